@@ -1,0 +1,88 @@
+#include "base/memory/aligned_memory.h"
+#include "base/process_util.h"
+#include "base/serialization.h"
+#include "base/strings/string_util.h"
+#include "base/system_error.h"
+#include "base/version_constants.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SmallUtilsTest, StrTrimmed)
+{
+    EXPECT_EQ(strTrimmed(" \t  "), "");
+    EXPECT_EQ(strTrimmed(""), "");
+    EXPECT_EQ(strTrimmed("\tword \r\n"), "word");
+    EXPECT_EQ(strTrimmed("\v\fa b\v"), "a b");
+    EXPECT_EQ(strTrimmed("x"), "x");
+}
+
+TEST(SmallUtilsTest, StrLengthCountsUtf16Units)
+{
+    EXPECT_EQ(strLength(""), 0u);
+    EXPECT_EQ(strLength("abc"), 3u);
+    EXPECT_EQ(strLength("\xC3\xA9"), 1u);          // é
+    EXPECT_EQ(strLength("\xF0\x9F\x98\x80"), 2u);  // outside the BMP
+}
+
+TEST(SmallUtilsTest, AlignedAlloc)
+{
+    for (size_t alignment : { 16u, 64u, 4096u })
+    {
+        void* ptr = alignedAlloc(1000, alignment);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(ptr) % alignment, 0u);
+        free(ptr);
+    }
+}
+
+TEST(SmallUtilsTest, SystemErrorAndScopedClear)
+{
+    EXPECT_EQ(SystemError(ENOENT).toString(), "No such file or directory");
+    errno = EACCES;
+    EXPECT_EQ(SystemError::last().code(), EACCES);
+    {
+        ScopedClearLastErrorBase guard;
+        EXPECT_EQ(errno, 0);
+        errno = EINVAL;
+    }
+    EXPECT_EQ(errno, EACCES);
+}
+
+TEST(SmallUtilsTest, Versions)
+{
+    EXPECT_EQ(kCurrentVersion.toString(), "3.6.1");
+    EXPECT_EQ(kMinimumSupportedVersion.toString(), "3.0.0");
+    EXPECT_LT(kVersion_3_0_34, kVersion_3_2_0);
+    EXPECT_LT(kVersion_3_3_0, kCurrentVersion);
+    EXPECT_EQ(productVersionString(), "3.6.1." + QString::number(buildNumber()));
+}
+
+TEST(SmallUtilsTest, PrivilegedForRootNotForNobody)
+{
+    if (getuid() != 0)
+    {
+        EXPECT_FALSE(ProcessUtil::isPrivileged());
+        return;
+    }
+    EXPECT_TRUE(ProcessUtil::isPrivileged());
+
+    // The same check in a process of an ordinary user.
+    QProcess process;
+    process.start("setpriv", { "--reuid=65534", "--regid=65534", "--clear-groups",
+                               QCoreApplication::applicationFilePath(),
+                               "--gtest_filter=SmallUtilsTest.PrivilegedForRootNotForNobody" });
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+# fyrel_add_benchmark(<name> SOURCES ... LIBS ...): a Google Benchmark program in bench/.
+function(fyrel_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
