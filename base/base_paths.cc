@@ -1,10 +1,11 @@
 #include "base/base_paths.h"
 
-namespace {
+namespace
+{
 
 const char kAppDirName[] = "/fyrel";
 
-} // namespace
+}  // namespace
 
 // static
 QString BasePaths::genericConfigDir()

@@ -23,4 +23,4 @@ private:
     BasePaths() = delete;
 };
 
-#endif // BASE_BASE_PATHS_H
+#endif  // BASE_BASE_PATHS_H

@@ -4,16 +4,15 @@
 
 #include <optional>
 
-namespace {
+namespace
+{
 
 // Sets or unsets one environment variable for the life of the object.
 class ScopedEnv
 {
 public:
     ScopedEnv(const char* name, std::optional<QByteArray> value)
-        : name_(name),
-          had_old_(qEnvironmentVariableIsSet(name)),
-          old_(qgetenv(name))
+        : name_(name), had_old_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
     {
         if (value)
             qputenv(name, *value);
@@ -46,14 +45,14 @@ TEST(BasePathsTest, EnvironmentMatrix)
         const char* generic;
         const char* app;
     } cases[] = {
-        { "/data", "/home/u", "/home/u", "/data", "/data/fyrel" },
-        { "", "/home/u", "/home/u", "/home/u/.local/share", "/home/u/.local/share/fyrel" },
-        { unset, "/home/u", "/home/u", "/home/u/.local/share", "/home/u/.local/share/fyrel" },
-        { "/data", unset, "", "/data", "/data/fyrel" },
-        { "/data", "", "", "/data", "/data/fyrel" },
-        { unset, unset, "", "", "" },
-        { "", "", "", "", "" },
-        { unset, "", "", "", "" },
+        {"/data", "/home/u", "/home/u", "/data", "/data/fyrel"},
+        {"", "/home/u", "/home/u", "/home/u/.local/share", "/home/u/.local/share/fyrel"},
+        {unset, "/home/u", "/home/u", "/home/u/.local/share", "/home/u/.local/share/fyrel"},
+        {"/data", unset, "", "/data", "/data/fyrel"},
+        {"/data", "", "", "/data", "/data/fyrel"},
+        {unset, unset, "", "", ""},
+        {"", "", "", "", ""},
+        {unset, "", "", "", ""},
     };
 
     for (const auto& c : cases)
@@ -63,8 +62,8 @@ TEST(BasePathsTest, EnvironmentMatrix)
         // XDG_STATE_HOME belongs to the log directory, never to the data directory.
         ScopedEnv state("XDG_STATE_HOME", QByteArray("/state"));
         const std::string label = std::string("XDG_DATA_HOME=") +
-            (c.xdg_data_home ? c.xdg_data_home->constData() : "<unset>") + " HOME=" +
-            (c.home ? c.home->constData() : "<unset>");
+                                  (c.xdg_data_home ? c.xdg_data_home->constData() : "<unset>") +
+                                  " HOME=" + (c.home ? c.home->constData() : "<unset>");
 
         EXPECT_EQ(BasePaths::userHome(), c.user_home) << label;
         EXPECT_EQ(BasePaths::genericUserDataDir(), c.generic) << label;
@@ -74,4 +73,4 @@ TEST(BasePathsTest, EnvironmentMatrix)
     }
 }
 
-} // namespace
+}  // namespace

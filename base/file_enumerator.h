@@ -41,4 +41,4 @@ private:
     Q_DISABLE_COPY_MOVE(FileEnumerator)
 };
 
-#endif // BASE_FILE_ENUMERATOR_H
+#endif  // BASE_FILE_ENUMERATOR_H

@@ -12,7 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 struct Entry
 {
@@ -29,7 +30,7 @@ QMap<QString, Entry> enumerate(const QString& path)
     {
         const FileEnumerator::FileInfo& info = enumerator.fileInfo();
         EXPECT_FALSE(result.contains(info.name())) << qPrintable(info.name());
-        result.insert(info.name(), { info.isDirectory(), info.size(), info.lastWriteTime() });
+        result.insert(info.name(), {info.isDirectory(), info.size(), info.lastWriteTime()});
     }
     return result;
 }
@@ -42,7 +43,7 @@ bool writeFile(const QString& path, const QByteArray& content)
 
 bool setMtime(const QString& path, time_t seconds)
 {
-    const struct timespec times[2] = { { seconds, 0 }, { seconds, 0 } };
+    const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
     return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
@@ -62,7 +63,7 @@ TEST(FileEnumeratorTest, ListsFilesDirectoriesAndHiddenButNoLinks)
     ASSERT_TRUE(setMtime(root + "/sub", 86400));
 
     const QMap<QString, Entry> entries = enumerate(root);
-    ASSERT_EQ(entries.keys(), QStringList({ ".hidden", "a.txt", "sub" }));
+    ASSERT_EQ(entries.keys(), QStringList({".hidden", "a.txt", "sub"}));
 
     EXPECT_FALSE(entries["a.txt"].is_directory);
     EXPECT_EQ(entries["a.txt"].size, 5);
@@ -116,4 +117,4 @@ TEST(FileEnumeratorTest, SizeAboveFourGigabytes)
     EXPECT_EQ(enumerator.fileInfo().size(), five_gib);
 }
 
-} // namespace
+}  // namespace

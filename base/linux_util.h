@@ -12,4 +12,4 @@ private:
     LinuxUtil() = delete;
 };
 
-#endif // BASE_LINUX_UTIL_H
+#endif  // BASE_LINUX_UTIL_H

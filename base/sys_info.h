@@ -36,4 +36,4 @@ private:
     SysInfo() = delete;
 };
 
-#endif // BASE_SYS_INFO_H
+#endif  // BASE_SYS_INFO_H

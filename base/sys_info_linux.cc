@@ -7,7 +7,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // A utsname field up to its first NUL, never past the field itself.
 QString utsField(const char* field, size_t capacity)
@@ -51,7 +52,7 @@ QString prettyNameFrom(const QString& root)
     return QString();
 }
 
-} // namespace
+}  // namespace
 
 // static
 QString SysInfo::operatingSystemName()
@@ -147,7 +148,7 @@ QByteArray SysInfo::hardwareIdFrom(const QString& root)
         if (!file.open(QIODevice::ReadOnly))
             continue;
 
-        // Identities are a few dozen characters; the bound only keeps an odd file from costing much.
+        // Identities are a few dozen characters; the bound only stops an odd file early.
         const QByteArray text = file.readLine(256).trimmed();
         if (text.isEmpty())
             continue;

@@ -13,7 +13,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 class SysInfoTest : public testing::Test
 {
@@ -49,8 +50,9 @@ protected:
     {
         QProcess python;
         python.start(test::python3(),
-                     { "-c", "import hashlib,sys; "
-                             "sys.stdout.write(hashlib.sha256(sys.stdin.buffer.read()).hexdigest())" });
+                     {"-c",
+                      "import hashlib,sys; "
+                      "sys.stdout.write(hashlib.sha256(sys.stdin.buffer.read()).hexdigest())"});
         if (!python.waitForStarted())
             return QByteArray();
         python.write(text);
@@ -69,23 +71,30 @@ TEST_F(SysInfoTest, PrettyNameFromOsRelease)
     const QString system_name = unameSystemName();
     ASSERT_FALSE(system_name.isEmpty());
 
-    const struct { QByteArray content; QString expected; } cases[] = {
-        { "NAME=Debian\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n",
-          "Debian GNU/Linux 12 (bookworm)" },
-        { "PRETTY_NAME='Single Quoted'\n", "Single Quoted" },
-        { "PRETTY_NAME=\"Only opening\n", "\"Only opening" },
-        { "PRETTY_NAME=\"\n", "\"" },
-        { "PRETTY_NAME='\"\n", "'\"" },
-        { "PRETTY_NAME=Plain words  \n", "Plain words" },
-        { "   PRETTY_NAME=Indented\n", "Indented" },
-        { "PRETTY_NAME =Spaced\nPRETTY_NAME=Second\n", "Second" },
-        { "pretty_name=lower\n", system_name },
-        { "PRETTY_NAME=\n", system_name },
-        { "PRETTY_NAME=\"\"\n", system_name },
-        { "NAME=Nothing pretty\n\n# comment\n", system_name },
-        { "PRETTY_NAME=First\nPRETTY_NAME=Later\n", "First" },
-        { "PRETTY_NAME=\"Stra\xc3\x9f" "e OS\"\n", QString::fromUtf8("Stra\xc3\x9f" "e OS") },
-        { "PRETTY_NAME=a=b\n", "a=b" },
+    const struct
+    {
+        QByteArray content;
+        QString expected;
+    } cases[] = {
+        {"NAME=Debian\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n",
+         "Debian GNU/Linux 12 (bookworm)"},
+        {"PRETTY_NAME='Single Quoted'\n", "Single Quoted"},
+        {"PRETTY_NAME=\"Only opening\n", "\"Only opening"},
+        {"PRETTY_NAME=\"\n", "\""},
+        {"PRETTY_NAME='\"\n", "'\""},
+        {"PRETTY_NAME=Plain words  \n", "Plain words"},
+        {"   PRETTY_NAME=Indented\n", "Indented"},
+        {"PRETTY_NAME =Spaced\nPRETTY_NAME=Second\n", "Second"},
+        {"pretty_name=lower\n", system_name},
+        {"PRETTY_NAME=\n", system_name},
+        {"PRETTY_NAME=\"\"\n", system_name},
+        {"NAME=Nothing pretty\n\n# comment\n", system_name},
+        {"PRETTY_NAME=First\nPRETTY_NAME=Later\n", "First"},
+        {"PRETTY_NAME=\"Stra\xc3\x9f"
+         "e OS\"\n",
+         QString::fromUtf8("Stra\xc3\x9f"
+                           "e OS")},
+        {"PRETTY_NAME=a=b\n", "a=b"},
     };
     for (const auto& c : cases)
     {
@@ -114,13 +123,18 @@ TEST_F(SysInfoTest, NoOsReleaseGivesKernelName)
 
 TEST_F(SysInfoTest, ArchitectureNormalisation)
 {
-    const struct { const char* machine; const char* system; const char* expected; } cases[] = {
-        { "i386", "Linux", "x86" },      { "i486", "Linux", "x86" },
-        { "i586", "Linux", "x86" },      { "i686", "Linux", "x86" },
-        { "amd64", "Linux", "x86_64" },  { "x86_64", "Linux", "x86_64" },
-        { "aarch64", "Linux", "aarch64" }, { "I686", "Linux", "I686" },
-        { "powerpc", "AIX", "ppc64" },   { "i686", "AIX", "x86" },
-        { "armv7l", "aix", "armv7l" },   { "", "Linux", "" },
+    const struct
+    {
+        const char* machine;
+        const char* system;
+        const char* expected;
+    } cases[] = {
+        {"i386", "Linux", "x86"},        {"i486", "Linux", "x86"},
+        {"i586", "Linux", "x86"},        {"i686", "Linux", "x86"},
+        {"amd64", "Linux", "x86_64"},    {"x86_64", "Linux", "x86_64"},
+        {"aarch64", "Linux", "aarch64"}, {"I686", "Linux", "I686"},
+        {"powerpc", "AIX", "ppc64"},     {"i686", "AIX", "x86"},
+        {"armv7l", "aix", "armv7l"},     {"", "Linux", ""},
     };
     for (const auto& c : cases)
     {
@@ -203,4 +217,4 @@ TEST_F(SysInfoTest, LiveHardwareIdIsStable)
     EXPECT_EQ(SysInfo::hardwareId(), id);
 }
 
-} // namespace
+}  // namespace
