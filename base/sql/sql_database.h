@@ -1,0 +1,73 @@
+#ifndef BASE_SQL_SQL_DATABASE_H
+#define BASE_SQL_SQL_DATABASE_H
+
+#include <QString>
+
+#include <chrono>
+
+struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
+
+// One connection to one SQLite database file. Every connection it opens has the SQL function
+// "casefold" (full Unicode case folding) and the collation "natural_nocase" (case-insensitive,
+// digit runs by value). Failures are logged once and reported as false.
+//
+// Opened without SQLite's connection mutex: the object, its queries and its transactions are
+// used by one thread at a time. Owned by its user; queries made on it must not outlive it.
+class SqlDatabase
+{
+public:
+    enum OpenMode
+    {
+        READ_WRITE = 0,  // Creates the file when it is missing.
+        READ_ONLY = 1    // Never creates anything.
+    };
+
+    enum TransactionMode
+    {
+        DEFERRED = 0,
+        IMMEDIATE = 1,
+        EXCLUSIVE = 2
+    };
+
+    using ScalarFunction = void (*)(sqlite3_context* context, int argc, sqlite3_value** argv);
+
+    SqlDatabase();
+    ~SqlDatabase();
+
+    bool open(const QString& file_path, OpenMode mode, std::chrono::milliseconds busy_timeout);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Runs one or more statements and reads no rows.
+    bool exec(const char* sql);
+
+    bool beginTransaction(TransactionMode mode);
+    bool commitTransaction();
+    bool rollbackTransaction();
+    bool isTransactionActive() const;
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+    QString lastError() const;
+    QString filePath() const;
+
+    // Registers a deterministic scalar function on this connection.
+    bool createScalarFunction(const char* name, int arg_count, ScalarFunction function);
+
+    // Makes sure |table| has |column|, adding it with |definition| when it is missing. The
+    // arguments are the schema's own constants: names must be plain identifiers and the
+    // definition a single clause, anything else is refused.
+    bool addColumn(const char* table, const char* column, const char* definition);
+
+    // The connection for SqlQuery; null while closed.
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+
+    Q_DISABLE_COPY_MOVE(SqlDatabase)
+};
+
+#endif  // BASE_SQL_SQL_DATABASE_H
