@@ -1,0 +1,16 @@
+#ifndef BASE_CRYPTO_CRYPTO_REFERENCE_H
+#define BASE_CRYPTO_CRYPTO_REFERENCE_H
+
+#include <QJsonObject>
+
+namespace test
+{
+
+// Runs the independent Python reference (tests/reference/crypto_reference.py, Debian's python3
+// with python3-cryptography) with one JSON request and returns its answer; an empty object
+// when it failed, with the failure recorded in the running test.
+QJsonObject runCryptoReference(const QJsonObject& request);
+
+}  // namespace test
+
+#endif  // BASE_CRYPTO_CRYPTO_REFERENCE_H
