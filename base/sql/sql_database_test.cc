@@ -182,6 +182,10 @@ TEST_F(SqlDatabaseTest, CaseFoldTable)
     EXPECT_EQ(scalarText("SELECT typeof(casefold(''))"), "text");
     EXPECT_EQ(scalarText("SELECT casefold('')"), "");
     EXPECT_EQ(scalarText("SELECT casefold(42)"), "42");
+    // Bytes that are not UTF-8 reach the function as replacement characters, never as a fault.
+    EXPECT_EQ(scalarText("SELECT length(casefold(CAST(x'41ff80c3' AS TEXT))) > 0"), "1");
+    EXPECT_EQ(scalarText("SELECT (CAST(x'ff41' AS TEXT) < 'b' COLLATE natural_nocase) IS NOT NULL"),
+              "1");
 
     const struct
     {
