@@ -1,0 +1,30 @@
+#include "base/threading/thread.h"
+
+#include "base/threading/asio_event_dispatcher.h"
+
+Thread::Thread(EventDispatcher event_dispatcher, QObject* parent)
+    : QThread(parent), event_dispatcher_(event_dispatcher)
+{
+    // Set before the thread starts; from then on the thread owns the dispatcher and deletes it
+    // when it finishes.
+    if (event_dispatcher_ == ASIO)
+        setEventDispatcher(new AsioEventDispatcher());
+}
+
+Thread::~Thread()
+{
+    stop();
+}
+
+bool Thread::stop()
+{
+    quit();
+    return wait();
+}
+
+void Thread::run()
+{
+    emit sig_beforeRunning();
+    exec();
+    emit sig_afterRunning();
+}
