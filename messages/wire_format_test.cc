@@ -1,9 +1,23 @@
+#include "messages/chat.pb.h"
+#include "messages/desktop_audio.pb.h"
+#include "messages/desktop_clipboard.pb.h"
 #include "messages/desktop_control.pb.h"
+#include "messages/desktop_cursor.pb.h"
+#include "messages/desktop_file.pb.h"
+#include "messages/desktop_input.pb.h"
+#include "messages/desktop_power.pb.h"
+#include "messages/desktop_screen.pb.h"
+#include "messages/desktop_tools.pb.h"
+#include "messages/desktop_user.pb.h"
+#include "messages/desktop_video.pb.h"
+#include "messages/file_transfer.pb.h"
 #include "messages/key_exchange.pb.h"
 #include "messages/peer.pb.h"
 #include "messages/relay_peer.pb.h"
 #include "messages/storage.pb.h"
 #include "messages/stun.pb.h"
+#include "messages/task_manager.pb.h"
+#include "messages/terminal.pb.h"
 #include "tests/support/test_util.h"
 
 #include <QByteArray>
@@ -189,6 +203,222 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.set_version(1);
         return m.SerializeAsString();
     };
+    b["chat"] = [] {
+        proto::chat::Chat m;
+        m.mutable_chat_message()->set_timestamp(-1);
+        m.mutable_chat_message()->set_source("Ann");
+        m.mutable_chat_message()->set_text(
+            "\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xF0\x9F\x98\x80");
+        m.mutable_chat_status()->set_code(proto::chat::Status::CODE_TYPING);
+        return m.SerializeAsString();
+    };
+    b["audio"] = [] {
+        proto::audio::HostToClient m;
+        auto* p = m.mutable_packet();
+        p->set_timestamp(-7);
+        p->add_data("\x01\x02");
+        p->add_data("");
+        p->add_data(std::string(300, '\xff'));
+        p->set_encoding(proto::audio::ENCODING_OPUS);
+        p->set_sampling_rate(proto::audio::Packet::SAMPLING_RATE_192000);
+        p->set_channels(proto::audio::Packet::CHANNELS_7_1);
+        return m.SerializeAsString();
+    };
+    b["clipboard"] = [] {
+        proto::clipboard::ClientToHost m;
+        auto* f = m.mutable_event()->add_format();
+        f->set_mime_type("image/svg+xml");
+        f->set_data("<svg/>");
+        return m.SerializeAsString();
+    };
+    b["cursor"] = [] {
+        proto::cursor::HostToClient m;
+        auto* s = m.mutable_shape();
+        s->set_flags(proto::cursor::Shape::RESET_CACHE | 5);
+        s->set_width(32);
+        s->set_height(32);
+        s->set_hotspot_x(-1);
+        s->set_data(bytes({ 0x28, 0xB5, 0x2F, 0xFD }));
+        s->set_dpi_x(96);
+        s->set_type(proto::cursor::Shape::TYPE_IBEAM);
+        s->set_timestamp(~uint64_t{ 0 });
+        m.mutable_position()->set_x(100);
+        return m.SerializeAsString();
+    };
+    b["clipboard_file"] = [] {
+        proto::file::Message m;
+        m.mutable_data()->set_transfer_id(~uint64_t{ 0 } - 1);
+        m.mutable_data()->set_file_index(-1);
+        m.mutable_data()->set_data(std::string(10, '\0'));
+        m.mutable_data()->set_is_last(true);
+        return m.SerializeAsString();
+    };
+    b["input"] = [] {
+        proto::input::ClientToHost m;
+        auto* mouse = m.mutable_mouse_event();
+        mouse->set_mask(proto::input::MouseEvent::RIGHT_BUTTON | proto::input::MouseEvent::WHEEL_UP);
+        mouse->set_x(1919);
+        mouse->set_y(-1);
+        mouse->set_width(1920);
+        mouse->set_height(1080);
+        m.mutable_key_event()->set_usb_keycode(0x070004);
+        m.mutable_key_event()->set_flags(proto::input::KeyEvent::CAPSLOCK |
+                                         proto::input::KeyEvent::PRESSED);
+        m.mutable_text_event()->set_text("typed \xC3\xA9");
+        auto* point = m.mutable_touch_event()->add_point();
+        point->set_uint_1(1);
+        point->set_float_2(0.5f);
+        point->set_float_7(-2.25f);
+        m.mutable_touch_event()->set_kind(proto::input::TouchEvent::KIND_END);
+        return m.SerializeAsString();
+    };
+    b["power"] = [] {
+        proto::power::ClientToHost m;
+        m.mutable_power_control()->set_action(proto::power::Control::ACTION_REBOOT_SAFE_MODE);
+        return m.SerializeAsString();
+    };
+    b["user"] = [] {
+        proto::user::ClientToHost m;
+        m.mutable_video_recording()->set_action(proto::user::VideoRecording::ACTION_STOPPED);
+        return m.SerializeAsString();
+    };
+    b["screen"] = [] {
+        proto::screen::HostToClient m;
+        auto* list = m.mutable_screen_list();
+        auto* s = list->add_screen();
+        s->set_id(-1);
+        s->set_title("Monitor");
+        s->mutable_position()->set_x(-1920);
+        s->mutable_resolution()->set_width(1920);
+        s->mutable_resolution()->set_height(1080);
+        s->mutable_dpi()->set_x(96);
+        list->set_current_screen(-1);
+        list->set_primary_screen(int64_t{ 1 } << 40);
+        auto* r = list->add_resolution();
+        r->set_width(800);
+        r->set_height(600);
+        list->set_full_desktop_supported(true);
+        m.mutable_screen_type()->set_type(proto::screen::ScreenType::TYPE_LOGIN);
+        m.mutable_screen_type()->set_name("login");
+        return m.SerializeAsString();
+    };
+    b["tools"] = [] {
+        proto::tools::HostToClient m;
+        auto* t = m.mutable_tool_list()->add_tool();
+        t->set_id(-3);
+        t->set_name("Tool");
+        t->set_icon("\x89PNG");
+        auto* s = m.mutable_tool_list()->add_script();
+        s->set_id(4);
+        s->set_name("Script");
+        s->set_description("runs");
+        s->set_confirm(true);
+        m.mutable_script_output()->set_id(4);
+        m.mutable_script_output()->set_data("\x1b[0m");
+        m.mutable_script_result()->set_status(proto::tools::ScriptResult::STATUS_NOT_STARTED);
+        return m.SerializeAsString();
+    };
+    b["tools_execute"] = [] {
+        proto::tools::ClientToHost m;
+        m.mutable_execute_script()->set_id(4);
+        m.mutable_execute_script()->set_columns(120);
+        m.mutable_execute_script()->set_rows(30);
+        return m.SerializeAsString();
+    };
+    b["video"] = [] {
+        proto::video::HostToClient m;
+        auto* p = m.mutable_packet();
+        p->set_encoding(proto::video::ENCODING_VP8);
+        p->mutable_format()->mutable_video_rect()->set_width(65534);
+        p->mutable_format()->mutable_video_rect()->set_height(1);
+        p->mutable_format()->mutable_screen_size()->set_width(3840);
+        p->mutable_format()->set_capturer_type(proto::video::SCREEN_CAPTURER_TYPE_ANDROID_MEDIA);
+        auto* r = p->add_dirty_rect();
+        r->set_x(-1);
+        r->set_y(2);
+        r->set_width(3);
+        r->set_height(4);
+        p->set_data("\x9d\x01\x2a");
+        p->set_error_code(proto::video::ERROR_CODE_CONFIRMATION_PENDING);
+        p->set_flags(proto::video::PACKET_FLAG_IS_KEY_FRAME);
+        m.mutable_metrics()->set_capture_fps(30);
+        m.mutable_metrics()->mutable_preferred_size()->set_width(1202);
+        m.mutable_metrics()->set_quality(5);
+        return m.SerializeAsString();
+    };
+    b["video_preferred_size"] = [] {
+        proto::video::ClientToHost m;
+        m.mutable_preferred_size()->set_width(1202);
+        m.mutable_preferred_size()->set_height(900);
+        return m.SerializeAsString();
+    };
+    b["file_transfer_request"] = [] {
+        proto::file_transfer::Request m;
+        m.mutable_upload_request()->set_path(
+            "/home/ann/\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt");
+        m.mutable_upload_request()->set_overwrite(true);
+        m.mutable_packet()->set_flags(proto::file_transfer::Packet::FIRST_PACKET |
+                                      proto::file_transfer::Packet::LAST_PACKET);
+        m.mutable_packet()->set_file_size(262145);
+        m.mutable_packet()->set_data(bytes({ 0, 1 }));
+        m.set_request_id(-9);
+        return m.SerializeAsString();
+    };
+    b["file_transfer_reply"] = [] {
+        proto::file_transfer::Reply m;
+        m.set_error_code(proto::file_transfer::ERROR_CODE_DISK_NOT_READY);
+        auto* i = m.mutable_drive_list()->add_item();
+        i->set_type(proto::file_transfer::DriveList::Item::TYPE_FOLDER);
+        i->set_path("/");
+        auto* li = m.mutable_file_list()->add_item();
+        li->set_name("a");
+        li->set_size(uint64_t{ 1 } << 40);
+        li->set_modification_time(-100);
+        li->set_is_directory(true);
+        return m.SerializeAsString();
+    };
+    b["task_manager"] = [] {
+        proto::task_manager::HostToClient m;
+        auto* p = m.mutable_process_list()->add_process();
+        p->set_process_id(1);
+        p->set_session_id(uint64_t{ 1 } << 33);
+        p->set_process_name("init");
+        p->set_cpu_usage(100);
+        p->set_mem_working_set_delta(-1536);
+        p->set_thread_count(3);
+        m.mutable_process_list()->set_memory_usage(42);
+        auto* s = m.mutable_service_list()->add_service();
+        s->set_name("ssh");
+        s->set_status(proto::task_manager::Service::STATUS_RUNNING);
+        s->set_startup_type(proto::task_manager::Service::STARTUP_TYPE_SYSTEM_START);
+        auto* u = m.mutable_user_list()->add_user();
+        u->set_session_id(7);
+        u->set_connect_state(proto::task_manager::User::CONNECT_STATE_INIT);
+        return m.SerializeAsString();
+    };
+    b["task_manager_request"] = [] {
+        proto::task_manager::ClientToHost m;
+        m.mutable_service_request()->set_name("ssh");
+        m.mutable_service_request()->set_command(proto::task_manager::ServiceRequest::COMMAND_STOP);
+        m.mutable_user_request()->set_session_id(7);
+        m.mutable_user_request()->set_command(proto::task_manager::UserRequest::COMMAND_LOGOFF);
+        return m.SerializeAsString();
+    };
+    b["terminal"] = [] {
+        proto::terminal::ClientToHost m;
+        m.mutable_credentials()->set_user_name("root");
+        m.mutable_credentials()->set_password("pw");
+        m.mutable_data()->set_data("ls\r");
+        m.mutable_resize()->set_columns(80);
+        m.mutable_resize()->set_rows(24);
+        return m.SerializeAsString();
+    };
+    b["terminal_reply"] = [] {
+        proto::terminal::HostToClient m;
+        m.mutable_data()->set_data("\x28\xb5");
+        m.mutable_result()->set_code(proto::terminal::Result::CODE_ACCESS_DENIED);
+        return m.SerializeAsString();
+    };
     return b;
 }
 
@@ -257,6 +487,24 @@ TEST(MessagesWireTest, FixedVectors)
     proto::relay::PeerToRelay relay;
     relay.set_encryption(proto::relay::ENCRYPTION_AES256_GCM);
     EXPECT_EQ(hex(relay.SerializeAsString()), "2002");
+
+    proto::video::ClientToHost key_frame;
+    key_frame.mutable_key_frame()->set_dummy(1);
+    EXPECT_EQ(hex(key_frame.SerializeAsString()), "0a020801");
+
+    // The whole desktop: id -1 as a ten-byte varint.
+    proto::screen::ClientToHost screen;
+    screen.mutable_screen()->set_id(-1);
+    EXPECT_EQ(hex(screen.SerializeAsString()), "0a0b08ffffffffffffffffff01");
+
+    // A screen with id 0 goes out without field 1.
+    screen.mutable_screen()->set_id(0);
+    screen.mutable_screen()->set_title("A");
+    EXPECT_EQ(hex(screen.SerializeAsString()), "0a03120141");
+
+    proto::power::ClientToHost power;
+    power.mutable_power_control()->set_action(proto::power::Control::ACTION_REBOOT);
+    EXPECT_EQ(hex(power.SerializeAsString()), "0a020802");
 }
 
 TEST(MessagesWireTest, DefaultsSerializeToNothingAndNothingParses)
