@@ -2,8 +2,22 @@
 #define BASE_SERIALIZATION_H
 
 #include <QByteArray>
+#include <QRect>
+#include <QVersionNumber>
+
+#include <source_location>
 
 #include <google/protobuf/message_lite.h>
+
+namespace proto::peer
+{
+class Version;
+}  // namespace proto::peer
+
+namespace proto::video
+{
+class Rect;
+}  // namespace proto::video
 
 // A byte array of exactly the message's size; empty when every field has its default.
 inline QByteArray serialize(const google::protobuf::MessageLite& message)
@@ -17,4 +31,18 @@ inline QByteArray serialize(const google::protobuf::MessageLite& message)
     return buffer;
 }
 
-#endif // BASE_SERIALIZATION_H
+// Parses one received payload straight from its array into |message|. A payload that does not
+// parse writes exactly one ERROR line, |error_text|, attributed to the caller, leaves |message|
+// empty and gives false; the caller then drops the payload and changes nothing else (no answer,
+// no retry, no close). An empty payload parses as a message with no field set.
+bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* message,
+                  const char* error_text,
+                  const std::source_location& where = std::source_location::current());
+
+// major.minor.patch of a peer's version; the revision (build number) takes no part in comparisons.
+QVersionNumber parse(const proto::peer::Version& version);
+
+// The pixels x .. x + width - 1 and y .. y + height - 1; no checks.
+QRect parse(const proto::video::Rect& rect);
+
+#endif  // BASE_SERIALIZATION_H

@@ -7,4 +7,4 @@
 // nothing calls. Safe to call more than once, from the main thread before workers start.
 void registerMessageMetaTypes();
 
-#endif // MESSAGES_MESSAGE_META_TYPES_H
+#endif  // MESSAGES_MESSAGE_META_TYPES_H

@@ -16,79 +16,157 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Every name the session schemas register, per schema, as the rest of the program looks them up.
 const char* const kRegisteredNames[] = {
-    "proto::chat::Status_Code", "proto::chat::Status::Code", "proto::chat::Status",
-    "proto::chat::Message", "proto::chat::Chat",
+    "proto::chat::Status_Code",
+    "proto::chat::Status::Code",
+    "proto::chat::Status",
+    "proto::chat::Message",
+    "proto::chat::Chat",
 
-    "proto::audio::Encoding", "proto::audio::Packet_SamplingRate",
-    "proto::audio::Packet::SamplingRate", "proto::audio::Packet_BytesPerSample",
-    "proto::audio::Packet::BytesPerSample", "proto::audio::Packet_Channels",
-    "proto::audio::Packet::Channels", "proto::audio::Packet", "proto::audio::Pause",
-    "proto::audio::HostToClient", "proto::audio::ClientToHost",
+    "proto::audio::Encoding",
+    "proto::audio::Packet_SamplingRate",
+    "proto::audio::Packet::SamplingRate",
+    "proto::audio::Packet_BytesPerSample",
+    "proto::audio::Packet::BytesPerSample",
+    "proto::audio::Packet_Channels",
+    "proto::audio::Packet::Channels",
+    "proto::audio::Packet",
+    "proto::audio::Pause",
+    "proto::audio::HostToClient",
+    "proto::audio::ClientToHost",
 
-    "proto::clipboard::Event", "proto::clipboard::Event::FileList",
-    "proto::clipboard::Event::FileList::File", "proto::clipboard::Event::Format",
-    "proto::clipboard::ClientToHost", "proto::clipboard::HostToClient",
+    "proto::clipboard::Event",
+    "proto::clipboard::Event::FileList",
+    "proto::clipboard::Event::FileList::File",
+    "proto::clipboard::Event::Format",
+    "proto::clipboard::ClientToHost",
+    "proto::clipboard::HostToClient",
 
-    "proto::control::CredentialsRequest_ScreenType", "proto::control::CredentialsRequest::ScreenType",
-    "proto::control::CredentialsRequest_Reason", "proto::control::CredentialsRequest::Reason",
-    "proto::control::Size", "proto::control::Capabilities", "proto::control::Capabilities::Flag",
-    "proto::control::SwitchSession", "proto::control::Session", "proto::control::SessionList",
-    "proto::control::SessionsRequest", "proto::control::Config", "proto::control::Feedback",
-    "proto::control::CredentialsRequest", "proto::control::Credentials",
-    "proto::control::HostToClient", "proto::control::ClientToHost",
+    "proto::control::CredentialsRequest_ScreenType",
+    "proto::control::CredentialsRequest::ScreenType",
+    "proto::control::CredentialsRequest_Reason",
+    "proto::control::CredentialsRequest::Reason",
+    "proto::control::Size",
+    "proto::control::Capabilities",
+    "proto::control::Capabilities::Flag",
+    "proto::control::SwitchSession",
+    "proto::control::Session",
+    "proto::control::SessionList",
+    "proto::control::SessionsRequest",
+    "proto::control::Config",
+    "proto::control::Feedback",
+    "proto::control::CredentialsRequest",
+    "proto::control::Credentials",
+    "proto::control::HostToClient",
+    "proto::control::ClientToHost",
 
-    "proto::cursor::Shape_Flags", "proto::cursor::Shape::Flags", "proto::cursor::Shape_Type",
-    "proto::cursor::Shape::Type", "proto::cursor::Shape", "proto::cursor::Position",
+    "proto::cursor::Shape_Flags",
+    "proto::cursor::Shape::Flags",
+    "proto::cursor::Shape_Type",
+    "proto::cursor::Shape::Type",
+    "proto::cursor::Shape",
+    "proto::cursor::Position",
     "proto::cursor::HostToClient",
 
-    "proto::file::Request", "proto::file::Data", "proto::file::Cancel", "proto::file::Error",
+    "proto::file::Request",
+    "proto::file::Data",
+    "proto::file::Cancel",
+    "proto::file::Error",
     "proto::file::Message",
 
-    "proto::power::Control_Action", "proto::power::Control::Action", "proto::power::Control",
+    "proto::power::Control_Action",
+    "proto::power::Control::Action",
+    "proto::power::Control",
     "proto::power::ClientToHost",
 
-    "proto::screen::ScreenType_Type", "proto::screen::ScreenType::Type", "proto::screen::Point",
-    "proto::screen::Size", "proto::screen::Screen", "proto::screen::ScreenList",
-    "proto::screen::ScreenType", "proto::screen::HostToClient", "proto::screen::ClientToHost",
+    "proto::screen::ScreenType_Type",
+    "proto::screen::ScreenType::Type",
+    "proto::screen::Point",
+    "proto::screen::Size",
+    "proto::screen::Screen",
+    "proto::screen::ScreenList",
+    "proto::screen::ScreenType",
+    "proto::screen::HostToClient",
+    "proto::screen::ClientToHost",
 
-    "proto::tools::ScriptResult_Status", "proto::tools::ScriptResult::Status", "proto::tools::Tool",
-    "proto::tools::Script", "proto::tools::ToolList", "proto::tools::ToolListRequest",
-    "proto::tools::ExecuteTool", "proto::tools::ExecuteScript", "proto::tools::StopScript",
-    "proto::tools::ScriptOutput", "proto::tools::ScriptResult", "proto::tools::ClientToHost",
+    "proto::tools::ScriptResult_Status",
+    "proto::tools::ScriptResult::Status",
+    "proto::tools::Tool",
+    "proto::tools::Script",
+    "proto::tools::ToolList",
+    "proto::tools::ToolListRequest",
+    "proto::tools::ExecuteTool",
+    "proto::tools::ExecuteScript",
+    "proto::tools::StopScript",
+    "proto::tools::ScriptOutput",
+    "proto::tools::ScriptResult",
+    "proto::tools::ClientToHost",
     "proto::tools::HostToClient",
 
-    "proto::video::Encoding", "proto::video::ScreenCapturerType", "proto::video::ErrorCode",
-    "proto::video::PacketFlags", "proto::video::Size", "proto::video::Rect",
-    "proto::video::PacketFormat", "proto::video::Packet", "proto::video::KeyFrameRequest",
-    "proto::video::Pause", "proto::video::PreferredSize", "proto::video::Metrics",
-    "proto::video::HostToClient", "proto::video::ClientToHost",
+    "proto::video::Encoding",
+    "proto::video::ScreenCapturerType",
+    "proto::video::ErrorCode",
+    "proto::video::PacketFlags",
+    "proto::video::Size",
+    "proto::video::Rect",
+    "proto::video::PacketFormat",
+    "proto::video::Packet",
+    "proto::video::KeyFrameRequest",
+    "proto::video::Pause",
+    "proto::video::PreferredSize",
+    "proto::video::Metrics",
+    "proto::video::HostToClient",
+    "proto::video::ClientToHost",
 
-    "proto::file_transfer::ErrorCode", "proto::file_transfer::PacketRequest_Flags",
-    "proto::file_transfer::PacketRequest::Flags", "proto::file_transfer::Packet_Flags",
-    "proto::file_transfer::Packet::Flags", "proto::file_transfer::DriveList",
-    "proto::file_transfer::DriveList::Item", "proto::file_transfer::DriveListRequest",
-    "proto::file_transfer::List", "proto::file_transfer::List::Item",
-    "proto::file_transfer::ListRequest", "proto::file_transfer::UploadRequest",
-    "proto::file_transfer::DownloadRequest", "proto::file_transfer::PacketRequest",
-    "proto::file_transfer::Packet", "proto::file_transfer::CreateDirectoryRequest",
-    "proto::file_transfer::RenameRequest", "proto::file_transfer::RemoveRequest",
-    "proto::file_transfer::Reply", "proto::file_transfer::Request",
+    "proto::file_transfer::ErrorCode",
+    "proto::file_transfer::PacketRequest_Flags",
+    "proto::file_transfer::PacketRequest::Flags",
+    "proto::file_transfer::Packet_Flags",
+    "proto::file_transfer::Packet::Flags",
+    "proto::file_transfer::DriveList",
+    "proto::file_transfer::DriveList::Item",
+    "proto::file_transfer::DriveListRequest",
+    "proto::file_transfer::List",
+    "proto::file_transfer::List::Item",
+    "proto::file_transfer::ListRequest",
+    "proto::file_transfer::UploadRequest",
+    "proto::file_transfer::DownloadRequest",
+    "proto::file_transfer::PacketRequest",
+    "proto::file_transfer::Packet",
+    "proto::file_transfer::CreateDirectoryRequest",
+    "proto::file_transfer::RenameRequest",
+    "proto::file_transfer::RemoveRequest",
+    "proto::file_transfer::Reply",
+    "proto::file_transfer::Request",
 
-    "proto::key_exchange::Identify", "proto::key_exchange::Encryption",
-    "proto::key_exchange::ClientHello", "proto::key_exchange::ServerHello",
-    "proto::key_exchange::SrpIdentify", "proto::key_exchange::SrpServerKeyExchange",
-    "proto::key_exchange::SrpClientKeyExchange", "proto::key_exchange::SessionChallenge",
+    "proto::key_exchange::Identify",
+    "proto::key_exchange::Encryption",
+    "proto::key_exchange::ClientHello",
+    "proto::key_exchange::ServerHello",
+    "proto::key_exchange::SrpIdentify",
+    "proto::key_exchange::SrpServerKeyExchange",
+    "proto::key_exchange::SrpClientKeyExchange",
+    "proto::key_exchange::SessionChallenge",
     "proto::key_exchange::SessionResponse",
 
-    "proto::peer::ChannelId", "proto::peer::SessionType", "proto::peer::Version",
-    "proto::peer::DirectUdpRequest", "proto::peer::StunUdpRequest", "proto::peer::GatewayUdpRequest",
-    "proto::peer::UdpReply", "proto::peer::BandwidthProbe", "proto::peer::BandwidthProbeAck",
-    "proto::peer::ReceiveRate", "proto::peer::UdpSwitch", "proto::peer::Metrics",
-    "proto::peer::ClientToHost", "proto::peer::HostToClient",
+    "proto::peer::ChannelId",
+    "proto::peer::SessionType",
+    "proto::peer::Version",
+    "proto::peer::DirectUdpRequest",
+    "proto::peer::StunUdpRequest",
+    "proto::peer::GatewayUdpRequest",
+    "proto::peer::UdpReply",
+    "proto::peer::BandwidthProbe",
+    "proto::peer::BandwidthProbeAck",
+    "proto::peer::ReceiveRate",
+    "proto::peer::UdpSwitch",
+    "proto::peer::Metrics",
+    "proto::peer::ClientToHost",
+    "proto::peer::HostToClient",
 };
 
 // Carries values between threads the way the program's workers do: by queued signals.
@@ -162,20 +240,32 @@ TEST(MessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
 
     Carrier carrier;
     auto queued = Qt::QueuedConnection;
-    QObject::connect(&carrier, &Carrier::sig_variant, &receiver,
-                     [&](const QVariant& v) { receiver.variants.append(v); receiver.take(v); }, queued);
-    QObject::connect(&carrier, &Carrier::sig_version, &receiver,
-                     [&](const proto::peer::Version& v) { receiver.take(v); }, queued);
-    QObject::connect(&carrier, &Carrier::sig_sessionType, &receiver,
-                     [&](proto::peer::SessionType v) { receiver.take(v); }, queued);
-    QObject::connect(&carrier, &Carrier::sig_event, &receiver,
-                     [&](const proto::clipboard::Event& v) { receiver.take(v); }, queued);
-    QObject::connect(&carrier, &Carrier::sig_frameError, &receiver,
-                     [&](proto::video::ErrorCode v) { receiver.take(v); }, queued);
-    QObject::connect(&carrier, &Carrier::sig_powerControl, &receiver,
-                     [&](proto::power::Control_Action v, bool) { receiver.take(v); }, queued);
-    QObject::connect(&carrier, &Carrier::sig_list, &receiver,
-                     [&](const proto::file_transfer::List& v) { receiver.take(v); }, queued);
+    QObject::connect(
+        &carrier, &Carrier::sig_variant, &receiver,
+        [&](const QVariant& v)
+        {
+            receiver.variants.append(v);
+            receiver.take(v);
+        },
+        queued);
+    QObject::connect(
+        &carrier, &Carrier::sig_version, &receiver,
+        [&](const proto::peer::Version& v) { receiver.take(v); }, queued);
+    QObject::connect(
+        &carrier, &Carrier::sig_sessionType, &receiver,
+        [&](proto::peer::SessionType v) { receiver.take(v); }, queued);
+    QObject::connect(
+        &carrier, &Carrier::sig_event, &receiver,
+        [&](const proto::clipboard::Event& v) { receiver.take(v); }, queued);
+    QObject::connect(
+        &carrier, &Carrier::sig_frameError, &receiver,
+        [&](proto::video::ErrorCode v) { receiver.take(v); }, queued);
+    QObject::connect(
+        &carrier, &Carrier::sig_powerControl, &receiver,
+        [&](proto::power::Control_Action v, bool) { receiver.take(v); }, queued);
+    QObject::connect(
+        &carrier, &Carrier::sig_list, &receiver,
+        [&](const proto::file_transfer::List& v) { receiver.take(v); }, queued);
 
     {
         proto::peer::Version version;
@@ -200,8 +290,7 @@ TEST(MessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
     thread.quit();
     thread.wait();
 
-    for (QThread* t : receiver.threads)
-        EXPECT_EQ(t, &thread);
+    for (QThread* t : receiver.threads) EXPECT_EQ(t, &thread);
     const QStringList expected = {
         "Version( major: 3 minor: 0 patch: 0 revision: 0 )",
         "SESSION_TYPE_CHAT",
@@ -220,6 +309,6 @@ TEST(MessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
     EXPECT_EQ(receiver.variants[0].value<proto::chat::Message>().text(), "over QVariant");
 }
 
-} // namespace
+}  // namespace
 
 #include "meta_types_test.moc"

@@ -9,4 +9,4 @@
 // between them; empty for an empty field.
 QString printableBytes(const std::string& bytes);
 
-#endif // MESSAGES_PRINTABLE_BYTES_H
+#endif  // MESSAGES_PRINTABLE_BYTES_H

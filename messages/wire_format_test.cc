@@ -29,7 +29,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 std::string bytes(std::initializer_list<uint8_t> list)
 {
@@ -39,8 +40,7 @@ std::string bytes(std::initializer_list<uint8_t> list)
 std::string range(int first, int count)
 {
     std::string out;
-    for (int i = 0; i < count; ++i)
-        out.push_back(static_cast<char>(first + i));
+    for (int i = 0; i < count; ++i) out.push_back(static_cast<char>(first + i));
     return out;
 }
 
@@ -55,7 +55,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
 {
     std::map<std::string, std::function<std::string()>> b;
 
-    b["client_hello"] = [] {
+    b["client_hello"] = []
+    {
         proto::key_exchange::ClientHello m;
         m.set_encryption(proto::key_exchange::ENCRYPTION_AES256_GCM);
         m.set_identify(proto::key_exchange::IDENTIFY_SRP);
@@ -63,7 +64,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.set_iv(range(0xA0, 12));
         return m.SerializeAsString();
     };
-    b["session_response"] = [] {
+    b["session_response"] = []
+    {
         proto::key_exchange::SessionResponse m;
         m.mutable_version()->set_major(3);
         m.mutable_version()->set_minor(6);
@@ -77,16 +79,18 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.set_probe(true);
         return m.SerializeAsString();
     };
-    b["srp_server_key_exchange"] = [] {
+    b["srp_server_key_exchange"] = []
+    {
         proto::key_exchange::SrpServerKeyExchange m;
         m.set_number(std::string(512, '\xff'));
         m.set_generator("\x05");
         m.set_salt(std::string(64, '\x11'));
-        m.set_b(bytes({ 0, 1, 2 }));
+        m.set_b(bytes({0, 1, 2}));
         m.set_iv(std::string(12, '\x22'));
         return m.SerializeAsString();
     };
-    b["peer_host_to_client"] = [] {
+    b["peer_host_to_client"] = []
+    {
         proto::peer::HostToClient m;
         auto* r = m.mutable_direct_udp_request();
         r->set_request_id(4000000000u);
@@ -98,30 +102,34 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         r->set_public_key(std::string(32, '\x42'));
         r->set_iv(std::string(12, '\x24'));
         r->set_gateway(true);
-        m.mutable_metrics()->set_bandwidth((uint64_t{ 1 } << 40) + 7);
+        m.mutable_metrics()->set_bandwidth((uint64_t{1} << 40) + 7);
         return m.SerializeAsString();
     };
-    b["peer_client_to_host"] = [] {
+    b["peer_client_to_host"] = []
+    {
         proto::peer::ClientToHost m;
         m.mutable_receive_rate()->set_bytes(123456789012ull);
         m.mutable_receive_rate()->set_interval_ms(1000);
         m.mutable_udp_switch()->set_dummy(1);
         return m.SerializeAsString();
     };
-    b["stun_request"] = [] {
+    b["stun_request"] = []
+    {
         proto::stun::PeerToStun m;
         m.mutable_endpoint_request()->set_magic(0xA0B1C2D3);
         m.mutable_endpoint_request()->set_transaction_id(1);
         return m.SerializeAsString();
     };
-    b["stun_reply"] = [] {
+    b["stun_reply"] = []
+    {
         proto::stun::StunToPeer m;
         m.mutable_endpoint()->set_transaction_id(0xFFFFFFFF);
         m.mutable_endpoint()->set_ip_address("2001:db8::2");
         m.mutable_endpoint()->set_port(65535);
         return m.SerializeAsString();
     };
-    b["peer_to_relay"] = [] {
+    b["peer_to_relay"] = []
+    {
         proto::relay::PeerToRelay m;
         m.set_key_id(17);
         m.set_public_key(std::string(32, '\x01'));
@@ -129,20 +137,23 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.set_encryption(proto::relay::ENCRYPTION_AES256_GCM);
         return m.SerializeAsString();
     };
-    b["default_config"] = [] {
+    b["default_config"] = []
+    {
         proto::control::Config m;
         m.set_audio(true);
         m.set_cursor_shape(true);
         m.set_clipboard(true);
         return m.SerializeAsString();
     };
-    b["feedback_false_member"] = [] {
+    b["feedback_false_member"] = []
+    {
         proto::control::ClientToHost m;
         m.mutable_feedback()->set_command_name("cmd");
         m.mutable_feedback()->set_boolean(false);
         return m.SerializeAsString();
     };
-    b["session_list"] = [] {
+    b["session_list"] = []
+    {
         proto::control::HostToClient m;
         auto* list = m.mutable_session_list();
         auto* s = list->add_session();
@@ -155,7 +166,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         list->set_console_session_id(9);
         return m.SerializeAsString();
     };
-    b["router_blob"] = [] {
+    b["router_blob"] = []
+    {
         proto::storage::RouterBlob m;
         m.set_address("router.example:8062");
         m.set_username("operator");
@@ -169,12 +181,13 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_sync()->set_reset_pending(true);
         return m.SerializeAsString();
     };
-    b["backup_content"] = [] {
+    b["backup_content"] = []
+    {
         proto::storage::BackupFile_Content m;
         m.mutable_router()->set_address("r");
         m.mutable_router()->set_enabled(true);
         auto* h = m.add_router_hosts();
-        h->set_host_id((uint64_t{ 1 } << 63) + 5);
+        h->set_host_id((uint64_t{1} << 63) + 5);
         h->set_profile_guid("p");
         auto* g = m.add_local_groups();
         g->set_guid("g1");
@@ -197,13 +210,15 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         p->mutable_desktop()->mutable_preferred_resolution()->set_height(-1080);
         return m.SerializeAsString();
     };
-    b["credential_file"] = [] {
+    b["credential_file"] = []
+    {
         proto::storage::CredentialFile m;
         m.set_salt(std::string(32, '\x05'));
         m.set_version(1);
         return m.SerializeAsString();
     };
-    b["chat"] = [] {
+    b["chat"] = []
+    {
         proto::chat::Chat m;
         m.mutable_chat_message()->set_timestamp(-1);
         m.mutable_chat_message()->set_source("Ann");
@@ -212,7 +227,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_chat_status()->set_code(proto::chat::Status::CODE_TYPING);
         return m.SerializeAsString();
     };
-    b["audio"] = [] {
+    b["audio"] = []
+    {
         proto::audio::HostToClient m;
         auto* p = m.mutable_packet();
         p->set_timestamp(-7);
@@ -224,39 +240,44 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         p->set_channels(proto::audio::Packet::CHANNELS_7_1);
         return m.SerializeAsString();
     };
-    b["clipboard"] = [] {
+    b["clipboard"] = []
+    {
         proto::clipboard::ClientToHost m;
         auto* f = m.mutable_event()->add_format();
         f->set_mime_type("image/svg+xml");
         f->set_data("<svg/>");
         return m.SerializeAsString();
     };
-    b["cursor"] = [] {
+    b["cursor"] = []
+    {
         proto::cursor::HostToClient m;
         auto* s = m.mutable_shape();
         s->set_flags(proto::cursor::Shape::RESET_CACHE | 5);
         s->set_width(32);
         s->set_height(32);
         s->set_hotspot_x(-1);
-        s->set_data(bytes({ 0x28, 0xB5, 0x2F, 0xFD }));
+        s->set_data(bytes({0x28, 0xB5, 0x2F, 0xFD}));
         s->set_dpi_x(96);
         s->set_type(proto::cursor::Shape::TYPE_IBEAM);
-        s->set_timestamp(~uint64_t{ 0 });
+        s->set_timestamp(~uint64_t{0});
         m.mutable_position()->set_x(100);
         return m.SerializeAsString();
     };
-    b["clipboard_file"] = [] {
+    b["clipboard_file"] = []
+    {
         proto::file::Message m;
-        m.mutable_data()->set_transfer_id(~uint64_t{ 0 } - 1);
+        m.mutable_data()->set_transfer_id(~uint64_t{0} - 1);
         m.mutable_data()->set_file_index(-1);
         m.mutable_data()->set_data(std::string(10, '\0'));
         m.mutable_data()->set_is_last(true);
         return m.SerializeAsString();
     };
-    b["input"] = [] {
+    b["input"] = []
+    {
         proto::input::ClientToHost m;
         auto* mouse = m.mutable_mouse_event();
-        mouse->set_mask(proto::input::MouseEvent::RIGHT_BUTTON | proto::input::MouseEvent::WHEEL_UP);
+        mouse->set_mask(proto::input::MouseEvent::RIGHT_BUTTON |
+                        proto::input::MouseEvent::WHEEL_UP);
         mouse->set_x(1919);
         mouse->set_y(-1);
         mouse->set_width(1920);
@@ -272,17 +293,20 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_touch_event()->set_kind(proto::input::TouchEvent::KIND_END);
         return m.SerializeAsString();
     };
-    b["power"] = [] {
+    b["power"] = []
+    {
         proto::power::ClientToHost m;
         m.mutable_power_control()->set_action(proto::power::Control::ACTION_REBOOT_SAFE_MODE);
         return m.SerializeAsString();
     };
-    b["user"] = [] {
+    b["user"] = []
+    {
         proto::user::ClientToHost m;
         m.mutable_video_recording()->set_action(proto::user::VideoRecording::ACTION_STOPPED);
         return m.SerializeAsString();
     };
-    b["screen"] = [] {
+    b["screen"] = []
+    {
         proto::screen::HostToClient m;
         auto* list = m.mutable_screen_list();
         auto* s = list->add_screen();
@@ -293,7 +317,7 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         s->mutable_resolution()->set_height(1080);
         s->mutable_dpi()->set_x(96);
         list->set_current_screen(-1);
-        list->set_primary_screen(int64_t{ 1 } << 40);
+        list->set_primary_screen(int64_t{1} << 40);
         auto* r = list->add_resolution();
         r->set_width(800);
         r->set_height(600);
@@ -302,7 +326,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_screen_type()->set_name("login");
         return m.SerializeAsString();
     };
-    b["tools"] = [] {
+    b["tools"] = []
+    {
         proto::tools::HostToClient m;
         auto* t = m.mutable_tool_list()->add_tool();
         t->set_id(-3);
@@ -318,14 +343,16 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_script_result()->set_status(proto::tools::ScriptResult::STATUS_NOT_STARTED);
         return m.SerializeAsString();
     };
-    b["tools_execute"] = [] {
+    b["tools_execute"] = []
+    {
         proto::tools::ClientToHost m;
         m.mutable_execute_script()->set_id(4);
         m.mutable_execute_script()->set_columns(120);
         m.mutable_execute_script()->set_rows(30);
         return m.SerializeAsString();
     };
-    b["video"] = [] {
+    b["video"] = []
+    {
         proto::video::HostToClient m;
         auto* p = m.mutable_packet();
         p->set_encoding(proto::video::ENCODING_VP8);
@@ -346,25 +373,27 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_metrics()->set_quality(5);
         return m.SerializeAsString();
     };
-    b["video_preferred_size"] = [] {
+    b["video_preferred_size"] = []
+    {
         proto::video::ClientToHost m;
         m.mutable_preferred_size()->set_width(1202);
         m.mutable_preferred_size()->set_height(900);
         return m.SerializeAsString();
     };
-    b["file_transfer_request"] = [] {
+    b["file_transfer_request"] = []
+    {
         proto::file_transfer::Request m;
-        m.mutable_upload_request()->set_path(
-            "/home/ann/\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt");
+        m.mutable_upload_request()->set_path("/home/ann/\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt");
         m.mutable_upload_request()->set_overwrite(true);
         m.mutable_packet()->set_flags(proto::file_transfer::Packet::FIRST_PACKET |
                                       proto::file_transfer::Packet::LAST_PACKET);
         m.mutable_packet()->set_file_size(262145);
-        m.mutable_packet()->set_data(bytes({ 0, 1 }));
+        m.mutable_packet()->set_data(bytes({0, 1}));
         m.set_request_id(-9);
         return m.SerializeAsString();
     };
-    b["file_transfer_reply"] = [] {
+    b["file_transfer_reply"] = []
+    {
         proto::file_transfer::Reply m;
         m.set_error_code(proto::file_transfer::ERROR_CODE_DISK_NOT_READY);
         auto* i = m.mutable_drive_list()->add_item();
@@ -372,16 +401,17 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         i->set_path("/");
         auto* li = m.mutable_file_list()->add_item();
         li->set_name("a");
-        li->set_size(uint64_t{ 1 } << 40);
+        li->set_size(uint64_t{1} << 40);
         li->set_modification_time(-100);
         li->set_is_directory(true);
         return m.SerializeAsString();
     };
-    b["task_manager"] = [] {
+    b["task_manager"] = []
+    {
         proto::task_manager::HostToClient m;
         auto* p = m.mutable_process_list()->add_process();
         p->set_process_id(1);
-        p->set_session_id(uint64_t{ 1 } << 33);
+        p->set_session_id(uint64_t{1} << 33);
         p->set_process_name("init");
         p->set_cpu_usage(100);
         p->set_mem_working_set_delta(-1536);
@@ -396,7 +426,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         u->set_connect_state(proto::task_manager::User::CONNECT_STATE_INIT);
         return m.SerializeAsString();
     };
-    b["task_manager_request"] = [] {
+    b["task_manager_request"] = []
+    {
         proto::task_manager::ClientToHost m;
         m.mutable_service_request()->set_name("ssh");
         m.mutable_service_request()->set_command(proto::task_manager::ServiceRequest::COMMAND_STOP);
@@ -404,7 +435,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_user_request()->set_command(proto::task_manager::UserRequest::COMMAND_LOGOFF);
         return m.SerializeAsString();
     };
-    b["terminal"] = [] {
+    b["terminal"] = []
+    {
         proto::terminal::ClientToHost m;
         m.mutable_credentials()->set_user_name("root");
         m.mutable_credentials()->set_password("pw");
@@ -413,7 +445,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
         m.mutable_resize()->set_rows(24);
         return m.SerializeAsString();
     };
-    b["terminal_reply"] = [] {
+    b["terminal_reply"] = []
+    {
         proto::terminal::HostToClient m;
         m.mutable_data()->set_data("\x28\xb5");
         m.mutable_result()->set_code(proto::terminal::Result::CODE_ACCESS_DENIED);
@@ -425,8 +458,8 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
 TEST(MessagesWireTest, MatchesIndependentEncoder)
 {
     QProcess python;
-    python.start(test::python3(), { test::sourceDir() + "/tests/reference/messages_reference.py",
-                                    test::binaryDir() });
+    python.start(test::python3(),
+                 {test::sourceDir() + "/tests/reference/messages_reference.py", test::binaryDir()});
     ASSERT_TRUE(python.waitForFinished(30000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
 
@@ -455,9 +488,8 @@ TEST(MessagesWireTest, ClientHelloIsFiftyBytes)
     m.set_public_key(std::string(32, '\xAB'));
     m.set_iv(std::string(12, '\xCD'));
 
-    const std::string expected =
-        bytes({ 0x08, 0x02, 0x1A, 0x20 }) + std::string(32, '\xAB') + bytes({ 0x22, 0x0C }) +
-        std::string(12, '\xCD');
+    const std::string expected = bytes({0x08, 0x02, 0x1A, 0x20}) + std::string(32, '\xAB') +
+                                 bytes({0x22, 0x0C}) + std::string(12, '\xCD');
     EXPECT_EQ(m.SerializeAsString(), expected);
     EXPECT_EQ(m.ByteSizeLong(), 50u);
 }
@@ -514,8 +546,8 @@ TEST(MessagesWireTest, DefaultsSerializeToNothingAndNothingParses)
     proto::storage::BackupFile backup;
     proto::storage::RouterBlob router;
     proto::key_exchange::SessionChallenge challenge;
-    const std::vector<google::protobuf::MessageLite*> all = { &host_to_client, &control, &backup,
-                                                              &router, &challenge };
+    const std::vector<google::protobuf::MessageLite*> all = {&host_to_client, &control, &backup,
+                                                             &router, &challenge};
     for (google::protobuf::MessageLite* message : all)
     {
         EXPECT_EQ(message->ByteSizeLong(), 0u) << message->GetTypeName();
@@ -535,34 +567,35 @@ TEST(MessagesWireTest, DefaultsSerializeToNothingAndNothingParses)
 
 TEST(MessagesWireTest, InvalidUtf8FailsOnlyInStrings)
 {
-    const std::string bad = bytes({ 0xC3, 0x28, 0xFF });
+    const std::string bad = bytes({0xC3, 0x28, 0xFF});
 
     // Field 4 of SessionChallenge is a string, field 2 of ServerHello is bytes.
-    const std::string as_field = [&](int tag) {
-        return bytes({ static_cast<uint8_t>(tag), 3 }) + bad;
+    const std::string as_field = [&](int tag)
+    {
+        return bytes({static_cast<uint8_t>(tag), 3}) + bad;
     }(0x22);
     proto::key_exchange::SessionChallenge challenge;
     EXPECT_FALSE(challenge.ParseFromString(as_field));
 
     proto::key_exchange::ServerHello hello;
-    EXPECT_TRUE(hello.ParseFromString(bytes({ 0x12, 3 }) + bad));
+    EXPECT_TRUE(hello.ParseFromString(bytes({0x12, 3}) + bad));
     EXPECT_EQ(hello.iv(), bad);
 
     // A nested string (the user name of a session inside a list) fails the whole envelope.
     proto::control::HostToClient envelope;
-    const std::string session = bytes({ 0x1A, 3 }) + bad;
-    const std::string list = bytes({ 0x0A, static_cast<uint8_t>(session.size()) }) + session;
-    EXPECT_FALSE(envelope.ParseFromString(bytes({ 0x12, static_cast<uint8_t>(list.size()) }) + list));
+    const std::string session = bytes({0x1A, 3}) + bad;
+    const std::string list = bytes({0x0A, static_cast<uint8_t>(session.size())}) + session;
+    EXPECT_FALSE(envelope.ParseFromString(bytes({0x12, static_cast<uint8_t>(list.size())}) + list));
 
     proto::storage::HostBlob blob;
-    EXPECT_FALSE(blob.ParseFromString(bytes({ 0x1A, 3 }) + bad));
+    EXPECT_FALSE(blob.ParseFromString(bytes({0x1A, 3}) + bad));
 }
 
 TEST(MessagesWireTest, UnknownFieldsAndEnumValuesSurvive)
 {
     // Field 1 of CredentialBlob is deliberately unused: it parses as unknown and is written back
     // (after the known fields, in the order it was met).
-    const std::string with_unknown = bytes({ 0x0A, 2, 'x', 'y', 0x12, 1, 'u', 0xF8, 0x07, 9 });
+    const std::string with_unknown = bytes({0x0A, 2, 'x', 'y', 0x12, 1, 'u', 0xF8, 0x07, 9});
     proto::storage::CredentialBlob blob;
     ASSERT_TRUE(blob.ParseFromString(with_unknown));
     EXPECT_EQ(blob.username(), "u");
@@ -574,12 +607,12 @@ TEST(MessagesWireTest, UnknownFieldsAndEnumValuesSurvive)
 
     // Open enums keep a number without a name.
     proto::key_exchange::ServerHello hello;
-    ASSERT_TRUE(hello.ParseFromString(bytes({ 0x08, 0x03 })));
+    ASSERT_TRUE(hello.ParseFromString(bytes({0x08, 0x03})));
     EXPECT_EQ(static_cast<int>(hello.encryption()), 3);
     EXPECT_EQ(hex(hello.SerializeAsString()), "0803");
 
     proto::peer::HostToClient envelope;
-    ASSERT_TRUE(envelope.ParseFromString(bytes({ 0x3A, 0x02, 0x08, 0x05 })));  // field 7 unknown
+    ASSERT_TRUE(envelope.ParseFromString(bytes({0x3A, 0x02, 0x08, 0x05})));  // field 7 unknown
     EXPECT_EQ(hex(envelope.SerializeAsString()), "3a020805");
 }
 
@@ -587,8 +620,7 @@ TEST(MessagesWireTest, LargeBytesAndTruncation)
 {
     proto::storage::HostBlob blob;
     std::string extra;
-    for (int i = 0; i < 8192; ++i)
-        extra.push_back(static_cast<char>(i * 7));
+    for (int i = 0; i < 8192; ++i) extra.push_back(static_cast<char>(i * 7));
     blob.set_extra_fields(extra);
     proto::storage::HostBlob back;
     ASSERT_TRUE(back.ParseFromString(blob.SerializeAsString()));
@@ -598,4 +630,4 @@ TEST(MessagesWireTest, LargeBytesAndTruncation)
     EXPECT_FALSE(back.ParseFromArray(data.data(), static_cast<int>(data.size() - 1)));
 }
 
-} // namespace
+}  // namespace

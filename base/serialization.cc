@@ -1,0 +1,64 @@
+#include "base/serialization.h"
+
+#include "base/logging.h"
+#include "messages/desktop_video.pb.h"
+#include "messages/peer.pb.h"
+
+#include <google/protobuf/stubs/logging.h>
+
+#include <limits>
+#include <string_view>
+
+namespace
+{
+
+// "void DesktopWindow::onScreenMessage(const QByteArray&)" -> "onScreenMessage", as LOG() names
+// the function of its line.
+std::string_view shortFunctionName(std::string_view pretty)
+{
+    const std::string_view head = pretty.substr(0, pretty.find('('));
+    const size_t start = head.find_last_of(": ");
+    return start == std::string_view::npos ? head : head.substr(start + 1);
+}
+
+}  // namespace
+
+bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* message,
+                  const char* error_text, const std::source_location& where)
+{
+    CHECK(message);
+
+    bool parsed = false;
+    if (payload.size() <= std::numeric_limits<int>::max())
+    {
+        // The library reports some failures (invalid UTF-8) on standard error by itself; the
+        // reader's own line below is the one that counts.
+        google::protobuf::LogSilencer silencer;
+        parsed = message->ParseFromArray(payload.constData(), static_cast<int>(payload.size()));
+    }
+
+    if (parsed)
+        return true;
+
+    // Nothing half-parsed may linger in a message the reader keeps between payloads.
+    message->Clear();
+    if (shouldCreateLogMessage(LOG_LS_ERROR))
+    {
+        LogMessage(where.file_name(), static_cast<int>(where.line()),
+                   shortFunctionName(where.function_name()), LOG_LS_ERROR)
+                .stream()
+            << error_text;
+    }
+    return false;
+}
+
+QVersionNumber parse(const proto::peer::Version& version)
+{
+    return QVersionNumber(static_cast<int>(version.major()), static_cast<int>(version.minor()),
+                          static_cast<int>(version.patch()));
+}
+
+QRect parse(const proto::video::Rect& rect)
+{
+    return QRect(rect.x(), rect.y(), rect.width(), rect.height());
+}
