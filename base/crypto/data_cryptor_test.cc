@@ -1,0 +1,156 @@
+#include "base/crypto/data_cryptor.h"
+
+#include "base/crypto/crypto_reference.h"
+#include "base/crypto/random.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+SecureByteArray testKey()
+{
+    return SecureByteArray(
+        QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4"));
+}
+
+QString hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
+
+TEST(DataCryptorTest, BlobsInterchangeWithIndependentAesGcm)
+{
+    const QByteArray ad("addressbook/computer/42/password");
+    const QList<QByteArray> plains = {QByteArray("x"), QByteArray("a secret password"),
+                                      Random::byteArray(5000)};
+    DataCryptor cryptor(testKey());
+    ASSERT_TRUE(cryptor.isValid());
+
+    // Sealed here, opened by the reference.
+    QJsonArray ours;
+    for (const QByteArray& plain : plains)
+    {
+        std::optional<QByteArray> blob = cryptor.encrypt(plain, ad);
+        ASSERT_TRUE(blob);
+        EXPECT_EQ(blob->size(), plain.size() + 28);
+        ours.append(hex(*blob));
+    }
+    QJsonArray opened = test::runCryptoReference({{"op", "blob_open"},
+                                                  {"key", hex(testKey().toByteArray())},
+                                                  {"ad", hex(ad)},
+                                                  {"blobs", ours}})["plains"]
+                            .toArray();
+    ASSERT_EQ(opened.size(), plains.size());
+    for (int i = 0; i < plains.size(); ++i)
+        EXPECT_EQ(opened[i].toString().toLatin1(), plains[i].toHex()) << i;
+
+    // Sealed by the reference, opened here.
+    QJsonArray list;
+    for (const QByteArray& plain : plains) list.append(hex(plain));
+    QJsonArray theirs = test::runCryptoReference({{"op", "blob_seal"},
+                                                  {"key", hex(testKey().toByteArray())},
+                                                  {"ad", hex(ad)},
+                                                  {"plains", list}})["blobs"]
+                            .toArray();
+    ASSERT_EQ(theirs.size(), plains.size());
+    for (int i = 0; i < plains.size(); ++i)
+    {
+        const QByteArray blob = QByteArray::fromHex(theirs[i].toString().toLatin1());
+        EXPECT_EQ(cryptor.decrypt(blob, ad), plains[i]) << i;
+        EXPECT_FALSE(cryptor.decrypt(blob, "other")) << i;
+    }
+
+    // Without associated data on both sides.
+    QJsonArray no_ad = test::runCryptoReference({{"op", "blob_seal"},
+                                                 {"key", hex(testKey().toByteArray())},
+                                                 {"ad", ""},
+                                                 {"plains", QJsonArray{hex("plain")}}})["blobs"]
+                           .toArray();
+    ASSERT_EQ(no_ad.size(), 1);
+    EXPECT_EQ(cryptor.decrypt(QByteArray::fromHex(no_ad[0].toString().toLatin1())),
+              QByteArray("plain"));
+}
+
+TEST(DataCryptorTest, AnyChangeKeyOrAssociatedDataRefusesTheBlob)
+{
+    DataCryptor cryptor(testKey());
+    const QByteArray ad("label");
+    std::optional<QByteArray> blob = cryptor.encrypt("z", ad);
+    ASSERT_TRUE(blob);
+    ASSERT_EQ(blob->size(), 29);
+    EXPECT_EQ(cryptor.decrypt(*blob, ad), QByteArray("z"));
+    EXPECT_NE(cryptor.encrypt("z", ad), blob) << "every sealing takes a new IV";
+
+    for (int i = 0; i < blob->size(); ++i)
+    {
+        QByteArray changed = *blob;
+        changed[i] = char(changed[i] ^ 0x01);
+        EXPECT_FALSE(cryptor.decrypt(changed, ad)) << "byte " << i;
+    }
+    EXPECT_FALSE(cryptor.decrypt(*blob, "labe1"));
+    EXPECT_FALSE(cryptor.decrypt(*blob));
+    EXPECT_FALSE(DataCryptor(SecureByteArray(QByteArray(32, 'k'))).decrypt(*blob, ad));
+
+    // Too short to hold IV, tag and a byte of ciphertext.
+    for (int size : {0, 1, 12, 27, 28}) EXPECT_FALSE(cryptor.decrypt(blob->left(size), ad)) << size;
+    EXPECT_FALSE(cryptor.encrypt(QByteArray(), ad));
+}
+
+TEST(DataCryptorTest, KeyLifecycle)
+{
+    DataCryptor cryptor;
+    EXPECT_FALSE(cryptor.isValid());
+    EXPECT_FALSE(cryptor.encrypt("data"));
+    EXPECT_FALSE(cryptor.decrypt(QByteArray(40, 'b')));
+
+    cryptor.setKey(SecureByteArray(QByteArray(16, 'k')));
+    EXPECT_FALSE(cryptor.isValid());
+    EXPECT_EQ(cryptor.key().size(), 16) << "the wrong-size key is still stored";
+
+    cryptor.setKey(testKey());
+    EXPECT_TRUE(cryptor.isValid());
+    EXPECT_EQ(cryptor.key(), testKey());
+    std::optional<QByteArray> blob = cryptor.encrypt("data");
+    ASSERT_TRUE(blob);
+
+    cryptor.setKey(SecureByteArray());
+    EXPECT_FALSE(cryptor.isValid());
+    EXPECT_FALSE(cryptor.decrypt(*blob));
+}
+
+TEST(DataCryptorTest, SharedInstanceServesManyThreads)
+{
+    DataCryptor& shared = DataCryptor::instance();
+    EXPECT_EQ(&shared, &DataCryptor::instance());
+    shared.setKey(testKey());
+
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+    {
+        threads.emplace_back(
+            [&, t]()
+            {
+                for (int i = 0; i < 200; ++i)
+                {
+                    const QByteArray plain = QByteArray::number(t) + ':' + QByteArray::number(i);
+                    std::optional<QByteArray> blob = DataCryptor::instance().encrypt(plain, "ad");
+                    if (!blob || DataCryptor::instance().decrypt(*blob, "ad") != plain)
+                        ++failures;
+                }
+            });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+
+    shared.setKey(SecureByteArray());
+}
+
+}  // namespace
