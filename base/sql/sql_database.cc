@@ -11,6 +11,8 @@
 #include <unicode/ustring.h>
 #include <unicode/utypes.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace
@@ -141,7 +143,9 @@ bool SqlDatabase::open(const QString& file_path, OpenMode mode,
         return false;
     }
 
-    result = sqlite3_busy_timeout(db_, static_cast<int>(busy_timeout.count()));
+    const auto timeout_ms = std::min<std::chrono::milliseconds::rep>(
+        busy_timeout.count(), std::numeric_limits<int>::max());
+    result = sqlite3_busy_timeout(db_, static_cast<int>(timeout_ms));
     if (result != SQLITE_OK)
         LOG(LS_WARNING) << "Unable to set busy timeout:" << resultText(result);
 

@@ -38,6 +38,11 @@ public:
     bool bindUInt64(int index, uint64_t value);
     bool bindText(int index, std::string_view value);
     bool bindText(int index, const QString& value);
+    // A literal would be ambiguous between the two above. A null pointer binds as empty text.
+    bool bindText(int index, const char* value)
+    {
+        return bindText(index, value ? std::string_view(value) : std::string_view());
+    }
     bool bindBlob(int index, const void* data, int64_t size);
     bool bindBlob(int index, const QByteArray& value);
 
@@ -47,6 +52,10 @@ public:
     SqlQuery& addUInt64(uint64_t value);
     SqlQuery& addText(const QString& value);
     SqlQuery& addText(std::string_view value);
+    SqlQuery& addText(const char* value)
+    {
+        return addText(value ? std::string_view(value) : std::string_view());
+    }
     SqlQuery& addBlob(const QByteArray& value);
 
     // Readers loop while ROW and treat FAILED as an error.

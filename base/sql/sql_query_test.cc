@@ -87,7 +87,7 @@ TEST_F(SqlQueryTest, TextAndBlobRoundTrip)
     insert.addText(QString()).addBlob(QByteArray());
     EXPECT_TRUE(insert.exec());
     insert.reset();
-    insert.addText(std::string_view()).addBlob(QByteArray(""));
+    insert.addText(static_cast<const char*>(nullptr)).addBlob(QByteArray(""));
     EXPECT_TRUE(insert.exec());
     insert.reset();
     EXPECT_TRUE(insert.bindBlob(2, nullptr, 0));
@@ -138,7 +138,7 @@ TEST_F(SqlQueryTest, NullValues)
 TEST_F(SqlQueryTest, ResetClearsBindingsAndRestartsTheIndex)
 {
     SqlQuery query(db_, "SELECT ?, ?");
-    query.addInt64(1).addText(std::string_view("two"));
+    query.addInt64(1).addText("two");
     ASSERT_EQ(query.next(), SqlQuery::ROW);
     EXPECT_EQ(query.columnInt64(0), 1);
     EXPECT_EQ(query.columnText(1), "two");
