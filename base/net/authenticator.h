@@ -1,0 +1,121 @@
+#ifndef BASE_NET_AUTHENTICATOR_H
+#define BASE_NET_AUTHENTICATOR_H
+
+#include "base/crypto/secure_byte_array.h"
+#include "base/location.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <QVersionNumber>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+struct evp_md_ctx_st;
+
+// One side of the connection handshake, run inside a TcpChannel. The channel owns it (Qt
+// parent), starts it once the transport is connected, hands it every received authentication
+// payload, sends what it emits, rebuilds its stream ciphers on every key change and acts on the
+// final result. This base keeps what does not depend on the messages exchanged: the state and
+// its time-out, the running transcript the session keys are derived from, the IV of each
+// direction and the facts the peer reports about itself. Lives on the channel's thread.
+class Authenticator : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State
+    {
+        STOPPED = 0,
+        PENDING = 1,
+        FAILED = 2,
+        SUCCESS = 3
+    };
+    Q_ENUM(State)
+
+    enum ErrorCode
+    {
+        SUCCESS = 0,
+        UNKNOWN_ERROR = 1,
+        PROTOCOL_ERROR = 2,
+        VERSION_ERROR = 3,
+        ACCESS_DENIED = 4,
+        SESSION_DENIED = 5
+    };
+    Q_ENUM(ErrorCode)
+
+    enum Direction
+    {
+        ENCRYPT = 0,  // What this side sends.
+        DECRYPT = 1   // What this side receives.
+    };
+    Q_ENUM(Direction)
+
+    explicit Authenticator(QObject* parent = nullptr);
+    ~Authenticator() override;
+
+    // Starts the handshake; the channel calls it once.
+    void start();
+
+    const QByteArray& iv(Direction direction) const;
+    // The key of |direction| over the transcript as it is now; empty while no key is ready.
+    SecureByteArray sessionKey(Direction direction) const;
+
+    State state() const { return state_; }
+    quint32 sessionType() const { return session_type_; }
+    const QVersionNumber& peerVersion() const { return peer_version_; }
+    const std::string& peerOsName() const { return peer_os_name_; }
+    const std::string& peerComputerName() const { return peer_computer_name_; }
+    const std::string& peerArch() const { return peer_arch_; }
+    const std::string& peerDisplayName() const { return peer_display_name_; }
+
+    // How long the handshake may take before it fails with UNKNOWN_ERROR.
+    void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+
+public slots:
+    void onIncomingMessage(const QByteArray& data);
+
+signals:
+    void sig_outgoingMessage(const QByteArray& data, bool encrypted);
+    void sig_keyChanged();
+    void sig_finished(Authenticator::ErrorCode error_code);
+
+protected:
+    // Sends the first message; false when the handshake cannot start.
+    virtual bool onStarted() = 0;
+    virtual void onReceived(const QByteArray& data) = 0;
+    // The label mixed into the key of |direction|.
+    virtual QByteArray keyLabel(Direction direction) const = 0;
+
+    void finish(const Location& location, ErrorCode error_code);
+    void appendTranscript(const QByteArray& data);
+    void setSessionKeyReady();
+
+    const char* logPrefix() const { return log_prefix_.constData(); }
+
+    QByteArray own_iv_;
+    QByteArray peer_iv_;
+    quint32 session_type_ = 0;
+    QVersionNumber peer_version_;
+    std::string peer_os_name_;
+    std::string peer_computer_name_;
+    std::string peer_arch_;
+    std::string peer_display_name_;
+
+private:
+    struct HashDeleter
+    {
+        void operator()(evp_md_ctx_st* ctx) const;
+    };
+
+    const QByteArray log_prefix_;
+    std::unique_ptr<evp_md_ctx_st, HashDeleter> transcript_;
+    bool key_ready_ = false;
+    QTimer timer_;
+    std::chrono::milliseconds timeout_ = std::chrono::seconds(60);
+    State state_ = State::STOPPED;
+};
+
+#endif  // BASE_NET_AUTHENTICATOR_H

@@ -1,0 +1,749 @@
+#include "base/net/tcp_channel.h"
+
+#include "base/crypto/stream_decryptor.h"
+#include "base/crypto/stream_encryptor.h"
+#include "base/logging.h"
+#include "base/net/authenticator.h"
+
+#include <asio/error.hpp>
+
+#include <climits>
+
+namespace
+{
+
+constexpr int kMaxSpareBuffers = 32;
+constexpr int kWriteQueueReserve = 128;
+constexpr size_t kKeepAliveCounterSize = 4;
+
+QByteArray makeLogPrefix()
+{
+    thread_local int count = 0;
+    return QStringLiteral("[TcpChannel#%1]").arg(++count).toLatin1();
+}
+
+bool isOperationAborted(const std::error_code& error_code)
+{
+    return error_code == std::error_code(asio::error::operation_aborted);
+}
+
+}  // namespace
+
+TcpChannel::TcpChannel(Type type, Authenticator* authenticator, QObject* parent)
+    : QObject(parent),
+      type_(type),
+      log_prefix_(makeLogPrefix()),
+      authenticator_(authenticator),
+      keep_alive_counter_(kKeepAliveCounterSize, '\0'),
+      io_state_(SharedPointer<IoState>::make())
+{
+    CHECK(authenticator_);
+
+    authenticator_->setParent(this);
+    spare_buffers_.reserve(kMaxSpareBuffers);
+    io_state_->write_queue.reserve(kWriteQueueReserve);
+
+    connect(authenticator_, &Authenticator::sig_outgoingMessage, this,
+            &TcpChannel::onAuthenticatorOutgoing);
+    connect(authenticator_, &Authenticator::sig_keyChanged, this,
+            &TcpChannel::onAuthenticatorKeyChanged);
+    connect(authenticator_, &Authenticator::sig_finished, this,
+            [this](Authenticator::ErrorCode error_code) { onAuthenticatorFinished(error_code); });
+}
+
+TcpChannel::~TcpChannel()
+{
+    // Late completions of the transport must find the shared state inactive.
+    io_state_->active = false;
+
+    if (authenticator_)
+    {
+        // The channel may be destroyed from inside one of the authenticator's signals, so its
+        // deletion is left to the event loop.
+        disconnect(authenticator_, nullptr, this, nullptr);
+        authenticator_->setParent(nullptr);
+        authenticator_->deleteLater();
+    }
+}
+
+void TcpChannel::send(quint8 channel_id, const QByteArray& buffer)
+{
+    if (!io_state_->active)
+        return;
+
+    if (!authenticated_)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Sending message before authentication completed";
+        return;
+    }
+
+    addWriteTask(USER_DATA_FRAME, channel_id, buffer, true);
+}
+
+void TcpChannel::setPaused(bool enable)
+{
+    if (!connected_ || paused_ == enable)
+        return;
+
+    paused_ = enable;
+
+    if (enable)
+    {
+        stopKeepAlive();
+        return;
+    }
+
+    if (authenticated_)
+        startKeepAliveInterval(std::chrono::steady_clock::now());
+
+    switch (read_state_)
+    {
+        case ReadState::READ_HEADER:
+        case ReadState::READ_PAYLOAD:
+            // A read is in flight; its completion carries on.
+            return;
+
+        case ReadState::PENDING:
+        {
+            read_state_ = ReadState::IDLE;
+            const SharedPointer<IoState> state = io_state_;
+            onMessageReceived();
+            // The owner may have paused and resumed inside a signal, which already read on.
+            if (!state->active || paused_ || read_state_ != ReadState::IDLE)
+                return;
+            doReadHeader();
+            return;
+        }
+
+        case ReadState::IDLE:
+            doReadHeader();
+            return;
+    }
+}
+
+void TcpChannel::setPreamble(QByteArray preamble)
+{
+    preamble_ = std::move(preamble);
+}
+
+void TcpChannel::setKeepAliveTimeouts(std::chrono::milliseconds interval,
+                                      std::chrono::milliseconds echo_timeout)
+{
+    keep_alive_interval_ = interval;
+    keep_alive_echo_timeout_ = echo_timeout;
+}
+
+void TcpChannel::tick(TimePoint now)
+{
+    if (keep_alive_state_ == KeepAliveState::OFF || now < keep_alive_deadline_)
+        return;
+
+    if (keep_alive_state_ == KeepAliveState::INTERVAL)
+    {
+        if (activity_ || !io_state_->write_queue.isEmpty())
+        {
+            // The connection has shown life by itself; no need to ask.
+            startKeepAliveInterval(now);
+            return;
+        }
+
+        keep_alive_state_ = KeepAliveState::WAIT_ECHO;
+        keep_alive_deadline_ = now + keep_alive_echo_timeout_;
+        addWriteTask(SERVICE_FRAME, kEchoRequestFlag, keep_alive_counter_, true);
+        return;
+    }
+
+    onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
+}
+
+int TcpChannel::speedRx()
+{
+    return updateSpeed(&rx_speed_);
+}
+
+int TcpChannel::speedTx()
+{
+    return updateSpeed(&tx_speed_);
+}
+
+// static
+int TcpChannel::updateSpeed(SpeedCounter* counter)
+{
+    const TimePoint now = std::chrono::steady_clock::now();
+    const auto elapsed_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - counter->start).count();
+
+    if (elapsed_ms >= 1)
+        counter->speed =
+            calculateSpeed(counter->speed, counter->bytes, std::chrono::milliseconds(elapsed_ms));
+
+    counter->start = now;
+    counter->bytes = 0;
+    return counter->speed;
+}
+
+// static
+int TcpChannel::calculateSpeed(int previous, quint64 bytes, std::chrono::milliseconds elapsed)
+{
+    if (elapsed.count() < 1)
+        return previous;
+
+    // In floating point: 1000 / elapsed in integers is 0 for any tick longer than a second.
+    const double speed =
+        1000.0 / static_cast<double>(elapsed.count()) * static_cast<double>(bytes) * 0.1 +
+        static_cast<double>(previous) * 0.9;
+    if (speed >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(speed);
+}
+
+// static
+QString TcpChannel::errorToString(ErrorCode error_code)
+{
+    switch (error_code)
+    {
+        case ErrorCode::UNKNOWN:
+            break;
+        case ErrorCode::INVALID_PROTOCOL:
+            return tr("Violation of the communication protocol.");
+        case ErrorCode::ACCESS_DENIED:
+            return tr("Wrong user name or password.");
+        case ErrorCode::CRYPTO_ERROR:
+            return tr("Cryptography error (message encryption or decryption failed).");
+        case ErrorCode::SESSION_DENIED:
+            return tr("Specified session type is not allowed for the user.");
+        case ErrorCode::VERSION_ERROR:
+            return tr(
+                "Version of the application you are connecting to is less than the minimum "
+                "supported version.");
+        case ErrorCode::NETWORK_ERROR:
+            return tr(
+                "An error occurred with the network (e.g., the network cable was "
+                "accidentally plugged out).");
+        case ErrorCode::CONNECTION_REFUSED:
+            return tr("Connection was refused by the peer (or timed out).");
+        case ErrorCode::REMOTE_HOST_CLOSED:
+            return tr("Remote host closed the connection.");
+        case ErrorCode::SPECIFIED_HOST_NOT_FOUND:
+            return tr("Host address was not found.");
+        case ErrorCode::SOCKET_TIMEOUT:
+            return tr("Socket operation timed out.");
+        case ErrorCode::ADDRESS_IN_USE:
+            return tr("Address specified is already in use and was set to be exclusive.");
+        case ErrorCode::ADDRESS_NOT_AVAILABLE:
+            return tr("Address specified does not belong to the host.");
+        case ErrorCode::PROXY_AUTH_REQUIRED:
+            return tr("Proxy server requires authentication or the credentials are wrong.");
+        case ErrorCode::PROXY_ERROR:
+            return tr("Proxy server refused the connection or sent an invalid response.");
+        case ErrorCode::PROXY_DESTINATION_UNREACHABLE:
+            return tr("Proxy server could not connect to the destination host.");
+        default:
+            LOG(LS_ERROR) << "Unknown error code:" << static_cast<int>(error_code);
+            break;
+    }
+    return tr("An unknown error occurred.");
+}
+
+// static
+TcpChannel::ErrorCode TcpChannel::errorCodeFromSystemError(const std::error_code& error_code)
+{
+    const std::error_category& category = error_code.category();
+    const int value = error_code.value();
+
+    if (category == asio::error::get_netdb_category())
+    {
+        if (value == asio::error::host_not_found)
+            return ErrorCode::SPECIFIED_HOST_NOT_FOUND;
+        return ErrorCode::UNKNOWN;
+    }
+
+    if (category == asio::error::get_misc_category())
+    {
+        if (value == asio::error::eof)
+            return ErrorCode::REMOTE_HOST_CLOSED;
+        return ErrorCode::UNKNOWN;
+    }
+
+    if (category == asio::error::get_system_category() || category == std::system_category())
+    {
+        switch (value)
+        {
+            case ECONNREFUSED:
+                return ErrorCode::CONNECTION_REFUSED;
+            case EADDRINUSE:
+                return ErrorCode::ADDRESS_IN_USE;
+            case ETIMEDOUT:
+                return ErrorCode::SOCKET_TIMEOUT;
+            case EHOSTUNREACH:
+                return ErrorCode::ADDRESS_NOT_AVAILABLE;
+            case ECONNRESET:
+                return ErrorCode::REMOTE_HOST_CLOSED;
+            case ENETDOWN:
+                return ErrorCode::NETWORK_ERROR;
+            default:
+                break;
+        }
+    }
+    return ErrorCode::UNKNOWN;
+}
+
+void TcpChannel::setConnected(const std::string& peer_address)
+{
+    connected_ = true;
+    peer_address_ = peer_address;
+}
+
+void TcpChannel::doAuthentication()
+{
+    if (!authenticator_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
+        return;
+    }
+
+    if (!preamble_.isEmpty())
+    {
+        LOG(LS_INFO) << logPrefix() << "Sending preamble of" << preamble_.size() << "bytes";
+
+        const bool idle = io_state_->write_queue.isEmpty();
+        io_state_->write_queue.append(std::move(preamble_));
+        preamble_ = QByteArray();
+        if (idle)
+            doWrite();
+    }
+
+    LOG(LS_INFO) << logPrefix() << "Start authentication";
+
+    const SharedPointer<IoState> state = io_state_;
+    authenticator_->start();
+    if (!state->active)
+        return;
+
+    setPaused(false);
+}
+
+void TcpChannel::onAuthenticatorOutgoing(const QByteArray& data, bool encrypted)
+{
+    addWriteTask(AUTHENTICATION_FRAME, 0, data, encrypted);
+}
+
+void TcpChannel::onAuthenticatorKeyChanged()
+{
+    if (!authenticator_)
+        return;
+
+    encryptor_ = StreamEncryptor::create(authenticator_->sessionKey(Authenticator::ENCRYPT),
+                                         authenticator_->iv(Authenticator::ENCRYPT));
+    decryptor_ = StreamDecryptor::create(authenticator_->sessionKey(Authenticator::DECRYPT),
+                                         authenticator_->iv(Authenticator::DECRYPT));
+
+    if (!encryptor_ || !decryptor_)
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+}
+
+void TcpChannel::onAuthenticatorFinished(int error_code)
+{
+    setPaused(true);
+
+    switch (error_code)
+    {
+        case Authenticator::SUCCESS:
+        {
+            Authenticator* authenticator = authenticator_;
+            if (!authenticator)
+                return;
+
+            peer_version_ = authenticator->peerVersion();
+            peer_os_name_ = authenticator->peerOsName();
+            peer_computer_name_ = authenticator->peerComputerName();
+            peer_arch_ = authenticator->peerArch();
+            peer_display_name_ = authenticator->peerDisplayName();
+            peer_session_type_ = authenticator->sessionType();
+
+            disconnect(authenticator, nullptr, this, nullptr);
+            authenticated_ = true;
+
+            // Forgotten before the signal: the owner may do anything in its slot.
+            authenticator->deleteLater();
+            authenticator_ = nullptr;
+
+            emit sig_authenticated();
+            return;
+        }
+
+        case Authenticator::PROTOCOL_ERROR:
+            onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+            return;
+
+        case Authenticator::VERSION_ERROR:
+            onErrorOccurred(FROM_HERE, ErrorCode::VERSION_ERROR);
+            return;
+
+        case Authenticator::ACCESS_DENIED:
+            onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
+            return;
+
+        case Authenticator::SESSION_DENIED:
+            onErrorOccurred(FROM_HERE, ErrorCode::SESSION_DENIED);
+            return;
+
+        default:
+            onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
+            return;
+    }
+}
+
+size_t TcpChannel::frameLimit() const
+{
+    return authenticated_ ? kMaxFrameSize : kMaxFrameSizeBeforeAuth;
+}
+
+void TcpChannel::addWriteTask(uint8_t type, uint8_t param, const QByteArray& payload, bool encrypt)
+{
+    if (!io_state_->active)
+        return;
+
+    if (payload.isEmpty())
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    if (type != AUTHENTICATION_FRAME && !authenticated_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    qint64 payload_size = payload.size();
+    if (encrypt)
+    {
+        if (!encryptor_)
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+            return;
+        }
+        payload_size = encryptor_->encryptedDataSize(payload_size);
+    }
+
+    const size_t limit = frameLimit();
+    const size_t frame_size = static_cast<size_t>(payload_size) + kHeaderSize;
+    if (frame_size > limit)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Too big outgoing message:" << frame_size
+                      << "(limit:" << limit << ")";
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    QByteArray buffer;
+    if (!spare_buffers_.isEmpty())
+        buffer = spare_buffers_.takeLast();
+    buffer.resize(static_cast<qsizetype>(frame_size));
+
+    uint8_t* out = reinterpret_cast<uint8_t*>(buffer.data());
+    const quint32 length = static_cast<quint32>(payload_size);
+    out[0] = type;
+    out[1] = param;
+    out[2] = 0;
+    out[3] = 0;
+    out[4] = static_cast<uint8_t>(length & 0xFF);
+    out[5] = static_cast<uint8_t>((length >> 8) & 0xFF);
+    out[6] = static_cast<uint8_t>((length >> 16) & 0xFF);
+    out[7] = static_cast<uint8_t>((length >> 24) & 0xFF);
+
+    if (encrypt)
+    {
+        if (!encryptor_->encrypt(payload.constData(), payload.size(), out, kHeaderSize,
+                                 out + kHeaderSize))
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+            return;
+        }
+    }
+    else
+    {
+        memcpy(out + kHeaderSize, payload.constData(), static_cast<size_t>(payload.size()));
+    }
+
+    const bool idle = io_state_->write_queue.isEmpty();
+    io_state_->write_queue.append(std::move(buffer));
+    if (idle)
+        doWrite();
+}
+
+void TcpChannel::doWrite()
+{
+    const QByteArray& front = io_state_->write_queue.front();
+    writeTransport(front.constData(), static_cast<size_t>(front.size()));
+}
+
+void TcpChannel::onWriteCompleted(const std::error_code& error_code, size_t bytes_transferred)
+{
+    if (error_code)
+    {
+        if (!isOperationAborted(error_code))
+            onErrorOccurred(FROM_HERE, error_code);
+        return;
+    }
+
+    total_tx_ += bytes_transferred;
+    tx_speed_.bytes += bytes_transferred;
+
+    QList<QByteArray>& queue = io_state_->write_queue;
+    if (queue.isEmpty())
+        return;
+
+    QByteArray written = queue.takeFirst();
+    if (spare_buffers_.size() < kMaxSpareBuffers)
+        spare_buffers_.append(std::move(written));
+
+    if (!queue.isEmpty())
+        doWrite();
+}
+
+void TcpChannel::doReadHeader()
+{
+    read_state_ = ReadState::READ_HEADER;
+    readTransport(io_state_->header, kHeaderSize);
+}
+
+void TcpChannel::onReadCompleted(const std::error_code& error_code, size_t bytes_transferred)
+{
+    total_rx_ += bytes_transferred;
+    rx_speed_.bytes += bytes_transferred;
+
+    if (error_code)
+    {
+        if (!isOperationAborted(error_code))
+            onErrorOccurred(FROM_HERE, error_code);
+        return;
+    }
+
+    switch (read_state_)
+    {
+        case ReadState::READ_HEADER:
+            onHeaderRead();
+            return;
+
+        case ReadState::READ_PAYLOAD:
+        {
+            if (paused_)
+            {
+                // Hold the frame; it is delivered first when the owner resumes.
+                read_state_ = ReadState::PENDING;
+                return;
+            }
+
+            read_state_ = ReadState::IDLE;
+            const SharedPointer<IoState> state = io_state_;
+            onMessageReceived();
+            // The owner may have paused and resumed inside a signal, which already read on.
+            if (!state->active || paused_ || read_state_ != ReadState::IDLE)
+                return;
+            doReadHeader();
+            return;
+        }
+
+        default:
+            return;
+    }
+}
+
+void TcpChannel::onHeaderRead()
+{
+    const uint8_t* header = io_state_->header;
+    const size_t length = static_cast<size_t>(header[4]) | (static_cast<size_t>(header[5]) << 8) |
+                          (static_cast<size_t>(header[6]) << 16) |
+                          (static_cast<size_t>(header[7]) << 24);
+
+    const size_t limit = frameLimit();
+    if (length > limit)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Too big incoming message:" << length << "(limit:" << limit
+                      << ")";
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    if (length == 0)
+    {
+        doReadHeader();
+        return;
+    }
+
+    read_state_ = ReadState::READ_PAYLOAD;
+
+    QByteArray& payload = io_state_->payload;
+    if (payload.capacity() < static_cast<qsizetype>(length))
+    {
+        // Grow without keeping the old bytes; the buffer never shrinks afterwards.
+        payload = QByteArray();
+        payload.reserve(static_cast<qsizetype>(length));
+    }
+    payload.resize(static_cast<qsizetype>(length));
+
+    readTransport(payload.data(), length);
+}
+
+void TcpChannel::onMessageReceived()
+{
+    const uint8_t* header = io_state_->header;
+    const QByteArray& payload = io_state_->payload;
+    const size_t announced =
+        static_cast<size_t>(header[4]) | (static_cast<size_t>(header[5]) << 8) |
+        (static_cast<size_t>(header[6]) << 16) | (static_cast<size_t>(header[7]) << 24);
+    const size_t size = static_cast<size_t>(payload.size());
+
+    if (size == 0 || size > kMaxFrameSize || size != announced)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Invalid message length:" << size;
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    const uint8_t type = header[0];
+
+    if (type == AUTHENTICATION_FRAME)
+    {
+        if (!authenticator_ || authenticated_)
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+            return;
+        }
+
+        if (!decryptor_)
+        {
+            authenticator_->onIncomingMessage(payload);
+            return;
+        }
+
+        // Undecryptable handshake frames are how wrong credentials show.
+        const qint64 plain_size = decryptor_->decryptedDataSize(payload.size());
+        if (plain_size <= 0)
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
+            return;
+        }
+        decrypt_buffer_.resize(plain_size);
+        if (!decryptor_->decrypt(payload.constData(), payload.size(), header, kHeaderSize,
+                                 decrypt_buffer_.data()))
+        {
+            onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
+            return;
+        }
+
+        authenticator_->onIncomingMessage(decrypt_buffer_);
+        return;
+    }
+
+    if (!authenticated_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    if (!decryptor_)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+        return;
+    }
+
+    const qint64 plain_size = decryptor_->decryptedDataSize(payload.size());
+    if (plain_size <= 0)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+        return;
+    }
+    decrypt_buffer_.resize(plain_size);
+    if (!decryptor_->decrypt(payload.constData(), payload.size(), header, kHeaderSize,
+                             decrypt_buffer_.data()))
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
+        return;
+    }
+
+    activity_ = true;
+
+    switch (type)
+    {
+        case USER_DATA_FRAME:
+            emit sig_messageReceived(header[1], decrypt_buffer_);
+            return;
+
+        case SERVICE_FRAME:
+            onServiceFrame(header[1], decrypt_buffer_);
+            return;
+
+        default:
+            // Unknown frame types are left for newer peers.
+            return;
+    }
+}
+
+void TcpChannel::onServiceFrame(uint8_t flags, const QByteArray& payload)
+{
+    if (flags & kEchoRequestFlag)
+    {
+        addWriteTask(SERVICE_FRAME, 0, payload, true);
+        return;
+    }
+
+    if (payload.size() != keep_alive_counter_.size() || payload != keep_alive_counter_)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Keep-alive echo does not match the request";
+        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+        return;
+    }
+
+    // The counter is a 4-byte big-endian number that wraps to zero.
+    for (qsizetype i = keep_alive_counter_.size() - 1; i >= 0; --i)
+    {
+        char& byte = keep_alive_counter_[i];
+        byte = static_cast<char>(static_cast<uint8_t>(byte) + 1);
+        if (byte != 0)
+            break;
+    }
+
+    startKeepAliveInterval(std::chrono::steady_clock::now());
+}
+
+void TcpChannel::startKeepAliveInterval(TimePoint now)
+{
+    activity_ = false;
+    keep_alive_state_ = KeepAliveState::INTERVAL;
+    keep_alive_deadline_ = now + keep_alive_interval_;
+}
+
+void TcpChannel::stopKeepAlive()
+{
+    keep_alive_state_ = KeepAliveState::OFF;
+}
+
+void TcpChannel::disconnectFromHost()
+{
+    connected_ = false;
+    stopKeepAlive();
+    closeTransport();
+}
+
+void TcpChannel::onErrorOccurred(const Location& location, ErrorCode error_code)
+{
+    LOG(LS_INFO) << logPrefix() << "Connection finished:" << error_code << "from" << location
+                 << "(received" << total_rx_ << "bytes, sent" << total_tx_ << "bytes)";
+
+    if (!io_state_->active)
+        return;
+
+    disconnectFromHost();
+    io_state_->active = false;
+
+    emit sig_errorOccurred(error_code);
+}
+
+void TcpChannel::onErrorOccurred(const Location& location, const std::error_code& error_code)
+{
+    LOG(LS_INFO) << logPrefix() << "Asio error:" << error_code;
+    onErrorOccurred(location, errorCodeFromSystemError(error_code));
+}

@@ -1,0 +1,231 @@
+#ifndef BASE_NET_TCP_CHANNEL_H
+#define BASE_NET_TCP_CHANNEL_H
+
+#include "base/location.h"
+#include "base/net/shared_pointer.h"
+#include "base/threading/time_point.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QVersionNumber>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <system_error>
+
+class Authenticator;
+class StreamDecryptor;
+class StreamEncryptor;
+
+// The framed, encrypted, keep-alive message channel over one TCP connection. This class owns
+// the frame format, the write queue, the read loop, the keep-alive, the hand-off to the peer
+// authenticator and the speed counters; a transport subclass owns the socket (the direct one or
+// the proxy tunnel, both made by TcpChannelProxy::create).
+//
+// Lives on the thread of the worker that made it; every transport completion runs on that
+// thread's I/O context. The owner connects to the signals, drives tick() from its worker tick
+// and sends through send(). A channel is never reconnected: after sig_errorOccurred the owner
+// discards it and makes a new one.
+class TcpChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Type
+    {
+        DIRECT = 0,
+        RELAY = 1
+    };
+    Q_ENUM(Type)
+
+    enum class ErrorCode
+    {
+        UNKNOWN = 0,
+        SUCCESS = 1,
+        INVALID_PROTOCOL = 2,
+        ACCESS_DENIED = 3,
+        CRYPTO_ERROR = 4,
+        SESSION_DENIED = 5,
+        VERSION_ERROR = 6,
+        NETWORK_ERROR = 7,
+        CONNECTION_REFUSED = 8,
+        REMOTE_HOST_CLOSED = 9,
+        SPECIFIED_HOST_NOT_FOUND = 10,
+        SOCKET_TIMEOUT = 11,
+        ADDRESS_IN_USE = 12,
+        ADDRESS_NOT_AVAILABLE = 13,
+        PROXY_AUTH_REQUIRED = 14,
+        PROXY_ERROR = 15,
+        PROXY_DESTINATION_UNREACHABLE = 16
+    };
+    Q_ENUM(ErrorCode)
+
+    // Frame types of the 8-byte header.
+    enum FrameType : uint8_t
+    {
+        SERVICE_FRAME = 1,
+        AUTHENTICATION_FRAME = 2,
+        USER_DATA_FRAME = 3
+    };
+
+    static constexpr size_t kHeaderSize = 8;
+    static constexpr size_t kMaxFrameSizeBeforeAuth = 16384;
+    static constexpr size_t kMaxFrameSize = 5 * 1024 * 1024;
+    static constexpr uint8_t kEchoRequestFlag = 0x01;
+
+    // What the channel shares with every pending transport operation. Buffers handed to the
+    // transport live here, so a completion that arrives after the channel is gone still points at
+    // valid memory; it finds |active| false and calls nothing.
+    struct IoState
+    {
+        bool active = true;
+        uint8_t header[kHeaderSize] = {};
+        QByteArray payload;
+        QList<QByteArray> write_queue;
+    };
+
+    TcpChannel(Type type, Authenticator* authenticator, QObject* parent);
+    ~TcpChannel() override;
+
+    // The transport contract.
+    virtual void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) = 0;
+    virtual bool setReadBufferSize(int size) = 0;
+    virtual bool setWriteBufferSize(int size) = 0;
+
+    void send(quint8 channel_id, const QByteArray& buffer);
+    void setPaused(bool enable);
+    void setPreamble(QByteArray preamble);
+    void tick(TimePoint now);
+
+    int speedRx();
+    int speedTx();
+
+    Type type() const { return type_; }
+    bool isConnected() const { return connected_; }
+    bool isAuthenticated() const { return authenticated_; }
+    bool isPaused() const { return paused_; }
+    const std::string& peerAddress() const { return peer_address_; }
+    const QVersionNumber& peerVersion() const { return peer_version_; }
+    const std::string& peerOsName() const { return peer_os_name_; }
+    const std::string& peerComputerName() const { return peer_computer_name_; }
+    const std::string& peerArch() const { return peer_arch_; }
+    const std::string& peerDisplayName() const { return peer_display_name_; }
+    quint32 peerSessionType() const { return peer_session_type_; }
+    quint64 totalRx() const { return total_rx_; }
+    quint64 totalTx() const { return total_tx_; }
+
+    static QString errorToString(ErrorCode error_code);
+    // The smoothed speed in bytes per second after |bytes| moved in |elapsed|.
+    static int calculateSpeed(int previous, quint64 bytes, std::chrono::milliseconds elapsed);
+    // Maps a system error of a socket operation to a channel error.
+    static ErrorCode errorCodeFromSystemError(const std::error_code& error_code);
+
+    // Keep-alive durations; production uses 30 s for both.
+    void setKeepAliveTimeouts(std::chrono::milliseconds interval,
+                              std::chrono::milliseconds echo_timeout);
+
+signals:
+    void sig_connected();
+    void sig_authenticated();
+    void sig_errorOccurred(TcpChannel::ErrorCode error_code);
+    void sig_messageReceived(quint8 channel_id, const QByteArray& buffer);
+
+protected:
+    virtual void readTransport(void* data, size_t size) = 0;
+    virtual void writeTransport(const void* data, size_t size) = 0;
+    virtual void closeTransport() = 0;
+
+    void setConnected(const std::string& peer_address);
+    void doAuthentication();
+    void onReadCompleted(const std::error_code& error_code, size_t bytes_transferred);
+    void onWriteCompleted(const std::error_code& error_code, size_t bytes_transferred);
+    void onErrorOccurred(const Location& location, ErrorCode error_code);
+    void onErrorOccurred(const Location& location, const std::error_code& error_code);
+
+    const SharedPointer<IoState>& ioState() const { return io_state_; }
+    const char* logPrefix() const { return log_prefix_.constData(); }
+
+private:
+    enum class ReadState
+    {
+        IDLE,
+        READ_HEADER,
+        READ_PAYLOAD,
+        PENDING
+    };
+
+    enum class KeepAliveState
+    {
+        OFF,
+        INTERVAL,
+        WAIT_ECHO
+    };
+
+    void onAuthenticatorOutgoing(const QByteArray& data, bool encrypted);
+    void onAuthenticatorKeyChanged();
+    void onAuthenticatorFinished(int error_code);
+
+    void addWriteTask(uint8_t type, uint8_t param, const QByteArray& payload, bool encrypt);
+    void doWrite();
+    void doReadHeader();
+    void onHeaderRead();
+    void onMessageReceived();
+    void onServiceFrame(uint8_t flags, const QByteArray& payload);
+    void disconnectFromHost();
+    void startKeepAliveInterval(TimePoint now);
+    void stopKeepAlive();
+    size_t frameLimit() const;
+
+    struct SpeedCounter
+    {
+        TimePoint start = std::chrono::steady_clock::now();
+        quint64 bytes = 0;
+        int speed = 0;
+    };
+    static int updateSpeed(SpeedCounter* counter);
+
+    const Type type_;
+    const QByteArray log_prefix_;
+    QPointer<Authenticator> authenticator_;
+    std::unique_ptr<StreamEncryptor> encryptor_;
+    std::unique_ptr<StreamDecryptor> decryptor_;
+
+    bool activity_ = false;
+    bool connected_ = false;
+    bool authenticated_ = false;
+    bool paused_ = true;
+
+    std::string peer_address_;
+    QVersionNumber peer_version_;
+    std::string peer_os_name_;
+    std::string peer_computer_name_;
+    std::string peer_arch_;
+    std::string peer_display_name_;
+    quint32 peer_session_type_ = 0;
+
+    quint64 total_rx_ = 0;
+    quint64 total_tx_ = 0;
+    SpeedCounter rx_speed_;
+    SpeedCounter tx_speed_;
+
+    KeepAliveState keep_alive_state_ = KeepAliveState::OFF;
+    TimePoint keep_alive_deadline_;
+    QByteArray keep_alive_counter_;
+    std::chrono::milliseconds keep_alive_interval_ = std::chrono::seconds(30);
+    std::chrono::milliseconds keep_alive_echo_timeout_ = std::chrono::seconds(30);
+
+    ReadState read_state_ = ReadState::IDLE;
+    QByteArray preamble_;
+    QList<QByteArray> spare_buffers_;
+    QByteArray decrypt_buffer_;
+
+    SharedPointer<IoState> io_state_;
+
+    Q_DISABLE_COPY(TcpChannel)
+};
+
+#endif  // BASE_NET_TCP_CHANNEL_H

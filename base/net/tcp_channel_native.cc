@@ -1,0 +1,288 @@
+#include "base/net/tcp_channel_native.h"
+
+#include "base/logging.h"
+#include "base/threading/asio_event_dispatcher.h"
+
+#include <asio/connect.hpp>
+#include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+
+#include <QStringList>
+
+namespace
+{
+
+bool isOperationAborted(const std::error_code& error_code)
+{
+    return error_code == std::error_code(asio::error::operation_aborted);
+}
+
+std::string addressText(const asio::ip::address& address)
+{
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    return address.to_string();
+}
+
+}  // namespace
+
+TcpChannelNative::TcpChannelNative(Type type, Authenticator* authenticator, QObject* parent)
+    : TcpChannel(type, authenticator, parent),
+      io_context_(AsioEventDispatcher::ioContext()),
+      socket_(io_context_),
+      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_))
+{
+}
+
+TcpChannelNative::~TcpChannelNative()
+{
+    closeTransport();
+}
+
+TcpChannelNative::ConnectTimer TcpChannelNative::startConnectTimer(
+    std::chrono::milliseconds timeout)
+{
+    ConnectTimer timer = ConnectTimer::make(io_context_);
+    timer->expires_after(timeout);
+
+    // The handler holds no reference to its own timer: when the resolution or connection that
+    // keeps the timer ends, the timer goes and its wait completes as cancelled.
+    SharedPointer<IoState> state = ioState();
+    timer->async_wait(
+        [this, state](const std::error_code& error_code)
+        {
+            // Any error, a cancellation included, means the attempt ended some other way.
+            if (!state->active || error_code || isConnected())
+                return;
+            onErrorOccurred(FROM_HERE, ErrorCode::SOCKET_TIMEOUT);
+        });
+    return timer;
+}
+
+void TcpChannelNative::connectTo(const QString& address, quint16 port, std::chrono::seconds timeout)
+{
+    if (isConnected() || !resolver_)
+        return;
+
+    const std::string host = address.toLocal8Bit().toStdString();
+    const std::string service = std::to_string(port);
+
+    ConnectTimer timer = startConnectTimer(timeout);
+    SharedPointer<IoState> state = ioState();
+
+    std::error_code parse_error;
+    const asio::ip::address ip = asio::ip::make_address(host, parse_error);
+    if (!parse_error)
+    {
+        LOG(LS_TRACE) << logPrefix() << "Address is an IP, skipping resolve for" << host.c_str()
+                      << ":" << port;
+
+        const asio::ip::tcp::endpoint endpoint(ip, port);
+        std::error_code open_error;
+        if (socket_.is_open())
+            socket_.close(open_error);
+        socket_.open(endpoint.protocol(), open_error);
+        if (open_error)
+        {
+            // Reported from the I/O context, never from inside connectTo.
+            asio::post(io_context_,
+                       [this, state, endpoint, timer, open_error]()
+                       {
+                           if (!state->active)
+                               return;
+                           onConnectCompleted(open_error, endpoint, timer);
+                       });
+            return;
+        }
+
+        socket_.async_connect(endpoint,
+                              [this, state, endpoint, timer](const std::error_code& error_code)
+                              {
+                                  if (!state->active)
+                                      return;
+                                  onConnectCompleted(error_code, endpoint, timer);
+                              });
+        return;
+    }
+
+    LOG(LS_TRACE) << logPrefix() << "Start resolving for" << host.c_str() << ":" << port;
+
+    resolver_->async_resolve(
+        host, service, asio::ip::resolver_base::flags(),
+        [this, state, timer](const std::error_code& error_code,
+                             const asio::ip::tcp::resolver::results_type& endpoints)
+        {
+            if (!state->active)
+                return;
+
+            if (error_code)
+            {
+                if (isOperationAborted(error_code))
+                    return;
+                timer->cancel();
+                onErrorOccurred(FROM_HERE, error_code);
+                return;
+            }
+
+            QStringList list;
+            for (const auto& entry : endpoints)
+                list.append(QString::fromStdString(entry.endpoint().address().to_string()));
+            LOG(LS_INFO) << logPrefix() << "Resolved:" << list;
+
+            connectToResolved(endpoints, timer);
+        });
+}
+
+void TcpChannelNative::connectToEndpointsForTesting(
+    const std::vector<asio::ip::tcp::endpoint>& endpoints, std::chrono::milliseconds timeout)
+{
+    if (isConnected() || !resolver_)
+        return;
+    connectToList(endpoints, startConnectTimer(timeout));
+}
+
+void TcpChannelNative::connectToResolved(const asio::ip::tcp::resolver::results_type& endpoints,
+                                         const ConnectTimer& timer)
+{
+    connectToList(endpoints, timer);
+}
+
+template <typename Endpoints>
+void TcpChannelNative::connectToList(const Endpoints& endpoints, const ConnectTimer& timer)
+{
+    SharedPointer<IoState> state = ioState();
+
+    // Closes, reopens for the endpoint's family and connects, one endpoint after another; the
+    // last attempt's error is the result when none accepts.
+    asio::async_connect(socket_, endpoints,
+                        [this, state, timer](const std::error_code& error_code,
+                                             const asio::ip::tcp::endpoint& endpoint)
+                        {
+                            if (!state->active)
+                                return;
+                            onConnectCompleted(error_code, endpoint, timer);
+                        });
+}
+
+void TcpChannelNative::onConnectCompleted(const std::error_code& error_code,
+                                          const asio::ip::tcp::endpoint& endpoint,
+                                          const ConnectTimer& timer)
+{
+    if (error_code)
+    {
+        if (isOperationAborted(error_code))
+            return;
+        timer->cancel();
+        onErrorOccurred(FROM_HERE, error_code);
+        return;
+    }
+
+    LOG(LS_TRACE) << logPrefix() << "Connected to:" << endpoint.address().to_string().c_str() << ":"
+                  << endpoint.port();
+
+    timer->cancel();
+    onConnected();
+
+    const SharedPointer<IoState> state = ioState();
+    emit sig_connected();
+    if (!state->active)
+        return;
+    doAuthentication();
+}
+
+void TcpChannelNative::onConnected()
+{
+    std::error_code error_code;
+
+    socket_.set_option(asio::ip::tcp::no_delay(true), error_code);
+    if (!error_code)
+        LOG(LS_TRACE) << logPrefix() << "Nagle's algorithm is disabled";
+
+    asio::socket_base::receive_buffer_size receive_size;
+    socket_.get_option(receive_size, error_code);
+    if (!error_code)
+        LOG(LS_TRACE) << logPrefix() << "Read buffer size:" << receive_size.value();
+
+    asio::socket_base::send_buffer_size send_size;
+    socket_.get_option(send_size, error_code);
+    if (!error_code)
+        LOG(LS_TRACE) << logPrefix() << "Write buffer size:" << send_size.value();
+
+    std::string peer_address;
+    const asio::ip::tcp::endpoint peer = socket_.remote_endpoint(error_code);
+    if (error_code)
+        LOG(LS_ERROR) << logPrefix() << "Unable to get peer address:" << error_code;
+    else
+        peer_address = addressText(peer.address());
+
+    setConnected(peer_address);
+}
+
+bool TcpChannelNative::setReadBufferSize(int size)
+{
+    std::error_code error_code;
+    socket_.set_option(asio::socket_base::receive_buffer_size(size), error_code);
+    if (error_code)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Failed to set read buffer size:" << error_code;
+        return false;
+    }
+    LOG(LS_INFO) << logPrefix() << "Read buffer size is changed:" << size;
+    return true;
+}
+
+bool TcpChannelNative::setWriteBufferSize(int size)
+{
+    std::error_code error_code;
+    socket_.set_option(asio::socket_base::send_buffer_size(size), error_code);
+    if (error_code)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Failed to set write buffer size:" << error_code;
+        return false;
+    }
+    LOG(LS_INFO) << logPrefix() << "Write buffer size is changed:" << size;
+    return true;
+}
+
+void TcpChannelNative::readTransport(void* data, size_t size)
+{
+    SharedPointer<IoState> state = ioState();
+    asio::async_read(socket_, asio::buffer(data, size),
+                     [this, state](const std::error_code& error_code, size_t bytes_transferred)
+                     {
+                         if (!state->active)
+                             return;
+                         onReadCompleted(error_code, bytes_transferred);
+                     });
+}
+
+void TcpChannelNative::writeTransport(const void* data, size_t size)
+{
+    SharedPointer<IoState> state = ioState();
+    asio::async_write(socket_, asio::buffer(data, size),
+                      [this, state](const std::error_code& error_code, size_t bytes_transferred)
+                      {
+                          if (!state->active)
+                              return;
+                          onWriteCompleted(error_code, bytes_transferred);
+                      });
+}
+
+void TcpChannelNative::closeTransport()
+{
+    ioState()->active = false;
+
+    if (resolver_)
+    {
+        resolver_->cancel();
+        resolver_.reset();
+    }
+
+    if (socket_.is_open())
+    {
+        std::error_code ignored;
+        socket_.cancel(ignored);
+        socket_.close(ignored);
+    }
+}

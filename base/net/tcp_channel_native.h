@@ -1,0 +1,59 @@
+#ifndef BASE_NET_TCP_CHANNEL_NATIVE_H
+#define BASE_NET_TCP_CHANNEL_NATIVE_H
+
+#include "base/net/tcp_channel.h"
+
+#include <asio/ip/tcp.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace asio
+{
+class io_context;
+}  // namespace asio
+
+// The transport of TcpChannel for connections made straight to the peer: resolves the host,
+// connects within the time-out (trying the resolved addresses in order), tunes the socket and
+// then carries the channel's reads and writes. Lives on the worker thread that made it and runs
+// every operation on that thread's asio I/O context. Made by TcpChannelProxy::create.
+class TcpChannelNative final : public TcpChannel
+{
+    Q_OBJECT
+
+public:
+    TcpChannelNative(Type type, Authenticator* authenticator, QObject* parent);
+    ~TcpChannelNative() override;
+
+    void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) override;
+    bool setReadBufferSize(int size) override;
+    bool setWriteBufferSize(int size) override;
+
+    // Connects over |endpoints| as if the resolver had returned them (tests use it to check the
+    // fall-back to later addresses without controlling the system's resolver).
+    void connectToEndpointsForTesting(const std::vector<asio::ip::tcp::endpoint>& endpoints,
+                                      std::chrono::milliseconds timeout);
+
+protected:
+    void readTransport(void* data, size_t size) override;
+    void writeTransport(const void* data, size_t size) override;
+    void closeTransport() override;
+
+private:
+    using ConnectTimer = SharedPointer<asio::steady_timer>;
+
+    ConnectTimer startConnectTimer(std::chrono::milliseconds timeout);
+    void connectToResolved(const asio::ip::tcp::resolver::results_type& endpoints,
+                           const ConnectTimer& timer);
+    template <typename Endpoints>
+    void connectToList(const Endpoints& endpoints, const ConnectTimer& timer);
+    void onConnectCompleted(const std::error_code& error_code,
+                            const asio::ip::tcp::endpoint& endpoint, const ConnectTimer& timer);
+    void onConnected();
+
+    asio::io_context& io_context_;  // Not owned: the calling thread's dispatcher context.
+    asio::ip::tcp::socket socket_;
+    std::unique_ptr<asio::ip::tcp::resolver> resolver_;
+};
+
+#endif  // BASE_NET_TCP_CHANNEL_NATIVE_H

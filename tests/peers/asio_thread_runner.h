@@ -1,0 +1,25 @@
+#ifndef TESTS_PEERS_ASIO_THREAD_RUNNER_H
+#define TESTS_PEERS_ASIO_THREAD_RUNNER_H
+
+#include <chrono>
+#include <functional>
+
+namespace test
+{
+
+// Runs |body| on a fresh thread whose event loop is the asio-based dispatcher, as a worker's
+// would be, and returns when it has returned. Channels and transports made in |body| must be
+// destroyed there too.
+void runOnAsioThread(const std::function<void()>& body);
+
+// Turns the calling thread's event loop (Qt events and asio handlers) until |condition| holds
+// or |timeout| passes; returns the condition.
+bool pumpUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+// Turns the loop for |duration| (to show that something does not happen).
+void pumpFor(std::chrono::milliseconds duration);
+
+}  // namespace test
+
+#endif  // TESTS_PEERS_ASIO_THREAD_RUNNER_H
