@@ -1,0 +1,301 @@
+#include "base/udp/pcp_port_mapper.h"
+
+#include "base/udp/udp_test_util.h"
+#include "tests/support/test_util.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr quint16 kInternalPort = 40123;
+constexpr quint32 kPcpAndNatPmp = 0x0C;
+
+uint32_t get32(const QByteArray& data, int offset)
+{
+    const auto* in = reinterpret_cast<const uint8_t*>(data.constData()) + offset;
+    return (uint32_t(in[0]) << 24) | (uint32_t(in[1]) << 16) | (uint32_t(in[2]) << 8) | in[3];
+}
+
+uint16_t get16(const QByteArray& data, int offset)
+{
+    const auto* in = reinterpret_cast<const uint8_t*>(data.constData()) + offset;
+    return static_cast<uint16_t>((in[0] << 8) | in[1]);
+}
+
+// A mapper talking to the Python gateway on a loopback address of its own, which the mapper
+// takes for the default gateway.
+class PcpPortMapperTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gateway_ = udp_test::randomLoopbackAddress();
+        PcpPortMapper::setGatewaySourceForTesting([this]() { return gateway_; });
+        PcpPortMapper::setTimingForTesting(10ms, 200ms);
+    }
+
+    void TearDown() override
+    {
+        PcpPortMapper::setGatewaySourceForTesting(nullptr);
+        PcpPortMapper::setTimingForTesting(250ms, 1s);
+    }
+
+    void startPeer(const QStringList& arguments)
+    {
+        peer_ = std::make_unique<udp_test::PeerProcess>(
+            "pcp_peer.py", QStringList() << "--bind" << gateway_ << arguments);
+        ASSERT_TRUE(peer_->waitReady()) << peer_->output().toStdString();
+    }
+
+    void makeMapper()
+    {
+        mapper_ = std::make_unique<PcpPortMapper>(pump_.context(), nullptr);
+        ready_ = std::make_unique<QSignalSpy>(mapper_.get(), &PcpPortMapper::sig_ready);
+        failed_ = std::make_unique<QSignalSpy>(mapper_.get(), &PcpPortMapper::sig_failed);
+    }
+
+    bool waitOutcome(std::chrono::milliseconds timeout = 5s)
+    {
+        return test::waitFor([this]() { return ready_->count() + failed_->count() > 0; }, timeout);
+    }
+
+    udp_test::AsioPump pump_;
+    QString gateway_;
+    std::unique_ptr<udp_test::PeerProcess> peer_;
+    std::unique_ptr<PcpPortMapper> mapper_;
+    std::unique_ptr<QSignalSpy> ready_;
+    std::unique_ptr<QSignalSpy> failed_;
+};
+
+TEST(PcpWireTest, MapRequestLayout)
+{
+    std::array<uint8_t, 16> client{};
+    client[10] = client[11] = 0xFF;
+    client[12] = 192;
+    client[13] = 0;
+    client[14] = 2;
+    client[15] = 2;
+    std::array<uint8_t, 12> nonce;
+    for (size_t i = 0; i < nonce.size(); ++i)
+        nonce[i] = static_cast<uint8_t>(0xA0 + i);
+
+    PcpMapRequest request = PcpPortMapper::makePcpMapRequest(3600, client, nonce, 0x1234);
+    QByteArray bytes(reinterpret_cast<const char*>(request.bytes.data()), 60);
+    EXPECT_EQ(bytes.toHex(),
+              QByteArray("0201000000000e10"                   // version, MAP, lifetime
+                         "00000000000000000000ffffc0000202"   // client address
+                         "a0a1a2a3a4a5a6a7a8a9aaab"           // nonce
+                         "11000000" "1234" "1234"             // UDP, internal, suggested
+                         "00000000000000000000000000000000")); // no preferred address
+
+    NatPmpMappingRequest deletion = PcpPortMapper::makeNatPmpMappingRequest(0x1234, 0, 0);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(deletion.bytes.data()), 12).toHex(),
+              QByteArray("000100001234000000000000"));
+    EXPECT_EQ(PcpPortMapper::makeNatPmpPublicAddressRequest().bytes.size(), 2u);
+}
+
+TEST_F(PcpPortMapperTest, PcpSuccessThenDeletionWithSameNonce)
+{
+    ASSERT_NO_FATAL_FAILURE(startPeer({"--ext-port", "50001"}));
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+    ASSERT_TRUE(waitOutcome());
+    ASSERT_EQ(ready_->count(), 1);
+    EXPECT_EQ(failed_->count(), 0);
+    EXPECT_EQ(ready_->at(0).at(0).toString(), "203.0.113.7");
+    EXPECT_EQ(ready_->at(0).at(1).value<quint16>(), 50001);
+    EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::PCP);
+
+    QByteArray request = peer_->received().value(0);
+    ASSERT_EQ(request.size(), 60);
+    EXPECT_EQ(get32(request, 4), 3600u);
+    EXPECT_EQ(get16(request, 40), kInternalPort);
+
+    mapper_.reset();
+    ASSERT_TRUE(test::waitFor([this]() { return peer_->received().size() >= 2; }));
+    QByteArray deletion = peer_->received().last();
+    ASSERT_EQ(deletion.size(), 60);
+    EXPECT_EQ(get32(deletion, 4), 0u);
+    EXPECT_EQ(deletion.mid(24, 12), request.mid(24, 12)); // same nonce
+    EXPECT_EQ(deletion.mid(8, 16), request.mid(8, 16));   // same client address
+}
+
+TEST_F(PcpPortMapperTest, MismatchedRepliesAreIgnoredUntilAGoodOne)
+{
+    for (const char* mode : {"badnonce-first", "badport-first"})
+    {
+        SCOPED_TRACE(mode);
+        gateway_ = udp_test::randomLoopbackAddress();
+        ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", mode}));
+        makeMapper();
+        mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+        ASSERT_TRUE(waitOutcome());
+        EXPECT_EQ(ready_->count(), 1);
+        EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::PCP);
+        // The first reply was ignored: the answer came to a retransmission.
+        EXPECT_GE(peer_->received().size(), 2);
+        mapper_.reset();
+    }
+}
+
+TEST_F(PcpPortMapperTest, RejectedPcpFallsBackToNatPmp)
+{
+    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "reject:2", "--ext-port", "50002"}));
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+    ASSERT_TRUE(waitOutcome());
+    ASSERT_EQ(ready_->count(), 1);
+    EXPECT_EQ(ready_->at(0).at(0).toString(), "203.0.113.7");
+    EXPECT_EQ(ready_->at(0).at(1).value<quint16>(), 50002);
+    EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::NATPMP);
+
+    QList<QByteArray> sent = peer_->received();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[0].size(), 60);
+    EXPECT_EQ(sent[1].toHex(), QByteArray("0000"));
+    EXPECT_EQ(sent[2].size(), 12);
+    EXPECT_EQ(get32(sent[2], 8), 3600u);
+
+    mapper_.reset();
+    ASSERT_TRUE(test::waitFor([this]() { return peer_->received().size() == 4; }));
+    EXPECT_EQ(peer_->received().last().toHex(),
+              QByteArray("00010000") + QByteArray::number(kInternalPort, 16) + "000000000000");
+}
+
+TEST_F(PcpPortMapperTest, SilentPcpGatewayFallsBackAfterFourSends)
+{
+    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "ignore"}));
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+    ASSERT_TRUE(waitOutcome());
+    ASSERT_EQ(ready_->count(), 1);
+    QList<QByteArray> sent = peer_->received();
+    ASSERT_GE(sent.size(), 6);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(sent[i].size(), 60);
+    EXPECT_EQ(sent[4].size(), 2);
+    EXPECT_EQ(sent[5].size(), 12);
+}
+
+// One row per way a request ends in failure.
+struct FailureCase
+{
+    const char* name;
+    QStringList peer_arguments;
+    quint32 methods;
+    int expected_pcp_sends;
+    int expected_natpmp_sends;
+};
+
+class PcpPortMapperFailureTest : public PcpPortMapperTest,
+                                 public testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(PcpPortMapperFailureTest, FailsOnce)
+{
+    const FailureCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(startPeer(c.peer_arguments));
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, c.methods);
+    ASSERT_TRUE(waitOutcome());
+    // Give a stray second report the chance to show.
+    test::waitFor([]() { return false; }, 100ms);
+    EXPECT_EQ(failed_->count(), 1);
+    EXPECT_EQ(ready_->count(), 0);
+    EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::NONE);
+
+    int pcp = 0;
+    int natpmp = 0;
+    for (const QByteArray& datagram : peer_->received())
+        (datagram.size() == 60 ? pcp : natpmp)++;
+    EXPECT_EQ(pcp, c.expected_pcp_sends);
+    EXPECT_EQ(natpmp, c.expected_natpmp_sends);
+
+    // Nothing was mapped, so nothing is deleted.
+    const int before = peer_->received().size();
+    mapper_.reset();
+    test::waitFor([]() { return false; }, 100ms);
+    EXPECT_EQ(peer_->received().size(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PcpPortMapperFailureTest,
+    testing::Values(
+        FailureCase{"PcpRejectedPcpOnly", {"--pcp", "reject:2"}, 0x04, 1, 0},
+        FailureCase{"PcpExternalIsIpv6", {"--pcp", "ipv6"}, 0x0C, 1, 0},
+        FailureCase{"PcpExternalIsPrivate", {"--public", "10.1.2.3"}, 0x0C, 1, 0},
+        FailureCase{"NatPmpSharedAddressSpace", {"--natpmp", "ok", "--public", "100.64.1.2"}, 0x08, 0, 1},
+        FailureCase{"NatPmpRejected", {"--natpmp", "reject:3"}, 0x08, 0, 1},
+        FailureCase{"NatPmpTruncatedAddress", {"--natpmp", "truncated-address"}, 0x08, 0, 1},
+        FailureCase{"NatPmpTruncatedMapping", {"--natpmp", "truncated-mapping"}, 0x08, 0, 2},
+        FailureCase{"SilentGateway", {"--pcp", "ignore", "--natpmp", "ignore"}, 0x0C, 4, 4}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(PcpPortMapperTest, NoGatewayFailsInsideTheCall)
+{
+    PcpPortMapper::setGatewaySourceForTesting([]() { return QString(); });
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+    EXPECT_EQ(failed_->count(), 1);
+
+    PcpPortMapper::setGatewaySourceForTesting([]() { return QString("fe80::1"); });
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+    EXPECT_EQ(failed_->count(), 1);
+}
+
+TEST_F(PcpPortMapperTest, DestroyedWhileWaitingSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "ignore"}));
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+    ASSERT_TRUE(test::waitFor([this]() { return peer_->received().size() >= 1; }));
+    mapper_.reset();
+    // The handlers still pending run against the shared block only; nothing more goes out.
+    const int before = peer_->received().size();
+    test::waitFor([]() { return false; }, 200ms);
+    EXPECT_EQ(peer_->received().size(), before);
+}
+
+TEST_F(PcpPortMapperTest, LeaseIsRenewedBeforeItLapses)
+{
+    for (const char* methods : {"pcp", "natpmp"})
+    {
+        SCOPED_TRACE(methods);
+        gateway_ = udp_test::randomLoopbackAddress();
+        const bool pcp = QByteArray(methods) == "pcp";
+        ASSERT_NO_FATAL_FAILURE(startPeer({"--lifetime", "1", "--ext-port", "50003"}));
+        makeMapper();
+        mapper_->addUdpMapping(kInternalPort, pcp ? 0x04 : 0x08);
+        ASSERT_TRUE(waitOutcome());
+        ASSERT_EQ(ready_->count(), 1);
+        const int first = peer_->received().size();
+
+        // Granted 1 s: asked again after about half of it.
+        ASSERT_TRUE(test::waitFor([&]() { return peer_->received().size() > first; }, 3s));
+        QByteArray renewal = peer_->received().at(first);
+        QByteArray original = peer_->received().at(first - 1);
+        if (pcp)
+        {
+            ASSERT_EQ(renewal.size(), 60);
+            EXPECT_EQ(get32(renewal, 4), 3600u);
+            EXPECT_EQ(renewal.mid(24, 12), original.mid(24, 12));
+        }
+        else
+        {
+            ASSERT_EQ(renewal.size(), 12);
+            EXPECT_EQ(get16(renewal, 6), 50003); // the port we were given
+            EXPECT_EQ(get32(renewal, 8), 3600u);
+        }
+        EXPECT_EQ(ready_->count(), 1);
+        EXPECT_EQ(failed_->count(), 0);
+        mapper_.reset();
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "base/udp/udp_test_util.h"
+
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/crypto/random.h"
+#include "base/crypto/secure_byte_array.h"
+#include "tests/support/test_util.h"
+
+#include <QRandomGenerator>
+
+namespace udp_test {
+
+AsioPump::AsioPump()
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this]() {
+        if (context_.stopped())
+            context_.restart();
+        context_.poll();
+    });
+    timer_.start(1);
+}
+
+PeerProcess::PeerProcess(const QString& script, const QStringList& arguments)
+{
+    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this]() { readOutput(); });
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(test::python3(),
+                   QStringList() << test::sourceDir() + "/tests/peers/" + script << arguments);
+}
+
+PeerProcess::~PeerProcess()
+{
+    if (process_.state() != QProcess::NotRunning)
+    {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+}
+
+void PeerProcess::readOutput()
+{
+    while (process_.canReadLine())
+    {
+        QString line = QString::fromUtf8(process_.readLine()).trimmed();
+        output_ += line + "\n";
+        if (line.startsWith("RECV "))
+            received_.append(QByteArray::fromHex(line.mid(5).toLatin1()));
+    }
+}
+
+bool PeerProcess::waitReady(std::chrono::milliseconds timeout)
+{
+    return test::waitFor(
+        [this]() {
+            readOutput();
+            return output_.contains("READY") || process_.state() == QProcess::NotRunning;
+        },
+        timeout) &&
+           output_.contains("READY");
+}
+
+QList<QByteArray> PeerProcess::received()
+{
+    readOutput();
+    return received_;
+}
+
+QString randomLoopbackAddress()
+{
+    QRandomGenerator* random = QRandomGenerator::global();
+    return QString("127.%1.%2.%3")
+        .arg(random->bounded(1, 255))
+        .arg(random->bounded(1, 255))
+        .arg(random->bounded(2, 254));
+}
+
+CipherPair makeCipherPair()
+{
+    QByteArray key(32, 0);
+    QByteArray iv(12, 0);
+    Random::fillBuffer(key.data(), key.size());
+    Random::fillBuffer(iv.data(), iv.size());
+    CipherPair pair;
+    pair.encryptor = DatagramEncryptor::create(SecureByteArray(key), iv);
+    pair.decryptor = DatagramDecryptor::create(SecureByteArray(key), iv);
+    return pair;
+}
+
+} // namespace udp_test

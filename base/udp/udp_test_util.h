@@ -1,0 +1,66 @@
+#ifndef BASE_UDP_UDP_TEST_UTIL_H
+#define BASE_UDP_UDP_TEST_UTIL_H
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <asio/io_context.hpp>
+
+#include <chrono>
+#include <memory>
+
+class DatagramDecryptor;
+class DatagramEncryptor;
+
+namespace udp_test {
+
+// Runs an asio I/O context inside the Qt event loop of the test thread, the way the worker's
+// dispatcher does for the real thing.
+class AsioPump
+{
+public:
+    AsioPump();
+    asio::io_context& context() { return context_; }
+
+private:
+    asio::io_context context_;
+    QTimer timer_;
+};
+
+// A test peer written in Python (tests/peers/), started with arguments and stopped by its pid.
+// Every "RECV <hex>" line it prints is one datagram it received.
+class PeerProcess
+{
+public:
+    PeerProcess(const QString& script, const QStringList& arguments);
+    ~PeerProcess();
+
+    bool waitReady(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    QList<QByteArray> received();
+    QString output() const { return output_; }
+
+private:
+    void readOutput();
+
+    QProcess process_;
+    QString output_;
+    QList<QByteArray> received_;
+};
+
+// A random address of the loopback net, so that parallel tests never share a port.
+QString randomLoopbackAddress();
+
+// A matching encryptor/decryptor pair for one direction.
+struct CipherPair
+{
+    std::unique_ptr<DatagramEncryptor> encryptor;
+    std::unique_ptr<DatagramDecryptor> decryptor;
+};
+CipherPair makeCipherPair();
+
+} // namespace udp_test
+
+#endif // BASE_UDP_UDP_TEST_UTIL_H
