@@ -24,9 +24,9 @@ constexpr std::chrono::milliseconds kPumpInterval(10);
 constexpr std::chrono::milliseconds kCloseTimeout(200);
 
 // Bound mode keeps a few slots for peers that have yet to prove themselves, and lets one
-// address hold only one of them, so a stranger cannot take the place of the real peer.
+// address hold at most half of them, so a stranger cannot take the place of the real peer.
 constexpr size_t kBoundPeerSlots = 8;
-constexpr size_t kBoundDuplicatePeers = 1;
+constexpr size_t kBoundDuplicatePeers = 4;
 constexpr std::chrono::seconds kCandidateTimeout(10);
 constexpr size_t kMaxPendingPackets = 256;
 

@@ -1,1 +1,460 @@
+#include "base/udp/udp_channel.h"
+
+#include "base/crypto/anti_replay_window.h"
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/udp/bucket_pool.h"
+#include "base/udp/udp_test_util.h"
+#include "tests/support/test_util.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+
+#include <enet/enet.h>
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Received
+{
+    quint8 channel_id;
+    QByteArray message;
+};
+
+// Collects what a channel delivers (the channel's buffer is reused, so each one is copied).
+class Sink : public QObject
+{
+public:
+    explicit Sink(UdpChannel* channel)
+    {
+        connect(channel, &UdpChannel::sig_messageReceived, this,
+                [this](quint8 id, const QByteArray& buffer) {
+                    messages.push_back({id, QByteArray(buffer.constData(), buffer.size())});
+                });
+    }
+    std::vector<Received> messages;
+};
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = static_cast<char>((i * 31 + seed) & 0xFF);
+    return data;
+}
+
+// A channel pair on loopback: |server| bound, |client| connected to it.
+class UdpChannelPairTest : public testing::Test
+{
+protected:
+    void open()
+    {
+        quint16 port = 0;
+        ASSERT_TRUE(server.bind(&port));
+        ASSERT_NE(port, 0);
+        ASSERT_TRUE(client.connectTo("127.0.0.1", port));
+    }
+
+    void setCiphers()
+    {
+        udp_test::CipherPair up = udp_test::makeCipherPair();
+        udp_test::CipherPair down = udp_test::makeCipherPair();
+        client.setEncryptor(std::move(up.encryptor));
+        server.setDecryptor(std::move(up.decryptor));
+        server.setEncryptor(std::move(down.encryptor));
+        client.setDecryptor(std::move(down.decryptor));
+    }
+
+    // The bound side takes its peer only once a datagram from it authenticates, so the
+    // connecting side speaks first.
+    void openReady()
+    {
+        setCiphers();
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_TRUE(test::waitFor([this]() { return client_ready.count() == 1; }));
+        client.setPaused(false);
+        server.setPaused(false);
+        client.send(0, "hello");
+        ASSERT_TRUE(test::waitFor([this]() { return server_sink.messages.size() == 1; }));
+        EXPECT_EQ(server_ready.count(), 1);
+        server_sink.messages.clear();
+    }
+
+    UdpChannel server;
+    UdpChannel client;
+    QSignalSpy server_ready{&server, &UdpChannel::sig_ready};
+    QSignalSpy client_ready{&client, &UdpChannel::sig_ready};
+    QSignalSpy server_error{&server, &UdpChannel::sig_errorOccurred};
+    QSignalSpy client_error{&client, &UdpChannel::sig_errorOccurred};
+    Sink server_sink{&server};
+    Sink client_sink{&client};
+};
+
+TEST_F(UdpChannelPairTest, ExchangesMessagesBothWaysInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(openReady());
+
+    // Small ones fill the spare list, the large one must grow a spare rather than overrun it,
+    // and small ones after it reuse the grown buffers.
+    std::vector<QByteArray> sent;
+    for (int i = 0; i < 70; ++i)
+        sent.push_back(pattern(10 + i, i));
+    sent.push_back(pattern(300000, 7));
+    sent.push_back(QByteArray());
+    for (int i = 0; i < 70; ++i)
+        sent.push_back(pattern(100 + i, i));
+
+    for (size_t i = 0; i < sent.size(); ++i)
+        client.send(static_cast<quint8>(i % 3), sent[i]);
+    server.send(2, "reply");
+
+    ASSERT_TRUE(test::waitFor([&]() { return server_sink.messages.size() == sent.size(); }, 10s));
+    for (size_t i = 0; i < sent.size(); ++i)
+    {
+        EXPECT_EQ(server_sink.messages[i].channel_id, i % 3);
+        EXPECT_EQ(server_sink.messages[i].message, sent[i]) << i;
+    }
+    ASSERT_TRUE(test::waitFor([&]() { return client_sink.messages.size() == 1; }));
+    EXPECT_EQ(client_sink.messages[0].channel_id, 2);
+    EXPECT_EQ(client_sink.messages[0].message, "reply");
+    EXPECT_EQ(server_error.count() + client_error.count(), 0);
+    EXPECT_GT(client.totalTx(), 300000);
+    EXPECT_EQ(server.totalRx(), client.totalTx());
+}
+
+TEST_F(UdpChannelPairTest, ReadyOnlyAfterConnectionAndBothCiphers)
+{
+    udp_test::CipherPair up = udp_test::makeCipherPair();
+    udp_test::CipherPair down = udp_test::makeCipherPair();
+    server.setDecryptor(std::move(up.decryptor));
+    server.setEncryptor(std::move(down.encryptor));
+
+    // Connected with one cipher only: not ready.
+    client.setEncryptor(std::move(up.encryptor));
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(test::waitFor([this]() { return client.isConnected(); }));
+    test::waitFor([]() { return false; }, 50ms);
+    EXPECT_EQ(client_ready.count(), 0);
+
+    client.setDecryptor(std::move(down.decryptor));
+    EXPECT_EQ(client_ready.count(), 1);
+
+    // The bound side is connected to nobody until the client's first datagram authenticates.
+    EXPECT_FALSE(server.isConnected());
+    EXPECT_EQ(server_ready.count(), 0);
+    client.send(1, "first");
+    ASSERT_TRUE(test::waitFor([this]() { return server_ready.count() == 1; }));
+
+    // Held while paused, then delivered in order on resume.
+    client.send(1, "second");
+    client.send(2, "third");
+    test::waitFor([]() { return false; }, 100ms);
+    EXPECT_TRUE(server_sink.messages.empty());
+    server.setPaused(false);
+    ASSERT_EQ(server_sink.messages.size(), 3u);
+    EXPECT_EQ(server_sink.messages[0].message, "first");
+    EXPECT_EQ(server_sink.messages[1].message, "second");
+    EXPECT_EQ(server_sink.messages[2].message, "third");
+    EXPECT_EQ(server_sink.messages[2].channel_id, 2);
+}
+
+TEST_F(UdpChannelPairTest, OpensOnceAndRefusesHostNames)
+{
+    quint16 port = 0;
+    ASSERT_TRUE(server.bind(&port));
+    quint16 other = 0;
+    EXPECT_FALSE(server.bind(&other));
+    EXPECT_FALSE(server.connectTo("127.0.0.1", port));
+    EXPECT_EQ(server.mode(), UdpChannel::Mode::BIND);
+    EXPECT_EQ(server_error.count(), 0);
+
+    EXPECT_FALSE(client.connectTo("localhost", port));
+    EXPECT_EQ(client_error.count(), 1);
+    EXPECT_EQ(client.mode(), UdpChannel::Mode::CONNECT);
+
+    // A closed channel drops what it is asked to send.
+    client.send(0, "lost");
+    EXPECT_EQ(client_error.count(), 1);
+}
+
+TEST_F(UdpChannelPairTest, TooBigMessageFailsTheChannel)
+{
+    ASSERT_NO_FATAL_FAILURE(openReady());
+    client.send(0, QByteArray(UdpChannel::kMaxDatagramSize - 26, 'x')); // exactly the limit
+    client.send(0, QByteArray(UdpChannel::kMaxDatagramSize - 25, 'x'));
+    EXPECT_EQ(client_error.count(), 1);
+}
+
+// A channel against an ENet host that the test drives by hand, to put arbitrary datagrams on
+// the wire.
+class UdpChannelRawPeerTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        initializeEnetWithPool();
+        ENetAddress address;
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        address.port = 0;
+        raw_ = enet_host_create(&address, 4, 255, 0, 0);
+        ASSERT_NE(raw_, nullptr);
+        ENetAddress bound;
+        ASSERT_EQ(enet_socket_get_address(raw_->socket, &bound), 0);
+
+        udp_test::CipherPair up = udp_test::makeCipherPair();
+        udp_test::CipherPair down = udp_test::makeCipherPair();
+        channel_.setEncryptor(std::move(up.encryptor));
+        peer_decryptor_ = std::move(up.decryptor);
+        channel_.setDecryptor(std::move(down.decryptor));
+        peer_encryptor_ = std::move(down.encryptor);
+
+        ASSERT_TRUE(channel_.connectTo("127.0.0.1", bound.port));
+        ASSERT_TRUE(test::waitFor([this]() {
+            pumpRaw();
+            return raw_peer_ && ready_.count() == 1;
+        }));
+        channel_.setPaused(false);
+    }
+
+    void TearDown() override
+    {
+        if (raw_)
+            enet_host_destroy(raw_);
+    }
+
+    void pumpRaw()
+    {
+        ENetEvent event;
+        while (enet_host_service(raw_, &event, 0) > 0)
+        {
+            if (event.type == ENET_EVENT_TYPE_CONNECT)
+                raw_peer_ = event.peer;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+            {
+                raw_received_.append(
+                    QByteArray(reinterpret_cast<const char*>(event.packet->data),
+                               event.packet->dataLength));
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
+    QByteArray seal(quint64 counter, const QByteArray& message, uint8_t reserved = 0)
+    {
+        QByteArray datagram(10 + message.size() + 16, 0);
+        auto* data = reinterpret_cast<uint8_t*>(datagram.data());
+        for (int i = 0; i < 8; ++i)
+            data[i] = static_cast<uint8_t>(counter >> (8 * i));
+        data[8] = reserved;
+        EXPECT_TRUE(peer_encryptor_->encrypt(counter, message.constData(), message.size(), data,
+                                             10, data + 10));
+        return datagram;
+    }
+
+    void rawSend(const QByteArray& datagram)
+    {
+        ENetPacket* packet =
+            enet_packet_create(datagram.constData(), datagram.size(), ENET_PACKET_FLAG_RELIABLE);
+        ASSERT_EQ(enet_peer_send(raw_peer_, 0, packet), 0);
+        enet_host_flush(raw_);
+    }
+
+    ENetHost* raw_ = nullptr;
+    ENetPeer* raw_peer_ = nullptr;
+    QList<QByteArray> raw_received_;
+    std::unique_ptr<DatagramEncryptor> peer_encryptor_;
+    std::unique_ptr<DatagramDecryptor> peer_decryptor_;
+    UdpChannel channel_;
+    QSignalSpy ready_{&channel_, &UdpChannel::sig_ready};
+    QSignalSpy error_{&channel_, &UdpChannel::sig_errorOccurred};
+    Sink sink_{&channel_};
+};
+
+TEST_F(UdpChannelRawPeerTest, SentDatagramsCarryCounterFromOne)
+{
+    channel_.send(0, "one");
+    channel_.send(0, "two");
+    ASSERT_TRUE(test::waitFor([this]() {
+        pumpRaw();
+        return raw_received_.size() == 2;
+    }));
+
+    for (int i = 0; i < 2; ++i)
+    {
+        const QByteArray& datagram = raw_received_[i];
+        ASSERT_EQ(datagram.size(), 10 + 3 + 16);
+        const auto* data = reinterpret_cast<const uint8_t*>(datagram.constData());
+        quint64 counter = 0;
+        for (int b = 7; b >= 0; --b)
+            counter = (counter << 8) | data[b];
+        EXPECT_EQ(counter, quint64(i + 1));
+        EXPECT_EQ(data[8], 0);
+        EXPECT_EQ(data[9], 0);
+        QByteArray plain(3, 0);
+        ASSERT_TRUE(peer_decryptor_->decrypt(counter, data + 10, datagram.size() - 10, data, 10,
+                                             plain.data()));
+        EXPECT_EQ(plain, i == 0 ? "one" : "two");
+    }
+}
+
+TEST_F(UdpChannelRawPeerTest, BadDatagramsAreDroppedWithoutFailingTheChannel)
+{
+    QByteArray forged = seal(3, "forged");
+    forged[forged.size() - 1] = static_cast<char>(forged[forged.size() - 1] ^ 1);
+    QByteArray wrong_header = seal(4, "header");
+    wrong_header[9] = 1; // the header is authenticated too
+
+    rawSend(seal(1, "first"));
+    rawSend(seal(1, "replayed"));          // counter already seen
+    rawSend(forged);                       // tag does not verify
+    rawSend(wrong_header);                 // header changed after sealing
+    rawSend(QByteArray(25, 0));            // shorter than header and tag
+    rawSend(seal(6, "not for delivery", 1)); // authentic but marked: recorded, not delivered
+    rawSend(seal(6, "replay of marked"));    // so its counter is spent
+    rawSend(seal(3, "late but valid"));      // forged counter 3 was never recorded
+    rawSend(seal(7, "last"));
+
+    ASSERT_TRUE(test::waitFor([this]() {
+        pumpRaw();
+        return sink_.messages.size() == 3;
+    }));
+    test::waitFor([this]() {
+        pumpRaw();
+        return false;
+    }, 100ms);
+    ASSERT_EQ(sink_.messages.size(), 3u);
+    EXPECT_EQ(sink_.messages[0].message, "first");
+    EXPECT_EQ(sink_.messages[1].message, "late but valid");
+    EXPECT_EQ(sink_.messages[2].message, "last");
+    EXPECT_EQ(error_.count(), 0);
+}
+
+TEST(UdpChannelBoundTest, StrangerCannotTakeTheSlot)
+{
+    initializeEnetWithPool();
+    UdpChannel server;
+    Sink sink(&server);
+    QSignalSpy ready(&server, &UdpChannel::sig_ready);
+    udp_test::CipherPair up = udp_test::makeCipherPair();
+    udp_test::CipherPair down = udp_test::makeCipherPair();
+    server.setDecryptor(std::move(up.decryptor));
+    server.setEncryptor(std::move(down.encryptor));
+    server.setPaused(false);
+    quint16 port = 0;
+    ASSERT_TRUE(server.bind(&port));
+
+    // The stranger gets through ENet's handshake first and sends something that is not sealed
+    // with the session key.
+    ENetHost* stranger = enet_host_create(nullptr, 1, 255, 0, 0);
+    ASSERT_NE(stranger, nullptr);
+    ENetAddress address;
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = port;
+    ENetPeer* stranger_peer = enet_host_connect(stranger, &address, 255, 0);
+    bool stranger_connected = false;
+    bool stranger_dropped = false;
+    auto pumpStranger = [&]() {
+        ENetEvent event;
+        while (enet_host_service(stranger, &event, 0) > 0)
+        {
+            if (event.type == ENET_EVENT_TYPE_CONNECT)
+                stranger_connected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                stranger_dropped = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                enet_packet_destroy(event.packet);
+        }
+    };
+    ASSERT_TRUE(test::waitFor([&]() {
+        pumpStranger();
+        return stranger_connected;
+    }));
+    QByteArray junk(64, 'j');
+    enet_peer_send(stranger_peer, 0,
+                   enet_packet_create(junk.constData(), junk.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(stranger);
+    test::waitFor([&]() {
+        pumpStranger();
+        return false;
+    }, 100ms);
+    EXPECT_FALSE(server.isConnected());
+    EXPECT_EQ(ready.count(), 0);
+
+    // The real peer still gets in, and the stranger loses its place.
+    UdpChannel client;
+    client.setEncryptor(std::move(up.encryptor));
+    client.setDecryptor(std::move(down.decryptor));
+    QSignalSpy client_ready(&client, &UdpChannel::sig_ready);
+    ASSERT_TRUE(client.connectTo("127.0.0.1", port));
+    ASSERT_TRUE(test::waitFor([&]() {
+        pumpStranger();
+        return client_ready.count() == 1;
+    }));
+    client.send(0, "genuine");
+    ASSERT_TRUE(test::waitFor([&]() {
+        pumpStranger();
+        return sink.messages.size() == 1;
+    }));
+    EXPECT_EQ(sink.messages[0].message, "genuine");
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_TRUE(server.isConnected());
+
+    // Traffic from the stranger no longer reaches the channel.
+    enet_peer_send(stranger_peer, 0,
+                   enet_packet_create(junk.constData(), junk.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(stranger);
+    test::waitFor([&]() {
+        pumpStranger();
+        return false;
+    }, 100ms);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    enet_host_destroy(stranger);
+}
+
+TEST(UdpChannelReadySocketTest, PunchesHoleBeforeConnecting)
+{
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress::LocalHost, 0));
+
+    int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)), 0);
+    socklen_t length = sizeof(local);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length), 0);
+
+    UdpChannel channel;
+    ASSERT_TRUE(channel.connectTo(fd, "127.0.0.1", peer.localPort()));
+    EXPECT_EQ(channel.mode(), UdpChannel::Mode::READY_SOCKET);
+
+    QList<QByteArray> datagrams;
+    ASSERT_TRUE(test::waitFor([&]() {
+        while (peer.hasPendingDatagrams())
+        {
+            QHostAddress sender;
+            quint16 sender_port = 0;
+            QByteArray data(int(peer.pendingDatagramSize()), 0);
+            peer.readDatagram(data.data(), data.size(), &sender, &sender_port);
+            EXPECT_EQ(sender_port, ntohs(local.sin_port)); // from the caller's socket
+            datagrams.append(data);
+        }
+        return datagrams.size() >= 6;
+    }));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(datagrams[i], QByteArray("PUNCH_HOLE_PACKET", 18)) << i;
+    EXPECT_NE(datagrams[5], QByteArray("PUNCH_HOLE_PACKET", 18)); // then ENet's own
+
+    UdpChannel refused;
+    QSignalSpy error(&refused, &UdpChannel::sig_errorOccurred);
+    EXPECT_FALSE(refused.connectTo(qint64(-1), "127.0.0.1", 1));
+    EXPECT_EQ(error.count(), 1);
+}
+
+} // namespace
