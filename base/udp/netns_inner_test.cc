@@ -1,1 +1,332 @@
+// Tests that need a network of their own: a default gateway to map ports at, multicast for
+// UPnP discovery, routes to take away. netns_test.cc starts this program inside a fresh user
+// and network namespace; run by hand outside one, every test skips, so it never touches the
+// machine's own network.
+
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/udp/gateway_port_mapper.h"
+#include "base/udp/pcp_port_mapper.h"
+#include "base/udp/udp_channel.h"
+#include "base/udp/udp_test_util.h"
+#include "base/udp/upnp_port_mapper.h"
+#include "tests/support/test_util.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The namespace's network: this machine is 192.0.2.2 on v0, and its default gateway 192.0.2.1
+// sits on the other end of the veth pair (in the same namespace, where the test peers run).
+constexpr char kGateway[] = "192.0.2.1";
+constexpr char kLocal[] = "192.0.2.2";
+constexpr quint16 kInternalPort = 40123;
+
+QString ipTool()
+{
+    for (const char* path : {"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})
+    {
+        if (QFile::exists(path))
+            return path;
+    }
+    return "ip";
+}
+
+bool ip(const QString& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(ipTool(), arguments.split(' '));
+    process.waitForFinished(5000);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    {
+        ADD_FAILURE() << "ip " << arguments.toStdString() << ": "
+                      << process.readAll().toStdString();
+        return false;
+    }
+    return true;
+}
+
+class NetnsTest : public testing::Test
+{
+protected:
+    static bool insideNamespace() { return qEnvironmentVariable("FYREL_UDP_NETNS") == "1"; }
+
+    void SetUp() override
+    {
+        if (!insideNamespace())
+            GTEST_SKIP() << "runs only inside the namespace that netns_test.cc makes";
+
+        static bool network_ready = false;
+        if (!network_ready)
+        {
+            ASSERT_TRUE(ip("link set lo up"));
+            ASSERT_TRUE(ip("link add v0 type veth peer name v1"));
+            ASSERT_TRUE(ip(QString("addr add %1/24 dev v0").arg(kLocal)));
+            ASSERT_TRUE(ip(QString("addr add %1/24 dev v1").arg(kGateway)));
+            ASSERT_TRUE(ip("link set v0 up"));
+            ASSERT_TRUE(ip("link set v1 up"));
+            ASSERT_TRUE(ip(QString("route add default via %1 dev v0").arg(kGateway)));
+            network_ready = true;
+        }
+        PcpPortMapper::setTimingForTesting(20ms, 200ms);
+        UpnpPortMapper::setTimingForTesting(200ms, 300ms);
+    }
+
+    static QStringList actions(udp_test::PeerProcess& peer, const QString& name)
+    {
+        QStringList result;
+        for (const QString& line : peer.output().split('\n'))
+        {
+            if (line.startsWith("ACTION " + name + " ") || line == "ACTION " + name)
+                result.append(line);
+        }
+        return result;
+    }
+
+    static void settle(std::chrono::milliseconds time)
+    {
+        test::waitFor([]() { return false; }, time);
+    }
+
+    udp_test::AsioPump pump_;
+};
+
+TEST_F(NetnsTest, PcpMapsThroughTheDefaultGateway)
+{
+    // No gateway override: the mapper finds 192.0.2.1 in the kernel's route table.
+    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", kGateway});
+    ASSERT_TRUE(peer.waitReady()) << peer.output().toStdString();
+
+    auto mapper = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
+    QSignalSpy ready(mapper.get(), &GatewayPortMapper::sig_ready);
+    QSignalSpy failed(mapper.get(), &GatewayPortMapper::sig_failed);
+    mapper->addUdpMapping(kInternalPort, 0x0C);
+    ASSERT_TRUE(test::waitFor([&]() { return ready.count() + failed.count() > 0; }));
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(ready.at(0).at(0).toString(), "203.0.113.7");
+
+    QByteArray request = peer.received().value(0);
+    ASSERT_EQ(request.size(), 60);
+    // The client address is ours, in its IPv4-mapped form.
+    // (The gateway is an address of this very namespace, so the socket takes it as its source.)
+    EXPECT_EQ(request.mid(8, 16).toHex(), QByteArray("00000000000000000000ffffc0000201"));
+
+    mapper.reset();
+    ASSERT_TRUE(test::waitFor([&]() { return peer.received().size() == 2; }));
+    EXPECT_EQ(peer.received().at(1).mid(4, 4).toHex(), QByteArray("00000000"));
+}
+
+TEST_F(NetnsTest, UpnpMapsRenewsAndDeletes)
+{
+    udp_test::PeerProcess igd("igd_peer.py", {"--bind", kGateway});
+    ASSERT_TRUE(igd.waitReady()) << igd.output().toStdString();
+
+    auto mapper = std::make_unique<UpnpPortMapper>();
+    QSignalSpy ready(mapper.get(), &UpnpPortMapper::sig_ready);
+    QSignalSpy failed(mapper.get(), &UpnpPortMapper::sig_failed);
+    mapper->addUdpMapping(kInternalPort);
+    mapper->addUdpMapping(kInternalPort); // refused while the first runs
+    ASSERT_TRUE(test::waitFor([&]() { return ready.count() + failed.count() > 0; }, 10s))
+        << igd.output().toStdString();
+    ASSERT_EQ(ready.count(), 1) << igd.output().toStdString();
+    EXPECT_EQ(ready.at(0).at(0).toString(), "11.22.33.44");
+    EXPECT_EQ(ready.at(0).at(1).value<quint16>(), kInternalPort);
+
+    QStringList added = actions(igd, "AddPortMapping");
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added[0].contains("NewExternalPort=40123")) << added[0].toStdString();
+    EXPECT_TRUE(added[0].contains("NewProtocol=UDP"));
+    EXPECT_TRUE(added[0].contains("NewInternalClient=192.0.2.")) << added[0].toStdString();
+    EXPECT_TRUE(added[0].contains("NewLeaseDuration=3600"));
+    EXPECT_TRUE(added[0].contains("NewPortMappingDescription=Fyrel Remote Desktop"));
+
+    // The lease is renewed while the mapping is held.
+    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "AddPortMapping").size() >= 2; }, 5s));
+
+    mapper.reset();
+    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "DeletePortMapping").size() == 1; }));
+    QString deleted = actions(igd, "DeletePortMapping").at(0);
+    EXPECT_TRUE(deleted.contains("NewExternalPort=40123"));
+    EXPECT_TRUE(deleted.contains("NewProtocol=UDP"));
+    EXPECT_EQ(failed.count(), 0);
+
+    // No renewal comes after the deletion.
+    const int adds = actions(igd, "AddPortMapping").size();
+    settle(700ms);
+    EXPECT_EQ(actions(igd, "AddPortMapping").size(), adds);
+}
+
+TEST_F(NetnsTest, UpnpFailures)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList arguments; // empty: no IGD at all
+        int expected_adds;
+    };
+    const Case cases[] = {
+        {"no IGD", {}, 0},
+        {"mapping refused", {"--mode", "refuse"}, 1},
+        {"private external address", {"--public", "10.0.0.7"}, 0},
+        {"not connected", {"--mode", "disconnected"}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<udp_test::PeerProcess> igd;
+        if (!c.arguments.isEmpty())
+        {
+            igd = std::make_unique<udp_test::PeerProcess>(
+                "igd_peer.py", QStringList() << "--bind" << kGateway << c.arguments);
+            ASSERT_TRUE(igd->waitReady()) << igd->output().toStdString();
+        }
+
+        auto mapper = std::make_unique<UpnpPortMapper>();
+        QSignalSpy ready(mapper.get(), &UpnpPortMapper::sig_ready);
+        QSignalSpy failed(mapper.get(), &UpnpPortMapper::sig_failed);
+        mapper->addUdpMapping(kInternalPort);
+        ASSERT_TRUE(test::waitFor([&]() { return ready.count() + failed.count() > 0; }, 10s));
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(ready.count(), 0);
+        mapper.reset();
+        if (igd)
+        {
+            settle(200ms);
+            EXPECT_EQ(actions(*igd, "AddPortMapping").size(), c.expected_adds);
+            EXPECT_EQ(actions(*igd, "DeletePortMapping").size(), 0); // nothing was mapped
+        }
+    }
+}
+
+TEST_F(NetnsTest, UpnpMapperDestroyedBeforeTheResultDeletesTheMapping)
+{
+    udp_test::PeerProcess igd("igd_peer.py", {"--bind", kGateway});
+    ASSERT_TRUE(igd.waitReady());
+
+    auto mapper = std::make_unique<UpnpPortMapper>();
+    QSignalSpy ready(mapper.get(), &UpnpPortMapper::sig_ready);
+    QSignalSpy failed(mapper.get(), &UpnpPortMapper::sig_failed);
+    mapper->addUdpMapping(kInternalPort);
+    mapper.reset(); // discovery is still running
+
+    // The worker finds the owner gone and takes its mapping back itself.
+    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "DeletePortMapping").size() == 1; }, 10s))
+        << igd.output().toStdString();
+    EXPECT_EQ(actions(igd, "AddPortMapping").size(), 1);
+}
+
+TEST_F(NetnsTest, GatewayMapperFallsBackFromSilentPcpToUpnp)
+{
+    udp_test::PeerProcess pcp("pcp_peer.py", {"--bind", kGateway, "--pcp", "ignore", "--natpmp", "ignore"});
+    ASSERT_TRUE(pcp.waitReady());
+    udp_test::PeerProcess igd("igd_peer.py", {"--bind", kGateway});
+    ASSERT_TRUE(igd.waitReady());
+
+    auto mapper = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
+    QSignalSpy ready(mapper.get(), &GatewayPortMapper::sig_ready);
+    QSignalSpy failed(mapper.get(), &GatewayPortMapper::sig_failed);
+    mapper->addUdpMapping(kInternalPort, 0x1C);
+    ASSERT_TRUE(test::waitFor([&]() { return ready.count() + failed.count() > 0; }, 10s));
+    settle(200ms);
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(pcp.received().size(), 8); // four PCP, four NAT-PMP
+    EXPECT_EQ(actions(igd, "AddPortMapping").size(), 1);
+
+    // UPnP alone: not a single PCP or NAT-PMP datagram.
+    auto upnp_only = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
+    QSignalSpy upnp_ready(upnp_only.get(), &GatewayPortMapper::sig_ready);
+    upnp_only->addUdpMapping(kInternalPort + 1, 0x10);
+    ASSERT_TRUE(test::waitFor([&]() { return upnp_ready.count() == 1; }, 10s));
+    EXPECT_EQ(pcp.received().size(), 8);
+
+    mapper.reset();
+    upnp_only.reset();
+    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "DeletePortMapping").size() == 2; }));
+    EXPECT_EQ(pcp.received().size(), 8); // PCP mapped nothing, so it deletes nothing
+}
+
+// A channel pair across an address whose route the test takes away for a while: sends fail
+// with "network unreachable", which the channel rides out up to its tolerance.
+class NetnsInterruptionTest : public NetnsTest
+{
+protected:
+    static constexpr std::chrono::milliseconds kTolerance{1500};
+
+    void SetUp() override
+    {
+        NetnsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The local table is looked up first; move it behind a slot for the blocking rule.
+        ASSERT_TRUE(ip("rule add pref 100 table local"));
+        ASSERT_TRUE(ip("rule del pref 0"));
+
+        udp_test::CipherPair up = udp_test::makeCipherPair();
+        udp_test::CipherPair down = udp_test::makeCipherPair();
+        client_.setEncryptor(std::move(up.encryptor));
+        server_.setDecryptor(std::move(up.decryptor));
+        server_.setEncryptor(std::move(down.encryptor));
+        client_.setDecryptor(std::move(down.decryptor));
+        client_.setInterruptionToleranceForTesting(kTolerance);
+        server_.setInterruptionToleranceForTesting(kTolerance);
+        server_.setPaused(false);
+        client_.setPaused(false);
+
+        quint16 port = 0;
+        ASSERT_TRUE(server_.bind(&port));
+        ASSERT_TRUE(client_.connectTo(kGateway, port));
+        ASSERT_TRUE(test::waitFor([this]() { return client_.isConnected(); }));
+        client_.send(0, "hello");
+        ASSERT_TRUE(test::waitFor([this]() { return received_ == 1; }));
+    }
+
+    void block() { ASSERT_TRUE(ip(QString("rule add pref 10 to %1 unreachable").arg(kGateway))); }
+    void unblock() { ASSERT_TRUE(ip("rule del pref 10")); }
+
+    UdpChannel server_;
+    UdpChannel client_;
+    int received_ = 0;
+    QMetaObject::Connection counter_ = QObject::connect(
+        &server_, &UdpChannel::sig_messageReceived, [this]() { ++received_; });
+    QSignalSpy client_error_{&client_, &UdpChannel::sig_errorOccurred};
+    QSignalSpy server_error_{&server_, &UdpChannel::sig_errorOccurred};
+};
+
+TEST_F(NetnsInterruptionTest, OutageShorterThanToleranceIsSurvived)
+{
+    ASSERT_NO_FATAL_FAILURE(block());
+    client_.send(0, "during the outage");
+    settle(kTolerance * 6 / 10);
+    ASSERT_NO_FATAL_FAILURE(unblock());
+
+    // The message sent into the outage arrives once the route is back.
+    ASSERT_TRUE(test::waitFor([this]() { return received_ == 2; }, 5s));
+    client_.send(0, "after");
+    ASSERT_TRUE(test::waitFor([this]() { return received_ == 3; }));
+    settle(kTolerance);
+    EXPECT_EQ(client_error_.count(), 0);
+    EXPECT_EQ(server_error_.count(), 0);
+}
+
+TEST_F(NetnsInterruptionTest, OutageLongerThanToleranceFails)
+{
+    QElapsedTimer elapsed;
+    ASSERT_NO_FATAL_FAILURE(block());
+    elapsed.start();
+    client_.send(0, "into the void");
+    ASSERT_TRUE(test::waitFor([this]() { return client_error_.count() == 1; }, 5s));
+    // Not before the tolerance ran out.
+    EXPECT_GE(elapsed.elapsed(), kTolerance.count());
+    ASSERT_NO_FATAL_FAILURE(unblock());
+}
+
+} // namespace
