@@ -2,10 +2,8 @@
 
 #include "base/logging.h"
 
-GatewayPortMapper::GatewayPortMapper(QObject* parent) : QObject(parent) {}
-
 GatewayPortMapper::GatewayPortMapper(asio::io_context& io_context, QObject* parent)
-    : QObject(parent), io_context_(&io_context)
+    : QObject(parent), io_context_(io_context)
 {
 }
 
@@ -30,8 +28,7 @@ void GatewayPortMapper::addUdpMapping(quint16 internal_port, quint32 permitted_m
 
     if (permitted_methods & (kMethodPcp | kMethodNatPmp))
     {
-        PcpPortMapper* mapper =
-            io_context_ ? new PcpPortMapper(*io_context_, this) : new PcpPortMapper(this);
+        PcpPortMapper* mapper = new PcpPortMapper(io_context_, this);
         pcp_mapper_.reset(mapper);
         connect(mapper, &PcpPortMapper::sig_ready, this, &GatewayPortMapper::sig_ready);
         connect(mapper, &PcpPortMapper::sig_failed, this, [this]() {

@@ -22,8 +22,7 @@ public:
     static constexpr quint32 kMethodNatPmp = 0x08;
     static constexpr quint32 kMethodUpnp = 0x10;
 
-    explicit GatewayPortMapper(QObject* parent = nullptr);
-    // For callers (tests) that drive an asio I/O context of their own on this thread.
+    // |io_context| is the one of the calling thread (the worker's dispatcher, or a test's own).
     GatewayPortMapper(asio::io_context& io_context, QObject* parent);
     ~GatewayPortMapper() override;
 
@@ -40,7 +39,7 @@ private:
     ScopedQPointer<UpnpPortMapper> upnp_mapper_;
     quint16 internal_port_ = 0;
     quint32 permitted_methods_ = 31;
-    asio::io_context* io_context_ = nullptr; // Not owned; null means the thread's own.
+    asio::io_context& io_context_; // Not owned: the thread's.
 
     Q_DISABLE_COPY_MOVE(GatewayPortMapper)
 };

@@ -3,7 +3,6 @@
 #include "base/crypto/random.h"
 #include "base/logging.h"
 #include "base/net/net_utils.h"
-#include "base/threading/asio_event_dispatcher.h"
 
 #include <QHostAddress>
 
@@ -56,11 +55,6 @@ asio::const_buffer requestBuffer(const T& request)
 }
 
 } // namespace
-
-PcpPortMapper::PcpPortMapper(QObject* parent)
-    : PcpPortMapper(AsioEventDispatcher::ioContext(), parent)
-{
-}
 
 PcpPortMapper::PcpPortMapper(asio::io_context& io_context, QObject* parent)
     : QObject(parent), socket_(io_context), timer_(io_context), io_state_(new IoState())
@@ -245,7 +239,7 @@ void PcpPortMapper::startPhase(Phase phase)
 
 void PcpPortMapper::sendRequest()
 {
-    SharedPointer<IoState> state = io_state_;
+    std::shared_ptr<IoState> state = io_state_;
     asio::const_buffer buffer =
         std::visit([](const auto& request) { return requestBuffer(request); }, state->request);
 
@@ -268,7 +262,7 @@ void PcpPortMapper::sendRequest()
 
 void PcpPortMapper::startRetransmitTimer()
 {
-    SharedPointer<IoState> state = io_state_;
+    std::shared_ptr<IoState> state = io_state_;
     timer_.expires_after(g_retransmit_base * (1 << retransmit_count_));
     timer_.async_wait([this, state](const std::error_code& error) {
         if (!state->alive || (finished_ && !renewing_) || error)
@@ -299,7 +293,7 @@ void PcpPortMapper::startRetransmitTimer()
 
 void PcpPortMapper::startReceive()
 {
-    SharedPointer<IoState> state = io_state_;
+    std::shared_ptr<IoState> state = io_state_;
     socket_.async_receive(asio::buffer(state->response),
                           [this, state](const std::error_code& error, size_t size) {
                               if (state->alive)
@@ -486,7 +480,7 @@ void PcpPortMapper::scheduleRenewal(uint32_t granted_seconds)
         std::max<std::chrono::milliseconds>(std::chrono::milliseconds(lifetime) * 500,
                                             g_min_renewal_delay);
 
-    SharedPointer<IoState> state = io_state_;
+    std::shared_ptr<IoState> state = io_state_;
     renewing_ = false;
     timer_.expires_after(delay);
     timer_.async_wait([this, state](const std::error_code& error) {

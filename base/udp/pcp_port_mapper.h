@@ -2,7 +2,6 @@
 #define BASE_UDP_PCP_PORT_MAPPER_H
 
 #include "base/location.h"
-#include "base/net/shared_pointer.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <variant>
 
 // The PCP MAP request: common request header and MAP opcode data, no options.
@@ -74,9 +74,8 @@ public:
     static constexpr uint16_t kGatewayPort = 5351;
     static constexpr uint32_t kLifetime = 3600;
 
-    // Uses the I/O context of the calling thread, which must run the asio-based dispatcher.
-    explicit PcpPortMapper(QObject* parent = nullptr);
-    // For callers (tests) that drive an I/O context of their own on this thread.
+    // |io_context| is the one of the calling thread (the worker's dispatcher, or a test's own);
+    // every completion runs on it.
     PcpPortMapper(asio::io_context& io_context, QObject* parent);
     ~PcpPortMapper() override;
 
@@ -143,7 +142,7 @@ private:
     QString external_address_;
     std::array<uint8_t, 16> client_address_{};
     std::array<uint8_t, 12> nonce_{};
-    SharedPointer<IoState> io_state_;
+    std::shared_ptr<IoState> io_state_;
     bool renewing_ = false;
 
     Q_DISABLE_COPY_MOVE(PcpPortMapper)
