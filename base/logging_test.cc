@@ -156,7 +156,9 @@ TEST_P(LoggingMatrixTest, LinesAreByteExactInFileAndStderr)
         ASSERT_FALSE(result.log_path.isEmpty());
         EXPECT_EQ(bodyLines(maskTimes(result.log_text)), expectedBody(param.file_lines, numbers));
         if (param.file_lines.contains(1))
+        {
             EXPECT_TRUE(result.log_text.endsWith(" ] Logging finished \n"));
+        }
     }
     else
     {
