@@ -1,0 +1,22 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>GuiApplication</name>
+    <message>
+        <location filename="../../base/gui/gui_application.cc" line="1"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location filename="../../base/gui/gui_application.cc" line="1"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location filename="../../base/gui/gui_application.cc" line="1"/>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+</context>
+</TS>
