@@ -1,0 +1,628 @@
+#include "base/gui/gui_application.h"
+
+#include "base/gui/custom_style.h"
+#include "base/gui/gui_test_util.h"
+#include "tests/support/test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QProxyStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+GuiApplication* app()
+{
+    return GuiApplication::instance();
+}
+
+QString md5Hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        had_ = qEnvironmentVariableIsSet(name);
+        old_ = qgetenv(name);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+TEST(GuiApplicationTest, InstanceIsTheApplicationObject)
+{
+    ASSERT_NE(app(), nullptr);
+    EXPECT_EQ(app(), QCoreApplication::instance());
+    // The application style is ours, on the platform's default style until a theme is set.
+    EXPECT_NE(qobject_cast<CustomStyle*>(QApplication::style()), nullptr);
+}
+
+TEST(GuiApplicationTest, SmallIconSizeFromEnvironment)
+{
+    struct Case
+    {
+        const char* value;  // nullptr: unset
+        int expected;
+    };
+    const Case cases[] = {
+        {nullptr, 24}, {"32", 32}, {"10", 16},   {"100", 48},         {"abc", 16},
+        {"0x20", 32},  {"", 16},   {"020", 16},  {"99999999999", 16}, {"-5", 16},
+        {"48", 48},    {"16", 16}, {"0x30", 48},
+    };
+    for (const Case& c : cases)
+    {
+        ScopedEnv env("FYREL_SMALL_ICON_SIZE", c.value);
+        EXPECT_EQ(GuiApplication::smallIconSizeFromEnvironment(), c.expected)
+            << (c.value ? c.value : "(unset)");
+    }
+}
+
+//--------------------------------------------------------------------------------------------------
+// Images.
+
+TEST(GuiApplicationTest, SvgHelpers)
+{
+    const QString path = QStringLiteral(":/img/application.svg");
+    EXPECT_TRUE(GuiApplication::svgByteArray(path).startsWith("<svg"));
+
+    const QPixmap pixmap = GuiApplication::svgPixmap(path, QSize(16, 16));
+    ASSERT_FALSE(pixmap.isNull());
+    EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(16, 16));
+
+    const QImage image = GuiApplication::svgImage(path, QSize(40, 30));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    // Something was painted, and the corners outside the drawing stay transparent.
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    EXPECT_EQ(image.pixelColor(20, 4), QColor(0x2a, 0x82, 0xda));
+
+    EXPECT_FALSE(GuiApplication::svgIcon(path, QSize(24, 24)).isNull());
+
+    const QString missing = QStringLiteral(":/img/no_such_image.svg");
+    EXPECT_TRUE(GuiApplication::svgByteArray(missing).isEmpty());
+    EXPECT_TRUE(GuiApplication::svgPixmap(missing, QSize(16, 16)).isNull());
+    EXPECT_TRUE(GuiApplication::svgIcon(missing, QSize(16, 16)).isNull());
+    EXPECT_TRUE(GuiApplication::svgImage(missing, QSize(16, 16)).isNull());
+
+    QTemporaryDir dir;
+    QFile empty(dir.filePath(QStringLiteral("empty.svg")));
+    ASSERT_TRUE(empty.open(QFile::WriteOnly));
+    empty.close();
+    EXPECT_TRUE(GuiApplication::svgByteArray(empty.fileName()).isEmpty());
+    EXPECT_TRUE(GuiApplication::svgPixmap(empty.fileName(), QSize(16, 16)).isNull());
+}
+
+TEST(GuiApplicationTest, SvgPixmapAtPixelRatioTwo)
+{
+    QTemporaryDir temp;
+    QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+
+    test::GuiChild child({QStringLiteral("pixmap")}, environment);
+    ASSERT_EQ(child.waitForExit(), 0) << child.errors().toStdString();
+    ASSERT_EQ(child.lines().size(), 1);
+    // 32x32 pixels at ratio 2: 16x16 device-independent.
+    EXPECT_EQ(child.lines().first(), QStringLiteral("32x32@2 16x16"));
+}
+
+TEST(GuiApplicationTest, SvgRefusedWithoutGuiApplication)
+{
+    QTemporaryDir temp;
+    test::GuiChild child({QStringLiteral("plain")}, test::guiChildEnvironment(temp.path()));
+    EXPECT_EQ(child.waitForExit(), 0);
+    EXPECT_TRUE(child.errors().contains(QStringLiteral("Invalid application instance")))
+        << child.errors().toStdString();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Themes.
+
+TEST(GuiApplicationThemeTest, ThemesAndNames)
+{
+    EXPECT_EQ(
+        app()->availableThemes(),
+        QStringList({QStringLiteral("auto"), QStringLiteral("light"), QStringLiteral("dark")}));
+
+    const QPair<QString, QString> cases[] = {
+        {"dark", "Dark"}, {"light", "Light"}, {"auto", "Auto"},
+        {"Dark", "Auto"}, {"", "Auto"},       {"LIGHT", "Auto"},
+    };
+    for (const auto& [id, name] : cases)
+        EXPECT_EQ(GuiApplication::themeName(id), name) << id.toStdString();
+}
+
+TEST(GuiApplicationThemeTest, DarkPaletteTable)
+{
+    const QPalette palette = GuiApplication::createDarkPalette();
+
+    struct Case
+    {
+        QPalette::ColorRole role;
+        QColor active;
+        QColor disabled;
+    };
+    const QColor grey(127, 127, 127);
+    const QColor window(53, 53, 53);
+    const QColor blue(42, 130, 218);
+    const Case cases[] = {
+        {QPalette::Window, window, window},
+        {QPalette::WindowText, Qt::white, grey},
+        {QPalette::Base, QColor(35, 35, 35), QColor(42, 42, 42)},
+        {QPalette::AlternateBase, window, window},
+        {QPalette::Button, window, QColor(42, 42, 42)},
+        {QPalette::ButtonText, Qt::white, grey},
+        {QPalette::Text, Qt::white, grey},
+        {QPalette::BrightText, Qt::red, Qt::red},
+        {QPalette::PlaceholderText, grey, QColor(80, 80, 80)},
+        {QPalette::ToolTipBase, window, window},
+        {QPalette::ToolTipText, Qt::white, Qt::white},
+        {QPalette::Link, blue, grey},
+        {QPalette::LinkVisited, QColor(128, 90, 220), QColor(128, 90, 220)},
+        {QPalette::Highlight, blue, QColor(80, 80, 80)},
+        {QPalette::HighlightedText, Qt::black, grey},
+        {QPalette::Light, QColor(80, 80, 80), QColor(80, 80, 80)},
+        {QPalette::Midlight, QColor(67, 67, 67), QColor(67, 67, 67)},
+        {QPalette::Mid, QColor(42, 42, 42), QColor(42, 42, 42)},
+        {QPalette::Dark, QColor(30, 30, 30), QColor(30, 30, 30)},
+        {QPalette::Shadow, QColor(20, 20, 20), QColor(20, 20, 20)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.role));
+        EXPECT_EQ(palette.color(QPalette::Active, c.role), c.active);
+        EXPECT_EQ(palette.color(QPalette::Inactive, c.role), c.active);
+        EXPECT_EQ(palette.color(QPalette::Disabled, c.role), c.disabled);
+        EXPECT_EQ(palette.brush(QPalette::Active, c.role).style(), Qt::SolidPattern);
+        EXPECT_EQ(palette.color(QPalette::Active, c.role).alpha(), 255);
+    }
+}
+
+class GuiApplicationThemeSwitchTest : public testing::Test
+{
+protected:
+    void TearDown() override { app()->setTheme(QStringLiteral("auto")); }
+
+    static QString baseStyleName()
+    {
+        QProxyStyle* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+        return proxy && proxy->baseStyle() ? proxy->baseStyle()->name() : QString();
+    }
+};
+
+TEST_F(GuiApplicationThemeSwitchTest, SwitchesPaletteOverrideAndStyle)
+{
+    QSignalSpy changed(app(), &GuiApplication::sig_themeChanged);
+    const QPalette light_palette = QApplication::palette();
+
+    QWidget window;
+    QLineEdit edit(QStringLiteral("text"), &window);
+    edit.setEnabled(false);
+    window.show();
+
+    app()->setTheme(QStringLiteral("dark"));
+    // Qt hands the new application palette to existing widgets through posted events.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app()->colorSchemeOverride(), GuiApplication::ColorScheme::DARK);
+    EXPECT_EQ(app()->colorScheme(), GuiApplication::ColorScheme::DARK);
+    EXPECT_EQ(baseStyleName().toLower(), QStringLiteral("fusion"));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(53, 53, 53));
+    // The palette reached a widget that already existed.
+    EXPECT_EQ(edit.palette().color(QPalette::Disabled, QPalette::Text), QColor(127, 127, 127));
+    EXPECT_EQ(edit.palette().color(QPalette::Disabled, QPalette::Base), QColor(42, 42, 42));
+    // Our proxy stays the application style with the new base behind it.
+    EXPECT_NE(qobject_cast<CustomStyle*>(QApplication::style()), nullptr);
+    EXPECT_GE(changed.count(), 2);  // the palette change, then the end of setTheme
+    changed.clear();
+
+    // Letter case counts: this is the light theme.
+    app()->setTheme(QStringLiteral("Dark"));
+    EXPECT_EQ(app()->colorSchemeOverride(), GuiApplication::ColorScheme::LIGHT);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              light_palette.color(QPalette::Window));
+    EXPECT_GE(changed.count(), 1);
+
+    app()->setTheme(QStringLiteral("dark"));
+    app()->setTheme(QStringLiteral("auto"));
+    EXPECT_EQ(app()->colorSchemeOverride(), GuiApplication::ColorScheme::UNKNOWN);
+    // No portal answers in the tests and the offscreen palette is light.
+    EXPECT_EQ(app()->colorScheme(), GuiApplication::ColorScheme::LIGHT);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              light_palette.color(QPalette::Window));
+    EXPECT_EQ(baseStyleName().toLower(), QStringLiteral("fusion"));
+
+    app()->setTheme(QString());
+    EXPECT_EQ(app()->colorSchemeOverride(), GuiApplication::ColorScheme::LIGHT);
+}
+
+TEST_F(GuiApplicationThemeSwitchTest, PaletteChangeEmitsThemeChanged)
+{
+    QSignalSpy changed(app(), &GuiApplication::sig_themeChanged);
+    // A palette change from anywhere, not only from setTheme.
+    QApplication::setPalette(GuiApplication::createDarkPalette());
+    EXPECT_EQ(changed.count(), 1);
+    QApplication::setPalette(QPalette());
+    EXPECT_EQ(changed.count(), 2);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Locales and translations.
+
+TEST(GuiApplicationLocaleTest, LocaleCodeOfFile)
+{
+    const QPair<QString, QString> cases[] = {
+        {"translations_ru.qm", "ru"},
+        {"translations_pt_BR.qm", "pt_BR"},
+        {"translations_zh_TW.qm", "zh_TW"},
+        {"qtbase_de.qm", "de"},
+        {"x_ru_UA.qm", "ru_UA"},
+        {"translations_de_at.qm", "at"},
+    };
+    for (const auto& [file, code] : cases)
+        EXPECT_EQ(GuiApplication::localeCodeOfFile(file), code) << file.toStdString();
+}
+
+namespace
+{
+
+GuiApplication::TranslationMap builtInSet()
+{
+    const char* codes[] = {"bg",    "cs", "da", "de", "el", "es",    "fa",   "fi", "fr",
+                           "he",    "hu", "it", "ja", "ko", "nl",    "no",   "pl", "pt",
+                           "pt_BR", "ru", "sv", "tr", "uk", "zh_CN", "zh_TW"};
+    QStringList files;
+    for (const char* code : codes)
+        files.append(QStringLiteral("translations_%1.qm").arg(QLatin1String(code)));
+    return GuiApplication::scanTranslationFiles(files);
+}
+
+qsizetype indexOf(const GuiApplication::LocaleList& list, const QString& code)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+    {
+        if (list[i].first == code)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+TEST(GuiApplicationLocaleTest, LocaleListOfTheFullSet)
+{
+    const GuiApplication::TranslationMap translations = builtInSet();
+    ASSERT_EQ(translations.size(), 25);
+
+    const GuiApplication::LocaleList list = GuiApplication::localeListOf(translations);
+    ASSERT_EQ(list.size(), 26);
+
+    const QPair<QString, QString> names[] = {
+        {"en", "English"},
+        {"ru", "Russian"},
+        {"pt_BR", "Portuguese (Brazil)"},
+        {"zh_TW", "Chinese (Taiwan)"},
+        {"zh_CN", "Chinese (China)"},
+        {"bg", "Bulgarian"},
+    };
+    for (const auto& [code, name] : names)
+    {
+        const qsizetype index = indexOf(list, code);
+        ASSERT_GE(index, 0) << code.toStdString();
+        EXPECT_EQ(list[index].second, name);
+    }
+
+    for (qsizetype i = 1; i < list.size(); ++i)
+        EXPECT_LE(QString::compare(list[i - 1].second, list[i].second, Qt::CaseInsensitive), 0);
+    EXPECT_LT(indexOf(list, "bg"), indexOf(list, "zh_CN"));
+    EXPECT_LT(indexOf(list, "zh_CN"), indexOf(list, "en"));
+}
+
+TEST(GuiApplicationLocaleTest, ResolveLocale)
+{
+    const GuiApplication::TranslationMap translations = builtInSet();
+    const QPair<QString, QString> cases[] = {
+        {"pt_BR", "pt_BR"}, {"pt-PT", "pt"}, {"de-AT", "de"},      {"en-US", "en"}, {"x", "en"},
+        {"-de", "en"},      {"_de", "en"},   {"ru", "ru"},         {"pt-BR", "pt"}, {"de_CH", "de"},
+        {"", "en"},         {"RU", "en"},    {"sr-Latn-RS", "en"},
+    };
+    for (const auto& [locale, expected] : cases)
+    {
+        EXPECT_EQ(GuiApplication::resolveLocaleIn(translations, locale), expected)
+            << locale.toStdString();
+    }
+}
+
+TEST(GuiApplicationLocaleTest, BuiltInTranslations)
+{
+    const GuiApplication::LocaleList list = app()->localeList();
+    EXPECT_GE(indexOf(list, "en"), 0);
+    EXPECT_GE(indexOf(list, "ru"), 0);
+    EXPECT_GE(indexOf(list, "de"), 0);
+    EXPECT_EQ(app()->resolveLocale(QStringLiteral("ru-RU")), QStringLiteral("ru"));
+    EXPECT_EQ(app()->resolveLocale(QStringLiteral("fr")), QStringLiteral("en"));
+}
+
+TEST(GuiApplicationLocaleTest, SetLocaleReplacesTranslators)
+{
+    app()->setLocale(QStringLiteral("ru"));
+    EXPECT_EQ(app()->currentLocale(), QStringLiteral("ru"));
+    EXPECT_EQ(GuiApplication::themeName(QStringLiteral("dark")), QStringLiteral("Тёмная"));
+    EXPECT_EQ(GuiApplication::themeName(QStringLiteral("auto")), QStringLiteral("Авто"));
+
+    // Twice in a row, then another language: a translator left behind by the first call would
+    // still answer.
+    app()->setLocale(QStringLiteral("ru"));
+    app()->setLocale(QStringLiteral("de"));
+    EXPECT_EQ(GuiApplication::themeName(QStringLiteral("dark")), QStringLiteral("Dunkel"));
+    EXPECT_EQ(GuiApplication::themeName(QStringLiteral("light")), QStringLiteral("Hell"));
+
+    app()->setLocale(QStringLiteral("en"));
+    EXPECT_EQ(app()->currentLocale(), QStringLiteral("en"));
+    EXPECT_EQ(GuiApplication::themeName(QStringLiteral("dark")), QStringLiteral("Dark"));
+
+    // An unknown locale is recorded and leaves the source texts.
+    app()->setLocale(QStringLiteral("xx"));
+    EXPECT_EQ(app()->currentLocale(), QStringLiteral("xx"));
+    EXPECT_EQ(GuiApplication::themeName(QStringLiteral("light")), QStringLiteral("Light"));
+
+    app()->removeTranslators();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Single instance.
+
+TEST(GuiApplicationInstanceTest, LockDirectory)
+{
+    struct Case
+    {
+        const char* temp_path;
+        uint uid;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/tmp/", 1000, "/tmp/fyrel-1000"},
+        {"/tmp", 0, "/tmp/fyrel-0"},
+        // A per-user directory stays the user's own.
+        {"/run/user/1000", 1000, "/run/user/1000/fyrel-1000"},
+        {"/tmp/1000/", 1000, "/tmp/1000/fyrel-1000"},
+        {"C:\\Temp\\", 7, "C:\\Temp/fyrel-7"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(GuiApplication::lockDirectoryFor(c.temp_path, c.uid), QString(c.expected))
+            << c.temp_path;
+    }
+    EXPECT_EQ(app()->lockDirectory(),
+              GuiApplication::lockDirectoryFor(QDir::tempPath(), ::getuid()));
+}
+
+TEST(GuiApplicationInstanceTest, PrivateDirectory)
+{
+    QTemporaryDir temp;
+    const uint uid = ::getuid();
+    auto mode = [](const QString& path)
+    {
+        struct stat info;
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777)
+                                                                        : 0xffff;
+    };
+
+    const QString fresh = temp.filePath(QStringLiteral("fresh"));
+    EXPECT_TRUE(GuiApplication::makePrivateDirectory(fresh, uid));
+    EXPECT_EQ(mode(fresh), 0700u);
+
+    const QString open = temp.filePath(QStringLiteral("open"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0777), 0);
+    ::chmod(QFile::encodeName(open).constData(), 0777);
+    EXPECT_TRUE(GuiApplication::makePrivateDirectory(open, uid));
+    EXPECT_EQ(mode(open), 0700u);
+
+    // A link planted where the directory should be is not followed.
+    const QString link = temp.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(fresh, link));
+    EXPECT_FALSE(GuiApplication::makePrivateDirectory(link, uid));
+
+    const QString file = temp.filePath(QStringLiteral("file"));
+    QFile(file).open(QFile::WriteOnly);
+    EXPECT_FALSE(GuiApplication::makePrivateDirectory(file, uid));
+
+    // Someone else's directory.
+    EXPECT_FALSE(GuiApplication::makePrivateDirectory(fresh, uid + 1));
+
+    EXPECT_FALSE(
+        GuiApplication::makePrivateDirectory(temp.filePath(QStringLiteral("missing/parent")), uid));
+}
+
+TEST(GuiApplicationInstanceTest, InProcessGuard)
+{
+    const QString key = QStringLiteral("in_process_key");
+    app()->setInstanceKey(key);
+    EXPECT_TRUE(app()->serverName().endsWith(key));
+    EXPECT_FALSE(app()->isRunning());
+    // A second call by the holder itself does not see "another copy".
+    EXPECT_FALSE(app()->isRunning());
+    EXPECT_TRUE(QFile::exists(app()->lockDirectory() + '/' + app()->serverName() + ".lock"));
+    EXPECT_FALSE(app()->hasInstance(QStringLiteral("some_other_key")));
+
+    // The first copy does not send to itself (nothing happens, nothing is received).
+    QSignalSpy received(app(), &GuiApplication::sig_messageReceived);
+    app()->sendMessage(GuiApplication::kActivateWindow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 0);
+
+    // Releasing the key releases the lock.
+    const QString lock_path = app()->lockDirectory() + '/' + app()->serverName() + ".lock";
+    app()->setInstanceKey(QString());
+    EXPECT_FALSE(QFile::exists(lock_path));
+}
+
+class GuiApplicationInstanceIntegrationTest : public testing::Test
+{
+protected:
+    QProcessEnvironment environment() const { return test::guiChildEnvironment(temp_.path()); }
+
+    // The socket the helper program serves for |key| (its prefix is its own path's).
+    QString serverPath(const QString& key, const QString& program = test::guiChildPath()) const
+    {
+        const QString prefix = md5Hex(program.toLower().toUtf8()) + QString::number(::getuid());
+        return GuiApplication::lockDirectoryFor(temp_.path(), ::getuid()) + '/' + prefix + key;
+    }
+
+    QTemporaryDir temp_;
+};
+
+TEST_F(GuiApplicationInstanceIntegrationTest, SecondCopySendsToTheFirst)
+{
+    const QString key = QStringLiteral("{db-1}");
+    test::GuiChild first({"serve", key}, environment());
+    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
+
+    struct Case
+    {
+        const char* what;
+        qsizetype size;
+        bool accepted;
+        QByteArray payload;
+    };
+    const Case cases[] = {
+        {"activate", 15, true, GuiApplication::kActivateWindow},
+        {"1", 1, true, QByteArray(1, 'x')},
+        {"1048576", 1048576, true, QByteArray(1048576, 'x')},
+        {"0", 0, false, {}},
+        {"1048577", 1048577, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = first.lines().size();
+
+        test::GuiChild second({"send", key, c.what}, environment());
+        EXPECT_EQ(second.waitForExit(), 0);
+        EXPECT_TRUE(second.errors().contains("Application already running"));
+
+        if (c.accepted)
+        {
+            const QString expected =
+                QStringLiteral("RECEIVED %1 %2").arg(c.size).arg(md5Hex(c.payload));
+            EXPECT_EQ(first.waitForLine(expected), expected);
+            EXPECT_FALSE(second.errors().contains("Unknown status code"));
+            EXPECT_FALSE(second.errors().contains("Timeout"));
+        }
+        else
+        {
+            EXPECT_TRUE(
+                first.waitForError(QStringLiteral("Message has an incorrect size: %1").arg(c.size)))
+                << first.errors().toStdString();
+            EXPECT_TRUE(
+                first.waitForLine(QStringLiteral("RECEIVED %1 ").arg(c.size), 200).isEmpty());
+            EXPECT_EQ(first.lines().size(), before);
+        }
+    }
+
+    // The first copy still serves after the refusals.
+    EXPECT_EQ(first.process().state(), QProcess::Running);
+}
+
+TEST_F(GuiApplicationInstanceIntegrationTest, OtherKeysAndOtherInstallationsAreNotBlocked)
+{
+    test::GuiChild first({"serve", "db-a"}, environment());
+    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
+
+    test::GuiChild other_key({"send", "db-b", "activate"}, environment());
+    EXPECT_EQ(other_key.waitForExit(), 4);  // it found no first copy: it would be one itself
+
+    // The same program installed at another path.
+    const QString copy = temp_.filePath(QStringLiteral("other_installation"));
+    ASSERT_TRUE(QFile::copy(test::guiChildPath(), copy));
+    test::GuiChild other_path({"send", "db-a", "activate"}, environment(), copy);
+    EXPECT_EQ(other_path.waitForExit(), 4);
+
+    EXPECT_TRUE(first.lines().filter("RECEIVED").isEmpty());
+}
+
+TEST_F(GuiApplicationInstanceIntegrationTest, StaleLockOfADeadProcessDoesNotBlock)
+{
+    const QString key = QStringLiteral("db-crash");
+    {
+        test::GuiChild crashed({"serve", key}, environment());
+        ASSERT_FALSE(crashed.waitForLine("LISTENING").isEmpty());
+        crashed.kill();  // SIGKILL: the lock file and the socket file stay behind
+    }
+    ASSERT_TRUE(QFile::exists(serverPath(key) + ".lock"));
+
+    test::GuiChild first({"serve", key}, environment());
+    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
+    EXPECT_FALSE(first.errors().contains("IPC server is not running"));
+
+    // The new first copy really serves the socket the dead one left behind.
+    test::GuiChild second({"send", key, "activate"}, environment());
+    EXPECT_EQ(second.waitForExit(), 0);
+    const QString expected =
+        QStringLiteral("RECEIVED 15 %1").arg(md5Hex(GuiApplication::kActivateWindow));
+    EXPECT_EQ(first.waitForLine(expected), expected);
+}
+
+TEST_F(GuiApplicationInstanceIntegrationTest, BrokenClientsAreDropped)
+{
+    const QString key = QStringLiteral("db-broken");
+    test::GuiChild first({"serve", key}, environment());
+    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
+
+    {
+        // Connects and says nothing.
+        QLocalSocket silent;
+        silent.connectToServer(serverPath(key));
+        ASSERT_TRUE(silent.waitForConnected(2000)) << silent.errorString().toStdString();
+        EXPECT_TRUE(first.waitForError("Timed out waiting for the message header", 5000));
+    }
+    {
+        // Announces 10 bytes and sends 3.
+        QLocalSocket partial;
+        partial.connectToServer(serverPath(key));
+        ASSERT_TRUE(partial.waitForConnected(2000));
+        QDataStream stream(&partial);
+        stream << qint32(10);
+        stream.writeRawData("abc", 3);
+        partial.waitForBytesWritten(1000);
+        EXPECT_TRUE(first.waitForError("Incomplete message: 7 byte(s) not received", 5000))
+            << first.errors().toStdString();
+    }
+
+    test::GuiChild second({"send", key, "activate"}, environment());
+    EXPECT_EQ(second.waitForExit(), 0);
+    EXPECT_FALSE(first.waitForLine("RECEIVED 15").isEmpty());
+}
