@@ -3,6 +3,7 @@
 #include "base/gui/custom_style.h"
 #include "base/gui/desktop_color_scheme.h"
 #include "base/logging.h"
+#include "base/threading/worker.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -61,7 +62,8 @@ bool isDarkPalette(const QPalette& palette)
 
 }  // namespace
 
-GuiApplication::GuiApplication(int& argc, char** argv) : QApplication(argc, argv)
+GuiApplication::GuiApplication(int& argc, char** argv)
+    : QApplication(argc, argv), worker_manager_(new WorkerManager())
 {
     LOG(LS_INFO) << "Ctor";
 
@@ -102,6 +104,10 @@ GuiApplication::~GuiApplication()
     // The lock goes first, so a copy started while this one shuts down can take over.
     lock_file_.reset();
     removeTranslators();
+
+    // The loop never ran, so no worker thread was started. Deleted here rather than handed to
+    // deleteLater: no event loop is left to run that, and the workers would leak.
+    delete worker_manager_;
 }
 
 // static
@@ -110,9 +116,33 @@ GuiApplication* GuiApplication::instance()
     return qobject_cast<GuiApplication*>(QCoreApplication::instance());
 }
 
+qint64 GuiApplication::addWorker(std::unique_ptr<Worker> worker)
+{
+    if (!worker_manager_)
+    {
+        worker_manager_ = new WorkerManager();
+        worker_count_ = 0;
+    }
+    worker_manager_->add(std::move(worker));
+    return ++worker_count_;
+}
+
 int GuiApplication::exec()
 {
-    return QApplication::exec();
+    if (!worker_manager_)
+    {
+        worker_manager_ = new WorkerManager();
+        worker_count_ = 0;
+    }
+
+    // The workers run before the first event is handled...
+    worker_manager_->start();
+
+    const int result = QApplication::exec();
+
+    // ...and are stopped and joined before the caller sees the loop's result.
+    delete worker_manager_;
+    return result;
 }
 
 bool GuiApplication::event(QEvent* event)

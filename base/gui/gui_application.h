@@ -17,6 +17,8 @@
 #include <memory>
 
 class DesktopColorScheme;
+class Worker;
+class WorkerManager;
 class QLocalServer;
 class QLockFile;
 class QStyle;
@@ -51,9 +53,10 @@ public:
     // stopped and joined before this returns.
     int exec();
 
-    // Hands |worker| to the application-wide manager and returns its key. GUI thread only, and
-    // only before exec() starts the workers.
-    // TODO: wired once the worker manager exists in base/threading.
+    // Hands |worker| to the application-wide manager and returns the key the manager stored it
+    // under. GUI thread only, and only before exec() starts the workers (the manager ends the
+    // process otherwise). After exec() has returned, a new manager is made for a later exec().
+    qint64 addWorker(std::unique_ptr<Worker> worker);
 
     // Built-in images. Each call reads and renders the file again; no cache.
     static QByteArray svgByteArray(const QString& path);
@@ -144,6 +147,12 @@ private:
     QString server_name_;
     std::unique_ptr<QLockFile> lock_file_;
     QPointer<QLocalServer> server_;
+
+    // The application-wide workers. No parent: created here, deleted by exec() once the loop
+    // has returned (or by the destructor when the loop never ran).
+    QPointer<WorkerManager> worker_manager_;
+    // Keys the manager handed out: it numbers its workers 1, 2, 3... in the order of add.
+    qint64 worker_count_ = 0;
 
     QString current_locale_;
     TranslationMap translations_;

@@ -2,6 +2,7 @@
 
 #include "base/gui/custom_style.h"
 #include "base/gui/gui_test_util.h"
+#include "base/threading/worker.h"
 #include "tests/support/test_util.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,10 @@
 #include <QProxyStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -625,4 +630,74 @@ TEST_F(GuiApplicationInstanceIntegrationTest, BrokenClientsAreDropped)
     test::GuiChild second({"send", key, "activate"}, environment());
     EXPECT_EQ(second.waitForExit(), 0);
     EXPECT_FALSE(first.waitForLine("RECEIVED 15").isEmpty());
+}
+
+//--------------------------------------------------------------------------------------------------
+// Application-wide workers.
+
+namespace
+{
+
+// Records where and when its steps ran.
+class RecordingWorker final : public Worker
+{
+public:
+    struct Record
+    {
+        std::atomic_bool started{false};
+        std::atomic_bool stopped{false};
+        std::atomic_bool destroyed{false};
+        std::thread::id stop_thread;
+    };
+
+    explicit RecordingWorker(Record* record)
+        : Worker(Thread::ASIO, std::chrono::milliseconds(0)), record_(record)
+    {
+    }
+    ~RecordingWorker() override { record_->destroyed = true; }
+
+protected:
+    void onStart() override { record_->started = true; }
+    void onStop() override
+    {
+        // Slow enough that a caller which did not wait for the join would see it unfinished.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        record_->stop_thread = std::this_thread::get_id();
+        record_->stopped = true;
+    }
+
+private:
+    Record* record_;  // Not owned: the test's.
+};
+
+}  // namespace
+
+TEST(GuiApplicationWorkersTest, WorkersRunWithTheLoopAndAreJoinedBeforeExecReturns)
+{
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        RecordingWorker::Record first;
+        RecordingWorker::Record second;
+        // Keys start at 1 for each manager; after an exec the next call makes a new one.
+        EXPECT_EQ(app()->addWorker(std::make_unique<RecordingWorker>(&first)), 1);
+        EXPECT_EQ(app()->addWorker(std::make_unique<RecordingWorker>(&second)), 2);
+        EXPECT_FALSE(first.started);
+
+        bool started_before_first_event = false;
+        QTimer::singleShot(0, app(),
+                           [&]()
+                           {
+                               started_before_first_event = first.started && second.started;
+                               QCoreApplication::exit(7);
+                           });
+        EXPECT_EQ(app()->exec(), 7);
+
+        EXPECT_TRUE(started_before_first_event);
+        EXPECT_TRUE(first.stopped);
+        EXPECT_TRUE(second.stopped);
+        EXPECT_TRUE(first.destroyed);
+        EXPECT_TRUE(second.destroyed);
+        EXPECT_NE(first.stop_thread, std::this_thread::get_id());
+    }
 }
