@@ -1,6 +1,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 
 #include "base/logging.h"
+#include "base/threading/thread_sanitizer.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -126,6 +127,8 @@ AsioEventDispatcher::~AsioEventDispatcher()
     sockets_.clear();
     zero_timers_.clear();
     timers_.clear();
+    // The last thing the finishing thread does here; Thread::stop and Worker::join acquire it.
+    FYREL_TSAN_RELEASE(thread());
     // io_context_ goes last: handlers still queued in it are destroyed without running.
 }
 
@@ -147,6 +150,8 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 {
     interrupted_.store(false);
     emit awake();
+    // Qt calls wakeUp after queueing an event; see thread_sanitizer.h.
+    FYREL_TSAN_ACQUIRE(this);
     QCoreApplication::sendPostedEvents();
 
     if (interrupted_.load())
@@ -157,6 +162,7 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 
     for (;;)
     {
+        FYREL_TSAN_ACQUIRE(this);
         QCoreApplication::sendPostedEvents();
         size_t count = io_context_.poll();
 
@@ -344,6 +350,7 @@ int AsioEventDispatcher::remainingTime(int timer_id)
 
 void AsioEventDispatcher::wakeUp()
 {
+    FYREL_TSAN_RELEASE(this);
     // One queued wake-up handler is enough however many threads call this.
     if (wakeup_pending_.exchange(true))
         return;

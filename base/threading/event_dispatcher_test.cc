@@ -3,6 +3,7 @@
 // of the two.
 
 #include "base/threading/thread.h"
+#include "base/threading/thread_sanitizer.h"
 #include "base/threading/thread_test_util.h"
 #include "base/threading/time_point.h"
 #include "tests/support/test_util.h"
@@ -80,7 +81,20 @@ protected:
 class EventDispatcherTest : public testing::TestWithParam<Thread::EventDispatcher>
 {
 protected:
-    bool isAsio() const { return GetParam() == Thread::ASIO; }
+    void SetUp() override
+    {
+#if defined(FYREL_THREAD_SANITIZER)
+        // The system's Qt is not instrumented: the sanitizer cannot see how Qt's own dispatcher
+        // orders its hand-offs and would report every one of them. Ours tells it.
+        if (!isAsio())
+            GTEST_SKIP() << "Qt's own dispatcher is not instrumented";
+#endif
+    }
+
+    bool isAsio() const
+    {
+        return GetParam() == Thread::ASIO;
+    }
 
     test::ThreadRunner runner_{GetParam()};
 };

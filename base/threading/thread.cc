@@ -1,6 +1,7 @@
 #include "base/threading/thread.h"
 
 #include "base/threading/asio_event_dispatcher.h"
+#include "base/threading/thread_sanitizer.h"
 
 Thread::Thread(EventDispatcher event_dispatcher, QObject* parent)
     : QThread(parent), event_dispatcher_(event_dispatcher)
@@ -19,7 +20,10 @@ Thread::~Thread()
 bool Thread::stop()
 {
     quit();
-    return wait();
+    const bool finished = wait();
+    if (finished)
+        FYREL_TSAN_ACQUIRE(this);
+    return finished;
 }
 
 void Thread::run()
@@ -27,4 +31,5 @@ void Thread::run()
     emit sig_beforeRunning();
     exec();
     emit sig_afterRunning();
+    FYREL_TSAN_RELEASE(this);
 }

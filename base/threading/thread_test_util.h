@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <type_traits>
 
@@ -37,7 +39,12 @@ public:
     // Queues |function| on the thread and returns at once.
     void post(std::function<void()> function);
 
+    // Runs the oldest queued function; on the thread.
+    void runNext();
+
 private:
+    std::mutex lock_;
+    std::deque<std::function<void()>> queue_;
     std::unique_ptr<Thread> thread_;
     QObject* context_;
 };

@@ -1,14 +1,40 @@
 #include "base/threading/worker.h"
 
-#include <QMetaObject>
+#include "base/threading/thread_sanitizer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QTimerEvent>
 
 #include <QDeadlineTimer>
 
+// Receives one event per posted function and runs the next one. A child of the worker, so it
+// lives on the worker's thread, and its events share the thread's queue with the worker's own
+// queued calls, in order.
+class PostedFunctionRunner final : public QObject
+{
+public:
+    explicit PostedFunctionRunner(Worker* worker) : QObject(worker), worker_(worker) {}
+
+    static QEvent::Type eventType()
+    {
+        static const QEvent::Type type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+protected:
+    // Only our own events come here; the event itself carries nothing.
+    void customEvent(QEvent* /* event */) override { worker_->runNextPosted(); }
+
+private:
+    Worker* const worker_;  // Not owned: the parent.
+};
+
 Worker::Worker(Thread::EventDispatcher event_dispatcher, std::chrono::milliseconds tick_interval)
     : QObject(nullptr), thread_(event_dispatcher), tick_interval_(tick_interval)
 {
+    posted_runner_ = new PostedFunctionRunner(this);
     moveToThread(&thread_);
 
     // Direct: both run on the worker thread, around its event loop.
@@ -37,7 +63,22 @@ void Worker::post(std::function<void()> function)
     std::lock_guard lock(post_lock_);
     if (finished_)
         return;
-    QMetaObject::invokeMethod(this, std::move(function), Qt::QueuedConnection);
+
+    posted_.push_back(std::move(function));
+    QCoreApplication::postEvent(posted_runner_, new QEvent(PostedFunctionRunner::eventType()));
+}
+
+void Worker::runNextPosted()
+{
+    std::function<void()> function;
+    {
+        std::lock_guard lock(post_lock_);
+        if (posted_.empty())
+            return;
+        function = std::move(posted_.front());
+        posted_.pop_front();
+    }
+    function();
 }
 
 void Worker::stopSoon()
@@ -47,9 +88,12 @@ void Worker::stopSoon()
 
 bool Worker::join(std::chrono::milliseconds timeout)
 {
-    if (timeout == std::chrono::milliseconds::max())
-        return thread_.wait(QDeadlineTimer(QDeadlineTimer::Forever));
-    return thread_.wait(QDeadlineTimer(timeout.count()));
+    const bool finished = timeout == std::chrono::milliseconds::max()
+                              ? thread_.wait(QDeadlineTimer(QDeadlineTimer::Forever))
+                              : thread_.wait(QDeadlineTimer(timeout.count()));
+    if (finished)
+        FYREL_TSAN_ACQUIRE(&thread_);
+    return finished;
 }
 
 void Worker::onPrepare() {}

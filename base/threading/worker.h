@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <barrier>
+#include <deque>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -75,6 +76,9 @@ private slots:
 
 private:
     friend class WorkerManager;
+    friend class PostedFunctionRunner;
+
+    void runNextPosted();
 
     WorkerManager* manager_ = nullptr;  // Not owned: the manager owns this worker.
     Thread thread_;
@@ -89,6 +93,10 @@ private:
 
     std::mutex post_lock_;
     bool finished_ = false;  // Guarded by post_lock_.
+    // Functions posted and not yet run, one posted event each; guarded by post_lock_. Queued
+    // here rather than inside Qt's events so that the thread sanitizer sees the hand-off.
+    std::deque<std::function<void()>> posted_;
+    QObject* posted_runner_ = nullptr;  // A child; lives on the worker's thread.
 
     Q_DISABLE_COPY(Worker)
 };

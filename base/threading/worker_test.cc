@@ -225,22 +225,11 @@ TEST(WorkerManagerTest, EveryHookRunsOnTheWorkerThread)
     EXPECT_FALSE(wrong[0]);
 }
 
-class TickReceiver : public QObject
-{
-    Q_OBJECT
-
-public:
-    std::vector<TimePoint> ticks;
-
-public slots:
-    void onTick(const TimePoint& now) { ticks.push_back(now); }
-};
-
 TEST(WorkerManagerTest, TickCallsOnTimerThenEmitsTheSameTime)
 {
     Journal journal;
-    TickReceiver receiver;
-    std::vector<TimePoint> timer_times;
+    std::mutex lock;
+    std::vector<std::pair<TimePoint, TimePoint>> ticks;  // (onTimer's time, sig_tick's time)
 
     WorkerManager manager;
     auto worker = std::make_unique<AlphaWorker>(&journal, 20ms);
@@ -248,22 +237,25 @@ TEST(WorkerManagerTest, TickCallsOnTimerThenEmitsTheSameTime)
     // A direct connection runs on the worker thread right after onTimer.
     QObject::connect(
         raw, &Worker::sig_tick, raw,
-        [raw, &timer_times](const TimePoint& now)
+        [raw, &lock, &ticks](const TimePoint& now)
         {
-            if (now == raw->last_timer_)
-                timer_times.push_back(now);
+            std::lock_guard guard(lock);
+            ticks.emplace_back(raw->last_timer_, now);
         },
         Qt::DirectConnection);
-    QObject::connect(raw, &Worker::sig_tick, &receiver, &TickReceiver::onTick);
     manager.add(std::move(worker));
     manager.start();
 
-    ASSERT_TRUE(test::waitFor([&]() { return receiver.ticks.size() >= 3; }));
-    std::vector<TimePoint> matched;
-    raw->post([&]() { matched = timer_times; });
-    ASSERT_TRUE(test::waitFor([&]() { return matched.size() >= 3; }));
-    EXPECT_EQ(matched[0], receiver.ticks[0]);
-    EXPECT_GE(receiver.ticks[2] - receiver.ticks[0], 35ms);
+    auto count = [&]()
+    {
+        std::lock_guard guard(lock);
+        return ticks.size();
+    };
+    ASSERT_TRUE(test::waitFor([&]() { return count() >= 3; }));
+
+    std::lock_guard guard(lock);
+    for (const auto& [timer_time, signal_time] : ticks) EXPECT_EQ(timer_time, signal_time);
+    EXPECT_GE(ticks[2].second - ticks[0].second, 35ms);
 }
 
 // Counts its own destruction, to tell a function that was dropped from one still queued.
