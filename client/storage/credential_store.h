@@ -1,0 +1,46 @@
+#ifndef CLIENT_STORAGE_CREDENTIAL_STORE_H
+#define CLIENT_STORAGE_CREDENTIAL_STORE_H
+
+#include "client/config/credential_config.h"
+#include "client/storage/database.h"
+
+#include <QList>
+
+#include <optional>
+
+class SyncTransaction;
+
+// The credentials vault: the operations on the credentials table. A value object on the calling
+// thread's Database; keeps no state between calls.
+class CredentialStore
+{
+public:
+    struct Unsynced
+    {
+        CredentialConfig config;
+        bool removed = false;
+        qint64 sync_revision = 0;
+        qint64 sync_dirty = 0;
+    };
+
+    explicit CredentialStore(Database& database) : database_(database) {}
+
+    Database::ReadResult list(QList<CredentialConfig>* credentials,
+                              std::optional<CredentialConfig::Type> type = std::nullopt) const;
+    Database::FindResult find(qint64 id, CredentialConfig* credential) const;
+    Database::FindResult findByGuid(const QString& guid, CredentialConfig* credential) const;
+    bool add(CredentialConfig& credential);
+    bool modify(const CredentialConfig& credential);
+    bool remove(qint64 id);
+    Database::ReadResult unsynced(QList<Unsynced>* credentials) const;
+    bool storeReceived(SyncTransaction& transaction, const CredentialConfig& credential,
+                       qint64 revision);
+    bool addEmptyRow(const QString& guid, qint64* id);
+    Database::FindResult findRowIdByGuid(const QString& guid, qint64* id) const;
+    Database::FindResult findGuidByRowId(qint64 id, QString* guid) const;
+
+private:
+    Database& database_;
+};
+
+#endif  // CLIENT_STORAGE_CREDENTIAL_STORE_H

@@ -1,0 +1,453 @@
+#include "client/storage/database.h"
+
+#include "base/base_paths.h"
+#include "base/logging.h"
+#include "base/sql/sql_query.h"
+#include "base/sql/sql_transaction.h"
+#include "client/storage/profile_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr char kCreateLocalGroups[] =
+    R"(CREATE TABLE IF NOT EXISTS "local_groups" ("id" INTEGER UNIQUE,"parent_id" INTEGER REFERENCES "local_groups"("id") ON DELETE CASCADE,"name" TEXT NOT NULL DEFAULT '',"comment" TEXT NOT NULL DEFAULT '',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"data" BLOB DEFAULT X'',"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))";
+
+constexpr char kCreateLocalHosts[] =
+    R"(CREATE TABLE IF NOT EXISTS "local_hosts" ("id" INTEGER UNIQUE,"group_id" INTEGER REFERENCES "local_groups"("id") ON DELETE SET NULL,"name" TEXT NOT NULL DEFAULT '',"comment" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"create_time" INTEGER NOT NULL DEFAULT 0,"modify_time" INTEGER NOT NULL DEFAULT 0,"connect_time" INTEGER NOT NULL DEFAULT 0,"guid" TEXT NOT NULL UNIQUE,"credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"os_credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"profile_id" INTEGER REFERENCES "profiles"("id") ON DELETE SET NULL,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))";
+
+constexpr char kCreateRouterHosts[] =
+    R"(CREATE TABLE IF NOT EXISTS "router_hosts" ("host_id" INTEGER PRIMARY KEY,"check_time" INTEGER NOT NULL DEFAULT 0,"data" BLOB DEFAULT X'',"credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"os_credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"profile_id" INTEGER REFERENCES "profiles"("id") ON DELETE SET NULL,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0))";
+
+constexpr char kCreateCredentials[] =
+    R"(CREATE TABLE IF NOT EXISTS "credentials" ("id" INTEGER UNIQUE,"type" INTEGER NOT NULL DEFAULT 0,"name" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))";
+
+constexpr char kCreateProfiles[] =
+    R"(CREATE TABLE IF NOT EXISTS "profiles" ("id" INTEGER UNIQUE,"name" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))";
+
+#define FYREL_ROUTER_HOSTS_TRIGGER_BODY \
+    R"("router_hosts_drop_empty" AFTER UPDATE ON "router_hosts" WHEN NEW."sync_state" = 0 AND NEW."data" = X'' AND NEW."credential_id" IS NULL AND NEW."os_credential_id" IS NULL AND NEW."profile_id" IS NULL BEGIN DELETE FROM "router_hosts" WHERE "host_id" = NEW."host_id" AND "sync_revision" = 0; UPDATE "router_hosts" SET "sync_state" = 1, "sync_dirty" = "sync_dirty" + 1, "modify_time" = CAST(strftime('%s', 'now') AS INTEGER) WHERE "host_id" = NEW."host_id"; END)"
+
+constexpr char kCreateTrigger[] = "CREATE TRIGGER IF NOT EXISTS " FYREL_ROUTER_HOSTS_TRIGGER_BODY;
+constexpr char kRecreateTrigger[] = "CREATE TRIGGER " FYREL_ROUTER_HOSTS_TRIGGER_BODY;
+constexpr char kDropTrigger[] = R"(DROP TRIGGER IF EXISTS "router_hosts_drop_empty")";
+
+constexpr char kCreateSentRecords[] =
+    R"(CREATE TABLE IF NOT EXISTS "sync_sent_records" ("type" INTEGER NOT NULL,"id" TEXT NOT NULL,"data_hash" BLOB NOT NULL,"sync_dirty" INTEGER NOT NULL,PRIMARY KEY("type", "id", "data_hash")))";
+
+constexpr char kCreateSettings[] =
+    R"(CREATE TABLE IF NOT EXISTS "settings" ("name" TEXT PRIMARY KEY NOT NULL,"value" TEXT NOT NULL))";
+
+// Indexes on the columns that tree walks and subtree removals look rows up by; they change no
+// table and no result, only the cost of removing a large subtree (and of the foreign-key actions
+// when its groups go).
+constexpr char kCreateGroupParentIndex[] =
+    R"(CREATE INDEX IF NOT EXISTS "local_groups_parent_id" ON "local_groups"("parent_id"))";
+constexpr char kCreateHostGroupIndex[] =
+    R"(CREATE INDEX IF NOT EXISTS "local_hosts_group_id" ON "local_hosts"("group_id"))";
+
+struct SchemaStatement
+{
+    const char* sql;
+    const char* error;
+};
+
+constexpr SchemaStatement kSchema[] = {
+    {kCreateLocalGroups, "Unable to create local_groups table:"},
+    {kCreateLocalHosts, "Unable to create local_hosts table:"},
+    {kCreateRouterHosts, "Unable to create router_hosts table:"},
+    {kCreateCredentials, "Unable to create credentials table:"},
+    {kCreateProfiles, "Unable to create profiles table:"},
+    {kCreateTrigger, "Unable to create router_hosts_drop_empty trigger:"},
+    {kCreateSentRecords, "Unable to create sync_sent_records table:"},
+    {kCreateSettings, "Unable to create settings table:"},
+    {kCreateGroupParentIndex, "Unable to create local_groups_parent_id index:"},
+    {kCreateHostGroupIndex, "Unable to create local_hosts_group_id index:"},
+};
+
+struct ColumnToAdd
+{
+    const char* table;
+    const char* column;
+    const char* type;
+};
+
+constexpr ColumnToAdd kVersion1Columns[] = {
+    {"credentials", "sync_state", "INTEGER NOT NULL DEFAULT 0"},
+    {"profiles", "sync_state", "INTEGER NOT NULL DEFAULT 0"},
+    {"router_hosts", "sync_state", "INTEGER NOT NULL DEFAULT 0"},
+    {"local_hosts", "sync_state", "INTEGER NOT NULL DEFAULT 0"},
+    {"local_groups", "data", "BLOB DEFAULT X''"},
+    {"local_groups", "sync_state", "INTEGER NOT NULL DEFAULT 0"},
+};
+
+struct MarkStatement
+{
+    const char* sql;
+    const char* error;
+};
+
+constexpr MarkStatement kVersion1Marks[] = {
+    {"UPDATE credentials SET sync_dirty=1", "Unable to mark credentials for sending:"},
+    {"UPDATE local_hosts SET sync_dirty=1", "Unable to mark local hosts for sending:"},
+    {"UPDATE local_groups SET sync_dirty=1", "Unable to mark local groups for sending:"},
+};
+
+// The selected id is one value for the whole process. It is written only at start-up and by the
+// unlock dialog, but every thread reads it when it opens its connection.
+QMutex g_selected_mutex;
+QString g_selected_id;
+
+thread_local std::unique_ptr<Database> t_database;
+
+// Reads "PRAGMA user_version"; no value when it cannot be read.
+std::optional<qint64> readSchemaVersion(SqlDatabase& db)
+{
+    SqlQuery query(db, "PRAGMA user_version");
+    if (query.next() != SqlQuery::ROW)
+        return std::nullopt;
+    return query.columnInt64(0);
+}
+
+// Makes the folder private to the user.
+bool makePrivateDirectory(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    return ::chmod(QFile::encodeName(path).constData(), S_IRWXU) == 0;
+}
+
+// SQLite creates a missing file with the process umask; the address book must be private, and
+// SQLite gives its journal the permissions of the main file.
+void createPrivateFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+}  // namespace
+
+Database::Database() = default;
+
+Database::~Database() = default;
+
+// static
+Database& Database::instance()
+{
+    if (!t_database)
+        t_database.reset(new Database());
+
+    if (!t_database->isValid())
+        t_database->openDatabase();
+
+    return *t_database;
+}
+
+bool Database::isValid() const
+{
+    return db_.isOpen();
+}
+
+QString Database::guid() const
+{
+    if (!db_.isOpen())
+        return QString();
+    return QFileInfo(db_.filePath()).completeBaseName();
+}
+
+// static
+void Database::select(const QString& id)
+{
+    {
+        QMutexLocker lock(&g_selected_mutex);
+        g_selected_id = id;
+    }
+    instance().db_.close();
+}
+
+// static
+QString Database::selectedId()
+{
+    QMutexLocker lock(&g_selected_mutex);
+    return g_selected_id;
+}
+
+// static
+QString Database::directoryPath()
+{
+    const QString data_dir = BasePaths::appUserDataDir();
+    if (data_dir.isEmpty())
+        return QString();
+    return data_dir + "/" + kDirectoryName;
+}
+
+// static
+QString Database::filePath()
+{
+    return filePathOf(selectedId());
+}
+
+// static
+QString Database::filePathOf(const QString& id)
+{
+    const QString dir = directoryPath();
+    if (dir.isEmpty() || id.isEmpty())
+        return QString();
+    return dir + "/" + id + ".db3";
+}
+
+// static
+QList<Database::Info> Database::list()
+{
+    QList<Info> result;
+
+    const QString dir_path = directoryPath();
+    if (dir_path.isEmpty())
+        return result;
+
+    QDir dir(dir_path);
+    const QFileInfoList files =
+        dir.entryInfoList(QStringList() << "*.db3", QDir::Files, QDir::Name);
+
+    for (const QFileInfo& file : files)
+    {
+        const QString base_name = file.completeBaseName();
+        if (QUuid::fromString(base_name).toString(QUuid::WithoutBraces) != base_name)
+            continue;
+
+        Info info;
+        info.id = base_name;
+
+        SqlDatabase db;
+        if (db.open(file.filePath(), SqlDatabase::READ_ONLY, kBusyTimeout))
+        {
+            SqlQuery query(db, "SELECT name, value FROM settings WHERE name IN (?, ?, ?)");
+            query.addText(QStringLiteral("database_name"))
+                .addText(QStringLiteral("auto_unlock"))
+                .addText(QStringLiteral("master_password_verifier"));
+
+            bool has_verifier = false;
+            SqlQuery::StepResult step;
+            while ((step = query.next()) == SqlQuery::ROW)
+            {
+                const QString name = query.columnText(0);
+                const QString value = query.columnText(1);
+                if (name == QLatin1String("database_name"))
+                    info.name = value;
+                else if (name == QLatin1String("auto_unlock"))
+                    info.autoUnlock = !value.isEmpty();
+                else
+                    has_verifier = !value.isEmpty();
+            }
+
+            if (step == SqlQuery::DONE)
+                info.hasMasterPassword = has_verifier;
+            else
+                LOG(LS_ERROR) << "Unable to read" << file.filePath() << ":" << db.lastError();
+
+            db.close();
+        }
+
+        result.append(info);
+    }
+
+    return result;
+}
+
+// static
+bool Database::moveToTrash(const QString& id)
+{
+    if (id == selectedId())
+        select(QString());
+    const QString path = filePathOf(id);
+    if (path.isEmpty())
+        return false;
+    return QFile::moveToTrash(path);
+}
+
+// static
+bool Database::remove(const QString& id)
+{
+    if (id == selectedId())
+        select(QString());
+    const QString path = filePathOf(id);
+    if (path.isEmpty())
+        return false;
+    return QFile::remove(path);
+}
+
+// static
+bool Database::createTables(SqlDatabase& db)
+{
+    for (const SchemaStatement& statement : kSchema)
+    {
+        if (!db.exec(statement.sql))
+        {
+            LOG(LS_ERROR) << statement.error << db.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Database::openDatabase()
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+    {
+        LOG(LS_ERROR) << "Invalid file path";
+        return false;
+    }
+
+    const QString dir_path = QFileInfo(path).absolutePath();
+    const QFileInfo dir_info(dir_path);
+    if (dir_info.exists())
+    {
+        if (!dir_info.isDir())
+        {
+            LOG(LS_ERROR) << "Unable to create directory for database. Need to delete file:"
+                          << dir_path;
+            return false;
+        }
+    }
+    else if (!makePrivateDirectory(dir_path))
+    {
+        LOG(LS_ERROR) << "Unable to create directory for database";
+        return false;
+    }
+
+    return open(path);
+}
+
+bool Database::open(const QString& path)
+{
+    const bool exists = QFileInfo::exists(path);
+    LOG(LS_INFO) << (exists ? "Opening" : "Creating") << "database:" << path;
+
+    if (!exists)
+        createPrivateFile(path);
+
+    if (!db_.open(path, SqlDatabase::READ_WRITE, kBusyTimeout))
+        return false;
+
+    if (!db_.exec("PRAGMA secure_delete = ON"))
+        LOG(LS_WARNING) << "Unable to enable secure_delete:" << db_.lastError();
+
+    {
+        SqlQuery query(db_, "PRAGMA quick_check");
+        if (query.next() != SqlQuery::ROW)
+        {
+            LOG(LS_WARNING) << "Unable to run quick_check:" << db_.lastError();
+        }
+        else
+        {
+            const QString answer = query.columnText(0);
+            if (answer != QLatin1String("ok"))
+                LOG(LS_ERROR) << "Database integrity check failed:" << answer;
+        }
+    }
+
+    if (!createTables(db_))
+    {
+        db_.close();
+        return false;
+    }
+
+    // The schema is current in nearly every opening: reading the version first keeps this
+    // connection from asking for the write lock, which another thread may hold for a while.
+    const std::optional<qint64> version = readSchemaVersion(db_);
+    if ((!version || *version < kSchemaVersion) && !migrateTables())
+    {
+        db_.close();
+        return false;
+    }
+
+    ProfileStore profiles(*this);
+    if (!profiles.ensureDefaultProfile())
+    {
+        db_.close();
+        return false;
+    }
+
+    if (!db_.exec("PRAGMA foreign_keys = ON"))
+    {
+        LOG(LS_ERROR) << "Unable to enable foreign keys:" << db_.lastError();
+        db_.close();
+        return false;
+    }
+
+    return true;
+}
+
+bool Database::migrateTables()
+{
+    SqlTransaction transaction(db_);
+    if (!transaction.begin(SqlDatabase::IMMEDIATE))
+    {
+        LOG(LS_ERROR) << "Unable to begin transaction:" << db_.lastError();
+        return false;
+    }
+
+    const std::optional<qint64> version = readSchemaVersion(db_);
+    if (!version)
+    {
+        LOG(LS_ERROR) << "Unable to read the version of the schema:" << db_.lastError();
+        return false;
+    }
+
+    if (*version <= 0)
+    {
+        for (const ColumnToAdd& column : kVersion1Columns)
+        {
+            if (!db_.addColumn(column.table, column.column, column.type))
+                return false;
+        }
+
+        if (!db_.exec(kDropTrigger))
+        {
+            LOG(LS_ERROR) << "Unable to drop router_hosts_drop_empty trigger:" << db_.lastError();
+            return false;
+        }
+        if (!db_.exec(kRecreateTrigger))
+        {
+            LOG(LS_ERROR) << "Unable to create router_hosts_drop_empty trigger:" << db_.lastError();
+            return false;
+        }
+
+        for (const MarkStatement& mark : kVersion1Marks)
+        {
+            if (!db_.exec(mark.sql))
+            {
+                LOG(LS_ERROR) << mark.error << db_.lastError();
+                return false;
+            }
+        }
+
+        if (!db_.exec("PRAGMA user_version = 1"))
+        {
+            LOG(LS_ERROR) << "Unable to set the schema version to 1:" << db_.lastError();
+            return false;
+        }
+    }
+
+    if (!transaction.commit())
+    {
+        LOG(LS_ERROR) << "Unable to commit transaction:" << db_.lastError();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,30 @@
+#include "client/storage/database_store.h"
+
+#include "base/sql/sql_query.h"
+#include "client/storage/storage_util.h"
+
+QString DatabaseStore::readSetting(const QString& name) const
+{
+    CHECK_DATABASE_VALID(database_, QString());
+
+    SqlQuery query(database_.db(), "SELECT value FROM settings WHERE name=?");
+    query.addText(name);
+    if (query.next() != SqlQuery::ROW)
+        return QString();
+    return query.columnText(0);
+}
+
+bool DatabaseStore::writeSetting(const QString& name, const QString& value)
+{
+    CHECK_DATABASE_VALID(database_, false);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)");
+    query.addText(name).addText(value);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,419 @@
+#include "base/sql/sql_query.h"
+#include "base/sql/sql_transaction.h"
+#include "client/config/record_limits.h"
+#include "client/storage/profile_store.h"
+#include "client/storage/storage_test_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// The objects a new address book must hold, as sqlite_master keeps them.
+const char* const kGoldenSchema[] =
+    {
+        R"(index|local_groups_parent_id|CREATE INDEX "local_groups_parent_id" ON "local_groups"("parent_id"))",
+        R"(index|local_hosts_group_id|CREATE INDEX "local_hosts_group_id" ON "local_hosts"("group_id"))",
+        R"(table|credentials|CREATE TABLE "credentials" ("id" INTEGER UNIQUE,"type" INTEGER NOT NULL DEFAULT 0,"name" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+        R"(table|local_groups|CREATE TABLE "local_groups" ("id" INTEGER UNIQUE,"parent_id" INTEGER REFERENCES "local_groups"("id") ON DELETE CASCADE,"name" TEXT NOT NULL DEFAULT '',"comment" TEXT NOT NULL DEFAULT '',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"data" BLOB DEFAULT X'',"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+        R"(table|local_hosts|CREATE TABLE "local_hosts" ("id" INTEGER UNIQUE,"group_id" INTEGER REFERENCES "local_groups"("id") ON DELETE SET NULL,"name" TEXT NOT NULL DEFAULT '',"comment" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"create_time" INTEGER NOT NULL DEFAULT 0,"modify_time" INTEGER NOT NULL DEFAULT 0,"connect_time" INTEGER NOT NULL DEFAULT 0,"guid" TEXT NOT NULL UNIQUE,"credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"os_credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"profile_id" INTEGER REFERENCES "profiles"("id") ON DELETE SET NULL,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+        R"(table|profiles|CREATE TABLE "profiles" ("id" INTEGER UNIQUE,"name" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+        R"(table|router_hosts|CREATE TABLE "router_hosts" ("host_id" INTEGER PRIMARY KEY,"check_time" INTEGER NOT NULL DEFAULT 0,"data" BLOB DEFAULT X'',"credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"os_credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"profile_id" INTEGER REFERENCES "profiles"("id") ON DELETE SET NULL,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,"sync_state" INTEGER NOT NULL DEFAULT 0))",
+        R"(table|settings|CREATE TABLE "settings" ("name" TEXT PRIMARY KEY NOT NULL,"value" TEXT NOT NULL))",
+        R"(table|sqlite_sequence|CREATE TABLE sqlite_sequence(name,seq))",
+        R"(table|sync_sent_records|CREATE TABLE "sync_sent_records" ("type" INTEGER NOT NULL,"id" TEXT NOT NULL,"data_hash" BLOB NOT NULL,"sync_dirty" INTEGER NOT NULL,PRIMARY KEY("type", "id", "data_hash")))",
+        R"(trigger|router_hosts_drop_empty|CREATE TRIGGER "router_hosts_drop_empty" AFTER UPDATE ON "router_hosts" WHEN NEW."sync_state" = 0 AND NEW."data" = X'' AND NEW."credential_id" IS NULL AND NEW."os_credential_id" IS NULL AND NEW."profile_id" IS NULL BEGIN DELETE FROM "router_hosts" WHERE "host_id" = NEW."host_id" AND "sync_revision" = 0; UPDATE "router_hosts" SET "sync_state" = 1, "sync_dirty" = "sync_dirty" + 1, "modify_time" = CAST(strftime('%s', 'now') AS INTEGER) WHERE "host_id" = NEW."host_id"; END)",
+};
+
+// The schema of the older version: no sync_state anywhere, no data in local_groups, and an older
+// trigger under the same name.
+const char* const kVersion0Schema[] = {
+    R"(CREATE TABLE "local_groups" ("id" INTEGER UNIQUE,"parent_id" INTEGER REFERENCES "local_groups"("id") ON DELETE CASCADE,"name" TEXT NOT NULL DEFAULT '',"comment" TEXT NOT NULL DEFAULT '',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+    R"(CREATE TABLE "local_hosts" ("id" INTEGER UNIQUE,"group_id" INTEGER REFERENCES "local_groups"("id") ON DELETE SET NULL,"name" TEXT NOT NULL DEFAULT '',"comment" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"create_time" INTEGER NOT NULL DEFAULT 0,"modify_time" INTEGER NOT NULL DEFAULT 0,"connect_time" INTEGER NOT NULL DEFAULT 0,"guid" TEXT NOT NULL UNIQUE,"credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"os_credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"profile_id" INTEGER REFERENCES "profiles"("id") ON DELETE SET NULL,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+    R"(CREATE TABLE "router_hosts" ("host_id" INTEGER PRIMARY KEY,"check_time" INTEGER NOT NULL DEFAULT 0,"data" BLOB DEFAULT X'',"credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"os_credential_id" INTEGER REFERENCES "credentials"("id") ON DELETE SET NULL,"profile_id" INTEGER REFERENCES "profiles"("id") ON DELETE SET NULL,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0))",
+    R"(CREATE TABLE "credentials" ("id" INTEGER UNIQUE,"type" INTEGER NOT NULL DEFAULT 0,"name" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+    R"(CREATE TABLE "profiles" ("id" INTEGER UNIQUE,"name" TEXT NOT NULL DEFAULT '',"data" BLOB DEFAULT X'',"guid" TEXT NOT NULL UNIQUE,"modify_time" INTEGER NOT NULL DEFAULT 0,"sync_revision" INTEGER NOT NULL DEFAULT 0,"sync_dirty" INTEGER NOT NULL DEFAULT 0,PRIMARY KEY("id" AUTOINCREMENT)))",
+    R"(CREATE TRIGGER "router_hosts_drop_empty" AFTER UPDATE ON "router_hosts" WHEN NEW."data" = X'' AND NEW."credential_id" IS NULL BEGIN DELETE FROM "router_hosts" WHERE "host_id" = NEW."host_id"; END)",
+    R"(CREATE TABLE "sync_sent_records" ("type" INTEGER NOT NULL,"id" TEXT NOT NULL,"data_hash" BLOB NOT NULL,"sync_dirty" INTEGER NOT NULL,PRIMARY KEY("type", "id", "data_hash")))",
+    R"(CREATE TABLE "settings" ("name" TEXT PRIMARY KEY NOT NULL,"value" TEXT NOT NULL))",
+    "INSERT INTO credentials (id, name, guid, sync_dirty) VALUES (1, 'c', "
+    "'a0000000-0000-0000-0000-000000000001', 0)",
+    "INSERT INTO local_groups (id, name, guid) VALUES (1, 'g', "
+    "'a0000000-0000-0000-0000-000000000002')",
+    "INSERT INTO local_hosts (id, group_id, name, guid, credential_id) VALUES (1, 1, 'h', "
+    "'a0000000-0000-0000-0000-000000000003', 1)",
+    "INSERT INTO profiles (id, name, guid, sync_dirty) VALUES (1, 'p', "
+    "'a0000000-0000-0000-0000-000000000004', 0)",
+    "INSERT INTO router_hosts (host_id, data, sync_dirty) VALUES (5, X'01', 0)",
+};
+
+QStringList schemaOf(SqlDatabase& db)
+{
+    QStringList objects;
+    SqlQuery query(db,
+                   "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+                   "ORDER BY type, name");
+    while (query.next() == SqlQuery::ROW)
+        objects << query.columnText(0) + "|" + query.columnText(1) + "|" + query.columnText(2);
+    return objects;
+}
+
+// Columns of every table as (table, name, type, not null, default, key) lines: the shape that a
+// migrated file must share with a new one, whatever the text of its CREATE statements.
+QStringList columnsOf(SqlDatabase& db)
+{
+    QStringList columns;
+    for (const char* table : {"local_groups", "local_hosts", "router_hosts", "credentials",
+                              "profiles", "sync_sent_records", "settings"})
+    {
+        SqlQuery query(db,
+                       "SELECT name, type, \"notnull\", IFNULL(dflt_value, ''), pk "
+                       "FROM pragma_table_info(?)");
+        query.addText(QString::fromLatin1(table));
+        while (query.next() == SqlQuery::ROW)
+        {
+            columns << QString("%1.%2 %3 %4 %5 %6")
+                           .arg(table, query.columnText(0), query.columnText(1))
+                           .arg(query.columnInt64(2))
+                           .arg(query.columnText(3))
+                           .arg(query.columnInt64(4));
+        }
+    }
+    return columns;
+}
+
+QString triggerOf(SqlDatabase& db)
+{
+    SqlQuery query(db, "SELECT sql FROM sqlite_master WHERE type='trigger'");
+    return query.next() == SqlQuery::ROW ? query.columnText(0) : QString();
+}
+
+class DatabaseTest : public AddressBookTest
+{
+protected:
+    QString directory() const { return Database::directoryPath(); }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(directory() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(DatabaseTest, NewFileHoldsExactlyTheSchemaAndTheDefaultProfile)
+{
+    QStringList golden;
+    for (const char* line : kGoldenSchema) golden << QString::fromUtf8(line);
+    EXPECT_EQ(schemaOf(db().db()), golden);
+    EXPECT_EQ(queryInt("PRAGMA user_version"), 1);
+    EXPECT_EQ(queryInt("PRAGMA foreign_keys"), 1);
+
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1);
+    EXPECT_EQ(queryText("SELECT guid FROM profiles"), ProfileConfig::kDefaultGuid);
+    EXPECT_EQ(queryText("SELECT name FROM profiles"), "");
+    EXPECT_EQ(
+        queryInt("SELECT modify_time + sync_dirty + sync_revision + sync_state FROM profiles"), 0);
+
+    ProfileStore store(db());
+    const ProfileConfig profile = store.defaultProfile();
+    EXPECT_EQ(profile.udp_methods, ProfileConfig::kUdpAll);
+    EXPECT_TRUE(profile.desktop.audio());
+    EXPECT_TRUE(profile.desktop.clipboard());
+
+    // Private to the user.
+    EXPECT_EQ(QFileInfo(directory()).permissions() & 0x0077, 0);
+    struct stat dir_stat;
+    ASSERT_EQ(::stat(QFile::encodeName(directory()).constData(), &dir_stat), 0);
+    EXPECT_EQ(dir_stat.st_mode & 0777, 0700u);
+    struct stat file_stat;
+    ASSERT_EQ(::stat(QFile::encodeName(Database::filePath()).constData(), &file_stat), 0);
+    EXPECT_EQ(file_stat.st_mode & 0777, 0600u);
+
+    // Opening again changes nothing.
+    Database::select(database_id_);
+    ASSERT_TRUE(db().isValid());
+    EXPECT_EQ(schemaOf(db().db()), golden);
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1);
+    EXPECT_EQ(db().guid(), database_id_);
+}
+
+TEST_F(DatabaseTest, Version0FileMigratesToTheCurrentSchema)
+{
+    const QStringList current_columns = columnsOf(db().db());
+    const QString current_trigger = triggerOf(db().db());
+
+    const QString old_id = makeGuid();
+    {
+        SqlDatabase old;
+        ASSERT_TRUE(old.open(Database::filePathOf(old_id), SqlDatabase::READ_WRITE,
+                             std::chrono::milliseconds(1000)));
+        for (const char* statement : kVersion0Schema) ASSERT_TRUE(old.exec(statement)) << statement;
+    }
+
+    Database::select(old_id);
+    ASSERT_TRUE(db().isValid());
+    EXPECT_EQ(queryInt("PRAGMA user_version"), 1);
+    EXPECT_EQ(columnsOf(db().db()), current_columns);
+    EXPECT_EQ(triggerOf(db().db()), current_trigger);
+
+    // Records to send: credentials, hosts and groups; profiles and router hosts keep theirs.
+    EXPECT_EQ(queryInt("SELECT sync_dirty FROM credentials"), 1);
+    EXPECT_EQ(queryInt("SELECT sync_dirty FROM local_hosts"), 1);
+    EXPECT_EQ(queryInt("SELECT sync_dirty FROM local_groups"), 1);
+    EXPECT_EQ(queryInt("SELECT sync_dirty FROM profiles WHERE id=1"), 0);
+    EXPECT_EQ(queryInt("SELECT sync_dirty FROM router_hosts"), 0);
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 2);
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM local_groups WHERE data=X'' AND sync_state=0"), 1);
+
+    // The new trigger works on migrated rows: emptying a never-synced row deletes it.
+    EXPECT_TRUE(exec("UPDATE router_hosts SET data=X'' WHERE host_id=5"));
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM router_hosts"), 0);
+}
+
+TEST_F(DatabaseTest, HigherVersionIsLeftAlone)
+{
+    EXPECT_TRUE(exec("PRAGMA user_version = 7"));
+    Database::select(database_id_);
+    ASSERT_TRUE(db().isValid());
+    EXPECT_EQ(queryInt("PRAGMA user_version"), 7);
+}
+
+TEST_F(DatabaseTest, TriggerRemovesEmptiedRouterHosts)
+{
+    ASSERT_TRUE(
+        exec("INSERT INTO router_hosts (host_id, data, sync_revision) VALUES "
+             "(1, X'01', 0), (2, X'01', 4), (3, X'01', 4)"));
+    ASSERT_TRUE(exec("INSERT INTO credentials (id, name, guid) VALUES (1, 'c', 'g1')"));
+    ASSERT_TRUE(exec("UPDATE router_hosts SET data=X''"));
+    ASSERT_TRUE(exec("UPDATE router_hosts SET credential_id=1 WHERE host_id=3"));
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM router_hosts WHERE host_id=1"), 0);
+    EXPECT_EQ(queryInt("SELECT sync_state FROM router_hosts WHERE host_id=2"), 1);
+    EXPECT_EQ(queryInt("SELECT sync_dirty FROM router_hosts WHERE host_id=2"), 1);
+    EXPECT_GT(queryInt("SELECT modify_time FROM router_hosts WHERE host_id=2"), 0);
+
+    // Deleting a group deletes its subtree and leaves its hosts at the top level.
+    ASSERT_TRUE(
+        exec("INSERT INTO local_groups (id, parent_id, guid) VALUES (1, NULL, 'a'), (2, 1, 'b')"));
+    ASSERT_TRUE(exec("INSERT INTO local_hosts (id, group_id, guid) VALUES (1, 2, 'h')"));
+    ASSERT_TRUE(exec("DELETE FROM local_groups WHERE id=1"));
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM local_groups"), 0);
+    EXPECT_EQ(queryInt("SELECT IFNULL(group_id, 0) FROM local_hosts"), 0);
+}
+
+TEST_F(DatabaseTest, ListKeepsOnlyCanonicalNames)
+{
+    const QString other = makeGuid();
+    const QString nil = "00000000-0000-0000-0000-000000000000";
+    {
+        // An address book with a name and a master password, one without, and files that are not
+        // listed or cannot be read.
+        Database::select(other);
+        ASSERT_TRUE(db().isValid());
+        ASSERT_TRUE(
+            exec("INSERT INTO settings VALUES ('database_name', 'Work'), "
+                 "('master_password_verifier', ''), ('auto_unlock', '')"));
+        Database::select(database_id_);
+        ASSERT_TRUE(
+            exec("INSERT INTO settings VALUES ('database_name', 'Home'), "
+                 "('master_password_verifier', 'abc'), ('auto_unlock', 'key')"));
+    }
+    writeFile(makeGuid().toUpper() + ".db3", "x");
+    writeFile("{" + makeGuid() + "}.db3", "x");
+    writeFile("notes.db3", "x");
+    writeFile(nil + ".db3", "this is not a database");
+    writeFile(makeGuid() + ".txt", "x");
+
+    const QList<Database::Info> infos = Database::list();
+    QStringList expected_ids = {database_id_, other, nil};
+    expected_ids.sort();
+    QStringList ids;
+    for (const Database::Info& info : infos) ids << info.id;
+    EXPECT_EQ(ids, expected_ids);
+
+    for (const Database::Info& info : infos)
+    {
+        if (info.id == database_id_)
+        {
+            EXPECT_EQ(info.name, "Home");
+            EXPECT_TRUE(info.autoUnlock);
+            EXPECT_TRUE(info.hasMasterPassword);
+        }
+        else if (info.id == other)
+        {
+            EXPECT_EQ(info.name, "Work");
+            EXPECT_FALSE(info.autoUnlock);
+            EXPECT_FALSE(info.hasMasterPassword);
+        }
+        else
+        {
+            EXPECT_TRUE(info.name.isEmpty());
+            EXPECT_FALSE(info.autoUnlock);
+            EXPECT_TRUE(info.hasMasterPassword);
+        }
+    }
+}
+
+TEST_F(DatabaseTest, ListOfMissingFolderIsEmpty)
+{
+    Database::select(QString());
+    ASSERT_TRUE(QDir(directory()).removeRecursively());
+    EXPECT_TRUE(Database::list().isEmpty());
+}
+
+TEST_F(DatabaseTest, NoSelectionStaysClosed)
+{
+    Database::select(QString());
+    EXPECT_FALSE(Database::instance().isValid());
+    EXPECT_TRUE(Database::instance().guid().isEmpty());
+    ProfileStore store(Database::instance());
+    QList<ProfileConfig> profiles;
+    EXPECT_EQ(store.list(&profiles), Database::ReadResult::FAILED);
+}
+
+TEST_F(DatabaseTest, RemoveOfSelectedLeavesNoSelection)
+{
+    EXPECT_TRUE(Database::remove(database_id_));
+    EXPECT_TRUE(Database::selectedId().isEmpty());
+    EXPECT_FALSE(Database::instance().isValid());
+    EXPECT_FALSE(QFile::exists(Database::filePathOf(database_id_)));
+}
+
+TEST_F(DatabaseTest, FileWhereTheFolderShouldBe)
+{
+    Database::select(QString());
+    ASSERT_TRUE(QDir(directory()).removeRecursively());
+    {
+        QFile file(directory());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Database::select(makeGuid());
+    EXPECT_FALSE(Database::instance().isValid());
+    EXPECT_TRUE(QFileInfo(directory()).isFile());
+}
+
+TEST_F(DatabaseTest, DamagedFilesAreRefusedWithoutACrash)
+{
+    QFile source(Database::filePath());
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray good = source.readAll();
+    ASSERT_GT(good.size(), 4096);
+
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"garbage", QByteArray(8192, '\xA5')},
+        {"text", QByteArray("just some notes\n").repeated(100)},
+        {"header only", good.left(100)},
+    };
+
+    for (const Case& c : cases)
+    {
+        const QString id = makeGuid();
+        writeFile(id + ".db3", c.bytes);
+        Database::select(id);
+        EXPECT_FALSE(Database::instance().isValid()) << c.what;
+
+        ProfileStore store(Database::instance());
+        QList<ProfileConfig> profiles;
+        EXPECT_EQ(store.list(&profiles), Database::ReadResult::FAILED) << c.what;
+    }
+
+    // A file cut in the middle of its pages: it may open or not, but reads never crash and
+    // whatever a read gives is an answer, not a fault.
+    const QString id = makeGuid();
+    writeFile(id + ".db3", good.left(good.size() / 2));
+    Database::select(id);
+    ProfileStore store(Database::instance());
+    QList<ProfileConfig> profiles;
+    const Database::ReadResult result = store.list(&profiles);
+    EXPECT_TRUE(result == Database::ReadResult::FAILED || result == Database::ReadResult::OK ||
+                result == Database::ReadResult::INCOMPLETE);
+}
+
+TEST_F(DatabaseTest, SixteenThreadsReadAndWriteConcurrently)
+{
+    constexpr int kThreads = 16;
+    constexpr int kRounds = 10;
+    std::atomic<int> failures{0};
+    std::atomic<int> opened{0};
+
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back(
+            [&, t]()
+            {
+                Database& database = Database::instance();
+                if (!database.isValid())
+                {
+                    ++failures;
+                    return;
+                }
+                ++opened;
+                ProfileStore store(database);
+                for (int i = 0; i < kRounds; ++i)
+                {
+                    ProfileConfig profile;
+                    profile.name = QString("p%1-%2").arg(t).arg(i);
+                    if (!store.add(profile))
+                        ++failures;
+                    profile.udp_methods = 3;
+                    if (!store.modify(profile))
+                        ++failures;
+                    QList<ProfileConfig> profiles;
+                    if (store.list(&profiles) != Database::ReadResult::OK)
+                        ++failures;
+                }
+            });
+    }
+    for (std::thread& thread : threads) thread.join();
+
+    EXPECT_EQ(opened.load(), kThreads);
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1 + kThreads * kRounds);
+}
+
+TEST_F(DatabaseTest, OpeningDoesNotWaitForAnotherThreadsWriteLock)
+{
+    SqlTransaction transaction(db().db());
+    ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+    ASSERT_TRUE(exec("INSERT INTO settings VALUES ('held', '1')"));
+
+    bool valid = false;
+    std::thread([&valid]() { valid = Database::instance().isValid(); }).join();
+    EXPECT_TRUE(valid);
+}
+
+TEST_F(DatabaseTest, TwoThreadsCreateOneNewFile)
+{
+    // This thread has an open connection, so selecting only closes it: the worker threads below
+    // find no file and all open it at once.
+    const QString id = makeGuid();
+    Database::select(id);
+    ASSERT_FALSE(QFile::exists(Database::filePathOf(id)));
+
+    std::atomic<int> valid{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&valid]() { valid += Database::instance().isValid() ? 1 : 0; });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(valid.load(), 8);
+
+    ASSERT_TRUE(db().isValid());
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1);
+    EXPECT_EQ(queryInt("PRAGMA user_version"), 1);
+}
+
+}  // namespace

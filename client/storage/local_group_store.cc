@@ -1,0 +1,651 @@
+#include "client/storage/local_group_store.h"
+
+#include "base/sql/sql_query.h"
+#include "base/sql/sql_transaction.h"
+#include "client/config/record_limits.h"
+#include "client/storage/storage_util.h"
+#include "client/storage/sync_transaction.h"
+
+#include <QSet>
+
+namespace
+{
+
+constexpr qint64 kStateLive = 0;
+constexpr qint64 kStateRemoved = 1;
+constexpr qint64 kStateEmpty = 2;
+constexpr qint64 kStateWaiting = 3;
+
+enum class LoopTest
+{
+    NO_LOOP,
+    LOOP,
+    FAILED
+};
+
+// Whether putting group |id| under |parent_id| would make it lie below itself. The walk up from
+// the parent uses UNION, so it ends even when damaged data already holds a cycle; a query that
+// cannot run refuses the change rather than let a cycle in.
+LoopTest loopTest(SqlDatabase& db, qint64 id, qint64 parent_id)
+{
+    if (parent_id <= 0)
+        return LoopTest::NO_LOOP;
+    if (parent_id == id)
+        return LoopTest::LOOP;
+
+    SqlQuery query(db,
+                   "WITH RECURSIVE ancestors(id) AS (    SELECT id FROM local_groups WHERE id=?    "
+                   "UNION    SELECT g.parent_id FROM local_groups g JOIN ancestors a ON g.id = "
+                   "a.id       WHERE g.parent_id IS NOT NULL) SELECT 1 FROM ancestors WHERE id=? "
+                   "LIMIT 1");
+    query.addInt64(parent_id).addInt64(id);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            return LoopTest::LOOP;
+        case SqlQuery::DONE:
+            return LoopTest::NO_LOOP;
+        default:
+            LOG_QUERY_ERROR(db);
+            return LoopTest::FAILED;
+    }
+}
+
+// The root followed by every row below it, breadth first, rows of every state. A visited set
+// keeps the walk finite whatever the parent references hold.
+bool readGroupTree(SqlDatabase& db, qint64 root_id, QList<qint64>* ids)
+{
+    ids->clear();
+    ids->append(root_id);
+    QSet<qint64> visited{root_id};
+
+    SqlQuery query(db, "SELECT id FROM local_groups WHERE parent_id=?");
+    for (qsizetype i = 0; i < ids->size(); ++i)
+    {
+        query.reset();
+        query.addInt64(ids->at(i));
+        SqlQuery::StepResult step;
+        while ((step = query.next()) == SqlQuery::ROW)
+        {
+            const qint64 child = query.columnInt64(0);
+            if (!visited.contains(child))
+            {
+                visited.insert(child);
+                ids->append(child);
+            }
+        }
+        if (step != SqlQuery::DONE)
+        {
+            LOG_QUERY_ERROR(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool runForId(SqlDatabase& db, SqlQuery& query, std::initializer_list<qint64> values)
+{
+    query.reset();
+    for (qint64 value : values) query.addInt64(value);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+bool removeGroupTree(SqlDatabase& db, qint64 group_id)
+{
+    QList<qint64> ids;
+    if (!readGroupTree(db, group_id, &ids))
+        return false;
+
+    const qint64 now = storageNow();
+
+    SqlQuery delete_hosts(db, "DELETE FROM local_hosts WHERE group_id=? AND sync_revision=0");
+    SqlQuery tombstone_hosts(
+        db,
+        "UPDATE local_hosts SET group_id=NULL, name='', comment='', data=X'', credential_id=NULL, "
+        "os_credential_id=NULL, profile_id=NULL, modify_time=?, sync_dirty=sync_dirty+1, "
+        "sync_state=? WHERE group_id=? AND sync_revision!=0");
+    SqlQuery tombstone_group(
+        db,
+        "UPDATE local_groups SET parent_id=NULL, name='', comment='', modify_time=?, "
+        "sync_dirty=sync_dirty+1, data=X'', sync_state=? WHERE id=? AND sync_revision!=0 AND "
+        "sync_state!=?");
+
+    for (qint64 id : ids)
+    {
+        if (!runForId(db, delete_hosts, {id}))
+            return false;
+        if (!runForId(db, tombstone_hosts, {now, kStateRemoved, id}))
+            return false;
+        if (!runForId(db, tombstone_group, {now, kStateRemoved, id, kStateRemoved}))
+            return false;
+    }
+
+    SqlQuery delete_group(db, "DELETE FROM local_groups WHERE id=? AND sync_revision=0");
+    for (qint64 id : ids)
+    {
+        if (!runForId(db, delete_group, {id}))
+            return false;
+    }
+    return true;
+}
+
+// Moves everything below |root_id| that is in state |from| to |to|.
+bool setStateBelow(SqlDatabase& db, qint64 root_id, qint64 to, qint64 from)
+{
+    QList<qint64> ids;
+    if (!readGroupTree(db, root_id, &ids))
+        return false;
+
+    SqlQuery hosts(db, "UPDATE local_hosts SET sync_state=? WHERE group_id=? AND sync_state=?");
+    SqlQuery groups(db, "UPDATE local_groups SET sync_state=? WHERE parent_id=? AND sync_state=?");
+    for (qint64 id : ids)
+    {
+        if (!runForId(db, hosts, {to, id, from}))
+            return false;
+        if (!runForId(db, groups, {to, id, from}))
+            return false;
+    }
+    return true;
+}
+
+void readLocalGroup(SqlQuery& query, LocalGroupConfig* group)
+{
+    group->id = query.columnInt64(0);
+    group->parent_id = query.columnInt64(1);
+    group->name = query.columnText(2);
+    group->comment = query.columnText(3);
+    group->guid = query.columnText(4);
+    group->modify_time = query.columnInt64(5);
+}
+
+bool readGroups(SqlDatabase& db, SqlQuery& query, QList<LocalGroupConfig>* groups)
+{
+    SqlQuery::StepResult step;
+    while ((step = query.next()) == SqlQuery::ROW)
+    {
+        LocalGroupConfig group;
+        readLocalGroup(query, &group);
+        groups->append(group);
+    }
+    if (step != SqlQuery::DONE)
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LocalGroupStore::add(LocalGroupConfig& group)
+{
+    CHECK_DATABASE_VALID(database_, false);
+
+    if (!group.isValid())
+    {
+        LOG(LS_ERROR) << "Invalid parameters";
+        return false;
+    }
+
+    if (group.guid.isEmpty())
+        group.guid = makeGuid();
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "INSERT INTO local_groups (id, parent_id, name, comment, guid, modify_time, "
+                   "sync_dirty) VALUES (NULL, NULLIF(?, 0), ?, ?, ?, ?, 1)");
+    query.addInt64(group.parent_id)
+        .addText(group.name)
+        .addText(group.comment)
+        .addText(group.guid)
+        .addInt64(storageNow());
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+
+    group.id = db.lastInsertRowId();
+    return true;
+}
+
+bool LocalGroupStore::modify(const LocalGroupConfig& group)
+{
+    CHECK_DATABASE_VALID(database_, false);
+
+    if (!group.isValid())
+    {
+        LOG(LS_ERROR) << "Invalid parameters";
+        return false;
+    }
+    return moveOrModify(&group, group.id, group.parent_id);
+}
+
+bool LocalGroupStore::move(qint64 id, qint64 parent_id)
+{
+    CHECK_DATABASE_VALID(database_, false);
+    return moveOrModify(nullptr, id, parent_id);
+}
+
+bool LocalGroupStore::moveOrModify(const LocalGroupConfig* group, qint64 id, qint64 parent_id)
+{
+    SqlDatabase& db = database_.db();
+    SqlTransaction transaction(db);
+    if (!transaction.begin(SqlDatabase::IMMEDIATE))
+    {
+        LOG(LS_ERROR) << "Unable to begin transaction";
+        return false;
+    }
+
+    switch (loopTest(db, id, parent_id))
+    {
+        case LoopTest::NO_LOOP:
+            break;
+        case LoopTest::LOOP:
+            LOG(LS_ERROR) << "Group" << id << "cannot be put under" << parent_id;
+            return false;
+        case LoopTest::FAILED:
+            return false;
+    }
+
+    SqlQuery query(db, group ? "UPDATE local_groups SET parent_id=NULLIF(?, 0), name=?, comment=?, "
+                               "modify_time=?, sync_dirty=sync_dirty+1 WHERE id=? AND sync_state=0"
+                             : "UPDATE local_groups SET parent_id=NULLIF(?, 0), modify_time=?, "
+                               "sync_dirty=sync_dirty+1 WHERE id=? AND sync_state=0");
+    query.addInt64(parent_id);
+    if (group)
+        query.addText(group->name).addText(group->comment);
+    query.addInt64(storageNow()).addInt64(id);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    if (db.changes() == 0)
+    {
+        LOG(LS_ERROR) << "Local group" << id << "not found";
+        return false;
+    }
+
+    if (!transaction.commit())
+    {
+        LOG(LS_ERROR) << "Unable to commit transaction";
+        return false;
+    }
+    return true;
+}
+
+bool LocalGroupStore::remove(qint64 id)
+{
+    CHECK_DATABASE_VALID(database_, false);
+
+    if (id <= 0)
+    {
+        LOG(LS_ERROR) << "Invalid group id:" << id;
+        return false;
+    }
+
+    SqlDatabase& db = database_.db();
+    SqlTransaction transaction(db);
+    if (!transaction.begin(SqlDatabase::IMMEDIATE))
+    {
+        LOG(LS_ERROR) << "Unable to begin transaction";
+        return false;
+    }
+
+    if (!removeGroupTree(db, id))
+        return false;
+
+    if (!transaction.commit())
+    {
+        LOG(LS_ERROR) << "Unable to commit transaction";
+        return false;
+    }
+    return true;
+}
+
+Database::FindResult LocalGroupStore::find(qint64 id, LocalGroupConfig* group) const
+{
+    CHECK(group);
+    *group = LocalGroupConfig();
+    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time FROM "
+                   "local_groups WHERE id=? AND sync_state=0");
+    query.addInt64(id);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            readLocalGroup(query, group);
+            return Database::FindResult::FOUND;
+        case SqlQuery::DONE:
+            return Database::FindResult::NOT_FOUND;
+        default:
+            LOG_QUERY_ERROR(db);
+            return Database::FindResult::FAILED;
+    }
+}
+
+bool LocalGroupStore::list(qint64 parent_id, QList<LocalGroupConfig>* groups) const
+{
+    CHECK(groups);
+    groups->clear();
+    CHECK_DATABASE_VALID(database_, false);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time FROM "
+                   "local_groups WHERE parent_id IS NULLIF(?, 0) AND sync_state=0 ORDER BY "
+                   "casefold(name)");
+    query.addInt64(parent_id);
+    return readGroups(db, query, groups);
+}
+
+bool LocalGroupStore::all(QList<LocalGroupConfig>* groups) const
+{
+    CHECK(groups);
+    groups->clear();
+    CHECK_DATABASE_VALID(database_, false);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time FROM "
+                   "local_groups WHERE sync_state=0 ORDER BY casefold(name)");
+    return readGroups(db, query, groups);
+}
+
+Database::FindResult LocalGroupStore::findRowIdByGuid(const QString& guid, qint64* id) const
+{
+    CHECK(id);
+    *id = 0;
+    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "SELECT id FROM local_groups WHERE guid=?");
+    query.addText(guid);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            *id = query.columnInt64(0);
+            return Database::FindResult::FOUND;
+        case SqlQuery::DONE:
+            return Database::FindResult::NOT_FOUND;
+        default:
+            LOG_QUERY_ERROR(db);
+            return Database::FindResult::FAILED;
+    }
+}
+
+Database::FindResult LocalGroupStore::findGuidByRowId(qint64 id, QString* guid) const
+{
+    CHECK(guid);
+    guid->clear();
+    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "SELECT guid FROM local_groups WHERE id=?");
+    query.addInt64(id);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            *guid = query.columnText(0);
+            return Database::FindResult::FOUND;
+        case SqlQuery::DONE:
+            return Database::FindResult::NOT_FOUND;
+        default:
+            LOG_QUERY_ERROR(db);
+            return Database::FindResult::FAILED;
+    }
+}
+
+bool LocalGroupStore::addEmptyRow(const QString& guid, qint64* id)
+{
+    CHECK(id);
+    *id = 0;
+    CHECK_DATABASE_VALID(database_, false);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "INSERT INTO local_groups (id, guid, sync_state) VALUES (NULL, ?, ?)");
+    query.addText(guid).addInt64(kStateEmpty);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    *id = db.lastInsertRowId();
+    return true;
+}
+
+Database::ReadResult LocalGroupStore::unsynced(QList<Unsynced>* groups) const
+{
+    CHECK(groups);
+    groups->clear();
+    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time, "
+                   "sync_revision, sync_dirty, data, sync_state FROM local_groups WHERE "
+                   "sync_dirty!=0");
+
+    Database::ReadResult result = Database::ReadResult::OK;
+    SqlQuery::StepResult step;
+    while ((step = query.next()) == SqlQuery::ROW)
+    {
+        Unsynced entry;
+        readLocalGroup(query, &entry.config);
+        entry.removed = query.columnInt64(9) == kStateRemoved;
+        entry.sync_revision = query.columnInt64(6);
+        entry.sync_dirty = query.columnInt64(7);
+        if (!entry.removed && !entry.config.setSerializedData(query.columnBlob(8)))
+        {
+            LOG(LS_ERROR) << "Unable to read data of group" << entry.config.id;
+            entry.unreadable = true;
+            result = Database::ReadResult::INCOMPLETE;
+        }
+        groups->append(entry);
+    }
+
+    if (step != SqlQuery::DONE)
+    {
+        LOG_QUERY_ERROR(db);
+        return Database::ReadResult::FAILED;
+    }
+    return result;
+}
+
+bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGroupConfig& group,
+                                    qint64 revision)
+{
+    if (!transaction.isActive())
+    {
+        LOG(LS_ERROR) << "The transaction is not active";
+        return false;
+    }
+    if (!group.isValid() || group.guid.isEmpty() || revision < 1)
+    {
+        LOG(LS_ERROR) << "Invalid parameters";
+        return false;
+    }
+
+    SqlDatabase& db = database_.db();
+
+    qint64 id = 0;
+    qint64 old_revision = 0;
+    qint64 old_state = kStateLive;
+    {
+        SqlQuery query(db, "SELECT id, sync_revision, sync_state FROM local_groups WHERE guid=?");
+        query.addText(group.guid);
+        switch (query.next())
+        {
+            case SqlQuery::ROW:
+                id = query.columnInt64(0);
+                old_revision = query.columnInt64(1);
+                old_state = query.columnInt64(2);
+                break;
+            case SqlQuery::DONE:
+                break;
+            default:
+                LOG_QUERY_ERROR(db);
+                return false;
+        }
+    }
+
+    if (old_state == kStateRemoved)
+    {
+        SqlQuery query(db, "UPDATE local_groups SET sync_revision=? WHERE id=?");
+        query.addInt64(revision).addInt64(id);
+        if (!query.exec())
+        {
+            LOG_QUERY_ERROR(db);
+            return false;
+        }
+        LOG(LS_INFO) << "Group" << id
+                     << "is removed on the device and stays removed, revision:" << revision;
+        return true;
+    }
+
+    if (id > 0 && old_revision == revision)
+        return true;
+
+    qint64 parent_id = group.parent_id;
+    qint64 parent_state = kStateLive;
+    qint64 dirty = 0;
+
+    if (parent_id > 0)
+    {
+        LoopTest loop = LoopTest::NO_LOOP;
+        if (id > 0)
+            loop = loopTest(db, id, parent_id);
+        if (loop == LoopTest::FAILED)
+            return false;
+
+        if (loop == LoopTest::LOOP)
+        {
+            LOG(LS_INFO) << "Received group" << id << "would close a loop under group" << parent_id
+                         << "and is put at the root";
+            parent_id = 0;
+            dirty = 1;
+        }
+        else
+        {
+            SqlQuery query(db, "SELECT sync_state FROM local_groups WHERE id=?");
+            query.addInt64(parent_id);
+            if (query.next() != SqlQuery::ROW)
+            {
+                LOG(LS_ERROR) << "Unable to read group" << parent_id
+                              << "of the received group:" << db.lastError();
+                return false;
+            }
+            parent_state = query.columnInt64(0);
+        }
+    }
+
+    const qint64 new_state =
+        (parent_state == kStateEmpty || parent_state == kStateWaiting) ? kStateWaiting : kStateLive;
+
+    qint64 row_id = id;
+    if (id <= 0)
+    {
+        SqlQuery query(db,
+                       "INSERT INTO local_groups (id, parent_id, name, comment, guid, modify_time, "
+                       "sync_revision, data, sync_state) VALUES (NULL, NULLIF(?, 0), ?, ?, ?, ?, "
+                       "?, ?, ?)");
+        query.addInt64(parent_id)
+            .addText(group.name)
+            .addText(group.comment)
+            .addText(group.guid)
+            .addInt64(group.modify_time)
+            .addInt64(revision)
+            .addBlob(group.serializedData())
+            .addInt64(new_state);
+        if (!query.exec())
+        {
+            LOG_QUERY_ERROR(db);
+            return false;
+        }
+        row_id = db.lastInsertRowId();
+    }
+    else
+    {
+        SqlQuery query(db,
+                       "UPDATE local_groups SET parent_id=NULLIF(?, 0), name=?, comment=?, "
+                       "modify_time=?, sync_revision=?, sync_dirty=?, data=?, sync_state=? WHERE "
+                       "id=?");
+        query.addInt64(parent_id)
+            .addText(group.name)
+            .addText(group.comment)
+            .addInt64(group.modify_time)
+            .addInt64(revision)
+            .addInt64(dirty)
+            .addBlob(group.serializedData())
+            .addInt64(new_state)
+            .addInt64(id);
+        if (!query.exec())
+        {
+            LOG_QUERY_ERROR(db);
+            return false;
+        }
+    }
+
+    if (parent_state == kStateRemoved)
+    {
+        LOG(LS_INFO) << "Received group" << row_id
+                     << "lies in a group removed on the device and is removed too";
+        return removeGroupTree(db, row_id);
+    }
+
+    if (parent_state == kStateEmpty || parent_state == kStateWaiting)
+        LOG(LS_INFO) << "Received group" << row_id << "waits for group" << parent_id;
+
+    if (id > 0 && old_state != new_state)
+    {
+        if (!setStateBelow(db, row_id, new_state,
+                           new_state == kStateLive ? kStateWaiting : kStateLive))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LocalGroupStore::eraseReceived(SyncTransaction& transaction, const QString& guid)
+{
+    if (!transaction.isActive())
+    {
+        LOG(LS_ERROR) << "The transaction is not active";
+        return false;
+    }
+
+    qint64 id = 0;
+    switch (findRowIdByGuid(guid, &id))
+    {
+        case Database::FindResult::FOUND:
+            break;
+        case Database::FindResult::NOT_FOUND:
+            return true;
+        default:
+            return false;
+    }
+
+    LOG(LS_INFO) << "Group" << id << "is removed by the router with what lies below it";
+    SqlDatabase& db = database_.db();
+    if (!removeGroupTree(db, id))
+        return false;
+
+    SqlQuery query(db, "DELETE FROM local_groups WHERE id=?");
+    query.addInt64(id);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}

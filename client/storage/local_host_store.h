@@ -1,0 +1,61 @@
+#ifndef CLIENT_STORAGE_LOCAL_HOST_STORE_H
+#define CLIENT_STORAGE_LOCAL_HOST_STORE_H
+
+#include "base/crypto/secure_string.h"
+#include "client/config/local_host_config.h"
+#include "client/storage/database.h"
+
+#include <QList>
+
+#include <optional>
+
+class SyncTransaction;
+
+// The credentials to offer when connecting to a host.
+struct HostCredentials
+{
+    QString username;
+    SecureString password;
+};
+
+// The operator's own hosts: the rows of local_hosts, each a LocalHostConfig whose address and
+// secrets are sealed. A value object on the calling thread's Database; keeps no state.
+class LocalHostStore
+{
+public:
+    enum class Scope
+    {
+        LIVE = 0,
+        LIVE_AND_WAITING = 1
+    };
+
+    struct Unsynced
+    {
+        LocalHostConfig config;
+        bool removed = false;
+        bool unreadable = false;
+        qint64 sync_revision = 0;
+        qint64 sync_dirty = 0;
+    };
+
+    explicit LocalHostStore(Database& database) : database_(database) {}
+
+    Database::FindResult find(qint64 id, LocalHostConfig* host) const;
+    std::optional<HostCredentials> credentials(qint64 id) const;
+    Database::ReadResult list(qint64 group_id, QList<LocalHostConfig>* hosts) const;
+    Database::ReadResult search(const QString& text, QList<LocalHostConfig>* hosts) const;
+    Database::ReadResult all(Scope scope, QList<LocalHostConfig>* hosts) const;
+    Database::ReadResult unsynced(QList<Unsynced>* hosts) const;
+    bool add(LocalHostConfig& host);
+    bool modify(LocalHostConfig& host);
+    bool move(qint64 id, qint64 group_id);
+    bool setConnectTime(qint64 id, qint64 time);
+    bool setOsCredentialId(qint64 id, qint64 os_credential_id);
+    bool remove(qint64 id);
+    bool storeReceived(SyncTransaction& transaction, const LocalHostConfig& host, qint64 revision);
+
+private:
+    Database& database_;
+};
+
+#endif  // CLIENT_STORAGE_LOCAL_HOST_STORE_H

@@ -1,0 +1,26 @@
+#ifndef CLIENT_STORAGE_SYNC_STORE_H
+#define CLIENT_STORAGE_SYNC_STORE_H
+
+#include "client/storage/database_store.h"
+#include "client/storage/sync_table.h"
+
+// The synchronisation bookkeeping of the whole address book: the last router revision received
+// for each kind of record, and the two operations that run when the address book moves to another
+// storage. discard, reset and setReceivedRevision run inside the caller's transaction.
+class SyncStore : public DatabaseStore
+{
+public:
+    explicit SyncStore(Database& database) : DatabaseStore(database) {}
+
+    qint64 receivedRevision(SyncDataType type) const;
+    bool setReceivedRevision(SyncDataType type, qint64 revision);
+    bool clearReceivedRevisions();
+
+    // Drops everything that came from the storage: credentials and profiles become empty rows
+    // (the default profile keeps its content), hosts and groups are deleted.
+    bool discard();
+    // Keeps the live records and makes every one of them new for the next storage.
+    bool reset();
+};
+
+#endif  // CLIENT_STORAGE_SYNC_STORE_H

@@ -1,0 +1,259 @@
+#include "client/storage/sync_transaction.h"
+
+#include "base/sql/sql_query.h"
+#include "client/config/router_config.h"
+#include "client/storage/router_store.h"
+#include "client/storage/storage_util.h"
+#include "client/storage/sync_store.h"
+
+SyncTransaction::SyncTransaction(Database& database) : database_(database) {}
+
+SyncTransaction::~SyncTransaction() = default;
+
+Database::SyncResult SyncTransaction::begin(const QByteArray& storage_id)
+{
+    transaction_.reset();
+
+    auto transaction = std::make_unique<SqlTransaction>(database_.db());
+    if (!transaction->begin(SqlDatabase::IMMEDIATE))
+    {
+        LOG(LS_ERROR) << "Unable to begin transaction";
+        return Database::SyncResult::FAILED;
+    }
+
+    RouterConfig router;
+    const Database::FindResult found = RouterStore(database_).find(&router);
+    if (found == Database::FindResult::UNREADABLE || found == Database::FindResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the router";
+        return Database::SyncResult::FAILED;
+    }
+
+    if (found == Database::FindResult::NOT_FOUND || storage_id.isEmpty() ||
+        storage_id != router.sync_storage_id)
+    {
+        LOG(LS_WARNING) << "The device is not attached to the storage";
+        return Database::SyncResult::DETACHED;
+    }
+
+    transaction_ = std::move(transaction);
+    return Database::SyncResult::DONE;
+}
+
+bool SyncTransaction::isActive() const
+{
+    return transaction_ && transaction_->isActive();
+}
+
+bool SyncTransaction::commit()
+{
+    if (!transaction_)
+        return false;
+    std::unique_ptr<SqlTransaction> transaction = std::move(transaction_);
+    return transaction->commit();
+}
+
+bool SyncTransaction::checkActive() const
+{
+    if (isActive())
+        return true;
+    LOG(LS_ERROR) << "The transaction is not active";
+    return false;
+}
+
+bool SyncTransaction::setReceivedRevision(SyncDataType type, qint64 revision)
+{
+    if (!checkActive())
+        return false;
+    return SyncStore(database_).setReceivedRevision(type, revision);
+}
+
+bool SyncTransaction::storeSentRecord(SyncDataType type, const QString& id,
+                                      const QByteArray& data_hash, qint64 sync_dirty)
+{
+    if (!checkActive())
+        return false;
+    if (id.isEmpty() || data_hash.isEmpty() || sync_dirty < 1)
+    {
+        LOG(LS_ERROR) << "Invalid parameters";
+        return false;
+    }
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "INSERT OR REPLACE INTO sync_sent_records (type, id, data_hash, sync_dirty) "
+                   "VALUES (?, ?, ?, ?)");
+    query.addInt64(type).addText(id).addBlob(data_hash).addInt64(sync_dirty);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+Database::FindResult SyncTransaction::findSentRecord(SyncDataType type, const QString& id,
+                                                     const QByteArray& data_hash,
+                                                     qint64* sync_dirty) const
+{
+    CHECK(sync_dirty);
+    *sync_dirty = 0;
+    if (!checkActive())
+        return Database::FindResult::FAILED;
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(
+        db, "SELECT sync_dirty FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?");
+    query.addInt64(type).addText(id).addBlob(data_hash);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            *sync_dirty = query.columnInt64(0);
+            return Database::FindResult::FOUND;
+        case SqlQuery::DONE:
+            return Database::FindResult::NOT_FOUND;
+        default:
+            LOG_QUERY_ERROR(db);
+            return Database::FindResult::FAILED;
+    }
+}
+
+bool SyncTransaction::eraseSentRecord(SyncDataType type, const QString& id,
+                                      const QByteArray& data_hash)
+{
+    if (!checkActive())
+        return false;
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?");
+    query.addInt64(type).addText(id).addBlob(data_hash);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+bool SyncTransaction::eraseAllSentRecords(SyncDataType type, const QString& id)
+{
+    if (!checkActive())
+        return false;
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=?");
+    query.addInt64(type).addText(id);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+bool SyncTransaction::confirmSentRecord(SyncDataType type, const QString& id, qint64 revision,
+                                        qint64 sync_dirty)
+{
+    if (!checkActive())
+        return false;
+    if (id.isEmpty() || revision < 1 || sync_dirty < 0)
+    {
+        LOG(LS_ERROR) << "Invalid parameters";
+        return false;
+    }
+
+    const SyncTable* table = findSyncTable(type);
+    if (!table)
+        return false;
+
+    SqlDatabase& db = database_.db();
+    {
+        const std::string sql =
+            tableQuery(*table, "UPDATE %1 SET sync_revision=?, sync_dirty=sync_dirty-? WHERE %2=?");
+        SqlQuery query(db, sql);
+        query.addInt64(revision).addInt64(sync_dirty);
+        if (!addRecordId(*table, id, &query))
+            return false;
+        if (!query.exec())
+        {
+            LOG_QUERY_ERROR(db);
+            return false;
+        }
+    }
+
+    if (db.changes() != 0)
+    {
+        const std::string sql =
+            tableQuery(*table, "DELETE FROM %1 WHERE %2=? AND sync_state=? AND sync_dirty=0");
+        SqlQuery query(db, sql);
+        if (!addRecordId(*table, id, &query))
+            return false;
+        query.addInt64(1);
+        if (!query.exec())
+        {
+            LOG_QUERY_ERROR(db);
+            return false;
+        }
+        return true;
+    }
+
+    // The row is gone: a tombstone with the confirmed revision makes the next exchange delete
+    // the router's copy.
+    const std::string sql =
+        tableQuery(*table,
+                   "INSERT INTO %1 (%2, modify_time, sync_revision, sync_dirty, sync_state) "
+                   "VALUES (?, ?, ?, 1, ?)");
+    SqlQuery query(db, sql);
+    if (!addRecordId(*table, id, &query))
+        return false;
+    query.addInt64(storageNow()).addInt64(revision).addInt64(1);
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+bool SyncTransaction::setRecordSyncRevision(SyncDataType type, const QString& id, qint64 revision)
+{
+    if (!checkActive())
+        return false;
+    const SyncTable* table = findSyncTable(type);
+    if (!table)
+        return false;
+
+    SqlDatabase& db = database_.db();
+    const std::string sql = tableQuery(*table, "UPDATE %1 SET sync_revision=? WHERE %2=?");
+    SqlQuery query(db, sql);
+    query.addInt64(revision);
+    if (!addRecordId(*table, id, &query))
+        return false;
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+bool SyncTransaction::eraseRecord(SyncDataType type, const QString& id)
+{
+    if (!checkActive())
+        return false;
+    const SyncTable* table = findSyncTable(type);
+    if (!table)
+        return false;
+
+    SqlDatabase& db = database_.db();
+    const std::string sql = tableQuery(*table, "DELETE FROM %1 WHERE %2=?");
+    SqlQuery query(db, sql);
+    if (!addRecordId(*table, id, &query))
+        return false;
+    if (!query.exec())
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#ifndef CLIENT_STORAGE_SYNC_TRANSACTION_H
+#define CLIENT_STORAGE_SYNC_TRANSACTION_H
+
+#include "base/sql/sql_transaction.h"
+#include "client/storage/database.h"
+#include "client/storage/sync_table.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The synchronisation worker's write transaction for one exchange step. It opens only while the
+// router record, read inside the same transaction, still names the storage the step belongs to,
+// so a step never writes into an address book that has meanwhile left that storage. Used on one
+// thread; destroying it while open rolls back.
+class SyncTransaction
+{
+public:
+    explicit SyncTransaction(Database& database);
+    ~SyncTransaction();
+
+    Database::SyncResult begin(const QByteArray& storage_id);
+    bool isActive() const;
+    bool commit();
+
+    Database& database() { return database_; }
+
+    bool setReceivedRevision(SyncDataType type, qint64 revision);
+
+    bool storeSentRecord(SyncDataType type, const QString& id, const QByteArray& data_hash,
+                         qint64 sync_dirty);
+    Database::FindResult findSentRecord(SyncDataType type, const QString& id,
+                                        const QByteArray& data_hash, qint64* sync_dirty) const;
+    bool eraseSentRecord(SyncDataType type, const QString& id, const QByteArray& data_hash);
+    bool eraseAllSentRecords(SyncDataType type, const QString& id);
+
+    bool confirmSentRecord(SyncDataType type, const QString& id, qint64 revision,
+                           qint64 sync_dirty);
+    bool setRecordSyncRevision(SyncDataType type, const QString& id, qint64 revision);
+    bool eraseRecord(SyncDataType type, const QString& id);
+
+private:
+    bool checkActive() const;
+
+    Database& database_;
+    std::unique_ptr<SqlTransaction> transaction_;
+
+    Q_DISABLE_COPY_MOVE(SyncTransaction)
+};
+
+#endif  // CLIENT_STORAGE_SYNC_TRANSACTION_H
