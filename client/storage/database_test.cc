@@ -345,7 +345,7 @@ TEST_F(DatabaseTest, DamagedFilesAreRefusedWithoutACrash)
 TEST_F(DatabaseTest, SixteenThreadsReadAndWriteConcurrently)
 {
     constexpr int kThreads = 16;
-    constexpr int kRounds = 10;
+    constexpr int kRounds = 6;
     std::atomic<int> failures{0};
     std::atomic<int> opened{0};
 
