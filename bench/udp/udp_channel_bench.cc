@@ -1,0 +1,288 @@
+// Messages per second and bytes per second through a UdpChannel pair on loopback, beside a raw
+// ENet pair (same allocator, no encryption, no channel) measured in the same run.
+//
+// Counters:
+//   msgs_per_s      messages delivered by the channel pair
+//   bytes_per_s     payload bytes delivered by the channel pair
+//   raw_msgs_per_s  messages delivered by the raw ENet pair
+//   ratio           msgs_per_s / raw_msgs_per_s
+//   allocs_per_msg  heap allocations (operator new and fresh ENet pool blocks) per message,
+//                   sender and receiver together, once the pair is warm
+// Both pairs send the same batches (messages in flight) and wait for all of them to arrive.
+
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/crypto/random.h"
+#include "base/crypto/secure_byte_array.h"
+#include "base/udp/bucket_pool.h"
+#include "base/udp/udp_channel.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <enet/enet.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<uint64_t> g_allocations{0};
+
+
+struct Ciphers
+{
+    std::unique_ptr<DatagramEncryptor> encryptor;
+    std::unique_ptr<DatagramDecryptor> decryptor;
+};
+
+Ciphers makeCiphers()
+{
+    QByteArray key(32, 0);
+    QByteArray iv(12, 0);
+    Random::fillBuffer(key.data(), key.size());
+    Random::fillBuffer(iv.data(), iv.size());
+    return {DatagramEncryptor::create(SecureByteArray(key), iv),
+            DatagramDecryptor::create(SecureByteArray(key), iv)};
+}
+
+template <typename Condition>
+bool pumpUntil(Condition condition, std::chrono::seconds timeout = std::chrono::seconds(10))
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// The channel pair, ready and resumed, with a counting receiver.
+class ChannelPair
+{
+public:
+    ChannelPair()
+    {
+        Ciphers up = makeCiphers();
+        Ciphers down = makeCiphers();
+        client.setEncryptor(std::move(up.encryptor));
+        server.setDecryptor(std::move(up.decryptor));
+        server.setEncryptor(std::move(down.encryptor));
+        client.setDecryptor(std::move(down.decryptor));
+        client.setPaused(false);
+        server.setPaused(false);
+        QObject::connect(&server, &UdpChannel::sig_messageReceived,
+                         [this](quint8, const QByteArray& buffer) {
+                             ++received;
+                             received_bytes += buffer.size();
+                         });
+        quint16 port = 0;
+        ok = server.bind(&port) && client.connectTo("127.0.0.1", port) &&
+             pumpUntil([this]() { return client.isConnected(); });
+        if (ok)
+        {
+            client.send(0, "hello");
+            ok = pumpUntil([this]() { return received == 1; });
+        }
+    }
+
+    bool sendBatch(const QByteArray& message, int batch)
+    {
+        const int64_t target = received + batch;
+        for (int i = 0; i < batch; ++i)
+            client.send(0, message);
+        return pumpUntil([&]() { return received >= target; });
+    }
+
+    UdpChannel server;
+    UdpChannel client;
+    int64_t received = 0;
+    int64_t received_bytes = 0;
+    bool ok = false;
+};
+
+// Two bare ENet hosts doing the same exchange, pumped the same way.
+class RawPair
+{
+public:
+    RawPair()
+    {
+        ENetAddress address;
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        address.port = 0;
+        server_ = enet_host_create(&address, 1, 255, 0, 0);
+        client_ = enet_host_create(nullptr, 1, 255, 0, 0);
+        ENetAddress bound;
+        enet_socket_get_address(server_->socket, &bound);
+        for (ENetHost* host : {server_, client_})
+        {
+            host->mtu = 1200;
+            host->maximumPacketSize = UdpChannel::kMaxDatagramSize;
+        }
+        peer_ = enet_host_connect(client_, &bound, 255, 0);
+        bool connected = false;
+        ok = pump([&]() { return connected; }, &connected);
+    }
+
+    ~RawPair()
+    {
+        enet_host_destroy(client_);
+        enet_host_destroy(server_);
+    }
+
+    bool sendBatch(const QByteArray& message, int batch)
+    {
+        const int64_t target = received_ + batch;
+        for (int i = 0; i < batch; ++i)
+        {
+            ENetPacket* packet =
+                enet_packet_create(message.constData(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+            enet_peer_send(peer_, 0, packet);
+            enet_host_flush(client_);
+        }
+        bool unused = false;
+        return pump([&]() { return received_ >= target; }, &unused);
+    }
+
+    bool ok = false;
+
+private:
+    template <typename Condition>
+    bool pump(Condition condition, bool* connected)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition())
+        {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            for (ENetHost* host : {server_, client_})
+            {
+                ENetEvent event;
+                while (enet_host_service(host, &event, 0) > 0)
+                {
+                    if (event.type == ENET_EVENT_TYPE_CONNECT && host == client_)
+                        *connected = true;
+                    if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                    {
+                        ++received_;
+                        enet_packet_destroy(event.packet);
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    ENetHost* server_ = nullptr;
+    ENetHost* client_ = nullptr;
+    ENetPeer* peer_ = nullptr;
+    int64_t received_ = 0;
+};
+
+double rawMessagesPerSecond(const QByteArray& message, int batch)
+{
+    RawPair raw;
+    if (!raw.ok)
+        return 0;
+    for (int i = 0; i < 4; ++i)
+        raw.sendBatch(message, batch); // warm up
+    int64_t messages = 0;
+    const auto start = std::chrono::steady_clock::now();
+    double seconds = 0;
+    while (seconds < 0.5)
+    {
+        if (!raw.sendBatch(message, batch))
+            return 0;
+        messages += batch;
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return messages / seconds;
+}
+
+void BM_UdpChannelPair(benchmark::State& state)
+{
+    const QByteArray message(static_cast<int>(state.range(0)), 'm');
+    const int batch = static_cast<int>(state.range(1));
+    const double raw_rate = rawMessagesPerSecond(message, batch);
+
+    ChannelPair pair;
+    if (!pair.ok)
+    {
+        state.SkipWithError("channel pair did not connect");
+        return;
+    }
+    for (int i = 0; i < 8; ++i)
+        pair.sendBatch(message, batch); // fill the spare list and the pool
+
+    const uint64_t allocations_before = g_allocations.load() + BucketPool::freshAllocations();
+    const int64_t received_before = pair.received;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+    {
+        if (!pair.sendBatch(message, batch))
+        {
+            state.SkipWithError("messages lost");
+            return;
+        }
+    }
+    const uint64_t allocations =
+        g_allocations.load() + BucketPool::freshAllocations() - allocations_before;
+    const double messages = double(pair.received - received_before);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rate = messages / seconds;
+
+    state.SetItemsProcessed(int64_t(messages));
+    state.SetBytesProcessed(int64_t(messages) * message.size());
+    state.counters["msgs_per_s"] = benchmark::Counter(messages, benchmark::Counter::kIsRate);
+    state.counters["bytes_per_s"] =
+        benchmark::Counter(messages * message.size(), benchmark::Counter::kIsRate);
+    state.counters["raw_msgs_per_s"] = raw_rate;
+    state.counters["ratio"] = raw_rate > 0 ? rate / raw_rate : 0;
+    state.counters["allocs_per_msg"] = messages > 0 ? allocations / messages : 0;
+}
+
+// Arguments: message size, messages in flight. Up to 64 in flight is the steady state the spare
+// list is sized for; 256 shows a burst, where the pool and spare limits let some allocation
+// through.
+BENCHMARK(BM_UdpChannelPair)
+    ->ArgNames({"size", "in_flight"})
+    ->ArgsProduct({{64, 1024, 16384}, {32, 256}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+// Every heap allocation of the process counts; the figure that matters is per message once
+// warm.
+void* operator new(size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    initializeEnetWithPool();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
