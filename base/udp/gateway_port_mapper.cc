@@ -1,6 +1,12 @@
 #include "base/udp/gateway_port_mapper.h"
 
 #include "base/logging.h"
+#include "base/threading/asio_event_dispatcher.h"
+
+GatewayPortMapper::GatewayPortMapper(QObject* parent)
+    : GatewayPortMapper(AsioEventDispatcher::ioContext(), parent)
+{
+}
 
 GatewayPortMapper::GatewayPortMapper(asio::io_context& io_context, QObject* parent)
     : QObject(parent), io_context_(io_context)

@@ -22,7 +22,9 @@ public:
     static constexpr quint32 kMethodNatPmp = 0x08;
     static constexpr quint32 kMethodUpnp = 0x10;
 
-    // |io_context| is the one of the calling thread (the worker's dispatcher, or a test's own).
+    // Works on the I/O context of the calling thread, which must run the asio-based dispatcher.
+    explicit GatewayPortMapper(QObject* parent = nullptr);
+    // For tests that drive an asio I/O context of their own on this thread.
     GatewayPortMapper(asio::io_context& io_context, QObject* parent);
     ~GatewayPortMapper() override;
 
@@ -39,7 +41,7 @@ private:
     ScopedQPointer<UpnpPortMapper> upnp_mapper_;
     quint16 internal_port_ = 0;
     quint32 permitted_methods_ = 31;
-    asio::io_context& io_context_; // Not owned: the thread's.
+    asio::io_context& io_context_; // Not owned: the thread's (or the test's).
 
     Q_DISABLE_COPY_MOVE(GatewayPortMapper)
 };

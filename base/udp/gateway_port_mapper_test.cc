@@ -1,1 +1,140 @@
+#include "base/udp/gateway_port_mapper.h"
+
+#include "base/threading/thread.h"
+#include "base/udp/udp_test_util.h"
+#include "tests/support/test_util.h"
+
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr quint16 kInternalPort = 40555;
+
+// UPnP is never permitted here: its discovery is multicast, which only the namespace tests
+// (netns_inner_test.cc) may send.
+class GatewayPortMapperTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gateway_ = udp_test::randomLoopbackAddress();
+        PcpPortMapper::setGatewaySourceForTesting([this]() { return gateway_; });
+        PcpPortMapper::setTimingForTesting(10ms, 200ms);
+    }
+
+    void TearDown() override
+    {
+        PcpPortMapper::setGatewaySourceForTesting(nullptr);
+        PcpPortMapper::setTimingForTesting(250ms, 1s);
+    }
+
+    udp_test::AsioPump pump_;
+    QString gateway_;
+};
+
+TEST_F(GatewayPortMapperTest, NothingPermittedFailsInsideTheCall)
+{
+    for (quint32 methods : {0x00u, 0x03u})
+    {
+        GatewayPortMapper mapper(pump_.context(), nullptr);
+        QSignalSpy failed(&mapper, &GatewayPortMapper::sig_failed);
+        mapper.addUdpMapping(kInternalPort, methods);
+        EXPECT_EQ(failed.count(), 1) << methods;
+    }
+
+    // PCP alone, and no gateway: the failure is immediate and nothing else is tried.
+    PcpPortMapper::setGatewaySourceForTesting([]() { return QString(); });
+    GatewayPortMapper mapper(pump_.context(), nullptr);
+    QSignalSpy failed(&mapper, &GatewayPortMapper::sig_failed);
+    QSignalSpy ready(&mapper, &GatewayPortMapper::sig_ready);
+    mapper.addUdpMapping(kInternalPort, 0x04);
+    EXPECT_EQ(failed.count(), 1);
+    test::waitFor([]() { return false; }, 50ms);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(ready.count(), 0);
+}
+
+TEST_F(GatewayPortMapperTest, SecondRequestIsRefusedAndTheFirstReportsOnce)
+{
+    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", gateway_, "--pcp", "reject:2"});
+    ASSERT_TRUE(peer.waitReady());
+
+    GatewayPortMapper mapper(pump_.context(), nullptr);
+    QSignalSpy ready(&mapper, &GatewayPortMapper::sig_ready);
+    QSignalSpy failed(&mapper, &GatewayPortMapper::sig_failed);
+    mapper.addUdpMapping(kInternalPort, 0x0C);
+    mapper.addUdpMapping(kInternalPort + 1, 0x0C);
+    ASSERT_TRUE(test::waitFor([&]() { return ready.count() + failed.count() > 0; }));
+    test::waitFor([]() { return false; }, 100ms);
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    // Only the first request reached the gateway: PCP, then NAT-PMP address and mapping.
+    EXPECT_EQ(peer.received().size(), 3);
+}
+
+TEST_F(GatewayPortMapperTest, DestroyedWhilePendingReportsAndDeletesNothing)
+{
+    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", gateway_, "--pcp", "ignore"});
+    ASSERT_TRUE(peer.waitReady());
+
+    auto mapper = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
+    QSignalSpy ready(mapper.get(), &GatewayPortMapper::sig_ready);
+    QSignalSpy failed(mapper.get(), &GatewayPortMapper::sig_failed);
+    mapper->addUdpMapping(kInternalPort, 0x04);
+    ASSERT_TRUE(test::waitFor([&]() { return peer.received().size() >= 1; }));
+    mapper.reset();
+    const int sent = peer.received().size();
+    test::waitFor([]() { return false; }, 200ms);
+    EXPECT_EQ(peer.received().size(), sent);
+    EXPECT_EQ(ready.count() + failed.count(), 0);
+}
+
+// The real arrangement: the mapper made on a worker thread that runs the asio dispatcher,
+// reporting back to another thread through queued connections.
+TEST_F(GatewayPortMapperTest, WorksOnAnAsioWorkerThread)
+{
+    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", gateway_, "--ext-port", "50100"});
+    ASSERT_TRUE(peer.waitReady());
+
+    Thread thread(Thread::ASIO);
+    thread.start();
+    QObject context;
+    context.moveToThread(&thread);
+
+    QString address;
+    int port = 0;
+    int outcomes = 0;
+    GatewayPortMapper* mapper = nullptr;
+    QObject receiver;
+    QMetaObject::invokeMethod(
+        &context,
+        [&]() {
+            mapper = new GatewayPortMapper();
+            QObject::connect(mapper, &GatewayPortMapper::sig_ready, &receiver,
+                             [&](const QString& external_address, quint16 external_port) {
+                                 address = external_address;
+                                 port = external_port;
+                                 ++outcomes;
+                             });
+            QObject::connect(mapper, &GatewayPortMapper::sig_failed, &receiver,
+                             [&]() { ++outcomes; });
+            mapper->addUdpMapping(kInternalPort, 0x0C);
+        },
+        Qt::BlockingQueuedConnection);
+
+    ASSERT_TRUE(test::waitFor([&]() { return outcomes > 0; }));
+    EXPECT_EQ(address, "203.0.113.7");
+    EXPECT_EQ(port, 50100);
+
+    QMetaObject::invokeMethod(&context, [&]() { delete mapper; }, Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(test::waitFor([&]() { return peer.received().size() == 2; }));
+    EXPECT_EQ(peer.received().at(1).mid(4, 4).toHex(), QByteArray("00000000")); // deletion
+    EXPECT_EQ(outcomes, 1);
+    thread.stop();
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "base/crypto/random.h"
 #include "base/logging.h"
 #include "base/net/net_utils.h"
+#include "base/threading/asio_event_dispatcher.h"
 
 #include <QHostAddress>
 
@@ -55,6 +56,11 @@ asio::const_buffer requestBuffer(const T& request)
 }
 
 } // namespace
+
+PcpPortMapper::PcpPortMapper(QObject* parent)
+    : PcpPortMapper(AsioEventDispatcher::ioContext(), parent)
+{
+}
 
 PcpPortMapper::PcpPortMapper(asio::io_context& io_context, QObject* parent)
     : QObject(parent), socket_(io_context), timer_(io_context), io_state_(new IoState())

@@ -74,8 +74,9 @@ public:
     static constexpr uint16_t kGatewayPort = 5351;
     static constexpr uint32_t kLifetime = 3600;
 
-    // |io_context| is the one of the calling thread (the worker's dispatcher, or a test's own);
-    // every completion runs on it.
+    // Uses the I/O context of the calling thread, which must run the asio-based dispatcher.
+    explicit PcpPortMapper(QObject* parent = nullptr);
+    // For tests that drive an I/O context of their own on this thread.
     PcpPortMapper(asio::io_context& io_context, QObject* parent);
     ~PcpPortMapper() override;
 

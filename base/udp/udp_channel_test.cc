@@ -3,6 +3,7 @@
 #include "base/crypto/anti_replay_window.h"
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
+#include "base/threading/thread.h"
 #include "base/udp/bucket_pool.h"
 #include "base/udp/udp_test_util.h"
 #include "tests/support/test_util.h"
@@ -455,6 +456,58 @@ TEST(UdpChannelReadySocketTest, PunchesHoleBeforeConnecting)
     QSignalSpy error(&refused, &UdpChannel::sig_errorOccurred);
     EXPECT_FALSE(refused.connectTo(qint64(-1), "127.0.0.1", 1));
     EXPECT_EQ(error.count(), 1);
+}
+
+// Where channels really live: a worker thread whose loop is the asio dispatcher, which serves
+// the channel's socket notifier and pump timer.
+TEST(UdpChannelThreadTest, PairRunsOnAnAsioWorkerThread)
+{
+    Thread thread(Thread::ASIO);
+    thread.start();
+    QObject context;
+    context.moveToThread(&thread);
+
+    std::atomic<int> received{0};
+    std::atomic<bool> client_ready{false};
+    UdpChannel* server = nullptr;
+    UdpChannel* client = nullptr;
+    auto onThread = [&](const std::function<void()>& function) {
+        QMetaObject::invokeMethod(&context, function, Qt::BlockingQueuedConnection);
+    };
+
+    onThread([&]() {
+        server = new UdpChannel();
+        client = new UdpChannel();
+        udp_test::CipherPair up = udp_test::makeCipherPair();
+        udp_test::CipherPair down = udp_test::makeCipherPair();
+        client->setEncryptor(std::move(up.encryptor));
+        server->setDecryptor(std::move(up.decryptor));
+        server->setEncryptor(std::move(down.encryptor));
+        client->setDecryptor(std::move(down.decryptor));
+        server->setPaused(false);
+        QObject::connect(server, &UdpChannel::sig_messageReceived,
+                         [&](quint8, const QByteArray& buffer) {
+                             if (buffer == pattern(buffer.size(), 3))
+                                 ++received;
+                         });
+        QObject::connect(client, &UdpChannel::sig_ready, [&]() { client_ready = true; });
+        quint16 port = 0;
+        server->bind(&port);
+        client->connectTo("127.0.0.1", port);
+    });
+
+    ASSERT_TRUE(test::waitFor([&]() { return client_ready.load(); }));
+    onThread([&]() {
+        for (int i = 0; i < 100; ++i)
+            client->send(0, pattern(1000 + i, 3));
+    });
+    ASSERT_TRUE(test::waitFor([&]() { return received == 100; }));
+
+    onThread([&]() {
+        delete client;
+        delete server;
+    });
+    thread.stop();
 }
 
 } // namespace
