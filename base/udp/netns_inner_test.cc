@@ -120,8 +120,8 @@ TEST_F(NetnsTest, PcpMapsThroughTheDefaultGateway)
     EXPECT_EQ(request.mid(8, 16).toHex(), QByteArray("00000000000000000000ffffc0000201"));
 
     mapper.reset();
-    ASSERT_TRUE(test::waitFor([&]() { return peer.received().size() == 2; }));
-    EXPECT_EQ(peer.received().at(1).mid(4, 4).toHex(), QByteArray("00000000"));
+    ASSERT_TRUE(test::waitFor(
+        [&]() { return peer.received().last().mid(4, 4) == QByteArray(4, 0); })); // deletion
 }
 
 TEST_F(NetnsTest, UpnpMapsRenewsAndDeletes)
@@ -238,7 +238,7 @@ TEST_F(NetnsTest, GatewayMapperFallsBackFromSilentPcpToUpnp)
     settle(200ms);
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(failed.count(), 0);
-    EXPECT_EQ(pcp.received().size(), 8); // four PCP, four NAT-PMP
+    EXPECT_EQ(pcp.received().size(), 8); // four PCP, four NAT-PMP, all unanswered
     EXPECT_EQ(actions(igd, "AddPortMapping").size(), 1);
 
     // UPnP alone: not a single PCP or NAT-PMP datagram.

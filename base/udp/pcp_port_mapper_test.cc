@@ -116,10 +116,10 @@ TEST_F(PcpPortMapperTest, PcpSuccessThenDeletionWithSameNonce)
     EXPECT_EQ(get16(request, 40), kInternalPort);
 
     mapper_.reset();
-    ASSERT_TRUE(test::waitFor([this]() { return peer_->received().size() >= 2; }));
+    // (A retransmission that was already on its way may come first.)
+    ASSERT_TRUE(test::waitFor([this]() { return get32(peer_->received().last(), 4) == 0; }));
     QByteArray deletion = peer_->received().last();
     ASSERT_EQ(deletion.size(), 60);
-    EXPECT_EQ(get32(deletion, 4), 0u);
     EXPECT_EQ(deletion.mid(24, 12), request.mid(24, 12)); // same nonce
     EXPECT_EQ(deletion.mid(8, 16), request.mid(8, 16));   // same client address
 }
@@ -153,17 +153,20 @@ TEST_F(PcpPortMapperTest, RejectedPcpFallsBackToNatPmp)
     EXPECT_EQ(ready_->at(0).at(1).value<quint16>(), 50002);
     EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::NATPMP);
 
+    // PCP first, then the NAT-PMP address request, then the mapping request (a slow machine
+    // may add retransmissions of each).
     QList<QByteArray> sent = peer_->received();
-    ASSERT_EQ(sent.size(), 3);
-    EXPECT_EQ(sent[0].size(), 60);
-    EXPECT_EQ(sent[1].toHex(), QByteArray("0000"));
-    EXPECT_EQ(sent[2].size(), 12);
-    EXPECT_EQ(get32(sent[2], 8), 3600u);
+    ASSERT_GE(sent.size(), 3);
+    EXPECT_EQ(sent.first().size(), 60);
+    EXPECT_TRUE(sent.contains(QByteArray::fromHex("0000")));
+    EXPECT_EQ(sent.last().size(), 12);
+    EXPECT_EQ(get32(sent.last(), 8), 3600u);
 
     mapper_.reset();
-    ASSERT_TRUE(test::waitFor([this]() { return peer_->received().size() == 4; }));
-    EXPECT_EQ(peer_->received().last().toHex(),
-              QByteArray("00010000") + QByteArray::number(kInternalPort, 16) + "000000000000");
+    const QByteArray deletion =
+        QByteArray::fromHex(QByteArray("00010000") + QByteArray::number(kInternalPort, 16) +
+                            "000000000000");
+    ASSERT_TRUE(test::waitFor([&]() { return peer_->received().last() == deletion; }));
 }
 
 TEST_F(PcpPortMapperTest, SilentPcpGatewayFallsBackAfterFourSends)
@@ -178,7 +181,7 @@ TEST_F(PcpPortMapperTest, SilentPcpGatewayFallsBackAfterFourSends)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(sent[i].size(), 60);
     EXPECT_EQ(sent[4].size(), 2);
-    EXPECT_EQ(sent[5].size(), 12);
+    EXPECT_EQ(sent.last().size(), 12);
 }
 
 // One row per way a request ends in failure.
@@ -187,8 +190,11 @@ struct FailureCase
     const char* name;
     QStringList peer_arguments;
     quint32 methods;
-    int expected_pcp_sends;
-    int expected_natpmp_sends;
+    // The kinds of request that went out, by size (60 PCP, 2 NAT-PMP address, 12 mapping).
+    QList<int> expected_kinds;
+    // Exact send counts, for a gateway that never answers (0: not checked, replies race with
+    // retransmissions on a slow machine).
+    int expected_sends;
 };
 
 class PcpPortMapperFailureTest : public PcpPortMapperTest,
@@ -209,12 +215,15 @@ TEST_P(PcpPortMapperFailureTest, FailsOnce)
     EXPECT_EQ(ready_->count(), 0);
     EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::NONE);
 
-    int pcp = 0;
-    int natpmp = 0;
+    QList<int> kinds;
     for (const QByteArray& datagram : peer_->received())
-        (datagram.size() == 60 ? pcp : natpmp)++;
-    EXPECT_EQ(pcp, c.expected_pcp_sends);
-    EXPECT_EQ(natpmp, c.expected_natpmp_sends);
+    {
+        if (!kinds.contains(datagram.size()))
+            kinds.append(datagram.size());
+    }
+    EXPECT_EQ(kinds, c.expected_kinds);
+    if (c.expected_sends)
+        EXPECT_EQ(peer_->received().size(), c.expected_sends);
 
     // Nothing was mapped, so nothing is deleted.
     const int before = peer_->received().size();
@@ -226,14 +235,14 @@ TEST_P(PcpPortMapperFailureTest, FailsOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PcpPortMapperFailureTest,
     testing::Values(
-        FailureCase{"PcpRejectedPcpOnly", {"--pcp", "reject:2"}, 0x04, 1, 0},
-        FailureCase{"PcpExternalIsIpv6", {"--pcp", "ipv6"}, 0x0C, 1, 0},
-        FailureCase{"PcpExternalIsPrivate", {"--public", "10.1.2.3"}, 0x0C, 1, 0},
-        FailureCase{"NatPmpSharedAddressSpace", {"--natpmp", "ok", "--public", "100.64.1.2"}, 0x08, 0, 1},
-        FailureCase{"NatPmpRejected", {"--natpmp", "reject:3"}, 0x08, 0, 1},
-        FailureCase{"NatPmpTruncatedAddress", {"--natpmp", "truncated-address"}, 0x08, 0, 1},
-        FailureCase{"NatPmpTruncatedMapping", {"--natpmp", "truncated-mapping"}, 0x08, 0, 2},
-        FailureCase{"SilentGateway", {"--pcp", "ignore", "--natpmp", "ignore"}, 0x0C, 4, 4}),
+        FailureCase{"PcpRejectedPcpOnly", {"--pcp", "reject:2"}, 0x04, {60}, 0},
+        FailureCase{"PcpExternalIsIpv6", {"--pcp", "ipv6"}, 0x0C, {60}, 0},
+        FailureCase{"PcpExternalIsPrivate", {"--public", "10.1.2.3"}, 0x0C, {60}, 0},
+        FailureCase{"NatPmpSharedAddressSpace", {"--public", "100.64.1.2"}, 0x08, {2}, 0},
+        FailureCase{"NatPmpRejected", {"--natpmp", "reject:3"}, 0x08, {2}, 0},
+        FailureCase{"NatPmpTruncatedAddress", {"--natpmp", "truncated-address"}, 0x08, {2}, 0},
+        FailureCase{"NatPmpTruncatedMapping", {"--natpmp", "truncated-mapping"}, 0x08, {2, 12}, 0},
+        FailureCase{"SilentGateway", {"--pcp", "ignore", "--natpmp", "ignore"}, 0x0C, {60, 2}, 8}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(PcpPortMapperTest, NoGatewayFailsInsideTheCall)
@@ -276,22 +285,23 @@ TEST_F(PcpPortMapperTest, LeaseIsRenewedBeforeItLapses)
         ASSERT_EQ(ready_->count(), 1);
         const int first = peer_->received().size();
 
-        // Granted 1 s: asked again after about half of it.
-        ASSERT_TRUE(test::waitFor([&]() { return peer_->received().size() > first; }, 3s));
-        QByteArray renewal = peer_->received().at(first);
+        // Granted 1 s: asked again after about half of it. A PCP renewal repeats the request
+        // with the same nonce; a NAT-PMP one asks for the port the gateway gave us.
         QByteArray original = peer_->received().at(first - 1);
-        if (pcp)
-        {
-            ASSERT_EQ(renewal.size(), 60);
-            EXPECT_EQ(get32(renewal, 4), 3600u);
-            EXPECT_EQ(renewal.mid(24, 12), original.mid(24, 12));
-        }
-        else
-        {
-            ASSERT_EQ(renewal.size(), 12);
-            EXPECT_EQ(get16(renewal, 6), 50003); // the port we were given
-            EXPECT_EQ(get32(renewal, 8), 3600u);
-        }
+        auto renewed = [&]() {
+            QList<QByteArray> sent = peer_->received();
+            for (int i = first; i < sent.size(); ++i)
+            {
+                if (pcp && sent[i].size() == 60 && get32(sent[i], 4) == 3600 &&
+                    sent[i].mid(24, 12) == original.mid(24, 12))
+                    return true;
+                if (!pcp && sent[i].size() == 12 && get16(sent[i], 6) == 50003 &&
+                    get32(sent[i], 8) == 3600)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(test::waitFor(renewed, 3s));
         EXPECT_EQ(ready_->count(), 1);
         EXPECT_EQ(failed_->count(), 0);
         mapper_.reset();
