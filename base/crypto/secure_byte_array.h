@@ -3,12 +3,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDebug>
 #include <QMetaType>
 
 #include <iosfwd>
 
 class QDataStream;
-class QDebug;
 
 // A byte array that carries a secret (a key, key material, a decrypted secret) and overwrites it
 // with zeros on clear, on every assignment and on destruction. Its buffer is never shared with

@@ -3,6 +3,7 @@
 
 #include "base/crypto/secure_byte_array.h"
 
+#include <QDebug>
 #include <QMetaType>
 #include <QString>
 #include <QStringView>
@@ -10,7 +11,6 @@
 #include <iosfwd>
 
 class QDataStream;
-class QDebug;
 
 // A string that carries a password and overwrites its UTF-16 characters with zeros on clear, on
 // every assignment and on destruction. Like SecureByteArray it never shares its buffer and
