@@ -8,6 +8,8 @@
 //   openssl_aead_Bps bytes per second of `openssl speed -aead -evp aes-256-gcm` (a new IV, the
 //                    associated data and a tag per message, as a channel does)
 //   ratio_aead       our bytes per second / openssl_aead_Bps
+// Both sides count CPU time, as `openssl speed` does by default. The ratios are printed with a
+// "/s" suffix only because the library computes them as rates; they are plain ratios.
 
 #include "base/crypto/random.h"
 #include "base/crypto/stream_decryptor.h"
