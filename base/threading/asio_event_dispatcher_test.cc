@@ -272,6 +272,27 @@ TEST(AsioEventDispatcherTest, PlainFileNotifierIsReportedAndNeverFires)
     EXPECT_NE(log.find("socket: " + std::to_string(file.handle())), std::string::npos) << log;
 }
 
+TEST(AsioEventDispatcherTest, NotifierOnADescriptorThatIsNotOpenIsReported)
+{
+    test::ThreadRunner runner(Thread::ASIO);
+    // Far above anything this process opens, so no new descriptor can take the number.
+    const int fd = 1 << 20;
+    ASSERT_EQ(fcntl(fd, F_GETFD), -1);
+
+    testing::internal::CaptureStderr();
+    runner.run(
+        [&]()
+        {
+            auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+            // Switching it off and on again, and dropping it, must be harmless.
+            notifier->setEnabled(false);
+            notifier->setEnabled(true);
+        });
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Unable to watch socket:"), std::string::npos) << log;
+    EXPECT_NE(log.find("socket: " + std::to_string(fd)), std::string::npos) << log;
+}
+
 TEST(AsioEventDispatcherTest, DestroyingTheDispatcherLeavesDescriptorsOpen)
 {
     int fds[2];

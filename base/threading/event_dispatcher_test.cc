@@ -19,6 +19,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 #include <QTimerEvent>
 #include <QUdpSocket>
 
@@ -333,6 +335,46 @@ TEST_P(EventDispatcherTest, QueuedCallsAndSignalsFromAnotherThreadRunInOrder)
             for (int i = 0; i < 1000; ++i) EXPECT_EQ(counter->values[static_cast<size_t>(i)], i);
             delete counter;
         });
+}
+
+TEST_P(EventDispatcherTest, NestedEventLoopInsideATimerHandlerKeepsServingEverything)
+{
+    // A handler that waits in its own loop (inside a timer completion, for the asio dispatcher a
+    // handler of the I/O context) must still see timers and queued calls, and return.
+    std::atomic_bool nested_entered = false;
+    std::atomic_bool nested_left = false;
+    std::atomic_bool queued_ran_inside = false;
+    std::atomic_bool inner_timer_fired = false;
+    QObject* owner = nullptr;
+
+    runner_.run(
+        [&]()
+        {
+            owner = new QObject();
+            QTimer::singleShot(10ms, owner,
+                               [&, owner]()
+                               {
+                                   QEventLoop loop;
+                                   QTimer::singleShot(50ms, owner,
+                                                      [&]() { inner_timer_fired = true; });
+                                   QTimer::singleShot(100ms, &loop, &QEventLoop::quit);
+                                   nested_entered = true;
+                                   loop.exec();
+                                   nested_left = true;
+                               });
+        });
+
+    ASSERT_TRUE(test::waitFor([&]() { return nested_entered.load(); }));
+    runner_.post([&]() { queued_ran_inside = !nested_left; });
+    ASSERT_TRUE(test::waitFor([&]() { return nested_left.load(); }));
+    EXPECT_TRUE(queued_ran_inside.load());
+    EXPECT_TRUE(inner_timer_fired.load());
+
+    // The outer loop goes on afterwards.
+    std::atomic_bool after = false;
+    runner_.post([&]() { after = true; });
+    EXPECT_TRUE(test::waitFor([&]() { return after.load(); }));
+    runner_.run([&]() { delete owner; });
 }
 
 TEST_P(EventDispatcherTest, DeleteLaterFromTheThreadAndFromAnotherThread)

@@ -244,6 +244,7 @@ TEST(WorkerManagerTest, TickCallsOnTimerThenEmitsTheSameTime)
         },
         Qt::DirectConnection);
     manager.add(std::move(worker));
+    const TimePoint before_start = std::chrono::steady_clock::now();
     manager.start();
 
     auto count = [&]()
@@ -255,7 +256,9 @@ TEST(WorkerManagerTest, TickCallsOnTimerThenEmitsTheSameTime)
 
     std::lock_guard guard(lock);
     for (const auto& [timer_time, signal_time] : ticks) EXPECT_EQ(timer_time, signal_time);
-    EXPECT_GE(ticks[2].second - ticks[0].second, 35ms);
+    // Ticks keep the period from the start: the k-th never comes before k + 1 intervals.
+    for (size_t k = 0; k < ticks.size(); ++k)
+        EXPECT_GE(ticks[k].second - before_start, 20ms * (k + 1)) << k;
 }
 
 // Counts its own destruction, to tell a function that was dropped from one still queued.
