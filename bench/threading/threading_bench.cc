@@ -20,7 +20,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
@@ -47,8 +48,8 @@ struct Target
     }
     ~Target()
     {
-        QMetaObject::invokeMethod(&object, [this]() { object.moveToThread(nullptr); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &object, [this]() { object.moveToThread(nullptr); }, Qt::BlockingQueuedConnection);
         thread.stop();
     }
 
@@ -73,8 +74,7 @@ void BM_QueuedCalls(benchmark::State& state)
                 &target.object, [&counter]() { counter.fetch_add(1, std::memory_order_relaxed); },
                 Qt::QueuedConnection);
         }
-        while (counter.load(std::memory_order_relaxed) != kBatch)
-            std::this_thread::yield();
+        while (counter.load(std::memory_order_relaxed) != kBatch) std::this_thread::yield();
     }
 
     state.SetItemsProcessed(state.iterations() * kBatch);
@@ -115,25 +115,25 @@ void BM_TimerJitter(benchmark::State& state)
         probe.wanted = kEvents + 1;
         probe.moveToThread(&target.thread);
         auto finished = probe.done.get_future();
-        QMetaObject::invokeMethod(&probe, [&probe]() { probe.startTimer(kInterval, Qt::PreciseTimer); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe]() { probe.startTimer(kInterval, Qt::PreciseTimer); },
+            Qt::QueuedConnection);
         finished.wait();
-        QMetaObject::invokeMethod(&probe, [&probe]() { probe.moveToThread(nullptr); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe]() { probe.moveToThread(nullptr); }, Qt::BlockingQueuedConnection);
 
         for (size_t i = 1; i < probe.times.size(); ++i)
         {
-            const double interval_us = std::chrono::duration<double, std::micro>(
-                                           probe.times[i] - probe.times[i - 1])
-                                           .count();
+            const double interval_us =
+                std::chrono::duration<double, std::micro>(probe.times[i] - probe.times[i - 1])
+                    .count();
             deviations_us.push_back(std::abs(interval_us - 5000.0));
         }
     }
 
     std::sort(deviations_us.begin(), deviations_us.end());
     double sum = 0;
-    for (double d : deviations_us)
-        sum += d;
+    for (double d : deviations_us) sum += d;
     Figures& figures = g_figures[kind];
     figures.jitter_mean_us = sum / static_cast<double>(deviations_us.size());
     figures.jitter_p99_us = deviations_us[deviations_us.size() * 99 / 100];
@@ -164,7 +164,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_QueuedCalls)->Arg(Thread::ASIO)->Arg(Thread::QT)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_TimerJitter)
@@ -192,10 +192,11 @@ int main(int argc, char** argv)
     }
     if (asio.jitter_mean_us > 0 && qt.jitter_mean_us > 0)
     {
-        std::printf("timer jitter (5 ms precise): asio mean %.1f us p99 %.1f us, "
-                    "qt (reference) mean %.1f us p99 %.1f us, ratio of means qt/asio %.2f\n",
-                    asio.jitter_mean_us, asio.jitter_p99_us, qt.jitter_mean_us, qt.jitter_p99_us,
-                    qt.jitter_mean_us / asio.jitter_mean_us);
+        std::printf(
+            "timer jitter (5 ms precise): asio mean %.1f us p99 %.1f us, "
+            "qt (reference) mean %.1f us p99 %.1f us, ratio of means qt/asio %.2f\n",
+            asio.jitter_mean_us, asio.jitter_p99_us, qt.jitter_mean_us, qt.jitter_p99_us,
+            qt.jitter_mean_us / asio.jitter_mean_us);
     }
     return 0;
 }
