@@ -1,6 +1,13 @@
 #include "base/net/authenticator.h"
 
 #include "base/logging.h"
+#include "base/serialization.h"
+#include "base/strings/string_util.h"
+#include "messages/peer.pb.h"
+
+#include <QStringDecoder>
+
+#include <optional>
 
 #include <openssl/evp.h>
 
@@ -11,6 +18,55 @@ QByteArray makeLogPrefix()
 {
     thread_local int count = 0;
     return QStringLiteral("[Authenticator#%1]").arg(++count).toLatin1();
+}
+
+constexpr uint32_t kMaxVersionPart = 999;
+constexpr size_t kMaxNameSize = 64;
+constexpr size_t kMaxArchSize = 32;
+constexpr size_t kMaxDisplayNameLength = 64;
+
+// Decodes strict UTF-8 into code points; nothing when the text is not valid UTF-8. A byte-order
+// mark is kept as a character so that it is judged like any other.
+std::optional<QList<uint>> codePoints(std::string_view text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded =
+        decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return decoded.toUcs4();
+}
+
+// Valid UTF-8 of printable characters only; the empty text passes.
+bool isAcceptableText(std::string_view text)
+{
+    const std::optional<QList<uint>> points = codePoints(text);
+    if (!points)
+        return false;
+    for (const uint point : *points)
+    {
+        if (!QChar::isPrint(static_cast<char32_t>(point)))
+            return false;
+    }
+    return true;
+}
+
+bool isComputerNameChar(uint point)
+{
+    if (point < 128)
+    {
+        const char ch = static_cast<char>(point);
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+               ch == ' ' || ch == '(' || ch == ')' || ch == '+' || ch == '-' || ch == '.' ||
+               ch == '_';
+    }
+    return QChar::isLetterOrNumber(static_cast<char32_t>(point));
+}
+
+bool isArchChar(char ch)
+{
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+           ch == '_' || ch == '-' || ch == '.';
 }
 
 }  // namespace
@@ -109,6 +165,90 @@ void Authenticator::appendTranscript(const QByteArray& data)
 {
     CHECK(EVP_DigestUpdate(transcript_.get(), data.constData(), static_cast<size_t>(data.size())) ==
           1);
+}
+
+void Authenticator::appendTranscript(const SecureByteArray& data)
+{
+    CHECK(EVP_DigestUpdate(transcript_.get(), data.constData(), static_cast<size_t>(data.size())) ==
+          1);
+}
+
+bool Authenticator::setPeerVersion(const proto::peer::Version& version)
+{
+    if (version.major() > kMaxVersionPart || version.minor() > kMaxVersionPart ||
+        version.patch() > kMaxVersionPart)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Invalid peer version:" << version.major()
+                      << version.minor() << version.patch();
+        return false;
+    }
+
+    const QVersionNumber parsed = parse(version);
+    if (parsed.majorVersion() == 0 && parsed.minorVersion() == 0 && parsed.microVersion() == 0)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Empty peer version";
+        return false;
+    }
+
+    LOG(LS_TRACE) << logPrefix() << "Version changed from" << peer_version_ << "to" << parsed;
+    peer_version_ = parsed;
+    return true;
+}
+
+bool Authenticator::setPeerOsName(std::string_view name)
+{
+    if (strTrimmed(name).empty() || name.size() > kMaxNameSize || !isAcceptableText(name))
+    {
+        LOG(LS_ERROR) << logPrefix() << "Invalid peer OS name (size:" << name.size() << ")";
+        return false;
+    }
+    peer_os_name_ = std::string(name);
+    return true;
+}
+
+bool Authenticator::setPeerComputerName(std::string_view name)
+{
+    bool valid = !strTrimmed(name).empty() && name.size() <= kMaxNameSize;
+    if (valid)
+    {
+        const std::optional<QList<uint>> points = codePoints(name);
+        valid = points.has_value();
+        for (qsizetype i = 0; valid && i < points->size(); ++i)
+            valid = isComputerNameChar(points->at(i));
+    }
+
+    if (!valid)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Invalid peer computer name (size:" << name.size() << ")";
+        return false;
+    }
+    peer_computer_name_ = std::string(name);
+    return true;
+}
+
+bool Authenticator::setPeerArch(std::string_view arch)
+{
+    bool valid = !arch.empty() && arch.size() <= kMaxArchSize;
+    for (size_t i = 0; valid && i < arch.size(); ++i) valid = isArchChar(arch[i]);
+
+    if (!valid)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Invalid peer architecture (size:" << arch.size() << ")";
+        return false;
+    }
+    peer_arch_ = std::string(arch);
+    return true;
+}
+
+bool Authenticator::setPeerDisplayName(std::string_view name)
+{
+    if (!isAcceptableText(name) || strLength(name) > kMaxDisplayNameLength)
+    {
+        LOG(LS_ERROR) << logPrefix() << "Invalid peer display name (size:" << name.size() << ")";
+        return false;
+    }
+    peer_display_name_ = std::string(name);
+    return true;
 }
 
 void Authenticator::setSessionKeyReady()

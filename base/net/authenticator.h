@@ -3,6 +3,7 @@
 
 #include "base/crypto/secure_byte_array.h"
 #include "base/location.h"
+#include "messages/key_exchange.pb.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -12,8 +13,14 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct evp_md_ctx_st;
+
+namespace proto::peer
+{
+class Version;
+}  // namespace proto::peer
 
 // One side of the connection handshake, run inside a TcpChannel. The channel owns it (Qt
 // parent), starts it once the transport is connected, hands it every received authentication
@@ -91,13 +98,25 @@ protected:
 
     void finish(const Location& location, ErrorCode error_code);
     void appendTranscript(const QByteArray& data);
+    void appendTranscript(const SecureByteArray& data);
     void setSessionKeyReady();
+
+    // Validate and keep what the peer reports about itself. Each returns false, logs why and
+    // keeps the previous value when the peer's value is refused.
+    bool setPeerVersion(const proto::peer::Version& version);
+    bool setPeerOsName(std::string_view name);
+    bool setPeerComputerName(std::string_view name);
+    bool setPeerArch(std::string_view arch);
+    bool setPeerDisplayName(std::string_view name);
 
     const char* logPrefix() const { return log_prefix_.constData(); }
 
     QByteArray own_iv_;
     QByteArray peer_iv_;
+    proto::key_exchange::Encryption encryption_ = proto::key_exchange::ENCRYPTION_UNKNOWN;
+    proto::key_exchange::Identify identify_ = proto::key_exchange::IDENTIFY_SRP;
     quint32 session_type_ = 0;
+    bool probe_ = false;
     QVersionNumber peer_version_;
     std::string peer_os_name_;
     std::string peer_computer_name_;
