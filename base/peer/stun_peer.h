@@ -1,0 +1,70 @@
+#ifndef BASE_PEER_STUN_PEER_H
+#define BASE_PEER_STUN_PEER_H
+
+#include "base/location.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <chrono>
+
+// Learns the client's public UDP endpoint: sends one endpoint request to a STUN server from an
+// ephemeral port and reads back the address and port the server saw it come from. On success
+// it reports that endpoint and hands the very socket to its owner, whose NAT mapping it opened.
+// Three attempts of three seconds, each with a new socket and transaction id.
+//
+// Lives on its owner's thread (the session's network worker); the timer, the read notifier and
+// the host lookup's result all arrive there. The owner disposes of it after taking the socket.
+class StunPeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StunPeer(QObject* parent = nullptr);
+    ~StunPeer() override;
+
+    void start(const QString& host, quint16 port);
+
+    // The socket that produced a valid reply, once; -1 afterwards or when there is none. The
+    // caller owns and closes it.
+    qint64 takeSocket();
+
+    // How long one attempt waits for a reply; three seconds unless a test shortens it.
+    void setAttemptTimeout(std::chrono::milliseconds timeout) { attempt_timeout_ = timeout; }
+
+signals:
+    void sig_channelReady(const QString& external_address, quint16 external_port);
+    void sig_errorOccurred();
+
+private slots:
+    void onAttempt();
+
+private:
+    void doStart();
+    void doStop();
+    void sendStunRequest(const QHostAddress& address);
+    void onHostResolved(const QHostInfo& host_info);
+    void onReadyRead();
+    void onErrorOccurred(const Location& location);
+
+    const QByteArray log_prefix_;
+    QString host_;
+    quint16 port_ = 0;
+    int attempt_count_ = 0;
+    QTimer attempt_timer_;
+    std::chrono::milliseconds attempt_timeout_ = std::chrono::seconds(3);
+    qint64 socket_ = -1;
+    QSocketNotifier* read_notifier_ = nullptr;  // Owned as a child; re-made for each socket.
+    quint32 transaction_id_ = 0;
+    int lookup_id_ = -1;
+    QHostAddress server_address_;
+    qint64 result_socket_ = -1;
+
+    Q_DISABLE_COPY_MOVE(StunPeer)
+};
+
+#endif  // BASE_PEER_STUN_PEER_H
