@@ -2,6 +2,7 @@
 // the same rows in the same run (the stores unseal every host; raw SQL only reads the columns):
 //  - search, which must unseal every live host because the address is sealed;
 //  - list of one group holding every host, ordered by the folded name;
+//  - export and restore of a backup of 100k hosts, with the peak memory each needs;
 //  - removal of a 200-group subtree holding 100k hosts, one write transaction, beside plain
 //    DELETE statements of the same rows.
 
@@ -10,11 +11,16 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 #include "client/config/record_limits.h"
+#include "client/storage/backup.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
+#include "client/storage/unlock_store.h"
+
+#include <QFile>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -227,10 +233,90 @@ void BM_RemoveSubtree(benchmark::State& state)
     state.counters["ratio"] = store_seconds / raw_seconds;
 }
 
+// Peak resident memory since the last reset, in MiB.
+double statusMiB(const char* key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear_refs("/proc/self/clear_refs");
+    if (clear_refs.open(QIODevice::WriteOnly))
+        clear_refs.write("5");
+}
+
+// Export and restore of an address book of 100k hosts: time and peak memory above the memory in
+// use before, beside a raw read (export) and a raw copy of the same rows (restore).
+void BM_Backup(benchmark::State& state)
+{
+    selectHosts(static_cast<int>(state.range(0)));
+    Database& database = Database::instance();
+    {
+        DataCryptor cryptor(DataCryptor::instance().key());
+        UnlockStore(database).setMasterPassword(QByteArray(32, 's'),
+                                                *cryptor.encrypt(QByteArray(32, 'v')), 1);
+    }
+    const QString path = dataDir().filePath("bench.fyrel-backup");
+
+    const double raw_read = rawSeconds(
+        "SELECT id, IFNULL(group_id, 0), name, comment, data, create_time, modify_time, "
+        "connect_time, guid, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), "
+        "IFNULL(profile_id, 0) FROM local_hosts");
+
+    double export_s = 0, export_peak = 0, restore_s = 0, restore_peak = 0, raw_insert = 0;
+    for (auto _ : state)
+    {
+        resetPeak();
+        double base = statusMiB("VmRSS:");
+        QElapsedTimer timer;
+        timer.start();
+        Backup::exportToFile(database, path, nullptr);
+        export_s = timer.nsecsElapsed() / 1e9;
+        export_peak = statusMiB("VmHWM:") - base;
+
+        resetPeak();
+        base = statusMiB("VmRSS:");
+        timer.restart();
+        Backup::importFromFile(database, path, SecureString(), nullptr);
+        restore_s = timer.nsecsElapsed() / 1e9;
+        restore_peak = statusMiB("VmHWM:") - base;
+
+        // The same rows written by plain statements in one transaction.
+        SqlDatabase& db = database.db();
+        timer.restart();
+        SqlTransaction transaction(db);
+        transaction.begin(SqlDatabase::IMMEDIATE);
+        db.exec("CREATE TEMP TABLE copy AS SELECT * FROM local_hosts WHERE 0");
+        db.exec("INSERT INTO temp.copy SELECT * FROM local_hosts");
+        transaction.commit();
+        raw_insert = timer.nsecsElapsed() / 1e9;
+        db.exec("DROP TABLE temp.copy");
+    }
+    state.counters["file_MiB"] = QFileInfo(path).size() / 1048576.0;
+    state.counters["export_s"] = export_s;
+    state.counters["export_peak_MiB"] = export_peak;
+    state.counters["raw_read_s"] = raw_read;
+    state.counters["export_ratio"] = export_s / raw_read;
+    state.counters["restore_s"] = restore_s;
+    state.counters["restore_peak_MiB"] = restore_peak;
+    state.counters["raw_copy_s"] = raw_insert;
+    state.counters["restore_ratio"] = restore_s / raw_insert;
+}
+
 }  // namespace
 
 BENCHMARK(BM_Search)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_List)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Backup)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveSubtree)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

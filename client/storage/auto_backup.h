@@ -1,7 +1,16 @@
 #ifndef CLIENT_STORAGE_AUTO_BACKUP_H
 #define CLIENT_STORAGE_AUTO_BACKUP_H
 
-// The backup written at start-up, and how long such backups are kept.
+#include "client/storage/backup.h"
+
+#include <QDateTime>
+#include <QString>
+
+class Database;
+
+// The backup written at start-up into a folder of the user's choice, named after the database
+// and the time, with this database's older automatic backups pruned by age. Runs on the caller's
+// thread with its connection.
 class AutoBackup
 {
 public:
@@ -13,6 +22,18 @@ public:
         SIX_MONTHS = 3,
         ONE_YEAR = 4
     };
+
+    static constexpr char kFilePrefix[] = "client-";
+    static constexpr char kTimeFormat[] = "yyyy-MM-dd-HHmmss";
+    static constexpr char kFileSuffix[] = ".fyrel-backup";
+
+    static Backup::Result run(Database& database, const QString& directory, Retention retention);
+    // The same with the time of the run given (tests).
+    static Backup::Result runAt(Database& database, const QString& directory, Retention retention,
+                                const QDateTime& now);
+
+    // The oldest time a backup of a run at |now| may have to be kept.
+    static QDateTime limitOf(const QDateTime& now, Retention retention);
 
 private:
     AutoBackup() = delete;

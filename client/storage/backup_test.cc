@@ -1,0 +1,473 @@
+#include "base/crypto/data_cryptor.h"
+#include "base/crypto/random.h"
+#include "client/config/record_limits.h"
+#include "client/storage/auto_backup.h"
+#include "client/storage/backup.h"
+#include "client/storage/credential_store.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/master_password.h"
+#include "client/storage/profile_store.h"
+#include "client/storage/router_host_store.h"
+#include "client/storage/router_store.h"
+#include "client/storage/storage_test_util.h"
+#include "client/storage/unlock_store.h"
+#include "messages/storage.pb.h"
+#include "tests/support/test_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+
+#include <functional>
+
+namespace
+{
+
+const SecureString kPassword(QString("Backup1Password"));
+
+class BackupTest : public AddressBookTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        // A master password without the cost of deriving it: the rows a password would leave,
+        // made for the random key the fixture installed.
+        const SecureByteArray key = DataCryptor::instance().key();
+        DataCryptor cryptor(key);
+        const std::optional<QByteArray> verifier = cryptor.encrypt(QByteArray(32, 'v'));
+        ASSERT_TRUE(verifier);
+        ASSERT_TRUE(UnlockStore(db()).setMasterPassword(QByteArray(32, 's'), *verifier, 1));
+    }
+
+    QString path(const QString& name) const { return data_dir_->filePath(name); }
+
+    // A small address book with something of every kind.
+    void fill()
+    {
+        CredentialConfig credential;
+        credential.name = "vault";
+        credential.username = "vault-user";
+        credential.password = SecureString(QString("vault-pass"));
+        ASSERT_TRUE(CredentialStore(db()).add(credential));
+
+        ProfileConfig profile;
+        profile.name = "fast";
+        profile.udp_methods = 5;
+        ASSERT_TRUE(ProfileStore(db()).add(profile));
+
+        LocalGroupConfig parent;
+        parent.name = "parent";
+        ASSERT_TRUE(LocalGroupStore(db()).add(parent));
+        LocalGroupConfig child;
+        child.name = "child";
+        child.parent_id = parent.id;
+        ASSERT_TRUE(LocalGroupStore(db()).add(child));
+
+        LocalHostConfig host;
+        host.name = "server";
+        host.address = "10.1.2.3:8050";
+        host.comment = "rack";
+        host.username = "admin";
+        host.password = SecureString(QString("host-pass"));
+        host.group_id = child.id;
+        host.credential_id = credential.id;
+        host.profile_id = profile.id;
+        ASSERT_TRUE(LocalHostStore(db()).add(host));
+        ASSERT_TRUE(LocalHostStore(db()).setConnectTime(host.id, 777));
+
+        RouterHostConfig router_host;
+        router_host.host_id = 5555;
+        router_host.username = "ru";
+        router_host.password = SecureString(QString("rp"));
+        ASSERT_TRUE(RouterHostStore(db()).add(router_host));
+        ASSERT_TRUE(RouterHostStore(db()).setProfileId(6666, profile.id));
+
+        RouterConfig router;
+        router.address = "router.local";
+        router.username = "operator";
+        router.password = SecureString(QString("router-pass"));
+        ASSERT_TRUE(RouterStore(db()).writeConfig(router));
+    }
+
+    // The address book as text, without row ids (which a restore renews).
+    QString dump()
+    {
+        return queryText(
+                   "SELECT group_concat(x, ';') FROM (SELECT g.name || '<' || IFNULL(p.name, '') "
+                   "AS x "
+                   "FROM local_groups g LEFT JOIN local_groups p ON g.parent_id=p.id "
+                   "WHERE g.sync_state=0 ORDER BY g.name)") +
+               "|" + hostsText() + "|" +
+               queryText("SELECT group_concat(name || ':' || type, ';') FROM credentials") + "|" +
+               queryText(
+                   "SELECT group_concat(name || ':' || guid, ';') FROM (SELECT * FROM profiles "
+                   "ORDER BY guid)") +
+               "|" + queryText("SELECT group_concat(host_id, ';') FROM router_hosts");
+    }
+
+    QString hostsText()
+    {
+        QList<LocalHostConfig> hosts;
+        LocalHostStore(db()).all(LocalHostStore::Scope::LIVE, &hosts);
+        QStringList lines;
+        for (const LocalHostConfig& host : hosts)
+        {
+            lines << QString("%1 %2 %3 %4 %5 %6 %7")
+                         .arg(host.name, host.address, host.comment, host.username,
+                              host.password.toString(), host.guid)
+                         .arg(host.connect_time);
+        }
+        return lines.join(';');
+    }
+
+    Backup::Result restore(const QString& file, const SecureString& password = SecureString(),
+                           Backup::Report* report = nullptr)
+    {
+        return Backup::importFromFile(db(), file, password, report);
+    }
+
+    QByteArray readFile(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void writeFile(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(BackupTest, ExportThenRestoreGivesTheSameAddressBook)
+{
+    fill();
+    const QString before = dump();
+    Backup::Report report;
+    ASSERT_EQ(Backup::exportToFile(db(), path("a.fyrel-backup"), &report), Backup::Result::OK);
+    EXPECT_TRUE(report.router);
+    EXPECT_EQ(report.localGroups, 2);
+    EXPECT_EQ(report.localHosts, 1);
+    EXPECT_EQ(report.routerHosts, 2);
+    EXPECT_EQ(report.credentials, 1);
+    EXPECT_EQ(report.profiles, 2);
+
+    struct stat file_stat;
+    ASSERT_EQ(::stat(QFile::encodeName(path("a.fyrel-backup")).constData(), &file_stat), 0);
+    EXPECT_EQ(file_stat.st_mode & 0777, 0600u);
+
+    // Change everything, then restore.
+    ASSERT_TRUE(exec("DELETE FROM local_hosts; DELETE FROM local_groups"));
+    LocalGroupConfig stray;
+    stray.name = "stray";
+    ASSERT_TRUE(LocalGroupStore(db()).add(stray));
+
+    Backup::Report restored;
+    ASSERT_EQ(restore(path("a.fyrel-backup"), SecureString(), &restored), Backup::Result::OK);
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(restored.localHosts, 1);
+    EXPECT_EQ(restored.routerHosts, 2);
+    EXPECT_EQ(queryInt("SELECT MIN(sync_dirty) FROM local_hosts"), 1);
+
+    LocalHostConfig host;
+    const qint64 id = queryInt("SELECT id FROM local_hosts");
+    ASSERT_EQ(LocalHostStore(db()).find(id, &host), Database::FindResult::FOUND);
+    EXPECT_GT(host.credential_id, 0);
+    EXPECT_EQ(LocalHostStore(db()).credentials(id)->username, "vault-user");
+}
+
+TEST_F(BackupTest, BackupOfAnotherInstallationNeedsItsPassword)
+{
+    fill();
+    // The other installation: its own password, salt and key.
+    ASSERT_TRUE(exec("DELETE FROM settings WHERE name LIKE 'master_password_%'"));
+    ASSERT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::DONE);
+    ASSERT_EQ(Backup::exportToFile(db(), path("other.fyrel-backup"), nullptr), Backup::Result::OK);
+
+    // Here: another key.
+    DataCryptor::instance().setKey(randomKey());
+    ASSERT_TRUE(exec("DELETE FROM local_hosts; DELETE FROM router_hosts; DELETE FROM credentials"));
+    const QString emptied = dump();
+    Backup::Report report;
+    report.localHosts = -5;
+    EXPECT_EQ(restore(path("other.fyrel-backup"), SecureString(), &report),
+              Backup::Result::WRONG_KEY);
+    EXPECT_EQ(restore(path("other.fyrel-backup"), SecureString(QString("Wrong1Password")), &report),
+              Backup::Result::WRONG_KEY);
+    EXPECT_EQ(report.localHosts, -5);
+    EXPECT_EQ(dump(), emptied);
+
+    ASSERT_EQ(restore(path("other.fyrel-backup"), kPassword, &report), Backup::Result::OK);
+    EXPECT_EQ(report.localHosts, 1);
+    EXPECT_EQ(hostsText().section(' ', 0, 1), "server 10.1.2.3:8050");
+}
+
+TEST_F(BackupTest, MalformedFilesWriteNothing)
+{
+    fill();
+    ASSERT_EQ(Backup::exportToFile(db(), path("good"), nullptr), Backup::Result::OK);
+    const QByteArray good = readFile(path("good"));
+    proto::storage::BackupFile file;
+    ASSERT_TRUE(file.ParseFromArray(good.constData(), good.size()));
+
+    const SecureByteArray key = DataCryptor::instance().key();
+    auto withContent = [&](const std::function<void(proto::storage::BackupFile_Content&)>& change)
+    {
+        DataCryptor cryptor(key);
+        const std::optional<QByteArray> plain =
+            cryptor.decrypt(QByteArrayView(file.data().data(), file.data().size()));
+        proto::storage::BackupFile_Content content;
+        content.ParseFromArray(plain->constData(), plain->size());
+        change(content);
+        proto::storage::BackupFile changed = file;
+        const QByteArray bytes = QByteArray::fromStdString(content.SerializeAsString());
+        changed.set_data(cryptor.encrypt(bytes)->toStdString());
+        return QByteArray::fromStdString(changed.SerializeAsString());
+    };
+    // Content bytes as given: a content with nothing known in it still needs a byte to be sealed.
+    auto withRawContent = [&](const QByteArray& bytes)
+    {
+        DataCryptor cryptor(key);
+        proto::storage::BackupFile changed = file;
+        changed.set_data(cryptor.encrypt(bytes)->toStdString());
+        return QByteArray::fromStdString(changed.SerializeAsString());
+    };
+    auto withFile = [&](const std::function<void(proto::storage::BackupFile&)>& change)
+    {
+        proto::storage::BackupFile changed = file;
+        change(changed);
+        return QByteArray::fromStdString(changed.SerializeAsString());
+    };
+
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        Backup::Result result;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), Backup::Result::INVALID_FILE},
+        {"truncated", good.left(good.size() / 2), Backup::Result::INVALID_FILE},
+        {"random", Random::byteArray(4000), Backup::Result::INVALID_FILE},
+        {"salt of 31", withFile([](auto& f) { f.set_salt(std::string(31, 's')); }),
+         Backup::Result::INVALID_FILE},
+        {"salt of 33 and version 3",
+         withFile(
+             [](auto& f)
+             {
+                 f.set_salt(std::string(33, 's'));
+                 f.set_version(3);
+             }),
+         Backup::Result::INVALID_FILE},
+        {"version 1", withFile([](auto& f) { f.set_version(1); }),
+         Backup::Result::UNSUPPORTED_VERSION},
+        {"version 3", withFile([](auto& f) { f.set_version(3); }),
+         Backup::Result::UNSUPPORTED_VERSION},
+        {"tampered data", withFile([](auto& f) { (*f.mutable_data())[40] ^= 1; }),
+         Backup::Result::INVALID_FILE},
+        {"tampered verifier", withFile([](auto& f) { (*f.mutable_verifier())[40] ^= 1; }),
+         Backup::Result::WRONG_KEY},
+        {"duplicate credential guids",
+         withContent([](auto& c) { *c.add_credentials() = c.credentials(0); }),
+         Backup::Result::INVALID_FILE},
+        {"duplicate router host",
+         withContent([](auto& c) { *c.add_router_hosts() = c.router_hosts(0); }),
+         Backup::Result::INVALID_FILE},
+        {"upper-case guid",
+         withContent(
+             [](auto& c)
+             {
+                 c.mutable_credentials(0)->set_guid(
+                     QString::fromStdString(c.credentials(0).guid()).toUpper().toStdString() + "");
+                 c.mutable_local_hosts(0)->clear_credential_guid();
+                 for (auto& h : *c.mutable_router_hosts()) h.clear_credential_guid();
+             }),
+         Backup::Result::INVALID_FILE},
+        {"credential type 2", withContent([](auto& c) { c.mutable_credentials(0)->set_type(2); }),
+         Backup::Result::INVALID_FILE},
+        {"router of a host account",
+         withContent([](auto& c) { c.mutable_router()->set_session_type(4); }),
+         Backup::Result::INVALID_FILE},
+        {"temporary router host",
+         withContent([](auto& c) { c.mutable_router_hosts(0)->set_host_id(900000001); }),
+         Backup::Result::INVALID_FILE},
+        {"group its own parent",
+         withContent([](auto& c)
+                     { c.mutable_local_groups(0)->set_parent_guid(c.local_groups(0).guid()); }),
+         Backup::Result::INVALID_FILE},
+        {"groups each other's parent",
+         withContent(
+             [](auto& c)
+             {
+                 c.mutable_local_groups(0)->set_parent_guid(c.local_groups(1).guid());
+                 c.mutable_local_groups(1)->set_parent_guid(c.local_groups(0).guid());
+             }),
+         Backup::Result::INVALID_FILE},
+        {"unknown profile",
+         withContent([](auto& c)
+                     { c.mutable_local_hosts(0)->set_profile_guid(makeGuid().toStdString()); }),
+         Backup::Result::INVALID_FILE},
+        {"nothing in it", withRawContent(QByteArray("\x78\x01", 2)), Backup::Result::NO_DATA},
+    };
+
+    const QString before = dump();
+    for (const Case& c : cases)
+    {
+        writeFile(path("bad"), c.bytes);
+        Backup::Report report;
+        report.credentials = 99;
+        EXPECT_EQ(restore(path("bad"), SecureString(), &report), c.result) << c.what;
+        EXPECT_EQ(report.credentials, 99) << c.what;
+        EXPECT_EQ(dump(), before) << c.what;
+    }
+
+    EXPECT_EQ(restore(path("missing")), Backup::Result::FILE_ERROR);
+}
+
+TEST_F(BackupTest, InterruptedRestoreLeavesTheOldAddressBook)
+{
+    fill();
+    ASSERT_EQ(Backup::exportToFile(db(), path("b"), nullptr), Backup::Result::OK);
+    ASSERT_TRUE(exec("UPDATE local_hosts SET name='renamed'"));
+    const QString before = dump();
+
+    // Everything is cleared and half of it written again when the router hosts fail.
+    ASSERT_TRUE(
+        exec("CREATE TEMP TRIGGER fail BEFORE INSERT ON router_hosts "
+             "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    EXPECT_EQ(restore(path("b")), Backup::Result::DATABASE_ERROR);
+    ASSERT_TRUE(exec("DROP TRIGGER temp.fail"));
+    EXPECT_EQ(dump(), before);
+}
+
+TEST_F(BackupTest, ExportRefusesDamagedRecordsAndLockedBooks)
+{
+    fill();
+    ASSERT_TRUE(exec(
+        "UPDATE credentials SET data=X'00112233445566778899AABBCCDDEEFF00112233445566778899'"));
+    EXPECT_EQ(Backup::exportToFile(db(), path("c"), nullptr), Backup::Result::DAMAGED_RECORDS);
+    EXPECT_FALSE(QFile::exists(path("c")));
+
+    DataCryptor::instance().setKey(SecureByteArray());
+    EXPECT_EQ(Backup::exportToFile(db(), path("c"), nullptr), Backup::Result::LOCKED);
+}
+
+TEST_F(BackupTest, CrossCheckWithAnIndependentReaderAndWriter)
+{
+    fill();
+    ASSERT_EQ(Backup::exportToFile(db(), path("x"), nullptr), Backup::Result::OK);
+
+    const QString script = test::sourceDir() + "/tests/reference/backup_reference.py";
+    QProcess reader;
+    reader.start(test::python3(),
+                 {script, test::binaryDir(), "read", path("x"),
+                  QString::fromLatin1(DataCryptor::instance().key().toByteArray().toHex())});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(
+        "router address=router.local user=operator password=router-pass type=2 enabled=1"))
+        << out.toStdString();
+    EXPECT_TRUE(
+        out.contains("host name=server address=10.1.2.3:8050 user=admin password=host-pass"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("credential name=vault user=vault-user password=vault-pass type=0"))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains("router_host id=5555 user=ru password=rp")) << out.toStdString();
+    EXPECT_TRUE(out.contains("group name=parent parent=-")) << out.toStdString();
+
+    QProcess writer;
+    writer.start(test::python3(),
+                 {script, test::binaryDir(), "write", path("py"), "Python1Password"});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+
+    EXPECT_EQ(restore(path("py")), Backup::Result::WRONG_KEY);
+    Backup::Report report;
+    ASSERT_EQ(restore(path("py"), SecureString(QString("Python1Password")), &report),
+              Backup::Result::OK);
+    EXPECT_TRUE(report.router);
+    EXPECT_EQ(report.localGroups, 2);
+    EXPECT_EQ(report.profiles, 1);
+    EXPECT_EQ(hostsText().section(' ', 0, 5), "Python host python.example:8050  py snake");
+    EXPECT_EQ(
+        queryText("SELECT p.name FROM local_groups c JOIN local_groups p ON c.parent_id=p.id"),
+        "Parent");
+    EXPECT_EQ(LocalHostStore(db())
+                  .credentials(queryInt("SELECT id FROM local_hosts"))
+                  ->password.toString(),
+              "törö");
+    EXPECT_EQ(queryInt("SELECT create_time + modify_time + connect_time FROM local_hosts"), 6000);
+    RouterConfig router;
+    ASSERT_EQ(RouterStore(db()).find(&router), Database::FindResult::FOUND);
+    EXPECT_EQ(router.session_type, RouterSessionType::MANAGER);
+    // The default profile exists although the file had none.
+    EXPECT_EQ(
+        queryInt("SELECT COUNT(*) FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"),
+        1);
+}
+
+TEST_F(BackupTest, AutomaticBackupPrunesByCalendarMonths)
+{
+    const QString dir = path("auto/nested");
+    const QString prefix = "client-" + database_id_.left(8) + "-";
+    const QDateTime now(QDate(2026, 5, 31), QTime(12, 0, 0));
+    const QDateTime limit = AutoBackup::limitOf(now, AutoBackup::Retention::ONE_MONTH);
+    EXPECT_EQ(limit, QDateTime(QDate(2026, 4, 30), QTime(12, 0, 0)));
+
+    ASSERT_TRUE(QDir().mkpath(dir));
+    auto touch = [&](const QString& name)
+    {
+        writeFile(dir + "/" + name, "x");
+    };
+    auto named = [&](const QDateTime& time)
+    {
+        return prefix + time.toString(AutoBackup::kTimeFormat) + AutoBackup::kFileSuffix;
+    };
+
+    const QString at_limit = named(limit);
+    const QString second_older = named(limit.addSecs(-1));
+    const QString much_older = named(limit.addDays(-40));
+    const QString other_database =
+        "client-ffffffff-" + limit.addDays(-40).toString(AutoBackup::kTimeFormat) + ".fyrel-backup";
+    const QString bad_time = prefix + "2020-13-40-999999.fyrel-backup";
+    const QString plain = "old.fyrel-backup";
+    for (const QString& name :
+         {at_limit, second_older, much_older, other_database, bad_time, plain})
+        touch(name);
+
+    EXPECT_EQ(AutoBackup::runAt(db(), "relative/dir", AutoBackup::Retention::ONE_MONTH, now),
+              Backup::Result::FILE_ERROR);
+    ASSERT_EQ(AutoBackup::runAt(db(), dir, AutoBackup::Retention::ONE_MONTH, now),
+              Backup::Result::OK);
+
+    QStringList left = QDir(dir).entryList(QDir::Files);
+    left.sort();
+    QStringList expected = {named(now), at_limit, other_database, bad_time, plain};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+
+    // Retention values outside the table behave as a month; a week prunes more.
+    EXPECT_EQ(AutoBackup::limitOf(now, static_cast<AutoBackup::Retention>(100)), limit);
+    EXPECT_EQ(AutoBackup::limitOf(now, AutoBackup::Retention::SIX_MONTHS),
+              QDateTime(QDate(2025, 11, 30), QTime(12, 0, 0)));
+    ASSERT_EQ(AutoBackup::runAt(db(), dir, AutoBackup::Retention::ONE_WEEK, now),
+              Backup::Result::OK);
+    EXPECT_FALSE(QFile::exists(dir + "/" + at_limit));
+    EXPECT_TRUE(QFile::exists(dir + "/" + named(now)));
+
+    // A failed export deletes nothing.
+    DataCryptor::instance().setKey(SecureByteArray());
+    touch(second_older);
+    EXPECT_EQ(AutoBackup::runAt(db(), dir, AutoBackup::Retention::ONE_WEEK, now.addDays(1)),
+              Backup::Result::LOCKED);
+    EXPECT_TRUE(QFile::exists(dir + "/" + second_older));
+}
+
+}  // namespace

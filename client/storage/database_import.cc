@@ -1,0 +1,267 @@
+// The members of Database that rewrite a whole address book: re-sealing under a new key and
+// replacing the content with a given set of records.
+
+#include "client/storage/database.h"
+
+#include "base/sql/sql_query.h"
+#include "base/sql/sql_transaction.h"
+#include "client/config/record_limits.h"
+#include "client/storage/credential_store.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/profile_store.h"
+#include "client/storage/router_host_store.h"
+#include "client/storage/router_store.h"
+#include "client/storage/settings_store.h"
+#include "client/storage/storage_util.h"
+#include "client/storage/sync_store.h"
+
+#include <QHash>
+
+bool Database::rewriteEncryptedData(const QList<LocalHostConfig>& local_hosts,
+                                    const std::optional<RouterConfig>& router,
+                                    const QList<RouterHostConfig>& router_hosts,
+                                    const QList<CredentialConfig>& credentials,
+                                    const ProxyConfig& proxy)
+{
+    CHECK(db_.isTransactionActive());
+
+    {
+        SqlQuery query(db_, "UPDATE local_hosts SET data=? WHERE id=?");
+        for (const LocalHostConfig& host : local_hosts)
+        {
+            std::optional<QByteArray> data = host.encryptedData();
+            if (!data)
+                return false;
+            query.reset();
+            query.addBlob(*data).addInt64(host.id);
+            if (!query.exec())
+            {
+                LOG(LS_ERROR) << "Unable to re-encrypt host" << host.id << ":" << db_.lastError();
+                return false;
+            }
+        }
+    }
+
+    if (router && !RouterStore(*this).writeConfig(*router))
+    {
+        LOG(LS_ERROR) << "Unable to re-encrypt the router";
+        return false;
+    }
+
+    {
+        SqlQuery query(db_, "UPDATE router_hosts SET data=? WHERE host_id=?");
+        for (const RouterHostConfig& host : router_hosts)
+        {
+            std::optional<QByteArray> data = host.encryptedData();
+            if (!data)
+                return false;
+            query.reset();
+            query.addBlob(*data).addUInt64(host.host_id);
+            if (!query.exec())
+            {
+                LOG(LS_ERROR) << "Unable to re-encrypt credentials of router host" << host.host_id
+                              << ":" << db_.lastError();
+                return false;
+            }
+        }
+    }
+
+    {
+        SqlQuery query(db_, "UPDATE credentials SET data=? WHERE id=?");
+        for (const CredentialConfig& credential : credentials)
+        {
+            std::optional<QByteArray> data = credential.encryptedData();
+            if (!data)
+                return false;
+            query.reset();
+            query.addBlob(*data).addInt64(credential.id);
+            if (!query.exec())
+            {
+                LOG(LS_ERROR) << "Unable to re-encrypt credential" << credential.id << ":"
+                              << db_.lastError();
+                return false;
+            }
+        }
+    }
+
+    if (!SettingsStore(*this).setProxyConfig(proxy))
+    {
+        LOG(LS_ERROR) << "Unable to re-encrypt proxy";
+        return false;
+    }
+    return true;
+}
+
+bool Database::import(const std::optional<RouterConfig>& router,
+                      const QList<LocalGroupConfig>& groups,
+                      const QList<LocalHostConfig>& local_hosts,
+                      const QList<RouterHostConfig>& router_hosts,
+                      const QList<CredentialConfig>& credentials,
+                      const QList<ProfileConfig>& profiles)
+{
+    CHECK_DATABASE_VALID(*this, false);
+
+    SqlTransaction transaction(db_);
+    if (!transaction.begin(SqlDatabase::IMMEDIATE))
+    {
+        LOG(LS_ERROR) << "Unable to begin transaction";
+        return false;
+    }
+
+    RouterStore router_store(*this);
+    RouterConfig current;
+    const FindResult found = router_store.find(&current);
+    if (found == FindResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the router";
+        return false;
+    }
+    if (found != FindResult::FOUND)
+        current = RouterConfig();
+
+    const bool keep_sync = router.has_value() && current.sync_enabled;
+    if (current.sync_enabled)
+    {
+        LOG(LS_INFO) << "Import into a database with the synchronization turned on, "
+                        "synchronization kept:"
+                     << (keep_sync ? "true" : "false");
+    }
+
+    // Real deletions: the content is replaced, not removed record by record.
+    auto clear = [this](const char* sql)
+    {
+        if (db_.exec(sql))
+            return true;
+        LOG(LS_ERROR) << "Unable to clear the address book:" << db_.lastError();
+        return false;
+    };
+    if (!clear("DELETE FROM local_groups"))
+        return false;
+    if (!router_store.clearConfig())
+    {
+        LOG(LS_ERROR) << "Unable to clear the address book:" << db_.lastError();
+        return false;
+    }
+    if (!clear("DELETE FROM router_hosts") || !clear("DELETE FROM local_hosts") ||
+        !clear("DELETE FROM credentials") || !clear("DELETE FROM profiles") ||
+        !clear("DELETE FROM sync_sent_records"))
+    {
+        return false;
+    }
+    if (!SyncStore(*this).clearReceivedRevisions())
+    {
+        LOG(LS_ERROR) << "Unable to clear the address book:" << db_.lastError();
+        return false;
+    }
+
+    QHash<qint64, qint64> credential_ids;
+    CredentialStore credential_store(*this);
+    for (const CredentialConfig& credential : credentials)
+    {
+        CredentialConfig copy = credential;
+        if (!credential_store.add(copy))
+            return false;
+        credential_ids.insert(credential.id, copy.id);
+    }
+
+    QHash<qint64, qint64> profile_ids;
+    ProfileStore profile_store(*this);
+    for (const ProfileConfig& profile : profiles)
+    {
+        ProfileConfig copy = profile;
+        if (!profile_store.add(copy))
+            return false;
+        profile_ids.insert(profile.id, copy.id);
+    }
+    if (!profile_store.ensureDefaultProfile())
+        return false;
+
+    if (router)
+    {
+        RouterConfig copy = *router;
+        copy.sync_enabled = keep_sync;
+        copy.sync_reset_pending = keep_sync;
+        copy.sync_storage_id.clear();
+        copy.sync_storage_key.clear();
+        if (current.hasSameAccount(copy))
+            copy.user_guid = current.user_guid;
+        if (!router_store.writeConfig(copy))
+        {
+            LOG(LS_ERROR) << "Unable to write the router";
+            return false;
+        }
+    }
+
+    auto mapped = [](const QHash<qint64, qint64>& map, qint64 id)
+    {
+        return map.value(id, id);
+    };
+
+    QHash<qint64, qint64> group_ids;
+    LocalGroupStore group_store(*this);
+    for (const LocalGroupConfig& group : groups)
+    {
+        LocalGroupConfig copy = group;
+        copy.parent_id = mapped(group_ids, group.parent_id);
+        if (!group_store.add(copy))
+            return false;
+        group_ids.insert(group.id, copy.id);
+    }
+
+    {
+        SqlQuery query(db_,
+                       "INSERT INTO local_hosts (id, group_id, name, comment, data, create_time, "
+                       "modify_time, connect_time, guid, credential_id, os_credential_id, "
+                       "profile_id, sync_dirty) VALUES (NULL, NULLIF(?, 0), ?, ?, ?, ?, ?, ?, ?, "
+                       "NULLIF(?, 0), NULLIF(?, 0), NULLIF(?, 0), 1)");
+        for (const LocalHostConfig& host : local_hosts)
+        {
+            LocalHostConfig copy = host;
+            copy.group_id = mapped(group_ids, host.group_id);
+            copy.credential_id = mapped(credential_ids, host.credential_id);
+            copy.os_credential_id = mapped(credential_ids, host.os_credential_id);
+            copy.profile_id = mapped(profile_ids, host.profile_id);
+            if (!copy.isValid())
+            {
+                LOG(LS_ERROR) << "Invalid parameters";
+                return false;
+            }
+            std::optional<QByteArray> data = copy.encryptedData();
+            if (!data)
+                return false;
+            if (copy.guid.isEmpty())
+                copy.guid = makeGuid();
+
+            query.reset();
+            query.addInt64(copy.group_id)
+                .addText(copy.name)
+                .addText(copy.comment)
+                .addBlob(*data)
+                .addInt64(copy.create_time)
+                .addInt64(copy.modify_time)
+                .addInt64(copy.connect_time)
+                .addText(copy.guid)
+                .addInt64(copy.credential_id)
+                .addInt64(copy.os_credential_id)
+                .addInt64(copy.profile_id);
+            if (!query.exec())
+            {
+                LOG_QUERY_ERROR(db_);
+                return false;
+            }
+        }
+    }
+
+    RouterHostStore router_host_store(*this);
+    for (const RouterHostConfig& host : router_hosts)
+    {
+        RouterHostConfig copy = host;
+        copy.credential_id = mapped(credential_ids, host.credential_id);
+        copy.os_credential_id = mapped(credential_ids, host.os_credential_id);
+        copy.profile_id = mapped(profile_ids, host.profile_id);
+        if (!router_host_store.add(copy))
+            return false;
+    }
+
+    return transaction.commit();
+}
