@@ -14,7 +14,8 @@
 #include <cstring>
 #include <deque>
 
-namespace {
+namespace
+{
 
 const QByteArray kKeyIn(32, 'k');
 const QByteArray kKeyOut(32, 'o');
@@ -135,7 +136,9 @@ QByteArray sealRecords(const uint8_t* data, size_t size, const Authenticator& re
         length = std::min(length, size - pos);
 
         const uint32_t sealed = static_cast<uint32_t>(length + 16);
-        uint8_t header[8] = {type, param, 0, 0, static_cast<uint8_t>(sealed), static_cast<uint8_t>(sealed >> 8), 0, 0};
+        uint8_t header[8] = {
+            type, param, 0, 0, static_cast<uint8_t>(sealed), static_cast<uint8_t>(sealed >> 8),
+            0,    0};
         QByteArray frame(static_cast<qsizetype>(8 + sealed), '\0');
         memcpy(frame.data(), header, 8);
         encryptor->encrypt(data + pos, static_cast<int64_t>(length), header, 8,
@@ -166,7 +169,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -188,7 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     else
     {
-        input = QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+        input =
+            QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     }
 
     {

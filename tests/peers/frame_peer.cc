@@ -304,7 +304,8 @@ private:
 
         {
             std::lock_guard lock(mutex_);
-            frames_.push_back(frame);
+            if (options_.record_frames || frame.type != USER_DATA)
+                frames_.push_back(frame);
             if (frame.type == USER_DATA)
                 user_data_bytes_ += static_cast<uint64_t>(frame.payload.size());
         }

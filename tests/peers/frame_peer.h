@@ -39,7 +39,8 @@ public:
         bool answer_handshake = true;
         bool echo_user_data = true;  // Send every user-data frame back on its channel id.
         bool answer_keep_alive = true;
-        bool wrong_echo = false;  // Answer keep-alive requests with a different payload.
+        bool wrong_echo = false;    // Answer keep-alive requests with a different payload.
+        bool record_frames = true;  // Keep user data for frames(); benchmarks only count it.
     };
 
     struct Frame
