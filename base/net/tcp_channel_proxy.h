@@ -2,15 +2,116 @@
 #define BASE_NET_TCP_CHANNEL_PROXY_H
 
 #include "base/net/proxy_settings.h"
+#include "base/net/scoped_curl.h"
+#include "base/net/scoped_curl_slist.h"
+#include "base/net/scoped_curlm.h"
 #include "base/net/tcp_channel.h"
 
-// The factory of TCP channels: the proxy tunnel when the settings are enabled, else the direct
-// transport. The caller owns the result (through |parent| or explicitly).
-class TcpChannelProxy
+#include <QUrl>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <curl/curl.h>
+
+// The transport of TcpChannel through an HTTP (CONNECT), HTTPS, SOCKS4, SOCKS4A, SOCKS5 or
+// SOCKS5H proxy. libcurl opens the tunnel with a connect-only transfer, but waits on nothing
+// itself: its sockets are asio sockets opened by this transport, and its socket and timer
+// requests become asio waits on the worker thread's I/O context. Host names curl would look up
+// are resolved here first and handed over as pre-resolved entries. Once the tunnel is open the
+// transport takes curl's socket over: frames then flow on the asio socket directly, or through
+// curl's receive and send calls for an HTTPS proxy, where curl holds the TLS session.
+//
+// Lives on the worker thread that made it; takes no locks. create() is the one factory of TCP
+// channels, giving the direct transport when the proxy settings are not enabled.
+class TcpChannelProxy final : public TcpChannel
 {
+    Q_OBJECT
+
 public:
     static TcpChannel* create(TcpChannel::Type type, const ProxySettings& proxy_settings,
                               Authenticator* authenticator, QObject* parent);
+
+    TcpChannelProxy(TcpChannel::Type type, const ProxySettings& proxy_settings,
+                    Authenticator* authenticator, QObject* parent);
+    ~TcpChannelProxy() override;
+
+    void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) override;
+    bool setReadBufferSize(int size) override;
+    bool setWriteBufferSize(int size) override;
+
+protected:
+    void readTransport(void* data, size_t size) override;
+    void writeTransport(const void* data, size_t size) override;
+    void closeTransport() override;
+
+private:
+    // One socket curl works with and the waits it asked for on it.
+    struct CurlSocket
+    {
+        explicit CurlSocket(asio::io_context& io_context) : socket(io_context) {}
+        ~CurlSocket();
+
+        asio::ip::tcp::socket socket;
+        int events = 0;
+        bool read_pending = false;
+        bool write_pending = false;
+        bool error_pending = false;
+    };
+    using WaitType = asio::socket_base::wait_type;
+
+    void resolveProxy();
+    void resolvePeer();
+    bool onResolved(const QUrl& url, const std::error_code& error_code,
+                    const asio::ip::tcp::resolver::results_type& results);
+    void startTransfer();
+    void onConnectDone(CURLcode result);
+    void continueRead();
+    void continueWrite();
+    void onTransportError(CURLcode code);
+    void onDebugMessage(curl_infotype type, std::string_view text);
+    void postError(ErrorCode error_code);
+
+    // The bridge between curl's multi interface and the I/O context.
+    int openSocket(int family);
+    int closeSocket(int descriptor);
+    void watchSocket(int descriptor, int what);
+    void waitSocket(const SharedPointer<CurlSocket>& curl_socket, WaitType type);
+    void setMultiTimeout(long milliseconds);
+    void driveMulti(int descriptor, int events);
+
+    static int socketCallback(CURL* easy, curl_socket_t descriptor, int what, void* user,
+                              void* socket_data);
+    static int timerCallback(CURLM* multi, long timeout_ms, void* user);
+    static curl_socket_t openSocketCallback(void* user, curlsocktype purpose,
+                                            curl_sockaddr* address);
+    static int closeSocketCallback(void* user, curl_socket_t descriptor);
+    static int debugCallback(CURL* easy, curl_infotype type, char* data, size_t size, void* user);
+
+    asio::io_context* io_context_;  // Not owned: the constructing thread's dispatcher context.
+    asio::ip::tcp::resolver resolver_;
+    asio::steady_timer connect_timer_;
+    asio::steady_timer multi_timer_;
+    ScopedCURLM multi_;
+    ScopedCurlSlist resolve_list_;
+    ScopedCURL curl_;
+    ProxySettings proxy_settings_;
+    QUrl proxy_url_;
+    QUrl peer_url_;
+    std::string peer_host_;
+    std::map<int, SharedPointer<CurlSocket>> sockets_;
+    SharedPointer<CurlSocket> tunnel_socket_;
+
+    void* read_buffer_ = nullptr;
+    size_t read_size_ = 0;
+    size_t read_done_ = 0;
+    const void* write_buffer_ = nullptr;
+    size_t write_size_ = 0;
+    size_t write_done_ = 0;
 };
 
 #endif  // BASE_NET_TCP_CHANNEL_PROXY_H

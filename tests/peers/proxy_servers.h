@@ -1,0 +1,46 @@
+#ifndef TESTS_PEERS_PROXY_SERVERS_H
+#define TESTS_PEERS_PROXY_SERVERS_H
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <sys/types.h>
+
+// Real proxy servers from Debian, started on a loopback port picked at run time, configured in
+// a private temporary directory and stopped by the process id that was started.
+class RealProxy
+{
+public:
+    enum class Kind
+    {
+        TINYPROXY,          // HTTP CONNECT
+        STUNNEL_TINYPROXY,  // TLS in front of tinyproxy: an HTTPS proxy
+        MICROSOCKS          // SOCKS5
+    };
+
+    // An empty |user| runs the proxy without authentication.
+    static std::unique_ptr<RealProxy> start(Kind kind, const QString& user = QString(),
+                                            const QString& password = QString());
+    ~RealProxy();
+
+    quint16 port() const { return port_; }
+    // The CA that signed the HTTPS proxy's certificate (stunnel only).
+    QString caFile() const;
+    // Why start() failed, for the skip message.
+    static QString lastError();
+
+private:
+    RealProxy() = default;
+    bool launch(const QString& program, const QStringList& arguments, quint16 port);
+
+    QTemporaryDir dir_;
+    pid_t pid_ = -1;
+    quint16 port_ = 0;
+    std::unique_ptr<RealProxy> backend_;
+};
+
+// A free loopback port (bound and released; a race with other processes is retried by callers).
+quint16 pickFreePort();
+
+#endif  // TESTS_PEERS_PROXY_SERVERS_H
