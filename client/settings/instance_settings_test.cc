@@ -1,5 +1,6 @@
 #include "client/settings/instance_settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,12 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
         file.write(text);
+        file.flush();
+        // QSettings keeps parsed files for the process and reads one again only when its time
+        // or size changed; two hand-written files of one size within a tick would look alike.
+        static int tick = 0;
+        file.setFileTime(QDateTime::currentDateTime().addDays(1).addSecs(++tick),
+                         QFileDevice::FileModificationTime);
     }
 
     QTemporaryDir dir_;

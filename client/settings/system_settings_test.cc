@@ -2,6 +2,7 @@
 
 #include "tests/support/test_util.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,11 +93,16 @@ TEST_F(SystemSettingsTest, KeyDecodingIsLenient)
         {"", QByteArray()},
     };
     QDir().mkpath(configDir());
+    int tick = 0;
     for (const Case& c : cases)
     {
         QFile file(configDir() + "/client.ini");
         ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
         file.write("[update]\npublic_key=" + c.stored + "\n");
+        file.flush();
+        // QSettings reads a file again only when its time or size changed.
+        file.setFileTime(QDateTime::currentDateTime().addDays(1).addSecs(++tick),
+                         QFileDevice::FileModificationTime);
         file.close();
 
         SystemSettings settings(configDir());
