@@ -1,15 +1,17 @@
-// Throughput of the stream cipher that carries every TCP channel, beside OpenSSL's own figure
-// for AES-256-GCM measured by `openssl speed` on the same machine in the same run.
+// Throughput of the stream cipher that carries every TCP channel, beside OpenSSL's own figures
+// for AES-256-GCM on the same machine in the same run.
 //
-// Counters:
-//   openssl_Bps      bytes per second of `openssl speed -evp aes-256-gcm` at the same size
-//                    (bulk updates under one IV, no tag: the ceiling of the cipher itself)
-//   ratio            our bytes per second / openssl_Bps
-//   openssl_aead_Bps bytes per second of `openssl speed -aead -evp aes-256-gcm` (a new IV, the
-//                    associated data and a tag per message, as a channel does)
-//   ratio_aead       our bytes per second / openssl_aead_Bps
-// Both sides count CPU time, as `openssl speed` does by default. The ratios are printed with a
-// "/s" suffix only because the library computes them as rates; they are plain ratios.
+// Each benchmark first runs `openssl speed` at its message size, then alternates batches of our
+// messages with batches of a raw OpenSSL loop, so a machine whose load drifts weighs on both.
+// Times are the thread's CPU time, as `openssl speed` counts by default. Counters:
+//   MBps             our throughput, MB (10^6 bytes) per second
+//   openssl_MBps     `openssl speed -evp aes-256-gcm` (bulk updates under one IV, no tag: the
+//                    ceiling of the cipher itself)
+//   ratio            MBps / openssl_MBps
+//   aead_ratio       MBps / `openssl speed -aead -evp aes-256-gcm` (a new IV, associated data
+//                    and a tag per message, as a channel does)
+//   raw_ratio        MBps / the same bulk loop as `openssl speed -evp`, run in this process
+//                    between our batches (the steadiest of the three on a busy machine)
 
 #include "base/crypto/random.h"
 #include "base/crypto/stream_decryptor.h"
@@ -18,49 +20,79 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <openssl/evp.h>
+
+#include <time.h>
+
 #include <vector>
 
 namespace
 {
 
-constexpr int kSizes[] = {20, 1024, 16384, 262144};
-constexpr int kReferenceSeconds = 1;
+constexpr int kBatch = 64;
 
-struct Reference
+double threadSeconds()
 {
-    double bulk = 0;
-    double aead = 0;
-};
-
-const Reference& reference(int size)
-{
-    static std::map<int, Reference> cache;
-    auto it = cache.find(size);
-    if (it == cache.end())
-    {
-        Reference measured;
-        measured.bulk = opensslSpeed("-evp aes-256-gcm", size, kReferenceSeconds);
-        measured.aead = opensslSpeed("-aead -evp aes-256-gcm", size, kReferenceSeconds);
-        it = cache.emplace(size, measured).first;
-    }
-    return it->second;
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-void setCounters(benchmark::State& state, int size)
+// What `openssl speed -evp aes-256-gcm` times: EVP_EncryptUpdate over the buffer, again and
+// again, under one key and IV.
+class RawGcmLoop
 {
-    const double bytes = double(state.iterations()) * size;
-    const Reference& ref = reference(size);
-    state.SetBytesProcessed(int64_t(bytes));
-    state.counters["openssl_Bps"] = benchmark::Counter(ref.bulk);
-    state.counters["openssl_aead_Bps"] = benchmark::Counter(ref.aead);
-    if (ref.bulk > 0)
-        state.counters["ratio"] = benchmark::Counter(bytes / ref.bulk, benchmark::Counter::kIsRate);
-    if (ref.aead > 0)
+public:
+    explicit RawGcmLoop(int size) : in_(size, 'r'), out_(size + 16)
     {
-        state.counters["ratio_aead"] =
-            benchmark::Counter(bytes / ref.aead, benchmark::Counter::kIsRate);
+        const QByteArray key = Random::byteArray(32);
+        const QByteArray iv = Random::byteArray(12);
+        EVP_EncryptInit_ex(ctx_, EVP_aes_256_gcm(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key.constData()),
+                           reinterpret_cast<const unsigned char*>(iv.constData()));
     }
+    ~RawGcmLoop() { EVP_CIPHER_CTX_free(ctx_); }
+
+    // CPU seconds for |count| updates.
+    double run(int count)
+    {
+        int length = 0;
+        const double start = threadSeconds();
+        for (int i = 0; i < count; ++i)
+        {
+            EVP_EncryptUpdate(ctx_, out_.data(), &length, in_.data(), int(in_.size()));
+            benchmark::DoNotOptimize(out_.data());
+        }
+        return threadSeconds() - start;
+    }
+
+private:
+    EVP_CIPHER_CTX* ctx_ = EVP_CIPHER_CTX_new();
+    std::vector<unsigned char> in_;
+    std::vector<unsigned char> out_;
+};
+
+struct Totals
+{
+    double ours_seconds = 0;
+    double raw_seconds = 0;
+    double messages = 0;
+};
+
+void report(benchmark::State& state, int size, const Totals& totals, double bulk, double aead)
+{
+    const double bytes = totals.messages * size;
+    const double ours = totals.ours_seconds > 0 ? bytes / totals.ours_seconds : 0;
+    const double raw = totals.raw_seconds > 0 ? bytes / totals.raw_seconds : 0;
+    state.SetBytesProcessed(int64_t(bytes));
+    state.counters["MBps"] = ours / 1e6;
+    state.counters["openssl_MBps"] = bulk / 1e6;
+    if (bulk > 0)
+        state.counters["ratio"] = ours / bulk;
+    if (aead > 0)
+        state.counters["aead_ratio"] = ours / aead;
+    if (raw > 0)
+        state.counters["raw_ratio"] = ours / raw;
 }
 
 // A channel seals each frame with its 8-byte header as associated data.
@@ -69,63 +101,80 @@ const char kHeader[8] = {0, 1, 2, 3, 4, 5, 6, 7};
 void BM_StreamEncrypt(benchmark::State& state)
 {
     const int size = int(state.range(0));
-    reference(size);  // measured before the timed loop, never inside it
+    const double bulk = opensslSpeed("-evp aes-256-gcm", size, 1);
+    const double aead = opensslSpeed("-aead -evp aes-256-gcm", size, 1);
 
     auto encryptor =
         StreamEncryptor::create(SecureByteArray(Random::byteArray(32)), Random::byteArray(12));
+    RawGcmLoop raw(size);
     std::vector<char> in(size, 'x');
     std::vector<char> out(StreamEncryptor::encryptedDataSize(size));
+    Totals totals;
+
     for (auto _ : state)
     {
-        if (!encryptor->encrypt(in.data(), size, kHeader, sizeof(kHeader), out.data()))
-            state.SkipWithError("encrypt failed");
-        benchmark::DoNotOptimize(out.data());
+        const double start = threadSeconds();
+        for (int i = 0; i < kBatch; ++i)
+        {
+            if (!encryptor->encrypt(in.data(), size, kHeader, sizeof(kHeader), out.data()))
+                state.SkipWithError("encrypt failed");
+            benchmark::DoNotOptimize(out.data());
+        }
+        const double ours = threadSeconds() - start;
+        state.SetIterationTime(ours);
+        totals.ours_seconds += ours;
+        totals.raw_seconds += raw.run(kBatch);
+        totals.messages += kBatch;
     }
-    setCounters(state, size);
+    report(state, size, totals, bulk, aead);
 }
 
 void BM_StreamDecrypt(benchmark::State& state)
 {
     const int size = int(state.range(0));
-    reference(size);
+    const double bulk = opensslSpeed("-evp aes-256-gcm", size, 1);
+    const double aead = opensslSpeed("-aead -evp aes-256-gcm", size, 1);
 
     const SecureByteArray key(Random::byteArray(32));
     const QByteArray iv = Random::byteArray(12);
     auto encryptor = StreamEncryptor::create(key, iv);
     auto decryptor = StreamDecryptor::create(key, iv);
+    RawGcmLoop raw(size);
 
-    // Messages are opened in order, so seal a ring of them ahead and open them round; the
-    // decryptor must see each in sequence, so the ring is refilled when it runs out.
-    constexpr int kRing = 64;
+    // Messages open only in order, so each batch is sealed (untimed) before it is opened.
     std::vector<char> in(size, 'x');
     std::vector<std::vector<char>> sealed(
-        kRing, std::vector<char>(StreamEncryptor::encryptedDataSize(size)));
+        kBatch, std::vector<char>(StreamEncryptor::encryptedDataSize(size)));
     std::vector<char> out(size > 0 ? size : 1);
-    int next = kRing;
+    Totals totals;
+
     for (auto _ : state)
     {
-        if (next == kRing)
+        for (auto& message : sealed)
+            encryptor->encrypt(in.data(), size, kHeader, sizeof(kHeader), message.data());
+
+        const double start = threadSeconds();
+        for (auto& message : sealed)
         {
-            state.PauseTiming();
-            for (auto& message : sealed)
-                encryptor->encrypt(in.data(), size, kHeader, sizeof(kHeader), message.data());
-            next = 0;
-            state.ResumeTiming();
+            if (!decryptor->decrypt(message.data(), int64_t(message.size()), kHeader,
+                                    sizeof(kHeader), out.data()))
+            {
+                state.SkipWithError("decrypt failed");
+            }
+            benchmark::DoNotOptimize(out.data());
         }
-        if (!decryptor->decrypt(sealed[next].data(), int64_t(sealed[next].size()), kHeader,
-                                sizeof(kHeader), out.data()))
-        {
-            state.SkipWithError("decrypt failed");
-        }
-        ++next;
-        benchmark::DoNotOptimize(out.data());
+        const double ours = threadSeconds() - start;
+        state.SetIterationTime(ours);
+        totals.ours_seconds += ours;
+        totals.raw_seconds += raw.run(kBatch);
+        totals.messages += kBatch;
     }
-    setCounters(state, size);
+    report(state, size, totals, bulk, aead);
 }
 
 }  // namespace
 
-BENCHMARK(BM_StreamEncrypt)->Arg(20)->Arg(1024)->Arg(16384)->Arg(262144);
-BENCHMARK(BM_StreamDecrypt)->Arg(20)->Arg(1024)->Arg(16384)->Arg(262144);
+BENCHMARK(BM_StreamEncrypt)->UseManualTime()->Arg(20)->Arg(1024)->Arg(16384)->Arg(262144);
+BENCHMARK(BM_StreamDecrypt)->UseManualTime()->Arg(20)->Arg(1024)->Arg(16384)->Arg(262144);
 
 BENCHMARK_MAIN();
