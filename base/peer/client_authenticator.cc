@@ -7,7 +7,7 @@
 #include "base/serialization.h"
 #include "base/sys_info.h"
 #include "base/version_constants.h"
-#include "messages/key_exchange.pb.h"
+#include "messages/key_exchange.h"
 
 #include <QSysInfo>
 

@@ -442,3 +442,40 @@ TEST(ClientAuthenticatorTest, TimesOutWhenTheHostSaysNothing)
     const Outcome outcome = runClient(host, setup);
     EXPECT_EQ(outcome.errors, std::vector<ErrorCode>{ErrorCode::UNKNOWN});
 }
+
+TEST(ClientAuthenticatorTest, DirectlyDriven)
+{
+    ClientAuthenticator authenticator;
+    authenticator.setUserName(kUser);
+    authenticator.setPassword(SecureString(kPassword));
+
+    std::vector<std::pair<QByteArray, bool>> sent;
+    std::vector<Authenticator::ErrorCode> results;
+    QObject::connect(&authenticator, &Authenticator::sig_outgoingMessage,
+                     [&](const QByteArray& data, bool encrypted)
+                     { sent.emplace_back(data, encrypted); });
+    QObject::connect(&authenticator, &Authenticator::sig_finished,
+                     [&](Authenticator::ErrorCode code) { results.push_back(code); });
+
+    authenticator.start();
+    ASSERT_EQ(sent.size(), 1u);
+
+    // ClientHello in clear: 08 02, 1A 20 and the key, 22 0C and the IV; no identify field.
+    const QByteArray& hello = sent[0].first;
+    EXPECT_FALSE(sent[0].second);
+    ASSERT_EQ(hello.size(), 50);
+    EXPECT_EQ(hello.left(4).toHex(), "08021a20");
+    EXPECT_EQ(hello.mid(36, 2).toHex(), "220c");
+    EXPECT_EQ(hello.mid(38), authenticator.iv(Authenticator::ENCRYPT));
+    EXPECT_TRUE(authenticator.sessionKey(Authenticator::ENCRYPT).isEmpty());
+
+    // An empty ServerHello is a local failure, not the peer's protocol error.
+    authenticator.onIncomingMessage(QByteArray());
+    EXPECT_EQ(results, std::vector<Authenticator::ErrorCode>{Authenticator::UNKNOWN_ERROR});
+    EXPECT_EQ(authenticator.state(), Authenticator::State::FAILED);
+
+    // Nothing more happens once finished.
+    authenticator.onIncomingMessage(QByteArrayLiteral("late"));
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(sent.size(), 1u);
+}

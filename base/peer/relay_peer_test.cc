@@ -1,12 +1,14 @@
 #include "base/peer/relay_peer.h"
 
 #include "base/net/proxy_settings.h"
+#include "base/net/tcp_channel_proxy.h"
 #include "base/peer/client_authenticator.h"
 #include "messages/peer.pb.h"
 #include "messages/relay_peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
 #include "tests/peers/fake_relay.h"
+#include "tests/peers/proxy_servers.h"
 
 #include <QtEndian>
 
@@ -68,13 +70,15 @@ struct Result
     bool channel_taken = false;
     bool second_take_null = false;
     bool authenticated = false;
+    bool tunnelled = false;
     TcpChannel::Type type = TcpChannel::Type::DIRECT;
     QByteArray echoed;
 };
 
 // One relayed attempt on a thread with the asio dispatcher.
 Result runRelayPeer(const proto::router::ConnectionOffer& offer,
-                    const QString& password = kPassword)
+                    const QString& password = kPassword,
+                    const ProxySettings& proxy_settings = ProxySettings())
 {
     Result result;
     test::runOnAsioThread(
@@ -87,7 +91,7 @@ Result runRelayPeer(const proto::router::ConnectionOffer& offer,
                              [&](ErrorCode code, bool relay_connected)
                              { result.errors.emplace_back(code, relay_connected); });
 
-            peer->start(offer, ProxySettings());
+            peer->start(offer, proxy_settings);
             result.signalled_inside_start = result.ready || !result.errors.empty();
 
             pumpUntil([&]() { return result.ready || !result.errors.empty(); }, 10s);
@@ -100,6 +104,7 @@ Result runRelayPeer(const proto::router::ConnectionOffer& offer,
             {
                 result.authenticated = channel->isAuthenticated();
                 result.type = channel->type();
+                result.tunnelled = dynamic_cast<TcpChannelProxy*>(channel.get()) != nullptr;
                 QObject::connect(channel.get(), &TcpChannel::sig_messageReceived,
                                  [&](quint8, const QByteArray& data) { result.echoed = data; });
                 // The peer is disposed of; the channel lives on with its new owner.
@@ -137,6 +142,7 @@ TEST(RelayPeerTest, ReachesTheHostThroughTheRelayAndAuthenticates)
     EXPECT_TRUE(result.second_take_null);
     EXPECT_TRUE(result.authenticated);
     EXPECT_EQ(result.type, TcpChannel::Type::RELAY);
+    EXPECT_FALSE(result.tunnelled);
     EXPECT_EQ(result.echoed, "through the relay");
 
     EXPECT_EQ(relay.lastOpenedSecret(), relay_options.secret);
@@ -318,3 +324,46 @@ TEST(RelayPeerTest, ClosedRelayIsRefusedConnection)
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0], std::make_pair(ErrorCode::CONNECTION_REFUSED, false));
 }
+
+class RelayPeerProxyIntegrationTest : public testing::TestWithParam<RealProxy::Kind>
+{
+};
+
+TEST_P(RelayPeerProxyIntegrationTest, ReachesTheHostThroughProxyAndRelay)
+{
+    std::unique_ptr<RealProxy> proxy = RealProxy::start(GetParam());
+    if (!proxy)
+        GTEST_SKIP() << "proxy server not available: " << RealProxy::lastError().toStdString();
+
+    FakeHost host(hostOptions());
+    FakeRelay::Options relay_options;
+    relay_options.host_port = host.port();
+    FakeRelay relay(relay_options);
+
+    ProxySettings proxy_settings;
+    proxy_settings.enabled = true;
+    proxy_settings.type = GetParam() == RealProxy::Kind::MICROSOCKS ? ProxySettings::Type::SOCKS5
+                                                                    : ProxySettings::Type::HTTP;
+    proxy_settings.address = QStringLiteral("127.0.0.1");
+    proxy_settings.port = proxy->port();
+
+    const Result result = runRelayPeer(offerFor(relay, relay.port(), relay_options.secret),
+                                       kPassword, proxy_settings);
+    ASSERT_EQ(result.ready, 1);
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_TRUE(result.authenticated);
+    EXPECT_TRUE(result.tunnelled);
+    EXPECT_EQ(result.type, TcpChannel::Type::RELAY);
+    EXPECT_EQ(result.echoed, "through the relay");
+    EXPECT_EQ(relay.lastOpenedSecret(), relay_options.secret);
+    EXPECT_EQ(host.authenticatedCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Proxies, RelayPeerProxyIntegrationTest,
+                         testing::Values(RealProxy::Kind::TINYPROXY, RealProxy::Kind::MICROSOCKS),
+                         [](const testing::TestParamInfo<RealProxy::Kind>& info)
+                         {
+                             return info.param == RealProxy::Kind::MICROSOCKS
+                                        ? std::string("Socks5")
+                                        : std::string("HttpConnect");
+                         });
