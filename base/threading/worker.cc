@@ -9,6 +9,8 @@
 
 #include <QDeadlineTimer>
 
+#include <algorithm>
+
 // Receives one event per posted function and runs the next one. A child of the worker, so it
 // lives on the worker's thread, and its events share the thread's queue with the worker's own
 // queued calls, in order.
@@ -90,7 +92,7 @@ bool Worker::join(std::chrono::milliseconds timeout)
 {
     const bool finished = timeout == std::chrono::milliseconds::max()
                               ? thread_.wait(QDeadlineTimer(QDeadlineTimer::Forever))
-                              : thread_.wait(QDeadlineTimer(timeout.count()));
+                              : thread_.wait(QDeadlineTimer(std::max<qint64>(timeout.count(), 0)));
     if (finished)
         FYREL_TSAN_ACQUIRE(&thread_);
     return finished;
