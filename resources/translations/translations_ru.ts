@@ -4,17 +4,17 @@
 <context>
     <name>GuiApplication</name>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="1"/>
+        <location filename="../../base/gui/gui_application.cc" line="256"/>
         <source>Dark</source>
         <translation>Тёмная</translation>
     </message>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="1"/>
+        <location filename="../../base/gui/gui_application.cc" line="258"/>
         <source>Light</source>
         <translation>Светлая</translation>
     </message>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="1"/>
+        <location filename="../../base/gui/gui_application.cc" line="259"/>
         <source>Auto</source>
         <translation>Авто</translation>
     </message>
