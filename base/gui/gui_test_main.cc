@@ -18,6 +18,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ pid_t startPrivateBus(const QString& dir)
     const pid_t pid = ::fork();
     if (pid == 0)
     {
+        // Gone with us, even when a test run is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::close(fds[0]);
         // It complains about file limits it may not raise; nothing the tests care about.
         const int null_fd = ::open("/dev/null", O_WRONLY);
