@@ -13,7 +13,7 @@
 #include "client/storage/database_store.h"
 #include "client/storage/router_host_store.h"
 #include "client/storage/router_store.h"
-#include "client/storage/user_settings.h"
+#include "client/settings/user_settings.h"
 #include "messages/storage.pb.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "client/storage/router_host_store.h"
 #include "client/storage/router_store.h"
 #include "client/storage/storage_test_util.h"
-#include "client/storage/user_settings.h"
+#include "client/settings/user_settings.h"
 #include "messages/storage.pb.h"
 
 #include <QDir>
