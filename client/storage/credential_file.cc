@@ -16,15 +16,37 @@
 namespace
 {
 
-constexpr qsizetype kSaltSize = 32;
+using Content = proto::storage::CredentialFile_Content;
 
-void eraseSecretFields(proto::storage::CredentialFile_Content* content)
+// Overwrites the secrets of every record in place before the message is released.
+void eraseSecretFields(Content* content)
 {
-    for (auto& credential : *content->mutable_credentials())
+    for (proto::storage::CredentialFile_Credential& credential : *content->mutable_credentials())
     {
         memZero(credential.mutable_username());
         memZero(credential.mutable_password());
     }
+}
+
+class ContentWiper
+{
+public:
+    explicit ContentWiper(Content* content) : content_(content) {}
+    ~ContentWiper() { eraseSecretFields(content_); }
+
+private:
+    Content* content_;
+    Q_DISABLE_COPY_MOVE(ContentWiper)
+};
+
+QByteArrayView viewOf(const std::string& bytes)
+{
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+SecureByteArray deriveKey(const SecureString& password, const QByteArray& salt)
+{
+    return SecureByteArray(PasswordHash::hash(PasswordHash::ARGON2ID, password, salt));
 }
 
 }  // namespace
@@ -34,39 +56,41 @@ CredentialFile::Result CredentialFile::exportToFile(const QList<CredentialConfig
                                                     const QString& path,
                                                     const SecureString& password)
 {
-    proto::storage::CredentialFile_Content content;
+    Content content;
+    ContentWiper wiper(&content);
+
     for (const CredentialConfig& credential : credentials)
     {
         if (!credential.isValid())
-        {
-            eraseSecretFields(&content);
             return Result::INVALID_RECORD;
-        }
-        proto::storage::CredentialFile_Credential* message = content.add_credentials();
-        message->set_guid(credential.guid.toStdString());
-        message->set_type(static_cast<uint32_t>(credential.type));
-        message->set_display_name(credential.name.toStdString());
-        message->set_username(credential.username.toStdString());
-        const SecureByteArray password_utf8 = credential.password.toUtf8();
-        message->set_password(password_utf8.constData(), static_cast<size_t>(password_utf8.size()));
+
+        proto::storage::CredentialFile_Credential* item = content.add_credentials();
+        item->set_guid(credential.guid.toStdString());
+        item->set_type(static_cast<uint32_t>(credential.type));
+        item->set_display_name(credential.name.toStdString());
+        item->set_username(credential.username.toStdString());
+        item->set_password(secureToStdString(credential.password));
     }
 
     const QByteArray salt = Random::byteArray(kSaltSize);
-    DataCryptor cryptor(
-        SecureByteArray(PasswordHash::hash(PasswordHash::ARGON2ID, password, salt)));
+    DataCryptor cryptor(deriveKey(password, salt));
 
-    const SecureByteArray random(Random::byteArray(32));
-    std::optional<QByteArray> verifier = cryptor.encrypt(random.view());
+    std::optional<QByteArray> verifier;
+    {
+        const SecureByteArray verifier_plain(Random::byteArray(kSaltSize));
+        verifier = cryptor.encrypt(verifier_plain.view());
+    }
 
     std::optional<QByteArray> data;
     {
-        SecureByteArray plain(
-            QByteArray(static_cast<qsizetype>(content.ByteSizeLong()), Qt::Uninitialized));
-        if (!plain.isEmpty())
-            content.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(plain.data()));
-        data = cryptor.encrypt(plain.view());
+        SecureByteArray plain(QByteArray(static_cast<qsizetype>(content.ByteSizeLong()), 0));
+        if (plain.isEmpty() ||
+            content.SerializeToArray(plain.data(), static_cast<int>(plain.size())))
+        {
+            // An empty vault serialises to nothing, which the cryptor refuses to seal.
+            data = cryptor.encrypt(plain.view());
+        }
     }
-    eraseSecretFields(&content);
 
     if (!verifier || !data)
     {
@@ -75,10 +99,11 @@ CredentialFile::Result CredentialFile::exportToFile(const QList<CredentialConfig
     }
 
     proto::storage::CredentialFile file;
+    file.set_version(kVersion);
     file.set_salt(salt.toStdString());
     file.set_verifier(verifier->toStdString());
     file.set_data(data->toStdString());
-    file.set_version(kVersion);
+
     const QByteArray bytes = serialize(file);
     if (bytes.isEmpty())
     {
@@ -93,6 +118,7 @@ CredentialFile::Result CredentialFile::exportToFile(const QList<CredentialConfig
         LOG(LS_ERROR) << "Unable to open file" << path << ":" << save.errorString();
         return Result::FILE_ERROR;
     }
+    // Everything in it is sealed, but a file of passwords stays the user's own all the same.
     save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (save.write(bytes) != bytes.size() || !save.commit())
     {
@@ -100,6 +126,7 @@ CredentialFile::Result CredentialFile::exportToFile(const QList<CredentialConfig
         save.cancelWriting();
         return Result::FILE_ERROR;
     }
+
     return Result::OK;
 }
 
@@ -119,7 +146,10 @@ CredentialFile::Result CredentialFile::importFromFile(const QString& path,
             return Result::FILE_ERROR;
         }
         if (file.size() > kMaxFileSize)
+        {
+            LOG(LS_ERROR) << "The credentials file is too large:" << file.size();
             return Result::INVALID_FILE;
+        }
         bytes = file.readAll();
     }
 
@@ -135,18 +165,16 @@ CredentialFile::Result CredentialFile::importFromFile(const QString& path,
     if (file.version() != kVersion)
         return Result::UNSUPPORTED_VERSION;
 
-    DataCryptor cryptor(SecureByteArray(PasswordHash::hash(
-        PasswordHash::ARGON2ID, password, QByteArray::fromStdString(file.salt()))));
+    DataCryptor cryptor(deriveKey(password, QByteArray::fromStdString(file.salt())));
     {
-        std::optional<QByteArray> opened =
-            cryptor.decrypt(QByteArrayView(file.verifier().data(), file.verifier().size()));
-        if (!opened)
+        std::optional<QByteArray> verifier = cryptor.decrypt(viewOf(file.verifier()));
+        if (!verifier)
             return Result::WRONG_PASSWORD;
-        SecureByteArray wiped(std::move(*opened));
+        // Its bytes mean nothing; opening it proved the key.
+        SecureByteArray wiped(std::move(*verifier));
     }
 
-    std::optional<QByteArray> opened =
-        cryptor.decrypt(QByteArrayView(file.data().data(), file.data().size()));
+    std::optional<QByteArray> opened = cryptor.decrypt(viewOf(file.data()));
     if (!opened)
     {
         LOG(LS_ERROR) << "Unable to decrypt credentials";
@@ -154,38 +182,37 @@ CredentialFile::Result CredentialFile::importFromFile(const QString& path,
     }
     const SecureByteArray plain(std::move(*opened));
 
-    proto::storage::CredentialFile_Content content;
+    Content content;
+    ContentWiper wiper(&content);
     if (!content.ParseFromArray(plain.constData(), static_cast<int>(plain.size())))
     {
         LOG(LS_ERROR) << "Unable to parse credentials";
-        eraseSecretFields(&content);
         return Result::INVALID_FILE;
     }
 
-    QList<CredentialConfig> records;
+    QList<CredentialConfig> result;
     QSet<QString> guids;
-    for (const auto& message : content.credentials())
+    for (const proto::storage::CredentialFile_Credential& item : content.credentials())
     {
         CredentialConfig credential;
-        credential.guid = QString::fromStdString(message.guid());
-        credential.type = static_cast<CredentialConfig::Type>(message.type());
-        credential.name = QString::fromStdString(message.display_name());
-        credential.username = QString::fromStdString(message.username());
-        credential.password = SecureString::fromUtf8(SecureByteArray(
-            message.password().data(), static_cast<qsizetype>(message.password().size())));
+        credential.guid = QString::fromStdString(item.guid());
+        credential.type =
+            item.type() == 1 ? CredentialConfig::Type::OS : CredentialConfig::Type::ACCESS;
+        credential.name = QString::fromStdString(item.display_name());
+        credential.username = QString::fromStdString(item.username());
+        credential.password = secureFromStdString(item.password());
 
-        if (!credential.isValid() || message.type() > 1 || credential.guid.isEmpty() ||
+        if (!credential.isValid() || item.type() > 1 || credential.guid.isEmpty() ||
             !isCanonicalGuid(credential.guid) || guids.contains(credential.guid))
         {
             LOG(LS_ERROR) << "The file carries an invalid record";
-            eraseSecretFields(&content);
             return Result::INVALID_FILE;
         }
+
         guids.insert(credential.guid);
-        records.append(credential);
+        result.append(std::move(credential));
     }
 
-    eraseSecretFields(&content);
-    *credentials = records;
+    *credentials = std::move(result);
     return Result::OK;
 }

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QString>
 
-// A file of exported vault credentials, sealed under a key derived from a password chosen for the
-// file alone. Neither operation touches the database: the caller decides what to store.
+// A file of chosen vault entries, sealed under a password the user picks for the file alone:
+// the key is Argon2id of that password and a salt kept in the file, so the master password of
+// neither address book is involved. Neither operation touches a database; the credentials tab
+// decides what to store. Both run synchronously on the calling thread (the key derivation takes
+// a noticeable moment) and keep no state.
 class CredentialFile
 {
 public:
@@ -24,12 +27,18 @@ public:
     };
 
     static constexpr uint32_t kVersion = 1;
-    // A credentials file holds a handful of entries; anything this large is not one.
+    static constexpr qsizetype kSaltSize = 32;
+    // Far above any real vault (a record is at most a few kilobytes); a larger file is refused
+    // before it is read into memory.
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
+    // Writes |credentials| (in their order) to |path|, replacing it only once the whole file is
+    // written. The file is created 0600.
     static Result exportToFile(const QList<CredentialConfig>& credentials, const QString& path,
                                const SecureString& password);
-    // On OK |credentials| is replaced by the records read; otherwise it is left as it was.
+
+    // Reads the records of |path| into |credentials| (ids -1, guids as in the file). On any other
+    // result than OK the list is left as it was.
     static Result importFromFile(const QString& path, const SecureString& password,
                                  QList<CredentialConfig>* credentials);
 

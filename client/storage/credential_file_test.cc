@@ -1,139 +1,237 @@
+#include "client/storage/credential_file.h"
+
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/password_hash.h"
-#include "client/config/record_limits.h"
-#include "client/storage/credential_file.h"
+#include "base/crypto/random.h"
+#include "base/serialization.h"
+#include "client/storage/backup.h"
+#include "client/storage/storage_test_util.h"
 #include "messages/storage.pb.h"
+#include "tests/support/test_util.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace
 {
 
-const SecureString kPassword(QString("File1Password"));
+const char kPassword[] = "file pässword";
+const char kGuid1[] = "0b7d3c1e-5a4f-4e2b-9c8d-7f6e5d4c3b2a";
+const char kGuid2[] = "c0ffee00-1234-4abc-8def-0123456789ab";
 
+CredentialConfig makeCredential(const QString& guid, CredentialConfig::Type type,
+                                const QString& name, const QString& username,
+                                const QString& password)
+{
+    CredentialConfig credential;
+    credential.id = 42;
+    credential.modify_time = 1700000000;
+    credential.guid = guid;
+    credential.type = type;
+    credential.name = name;
+    credential.username = username;
+    credential.password = SecureString(password);
+    credential.extra_fields = "not carried";
+    return credential;
+}
+
+QList<CredentialConfig> sampleCredentials()
+{
+    return {makeCredential(kGuid1, CredentialConfig::Type::ACCESS, "Office", "admin", "s3cret"),
+            makeCredential(kGuid2, CredentialConfig::Type::OS, QString(64, QChar(u'ж')), "operator",
+                           "пароль 🔑")};
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Builds credentials files by hand, sealed under the key of kPassword and a fixed salt, so that
+// a test can put anything into them. The key is derived once per process.
 class CredentialFileTest : public testing::Test
 {
 protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
     QString path(const QString& name) const { return dir_.filePath(name); }
 
-    static CredentialConfig credential(const QString& name, CredentialConfig::Type type)
+    static const SecureByteArray& craftKey()
     {
-        CredentialConfig config;
-        config.id = 17;
-        config.guid = makeGuid();
-        config.type = type;
-        config.name = name;
-        config.username = "user-" + name;
-        config.password = SecureString(QString("pässword-" + name));
-        return config;
+        static const SecureByteArray key(
+            PasswordHash::hash(PasswordHash::ARGON2ID, SecureString(QString(kPassword)), salt()));
+        return key;
     }
 
-    QByteArray read(const QString& file)
+    static QByteArray salt() { return QByteArray(32, '\x5a'); }
+
+    static QByteArray seal(const QByteArray& plain)
     {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        DataCryptor cryptor(craftKey());
+        return cryptor.encrypt(plain).value_or(QByteArray());
     }
 
-    void write(const QString& file, const QByteArray& bytes)
+    static proto::storage::CredentialFile craftFile(const QByteArray& content)
     {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        proto::storage::CredentialFile file;
+        file.set_salt(salt().toStdString());
+        file.set_verifier(seal(Random::byteArray(32)).toStdString());
+        file.set_data(seal(content).toStdString());
+        file.set_version(1);
+        return file;
+    }
+
+    CredentialFile::Result import(const QString& file_path, const QString& password,
+                                  QList<CredentialConfig>* out)
+    {
+        return CredentialFile::importFromFile(file_path, SecureString(password), out);
     }
 
     QTemporaryDir dir_;
 };
 
-TEST_F(CredentialFileTest, RoundTripAndRefusals)
+TEST_F(CredentialFileTest, RoundTripsWithFreshSaltEveryTime)
 {
-    const QList<CredentialConfig> records = {credential("one", CredentialConfig::Type::ACCESS),
-                                             credential("two", CredentialConfig::Type::OS)};
-    ASSERT_EQ(CredentialFile::exportToFile(records, path("a"), kPassword),
-              CredentialFile::Result::OK);
-    ASSERT_EQ(CredentialFile::exportToFile(records, path("b"), kPassword),
-              CredentialFile::Result::OK);
-    EXPECT_NE(read(path("a")), read(path("b")));  // fresh salt, IVs and verifier
-    struct stat st;
-    ASSERT_EQ(::stat(QFile::encodeName(path("a")).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const QList<CredentialConfig> credentials = sampleCredentials();
+    ASSERT_EQ(
+        CredentialFile::exportToFile(credentials, path("a"), SecureString(QString(kPassword))),
+        CredentialFile::Result::OK);
+    ASSERT_EQ(
+        CredentialFile::exportToFile(credentials, path("b"), SecureString(QString(kPassword))),
+        CredentialFile::Result::OK);
 
-    QList<CredentialConfig> imported;
-    ASSERT_EQ(CredentialFile::importFromFile(path("a"), kPassword, &imported),
-              CredentialFile::Result::OK);
-    ASSERT_EQ(imported.size(), 2);
-    EXPECT_EQ(imported[0].id, -1);
-    EXPECT_EQ(imported[0].guid, records[0].guid);
-    EXPECT_EQ(imported[1].type, CredentialConfig::Type::OS);
-    EXPECT_EQ(imported[1].name, "two");
-    EXPECT_TRUE(imported[1].password == records[1].password);
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(path("a")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 
-    QList<CredentialConfig> untouched = {credential("keep", CredentialConfig::Type::ACCESS)};
-    EXPECT_EQ(
-        CredentialFile::importFromFile(path("a"), SecureString(QString("Wrong1")), &untouched),
-        CredentialFile::Result::WRONG_PASSWORD);
-    ASSERT_EQ(untouched.size(), 1);
-    EXPECT_EQ(untouched[0].name, "keep");
+    // Fresh salt, verifier and IVs: no two files alike, and nothing in clear.
+    const QByteArray a = readFile(path("a"));
+    const QByteArray b = readFile(path("b"));
+    EXPECT_NE(a, b);
+    proto::storage::CredentialFile file_a;
+    proto::storage::CredentialFile file_b;
+    ASSERT_TRUE(file_a.ParseFromArray(a.constData(), static_cast<int>(a.size())));
+    ASSERT_TRUE(file_b.ParseFromArray(b.constData(), static_cast<int>(b.size())));
+    EXPECT_NE(file_a.salt(), file_b.salt());
+    EXPECT_EQ(file_a.version(), 1u);
+    EXPECT_FALSE(a.contains("s3cret"));
+    EXPECT_FALSE(a.contains("Office"));
 
-    // Nothing to export, or an invalid record: no file.
-    EXPECT_EQ(CredentialFile::exportToFile({}, path("empty"), kPassword),
-              CredentialFile::Result::ENCRYPTION_ERROR);
-    EXPECT_FALSE(QFile::exists(path("empty")));
-    QList<CredentialConfig> invalid = records;
-    invalid[1].name = QString(65, 'x');
-    EXPECT_EQ(CredentialFile::exportToFile(invalid, path("invalid"), kPassword),
-              CredentialFile::Result::INVALID_RECORD);
-    invalid[1].name = "ok";
-    invalid[1].password.clear();
-    EXPECT_EQ(CredentialFile::exportToFile(invalid, path("invalid"), kPassword),
-              CredentialFile::Result::INVALID_RECORD);
-    EXPECT_FALSE(QFile::exists(path("invalid")));
+    for (const char* name : {"a", "b"})
+    {
+        QList<CredentialConfig> read;
+        ASSERT_EQ(import(path(name), kPassword, &read), CredentialFile::Result::OK);
+        ASSERT_EQ(read.size(), 2);
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(read[i].id, -1);
+            EXPECT_EQ(read[i].modify_time, 0);
+            EXPECT_EQ(read[i].guid, credentials[i].guid);
+            EXPECT_EQ(read[i].type, credentials[i].type);
+            EXPECT_EQ(read[i].name, credentials[i].name);
+            EXPECT_EQ(read[i].username, credentials[i].username);
+            EXPECT_EQ(read[i].password, credentials[i].password);
+            EXPECT_TRUE(read[i].extra_fields.isEmpty());
+        }
+    }
 }
 
-TEST_F(CredentialFileTest, DamagedAndForeignFilesAreRefusedWhole)
+TEST_F(CredentialFileTest, ExportRefusesWithoutWriting)
 {
-    // A file sealed like the program seals it, with the records given: the way to make a file
-    // whose structure is right and whose records are not.
-    const QByteArray salt(32, 's');
-    const SecureByteArray key(PasswordHash::hash(PasswordHash::ARGON2ID, kPassword, salt));
-    auto sealedFile = [&](const std::function<void(proto::storage::CredentialFile_Content&)>& fill,
-                          uint32_t version = 1, qsizetype salt_size = 32)
-    {
-        proto::storage::CredentialFile_Content content;
-        fill(content);
-        DataCryptor cryptor(key);
-        proto::storage::CredentialFile file;
-        file.set_salt(std::string(salt_size, 's'));
-        file.set_verifier(cryptor.encrypt(QByteArray(32, 'v'))->toStdString());
-        file.set_data(
-            cryptor.encrypt(QByteArray::fromStdString(content.SerializeAsString()))->toStdString());
-        file.set_version(version);
-        return QByteArray::fromStdString(file.SerializeAsString());
-    };
-    auto add =
-        [](proto::storage::CredentialFile_Content& content, const QString& guid, uint32_t type)
-    {
-        auto* c = content.add_credentials();
-        c->set_guid(guid.toStdString());
-        c->set_type(type);
-        c->set_display_name("name");
-        c->set_username("user");
-        c->set_password("pass");
-    };
-    const QString guid = makeGuid();
+    writeFile(path("kept"), "previous contents");
 
-    // A backup file given as a credentials file.
+    struct Case
+    {
+        const char* what;
+        QList<CredentialConfig> credentials;
+        CredentialFile::Result result;
+    };
+    CredentialConfig no_name = sampleCredentials()[0];
+    no_name.name.clear();
+    CredentialConfig long_name = sampleCredentials()[0];
+    long_name.name = QString(65, 'x');
+    CredentialConfig no_user = sampleCredentials()[0];
+    no_user.username.clear();
+    CredentialConfig no_password = sampleCredentials()[0];
+    no_password.password.clear();
+
+    const Case cases[] = {
+        {"empty name", {sampleCredentials()[1], no_name}, CredentialFile::Result::INVALID_RECORD},
+        {"65 characters", {long_name}, CredentialFile::Result::INVALID_RECORD},
+        {"no user name", {no_user}, CredentialFile::Result::INVALID_RECORD},
+        {"no password", {no_password}, CredentialFile::Result::INVALID_RECORD},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(
+            CredentialFile::exportToFile(c.credentials, path("new"), SecureString(QString("pw"))),
+            c.result)
+            << c.what;
+        EXPECT_FALSE(QFile::exists(path("new"))) << c.what;
+        EXPECT_EQ(
+            CredentialFile::exportToFile(c.credentials, path("kept"), SecureString(QString("pw"))),
+            c.result)
+            << c.what;
+        EXPECT_EQ(readFile(path("kept")), QByteArray("previous contents")) << c.what;
+    }
+
+    // An empty vault gives empty content, which cannot be sealed.
+    EXPECT_EQ(CredentialFile::exportToFile({}, path("new"), SecureString(QString("pw"))),
+              CredentialFile::Result::ENCRYPTION_ERROR);
+    EXPECT_FALSE(QFile::exists(path("new")));
+
+    EXPECT_EQ(CredentialFile::exportToFile(sampleCredentials(), path("missing/dir/file"),
+                                           SecureString(QString("pw"))),
+              CredentialFile::Result::FILE_ERROR);
+}
+
+TEST_F(CredentialFileTest, WrongPasswordLeavesTheListAlone)
+{
+    writeFile(path("f"), serialize(craftFile(QByteArray("\x0a\x00", 2))));
+    QList<CredentialConfig> out = {sampleCredentials()[0]};
+    EXPECT_EQ(import(path("f"), "wrong password", &out), CredentialFile::Result::WRONG_PASSWORD);
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0].guid, kGuid1);
+}
+
+// Files refused on their structure alone, before any key is derived.
+TEST_F(CredentialFileTest, StructureAndVersionRefusals)
+{
+    proto::storage::CredentialFile good = craftFile("content");
+    const QByteArray good_bytes = serialize(good);
+
+    // A backup file: its field 1 is the version number where a credentials file has its salt.
     proto::storage::BackupFile backup;
     backup.set_version(2);
-    backup.set_salt(std::string(32, 's'));
-    backup.set_verifier("verifier");
-    backup.set_data("data");
+    backup.set_salt(salt().toStdString());
+    backup.set_verifier(good.verifier());
+    backup.set_data(good.data());
+
+    auto with = [&](auto change)
+    {
+        proto::storage::CredentialFile file = good;
+        change(&file);
+        return serialize(file);
+    };
 
     struct Case
     {
@@ -142,48 +240,204 @@ TEST_F(CredentialFileTest, DamagedAndForeignFilesAreRefusedWhole)
         CredentialFile::Result result;
     };
     const Case cases[] = {
-        {"good", sealedFile([&](auto& c) { add(c, guid, 0); }), CredentialFile::Result::OK},
         {"empty", QByteArray(), CredentialFile::Result::INVALID_FILE},
-        {"truncated", sealedFile([&](auto& c) { add(c, guid, 0); }).left(50),
+        {"garbage", QByteArray("\xff\xff\xff\xff garbage", 13),
          CredentialFile::Result::INVALID_FILE},
-        {"a backup", QByteArray::fromStdString(backup.SerializeAsString()),
+        {"backup file", serialize(backup), CredentialFile::Result::INVALID_FILE},
+        {"16-byte salt, version 2",
+         with(
+             [](auto* f)
+             {
+                 f->set_salt(std::string(16, 'a'));
+                 f->set_version(2);
+             }),
          CredentialFile::Result::INVALID_FILE},
-        {"salt of 16, version 2", sealedFile([&](auto& c) { add(c, guid, 0); }, 2, 16),
+        {"no verifier", with([](auto* f) { f->clear_verifier(); }),
          CredentialFile::Result::INVALID_FILE},
-        {"version 2", sealedFile([&](auto& c) { add(c, guid, 0); }, 2),
+        {"no data", with([](auto* f) { f->clear_data(); }), CredentialFile::Result::INVALID_FILE},
+        {"version 2", with([](auto* f) { f->set_version(2); }),
          CredentialFile::Result::UNSUPPORTED_VERSION},
-        {"type 2",
-         sealedFile(
-             [&](auto& c)
-             {
-                 add(c, guid, 0);
-                 add(c, makeGuid(), 2);
-             }),
+        {"no version", with([](auto* f) { f->clear_version(); }),
+         CredentialFile::Result::UNSUPPORTED_VERSION},
+        {"cut inside the data", good_bytes.left(good_bytes.size() - 5),
          CredentialFile::Result::INVALID_FILE},
-        {"duplicate guid",
-         sealedFile(
-             [&](auto& c)
-             {
-                 add(c, guid, 0);
-                 add(c, guid, 1);
-             }),
-         CredentialFile::Result::INVALID_FILE},
-        {"upper-case guid", sealedFile([&](auto& c) { add(c, guid.toUpper(), 0); }),
-         CredentialFile::Result::INVALID_FILE},
-        {"braced guid", sealedFile([&](auto& c) { add(c, "{" + guid + "}", 0); }),
-         CredentialFile::Result::INVALID_FILE},
+        {"cut inside the salt", good_bytes.left(10), CredentialFile::Result::INVALID_FILE},
+        {"cut before the version", good_bytes.left(good_bytes.size() - 2),
+         CredentialFile::Result::UNSUPPORTED_VERSION},
     };
+
     for (const Case& c : cases)
     {
-        write(path("f"), c.bytes);
-        QList<CredentialConfig> out = {CredentialConfig()};
-        EXPECT_EQ(CredentialFile::importFromFile(path("f"), kPassword, &out), c.result) << c.what;
-        if (c.result != CredentialFile::Result::OK)
-            EXPECT_EQ(out.size(), 1) << c.what;
+        writeFile(path("f"), c.bytes);
+        QList<CredentialConfig> out = {sampleCredentials()[1]};
+        EXPECT_EQ(import(path("f"), kPassword, &out), c.result) << c.what;
+        ASSERT_EQ(out.size(), 1) << c.what;
+        EXPECT_EQ(out[0].guid, kGuid2) << c.what;
     }
+
     QList<CredentialConfig> out;
-    EXPECT_EQ(CredentialFile::importFromFile(path("missing"), kPassword, &out),
-              CredentialFile::Result::FILE_ERROR);
+    EXPECT_EQ(import(path("does-not-exist"), kPassword, &out), CredentialFile::Result::FILE_ERROR);
+
+    // Sizes are checked before anything is read.
+    QFile big(path("big"));
+    ASSERT_TRUE(big.open(QFile::WriteOnly));
+    ASSERT_TRUE(big.resize(CredentialFile::kMaxFileSize + 1));
+    big.close();
+    EXPECT_EQ(import(path("big"), kPassword, &out), CredentialFile::Result::INVALID_FILE);
+    EXPECT_TRUE(out.isEmpty());
+}
+
+// Files that open with the password but carry content that must not be taken: each case costs
+// one key derivation, so each is a test of its own and they run side by side.
+struct BadContent
+{
+    const char* what;
+    std::function<QByteArray()> content;
+};
+
+void PrintTo(const BadContent& content, std::ostream* out)
+{
+    *out << content.what;
+}
+
+class CredentialFileContentTest : public CredentialFileTest,
+                                  public testing::WithParamInterface<BadContent>
+{
+};
+
+QByteArray contentWith(std::initializer_list<std::tuple<const char*, uint32_t, const char*>> rows)
+{
+    proto::storage::CredentialFile_Content content;
+    for (const auto& [guid, type, name] : rows)
+    {
+        proto::storage::CredentialFile_Credential* c = content.add_credentials();
+        c->set_guid(guid);
+        c->set_type(type);
+        c->set_display_name(name);
+        c->set_username("user");
+        c->set_password("password");
+    }
+    return serialize(content);
+}
+
+TEST_P(CredentialFileContentTest, RefusesTheWholeFile)
+{
+    proto::storage::CredentialFile file = craftFile(GetParam().content());
+    if (QByteArray(GetParam().what) == "tampered data")
+        (*file.mutable_data())[40] ^= 1;
+    writeFile(path("f"), serialize(file));
+
+    QList<CredentialConfig> out = {sampleCredentials()[0]};
+    EXPECT_EQ(import(path("f"), kPassword, &out), CredentialFile::Result::INVALID_FILE);
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0].guid, kGuid1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CredentialFileContentTest,
+    testing::Values(
+        BadContent{"type 2",
+                   []
+                   {
+                       return contentWith({{kGuid1, 0, "a"}, {kGuid2, 2, "b"}});
+                   }},
+        BadContent{"upper-case guid",
+                   []
+                   {
+                       return contentWith({{"0B7D3C1E-5A4F-4E2B-9C8D-7F6E5D4C3B2A", 0, "a"}});
+                   }},
+        BadContent{"braced guid",
+                   []
+                   {
+                       return contentWith({{"{0b7d3c1e-5a4f-4e2b-9c8d-7f6e5d4c3b2a}", 0, "a"}});
+                   }},
+        BadContent{"empty guid",
+                   []
+                   {
+                       return contentWith({{"", 0, "a"}});
+                   }},
+        BadContent{"guid used twice",
+                   []
+                   {
+                       return contentWith({{kGuid1, 0, "a"}, {kGuid2, 1, "b"}, {kGuid1, 1, "c"}});
+                   }},
+        BadContent{"empty name",
+                   []
+                   {
+                       return contentWith({{kGuid1, 0, ""}});
+                   }},
+        BadContent{"not a content message",
+                   []
+                   {
+                       return QByteArray("\xff\xff\xff", 3);
+                   }},
+        BadContent{"tampered data",
+                   []
+                   {
+                       return contentWith({{kGuid1, 0, "a"}});
+                   }}),
+    [](const testing::TestParamInfo<BadContent>& info)
+    {
+        std::string name;
+        for (const char ch : std::string(info.param.what))
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+// The two sealed file kinds are told apart by their structure alone: a credentials file given to
+// the backup restore is refused and leaves the address book as it was.
+class CredentialFileAsBackupTest : public AddressBookTest
+{
+};
+
+TEST_F(CredentialFileAsBackupTest, IsNotRestored)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("vault.fyrel-credentials");
+    ASSERT_EQ(
+        CredentialFile::exportToFile(sampleCredentials(), path, SecureString(QString(kPassword))),
+        CredentialFile::Result::OK);
+
+    const qint64 profiles = queryInt("SELECT COUNT(*) FROM profiles");
+    Backup::Report report;
+    EXPECT_EQ(Backup::importFromFile(db(), path, SecureString(QString(kPassword)), &report),
+              Backup::Result::INVALID_FILE);
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM credentials"), 0);
+    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), profiles);
+}
+
+// The format checked against an independent implementation (python3-cryptography, argon2).
+TEST_F(CredentialFileTest, CrossCheckWithAnIndependentReaderAndWriter)
+{
+    const QString script = test::sourceDir() + "/tests/reference/credentials_reference.py";
+
+    ASSERT_EQ(CredentialFile::exportToFile(sampleCredentials(), path("ours"),
+                                           SecureString(QString(kPassword))),
+              CredentialFile::Result::OK);
+    QProcess reader;
+    reader.start(test::python3(), {script, test::binaryDir(), "read", path("ours"), kPassword});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QString expected = QString(kGuid1) + "\t0\tOffice\tadmin\ts3cret\n" + kGuid2 + "\t1\t" +
+                             QString(64, QChar(u'ж')) + "\toperator\tпароль 🔑\n";
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()), expected);
+
+    QProcess writer;
+    writer.start(test::python3(), {script, test::binaryDir(), "write", path("theirs"), kPassword});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+
+    QList<CredentialConfig> read;
+    ASSERT_EQ(import(path("theirs"), kPassword, &read), CredentialFile::Result::OK);
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read[0].guid, "6f9619ff-8b86-4d01-b42d-00c04fc964ff");
+    EXPECT_EQ(read[0].type, CredentialConfig::Type::ACCESS);
+    EXPECT_EQ(read[0].name, "Python vault");
+    EXPECT_EQ(read[0].username, "py-user");
+    EXPECT_EQ(read[0].password.toString(), QString::fromUtf8("sn\xc3\xa4ke"));
+    EXPECT_EQ(read[1].type, CredentialConfig::Type::OS);
+    EXPECT_EQ(read[1].password.toString(), "r00t");
 }
 
 }  // namespace

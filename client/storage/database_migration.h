@@ -13,10 +13,15 @@
 class Database;
 class SqlDatabase;
 
-// The move from the older single-file address book to one database per router. migrate() builds
-// the whole new folder at start-up (through a temporary folder, under a lock file) without the
-// routers; finish() moves the awaited router and its router hosts into a database once it is
-// selected and unlocked. The old file is only ever read.
+// Moves the address book of earlier releases, one file "client.db3" holding every router, into
+// one database per router in the "client" folder, in two stages:
+//  - migrate(), at start-up before any database is chosen, builds the whole new folder from the
+//    old file (in a temporary folder renamed into place, under a lock file so that two starting
+//    processes do not both build it). Each new database gets the settings, credentials, local
+//    groups and the local hosts of no router or of its router, and a reminder of its router;
+//  - finish(), once a database is chosen and unlocked, moves the remembered router record and
+//    its router hosts (whose sealed data needs the unlocked key) and drops the reminder.
+// The old file is only ever read. Runs on the GUI thread; holds no state.
 class DatabaseMigration
 {
 public:
@@ -27,6 +32,28 @@ public:
         FAILED = 2
     };
 
+    static constexpr std::chrono::milliseconds kLockTimeout{30000};
+
+    // The old single file in the user data folder.
+    static QString oldFilePath();
+
+    // Builds |new_folder| from |old_file| when the folder does not exist yet and the file does.
+    // |lock_timeout| is how long to wait for another process's migration.
+    static Result migrate(const QString& old_file, const QString& new_folder,
+                          std::chrono::milliseconds lock_timeout = kLockTimeout);
+
+    // Builds every new database inside |target_folder|.
+    static bool build(const QString& old_file, const QString& target_folder);
+
+    // Builds one database at |file_path| from the open old file; |router_id| 0 for none.
+    static bool buildDatabase(SqlDatabase& old_db, const QString& file_path, qint64 router_id,
+                              const QString& name);
+
+    // Moves the router |database| waits for, with its router hosts, from |old_file|. True also
+    // when the database waits for nothing; false leaves the reminder for the next start.
+    static bool finish(Database& database, const QString& old_file);
+
+private:
     enum class ColumnType
     {
         INTEGER = 0,
@@ -46,26 +73,17 @@ public:
         QString guid;
     };
 
-    static constexpr int kLockTimeoutMs = 30000;
-
-    static QString oldFilePath();
-    static Result migrate(const QString& old_file_path, const QString& new_directory);
-    // The same with the time to wait for another process's lock given (tests).
-    static Result migrate(const QString& old_file_path, const QString& new_directory,
-                          std::chrono::milliseconds lock_timeout);
-    static bool build(const QString& old_file_path, const QString& target_directory);
-    static bool buildDatabase(SqlDatabase& old_db, const QString& file_path, qint64 router_id,
-                              const QString& name);
-    static bool finish(Database& database, const QString& old_file_path);
-
+    static bool readRouters(SqlDatabase& old_db, QList<OldRouter>* routers);
+    static void copyUserSettings(SqlDatabase& old_db);
+    static bool copyBook(SqlDatabase& old_db, SqlDatabase& new_db, qint64 router_id,
+                         const QString& name);
     static bool tableColumns(SqlDatabase& db, const char* table, QStringList* names);
     static bool copyRows(SqlDatabase& source, SqlDatabase& target, const char* table,
                          const QList<Column>& columns, const char* filter,
-                         std::optional<qint64> value);
+                         std::optional<qint64> bound_value);
     static bool writeSetting(SqlDatabase& db, const QString& name, const QString& value);
     static bool readRouter(SqlDatabase& db, qint64 router_id, std::optional<RouterConfig>* router);
 
-private:
     DatabaseMigration() = delete;
 };
 
