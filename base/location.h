@@ -18,6 +18,14 @@ public:
         return Location(function_name, file_name, line);
     }
 
+    // The caller's location when used as a default argument.
+    static constexpr Location current(const char* function_name = __builtin_FUNCTION(),
+                                      const char* file_name = __builtin_FILE(),
+                                      int line = __builtin_LINE())
+    {
+        return Location(function_name, file_name, line);
+    }
+
     const char* functionName() const { return function_name_; }
     const char* fileName() const { return file_name_; }
     int lineNumber() const { return line_; }

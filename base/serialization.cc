@@ -24,7 +24,7 @@ std::string_view shortFunctionName(std::string_view pretty)
 }  // namespace
 
 bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* message,
-                  const char* error_text, const std::source_location& where)
+                  const char* error_text, const Location& where)
 {
     CHECK(message);
 
@@ -44,8 +44,8 @@ bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* mess
     message->Clear();
     if (shouldCreateLogMessage(LOG_LS_ERROR))
     {
-        LogMessage(where.file_name(), static_cast<int>(where.line()),
-                   shortFunctionName(where.function_name()), LOG_LS_ERROR)
+        LogMessage(where.fileName(), where.lineNumber(),
+                   shortFunctionName(where.functionName()), LOG_LS_ERROR)
                 .stream()
             << error_text;
     }

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QVersionNumber>
 
-#include <source_location>
+#include "base/location.h"
 
 #include <google/protobuf/message_lite.h>
 
@@ -37,7 +37,7 @@ inline QByteArray serialize(const google::protobuf::MessageLite& message)
 // no retry, no close). An empty payload parses as a message with no field set.
 bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* message,
                   const char* error_text,
-                  const std::source_location& where = std::source_location::current());
+                  const Location& where = Location::current());
 
 // major.minor.patch of a peer's version; the revision (build number) takes no part in comparisons.
 QVersionNumber parse(const proto::peer::Version& version);

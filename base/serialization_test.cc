@@ -77,6 +77,12 @@ TEST(SerializationTest, ParseMessageAcceptsValidAndEmptyPayloads)
     EXPECT_FALSE(parsed.has_metrics());
 }
 
+// A reader of its own, so the line can be checked for the caller's function name.
+bool readScreenMessage(const QByteArray& payload, proto::key_exchange::SessionChallenge* message)
+{
+    return parseMessage(payload, message, "Unable to parse screen message");
+}
+
 TEST(SerializationTest, ParseFailureWritesOneLineWithTheReadersText)
 {
     const QByteArray bad_utf8("\x22\x02\xC3\x28", 4);  // os_name with invalid UTF-8
@@ -88,13 +94,13 @@ TEST(SerializationTest, ParseFailureWritesOneLineWithTheReadersText)
         message.set_cpu_cores(4);
         bool result = true;
         const QByteArray log = captureStderr(
-            [&] { result = parseMessage(payload, &message, "Unable to parse screen message"); });
+            [&] { result = readScreenMessage(payload, &message); });
         EXPECT_FALSE(result);
         EXPECT_EQ(message.cpu_cores(), 0u) << "nothing half-parsed or stale remains";
         EXPECT_EQ(log.count('\n'), 1) << log.toStdString();
         EXPECT_TRUE(log.contains("Unable to parse screen message")) << log.toStdString();
         EXPECT_TRUE(log.contains("ERROR")) << log.toStdString();
-        EXPECT_TRUE(log.contains("TestBody")) << "the caller's function names the line";
+        EXPECT_TRUE(log.contains(" readScreenMessage : ")) << "the caller's function names the line";
         EXPECT_FALSE(log.contains("libprotobuf"));
     }
 }
