@@ -245,7 +245,7 @@ void PcpPortMapper::startPhase(Phase phase)
 
 void PcpPortMapper::sendRequest()
 {
-    std::shared_ptr<IoState> state = io_state_;
+    SharedPointer<IoState> state = io_state_;
     asio::const_buffer buffer =
         std::visit([](const auto& request) { return requestBuffer(request); }, state->request);
 
@@ -268,7 +268,7 @@ void PcpPortMapper::sendRequest()
 
 void PcpPortMapper::startRetransmitTimer()
 {
-    std::shared_ptr<IoState> state = io_state_;
+    SharedPointer<IoState> state = io_state_;
     timer_.expires_after(g_retransmit_base * (1 << retransmit_count_));
     timer_.async_wait([this, state](const std::error_code& error) {
         if (!state->alive || (finished_ && !renewing_) || error)
@@ -299,7 +299,7 @@ void PcpPortMapper::startRetransmitTimer()
 
 void PcpPortMapper::startReceive()
 {
-    std::shared_ptr<IoState> state = io_state_;
+    SharedPointer<IoState> state = io_state_;
     socket_.async_receive(asio::buffer(state->response),
                           [this, state](const std::error_code& error, size_t size) {
                               if (state->alive)
@@ -486,7 +486,7 @@ void PcpPortMapper::scheduleRenewal(uint32_t granted_seconds)
         std::max<std::chrono::milliseconds>(std::chrono::milliseconds(lifetime) * 500,
                                             g_min_renewal_delay);
 
-    std::shared_ptr<IoState> state = io_state_;
+    SharedPointer<IoState> state = io_state_;
     renewing_ = false;
     timer_.expires_after(delay);
     timer_.async_wait([this, state](const std::error_code& error) {

@@ -2,6 +2,7 @@
 #define BASE_UDP_PCP_PORT_MAPPER_H
 
 #include "base/location.h"
+#include "base/net/shared_pointer.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <variant>
 
 // The PCP MAP request: common request header and MAP opcode data, no options.
@@ -143,7 +143,7 @@ private:
     QString external_address_;
     std::array<uint8_t, 16> client_address_{};
     std::array<uint8_t, 12> nonce_{};
-    std::shared_ptr<IoState> io_state_;
+    SharedPointer<IoState> io_state_;
     bool renewing_ = false;
 
     Q_DISABLE_COPY_MOVE(PcpPortMapper)

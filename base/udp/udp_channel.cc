@@ -3,6 +3,7 @@
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
 #include "base/logging.h"
+#include "base/net/tcp_channel.h"
 #include "base/udp/bucket_pool.h"
 
 #include <QSocketNotifier>
@@ -57,16 +58,14 @@ bool isInterruption(int error)
 
 } // namespace
 
-qint64 UdpChannel::SpeedMeter::update()
+int UdpChannel::SpeedMeter::update()
 {
-    auto now = std::chrono::steady_clock::now();
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - since).count();
-    if (elapsed >= 1000)
-    {
-        speed = bytes * 1000 / elapsed;
-        bytes = 0;
-        since = now;
-    }
+    const auto now = std::chrono::steady_clock::now();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start);
+    if (elapsed.count() >= 1)
+        speed = TcpChannel::calculateSpeed(speed, bytes, elapsed);
+    start = now;
+    bytes = 0;
     return speed;
 }
 
@@ -712,12 +711,12 @@ void UdpChannel::setPaused(bool paused)
     }
 }
 
-qint64 UdpChannel::speedRx()
+int UdpChannel::speedRx()
 {
     return rx_speed_.update();
 }
 
-qint64 UdpChannel::speedTx()
+int UdpChannel::speedTx()
 {
     return tx_speed_.update();
 }

@@ -69,10 +69,11 @@ public:
 
     Mode mode() const { return mode_; }
     bool isConnected() const { return connected_; }
-    qint64 speedRx();
-    qint64 speedTx();
-    qint64 totalRx() const { return total_rx_; }
-    qint64 totalTx() const { return total_tx_; }
+    // Smoothed bytes per second since the previous call (the session asks once per tick).
+    int speedRx();
+    int speedTx();
+    quint64 totalRx() const { return total_rx_; }
+    quint64 totalTx() const { return total_tx_; }
 
     // Test seam: how long a network interruption is tolerated.
     void setInterruptionToleranceForTesting(std::chrono::milliseconds tolerance);
@@ -114,14 +115,15 @@ private:
         _ENetPacket* packet;
     };
 
+    // Measured the way the TCP channel measures, so the session shows comparable figures.
     struct SpeedMeter
     {
-        qint64 bytes = 0;
-        qint64 speed = 0;
-        std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        quint64 bytes = 0;
+        int speed = 0;
 
-        void add(qint64 count) { bytes += count; }
-        qint64 update();
+        void add(quint64 count) { bytes += count; }
+        int update();
     };
 
     bool createHost(const void* address, size_t peer_count);
@@ -162,8 +164,8 @@ private:
     QByteArray receive_buffer_;
     std::chrono::steady_clock::time_point interruption_start_{};
     std::chrono::milliseconds interruption_tolerance_ = kInterruptionTolerance;
-    qint64 total_rx_ = 0;
-    qint64 total_tx_ = 0;
+    quint64 total_rx_ = 0;
+    quint64 total_tx_ = 0;
     SpeedMeter rx_speed_;
     SpeedMeter tx_speed_;
     QString log_prefix_;

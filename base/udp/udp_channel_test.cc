@@ -124,7 +124,9 @@ TEST_F(UdpChannelPairTest, ExchangesMessagesBothWaysInOrder)
     EXPECT_EQ(client_sink.messages[0].channel_id, 2);
     EXPECT_EQ(client_sink.messages[0].message, "reply");
     EXPECT_EQ(server_error.count() + client_error.count(), 0);
-    EXPECT_GT(client.totalTx(), 300000);
+    EXPECT_GT(client.totalTx(), 300000u);
+    EXPECT_GT(server.speedRx(), 0);
+    EXPECT_GT(client.speedTx(), 0);
     EXPECT_EQ(server.totalRx(), client.totalTx());
 }
 
