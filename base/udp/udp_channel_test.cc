@@ -477,11 +477,11 @@ TEST(UdpChannelThreadTest, PairRunsOnAnAsioWorkerThread)
         QMetaObject::invokeMethod(&context, function, Qt::BlockingQueuedConnection);
     };
 
+    udp_test::CipherPair up = udp_test::makeCipherPair();
+    udp_test::CipherPair down = udp_test::makeCipherPair();
     onThread([&]() {
         server = new UdpChannel();
         client = new UdpChannel();
-        udp_test::CipherPair up = udp_test::makeCipherPair();
-        udp_test::CipherPair down = udp_test::makeCipherPair();
         client->setEncryptor(std::move(up.encryptor));
         server->setDecryptor(std::move(up.decryptor));
         server->setEncryptor(std::move(down.encryptor));

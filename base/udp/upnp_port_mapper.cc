@@ -191,14 +191,15 @@ void UpnpPortMapper::doRemoveMapping(const std::string& control_url,
 }
 
 // static
-bool UpnpPortMapper::doRenewMapping(const Result& mapping)
+bool UpnpPortMapper::doRenewMapping(const std::string& control_url,
+                                    const std::string& service_type, quint16 external_port,
+                                    const std::string& lan_address)
 {
     // Adding the same mapping again is how an IGD extends a lease.
-    const std::string port_text = std::to_string(mapping.external_port);
-    int ret = UPNP_AddPortMapping(mapping.control_url.c_str(), mapping.service_type.c_str(),
-                                  port_text.c_str(), port_text.c_str(),
-                                  mapping.lan_address.c_str(), kMappingDescription, kProtocol,
-                                  nullptr, kLeaseDuration);
+    const std::string port_text = std::to_string(external_port);
+    int ret = UPNP_AddPortMapping(control_url.c_str(), service_type.c_str(), port_text.c_str(),
+                                  port_text.c_str(), lan_address.c_str(), kMappingDescription,
+                                  kProtocol, nullptr, kLeaseDuration);
     if (ret != 0)
     {
         LOG(LS_WARNING) << "UPnP mapping renewal failed:" << strupnperror(ret);
@@ -221,7 +222,7 @@ void UpnpPortMapper::onMappingFinished(const Result& result)
     external_port_ = result.external_port;
     control_url_ = result.control_url;
     service_type_ = result.service_type;
-    mapping_ = result;
+    lan_address_ = result.lan_address;
     lease_ = std::make_shared<LeaseContext>();
 
     // The lease is 3600 s; ask again halfway so a long session keeps its path.
@@ -233,12 +234,16 @@ void UpnpPortMapper::onMappingFinished(const Result& result)
 
 void UpnpPortMapper::onRenewalTimer()
 {
+    // Only plain copies cross to the renewal thread.
     std::shared_ptr<LeaseContext> lease = lease_;
-    Result mapping = mapping_;
-    std::thread([lease, mapping]() {
+    std::string control_url = control_url_;
+    std::string service_type = service_type_;
+    std::string lan_address = lan_address_;
+    quint16 port = external_port_;
+    std::thread([lease, control_url, service_type, port, lan_address]() {
         std::lock_guard<std::mutex> lock(lease->mutex);
         if (lease->cancelled)
             return;
-        doRenewMapping(mapping);
+        doRenewMapping(control_url, service_type, port, lan_address);
     }).detach();
 }

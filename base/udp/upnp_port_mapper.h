@@ -42,7 +42,8 @@ public:
     static Result doMapping(quint16 internal_port);
     static void doRemoveMapping(const std::string& control_url, const std::string& service_type,
                                 quint16 external_port);
-    static bool doRenewMapping(const Result& mapping);
+    static bool doRenewMapping(const std::string& control_url, const std::string& service_type,
+                               quint16 external_port, const std::string& lan_address);
 
     // Test seam: how long discovery listens and how often the lease is renewed.
     static void setTimingForTesting(std::chrono::milliseconds discovery_delay,
@@ -76,7 +77,7 @@ private:
     quint16 external_port_ = 0;
     std::string control_url_;
     std::string service_type_;
-    Result mapping_;
+    std::string lan_address_;
     std::shared_ptr<LeaseContext> lease_;
     QTimer renewal_timer_;
 
