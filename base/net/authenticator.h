@@ -42,7 +42,7 @@ public:
     };
     Q_ENUM(State)
 
-    enum ErrorCode
+    enum ErrorCode : int
     {
         SUCCESS = 0,
         UNKNOWN_ERROR = 1,

@@ -30,7 +30,7 @@ std::string addressText(const asio::ip::address& address)
 TcpChannelNative::TcpChannelNative(Type type, Authenticator* authenticator, QObject* parent)
     : TcpChannel(type, authenticator, parent),
       io_context_(AsioEventDispatcher::ioContext()),
-      socket_(io_context_),
+      socket_(SharedPointer<asio::ip::tcp::socket>::make(io_context_)),
       resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_))
 {
 }
@@ -80,9 +80,9 @@ void TcpChannelNative::connectTo(const QString& address, quint16 port, std::chro
 
         const asio::ip::tcp::endpoint endpoint(ip, port);
         std::error_code open_error;
-        if (socket_.is_open())
-            socket_.close(open_error);
-        socket_.open(endpoint.protocol(), open_error);
+        if (socket_->is_open())
+            socket_->close(open_error);
+        socket_->open(endpoint.protocol(), open_error);
         if (open_error)
         {
             // Reported from the I/O context, never from inside connectTo.
@@ -96,13 +96,13 @@ void TcpChannelNative::connectTo(const QString& address, quint16 port, std::chro
             return;
         }
 
-        socket_.async_connect(endpoint,
-                              [this, state, endpoint, timer](const std::error_code& error_code)
-                              {
-                                  if (!state->active)
-                                      return;
-                                  onConnectCompleted(error_code, endpoint, timer);
-                              });
+        socket_->async_connect(endpoint,
+                               [this, state, endpoint, timer](const std::error_code& error_code)
+                               {
+                                   if (!state->active)
+                                       return;
+                                   onConnectCompleted(error_code, endpoint, timer);
+                               });
         return;
     }
 
@@ -155,14 +155,15 @@ void TcpChannelNative::connectToList(const Endpoints& endpoints, const ConnectTi
 
     // Closes, reopens for the endpoint's family and connects, one endpoint after another; the
     // last attempt's error is the result when none accepts.
-    asio::async_connect(socket_, endpoints,
-                        [this, state, timer](const std::error_code& error_code,
-                                             const asio::ip::tcp::endpoint& endpoint)
-                        {
-                            if (!state->active)
-                                return;
-                            onConnectCompleted(error_code, endpoint, timer);
-                        });
+    asio::async_connect(
+        *socket_, endpoints,
+        [this, state, timer, socket = socket_](const std::error_code& error_code,
+                                               const asio::ip::tcp::endpoint& endpoint)
+        {
+            if (!state->active)
+                return;
+            onConnectCompleted(error_code, endpoint, timer);
+        });
 }
 
 void TcpChannelNative::onConnectCompleted(const std::error_code& error_code,
@@ -195,22 +196,22 @@ void TcpChannelNative::onConnected()
 {
     std::error_code error_code;
 
-    socket_.set_option(asio::ip::tcp::no_delay(true), error_code);
+    socket_->set_option(asio::ip::tcp::no_delay(true), error_code);
     if (!error_code)
         LOG(LS_TRACE) << logPrefix() << "Nagle's algorithm is disabled";
 
     asio::socket_base::receive_buffer_size receive_size;
-    socket_.get_option(receive_size, error_code);
+    socket_->get_option(receive_size, error_code);
     if (!error_code)
         LOG(LS_TRACE) << logPrefix() << "Read buffer size:" << receive_size.value();
 
     asio::socket_base::send_buffer_size send_size;
-    socket_.get_option(send_size, error_code);
+    socket_->get_option(send_size, error_code);
     if (!error_code)
         LOG(LS_TRACE) << logPrefix() << "Write buffer size:" << send_size.value();
 
     std::string peer_address;
-    const asio::ip::tcp::endpoint peer = socket_.remote_endpoint(error_code);
+    const asio::ip::tcp::endpoint peer = socket_->remote_endpoint(error_code);
     if (error_code)
         LOG(LS_ERROR) << logPrefix() << "Unable to get peer address:" << error_code;
     else
@@ -222,7 +223,7 @@ void TcpChannelNative::onConnected()
 bool TcpChannelNative::setReadBufferSize(int size)
 {
     std::error_code error_code;
-    socket_.set_option(asio::socket_base::receive_buffer_size(size), error_code);
+    socket_->set_option(asio::socket_base::receive_buffer_size(size), error_code);
     if (error_code)
     {
         LOG(LS_ERROR) << logPrefix() << "Failed to set read buffer size:" << error_code;
@@ -235,7 +236,7 @@ bool TcpChannelNative::setReadBufferSize(int size)
 bool TcpChannelNative::setWriteBufferSize(int size)
 {
     std::error_code error_code;
-    socket_.set_option(asio::socket_base::send_buffer_size(size), error_code);
+    socket_->set_option(asio::socket_base::send_buffer_size(size), error_code);
     if (error_code)
     {
         LOG(LS_ERROR) << logPrefix() << "Failed to set write buffer size:" << error_code;
@@ -248,25 +249,27 @@ bool TcpChannelNative::setWriteBufferSize(int size)
 void TcpChannelNative::readTransport(void* data, size_t size)
 {
     SharedPointer<IoState> state = ioState();
-    asio::async_read(socket_, asio::buffer(data, size),
-                     [this, state](const std::error_code& error_code, size_t bytes_transferred)
-                     {
-                         if (!state->active)
-                             return;
-                         onReadCompleted(error_code, bytes_transferred);
-                     });
+    asio::async_read(
+        *socket_, asio::buffer(data, size),
+        [this, state, socket = socket_](const std::error_code& error_code, size_t bytes_transferred)
+        {
+            if (!state->active)
+                return;
+            onReadCompleted(error_code, bytes_transferred);
+        });
 }
 
 void TcpChannelNative::writeTransport(const void* data, size_t size)
 {
     SharedPointer<IoState> state = ioState();
-    asio::async_write(socket_, asio::buffer(data, size),
-                      [this, state](const std::error_code& error_code, size_t bytes_transferred)
-                      {
-                          if (!state->active)
-                              return;
-                          onWriteCompleted(error_code, bytes_transferred);
-                      });
+    asio::async_write(
+        *socket_, asio::buffer(data, size),
+        [this, state, socket = socket_](const std::error_code& error_code, size_t bytes_transferred)
+        {
+            if (!state->active)
+                return;
+            onWriteCompleted(error_code, bytes_transferred);
+        });
 }
 
 void TcpChannelNative::closeTransport()
@@ -279,10 +282,10 @@ void TcpChannelNative::closeTransport()
         resolver_.reset();
     }
 
-    if (socket_.is_open())
+    if (socket_->is_open())
     {
         std::error_code ignored;
-        socket_.cancel(ignored);
-        socket_.close(ignored);
+        socket_->cancel(ignored);
+        socket_->close(ignored);
     }
 }

@@ -52,7 +52,9 @@ private:
     void onConnected();
 
     asio::io_context& io_context_;  // Not owned: the calling thread's dispatcher context.
-    asio::ip::tcp::socket socket_;
+    // Shared with every pending operation: asio's composed reads, writes and connects touch the
+    // socket between their steps, also after the channel is gone.
+    SharedPointer<asio::ip::tcp::socket> socket_;
     std::unique_ptr<asio::ip::tcp::resolver> resolver_;
 };
 

@@ -443,13 +443,15 @@ void TcpChannelProxy::readTransport(void* data, size_t size)
 
     if (proxy_settings_.type != ProxySettings::Type::HTTPS)
     {
-        asio::async_read(tunnel_socket_->socket, asio::buffer(data, size),
-                         [this, state](const std::error_code& error_code, size_t bytes)
-                         {
-                             if (!state->active)
-                                 return;
-                             onReadCompleted(error_code, bytes);
-                         });
+        // The composed read touches the socket between its steps: it keeps the socket alive.
+        asio::async_read(
+            tunnel_socket_->socket, asio::buffer(data, size),
+            [this, state, tunnel = tunnel_socket_](const std::error_code& error_code, size_t bytes)
+            {
+                if (!state->active)
+                    return;
+                onReadCompleted(error_code, bytes);
+            });
         return;
     }
 
@@ -470,13 +472,14 @@ void TcpChannelProxy::writeTransport(const void* data, size_t size)
 
     if (proxy_settings_.type != ProxySettings::Type::HTTPS)
     {
-        asio::async_write(tunnel_socket_->socket, asio::buffer(data, size),
-                          [this, state](const std::error_code& error_code, size_t bytes)
-                          {
-                              if (!state->active)
-                                  return;
-                              onWriteCompleted(error_code, bytes);
-                          });
+        asio::async_write(
+            tunnel_socket_->socket, asio::buffer(data, size),
+            [this, state, tunnel = tunnel_socket_](const std::error_code& error_code, size_t bytes)
+            {
+                if (!state->active)
+                    return;
+                onWriteCompleted(error_code, bytes);
+            });
         return;
     }
 
@@ -502,16 +505,17 @@ void TcpChannelProxy::continueRead()
         if (result == CURLE_AGAIN)
         {
             SharedPointer<IoState> state = ioState();
-            tunnel_socket_->socket.async_wait(WaitType::wait_read,
-                                              [this, state](const std::error_code& error_code)
-                                              {
-                                                  if (!state->active)
-                                                      return;
-                                                  if (error_code)
-                                                      onReadCompleted(error_code, 0);
-                                                  else
-                                                      continueRead();
-                                              });
+            tunnel_socket_->socket.async_wait(
+                WaitType::wait_read,
+                [this, state, tunnel = tunnel_socket_](const std::error_code& error_code)
+                {
+                    if (!state->active)
+                        return;
+                    if (error_code)
+                        onReadCompleted(error_code, 0);
+                    else
+                        continueRead();
+                });
             return;
         }
         if (result != CURLE_OK)
@@ -541,16 +545,17 @@ void TcpChannelProxy::continueWrite()
         if (result == CURLE_AGAIN)
         {
             SharedPointer<IoState> state = ioState();
-            tunnel_socket_->socket.async_wait(WaitType::wait_write,
-                                              [this, state](const std::error_code& error_code)
-                                              {
-                                                  if (!state->active)
-                                                      return;
-                                                  if (error_code)
-                                                      onWriteCompleted(error_code, 0);
-                                                  else
-                                                      continueWrite();
-                                              });
+            tunnel_socket_->socket.async_wait(
+                WaitType::wait_write,
+                [this, state, tunnel = tunnel_socket_](const std::error_code& error_code)
+                {
+                    if (!state->active)
+                        return;
+                    if (error_code)
+                        onWriteCompleted(error_code, 0);
+                    else
+                        continueWrite();
+                });
             return;
         }
         if (result != CURLE_OK)
