@@ -281,6 +281,22 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptedCase{"Socks4Rejected", Type::SOCKS4,
                      script(P::SOCKS4, [](auto& s) { s.socks4_grant = false; }), "127.0.0.1", "",
                      ErrorCode::PROXY_ERROR, ""},
+        ScriptedCase{"Socks4IdentdUnreachable", Type::SOCKS4,
+                     script(P::SOCKS4,
+                            [](auto& s)
+                            {
+                                s.socks4_grant = false;
+                                s.socks4_refusal = 0x5C;
+                            }),
+                     "127.0.0.1", "", ErrorCode::PROXY_AUTH_REQUIRED, ""},
+        ScriptedCase{"Socks4IdentdDiffers", Type::SOCKS4,
+                     script(P::SOCKS4,
+                            [](auto& s)
+                            {
+                                s.socks4_grant = false;
+                                s.socks4_refusal = 0x5D;
+                            }),
+                     "127.0.0.1", "", ErrorCode::PROXY_AUTH_REQUIRED, ""},
         ScriptedCase{"Socks4aRejected", Type::SOCKS4A,
                      script(P::SOCKS4, [](auto& s) { s.socks4_grant = false; }), "localhost", "",
                      ErrorCode::PROXY_ERROR, ""},

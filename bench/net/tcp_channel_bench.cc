@@ -6,6 +6,8 @@
 //   raw_Bps / raw_rtt_us   the reference: blocking sockets, one thread per side
 //   ratio                  channel throughput / raw throughput (latency: raw / channel)
 //   allocs_per_msg         heap allocations per message on the channel's thread in steady state
+//   direct_Bps             (through tinyproxy) the direct channel's figure from the same run
+//   ratio_direct           through tinyproxy / direct
 #include "base/crypto/random.h"
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
@@ -15,6 +17,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/frame_peer.h"
+#include "tests/peers/proxy_servers.h"
 #include "tests/peers/test_authenticator.h"
 
 #include <QCoreApplication>
@@ -270,9 +273,11 @@ std::unique_ptr<TcpChannel> connectedChannel(const FramePeer& peer, const ProxyS
 
 }  // namespace
 
-// Shared with the proxy variant in the same file.
-void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy,
-                          quint16 proxy_port_or_0)
+// Direct channel throughput by message size, for the proxy figures beside it.
+std::map<int, double> g_direct_bps;
+
+// Shared by the direct and the proxy variants.
+void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
 {
     const int size = static_cast<int>(state.range(0));
     const double raw = rawThroughput(size);
@@ -304,6 +309,7 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy,
             int64_t messages = 0;
             uint64_t allocations_before = 0;
             int64_t counted_from = -1;
+            const Clock::time_point start = Clock::now();
 
             for (auto _ : state)
             {
@@ -330,9 +336,21 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy,
                 state.SkipWithError("not everything arrived");
 
             const double bytes = static_cast<double>(messages) * size;
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             state.SetBytesProcessed(static_cast<int64_t>(bytes));
             state.counters["raw_Bps"] = benchmark::Counter(raw);
             state.counters["ratio"] = benchmark::Counter(bytes / raw, benchmark::Counter::kIsRate);
+            if (!proxy.enabled)
+            {
+                g_direct_bps[size] = bytes / seconds;
+            }
+            else if (auto direct = g_direct_bps.find(size); direct != g_direct_bps.end())
+            {
+                // Through the proxy beside the direct channel measured earlier in this run.
+                state.counters["direct_Bps"] = benchmark::Counter(direct->second);
+                state.counters["ratio_direct"] =
+                    benchmark::Counter(bytes / seconds / direct->second);
+            }
             if (counted_from >= 0 && messages > counted_from)
             {
                 state.counters["allocs_per_msg"] =
@@ -345,7 +363,27 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy,
 
 static void BM_ChannelThroughput(benchmark::State& state)
 {
-    runChannelThroughput(state, ProxySettings(), 0);
+    runChannelThroughput(state, ProxySettings());
+}
+
+// The same through a real tinyproxy (HTTP CONNECT) on loopback.
+static void BM_ChannelThroughputViaTinyproxy(benchmark::State& state)
+{
+    std::unique_ptr<RealProxy> tinyproxy = RealProxy::start(RealProxy::Kind::TINYPROXY);
+    if (!tinyproxy)
+    {
+        state.SkipWithError("tinyproxy is not available");
+        for (auto _ : state)
+        {
+        }
+        return;
+    }
+    ProxySettings proxy;
+    proxy.enabled = true;
+    proxy.type = ProxySettings::Type::HTTP;
+    proxy.address = QStringLiteral("127.0.0.1");
+    proxy.port = tinyproxy->port();
+    runChannelThroughput(state, proxy);
 }
 
 static void BM_ChannelRoundTrip64(benchmark::State& state)
@@ -405,6 +443,7 @@ static void BM_ChannelRoundTrip64(benchmark::State& state)
 }
 
 BENCHMARK(BM_ChannelThroughput)->Arg(1024)->Arg(65536)->Arg(1048576)->UseRealTime();
+BENCHMARK(BM_ChannelThroughputViaTinyproxy)->Arg(65536)->Arg(1048576)->UseRealTime();
 BENCHMARK(BM_ChannelRoundTrip64)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -304,10 +304,11 @@ private:
                              auto finish = [this, session, port](const std::string& host)
                              {
                                  setTarget(host + ":" + std::to_string(port));
-                                 auto reply = [granted = script_.socks4_grant](bool ok)
+                                 auto reply = [granted = script_.socks4_grant,
+                                               refusal = script_.socks4_refusal](bool ok)
                                  {
                                      std::string r(8, '\0');
-                                     r[1] = static_cast<char>(ok && granted ? 0x5A : 0x5B);
+                                     r[1] = static_cast<char>(ok && granted ? 0x5A : refusal);
                                      return r;
                                  };
                                  if (!script_.socks4_grant)

@@ -24,10 +24,11 @@ public:
     struct Script
     {
         Protocol protocol = Protocol::HTTP;
-        bool hang = false;         // Accept, read, never answer.
-        int http_status = 200;     // The CONNECT answer.
-        bool socks4_grant = true;  // 0x5A or 0x5B.
-        bool socks5_auth = false;  // Ask for user name and password.
+        bool hang = false;              // Accept, read, never answer.
+        int http_status = 200;          // The CONNECT answer.
+        bool socks4_grant = true;       // 0x5A, or the refusal below.
+        uint8_t socks4_refusal = 0x5B;  // 0x5C and 0x5D are the identd refusals.
+        bool socks5_auth = false;       // Ask for user name and password.
         bool socks5_accept_auth = true;
         bool socks5_no_method = false;  // Refuse every method (0xFF).
         uint8_t socks5_reply = 0;       // REP of the connect reply.
