@@ -1,0 +1,103 @@
+// Hostile answers to the client's handshake: after a genuine ServerHello, any bytes as the SRP
+// key exchange (raw, or with the group right and the fuzzer's salt, B and IV in it) and then
+// any bytes as the session challenge. The client must end the handshake with a code or go on;
+// it must never crash or report success for a challenge it has refused.
+
+#include "base/crypto/key_pair.h"
+#include "base/crypto/secure_string.h"
+#include "base/peer/client_authenticator.h"
+#include "base/peer/srp_math.h"
+#include "messages/key_exchange.pb.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+
+// Splits off a part whose length is given by the next byte.
+QByteArray take(const uint8_t*& data, size_t& size)
+{
+    if (!size)
+        return QByteArray();
+    size_t length = data[0];
+    ++data;
+    --size;
+    length = std::min(length, size);
+    QByteArray part(reinterpret_cast<const char*>(data), qsizetype(length));
+    data += length;
+    size -= length;
+    return part;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const bool structured = data[0] & 1;
+    ++data;
+    --size;
+
+    ClientAuthenticator authenticator;
+    authenticator.setUserName(QStringLiteral("fuzz"));
+    authenticator.setPassword(SecureString(QStringLiteral("password")));
+    authenticator.setSessionType(1);
+
+    std::vector<Authenticator::ErrorCode> results;
+    QObject::connect(&authenticator, &Authenticator::sig_finished,
+                     [&](Authenticator::ErrorCode code) { results.push_back(code); });
+    authenticator.start();
+
+    // A genuine ServerHello, so the fuzzer's bytes meet the SRP and challenge readers.
+    const KeyPair host_key = KeyPair::create(KeyPair::Type::X25519);
+    proto::key_exchange::ServerHello hello;
+    hello.set_encryption(proto::key_exchange::ENCRYPTION_AES256_GCM);
+    hello.set_iv(std::string(12, 'i'));
+    hello.set_public_key(host_key.publicKey().toStdString());
+    authenticator.onIncomingMessage(QByteArray::fromStdString(hello.SerializeAsString()));
+
+    QByteArray exchange_bytes;
+    if (structured)
+    {
+        proto::key_exchange::SrpServerKeyExchange exchange;
+        exchange.set_number(SrpMath::kNgPair_4096.first.toStdString());
+        exchange.set_generator(SrpMath::kNgPair_4096.second.toStdString());
+        exchange.set_salt(take(data, size).toStdString());
+        exchange.set_b(take(data, size).toStdString());
+        exchange.set_iv(take(data, size).toStdString());
+        exchange_bytes = QByteArray::fromStdString(exchange.SerializeAsString());
+    }
+    else
+    {
+        exchange_bytes = take(data, size);
+    }
+    authenticator.onIncomingMessage(exchange_bytes);
+
+    const QByteArray challenge(reinterpret_cast<const char*>(data), qsizetype(size));
+    authenticator.onIncomingMessage(challenge);
+
+    if (results.size() > 1)
+        abort();  // One handshake, one result.
+    if (!results.empty() && results[0] == Authenticator::SUCCESS)
+    {
+        // Success needs a challenge that shares the requested type and valid peer facts.
+        proto::key_exchange::SessionChallenge parsed;
+        if (!parsed.ParseFromArray(challenge.constData(), int(challenge.size())) ||
+            !(parsed.session_types() & 1) || authenticator.peerVersion().isNull())
+        {
+            abort();
+        }
+    }
+    return 0;
+}
