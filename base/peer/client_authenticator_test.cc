@@ -155,6 +155,7 @@ TEST_P(ClientAuthenticatorGroupTest, AuthenticatesAndReKeysInStepWithTheHost)
     EXPECT_EQ(response->version().major(), 3u);
     EXPECT_EQ(response->version().minor(), 6u);
     EXPECT_EQ(response->version().patch(), 1u);
+    EXPECT_EQ(response->version().revision(), 8764u) << "the build number travels as the revision";
     EXPECT_EQ(response->session_type(), kDesktop);
     EXPECT_EQ(response->display_name(), "My Desk");
     EXPECT_FALSE(response->probe());

@@ -1,6 +1,6 @@
 #include "client/config/host_config.h"
 
-#include "client/config/host_id.h"
+#include "base/peer/host_id.h"
 #include "client/config/local_host_config.h"
 
 HostConfig HostConfig::forLocalHost(const LocalHostConfig& host)

@@ -1,6 +1,6 @@
 #include "client/config/router_host_config.h"
 
-#include "client/config/host_id.h"
+#include "base/peer/host_id.h"
 #include "client/config/record_limits.h"
 #include "client/config/record_sealing.h"
 #include "messages/storage.pb.h"

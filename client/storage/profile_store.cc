@@ -4,7 +4,7 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 #include "client/config/host_config.h"
-#include "client/config/host_id.h"
+#include "base/peer/host_id.h"
 #include "client/config/record_limits.h"
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_host_store.h"

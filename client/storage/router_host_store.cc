@@ -2,7 +2,7 @@
 
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
-#include "client/config/host_id.h"
+#include "base/peer/host_id.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/storage_util.h"
 #include "client/storage/sync_transaction.h"

@@ -2,7 +2,7 @@
 
 #include "base/logging.h"
 #include "base/sql/sql_query.h"
-#include "client/config/host_id.h"
+#include "base/peer/host_id.h"
 
 QDebug operator<<(QDebug out, SyncDataType type)
 {
