@@ -151,7 +151,7 @@ TEST_F(RecordsTest, SealedRecordsRoundTrip)
     router.password = SecureString(QString("pass"));
     router.device_token = "token";
     router.user_guid = makeGuid();
-    router.session_type = RouterSessionType::MANAGER;
+    router.session_type = proto::router::SESSION_TYPE_MANAGER;
     router.enabled = false;
     router.sync_enabled = true;
     router.sync_storage_id = "storage";

@@ -65,7 +65,7 @@ std::optional<QByteArray> RouterConfig::encryptedData() const
 
 bool RouterConfig::setEncryptedData(const QByteArray& data)
 {
-    session_type = RouterSessionType::OPERATOR;
+    session_type = proto::router::SESSION_TYPE_OPERATOR;
     enabled = true;
     address.clear();
     username.clear();
@@ -88,7 +88,7 @@ bool RouterConfig::setEncryptedData(const QByteArray& data)
         username = QString::fromStdString(blob.username());
         password = secureFromStdString(blob.password());
         device_token = QByteArray::fromStdString(blob.device_token());
-        session_type = static_cast<RouterSessionType>(blob.session_type());
+        session_type = static_cast<proto::router::SessionType>(blob.session_type());
         enabled = blob.enabled();
         user_guid = QString::fromStdString(blob.user_guid());
         sync_enabled = blob.sync().enabled();

@@ -3,23 +3,12 @@
 
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
+#include "messages/router.pb.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-// Router access levels, numbered as the router protocol numbers them. (The router's generated
-// messages are not part of the build yet; the values are the protocol's.)
-enum class RouterSessionType : uint32_t
-{
-    UNKNOWN = 0,
-    ADMIN = 1,
-    OPERATOR = 2,
-    HOST = 4,
-    RELAY = 8,
-    MANAGER = 16
-};
 
 // The one router account of an address book, kept whole and sealed in the settings row "router",
 // with the address book's attachment to the router's synchronisation storage.
@@ -38,7 +27,7 @@ struct RouterConfig
     std::optional<QByteArray> encryptedData() const;
     bool setEncryptedData(const QByteArray& data);
 
-    RouterSessionType session_type = RouterSessionType::OPERATOR;
+    proto::router::SessionType session_type = proto::router::SESSION_TYPE_OPERATOR;
     bool enabled = true;
     QString database_guid;  // Not stored: the database the record was read from.
     QString address;

@@ -286,9 +286,9 @@ bool hasValidContent(const Content& content)
         router.username = fromStd(content.router().username());
         router.password = toSecureString(content.router().password());
         const uint32_t type = content.router().session_type();
-        if (!router.isValid() || (type != static_cast<uint32_t>(RouterSessionType::ADMIN) &&
-                                  type != static_cast<uint32_t>(RouterSessionType::OPERATOR) &&
-                                  type != static_cast<uint32_t>(RouterSessionType::MANAGER)))
+        if (!router.isValid() || (type != static_cast<uint32_t>(proto::router::SESSION_TYPE_ADMIN) &&
+                                  type != static_cast<uint32_t>(proto::router::SESSION_TYPE_OPERATOR) &&
+                                  type != static_cast<uint32_t>(proto::router::SESSION_TYPE_MANAGER)))
         {
             return false;
         }
@@ -563,7 +563,7 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     if (content.has_router())
     {
         RouterConfig config;
-        config.session_type = static_cast<RouterSessionType>(content.router().session_type());
+        config.session_type = static_cast<proto::router::SessionType>(content.router().session_type());
         config.enabled = content.router().enabled();
         config.address = fromStd(content.router().address());
         config.username = fromStd(content.router().username());

@@ -406,7 +406,7 @@ TEST_F(BackupTest, CrossCheckWithAnIndependentReaderAndWriter)
     EXPECT_EQ(queryInt("SELECT create_time + modify_time + connect_time FROM local_hosts"), 6000);
     RouterConfig router;
     ASSERT_EQ(RouterStore(db()).find(&router), Database::FindResult::FOUND);
-    EXPECT_EQ(router.session_type, RouterSessionType::MANAGER);
+    EXPECT_EQ(router.session_type, proto::router::SESSION_TYPE_MANAGER);
     // The default profile exists although the file had none.
     EXPECT_EQ(
         queryInt("SELECT COUNT(*) FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"),

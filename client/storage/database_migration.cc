@@ -498,7 +498,7 @@ bool DatabaseMigration::readRouter(SqlDatabase& db, qint64 router_id,
 
     RouterConfig config;
     const bool opened = config.setEncryptedData(query.columnBlob(1));
-    config.session_type = static_cast<RouterSessionType>(query.columnInt64(0));
+    config.session_type = static_cast<proto::router::SessionType>(query.columnInt64(0));
     config.enabled = true;
     if (!opened || !config.isValid())
     {

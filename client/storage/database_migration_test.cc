@@ -555,7 +555,7 @@ TEST_F(DatabaseMigrationTest, FinishMovesTheRouterAndItsHostsOnce)
     ASSERT_EQ(RouterStore(db).find(&router), Database::FindResult::FOUND);
     EXPECT_EQ(router.address, "two.example");
     EXPECT_EQ(router.password.toString(), "router-pass");
-    EXPECT_EQ(router.session_type, RouterSessionType::MANAGER);
+    EXPECT_EQ(router.session_type, proto::router::SESSION_TYPE_MANAGER);
     EXPECT_TRUE(router.enabled);
 
     RouterHostStore hosts(db);

@@ -50,7 +50,7 @@ TEST_F(RouterStoreTest, FindWithoutRowGivesDefaults)
     router.address = "x";
     EXPECT_EQ(RouterStore(db()).find(&router), Database::FindResult::NOT_FOUND);
     EXPECT_TRUE(router.address.isEmpty());
-    EXPECT_EQ(router.session_type, RouterSessionType::OPERATOR);
+    EXPECT_EQ(router.session_type, proto::router::SESSION_TYPE_OPERATOR);
     EXPECT_TRUE(router.enabled);
     EXPECT_FALSE(router.sync_enabled);
 }
