@@ -262,13 +262,17 @@ TEST_F(PcpPortMapperTest, DestroyedWhileWaitingSendsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "ignore"}));
     makeMapper();
+    // The first request goes out inside the call. Waiting for it without running the event loop
+    // keeps the pump from running any of the mapper's handlers, so exactly one request is out
+    // and its send completion and receive are still pending when the mapper goes (counting
+    // after the fact would race with retransmissions still on their way to the peer).
     mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
-    ASSERT_TRUE(test::waitFor([this]() { return peer_->received().size() >= 1; }));
+    ASSERT_TRUE(peer_->waitForDatagrams(1)) << peer_->output().toStdString();
     mapper_.reset();
-    // The handlers still pending run against the shared block only; nothing more goes out.
-    const int before = peer_->received().size();
+    // The handlers still pending run against the shared block only; nothing more goes out,
+    // though the retransmission would have been due long before this wait ends.
     test::waitFor([]() { return false; }, 200ms);
-    EXPECT_EQ(peer_->received().size(), before);
+    EXPECT_EQ(peer_->received().size(), 1);
 }
 
 TEST_F(PcpPortMapperTest, LeaseIsRenewedBeforeItLapses)

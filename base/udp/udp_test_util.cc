@@ -6,7 +6,10 @@
 #include "base/crypto/secure_byte_array.h"
 #include "tests/support/test_util.h"
 
+#include <QDeadlineTimer>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace udp_test {
 
@@ -59,10 +62,33 @@ bool PeerProcess::waitReady(std::chrono::milliseconds timeout)
            output_.contains("READY");
 }
 
+void PeerProcess::drainPipe()
+{
+    // Takes whatever is in the pipe now; returns at once when it is empty.
+    while (process_.state() == QProcess::Running && process_.waitForReadyRead(0))
+    {
+    }
+    readOutput();
+}
+
 QList<QByteArray> PeerProcess::received()
 {
-    readOutput();
+    drainPipe();
     return received_;
+}
+
+bool PeerProcess::waitForDatagrams(int count, std::chrono::milliseconds timeout)
+{
+    QDeadlineTimer deadline(timeout);
+    for (;;)
+    {
+        drainPipe();
+        if (received_.size() >= count)
+            return true;
+        if (deadline.hasExpired() || process_.state() != QProcess::Running)
+            return false;
+        process_.waitForReadyRead(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+    }
 }
 
 QString randomLoopbackAddress()

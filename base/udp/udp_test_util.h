@@ -39,11 +39,18 @@ public:
     ~PeerProcess();
 
     bool waitReady(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Every datagram the peer has reported so far. Reads the pipe itself rather than waiting for
+    // the event loop to notice it: the peer prints a datagram before it answers it, so once the
+    // answer has arrived the line is already there.
     QList<QByteArray> received();
+    // Blocks until the peer has reported |count| datagrams, without running the event loop, so
+    // that nothing the loop drives (an AsioPump) can send more meanwhile.
+    bool waitForDatagrams(int count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
     QString output() const { return output_; }
 
 private:
     void readOutput();
+    void drainPipe();
 
     QProcess process_;
     QString output_;
