@@ -7,10 +7,13 @@
 #include "base/threading/thread_test_util.h"
 #include "tests/support/test_util.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <asio/ip/udp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 
@@ -20,6 +23,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -191,6 +195,57 @@ TEST(AsioEventDispatcherTest, AsioHandlersAndQtTimersShareTheThread)
 
     EXPECT_TRUE(test::waitFor([&]() { return posted_ran && timer_ran && foreign_post_ran; }));
     runner.run([&]() { timer.reset(); });
+}
+
+// The first asio socket and timer made on the thread set up its context's reactor while another
+// thread keeps posting to that context, directly and through Qt's wake-up, after having started
+// a child process (which the thread sanitizer must not take for a fork of the whole process).
+// Every post runs once, on the thread.
+TEST(AsioEventDispatcherTest, AsioObjectsMadeOnTheThreadWhileAnotherThreadPosts)
+{
+    QProcess child;
+    child.start("/bin/true", QStringList());
+    ASSERT_TRUE(child.waitForFinished(5000));
+
+    for (int round = 0; round < 3; ++round)
+    {
+        test::ThreadRunner runner(Thread::ASIO);
+        QThread* thread = &runner.thread();
+        asio::io_context* io_context =
+            runner.get([]() { return &AsioEventDispatcher::ioContext(); });
+
+        std::atomic_bool made = false;
+        std::atomic_int ran = 0;
+        std::atomic_int ran_elsewhere = 0;
+        runner.post(
+            [&]()
+            {
+                asio::io_context& context = AsioEventDispatcher::ioContext();
+                asio::ip::udp::socket socket(context);
+                std::error_code error;
+                socket.open(asio::ip::udp::v4(), error);
+                EXPECT_FALSE(error) << error.message();
+                asio::steady_timer timer(context, 1ms);
+                made = true;
+            });
+
+        int posted = 0;
+        while (!made && posted < 100000)
+        {
+            asio::post(*io_context,
+                       [&, thread]()
+                       {
+                           ++ran;
+                           if (QThread::currentThread() != thread)
+                               ++ran_elsewhere;
+                       });
+            ++posted;
+            QCoreApplication::postEvent(runner.context(), new QEvent(QEvent::None));
+        }
+        ASSERT_TRUE(made.load());
+        EXPECT_TRUE(test::waitFor([&]() { return ran.load() == posted; })) << ran << "/" << posted;
+        EXPECT_EQ(ran_elsewhere.load(), 0);
+    }
 }
 
 TEST(AsioEventDispatcherDeathTest, IoContextOnAThreadWithoutTheDispatcherIsFatal)
