@@ -101,15 +101,32 @@ TEST(AsioEventDispatcherTest, VeryCoarseTimersExpireOnWholeSeconds)
 {
     AsioEventDispatcher dispatcher;
     QObject object;
-    dispatcher.registerTimer(1, 1500, Qt::VeryCoarseTimer, &object);
+    auto wholeSecond = [](Clock::time_point point) {
+        return Clock::time_point(
+            std::chrono::floor<std::chrono::seconds>(point.time_since_epoch()));
+    };
 
-    const auto now = Clock::now().time_since_epoch();
-    const auto into_second =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now % std::chrono::seconds(1));
-    const int remaining = dispatcher.remainingTime(1);
-    // The expiry is the start's whole second plus two seconds.
-    EXPECT_GE(remaining + into_second.count(), 1990);
-    EXPECT_LE(remaining + into_second.count(), 2000);
+    // The expiry is the start's whole second plus two seconds. The start is only known to lie
+    // between two readings of the clock, which a loaded machine may push far apart; a reading
+    // pair that straddles a second is taken again.
+    for (int attempt = 0; attempt < 10; ++attempt)
+    {
+        const Clock::time_point before = Clock::now();
+        dispatcher.registerTimer(1, 1500, Qt::VeryCoarseTimer, &object);
+        const Clock::time_point registered = Clock::now();
+        const int remaining = dispatcher.remainingTime(1);
+        const Clock::time_point after = Clock::now();
+        dispatcher.unregisterTimer(1);
+        if (wholeSecond(before) != wholeSecond(registered))
+            continue;
+
+        const Clock::time_point expiry = wholeSecond(before) + std::chrono::seconds(2);
+        // remainingTime truncates to whole milliseconds.
+        EXPECT_LE(std::chrono::milliseconds(remaining), expiry - before);
+        EXPECT_GE(std::chrono::milliseconds(remaining) + 1ms, expiry - after);
+        return;
+    }
+    FAIL() << "every attempt straddled a second";
 }
 
 TEST(AsioEventDispatcherTest, ProcessEventsWithoutWaitingNeverBlocks)
@@ -229,9 +246,17 @@ TEST(AsioEventDispatcherTest, AsioObjectsMadeOnTheThreadWhileAnotherThreadPosts)
                 made = true;
             });
 
+        // Keeps posting until the objects are made, however late a loaded machine runs the
+        // thread, with at most a thousand posts waiting at a time.
         int posted = 0;
-        while (!made && posted < 100000)
+        const auto deadline = Clock::now() + 10s;
+        while (!made && Clock::now() < deadline)
         {
+            if (posted - ran > 1000)
+            {
+                std::this_thread::yield();
+                continue;
+            }
             asio::post(*io_context,
                        [&, thread]()
                        {
