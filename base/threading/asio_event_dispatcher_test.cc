@@ -140,7 +140,9 @@ TEST(AsioEventDispatcherTest, ProcessEventsWithoutWaitingNeverBlocks)
             dispatcher->processEvents(QEventLoop::AllEvents);
             const auto start = Clock::now();
             EXPECT_FALSE(dispatcher->processEvents(QEventLoop::AllEvents));
-            EXPECT_LT(Clock::now() - start, 100ms);
+            // Nothing is pending, so a call that waited would never return; the bound only has
+            // to tell that apart from a thread that a loaded machine left waiting for a core.
+            EXPECT_LT(Clock::now() - start, 2s);
         });
 }
 
