@@ -223,6 +223,7 @@ void PcpPortMapper::startPhase(Phase phase)
 {
     phase_ = phase;
     retransmit_count_ = 0;
+    ++attempt_;
 
     switch (phase)
     {
@@ -249,8 +250,9 @@ void PcpPortMapper::sendRequest()
     asio::const_buffer buffer =
         std::visit([](const auto& request) { return requestBuffer(request); }, state->request);
 
-    socket_.async_send(buffer, [this, state](const std::error_code& error, size_t /* sent */) {
-        if (!state->alive || (finished_ && !renewing_))
+    socket_.async_send(buffer, [this, state, attempt = attempt_](const std::error_code& error,
+                                                                 size_t /* sent */) {
+        if (!state->alive || attempt != attempt_ || (finished_ && !renewing_))
             return;
         if (error == asio::error::operation_aborted)
             return;
@@ -270,8 +272,8 @@ void PcpPortMapper::startRetransmitTimer()
 {
     SharedPointer<IoState> state = io_state_;
     timer_.expires_after(g_retransmit_base * (1 << retransmit_count_));
-    timer_.async_wait([this, state](const std::error_code& error) {
-        if (!state->alive || (finished_ && !renewing_) || error)
+    timer_.async_wait([this, state, attempt = attempt_](const std::error_code& error) {
+        if (!state->alive || attempt != attempt_ || (finished_ && !renewing_) || error)
             return;
 
         ++retransmit_count_;

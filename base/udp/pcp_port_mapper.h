@@ -136,6 +136,9 @@ private:
     Type type_ = Type::NONE;
     Phase phase_ = Phase::PCP;
     int retransmit_count_ = 0;
+    // Counts the requests started; a send or timer completion already queued when a new one
+    // starts (a cancel cannot take back a completion that is queued) belongs to the old one.
+    uint64_t attempt_ = 0;
     bool finished_ = false;
     Protocols protocols_ = Protocols::PCP_THEN_NATPMP;
     uint16_t internal_port_ = 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -167,6 +169,30 @@ TEST_F(PcpPortMapperTest, RejectedPcpFallsBackToNatPmp)
         QByteArray::fromHex(QByteArray("00010000") + QByteArray::number(kInternalPort, 16) +
                             "000000000000");
     ASSERT_TRUE(test::waitFor([&]() { return peer_->received().last() == deletion; }));
+}
+
+// The answer and the retransmission timer are ready in the same turn of the loop: the answer
+// moves the mapper on to NAT-PMP, and the expiry, whose completion was already queued when the
+// timer was cancelled, must not count against (and resend) the new request.
+TEST_F(PcpPortMapperTest, ExpiryQueuedWithTheAnswerIsNotCountedAgainstTheNextRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "reject:2", "--ext-port", "50004"}));
+    makeMapper();
+    mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
+    // Only the send completion of the first request: it arms the 10 ms retransmission timer.
+    ASSERT_EQ(pump_.pollOne(), 1u);
+    // Without running the loop: the peer answers, and the timer expires meanwhile.
+    ASSERT_TRUE(peer_->waitForDatagrams(1)) << peer_->output().toStdString();
+    std::this_thread::sleep_for(200ms);
+    // From here on a retransmission would come only after seconds.
+    PcpPortMapper::setTimingForTesting(10s, 200ms);
+
+    ASSERT_TRUE(waitOutcome());
+    ASSERT_EQ(ready_->count(), 1);
+    EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::NATPMP);
+    const QList<QByteArray> sent = peer_->received();
+    EXPECT_EQ(sent.count(QByteArray::fromHex("0000")), 1);
+    EXPECT_EQ(sent.size(), 3);
 }
 
 TEST_F(PcpPortMapperTest, SilentPcpGatewayFallsBackAfterFourSends)

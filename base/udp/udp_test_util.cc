@@ -23,6 +23,14 @@ AsioPump::AsioPump()
     timer_.start(1);
 }
 
+size_t AsioPump::pollOne()
+{
+    // A poll that found no work at all leaves the context stopped.
+    if (context_.stopped())
+        context_.restart();
+    return context_.poll_one();
+}
+
 PeerProcess::PeerProcess(const QString& script, const QStringList& arguments)
 {
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this]() { readOutput(); });

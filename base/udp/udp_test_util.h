@@ -24,6 +24,8 @@ class AsioPump
 public:
     AsioPump();
     asio::io_context& context() { return context_; }
+    // Runs at most one ready handler now, outside the event loop; returns how many ran.
+    size_t pollOne();
 
 private:
     asio::io_context context_;
