@@ -1,6 +1,7 @@
 #include "base/udp/gateway_port_mapper.h"
 
 #include "base/threading/thread.h"
+#include "base/threading/thread_test_util.h"
 #include "base/udp/udp_test_util.h"
 #include "tests/support/test_util.h"
 
@@ -107,18 +108,15 @@ TEST_F(GatewayPortMapperTest, WorksOnAnAsioWorkerThread)
     udp_test::PeerProcess peer("pcp_peer.py", {"--bind", gateway_, "--ext-port", "50100"});
     ASSERT_TRUE(peer.waitReady());
 
-    Thread thread(Thread::ASIO);
-    thread.start();
-    QObject context;
-    context.moveToThread(&thread);
+    // Work reaches the thread through a runner whose hand-off the thread sanitizer can see.
+    test::ThreadRunner runner(Thread::ASIO);
 
     QString address;
     int port = 0;
     int outcomes = 0;
     GatewayPortMapper* mapper = nullptr;
     QObject receiver;
-    QMetaObject::invokeMethod(
-        &context,
+    runner.run(
         [&]() {
             mapper = new GatewayPortMapper();
             QObject::connect(mapper, &GatewayPortMapper::sig_ready, &receiver,
@@ -130,18 +128,16 @@ TEST_F(GatewayPortMapperTest, WorksOnAnAsioWorkerThread)
             QObject::connect(mapper, &GatewayPortMapper::sig_failed, &receiver,
                              [&]() { ++outcomes; });
             mapper->addUdpMapping(kInternalPort, 0x0C);
-        },
-        Qt::BlockingQueuedConnection);
+        });
 
     ASSERT_TRUE(test::waitFor([&]() { return outcomes > 0; }));
     EXPECT_EQ(address, "203.0.113.7");
     EXPECT_EQ(port, 50100);
 
-    QMetaObject::invokeMethod(&context, [&]() { delete mapper; }, Qt::BlockingQueuedConnection);
+    runner.run([&]() { delete mapper; });
     ASSERT_TRUE(test::waitFor(
         [&]() { return peer.received().last().mid(4, 4) == QByteArray(4, 0); })); // deletion
     EXPECT_EQ(outcomes, 1);
-    thread.stop();
 }
 
 } // namespace

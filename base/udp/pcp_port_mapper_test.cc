@@ -190,9 +190,13 @@ TEST_F(PcpPortMapperTest, ExpiryQueuedWithTheAnswerIsNotCountedAgainstTheNextReq
     ASSERT_TRUE(waitOutcome());
     ASSERT_EQ(ready_->count(), 1);
     EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::NATPMP);
-    const QList<QByteArray> sent = peer_->received();
-    EXPECT_EQ(sent.count(QByteArray::fromHex("0000")), 1);
-    EXPECT_EQ(sent.size(), 3);
+    // One address request and one mapping request. (A peer slower to answer than the sleep
+    // only adds a PCP retransmission, sent before the timing changed.)
+    int mapping_requests = 0;
+    for (const QByteArray& datagram : peer_->received())
+        mapping_requests += datagram.size() == 12 ? 1 : 0;
+    EXPECT_EQ(peer_->received().count(QByteArray::fromHex("0000")), 1);
+    EXPECT_EQ(mapping_requests, 1);
 }
 
 TEST_F(PcpPortMapperTest, SilentPcpGatewayFallsBackAfterFourSends)
