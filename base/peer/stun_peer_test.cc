@@ -165,5 +165,7 @@ TEST(StunPeerTest, NamesAreResolvedAndIpv6OnlyFails)
     const Outcome ipv6 = runStun(QStringLiteral("::1"), server.port());
     EXPECT_EQ(ipv6.ready, 0);
     EXPECT_EQ(ipv6.errors, 1);
-    EXPECT_LT(ipv6.elapsed_ms, kAttempt.count());
+    EXPECT_EQ(server.requests().size(), 1u) << "nothing is sent for an address we cannot use";
+    // Well before the three attempts a retrying peer would wait through, even on a busy machine.
+    EXPECT_LT(ipv6.elapsed_ms, 3 * kAttempt.count() - 10);
 }
