@@ -355,22 +355,8 @@ bool CredentialStore::storeReceived(SyncTransaction& transaction,
     SqlDatabase& db = database_.db();
     qint64 id = 0;
     qint64 stored_revision = 0;
-    {
-        SqlQuery query(db, "SELECT id, sync_revision FROM credentials WHERE guid=?");
-        query.addText(credential.guid);
-        switch (query.next())
-        {
-            case SqlQuery::ROW:
-                id = query.columnInt64(0);
-                stored_revision = query.columnInt64(1);
-                break;
-            case SqlQuery::DONE:
-                break;
-            default:
-                LOG_QUERY_ERROR(db);
-                return false;
-        }
-    }
+    if (!lookupRevisionByGuid(db, "credentials", credential.guid, &id, &stored_revision))
+        return false;
 
     if (id < 1)
     {
@@ -431,44 +417,10 @@ bool CredentialStore::addEmptyRow(const QString& guid, qint64* id)
 
 Database::FindResult CredentialStore::findRowIdByGuid(const QString& guid, qint64* id) const
 {
-    CHECK(id);
-    *id = 0;
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT id FROM credentials WHERE guid=?");
-    query.addText(guid);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *id = query.columnInt64(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    return lookupRowIdByGuid(database_, "credentials", guid, id);
 }
 
 Database::FindResult CredentialStore::findGuidByRowId(qint64 id, QString* guid) const
 {
-    CHECK(guid);
-    guid->clear();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT guid FROM credentials WHERE id=?");
-    query.addInt64(id);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *guid = query.columnText(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    return lookupGuidByRowId(database_, "credentials", id, guid);
 }

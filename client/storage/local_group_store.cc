@@ -363,46 +363,12 @@ bool LocalGroupStore::all(QList<LocalGroupConfig>* groups) const
 
 Database::FindResult LocalGroupStore::findRowIdByGuid(const QString& guid, qint64* id) const
 {
-    CHECK(id);
-    *id = 0;
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT id FROM local_groups WHERE guid=?");
-    query.addText(guid);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *id = query.columnInt64(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    return lookupRowIdByGuid(database_, "local_groups", guid, id);
 }
 
 Database::FindResult LocalGroupStore::findGuidByRowId(qint64 id, QString* guid) const
 {
-    CHECK(guid);
-    guid->clear();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT guid FROM local_groups WHERE id=?");
-    query.addInt64(id);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *guid = query.columnText(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    return lookupGuidByRowId(database_, "local_groups", id, guid);
 }
 
 bool LocalGroupStore::addEmptyRow(const QString& guid, qint64* id)

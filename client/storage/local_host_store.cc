@@ -118,16 +118,14 @@ Database::FindResult LocalHostStore::find(qint64 id, LocalHostConfig* host) cons
     return Database::FindResult::FOUND;
 }
 
-std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const
+std::optional<HostCredentials> resolveHostCredentials(Database& database, qint64 credential_id,
+                                                      const QString& username,
+                                                      const SecureString& password)
 {
-    LocalHostConfig host;
-    if (find(id, &host) != Database::FindResult::FOUND)
-        return std::nullopt;
-
-    if (host.credential_id > 0)
+    if (credential_id > 0)
     {
         CredentialConfig credential;
-        switch (CredentialStore(database_).find(host.credential_id, &credential))
+        switch (CredentialStore(database).find(credential_id, &credential))
         {
             case Database::FindResult::FOUND:
                 return HostCredentials{credential.username, credential.password};
@@ -137,7 +135,16 @@ std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const
                 return std::nullopt;
         }
     }
-    return HostCredentials{host.username, host.password};
+    return HostCredentials{username, password};
+}
+
+std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const
+{
+    LocalHostConfig host;
+    if (find(id, &host) != Database::FindResult::FOUND)
+        return std::nullopt;
+
+    return resolveHostCredentials(database_, host.credential_id, host.username, host.password);
 }
 
 Database::ReadResult LocalHostStore::list(qint64 group_id, QList<LocalHostConfig>* hosts) const
@@ -458,22 +465,8 @@ bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHost
     SqlDatabase& db = database_.db();
     qint64 id = 0;
     qint64 stored_revision = 0;
-    {
-        SqlQuery query(db, "SELECT id, sync_revision FROM local_hosts WHERE guid=?");
-        query.addText(host.guid);
-        switch (query.next())
-        {
-            case SqlQuery::ROW:
-                id = query.columnInt64(0);
-                stored_revision = query.columnInt64(1);
-                break;
-            case SqlQuery::DONE:
-                break;
-            default:
-                LOG_QUERY_ERROR(db);
-                return false;
-        }
-    }
+    if (!lookupRevisionByGuid(db, "local_hosts", host.guid, &id, &stored_revision))
+        return false;
 
     if (id > 0 && stored_revision == revision)
         return true;

@@ -18,6 +18,13 @@ struct HostCredentials
     SecureString password;
 };
 
+// The credentials a host entry offers: the shared credential |credential_id| points to when it is
+// set and still there, else the entry's own |username| and |password|. nullopt when reading the
+// shared credential fails.
+std::optional<HostCredentials> resolveHostCredentials(Database& database, qint64 credential_id,
+                                                      const QString& username,
+                                                      const SecureString& password);
+
 // The operator's own hosts: the rows of local_hosts, each a LocalHostConfig whose address and
 // secrets are sealed. A value object on the calling thread's Database; keeps no state.
 class LocalHostStore

@@ -378,46 +378,12 @@ bool ProfileStore::remove(qint64 id)
 
 Database::FindResult ProfileStore::findRowIdByGuid(const QString& guid, qint64* id) const
 {
-    CHECK(id);
-    *id = 0;
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT id FROM profiles WHERE guid=?");
-    query.addText(guid);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *id = query.columnInt64(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    return lookupRowIdByGuid(database_, "profiles", guid, id);
 }
 
 Database::FindResult ProfileStore::findGuidByRowId(qint64 id, QString* guid) const
 {
-    CHECK(guid);
-    guid->clear();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT guid FROM profiles WHERE id=?");
-    query.addInt64(id);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *guid = query.columnText(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    return lookupGuidByRowId(database_, "profiles", id, guid);
 }
 
 bool ProfileStore::addEmptyRow(const QString& guid, qint64* id)
@@ -496,22 +462,8 @@ bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConf
     SqlDatabase& db = database_.db();
     qint64 id = 0;
     qint64 stored_revision = 0;
-    {
-        SqlQuery query(db, "SELECT id, sync_revision FROM profiles WHERE guid=?");
-        query.addText(profile.guid);
-        switch (query.next())
-        {
-            case SqlQuery::ROW:
-                id = query.columnInt64(0);
-                stored_revision = query.columnInt64(1);
-                break;
-            case SqlQuery::DONE:
-                break;
-            default:
-                LOG_QUERY_ERROR(db);
-                return false;
-        }
-    }
+    if (!lookupRevisionByGuid(db, "profiles", profile.guid, &id, &stored_revision))
+        return false;
 
     if (id < 1)
     {

@@ -3,7 +3,6 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 #include "base/peer/host_id.h"
-#include "client/storage/credential_store.h"
 #include "client/storage/storage_util.h"
 #include "client/storage/sync_transaction.h"
 
@@ -77,20 +76,7 @@ std::optional<HostCredentials> RouterHostStore::credentials(uint64_t host_id) co
     if (find(host_id, &host) != Database::FindResult::FOUND)
         return std::nullopt;
 
-    if (host.credential_id > 0)
-    {
-        CredentialConfig credential;
-        switch (CredentialStore(database_).find(host.credential_id, &credential))
-        {
-            case Database::FindResult::FOUND:
-                return HostCredentials{credential.username, credential.password};
-            case Database::FindResult::NOT_FOUND:
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return HostCredentials{host.username, host.password};
+    return resolveHostCredentials(database_, host.credential_id, host.username, host.password);
 }
 
 Database::ReadResult RouterHostStore::list(QList<RouterHostConfig>* hosts) const

@@ -3,8 +3,10 @@
 
 #include "base/logging.h"
 #include "base/sql/sql_database.h"
+#include "client/storage/database.h"
 
 #include <QDateTime>
+#include <QString>
 
 // Small helpers shared by the address-book stores.
 
@@ -25,5 +27,31 @@ inline qint64 storageNow()
             return result;                            \
         }                                             \
     } while (false)
+
+// The name of one of our own tables. The constructor runs only at compile time, so nothing read
+// at run time can end up in the SQL text this name is pasted into.
+class SqlTableName
+{
+public:
+    consteval SqlTableName(const char* name) : name_(name) {}
+
+    const char* name() const { return name_; }
+
+private:
+    const char* name_;
+};
+
+// The row id of the row of |table| with |guid| (any sync state); *id is 0 unless FOUND.
+Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, const QString& guid,
+                                       qint64* id);
+
+// The guid of the row of |table| with row id |id|; *guid is empty unless FOUND.
+Database::FindResult lookupGuidByRowId(Database& database, SqlTableName table, qint64 id,
+                                       QString* guid);
+
+// The row id and revision of the row of |table| with |guid|, for a record received from the
+// server; both stay 0 when there is no such row. False when the read fails.
+bool lookupRevisionByGuid(SqlDatabase& db, SqlTableName table, const QString& guid, qint64* id,
+                          qint64* revision);
 
 #endif  // CLIENT_STORAGE_STORAGE_UTIL_H

@@ -1,0 +1,76 @@
+#include "client/storage/storage_util.h"
+
+#include "base/sql/sql_query.h"
+
+#include <string>
+
+Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, const QString& guid,
+                                       qint64* id)
+{
+    CHECK(id);
+    *id = 0;
+    CHECK_DATABASE_VALID(database, Database::FindResult::FAILED);
+
+    SqlDatabase& db = database.db();
+    SqlQuery query(db, std::string("SELECT id FROM ") + table.name() + " WHERE guid=?");
+    query.addText(guid);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            *id = query.columnInt64(0);
+            return Database::FindResult::FOUND;
+        case SqlQuery::DONE:
+            return Database::FindResult::NOT_FOUND;
+        default:
+            LOG_QUERY_ERROR(db);
+            return Database::FindResult::FAILED;
+    }
+}
+
+Database::FindResult lookupGuidByRowId(Database& database, SqlTableName table, qint64 id,
+                                       QString* guid)
+{
+    CHECK(guid);
+    guid->clear();
+    CHECK_DATABASE_VALID(database, Database::FindResult::FAILED);
+
+    SqlDatabase& db = database.db();
+    SqlQuery query(db, std::string("SELECT guid FROM ") + table.name() + " WHERE id=?");
+    query.addInt64(id);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            *guid = query.columnText(0);
+            return Database::FindResult::FOUND;
+        case SqlQuery::DONE:
+            return Database::FindResult::NOT_FOUND;
+        default:
+            LOG_QUERY_ERROR(db);
+            return Database::FindResult::FAILED;
+    }
+}
+
+bool lookupRevisionByGuid(SqlDatabase& db, SqlTableName table, const QString& guid, qint64* id,
+                          qint64* revision)
+{
+    CHECK(id);
+    CHECK(revision);
+    *id = 0;
+    *revision = 0;
+
+    SqlQuery query(db,
+                   std::string("SELECT id, sync_revision FROM ") + table.name() + " WHERE guid=?");
+    query.addText(guid);
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            *id = query.columnInt64(0);
+            *revision = query.columnInt64(1);
+            return true;
+        case SqlQuery::DONE:
+            return true;
+        default:
+            LOG_QUERY_ERROR(db);
+            return false;
+    }
+}
