@@ -202,11 +202,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     CredentialConfig stored;
     {
@@ -263,11 +260,8 @@ bool CredentialStore::remove(qint64 id)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     {
         SqlQuery query(db, "DELETE FROM credentials WHERE id=? AND sync_revision=0");

@@ -102,11 +102,8 @@ bool Database::import(const std::optional<RouterConfig>& router,
     CHECK_DATABASE_VALID(*this, false);
 
     SqlTransaction transaction(db_);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     RouterStore router_store(*this);
     RouterConfig current;

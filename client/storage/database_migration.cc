@@ -15,6 +15,7 @@
 #include "client/storage/database_store.h"
 #include "client/storage/router_host_store.h"
 #include "client/storage/router_store.h"
+#include "client/storage/storage_util.h"
 #include "messages/storage.pb.h"
 
 #include <QDir>
@@ -277,11 +278,8 @@ bool DatabaseMigration::copyBook(SqlDatabase& old_db, SqlDatabase& new_db, qint6
                                  const QString& name)
 {
     SqlTransaction transaction(new_db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     if (!copyRows(old_db, new_db, "settings",
                   {{"name", ColumnType::TEXT}, {"value", ColumnType::TEXT}}, kSettingsFilter,
@@ -624,11 +622,8 @@ bool DatabaseMigration::finish(Database& database, const QString& old_file)
     }
 
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     if (router)
     {

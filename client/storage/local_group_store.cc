@@ -236,11 +236,8 @@ bool LocalGroupStore::moveOrModify(const LocalGroupConfig* group, qint64 id, qin
 {
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     switch (loopTest(db, id, parent_id))
     {
@@ -272,12 +269,7 @@ bool LocalGroupStore::moveOrModify(const LocalGroupConfig* group, qint64 id, qin
         return false;
     }
 
-    if (!transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
-        return false;
-    }
-    return true;
+    return commitTransaction(transaction);
 }
 
 bool LocalGroupStore::remove(qint64 id)
@@ -292,21 +284,13 @@ bool LocalGroupStore::remove(qint64 id)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     if (!removeGroupTree(db, id))
         return false;
 
-    if (!transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
-        return false;
-    }
-    return true;
+    return commitTransaction(transaction);
 }
 
 Database::FindResult LocalGroupStore::find(qint64 id, LocalGroupConfig* group) const

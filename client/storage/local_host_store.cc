@@ -308,11 +308,8 @@ bool LocalHostStore::modify(LocalHostConfig& host)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     LocalHostConfig stored;
     {
@@ -361,12 +358,7 @@ bool LocalHostStore::modify(LocalHostConfig& host)
         return false;
     }
 
-    if (!transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
-        return false;
-    }
-    return true;
+    return commitTransaction(transaction);
 }
 
 bool LocalHostStore::move(qint64 id, qint64 group_id)
@@ -429,19 +421,11 @@ bool LocalHostStore::remove(qint64 id)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
     if (!removeHost(db, id))
         return false;
-    if (!transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
-        return false;
-    }
-    return true;
+    return commitTransaction(transaction);
 }
 
 bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHostConfig& host,

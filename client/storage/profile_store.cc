@@ -98,11 +98,8 @@ bool ProfileStore::ensureDefaultProfile()
     const bool own_transaction = !db.isTransactionActive();
     if (own_transaction)
     {
-        if (!transaction.begin(SqlDatabase::IMMEDIATE))
-        {
-            LOG(LS_ERROR) << "Unable to begin transaction";
+        if (!beginWriteTransaction(transaction))
             return false;
-        }
         found = exists();
         if (!found)
             return false;
@@ -125,11 +122,8 @@ bool ProfileStore::ensureDefaultProfile()
         return false;
     }
 
-    if (own_transaction && !transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
+    if (own_transaction && !commitTransaction(transaction))
         return false;
-    }
 
     LOG(LS_INFO) << "Default profile created";
     return true;
@@ -276,11 +270,8 @@ bool ProfileStore::modify(ProfileConfig& profile)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     ProfileConfig stored;
     {
@@ -320,11 +311,8 @@ bool ProfileStore::modify(ProfileConfig& profile)
         return false;
     }
 
-    if (!transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
+    if (!commitTransaction(transaction))
         return false;
-    }
 
     profile.modify_time = now;
     return true;
@@ -336,11 +324,8 @@ bool ProfileStore::remove(qint64 id)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     int changed = 0;
     {

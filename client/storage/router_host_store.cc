@@ -201,11 +201,8 @@ bool RouterHostStore::modify(const RouterHostConfig& host)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     RouterHostConfig stored;
     stored.host_id = host.host_id;
@@ -284,11 +281,8 @@ bool RouterHostStore::setProfileId(uint64_t host_id, qint64 profile_id)
     }
 
     SqlTransaction transaction(db);
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     {
         SqlQuery query(db,
@@ -309,12 +303,7 @@ bool RouterHostStore::setProfileId(uint64_t host_id, qint64 profile_id)
             return false;
     }
 
-    if (!transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
-        return false;
-    }
-    return true;
+    return commitTransaction(transaction);
 }
 
 bool RouterHostStore::updateCheckTime(uint64_t host_id)

@@ -80,11 +80,8 @@ bool RouterStore::clearConfig()
 bool RouterStore::save(const RouterConfig& router)
 {
     SqlTransaction transaction(database().db());
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     RouterConfig stored;
     const Database::FindResult found = find(&stored);
@@ -137,11 +134,8 @@ bool RouterStore::save(const RouterConfig& router)
 bool RouterStore::setSyncStorageResetPending(const RouterConfig& router)
 {
     SqlTransaction transaction(database().db());
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return false;
-    }
 
     RouterConfig stored;
     if (find(&stored) != Database::FindResult::FOUND)
@@ -181,11 +175,8 @@ Database::SyncResult RouterStore::setSyncStorage(const RouterConfig& router,
                                                  const SecureByteArray& key, bool reset)
 {
     SqlTransaction transaction(database().db());
-    if (!transaction.begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(transaction))
         return Database::SyncResult::FAILED;
-    }
 
     RouterConfig stored;
     switch (find(&stored))
@@ -258,10 +249,7 @@ Database::SyncResult RouterStore::setSyncStorage(const RouterConfig& router,
         return Database::SyncResult::FAILED;
     }
 
-    if (!transaction.commit())
-    {
-        LOG(LS_ERROR) << "Unable to commit transaction";
+    if (!commitTransaction(transaction))
         return Database::SyncResult::FAILED;
-    }
     return Database::SyncResult::DONE;
 }

@@ -1,8 +1,29 @@
 #include "client/storage/storage_util.h"
 
 #include "base/sql/sql_query.h"
+#include "base/sql/sql_transaction.h"
 
 #include <string>
+
+bool beginWriteTransaction(SqlTransaction& transaction)
+{
+    if (!transaction.begin(SqlDatabase::IMMEDIATE))
+    {
+        LOG(LS_ERROR) << "Unable to begin transaction";
+        return false;
+    }
+    return true;
+}
+
+bool commitTransaction(SqlTransaction& transaction)
+{
+    if (!transaction.commit())
+    {
+        LOG(LS_ERROR) << "Unable to commit transaction";
+        return false;
+    }
+    return true;
+}
 
 Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, const QString& guid,
                                        qint64* id)

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+class SqlTransaction;
+
 // Small helpers shared by the address-book stores.
 
 // Seconds since the Unix epoch.
@@ -27,6 +29,12 @@ inline qint64 storageNow()
             return result;                            \
         }                                             \
     } while (false)
+
+// Begins |transaction| as IMMEDIATE, so it holds the write lock from the start; logs a failure.
+bool beginWriteTransaction(SqlTransaction& transaction);
+
+// Commits |transaction|; logs a failure.
+bool commitTransaction(SqlTransaction& transaction);
 
 // The name of one of our own tables. The constructor runs only at compile time, so nothing read
 // at run time can end up in the SQL text this name is pasted into.

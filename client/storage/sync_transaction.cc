@@ -15,11 +15,8 @@ Database::SyncResult SyncTransaction::begin(const QByteArray& storage_id)
     transaction_.reset();
 
     auto transaction = std::make_unique<SqlTransaction>(database_.db());
-    if (!transaction->begin(SqlDatabase::IMMEDIATE))
-    {
-        LOG(LS_ERROR) << "Unable to begin transaction";
+    if (!beginWriteTransaction(*transaction))
         return Database::SyncResult::FAILED;
-    }
 
     RouterConfig router;
     const Database::FindResult found = RouterStore(database_).find(&router);
