@@ -1,5 +1,7 @@
 #include "tests/peers/fake_host.h"
 
+#include "tests/peers/loopback_server.h"
+
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
@@ -133,29 +135,17 @@ void writeHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length)
 class FakeHost::Impl
 {
 public:
-    explicit Impl(Options options)
-        : options_(std::move(options)),
-          work_(asio::make_work_guard(context_)),
-          acceptor_(context_, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+    explicit Impl(Options options) : options_(std::move(options))
     {
-        doAccept();
-        thread_ = std::thread([this]() { context_.run(); });
+        server_.start([this](asio::ip::tcp::socket socket) { onAccepted(std::move(socket)); });
     }
 
     ~Impl()
     {
-        asio::post(context_,
-                   [this]()
-                   {
-                       std::error_code ignored;
-                       acceptor_.close(ignored);
-                       sessions_.clear();
-                       work_.reset();
-                   });
-        thread_.join();
+        server_.stop([this]() { sessions_.clear(); });
     }
 
-    uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    uint16_t port() const { return server_.port(); }
 
     const Options options_;
 
@@ -170,12 +160,9 @@ public:
     uint64_t user_data_bytes_ = 0;
 
 private:
-    void doAccept();
+    void onAccepted(asio::ip::tcp::socket socket);
 
-    asio::io_context context_;
-    asio::executor_work_guard<asio::io_context::executor_type> work_;
-    asio::ip::tcp::acceptor acceptor_;
-    std::thread thread_;
+    LoopbackServer server_;
     std::vector<std::shared_ptr<Session>> sessions_;
 };
 
@@ -635,18 +622,11 @@ private:
     Bn B_;
 };
 
-void FakeHost::Impl::doAccept()
+void FakeHost::Impl::onAccepted(asio::ip::tcp::socket socket)
 {
-    acceptor_.async_accept(
-        [this](const std::error_code& error_code, asio::ip::tcp::socket socket)
-        {
-            if (error_code)
-                return;
-            auto session = std::make_shared<Session>(this, std::move(socket));
-            sessions_.push_back(session);
-            session->start();
-            doAccept();
-        });
+    auto session = std::make_shared<Session>(this, std::move(socket));
+    sessions_.push_back(session);
+    session->start();
 }
 
 FakeHost::FakeHost(Options options) : impl_(std::make_unique<Impl>(std::move(options)))

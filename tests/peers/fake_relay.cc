@@ -1,5 +1,7 @@
 #include "tests/peers/fake_relay.h"
 
+#include "tests/peers/loopback_server.h"
+
 #include "messages/relay_peer.pb.h"
 
 #include <asio.hpp>
@@ -109,10 +111,7 @@ private:
 class FakeRelay::Impl
 {
 public:
-    explicit Impl(Options options)
-        : options_(std::move(options)),
-          work_(asio::make_work_guard(context_)),
-          acceptor_(context_, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+    explicit Impl(Options options) : options_(std::move(options))
     {
         EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_X25519, nullptr);
         EVP_PKEY_keygen_init(ctx);
@@ -126,25 +125,21 @@ public:
         iv_.resize(12);
         RAND_bytes(reinterpret_cast<unsigned char*>(iv_.data()), 12);
 
-        doAccept();
-        thread_ = std::thread([this]() { context_.run(); });
+        server_.start([this](asio::ip::tcp::socket socket) { onAccepted(std::move(socket)); });
     }
 
     ~Impl()
     {
-        asio::post(context_,
-                   [this]()
-                   {
-                       std::error_code ignored;
-                       acceptor_.close(ignored);
-                       for (auto& socket : sockets_) socket->close(ignored);
-                       work_.reset();
-                   });
-        thread_.join();
+        server_.stop(
+            [this]()
+            {
+                std::error_code ignored;
+                for (auto& socket : sockets_) socket->close(ignored);
+            });
         EVP_PKEY_free(key_);
     }
 
-    uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    uint16_t port() const { return server_.port(); }
 
     const Options options_;
     QByteArray public_key_;
@@ -171,18 +166,11 @@ private:
         socket->close(ignored);
     }
 
-    void doAccept()
+    void onAccepted(asio::ip::tcp::socket accepted)
     {
-        acceptor_.async_accept(
-            [this](const std::error_code& error_code, asio::ip::tcp::socket accepted)
-            {
-                if (error_code)
-                    return;
-                auto socket = std::make_shared<asio::ip::tcp::socket>(std::move(accepted));
-                sockets_.push_back(socket);
-                readLength(socket);
-                doAccept();
-            });
+        auto socket = std::make_shared<asio::ip::tcp::socket>(std::move(accepted));
+        sockets_.push_back(socket);
+        readLength(socket);
     }
 
     void readLength(const Socket& socket)
@@ -283,7 +271,7 @@ private:
             return;
         }
 
-        auto host = std::make_shared<asio::ip::tcp::socket>(context_);
+        auto host = std::make_shared<asio::ip::tcp::socket>(server_.context());
         sockets_.push_back(host);
         host->async_connect(
             asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), options_.host_port),
@@ -303,10 +291,7 @@ private:
             });
     }
 
-    asio::io_context context_;
-    asio::executor_work_guard<asio::io_context::executor_type> work_;
-    asio::ip::tcp::acceptor acceptor_;
-    std::thread thread_;
+    LoopbackServer server_;
     EVP_PKEY* key_ = nullptr;
     std::vector<Socket> sockets_;
 };

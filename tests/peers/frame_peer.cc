@@ -1,5 +1,7 @@
 #include "tests/peers/frame_peer.h"
 
+#include "tests/peers/loopback_server.h"
+
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
@@ -39,37 +41,29 @@ void writeHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length)
 class FramePeer::Impl
 {
 public:
-    explicit Impl(const Options& options)
-        : options_(options),
-          work_(asio::make_work_guard(context_)),
-          acceptor_(context_,
-                    asio::ip::tcp::endpoint(asio::ip::make_address(options.bind_address), 0))
+    explicit Impl(const Options& options) : options_(options), server_(options.bind_address)
     {
         for (int i = 0; i < 12; ++i) peer_iv_.append(static_cast<char>(0x30 + i));
-        doAccept();
-        thread_ = std::thread([this]() { context_.run(); });
+        server_.start([this](asio::ip::tcp::socket socket) { startConnection(std::move(socket)); });
     }
 
     ~Impl()
     {
-        asio::post(context_,
-                   [this]()
-                   {
-                       std::error_code ignored;
-                       acceptor_.close(ignored);
-                       if (socket_)
-                           socket_->close(ignored);
-                       work_.reset();
-                   });
-        thread_.join();
+        server_.stop(
+            [this]()
+            {
+                std::error_code ignored;
+                if (socket_)
+                    socket_->close(ignored);
+            });
     }
 
-    uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    uint16_t port() const { return server_.port(); }
 
     template <typename F>
     void post(F&& function)
     {
-        asio::post(context_, std::forward<F>(function));
+        asio::post(server_.context(), std::forward<F>(function));
     }
 
     void flush()
@@ -150,18 +144,6 @@ public:
     uint64_t user_data_bytes_ = 0;
 
 private:
-    void doAccept()
-    {
-        acceptor_.async_accept(
-            [this](const std::error_code& error_code, asio::ip::tcp::socket socket)
-            {
-                if (error_code)
-                    return;
-                startConnection(std::move(socket));
-                doAccept();
-            });
-    }
-
     void startConnection(asio::ip::tcp::socket socket)
     {
         if (socket_)
@@ -440,10 +422,7 @@ private:
     }
 
     const Options options_;
-    asio::io_context context_;
-    asio::executor_work_guard<asio::io_context::executor_type> work_;
-    asio::ip::tcp::acceptor acceptor_;
-    std::thread thread_;
+    LoopbackServer server_;
 
     // Peer thread only.
     std::shared_ptr<asio::ip::tcp::socket> socket_;

@@ -1,5 +1,7 @@
 #include "tests/peers/scripted_proxy.h"
 
+#include "tests/peers/loopback_server.h"
+
 #include <asio.hpp>
 
 #include <array>
@@ -70,29 +72,15 @@ private:
 class ScriptedProxy::Impl
 {
 public:
-    explicit Impl(Script script)
-        : script_(script),
-          work_(asio::make_work_guard(context_)),
-          acceptor_(context_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+    explicit Impl(Script script) : script_(script)
     {
-        doAccept();
-        thread_ = std::thread([this]() { context_.run(); });
+        server_.start([this](tcp::socket socket) { onAccepted(std::move(socket)); });
     }
 
-    ~Impl()
-    {
-        asio::post(context_,
-                   [this]()
-                   {
-                       std::error_code ignored;
-                       acceptor_.close(ignored);
-                       work_.reset();
-                       context_.stop();
-                   });
-        thread_.join();
-    }
+    // Sessions a script left hanging are abandoned rather than waited for.
+    ~Impl() { server_.stop({}, /*abandon_pending=*/true); }
 
-    uint16_t port() const { return acceptor_.local_endpoint().port(); }
+    uint16_t port() const { return server_.port(); }
 
     mutable std::mutex mutex_;
     std::string target_;
@@ -110,28 +98,21 @@ private:
     };
     using SessionPtr = std::shared_ptr<Session>;
 
-    void doAccept()
+    void onAccepted(tcp::socket socket)
     {
-        acceptor_.async_accept(
-            [this](std::error_code error, tcp::socket socket)
-            {
-                if (error)
-                    return;
-                {
-                    std::lock_guard lock(mutex_);
-                    ++connections_;
-                }
-                auto session = std::make_shared<Session>(std::move(socket));
-                if (script_.hang)
-                    hang(session);
-                else if (script_.protocol == Protocol::HTTP)
-                    readHttp(session);
-                else if (script_.protocol == Protocol::SOCKS4)
-                    readSocks4(session);
-                else
-                    readSocks5Greeting(session);
-                doAccept();
-            });
+        {
+            std::lock_guard lock(mutex_);
+            ++connections_;
+        }
+        auto session = std::make_shared<Session>(std::move(socket));
+        if (script_.hang)
+            hang(session);
+        else if (script_.protocol == Protocol::HTTP)
+            readHttp(session);
+        else if (script_.protocol == Protocol::SOCKS4)
+            readSocks4(session);
+        else
+            readSocks5Greeting(session);
     }
 
     void hang(const SessionPtr& session)
@@ -154,7 +135,7 @@ private:
     void connectAndRelay(const SessionPtr& session, const std::string& host, uint16_t port,
                          std::function<std::string(bool)> reply)
     {
-        auto resolver = std::make_shared<tcp::resolver>(context_);
+        auto resolver = std::make_shared<tcp::resolver>(server_.context());
         resolver->async_resolve(
             host, std::to_string(port),
             [this, session, resolver, reply](std::error_code error,
@@ -167,7 +148,7 @@ private:
                                       [session, text](std::error_code, size_t) {});
                     return;
                 }
-                auto target = std::make_shared<tcp::socket>(context_);
+                auto target = std::make_shared<tcp::socket>(server_.context());
                 asio::async_connect(
                     *target, results,
                     [session, target, reply](std::error_code error, const tcp::endpoint&)
@@ -468,10 +449,7 @@ private:
     }
 
     const Script script_;
-    asio::io_context context_;
-    asio::executor_work_guard<asio::io_context::executor_type> work_;
-    tcp::acceptor acceptor_;
-    std::thread thread_;
+    LoopbackServer server_;
 };
 
 ScriptedProxy::ScriptedProxy(Script script) : impl_(std::make_unique<Impl>(script)) {}
