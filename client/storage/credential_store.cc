@@ -29,16 +29,9 @@ bool readCredential(SqlQuery& query, CredentialConfig* credential)
 
 Database::FindResult findOne(SqlDatabase& db, SqlQuery& query, CredentialConfig* credential)
 {
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            break;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found != Database::FindResult::FOUND)
+        return found;
     return readCredential(query, credential) ? Database::FindResult::FOUND
                                              : Database::FindResult::UNREADABLE;
 }

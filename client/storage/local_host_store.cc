@@ -99,16 +99,9 @@ Database::FindResult LocalHostStore::find(qint64 id, LocalHostConfig* host) cons
     SqlDatabase& db = database_.db();
     SqlQuery query(db, FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE id=? AND sync_state=0");
     query.addInt64(id);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            break;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found != Database::FindResult::FOUND)
+        return found;
 
     if (!readLocalHost(query, host))
     {

@@ -141,16 +141,9 @@ Database::FindResult ProfileStore::find(qint64 id, ProfileConfig* profile) const
                    "WHERE id=? AND sync_state=0");
     query.addInt64(id);
 
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            break;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found != Database::FindResult::FOUND)
+        return found;
 
     if (!readProfile(query, profile))
     {
@@ -175,16 +168,9 @@ Database::FindResult ProfileStore::findByGuid(const QString& guid, ProfileConfig
                    "WHERE guid=? AND sync_state=0");
     query.addText(guid);
 
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            break;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found != Database::FindResult::FOUND)
+        return found;
 
     if (!readProfile(query, profile))
     {

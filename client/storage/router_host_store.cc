@@ -51,16 +51,9 @@ Database::FindResult RouterHostStore::find(uint64_t host_id, RouterHostConfig* h
     SqlQuery query(db,
                    FYREL_ROUTER_HOST_COLUMNS " FROM router_hosts WHERE host_id=? AND sync_state=0");
     query.addUInt64(host_id);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            break;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found != Database::FindResult::FOUND)
+        return found;
 
     if (!readRouterHost(query, host))
     {

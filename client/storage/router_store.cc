@@ -25,16 +25,9 @@ Database::FindResult RouterStore::find(RouterConfig* router) const
     SqlQuery query(db, "SELECT value FROM settings WHERE name=?");
     query.addText(QString::fromLatin1(kSettingRouter));
 
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            break;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found != Database::FindResult::FOUND)
+        return found;
 
     router->database_guid = database().guid();
     const QByteArray data = QByteArray::fromBase64(query.columnText(0).toLatin1());

@@ -25,6 +25,20 @@ bool commitTransaction(SqlTransaction& transaction)
     return true;
 }
 
+Database::FindResult stepToRow(SqlDatabase& db, SqlQuery& query)
+{
+    switch (query.next())
+    {
+        case SqlQuery::ROW:
+            return Database::FindResult::FOUND;
+        case SqlQuery::DONE:
+            return Database::FindResult::NOT_FOUND;
+        default:
+            LOG_QUERY_ERROR(db);
+            return Database::FindResult::FAILED;
+    }
+}
+
 Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, const QString& guid,
                                        qint64* id)
 {
@@ -35,17 +49,10 @@ Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, c
     SqlDatabase& db = database.db();
     SqlQuery query(db, std::string("SELECT id FROM ") + table.name() + " WHERE guid=?");
     query.addText(guid);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *id = query.columnInt64(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found == Database::FindResult::FOUND)
+        *id = query.columnInt64(0);
+    return found;
 }
 
 Database::FindResult lookupGuidByRowId(Database& database, SqlTableName table, qint64 id,
@@ -58,17 +65,10 @@ Database::FindResult lookupGuidByRowId(Database& database, SqlTableName table, q
     SqlDatabase& db = database.db();
     SqlQuery query(db, std::string("SELECT guid FROM ") + table.name() + " WHERE id=?");
     query.addInt64(id);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *guid = query.columnText(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found == Database::FindResult::FOUND)
+        *guid = query.columnText(0);
+    return found;
 }
 
 bool lookupRevisionByGuid(SqlDatabase& db, SqlTableName table, const QString& guid, qint64* id,

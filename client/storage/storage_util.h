@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+class SqlQuery;
 class SqlTransaction;
 
 // Small helpers shared by the address-book stores.
@@ -35,6 +36,10 @@ bool beginWriteTransaction(SqlTransaction& transaction);
 
 // Commits |transaction|; logs a failure.
 bool commitTransaction(SqlTransaction& transaction);
+
+// Steps |query| to the one row it looks for: FOUND when it is there (the query then reads it),
+// NOT_FOUND when there is none, FAILED (logged) when the step fails.
+Database::FindResult stepToRow(SqlDatabase& db, SqlQuery& query);
 
 // The name of one of our own tables. The constructor runs only at compile time, so nothing read
 // at run time can end up in the SQL text this name is pasted into.
