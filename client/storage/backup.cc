@@ -19,6 +19,7 @@
 #include "client/storage/profile_store.h"
 #include "client/storage/router_host_store.h"
 #include "client/storage/router_store.h"
+#include "client/storage/storage_util.h"
 #include "client/storage/unlock_store.h"
 #include "messages/storage.pb.h"
 
@@ -26,7 +27,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QQueue>
-#include <QSaveFile>
 #include <QSet>
 
 namespace
@@ -457,21 +457,9 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
         return Result::DATABASE_ERROR;
     }
 
-    QSaveFile save(path);
-    save.setDirectWriteFallback(true);
-    if (!save.open(QIODevice::WriteOnly))
-    {
-        LOG(LS_ERROR) << "Unable to open file" << path << ":" << save.errorString();
+    // The backup holds the whole address book, so it is the user's alone.
+    if (!writePrivateFile(path, bytes))
         return Result::FILE_ERROR;
-    }
-    // The backup holds the whole address book: private to the user from the first byte.
-    save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (save.write(bytes) != bytes.size() || !save.commit())
-    {
-        LOG(LS_ERROR) << "Unable to write file" << path << ":" << save.errorString();
-        save.cancelWriting();
-        return Result::FILE_ERROR;
-    }
 
     if (report)
         *report = counts;

@@ -7,10 +7,10 @@
 #include "base/logging.h"
 #include "base/serialization.h"
 #include "client/config/record_limits.h"
+#include "client/storage/storage_util.h"
 #include "messages/storage.pb.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 namespace
@@ -111,21 +111,9 @@ CredentialFile::Result CredentialFile::exportToFile(const QList<CredentialConfig
         return Result::ENCRYPTION_ERROR;
     }
 
-    QSaveFile save(path);
-    save.setDirectWriteFallback(true);
-    if (!save.open(QIODevice::WriteOnly))
-    {
-        LOG(LS_ERROR) << "Unable to open file" << path << ":" << save.errorString();
-        return Result::FILE_ERROR;
-    }
     // Everything in it is sealed, but a file of passwords stays the user's own all the same.
-    save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (save.write(bytes) != bytes.size() || !save.commit())
-    {
-        LOG(LS_ERROR) << "Unable to write file" << path << ":" << save.errorString();
-        save.cancelWriting();
+    if (!writePrivateFile(path, bytes))
         return Result::FILE_ERROR;
-    }
 
     return Result::OK;
 }

@@ -3,6 +3,8 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 
+#include <QSaveFile>
+
 #include <string>
 
 bool beginWriteTransaction(SqlTransaction& transaction)
@@ -20,6 +22,25 @@ bool commitTransaction(SqlTransaction& transaction)
     if (!transaction.commit())
     {
         LOG(LS_ERROR) << "Unable to commit transaction";
+        return false;
+    }
+    return true;
+}
+
+bool writePrivateFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile save(path);
+    save.setDirectWriteFallback(true);
+    if (!save.open(QIODevice::WriteOnly))
+    {
+        LOG(LS_ERROR) << "Unable to open file" << path << ":" << save.errorString();
+        return false;
+    }
+    save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (save.write(bytes) != bytes.size() || !save.commit())
+    {
+        LOG(LS_ERROR) << "Unable to write file" << path << ":" << save.errorString();
+        save.cancelWriting();
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "base/sql/sql_database.h"
 #include "client/storage/database.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -40,6 +41,10 @@ bool commitTransaction(SqlTransaction& transaction);
 // Steps |query| to the one row it looks for: FOUND when it is there (the query then reads it),
 // NOT_FOUND when there is none, FAILED (logged) when the step fails.
 Database::FindResult stepToRow(SqlDatabase& db, SqlQuery& query);
+
+// Writes |bytes| to |path| as a whole or not at all, readable by the user alone from the first
+// byte; logs a failure.
+bool writePrivateFile(const QString& path, const QByteArray& bytes);
 
 // The name of one of our own tables. The constructor runs only at compile time, so nothing read
 // at run time can end up in the SQL text this name is pasted into.
