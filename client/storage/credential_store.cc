@@ -172,11 +172,8 @@ bool CredentialStore::add(CredentialConfig& credential)
         .addBlob(*data)
         .addText(credential.guid)
         .addInt64(now);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     credential.id = db.lastInsertRowId();
     credential.modify_time = now;
@@ -238,11 +235,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
         .addBlob(*data)
         .addInt64(storageNow())
         .addInt64(merged.id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     return transaction.commit();
 }
@@ -259,11 +253,8 @@ bool CredentialStore::remove(qint64 id)
     {
         SqlQuery query(db, "DELETE FROM credentials WHERE id=? AND sync_revision=0");
         query.addInt64(id);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
     }
     {
         SqlQuery query(db,
@@ -271,11 +262,8 @@ bool CredentialStore::remove(qint64 id)
                        "sync_dirty=sync_dirty+1, sync_state=? WHERE id=? AND sync_revision!=0 AND "
                        "sync_state=0");
         query.addInt64(storageNow()).addInt64(1).addInt64(id);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
     }
 
     return transaction.commit();
@@ -356,12 +344,7 @@ bool CredentialStore::storeReceived(SyncTransaction& transaction,
             .addText(credential.guid)
             .addInt64(credential.modify_time)
             .addInt64(revision);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
-            return false;
-        }
-        return true;
+        return execOrLog(db, query);
     }
 
     if (stored_revision == revision)
@@ -376,12 +359,7 @@ bool CredentialStore::storeReceived(SyncTransaction& transaction,
         .addInt64(credential.modify_time)
         .addInt64(revision)
         .addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool CredentialStore::addEmptyRow(const QString& guid, qint64* id)
@@ -393,11 +371,8 @@ bool CredentialStore::addEmptyRow(const QString& guid, qint64* id)
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "INSERT INTO credentials (id, guid, sync_state) VALUES (NULL, ?, ?)");
     query.addText(guid).addInt64(2);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
     *id = db.lastInsertRowId();
     return true;
 }

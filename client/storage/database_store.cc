@@ -21,10 +21,5 @@ bool DatabaseStore::writeSetting(const QString& name, const QString& value)
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)");
     query.addText(name).addText(value);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }

@@ -87,12 +87,7 @@ bool runForId(SqlDatabase& db, SqlQuery& query, std::initializer_list<qint64> va
 {
     query.reset();
     for (qint64 value : values) query.addInt64(value);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool removeGroupTree(SqlDatabase& db, qint64 group_id)
@@ -204,11 +199,8 @@ bool LocalGroupStore::add(LocalGroupConfig& group)
         .addText(group.comment)
         .addText(group.guid)
         .addInt64(storageNow());
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     group.id = db.lastInsertRowId();
     return true;
@@ -258,11 +250,8 @@ bool LocalGroupStore::moveOrModify(const LocalGroupConfig* group, qint64 id, qin
     if (group)
         query.addText(group->name).addText(group->comment);
     query.addInt64(storageNow()).addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
     if (db.changes() == 0)
     {
         LOG(LS_ERROR) << "Local group" << id << "not found";
@@ -364,11 +353,8 @@ bool LocalGroupStore::addEmptyRow(const QString& guid, qint64* id)
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "INSERT INTO local_groups (id, guid, sync_state) VALUES (NULL, ?, ?)");
     query.addText(guid).addInt64(kStateEmpty);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
     *id = db.lastInsertRowId();
     return true;
 }
@@ -452,11 +438,8 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
     {
         SqlQuery query(db, "UPDATE local_groups SET sync_revision=? WHERE id=?");
         query.addInt64(revision).addInt64(id);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
         LOG(LS_INFO) << "Group" << id
                      << "is removed on the device and stays removed, revision:" << revision;
         return true;
@@ -516,11 +499,8 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
             .addInt64(revision)
             .addBlob(group.serializedData())
             .addInt64(new_state);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
         row_id = db.lastInsertRowId();
     }
     else
@@ -538,11 +518,8 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
             .addBlob(group.serializedData())
             .addInt64(new_state)
             .addInt64(id);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
     }
 
     if (parent_state == kStateRemoved)
@@ -592,10 +569,5 @@ bool LocalGroupStore::eraseReceived(SyncTransaction& transaction, const QString&
 
     SqlQuery query(db, "DELETE FROM local_groups WHERE id=?");
     query.addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }

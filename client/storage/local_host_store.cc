@@ -67,11 +67,8 @@ bool removeHost(SqlDatabase& db, qint64 id)
     {
         SqlQuery query(db, "DELETE FROM local_hosts WHERE id=? AND sync_revision=0");
         query.addInt64(id);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
     }
 
     SqlQuery query(db,
@@ -80,12 +77,7 @@ bool removeHost(SqlDatabase& db, qint64 id)
                    "sync_dirty=sync_dirty+1, sync_state=? WHERE id=? AND sync_revision!=0 AND "
                    "sync_state=0");
     query.addInt64(storageNow()).addInt64(kStateRemoved).addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 }  // namespace
@@ -279,11 +271,8 @@ bool LocalHostStore::add(LocalHostConfig& host)
         .addInt64(host.credential_id)
         .addInt64(host.os_credential_id)
         .addInt64(host.profile_id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     host.id = db.lastInsertRowId();
     return true;
@@ -345,11 +334,8 @@ bool LocalHostStore::modify(LocalHostConfig& host)
         .addInt64(host.credential_id)
         .addInt64(host.profile_id)
         .addInt64(host.id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     return commitTransaction(transaction);
 }
@@ -363,11 +349,8 @@ bool LocalHostStore::move(qint64 id, qint64 group_id)
                    "UPDATE local_hosts SET group_id=NULLIF(?, 0), modify_time=?, "
                    "sync_dirty=sync_dirty+1 WHERE id=? AND sync_state=0");
     query.addInt64(group_id).addInt64(storageNow()).addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
     if (db.changes() == 0)
     {
         LOG(LS_ERROR) << "Local host" << id << "not found";
@@ -383,12 +366,7 @@ bool LocalHostStore::setConnectTime(qint64 id, qint64 time)
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "UPDATE local_hosts SET connect_time=? WHERE id=? AND sync_state=0");
     query.addInt64(time).addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool LocalHostStore::setOsCredentialId(qint64 id, qint64 os_credential_id)
@@ -400,12 +378,7 @@ bool LocalHostStore::setOsCredentialId(qint64 id, qint64 os_credential_id)
                    "UPDATE local_hosts SET os_credential_id=NULLIF(?, 0), sync_dirty=sync_dirty+1 "
                    "WHERE id=? AND sync_state=0");
     query.addInt64(os_credential_id).addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool LocalHostStore::remove(qint64 id)
@@ -484,11 +457,8 @@ bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHost
             .addInt64(revision)
             .addInt64(state)
             .addInt64(id);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
     }
     else
     {
@@ -509,11 +479,8 @@ bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHost
             .addInt64(host.profile_id)
             .addInt64(revision)
             .addInt64(state);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
         id = db.lastInsertRowId();
     }
 

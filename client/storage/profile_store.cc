@@ -57,11 +57,8 @@ bool ProfileStore::add(ProfileConfig& profile)
         .addBlob(profile.serializedData())
         .addText(profile.guid)
         .addInt64(now);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     profile.id = db.lastInsertRowId();
     profile.modify_time = now;
@@ -116,11 +113,8 @@ bool ProfileStore::ensureDefaultProfile()
 
     SqlQuery query(db, "UPDATE profiles SET modify_time=0, sync_dirty=0 WHERE id=?");
     query.addInt64(profile.id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     if (own_transaction && !commitTransaction(transaction))
         return false;
@@ -291,11 +285,8 @@ bool ProfileStore::modify(ProfileConfig& profile)
                    "UPDATE profiles SET name=?, data=?, modify_time=?, sync_dirty=sync_dirty+1 "
                    "WHERE id=?");
     query.addText(merged.name).addBlob(merged.serializedData()).addInt64(now).addInt64(merged.id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
 
     if (!commitTransaction(transaction))
         return false;
@@ -317,11 +308,8 @@ bool ProfileStore::remove(qint64 id)
     {
         SqlQuery query(db, "DELETE FROM profiles WHERE id=? AND guid<>? AND sync_revision=0");
         query.addInt64(id).addText(kNilGuid);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
         changed += db.changes();
     }
     {
@@ -330,11 +318,8 @@ bool ProfileStore::remove(qint64 id)
                        "sync_dirty=sync_dirty+1, sync_state=? WHERE id=? AND guid<>? AND "
                        "sync_revision!=0 AND sync_state=0");
         query.addInt64(storageNow()).addInt64(1).addInt64(id).addText(kNilGuid);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
         changed += db.changes();
     }
 
@@ -366,11 +351,8 @@ bool ProfileStore::addEmptyRow(const QString& guid, qint64* id)
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "INSERT INTO profiles (id, guid, sync_state) VALUES (NULL, ?, ?)");
     query.addText(guid).addInt64(2);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
+    if (!execOrLog(db, query))
         return false;
-    }
     *id = db.lastInsertRowId();
     return true;
 }
@@ -446,12 +428,7 @@ bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConf
             .addText(profile.guid)
             .addInt64(profile.modify_time)
             .addInt64(revision);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
-            return false;
-        }
-        return true;
+        return execOrLog(db, query);
     }
 
     if (stored_revision == revision)
@@ -465,12 +442,7 @@ bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConf
         .addInt64(profile.modify_time)
         .addInt64(revision)
         .addInt64(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 ProfileConfig ProfileStore::hostProfile(const HostConfig& host) const

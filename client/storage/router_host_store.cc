@@ -31,14 +31,6 @@ bool readRouterHost(SqlQuery& query, RouterHostConfig* host)
     return true;
 }
 
-bool execOrLog(SqlDatabase& db, SqlQuery& query)
-{
-    if (query.exec())
-        return true;
-    LOG_QUERY_ERROR(db);
-    return false;
-}
-
 }  // namespace
 
 Database::FindResult RouterHostStore::find(uint64_t host_id, RouterHostConfig* host) const

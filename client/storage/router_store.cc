@@ -62,12 +62,7 @@ bool RouterStore::clearConfig()
     SqlDatabase& db = database().db();
     SqlQuery query(db, "DELETE FROM settings WHERE name=?");
     query.addText(QString::fromLatin1(kSettingRouter));
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool RouterStore::save(const RouterConfig& router)

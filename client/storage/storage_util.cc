@@ -7,6 +7,14 @@
 
 #include <string>
 
+bool execOrLog(SqlDatabase& db, SqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    LOG_QUERY_ERROR(db);
+    return false;
+}
+
 bool beginWriteTransaction(SqlTransaction& transaction)
 {
     if (!transaction.begin(SqlDatabase::IMMEDIATE))

@@ -32,6 +32,9 @@ inline qint64 storageNow()
         }                                             \
     } while (false)
 
+// Runs |query| on |db|; logs a failure.
+bool execOrLog(SqlDatabase& db, SqlQuery& query);
+
 // Begins |transaction| as IMMEDIATE, so it holds the write lock from the start; logs a failure.
 bool beginWriteTransaction(SqlTransaction& transaction);
 

@@ -28,11 +28,8 @@ bool runStatements(SqlDatabase& db, const Statement* statements, size_t count)
             query.addInt64(statement.state);
         if (statement.bind_nil_guid)
             query.addText(nil_guid);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
         if (statement.info)
             LOG(LS_INFO) << statement.info << db.changes();
     }

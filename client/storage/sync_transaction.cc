@@ -81,12 +81,7 @@ bool SyncTransaction::storeSentRecord(SyncDataType type, const QString& id,
                    "INSERT OR REPLACE INTO sync_sent_records (type, id, data_hash, sync_dirty) "
                    "VALUES (?, ?, ?, ?)");
     query.addInt64(type).addText(id).addBlob(data_hash).addInt64(sync_dirty);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 Database::FindResult SyncTransaction::findSentRecord(SyncDataType type, const QString& id,
@@ -124,12 +119,7 @@ bool SyncTransaction::eraseSentRecord(SyncDataType type, const QString& id,
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?");
     query.addInt64(type).addText(id).addBlob(data_hash);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool SyncTransaction::eraseAllSentRecords(SyncDataType type, const QString& id)
@@ -140,12 +130,7 @@ bool SyncTransaction::eraseAllSentRecords(SyncDataType type, const QString& id)
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=?");
     query.addInt64(type).addText(id);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool SyncTransaction::confirmSentRecord(SyncDataType type, const QString& id, qint64 revision,
@@ -171,11 +156,8 @@ bool SyncTransaction::confirmSentRecord(SyncDataType type, const QString& id, qi
         query.addInt64(revision).addInt64(sync_dirty);
         if (!addRecordId(*table, id, &query))
             return false;
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
+        if (!execOrLog(db, query))
             return false;
-        }
     }
 
     if (db.changes() != 0)
@@ -186,12 +168,7 @@ bool SyncTransaction::confirmSentRecord(SyncDataType type, const QString& id, qi
         if (!addRecordId(*table, id, &query))
             return false;
         query.addInt64(1);
-        if (!query.exec())
-        {
-            LOG_QUERY_ERROR(db);
-            return false;
-        }
-        return true;
+        return execOrLog(db, query);
     }
 
     // The row is gone: a tombstone with the confirmed revision makes the next exchange delete
@@ -204,12 +181,7 @@ bool SyncTransaction::confirmSentRecord(SyncDataType type, const QString& id, qi
     if (!addRecordId(*table, id, &query))
         return false;
     query.addInt64(storageNow()).addInt64(revision).addInt64(1);
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool SyncTransaction::setRecordSyncRevision(SyncDataType type, const QString& id, qint64 revision)
@@ -226,12 +198,7 @@ bool SyncTransaction::setRecordSyncRevision(SyncDataType type, const QString& id
     query.addInt64(revision);
     if (!addRecordId(*table, id, &query))
         return false;
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
 
 bool SyncTransaction::eraseRecord(SyncDataType type, const QString& id)
@@ -247,10 +214,5 @@ bool SyncTransaction::eraseRecord(SyncDataType type, const QString& id)
     SqlQuery query(db, sql);
     if (!addRecordId(*table, id, &query))
         return false;
-    if (!query.exec())
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return execOrLog(db, query);
 }
