@@ -52,63 +52,8 @@ bool DatagramDecryptor::decrypt(uint64_t counter, const void* in, int64_t in_siz
         return false;
     }
 
-    const uint8_t* in_bytes = static_cast<const uint8_t*>(in);
-    uint8_t* out_bytes = static_cast<uint8_t*>(out);
-    const int64_t out_size = decryptedDataSize(in_size);
-
-    // Whatever was written before a failure is unauthenticated: leave zeros instead.
-    auto fail = [&]()
-    {
-        memZero(out_bytes, static_cast<size_t>(out_size));
-        return false;
-    };
-
     uint8_t nonce[kDatagramIVSize];
     makeDatagramNonce(iv_, counter, nonce);
 
-    if (EVP_DecryptInit_ex(ctx_.get(), nullptr, nullptr, nullptr, nonce) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_DecryptInit_ex failed";
-        return fail();
-    }
-
-    int length = 0;
-    if (ad && ad_size > 0)
-    {
-        if (EVP_DecryptUpdate(ctx_.get(), nullptr, &length, static_cast<const uint8_t*>(ad),
-                              static_cast<int>(ad_size)) != 1)
-        {
-            {
-                LOG(LS_ERROR) << "EVP_DecryptUpdate (AAD) failed";
-                return fail();
-            }
-        }
-    }
-
-    if (out_size > 0 &&
-        EVP_DecryptUpdate(ctx_.get(), out_bytes, &length, in_bytes + kDatagramTagSize,
-                          static_cast<int>(out_size)) != 1)
-    {
-        {
-            LOG(LS_ERROR) << "EVP_DecryptUpdate failed";
-            return fail();
-        }
-    }
-
-    if (EVP_CIPHER_CTX_ctrl(ctx_.get(), EVP_CTRL_AEAD_SET_TAG, kDatagramTagSize,
-                            const_cast<uint8_t*>(in_bytes)) != 1)
-    {
-        {
-            LOG(LS_ERROR) << "EVP_CIPHER_CTX_ctrl failed";
-            return fail();
-        }
-    }
-
-    if (EVP_DecryptFinal_ex(ctx_.get(), out_bytes + out_size, &length) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_DecryptFinal_ex failed";
-        return fail();
-    }
-
-    return true;
+    return openGcm(ctx_.get(), nonce, in, in_size, ad, ad_size, kDatagramTagSize, out);
 }

@@ -50,43 +50,5 @@ bool DatagramEncryptor::encrypt(uint64_t counter, const void* in, int64_t in_siz
     uint8_t nonce[kDatagramIVSize];
     makeDatagramNonce(iv_, counter, nonce);
 
-    if (EVP_EncryptInit_ex(ctx_.get(), nullptr, nullptr, nullptr, nonce) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_EncryptInit_ex failed";
-        return false;
-    }
-
-    int length = 0;
-    if (ad && ad_size > 0)
-    {
-        if (EVP_EncryptUpdate(ctx_.get(), nullptr, &length, static_cast<const uint8_t*>(ad),
-                              static_cast<int>(ad_size)) != 1)
-        {
-            LOG(LS_ERROR) << "EVP_EncryptUpdate (AAD) failed";
-            return false;
-        }
-    }
-
-    uint8_t* out_bytes = static_cast<uint8_t*>(out);
-    if (in_size > 0 &&
-        EVP_EncryptUpdate(ctx_.get(), out_bytes + kDatagramTagSize, &length,
-                          static_cast<const uint8_t*>(in), static_cast<int>(in_size)) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_EncryptUpdate failed";
-        return false;
-    }
-
-    if (EVP_EncryptFinal_ex(ctx_.get(), out_bytes + kDatagramTagSize + in_size, &length) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_EncryptFinal_ex failed";
-        return false;
-    }
-
-    if (EVP_CIPHER_CTX_ctrl(ctx_.get(), EVP_CTRL_AEAD_GET_TAG, kDatagramTagSize, out_bytes) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_CIPHER_CTX_ctrl failed";
-        return false;
-    }
-
-    return true;
+    return sealGcm(ctx_.get(), nonce, in, in_size, ad, ad_size, kDatagramTagSize, out);
 }

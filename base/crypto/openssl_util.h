@@ -4,6 +4,7 @@
 #include <openssl/bn.h>
 #include <openssl/evp.h>
 
+#include <cstdint>
 #include <memory>
 
 class SecureByteArray;
@@ -61,5 +62,21 @@ enum class CipherMode
 // yet: every message starts it again with its own IV. Null on failure (a key that is not 32
 // bytes included), with the failed step logged.
 EVP_CIPHER_CTX_ptr createCipher(CipherMode mode, const SecureByteArray& key, int iv_size);
+
+// The AES-GCM steps every message of the stream and datagram ciphers goes through, on a context
+// from createCipher(). The message layout is tag || ciphertext; |out| is written in place, so
+// nothing is allocated or copied per message. Callers check the sizes (each has its own limits
+// and log lines) before calling.
+
+// Seals |in_size| bytes of |in| under |iv|, authenticating |ad| (may be null), into |out|, which
+// holds |tag_size| + |in_size| bytes.
+bool sealGcm(EVP_CIPHER_CTX* ctx, const uint8_t* iv, const void* in, int64_t in_size,
+             const void* ad, int64_t ad_size, int tag_size, void* out);
+
+// Opens |in_size| bytes of |in| (at least |tag_size|) under |iv|, checking |ad| (may be null),
+// into |out|, which holds |in_size| - |tag_size| bytes. On failure |out| is left zeroed: what was
+// written before the tag was checked is unauthenticated.
+bool openGcm(EVP_CIPHER_CTX* ctx, const uint8_t* iv, const void* in, int64_t in_size,
+             const void* ad, int64_t ad_size, int tag_size, void* out);
 
 #endif  // BASE_CRYPTO_OPENSSL_UTIL_H

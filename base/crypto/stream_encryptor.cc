@@ -48,43 +48,8 @@ bool StreamEncryptor::encrypt(const void* in, int64_t in_size, const void* ad, i
         return false;
     }
 
-    if (EVP_EncryptInit_ex(ctx_.get(), nullptr, nullptr, nullptr, iv_) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_EncryptInit_ex failed";
+    if (!sealGcm(ctx_.get(), iv_, in, in_size, ad, ad_size, kStreamTagSize, out))
         return false;
-    }
-
-    int length = 0;
-    if (ad && ad_size > 0)
-    {
-        if (EVP_EncryptUpdate(ctx_.get(), nullptr, &length, static_cast<const uint8_t*>(ad),
-                              static_cast<int>(ad_size)) != 1)
-        {
-            LOG(LS_ERROR) << "EVP_EncryptUpdate (AAD) failed";
-            return false;
-        }
-    }
-
-    uint8_t* out_bytes = static_cast<uint8_t*>(out);
-    if (in_size > 0 &&
-        EVP_EncryptUpdate(ctx_.get(), out_bytes + kStreamTagSize, &length,
-                          static_cast<const uint8_t*>(in), static_cast<int>(in_size)) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_EncryptUpdate failed";
-        return false;
-    }
-
-    if (EVP_EncryptFinal_ex(ctx_.get(), out_bytes + kStreamTagSize + in_size, &length) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_EncryptFinal_ex failed";
-        return false;
-    }
-
-    if (EVP_CIPHER_CTX_ctrl(ctx_.get(), EVP_CTRL_AEAD_GET_TAG, kStreamTagSize, out_bytes) != 1)
-    {
-        LOG(LS_ERROR) << "EVP_CIPHER_CTX_ctrl failed";
-        return false;
-    }
 
     return advance();
 }
