@@ -620,15 +620,7 @@ void TcpChannel::onMessageReceived()
         }
 
         // Undecryptable handshake frames are how wrong credentials show.
-        const qint64 plain_size = decryptor_->decryptedDataSize(payload.size());
-        if (plain_size <= 0)
-        {
-            onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
-            return;
-        }
-        decrypt_buffer_.resize(plain_size);
-        if (!decryptor_->decrypt(payload.constData(), payload.size(), header, kHeaderSize,
-                                 decrypt_buffer_.data()))
+        if (!decryptPayload(payload, header))
         {
             onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
             return;
@@ -650,15 +642,7 @@ void TcpChannel::onMessageReceived()
         return;
     }
 
-    const qint64 plain_size = decryptor_->decryptedDataSize(payload.size());
-    if (plain_size <= 0)
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
-        return;
-    }
-    decrypt_buffer_.resize(plain_size);
-    if (!decryptor_->decrypt(payload.constData(), payload.size(), header, kHeaderSize,
-                             decrypt_buffer_.data()))
+    if (!decryptPayload(payload, header))
     {
         onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
         return;
@@ -680,6 +664,17 @@ void TcpChannel::onMessageReceived()
             // Unknown frame types are left for newer peers.
             return;
     }
+}
+
+bool TcpChannel::decryptPayload(const QByteArray& payload, const uint8_t* header)
+{
+    const qint64 plain_size = decryptor_->decryptedDataSize(payload.size());
+    if (plain_size <= 0)
+        return false;
+
+    decrypt_buffer_.resize(plain_size);
+    return decryptor_->decrypt(payload.constData(), payload.size(), header, kHeaderSize,
+                               decrypt_buffer_.data());
 }
 
 void TcpChannel::onServiceFrame(uint8_t flags, const QByteArray& payload)

@@ -174,6 +174,8 @@ private:
     void doReadHeader();
     void onHeaderRead();
     void onMessageReceived();
+    // Opens a received frame into decrypt_buffer_, with the header as associated data.
+    bool decryptPayload(const QByteArray& payload, const uint8_t* header);
     void onServiceFrame(uint8_t flags, const QByteArray& payload);
     void disconnectFromHost();
     void startKeepAliveInterval(TimePoint now);
