@@ -1,29 +1,14 @@
-// The client's entry point.
+// The client's entry point: starts logging, hands the process to its start-up mode, and ends
+// logging once that mode has returned.
 
 #include "base/logging.h"
-#include "base/version_constants.h"
-
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QSysInfo>
+#include "client/app/client_mode.h"
 
 int main(int argc, char* argv[])
 {
     const bool logging_started = initLogging();
 
-    int result = 0;
-    {
-        QCoreApplication application(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Fyrel"));
-        QCoreApplication::setApplicationName(QStringLiteral("Client"));
-        QCoreApplication::setApplicationVersion(productVersionString());
-
-        LOG(LS_INFO) << "Version:" << productVersionString() << "(branch:" << gitBranch()
-                     << "commit:" << gitCommit() << ")";
-        LOG(LS_INFO) << "OS:" << QSysInfo::prettyProductName();
-        LOG(LS_INFO) << "Qt version:" << QLibraryInfo::version().toString();
-        LOG(LS_INFO) << "Command line:" << QCoreApplication::arguments();
-    }
+    const int result = ClientMode::run(argc, argv);
 
     if (logging_started)
         shutdownLogging();
