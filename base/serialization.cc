@@ -1,8 +1,6 @@
 #include "base/serialization.h"
 
 #include "base/logging.h"
-#include "messages/desktop_video.pb.h"
-#include "messages/peer.pb.h"
 
 #include <google/protobuf/stubs/logging.h>
 
@@ -50,15 +48,4 @@ bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* mess
             << error_text;
     }
     return false;
-}
-
-QVersionNumber parse(const proto::peer::Version& version)
-{
-    return QVersionNumber(static_cast<int>(version.major()), static_cast<int>(version.minor()),
-                          static_cast<int>(version.patch()));
-}
-
-QRect parse(const proto::video::Rect& rect)
-{
-    return QRect(rect.x(), rect.y(), rect.width(), rect.height());
 }

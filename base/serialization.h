@@ -2,22 +2,10 @@
 #define BASE_SERIALIZATION_H
 
 #include <QByteArray>
-#include <QRect>
-#include <QVersionNumber>
 
 #include "base/location.h"
 
 #include <google/protobuf/message_lite.h>
-
-namespace proto::peer
-{
-class Version;
-}  // namespace proto::peer
-
-namespace proto::video
-{
-class Rect;
-}  // namespace proto::video
 
 // A byte array of exactly the message's size; empty when every field has its default.
 inline QByteArray serialize(const google::protobuf::MessageLite& message)
@@ -38,11 +26,5 @@ inline QByteArray serialize(const google::protobuf::MessageLite& message)
 bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* message,
                   const char* error_text,
                   const Location& where = Location::current());
-
-// major.minor.patch of a peer's version; the revision (build number) takes no part in comparisons.
-QVersionNumber parse(const proto::peer::Version& version);
-
-// The pixels x .. x + width - 1 and y .. y + height - 1; no checks.
-QRect parse(const proto::video::Rect& rect);
 
 #endif  // BASE_SERIALIZATION_H

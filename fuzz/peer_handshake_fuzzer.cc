@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (structured)
     {
         proto::key_exchange::SrpServerKeyExchange exchange;
-        exchange.set_number(SrpMath::kNgPair_4096.first.toStdString());
-        exchange.set_generator(SrpMath::kNgPair_4096.second.toStdString());
+        exchange.set_number(std::string(SrpMath::kNgPair_4096.N));
+        exchange.set_generator(std::string(SrpMath::kNgPair_4096.g));
         exchange.set_salt(take(data, size).toStdString());
         exchange.set_b(take(data, size).toStdString());
         exchange.set_iv(take(data, size).toStdString());

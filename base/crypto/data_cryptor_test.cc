@@ -1,7 +1,7 @@
 #include "base/crypto/data_cryptor.h"
 
-#include "base/crypto/crypto_reference.h"
 #include "base/crypto/random.h"
+#include "tests/support/crypto_reference.h"
 
 #include <QJsonArray>
 

@@ -2,7 +2,7 @@
 #include "base/crypto/datagram_encryptor.h"
 
 #include "base/crypto/anti_replay_window.h"
-#include "base/crypto/crypto_reference.h"
+#include "tests/support/crypto_reference.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #include "base/crypto/generic_hash.h"
 
-#include "base/crypto/crypto_reference.h"
 #include "base/crypto/secure_byte_array.h"
+#include "tests/support/crypto_reference.h"
 
 #include <QJsonArray>
 #include <QProcess>

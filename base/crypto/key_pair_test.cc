@@ -1,7 +1,7 @@
 #include "base/crypto/key_pair.h"
 
-#include "base/crypto/crypto_reference.h"
 #include "base/crypto/openssl_util.h"
+#include "tests/support/crypto_reference.h"
 
 #include <gtest/gtest.h>
 

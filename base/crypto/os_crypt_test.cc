@@ -1,8 +1,8 @@
 #include "base/crypto/os_crypt.h"
 
-#include "base/crypto/crypto_reference.h"
 #include "base/crypto/generic_hash.h"
 #include "base/sys_info.h"
+#include "tests/support/crypto_reference.h"
 
 #include <QJsonArray>
 

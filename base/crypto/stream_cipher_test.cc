@@ -1,8 +1,8 @@
 #include "base/crypto/stream_decryptor.h"
 #include "base/crypto/stream_encryptor.h"
 
-#include "base/crypto/crypto_reference.h"
 #include "base/crypto/large_number_increment.h"
+#include "tests/support/crypto_reference.h"
 
 #include <QJsonArray>
 

@@ -1,8 +1,8 @@
 #include "base/net/authenticator.h"
 
 #include "base/logging.h"
-#include "base/serialization.h"
 #include "base/strings/string_util.h"
+#include "messages/message_parse.h"
 #include "messages/peer.pb.h"
 
 #include <QStringDecoder>

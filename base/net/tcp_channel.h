@@ -2,7 +2,7 @@
 #define BASE_NET_TCP_CHANNEL_H
 
 #include "base/location.h"
-#include "base/net/shared_pointer.h"
+#include "base/memory/shared_pointer.h"
 #include "base/threading/time_point.h"
 
 #include <QByteArray>

@@ -22,12 +22,6 @@ QByteArray fromStdString(const std::string& bytes)
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool sameBytes(const std::string& bytes, const QByteArray& expected)
-{
-    return bytes.size() == static_cast<size_t>(expected.size()) &&
-           std::equal(bytes.begin(), bytes.end(), expected.constBegin());
-}
-
 }  // namespace
 
 // static
@@ -307,8 +301,8 @@ void ClientAuthenticator::onServerKeyExchange(const QByteArray& data)
             break;
     }
 
-    if (!pair || !sameBytes(server_key_exchange.number(), pair->first) ||
-        !sameBytes(server_key_exchange.generator(), pair->second))
+    if (!pair || server_key_exchange.number() != pair->N ||
+        server_key_exchange.generator() != pair->g)
     {
         LOG(LS_ERROR) << logPrefix()
                       << "Unknown group (N size:" << server_key_exchange.number().size()

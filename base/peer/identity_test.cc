@@ -128,10 +128,9 @@ TEST(UserTest, CreateMakesAValidVerifierInTheLargestGroup)
 
     // The verifier is g^x for the stored salt.
     const SrpMath::NgPair pair = SrpMath::kNgPair_8192;
-    const BigNum v =
-        SrpMath::calc_v(QStringLiteral("operator"), SecureString(QStringLiteral("pw")),
-                        BigNum::fromByteArray(user.salt), BigNum::fromByteArray(pair.first),
-                        BigNum::fromByteArray(pair.second));
+    const BigNum v = SrpMath::calc_v(QStringLiteral("operator"), SecureString(QStringLiteral("pw")),
+                                     BigNum::fromByteArray(user.salt),
+                                     BigNum::fromStdString(pair.N), BigNum::fromStdString(pair.g));
     EXPECT_EQ(v.toByteArray(), user.verifier);
 
     // Fresh salt every time.
@@ -155,7 +154,8 @@ TEST(UserTest, CreateMakesAValidVerifierInTheLargestGroup)
     broken.verifier = QByteArray(1, '\x01');
     EXPECT_FALSE(broken.isValid());
     broken = user;
-    broken.verifier = pair.first;  // v = N is out of range.
+    // v = N is out of range.
+    broken.verifier = QByteArray(pair.N.data(), static_cast<qsizetype>(pair.N.size()));
     EXPECT_FALSE(broken.isValid());
 }
 

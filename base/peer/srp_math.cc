@@ -5,17 +5,11 @@
 #include "base/crypto/secure_memory.h"
 #include "base/crypto/secure_string.h"
 #include "base/logging.h"
-#include "base/srp_groups.h"
 
 #include <openssl/bn.h>
 
 namespace
 {
-
-QByteArray toBytes(std::string_view view)
-{
-    return QByteArray(view.data(), static_cast<qsizetype>(view.size()));
-}
 
 BigNum fromDigest(const QByteArray& digest)
 {
@@ -23,16 +17,6 @@ BigNum fromDigest(const QByteArray& digest)
 }
 
 }  // namespace
-
-// static
-const SrpMath::NgPair SrpMath::kNgPair_4096 = {toBytes(kSrpNgPair_4096.N),
-                                               toBytes(kSrpNgPair_4096.g)};
-// static
-const SrpMath::NgPair SrpMath::kNgPair_6144 = {toBytes(kSrpNgPair_6144.N),
-                                               toBytes(kSrpNgPair_6144.g)};
-// static
-const SrpMath::NgPair SrpMath::kNgPair_8192 = {toBytes(kSrpNgPair_8192.N),
-                                               toBytes(kSrpNgPair_8192.g)};
 
 // static
 std::optional<SrpMath::NgPair> SrpMath::pairByGroup(const QString& group)

@@ -2,12 +2,12 @@
 #define BASE_PEER_SRP_MATH_H
 
 #include "base/peer/big_num.h"
+#include "base/peer/srp_groups.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-#include <utility>
 
 class SecureByteArray;
 class SecureString;
@@ -20,12 +20,11 @@ class SecureString;
 class SrpMath
 {
 public:
-    // N and g as big-endian bytes.
-    using NgPair = std::pair<QByteArray, QByteArray>;
+    using NgPair = SrpNgPair;
 
-    static const NgPair kNgPair_4096;
-    static const NgPair kNgPair_6144;
-    static const NgPair kNgPair_8192;
+    static constexpr const NgPair& kNgPair_4096 = kSrpNgPair_4096;
+    static constexpr const NgPair& kNgPair_6144 = kSrpNgPair_6144;
+    static constexpr const NgPair& kNgPair_8192 = kSrpNgPair_8192;
 
     // The pair of the group named "4096", "6144" or "8192" exactly; nothing otherwise.
     static std::optional<NgPair> pairByGroup(const QString& group);

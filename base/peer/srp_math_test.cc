@@ -26,6 +26,16 @@ BigNum number(const QByteArray& bytes)
     return BigNum::fromByteArray(bytes);
 }
 
+QByteArray bytes(std::string_view view)
+{
+    return QByteArray(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+BigNum number(std::string_view view)
+{
+    return number(bytes(view));
+}
+
 BigNum number(unsigned long value)
 {
     BigNum result = BigNum::create();
@@ -133,10 +143,10 @@ TEST(SrpMathTest, KnowsExactlyTheThreeLargeGroups)
         SCOPED_TRACE(row.name);
         const std::optional<SrpMath::NgPair> pair = SrpMath::pairByGroup(row.name);
         ASSERT_TRUE(pair);
-        EXPECT_EQ(pair->first.size(), row.size);
-        EXPECT_EQ(pair->second, QByteArray(1, row.g));
+        EXPECT_EQ(pair->N.size(), static_cast<size_t>(row.size));
+        EXPECT_EQ(bytes(pair->g), QByteArray(1, row.g));
         // The crypto library carries the same primes under their other name.
-        EXPECT_EQ(pair->first, openSslPrime(row.name));
+        EXPECT_EQ(bytes(pair->N), openSslPrime(row.name));
     }
 
     for (const char* name : {"2048", "1024", "8192 ", " 4096", "", "08192"})
@@ -194,10 +204,10 @@ TEST(SrpMathTest, ClientKeyEqualsTheServersSecretOfTheReference)
 
         const SrpMath::NgPair pair = *SrpMath::pairByGroup(c.group);
         // The reference rebuilds the primes from their formula.
-        EXPECT_EQ(pair.first, expected("N"));
+        EXPECT_EQ(bytes(pair.N), expected("N"));
 
-        const BigNum N = number(pair.first);
-        const BigNum g = number(pair.second);
+        const BigNum N = number(pair.N);
+        const BigNum g = number(pair.g);
         const BigNum s = number(c.salt);
         const BigNum a = number(c.a);
 
@@ -241,17 +251,16 @@ TEST(SrpMathTest, HashesTheUserNameInLowerCaseAndNeedsAllInputs)
     EXPECT_FALSE(SrpMath::calc_x(BigNum(), QStringLiteral("user"), password).isValid());
 
     const SrpMath::NgPair pair = SrpMath::kNgPair_4096;
-    EXPECT_FALSE(
-        SrpMath::calc_v(QString(), password, s, number(pair.first), number(pair.second)).isValid());
-    EXPECT_FALSE(SrpMath::calc_A(BigNum(), number(pair.first), number(pair.second)).isValid());
-    EXPECT_FALSE(SrpMath::calcClientKey(number(pair.first), BigNum(), number(pair.second),
-                                        number(2ul), number(3ul), number(4ul))
+    EXPECT_FALSE(SrpMath::calc_v(QString(), password, s, number(pair.N), number(pair.g)).isValid());
+    EXPECT_FALSE(SrpMath::calc_A(BigNum(), number(pair.N), number(pair.g)).isValid());
+    EXPECT_FALSE(SrpMath::calcClientKey(number(pair.N), BigNum(), number(pair.g), number(2ul),
+                                        number(3ul), number(4ul))
                      .isValid());
 }
 
 TEST(SrpMathTest, RefusesValuesAtOrAboveTheModulus)
 {
-    const QByteArray N_bytes = SrpMath::kNgPair_8192.first;
+    const QByteArray N_bytes = bytes(SrpMath::kNgPair_8192.N);
     const BigNum N = number(N_bytes);
 
     // B mod N must not be 0.

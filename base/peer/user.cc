@@ -129,8 +129,8 @@ User User::create(const QString& name, const SecureString& password)
     user.salt = Random::byteArray(kSaltSize);
 
     const BigNum s = BigNum::fromByteArray(user.salt);
-    const BigNum N = BigNum::fromByteArray(pair->first);
-    const BigNum g = BigNum::fromByteArray(pair->second);
+    const BigNum N = BigNum::fromStdString(pair->N);
+    const BigNum g = BigNum::fromStdString(pair->g);
     const BigNum v = SrpMath::calc_v(name, password, s, N, g);
 
     user.verifier = v.toByteArray();
@@ -156,5 +156,5 @@ bool User::isValid() const
     if (!pair)
         return false;
 
-    return SrpMath::verify_v(BigNum::fromByteArray(verifier), BigNum::fromByteArray(pair->first));
+    return SrpMath::verify_v(BigNum::fromByteArray(verifier), BigNum::fromStdString(pair->N));
 }

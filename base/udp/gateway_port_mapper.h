@@ -1,8 +1,8 @@
 #ifndef BASE_UDP_GATEWAY_PORT_MAPPER_H
 #define BASE_UDP_GATEWAY_PORT_MAPPER_H
 
+#include "base/memory/scoped_qpointer.h"
 #include "base/udp/pcp_port_mapper.h"
-#include "base/udp/scoped_qpointer.h"
 #include "base/udp/upnp_port_mapper.h"
 
 #include <QObject>

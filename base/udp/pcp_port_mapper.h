@@ -2,7 +2,7 @@
 #define BASE_UDP_PCP_PORT_MAPPER_H
 
 #include "base/location.h"
-#include "base/net/shared_pointer.h"
+#include "base/memory/shared_pointer.h"
 
 #include <QObject>
 #include <QString>

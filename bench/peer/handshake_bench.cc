@@ -42,8 +42,8 @@ double threadCpuSeconds()
 // CPU seconds of one g^e mod N with a fresh 1024-bit e, averaged over |rounds|.
 double modExpSeconds(int rounds)
 {
-    const BigNum N = BigNum::fromByteArray(SrpMath::kNgPair_8192.first);
-    const BigNum g = BigNum::fromByteArray(SrpMath::kNgPair_8192.second);
+    const BigNum N = BigNum::fromStdString(SrpMath::kNgPair_8192.N);
+    const BigNum g = BigNum::fromStdString(SrpMath::kNgPair_8192.g);
     BigNum::Context ctx = BigNum::Context::create();
     BigNum result = BigNum::create();
 
@@ -61,8 +61,8 @@ double modExpSeconds(int rounds)
 
 void BM_ModExp8192(benchmark::State& state)
 {
-    const BigNum N = BigNum::fromByteArray(SrpMath::kNgPair_8192.first);
-    const BigNum g = BigNum::fromByteArray(SrpMath::kNgPair_8192.second);
+    const BigNum N = BigNum::fromStdString(SrpMath::kNgPair_8192.N);
+    const BigNum g = BigNum::fromStdString(SrpMath::kNgPair_8192.g);
     const BigNum e = BigNum::fromByteArray(Random::byteArray(128));
     BigNum::Context ctx = BigNum::Context::create();
     BigNum result = BigNum::create();

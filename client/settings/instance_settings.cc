@@ -2,9 +2,9 @@
 
 #include "base/base_paths.h"
 #include "base/logging.h"
-#include "base/program_constants.h"
 #include "base/version_constants.h"
 #include "client/settings/settings_file.h"
+#include "client/settings/settings_keys.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,8 +2,8 @@
 
 #include "base/base_paths.h"
 #include "base/logging.h"
-#include "base/program_constants.h"
 #include "client/settings/settings_file.h"
+#include "client/settings/settings_keys.h"
 
 #include <QDir>
 #include <QFileInfo>

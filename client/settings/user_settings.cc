@@ -1,8 +1,8 @@
 #include "client/settings/user_settings.h"
 
-#include "base/program_constants.h"
 #include "base/version_constants.h"
 #include "client/settings/settings_file.h"
+#include "client/settings/settings_keys.h"
 #include "messages/peer.pb.h"
 
 #include <QLocale>

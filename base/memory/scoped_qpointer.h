@@ -1,5 +1,5 @@
-#ifndef BASE_UDP_SCOPED_QPOINTER_H
-#define BASE_UDP_SCOPED_QPOINTER_H
+#ifndef BASE_MEMORY_SCOPED_QPOINTER_H
+#define BASE_MEMORY_SCOPED_QPOINTER_H
 
 #include <QObject>
 #include <QPointer>
@@ -34,4 +34,4 @@ private:
     QPointer<T> object_;
 };
 
-#endif // BASE_UDP_SCOPED_QPOINTER_H
+#endif  // BASE_MEMORY_SCOPED_QPOINTER_H

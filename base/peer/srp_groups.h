@@ -1,5 +1,5 @@
-#ifndef BASE_SRP_GROUPS_H
-#define BASE_SRP_GROUPS_H
+#ifndef BASE_PEER_SRP_GROUPS_H
+#define BASE_PEER_SRP_GROUPS_H
 
 #include <string_view>
 
@@ -17,4 +17,4 @@ extern const SrpNgPair kSrpNgPair_4096;
 extern const SrpNgPair kSrpNgPair_6144;
 extern const SrpNgPair kSrpNgPair_8192;
 
-#endif  // BASE_SRP_GROUPS_H
+#endif  // BASE_PEER_SRP_GROUPS_H

@@ -1,5 +1,5 @@
-#ifndef BASE_CRYPTO_CRYPTO_REFERENCE_H
-#define BASE_CRYPTO_CRYPTO_REFERENCE_H
+#ifndef TESTS_SUPPORT_CRYPTO_REFERENCE_H
+#define TESTS_SUPPORT_CRYPTO_REFERENCE_H
 
 #include <QJsonObject>
 
@@ -13,4 +13,4 @@ QJsonObject runCryptoReference(const QJsonObject& request);
 
 }  // namespace test
 
-#endif  // BASE_CRYPTO_CRYPTO_REFERENCE_H
+#endif  // TESTS_SUPPORT_CRYPTO_REFERENCE_H

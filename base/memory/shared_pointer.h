@@ -1,5 +1,5 @@
-#ifndef BASE_NET_SHARED_POINTER_H
-#define BASE_NET_SHARED_POINTER_H
+#ifndef BASE_MEMORY_SHARED_POINTER_H
+#define BASE_MEMORY_SHARED_POINTER_H
 
 #include <cstddef>
 #include <utility>
@@ -86,4 +86,4 @@ private:
     size_t* count_ = nullptr;
 };
 
-#endif  // BASE_NET_SHARED_POINTER_H
+#endif  // BASE_MEMORY_SHARED_POINTER_H

@@ -1,4 +1,4 @@
-#include "base/srp_groups.h"
+#include "base/peer/srp_groups.h"
 
 namespace
 {

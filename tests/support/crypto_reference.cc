@@ -1,4 +1,4 @@
-#include "base/crypto/crypto_reference.h"
+#include "tests/support/crypto_reference.h"
 
 #include "tests/support/test_util.h"
 

@@ -1,11 +1,8 @@
-#ifndef BASE_PROGRAM_CONSTANTS_H
-#define BASE_PROGRAM_CONSTANTS_H
+#ifndef CLIENT_SETTINGS_SETTINGS_KEYS_H
+#define CLIENT_SETTINGS_SETTINGS_KEYS_H
 
-#include <array>
-#include <string_view>
-
-// Fixed texts that several parts of the program rely on: settings keys, folder names and
-// protocol lists. They never change at run time and may be read from any thread.
+// Keys of the client's settings files. They never change at run time and may be read from any
+// thread.
 
 // Keys of the user settings file.
 namespace user_settings
@@ -66,18 +63,4 @@ inline constexpr char kUserColumnStateParam[] = "TaskManager/UserColumnState";
 inline constexpr char kUpdateSpeedParam[] = "TaskManager/UpdateSpeed";
 }  // namespace task_manager_settings
 
-// MCP protocol versions the connector also accepts, newest first.
-inline constexpr std::array<std::string_view, 4> kLegacyVersions = {"2025-11-25", "2025-06-18",
-                                                                    "2025-03-26", "2024-11-05"};
-
-// Clipboard formats exchanged with hosts, in order of preference.
-inline constexpr std::array<std::string_view, 6> kSupportedMimeTypes = {
-    "text/plain; charset=UTF-8", "text/html", "text/rtf", "text/csv", "image/png", "image/svg+xml"};
-
-// Folder of the chat histories.
-inline constexpr char kHistoryDirName[] = "chat";
-
-// Resource folder of the translations.
-inline constexpr char kTranslationsDir[] = ":/tr/";
-
-#endif  // BASE_PROGRAM_CONSTANTS_H
+#endif  // CLIENT_SETTINGS_SETTINGS_KEYS_H
