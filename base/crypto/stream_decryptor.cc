@@ -1,42 +1,23 @@
 #include "base/crypto/stream_decryptor.h"
 
-#include "base/crypto/large_number_increment.h"
-#include "base/crypto/secure_memory.h"
 #include "base/logging.h"
 
 #include <climits>
-#include <cstring>
 
-StreamDecryptor::StreamDecryptor(EVP_CIPHER_CTX_ptr ctx, const SecureByteArray& key,
-                                 const QByteArray& iv)
-    : ctx_(std::move(ctx)), key_(key)
-{
-    memcpy(iv_, iv.constData(), kStreamIVSize);
-}
+StreamDecryptor::StreamDecryptor(StreamKeyRatchet ratchet) : ratchet_(std::move(ratchet)) {}
 
-StreamDecryptor::~StreamDecryptor()
-{
-    memZero(iv_, sizeof(iv_));
-}
+StreamDecryptor::~StreamDecryptor() = default;
 
 // static
 std::unique_ptr<StreamDecryptor> StreamDecryptor::create(const SecureByteArray& key,
                                                          const QByteArray& iv)
 {
-    if (key.size() != qsizetype(kStreamKeySize) || iv.size() != qsizetype(kStreamIVSize))
-    {
-        LOG(LS_ERROR) << "Key size:" << key.size() << "IV size:" << iv.size();
+    std::optional<StreamKeyRatchet> ratchet =
+        StreamKeyRatchet::create(CipherMode::DECRYPT, key, iv);
+    if (!ratchet)
         return nullptr;
-    }
 
-    EVP_CIPHER_CTX_ptr ctx = createCipher(CipherMode::DECRYPT, key, kStreamIVSize);
-    if (!ctx)
-    {
-        LOG(LS_ERROR) << "createCipher failed";
-        return nullptr;
-    }
-
-    return std::unique_ptr<StreamDecryptor>(new StreamDecryptor(std::move(ctx), key, iv));
+    return std::unique_ptr<StreamDecryptor>(new StreamDecryptor(std::move(*ratchet)));
 }
 
 bool StreamDecryptor::decrypt(const void* in, int64_t in_size, const void* ad, int64_t ad_size,
@@ -53,29 +34,8 @@ bool StreamDecryptor::decrypt(const void* in, int64_t in_size, const void* ad, i
         return false;
     }
 
-    if (!openGcm(ctx_.get(), iv_, in, in_size, ad, ad_size, kStreamTagSize, out))
+    if (!openGcm(ratchet_.context(), ratchet_.iv(), in, in_size, ad, ad_size, kStreamTagSize, out))
         return false;
 
-    return advance();
-}
-
-bool StreamDecryptor::advance()
-{
-    largeNumberIncrement(iv_, sizeof(iv_));
-    if (++count_ < kStreamMessagesPerKey)
-        return true;
-
-    SecureByteArray next_key = streamKeyRatchet(key_);
-    EVP_CIPHER_CTX_ptr next_ctx = createCipher(CipherMode::DECRYPT, next_key, kStreamIVSize);
-    if (!next_ctx)
-    {
-        // Key and context stay as they are; the next message tries again.
-        LOG(LS_ERROR) << "ratchet: createCipher failed";
-        return false;
-    }
-
-    key_ = std::move(next_key);
-    ctx_ = std::move(next_ctx);
-    count_ = 0;
-    return true;
+    return ratchet_.advance();
 }

@@ -1,7 +1,6 @@
 #ifndef BASE_CRYPTO_STREAM_DECRYPTOR_H
 #define BASE_CRYPTO_STREAM_DECRYPTOR_H
 
-#include "base/crypto/openssl_util.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/stream_key_ratchet.h"
 
@@ -33,13 +32,9 @@ public:
     bool decrypt(const void* in, int64_t in_size, const void* ad, int64_t ad_size, void* out);
 
 private:
-    StreamDecryptor(EVP_CIPHER_CTX_ptr ctx, const SecureByteArray& key, const QByteArray& iv);
-    bool advance();
+    explicit StreamDecryptor(StreamKeyRatchet ratchet);
 
-    EVP_CIPHER_CTX_ptr ctx_;
-    SecureByteArray key_;
-    uint8_t iv_[kStreamIVSize];
-    uint64_t count_ = 0;
+    StreamKeyRatchet ratchet_;
 
     Q_DISABLE_COPY_MOVE(StreamDecryptor)
 };

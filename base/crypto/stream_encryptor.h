@@ -1,7 +1,6 @@
 #ifndef BASE_CRYPTO_STREAM_ENCRYPTOR_H
 #define BASE_CRYPTO_STREAM_ENCRYPTOR_H
 
-#include "base/crypto/openssl_util.h"
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/stream_key_ratchet.h"
 
@@ -36,13 +35,9 @@ public:
     }
 
 private:
-    StreamEncryptor(EVP_CIPHER_CTX_ptr ctx, const SecureByteArray& key, const QByteArray& iv);
-    bool advance();
+    explicit StreamEncryptor(StreamKeyRatchet ratchet);
 
-    EVP_CIPHER_CTX_ptr ctx_;
-    SecureByteArray key_;
-    uint8_t iv_[kStreamIVSize];
-    uint64_t count_ = 0;
+    StreamKeyRatchet ratchet_;
 
     Q_DISABLE_COPY_MOVE(StreamEncryptor)
 };
