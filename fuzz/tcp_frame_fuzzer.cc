@@ -58,7 +58,7 @@ class MemoryChannel final : public TcpChannel
 {
 public:
     MemoryChannel(bool authenticated, QByteArray input)
-        : TcpChannel(Type::DIRECT, new FuzzAuthenticator(authenticated), nullptr),
+        : TcpChannel(Type::DIRECT, std::make_unique<FuzzAuthenticator>(authenticated), nullptr),
           input_(std::move(input))
     {
     }

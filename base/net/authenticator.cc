@@ -190,8 +190,8 @@ bool Authenticator::setPeerVersion(const proto::peer::Version& version)
         return false;
     }
 
-    LOG(LS_TRACE) << logPrefix() << "Version changed from" << peer_version_ << "to" << parsed;
-    peer_version_ = parsed;
+    LOG(LS_TRACE) << logPrefix() << "Version changed from" << peer_facts_.version << "to" << parsed;
+    peer_facts_.version = parsed;
     return true;
 }
 
@@ -202,7 +202,7 @@ bool Authenticator::setPeerOsName(std::string_view name)
         LOG(LS_ERROR) << logPrefix() << "Invalid peer OS name (size:" << name.size() << ")";
         return false;
     }
-    peer_os_name_ = std::string(name);
+    peer_facts_.os_name = std::string(name);
     return true;
 }
 
@@ -222,7 +222,7 @@ bool Authenticator::setPeerComputerName(std::string_view name)
         LOG(LS_ERROR) << logPrefix() << "Invalid peer computer name (size:" << name.size() << ")";
         return false;
     }
-    peer_computer_name_ = std::string(name);
+    peer_facts_.computer_name = std::string(name);
     return true;
 }
 
@@ -236,7 +236,7 @@ bool Authenticator::setPeerArch(std::string_view arch)
         LOG(LS_ERROR) << logPrefix() << "Invalid peer architecture (size:" << arch.size() << ")";
         return false;
     }
-    peer_arch_ = std::string(arch);
+    peer_facts_.arch = std::string(arch);
     return true;
 }
 
@@ -247,7 +247,7 @@ bool Authenticator::setPeerDisplayName(std::string_view name)
         LOG(LS_ERROR) << logPrefix() << "Invalid peer display name (size:" << name.size() << ")";
         return false;
     }
-    peer_display_name_ = std::string(name);
+    peer_facts_.display_name = std::string(name);
     return true;
 }
 

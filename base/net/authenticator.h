@@ -3,6 +3,7 @@
 
 #include "base/crypto/secure_byte_array.h"
 #include "base/location.h"
+#include "base/net/peer_facts.h"
 #include "messages/key_exchange.pb.h"
 
 #include <QByteArray>
@@ -71,12 +72,13 @@ public:
     SecureByteArray sessionKey(Direction direction) const;
 
     State state() const { return state_; }
-    quint32 sessionType() const { return session_type_; }
-    const QVersionNumber& peerVersion() const { return peer_version_; }
-    const std::string& peerOsName() const { return peer_os_name_; }
-    const std::string& peerComputerName() const { return peer_computer_name_; }
-    const std::string& peerArch() const { return peer_arch_; }
-    const std::string& peerDisplayName() const { return peer_display_name_; }
+    const PeerFacts& peerFacts() const { return peer_facts_; }
+    quint32 sessionType() const { return peer_facts_.session_type; }
+    const QVersionNumber& peerVersion() const { return peer_facts_.version; }
+    const std::string& peerOsName() const { return peer_facts_.os_name; }
+    const std::string& peerComputerName() const { return peer_facts_.computer_name; }
+    const std::string& peerArch() const { return peer_facts_.arch; }
+    const std::string& peerDisplayName() const { return peer_facts_.display_name; }
 
     // How long the handshake may take before it fails with UNKNOWN_ERROR.
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
@@ -115,13 +117,9 @@ protected:
     QByteArray peer_iv_;
     proto::key_exchange::Encryption encryption_ = proto::key_exchange::ENCRYPTION_UNKNOWN;
     proto::key_exchange::Identify identify_ = proto::key_exchange::IDENTIFY_SRP;
-    quint32 session_type_ = 0;
     bool probe_ = false;
-    QVersionNumber peer_version_;
-    std::string peer_os_name_;
-    std::string peer_computer_name_;
-    std::string peer_arch_;
-    std::string peer_display_name_;
+    // The session type is set by the subclass; the other facts only through the setters above.
+    PeerFacts peer_facts_;
 
 private:
     struct HashDeleter

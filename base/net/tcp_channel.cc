@@ -29,25 +29,24 @@ bool isOperationAborted(const std::error_code& error_code)
 
 }  // namespace
 
-TcpChannel::TcpChannel(Type type, Authenticator* authenticator, QObject* parent)
+TcpChannel::TcpChannel(Type type, std::unique_ptr<Authenticator> authenticator, QObject* parent)
     : QObject(parent),
       type_(type),
       log_prefix_(makeLogPrefix()),
-      authenticator_(authenticator),
+      authenticator_(authenticator.release()),
       keep_alive_counter_(kKeepAliveCounterSize, '\0'),
       io_state_(SharedPointer<IoState>::make())
 {
     CHECK(authenticator_);
 
-    authenticator_->setParent(this);
     spare_buffers_.reserve(kMaxSpareBuffers);
     io_state_->write_queue.reserve(kWriteQueueReserve);
 
-    connect(authenticator_, &Authenticator::sig_outgoingMessage, this,
+    connect(authenticator_.get(), &Authenticator::sig_outgoingMessage, this,
             &TcpChannel::onAuthenticatorOutgoing);
-    connect(authenticator_, &Authenticator::sig_keyChanged, this,
+    connect(authenticator_.get(), &Authenticator::sig_keyChanged, this,
             &TcpChannel::onAuthenticatorKeyChanged);
-    connect(authenticator_, &Authenticator::sig_finished, this,
+    connect(authenticator_.get(), &Authenticator::sig_finished, this,
             [this](Authenticator::ErrorCode error_code) { onAuthenticatorFinished(error_code); });
 }
 
@@ -56,14 +55,15 @@ TcpChannel::~TcpChannel()
     // Late completions of the transport must find the shared state inactive.
     io_state_->active = false;
 
+    // The channel may be destroyed from inside one of the authenticator's signals, so its
+    // deletion is left to the event loop.
     if (authenticator_)
-    {
-        // The channel may be destroyed from inside one of the authenticator's signals, so its
-        // deletion is left to the event loop.
-        disconnect(authenticator_, nullptr, this, nullptr);
-        authenticator_->setParent(nullptr);
-        authenticator_->deleteLater();
-    }
+        disconnect(authenticator_.get(), nullptr, this, nullptr);
+}
+
+void TcpChannel::AuthenticatorDeleter::operator()(Authenticator* authenticator) const
+{
+    authenticator->deleteLater();
 }
 
 void TcpChannel::send(quint8 channel_id, const QByteArray& buffer)
@@ -350,23 +350,16 @@ void TcpChannel::onAuthenticatorFinished(int error_code)
     {
         case Authenticator::SUCCESS:
         {
-            Authenticator* authenticator = authenticator_;
-            if (!authenticator)
+            if (!authenticator_)
                 return;
 
-            peer_version_ = authenticator->peerVersion();
-            peer_os_name_ = authenticator->peerOsName();
-            peer_computer_name_ = authenticator->peerComputerName();
-            peer_arch_ = authenticator->peerArch();
-            peer_display_name_ = authenticator->peerDisplayName();
-            peer_session_type_ = authenticator->sessionType();
+            peer_facts_ = authenticator_->peerFacts();
 
-            disconnect(authenticator, nullptr, this, nullptr);
+            disconnect(authenticator_.get(), nullptr, this, nullptr);
             authenticated_ = true;
 
             // Forgotten before the signal: the owner may do anything in its slot.
-            authenticator->deleteLater();
-            authenticator_ = nullptr;
+            authenticator_.reset();
 
             emit sig_authenticated();
             return;

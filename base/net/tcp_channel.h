@@ -3,12 +3,12 @@
 
 #include "base/location.h"
 #include "base/memory/shared_pointer.h"
+#include "base/net/peer_facts.h"
 #include "base/threading/time_point.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QVersionNumber>
 
 #include <chrono>
@@ -88,7 +88,8 @@ public:
         QList<QByteArray> write_queue;
     };
 
-    TcpChannel(Type type, Authenticator* authenticator, QObject* parent);
+    // Adopts |authenticator|, which runs the handshake once the transport is connected.
+    TcpChannel(Type type, std::unique_ptr<Authenticator> authenticator, QObject* parent);
     ~TcpChannel() override;
 
     // The transport contract.
@@ -109,12 +110,14 @@ public:
     bool isAuthenticated() const { return authenticated_; }
     bool isPaused() const { return paused_; }
     const std::string& peerAddress() const { return peer_address_; }
-    const QVersionNumber& peerVersion() const { return peer_version_; }
-    const std::string& peerOsName() const { return peer_os_name_; }
-    const std::string& peerComputerName() const { return peer_computer_name_; }
-    const std::string& peerArch() const { return peer_arch_; }
-    const std::string& peerDisplayName() const { return peer_display_name_; }
-    quint32 peerSessionType() const { return peer_session_type_; }
+    // What the handshake established; empty until sig_authenticated.
+    const PeerFacts& peerFacts() const { return peer_facts_; }
+    const QVersionNumber& peerVersion() const { return peer_facts_.version; }
+    const std::string& peerOsName() const { return peer_facts_.os_name; }
+    const std::string& peerComputerName() const { return peer_facts_.computer_name; }
+    const std::string& peerArch() const { return peer_facts_.arch; }
+    const std::string& peerDisplayName() const { return peer_facts_.display_name; }
+    quint32 peerSessionType() const { return peer_facts_.session_type; }
     quint64 totalRx() const { return total_rx_; }
     quint64 totalTx() const { return total_tx_; }
 
@@ -192,7 +195,13 @@ private:
 
     const Type type_;
     const QByteArray log_prefix_;
-    QPointer<Authenticator> authenticator_;
+    // Deleted through deleteLater: the channel lets go of it from inside its own signals.
+    struct AuthenticatorDeleter
+    {
+        void operator()(Authenticator* authenticator) const;
+    };
+
+    std::unique_ptr<Authenticator, AuthenticatorDeleter> authenticator_;
     std::unique_ptr<StreamEncryptor> encryptor_;
     std::unique_ptr<StreamDecryptor> decryptor_;
 
@@ -202,12 +211,7 @@ private:
     bool paused_ = true;
 
     std::string peer_address_;
-    QVersionNumber peer_version_;
-    std::string peer_os_name_;
-    std::string peer_computer_name_;
-    std::string peer_arch_;
-    std::string peer_display_name_;
-    quint32 peer_session_type_ = 0;
+    PeerFacts peer_facts_;
 
     quint64 total_rx_ = 0;
     quint64 total_tx_ = 0;

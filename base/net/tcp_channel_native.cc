@@ -1,6 +1,8 @@
 #include "base/net/tcp_channel_native.h"
 
 #include "base/logging.h"
+#include "base/net/authenticator.h"
+#include "base/net/tcp_socket_tuning.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 #include <asio/connect.hpp>
@@ -27,8 +29,9 @@ std::string addressText(const asio::ip::address& address)
 
 }  // namespace
 
-TcpChannelNative::TcpChannelNative(Type type, Authenticator* authenticator, QObject* parent)
-    : TcpChannel(type, authenticator, parent),
+TcpChannelNative::TcpChannelNative(Type type, std::unique_ptr<Authenticator> authenticator,
+                                   QObject* parent)
+    : TcpChannel(type, std::move(authenticator), parent),
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(SharedPointer<asio::ip::tcp::socket>::make(io_context_)),
       resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_))
@@ -194,22 +197,9 @@ void TcpChannelNative::onConnectCompleted(const std::error_code& error_code,
 
 void TcpChannelNative::onConnected()
 {
+    TcpSocketTuning::tuneConnected(*socket_, logPrefix());
+
     std::error_code error_code;
-
-    socket_->set_option(asio::ip::tcp::no_delay(true), error_code);
-    if (!error_code)
-        LOG(LS_TRACE) << logPrefix() << "Nagle's algorithm is disabled";
-
-    asio::socket_base::receive_buffer_size receive_size;
-    socket_->get_option(receive_size, error_code);
-    if (!error_code)
-        LOG(LS_TRACE) << logPrefix() << "Read buffer size:" << receive_size.value();
-
-    asio::socket_base::send_buffer_size send_size;
-    socket_->get_option(send_size, error_code);
-    if (!error_code)
-        LOG(LS_TRACE) << logPrefix() << "Write buffer size:" << send_size.value();
-
     std::string peer_address;
     const asio::ip::tcp::endpoint peer = socket_->remote_endpoint(error_code);
     if (error_code)
@@ -222,28 +212,12 @@ void TcpChannelNative::onConnected()
 
 bool TcpChannelNative::setReadBufferSize(int size)
 {
-    std::error_code error_code;
-    socket_->set_option(asio::socket_base::receive_buffer_size(size), error_code);
-    if (error_code)
-    {
-        LOG(LS_ERROR) << logPrefix() << "Failed to set read buffer size:" << error_code;
-        return false;
-    }
-    LOG(LS_INFO) << logPrefix() << "Read buffer size is changed:" << size;
-    return true;
+    return TcpSocketTuning::setReadBufferSize(*socket_, size, logPrefix());
 }
 
 bool TcpChannelNative::setWriteBufferSize(int size)
 {
-    std::error_code error_code;
-    socket_->set_option(asio::socket_base::send_buffer_size(size), error_code);
-    if (error_code)
-    {
-        LOG(LS_ERROR) << logPrefix() << "Failed to set write buffer size:" << error_code;
-        return false;
-    }
-    LOG(LS_INFO) << logPrefix() << "Write buffer size is changed:" << size;
-    return true;
+    return TcpSocketTuning::setWriteBufferSize(*socket_, size, logPrefix());
 }
 
 void TcpChannelNative::readTransport(void* data, size_t size)

@@ -22,7 +22,8 @@ class TcpChannelNative final : public TcpChannel
     Q_OBJECT
 
 public:
-    TcpChannelNative(Type type, Authenticator* authenticator, QObject* parent);
+    TcpChannelNative(Type type, std::unique_ptr<Authenticator> authenticator,
+                     QObject* parent = nullptr);
     ~TcpChannelNative() override;
 
     void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) override;

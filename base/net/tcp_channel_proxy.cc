@@ -1,7 +1,9 @@
 #include "base/net/tcp_channel_proxy.h"
 
 #include "base/logging.h"
+#include "base/net/authenticator.h"
 #include "base/net/tcp_channel_native.h"
+#include "base/net/tcp_socket_tuning.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 #include <asio/post.hpp>
@@ -98,17 +100,18 @@ TcpChannelProxy::CurlSocket::~CurlSocket()
 }
 
 // static
-TcpChannel* TcpChannelProxy::create(TcpChannel::Type type, const ProxySettings& proxy_settings,
-                                    Authenticator* authenticator, QObject* parent)
+std::unique_ptr<TcpChannel> TcpChannelProxy::create(TcpChannel::Type type,
+                                                    const ProxySettings& proxy_settings,
+                                                    std::unique_ptr<Authenticator> authenticator)
 {
     if (proxy_settings.enabled)
-        return new TcpChannelProxy(type, proxy_settings, authenticator, parent);
-    return new TcpChannelNative(type, authenticator, parent);
+        return std::make_unique<TcpChannelProxy>(type, proxy_settings, std::move(authenticator));
+    return std::make_unique<TcpChannelNative>(type, std::move(authenticator));
 }
 
 TcpChannelProxy::TcpChannelProxy(TcpChannel::Type type, const ProxySettings& proxy_settings,
-                                 Authenticator* authenticator, QObject* parent)
-    : TcpChannel(type, authenticator, parent),
+                                 std::unique_ptr<Authenticator> authenticator, QObject* parent)
+    : TcpChannel(type, std::move(authenticator), parent),
       io_context_(&AsioEventDispatcher::ioContext()),
       resolver_(*io_context_),
       connect_timer_(*io_context_),
@@ -333,21 +336,9 @@ void TcpChannelProxy::onConnectDone(CURLcode result)
     tunnel_socket_->socket.cancel(ignored);
 
     asio::ip::tcp::socket& socket = tunnel_socket_->socket;
+    TcpSocketTuning::tuneConnected(socket, logPrefix());
+
     std::error_code error_code;
-
-    socket.set_option(asio::ip::tcp::no_delay(true), error_code);
-    if (!error_code)
-        LOG(LS_TRACE) << logPrefix() << "Nagle's algorithm is disabled";
-
-    asio::socket_base::receive_buffer_size receive_size;
-    socket.get_option(receive_size, error_code);
-    if (!error_code)
-        LOG(LS_TRACE) << logPrefix() << "Read buffer size:" << receive_size.value();
-
-    asio::socket_base::send_buffer_size send_size;
-    socket.get_option(send_size, error_code);
-    if (!error_code)
-        LOG(LS_TRACE) << logPrefix() << "Write buffer size:" << send_size.value();
 
     asio::ip::tcp::endpoint remote = socket.remote_endpoint(error_code);
     if (error_code)
@@ -407,15 +398,7 @@ bool TcpChannelProxy::setReadBufferSize(int size)
         return false;
     }
 
-    std::error_code error_code;
-    tunnel_socket_->socket.set_option(asio::socket_base::receive_buffer_size(size), error_code);
-    if (error_code)
-    {
-        LOG(LS_ERROR) << logPrefix() << "Failed to set read buffer size:" << error_code;
-        return false;
-    }
-    LOG(LS_INFO) << logPrefix() << "Read buffer size is changed:" << size;
-    return true;
+    return TcpSocketTuning::setReadBufferSize(tunnel_socket_->socket, size, logPrefix());
 }
 
 bool TcpChannelProxy::setWriteBufferSize(int size)
@@ -426,15 +409,7 @@ bool TcpChannelProxy::setWriteBufferSize(int size)
         return false;
     }
 
-    std::error_code error_code;
-    tunnel_socket_->socket.set_option(asio::socket_base::send_buffer_size(size), error_code);
-    if (error_code)
-    {
-        LOG(LS_ERROR) << logPrefix() << "Failed to set write buffer size:" << error_code;
-        return false;
-    }
-    LOG(LS_INFO) << logPrefix() << "Write buffer size is changed:" << size;
-    return true;
+    return TcpSocketTuning::setWriteBufferSize(tunnel_socket_->socket, size, logPrefix());
 }
 
 void TcpChannelProxy::readTransport(void* data, size_t size)

@@ -33,11 +33,12 @@ class TcpChannelProxy final : public TcpChannel
     Q_OBJECT
 
 public:
-    static TcpChannel* create(TcpChannel::Type type, const ProxySettings& proxy_settings,
-                              Authenticator* authenticator, QObject* parent);
+    static std::unique_ptr<TcpChannel> create(TcpChannel::Type type,
+                                              const ProxySettings& proxy_settings,
+                                              std::unique_ptr<Authenticator> authenticator);
 
     TcpChannelProxy(TcpChannel::Type type, const ProxySettings& proxy_settings,
-                    Authenticator* authenticator, QObject* parent);
+                    std::unique_ptr<Authenticator> authenticator, QObject* parent = nullptr);
     ~TcpChannelProxy() override;
 
     void connectTo(const QString& address, quint16 port, std::chrono::seconds timeout) override;

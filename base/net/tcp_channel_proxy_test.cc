@@ -42,8 +42,8 @@ struct ProxyClient
 {
     explicit ProxyClient(const ProxySettings& settings)
     {
-        channel.reset(TcpChannelProxy::create(TcpChannel::Type::DIRECT, settings,
-                                              new TestAuthenticator(), nullptr));
+        channel = TcpChannelProxy::create(TcpChannel::Type::DIRECT, settings,
+                                          std::make_unique<TestAuthenticator>());
         QObject::connect(channel.get(), &TcpChannel::sig_authenticated,
                          [this]() { ++authenticated; });
         QObject::connect(channel.get(), &TcpChannel::sig_errorOccurred,

@@ -35,10 +35,11 @@ struct Client
 {
     Client()
     {
-        authenticator = new TestAuthenticator();
+        auto owned = std::make_unique<TestAuthenticator>();
+        authenticator = owned.get();
         authenticator->setPeerFacts(QVersionNumber(2, 7, 1), "Linux", "host-pc");
-        channel.reset(TcpChannelProxy::create(TcpChannel::Type::DIRECT, ProxySettings(),
-                                              authenticator, nullptr));
+        channel =
+            TcpChannelProxy::create(TcpChannel::Type::DIRECT, ProxySettings(), std::move(owned));
         QObject::connect(channel.get(), &TcpChannel::sig_connected, [this]() { ++connected; });
         QObject::connect(channel.get(), &TcpChannel::sig_authenticated,
                          [this]() { ++authenticated; });

@@ -59,7 +59,7 @@ void ClientAuthenticator::setPassword(const SecureString& password)
 
 void ClientAuthenticator::setSessionType(quint32 session_type)
 {
-    session_type_ = session_type;
+    peer_facts_.session_type = session_type;
     LOG(LS_TRACE) << logPrefix() << "Session type assigned:" << session_type;
 }
 
@@ -449,9 +449,9 @@ void ClientAuthenticator::onSessionChallenge(const QByteArray& data)
         return;
     }
 
-    if (!(challenge.session_types() & session_type_))
+    if (!(challenge.session_types() & peer_facts_.session_type))
     {
-        LOG(LS_ERROR) << logPrefix() << "Requested session type" << session_type_
+        LOG(LS_ERROR) << logPrefix() << "Requested session type" << peer_facts_.session_type
                       << "is not allowed by the peer (allowed:" << challenge.session_types() << ")";
         finish(FROM_HERE, SESSION_DENIED);
         return;
@@ -491,7 +491,7 @@ void ClientAuthenticator::doSendSessionResponse()
     version->set_patch(static_cast<uint32_t>(kCurrentVersion.microVersion()));
     version->set_revision(static_cast<uint32_t>(buildNumber()));
 
-    response.set_session_type(session_type_);
+    response.set_session_type(peer_facts_.session_type);
     response.set_os_name(SysInfo::operatingSystemName().toStdString());
     response.set_computer_name(SysInfo::computerName().toStdString());
     response.set_cpu_cores(static_cast<uint32_t>(SysInfo::processorThreads()));

@@ -65,7 +65,7 @@ Outcome runClient(const FakeHost& host, const ClientSetup& setup = ClientSetup()
     test::runOnAsioThread(
         [&]()
         {
-            auto* authenticator = new ClientAuthenticator();
+            auto authenticator = std::make_unique<ClientAuthenticator>();
             authenticator->setIdentify(setup.identify);
             authenticator->setUserName(setup.user);
             authenticator->setPassword(SecureString(setup.password));
@@ -74,8 +74,8 @@ Outcome runClient(const FakeHost& host, const ClientSetup& setup = ClientSetup()
             authenticator->setProbe(setup.probe);
             authenticator->setTimeout(setup.timeout);
 
-            std::unique_ptr<TcpChannel> channel(TcpChannelProxy::create(
-                TcpChannel::Type::DIRECT, ProxySettings(), authenticator, nullptr));
+            std::unique_ptr<TcpChannel> channel = TcpChannelProxy::create(
+                TcpChannel::Type::DIRECT, ProxySettings(), std::move(authenticator));
             QObject::connect(channel.get(), &TcpChannel::sig_authenticated,
                              [&]() { outcome.authenticated = true; });
             QObject::connect(channel.get(), &TcpChannel::sig_errorOccurred,

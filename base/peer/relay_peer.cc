@@ -44,19 +44,17 @@ QByteArray encryptionName(proto::router::RelayKey_Encryption encryption)
 
 }  // namespace
 
-RelayPeer::RelayPeer(Authenticator* authenticator, QObject* parent)
-    : QObject(parent), log_prefix_(makeLogPrefix()), authenticator_(authenticator)
+RelayPeer::RelayPeer(std::unique_ptr<Authenticator> authenticator, QObject* parent)
+    : QObject(parent), log_prefix_(makeLogPrefix()), authenticator_(std::move(authenticator))
 {
-    if (authenticator_)
-        authenticator_->setParent(this);
     LOG(LS_INFO) << log_prefix_.constData() << "Ctor";
 }
 
 RelayPeer::~RelayPeer()
 {
     LOG(LS_INFO) << log_prefix_.constData() << "Dtor";
-    // A channel that was not taken is a child and goes with this object; so does an
-    // authenticator that was never handed to one.
+    // A channel that was not taken goes with this object; so does an authenticator that was
+    // never handed to one.
     if (channel_)
         channel_->disconnect(this);
 }
@@ -86,13 +84,12 @@ void RelayPeer::start(const proto::router::ConnectionOffer& offer,
     preamble.append(message);
 
     channel_ =
-        TcpChannelProxy::create(TcpChannel::Type::RELAY, proxy_settings, authenticator_, this);
-    authenticator_ = nullptr;
+        TcpChannelProxy::create(TcpChannel::Type::RELAY, proxy_settings, std::move(authenticator_));
     channel_->setPreamble(std::move(preamble));
 
-    connect(channel_, &TcpChannel::sig_connected, this, &RelayPeer::onConnected);
-    connect(channel_, &TcpChannel::sig_authenticated, this, &RelayPeer::onAuthenticated);
-    connect(channel_, &TcpChannel::sig_errorOccurred, this, &RelayPeer::onErrorOccurred);
+    connect(channel_.get(), &TcpChannel::sig_connected, this, &RelayPeer::onConnected);
+    connect(channel_.get(), &TcpChannel::sig_authenticated, this, &RelayPeer::onAuthenticated);
+    connect(channel_.get(), &TcpChannel::sig_errorOccurred, this, &RelayPeer::onErrorOccurred);
 
     LOG(LS_INFO) << log_prefix_.constData() << "Connecting to relay" << host << ":" << port
                  << (proxy_settings.enabled ? "through proxy" : "directly");
@@ -100,16 +97,11 @@ void RelayPeer::start(const proto::router::ConnectionOffer& offer,
     channel_->connectTo(host, static_cast<quint16>(port), kConnectTimeout);
 }
 
-TcpChannel* RelayPeer::takeChannel()
+std::unique_ptr<TcpChannel> RelayPeer::takeChannel()
 {
-    TcpChannel* channel = channel_;
-    channel_ = nullptr;
-    if (channel)
-    {
-        channel->disconnect(this);
-        channel->setParent(nullptr);
-    }
-    return channel;
+    if (channel_)
+        channel_->disconnect(this);
+    return std::move(channel_);
 }
 
 QByteArray RelayPeer::authenticationMessage(const proto::router::RelayKey& key,

@@ -6,8 +6,7 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
-
+#include <memory>
 #include <string>
 
 class Authenticator;
@@ -27,14 +26,13 @@ class RelayPeer : public QObject
     Q_OBJECT
 
 public:
-    // Takes ownership of |authenticator|.
-    RelayPeer(Authenticator* authenticator, QObject* parent = nullptr);
+    explicit RelayPeer(std::unique_ptr<Authenticator> authenticator, QObject* parent = nullptr);
     ~RelayPeer() override;
 
     void start(const proto::router::ConnectionOffer& offer, const ProxySettings& proxy_settings);
 
     // Hands the channel over (the caller owns it afterwards); null when there is none.
-    TcpChannel* takeChannel();
+    std::unique_ptr<TcpChannel> takeChannel();
 
     // The relay preamble: the serialised PeerToRelay for |key| and |secret|, or an empty array
     // when the key or the secret cannot be used. Public for the tests of its wire form.
@@ -51,9 +49,10 @@ private:
     void onErrorOccurred(TcpChannel::ErrorCode error_code);
 
     const QByteArray log_prefix_;
-    QPointer<Authenticator> authenticator_;
+    // Until start hands it to the channel.
+    std::unique_ptr<Authenticator> authenticator_;
     proto::router::ConnectionOffer offer_;
-    QPointer<TcpChannel> channel_;
+    std::unique_ptr<TcpChannel> channel_;
     bool finished_ = false;
     bool relay_connected_ = false;
 

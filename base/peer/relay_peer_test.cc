@@ -53,9 +53,9 @@ proto::router::ConnectionOffer offerFor(const FakeRelay& relay, uint16_t port,
     return offer;
 }
 
-ClientAuthenticator* makeAuthenticator(const QString& password = kPassword)
+std::unique_ptr<ClientAuthenticator> makeAuthenticator(const QString& password = kPassword)
 {
-    auto* authenticator = new ClientAuthenticator();
+    auto authenticator = std::make_unique<ClientAuthenticator>();
     authenticator->setUserName(kUser);
     authenticator->setPassword(SecureString(password));
     authenticator->setSessionType(kDesktop);

@@ -256,9 +256,9 @@ void pumpUntil(Done done)
 std::unique_ptr<TcpChannel> connectedChannel(const FramePeer& peer, const ProxySettings& proxy,
                                              const QString& host, quint16 port)
 {
-    auto* authenticator = new TestAuthenticator();
-    std::unique_ptr<TcpChannel> channel(
-        TcpChannelProxy::create(TcpChannel::Type::DIRECT, proxy, authenticator, nullptr));
+    auto authenticator = std::make_unique<TestAuthenticator>();
+    std::unique_ptr<TcpChannel> channel =
+        TcpChannelProxy::create(TcpChannel::Type::DIRECT, proxy, std::move(authenticator));
     bool ready = false;
     bool failed = false;
     QObject::connect(channel.get(), &TcpChannel::sig_authenticated, [&]() { ready = true; });

@@ -93,12 +93,12 @@ void BM_ClientHandshake8192(benchmark::State& state)
             [&]()
             {
                 const double start = threadCpuSeconds();
-                auto* authenticator = new ClientAuthenticator();
+                auto authenticator = std::make_unique<ClientAuthenticator>();
                 authenticator->setUserName(QStringLiteral("bench"));
                 authenticator->setPassword(SecureString(QStringLiteral("bench-password")));
                 authenticator->setSessionType(1);
-                std::unique_ptr<TcpChannel> channel(TcpChannelProxy::create(
-                    TcpChannel::Type::DIRECT, ProxySettings(), authenticator, nullptr));
+                std::unique_ptr<TcpChannel> channel = TcpChannelProxy::create(
+                    TcpChannel::Type::DIRECT, ProxySettings(), std::move(authenticator));
                 // A blocking loop: waiting for the host costs the client no CPU.
                 QEventLoop loop;
                 QObject::connect(channel.get(), &TcpChannel::sig_authenticated,

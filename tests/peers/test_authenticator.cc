@@ -59,10 +59,10 @@ void TestAuthenticator::onReceived(const QByteArray& data)
                 const auto code = static_cast<ErrorCode>(static_cast<uint8_t>(data[6]));
                 if (code == SUCCESS)
                 {
-                    peer_version_ = facts_version_;
-                    peer_os_name_ = facts_os_name_;
-                    peer_computer_name_ = facts_computer_name_;
-                    session_type_ = 7;
+                    peer_facts_.version = facts_version_;
+                    peer_facts_.os_name = facts_os_name_;
+                    peer_facts_.computer_name = facts_computer_name_;
+                    peer_facts_.session_type = 7;
                 }
                 finish(FROM_HERE, code);
                 return;
