@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""protoc plugin: debug printers and Qt meta-type registrations of the session schemas.
+"""protoc plugin: debug printers and Qt meta-type registrations of the session and router schemas.
 
 The messages are compiled for the lite runtime, which has no reflection and no text format, so
 the printers are written out here from the schema instead. For each schema in PRINTED it writes
@@ -36,12 +36,33 @@ PRINTED = {
     "file_transfer",
     "key_exchange",
     "peer",
+    "router",
+    "router_admin",
+    "router_client",
+    "router_manager",
+    "router_peer",
+    "router_sync",
 }
 
 # Fields that hold secrets: the label is followed by three asterisks, whatever the value.
 MASKED = {
     "proto.control.Credentials.password",
     "proto.key_exchange.SrpServerKeyExchange.salt",
+    "proto.router.ChangePasswordRequest.salt",
+    "proto.router.ChangePasswordRequest.verifier",
+    "proto.router.LoginResult.new_token",
+    "proto.router.RelayCredentials.secret",
+    "proto.router.SyncCredential.password",
+    "proto.router.SyncLocalHost.password",
+    "proto.router.SyncRouterHost.password",
+    "proto.router.SyncStorageKey.data",
+    "proto.router.SyncStorageKey.salt",
+    "proto.router.SyncStorageKey.verifier",
+    "proto.router.TwoFactorChallenge.otpauth_uri",
+    "proto.router.TwoFactorResponse.token",
+    "proto.router.TwoFactorResponse.totp_code",
+    "proto.router.User.salt",
+    "proto.router.User.verifier",
 }
 
 # Enums that get no printer and no registration; fields of these types print as plain numbers.
