@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to every message a peer, relay, STUN server or stored file can hand us:
-// parsing must never crash, a parsed message must survive a write and re-read unchanged, and
-// its printer must handle whatever the parse produced.
+// Feeds arbitrary bytes to every message a peer, relay, STUN server, the router, a stored file or
+// a synchronised record can hand us: parsing must never crash, a parsed message must survive a
+// write and re-read unchanged, and its printer must handle whatever the parse produced.
 
 #include "messages/chat.h"
 #include "messages/desktop_audio.h"
@@ -18,6 +18,10 @@
 #include "messages/key_exchange.h"
 #include "messages/peer.h"
 #include "messages/relay_peer.pb.h"
+#include "messages/router_admin.h"
+#include "messages/router_client.h"
+#include "messages/router_manager.h"
+#include "messages/router_sync.h"
 #include "messages/storage.pb.h"
 #include "messages/stun.pb.h"
 #include "messages/task_manager.pb.h"
@@ -32,7 +36,8 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace
+{
 
 template <typename Message>
 Message parsed(const uint8_t* data, size_t size)
@@ -63,7 +68,7 @@ void parseOnly(const uint8_t* data, size_t size)
     parsed<Message>(data, size);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -98,6 +103,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parseAndPrint<proto::file_transfer::Request>(data, size);
     parseAndPrint<proto::file_transfer::Reply>(data, size);
     parseAndPrint<proto::chat::Chat>(data, size);
+    parseAndPrint<proto::router::ClientToRouter>(data, size);
+    parseAndPrint<proto::router::RouterToClient>(data, size);
+    parseAndPrint<proto::router::AdminToRouter>(data, size);
+    parseAndPrint<proto::router::RouterToAdmin>(data, size);
+    parseAndPrint<proto::router::ManagerToRouter>(data, size);
+    parseAndPrint<proto::router::RouterToManager>(data, size);
+    parseAndPrint<proto::router::SyncToRouter>(data, size);
+    parseAndPrint<proto::router::RouterToSync>(data, size);
+    parseAndPrint<proto::router::SyncCredential>(data, size);
+    parseAndPrint<proto::router::SyncProfile>(data, size);
+    parseAndPrint<proto::router::SyncRouterHost>(data, size);
+    parseAndPrint<proto::router::SyncLocalGroup>(data, size);
+    parseAndPrint<proto::router::SyncLocalHost>(data, size);
     parseOnly<proto::input::ClientToHost>(data, size);
     parseOnly<proto::user::ClientToHost>(data, size);
     parseOnly<proto::task_manager::HostToClient>(data, size);

@@ -87,6 +87,12 @@ def schema_name(proto_file):
     return proto_file.rsplit("/", 1)[-1][: -len(".proto")]
 
 
+def register_function(schema):
+    """The registration function of |schema|: several schemas share one package (and with it one
+    namespace), so the name carries the schema's."""
+    return "register%sMetaTypes" % "".join(part.capitalize() for part in schema.split("_"))
+
+
 def accessor(field):
     name = field.name.lower()
     return name + "_" if name in CPP_KEYWORDS else name
@@ -181,6 +187,9 @@ def message_printer(t, masked_seen):
         else:
             value = '"***"' if masked else value_expression(field, "message.%s()" % name)
             lines.append('    out << "%s:" << %s;' % (field.name, value))
+    if not any("message." in line for line in lines):
+        # Every field masked (or none at all): the printer never looks at the value.
+        lines.insert(2, "    Q_UNUSED(message);")
     lines.append("    out << ')';")
     lines.append("    return out;")
     lines.append("}")
@@ -246,7 +255,7 @@ def generate_schema(file_descriptor, printed_files):
     header.append("")
     header.append("// Registers every message and enum of this schema with Qt's meta-type system. Runs")
     header.append("// during static initialisation already; calling it again does nothing new.")
-    header.append("void registerMetaTypes();")
+    header.append("void %s();" % register_function(schema))
     header.append("\n} // namespace %s\n" % namespace)
     header.append("#endif // %s\n" % guard)
 
@@ -260,7 +269,7 @@ def generate_schema(file_descriptor, printed_files):
         source.append(enum_printer(t) + "\n")
     for t in messages:
         source.append(message_printer(t, masked_seen) + "\n")
-    source.append("void registerMetaTypes()")
+    source.append("void %s()" % register_function(schema))
     source.append("{")
     for t in types:
         for name in registrations(t):
@@ -268,7 +277,7 @@ def generate_schema(file_descriptor, printed_files):
     source.append("}\n")
     source.append("namespace {\n")
     source.append("// Before main, so that queued signals and QVariant can carry the types from the start.")
-    source.append("const bool kMetaTypesRegistered = (registerMetaTypes(), true);\n")
+    source.append("const bool kMetaTypesRegistered = (%s(), true);\n" % register_function(schema))
     source.append("} // namespace\n")
     source.append("} // namespace %s" % namespace)
     return schema, "\n".join(header), "\n".join(source) + "\n", masked_seen
@@ -305,8 +314,8 @@ def main():
     for schema, _ in sorted(printed):
         aggregate.append('#include "messages/%s.h"' % schema)
     aggregate.append("\nvoid registerMessageMetaTypes()\n{")
-    for _, package in sorted(printed):
-        aggregate.append("    %s::registerMetaTypes();" % "::".join(package.split(".")))
+    for schema, package in sorted(printed):
+        aggregate.append("    %s::%s();" % ("::".join(package.split(".")), register_function(schema)))
     aggregate.append("}")
     out = response.file.add()
     out.name = "messages/message_meta_types.cc"

@@ -1,6 +1,7 @@
 #include "messages/router_constants.h"
 
-namespace proto::router {
+namespace proto::router
+{
 
 const char* const kErrorOk = "ok";
 const char* const kErrorInvalidRequest = "invalid_request";

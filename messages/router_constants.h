@@ -6,7 +6,8 @@
 // names share a string ("disconnect", "add", "modify", "delete"): the message type tells the
 // operations apart.
 
-namespace proto::router {
+namespace proto::router
+{
 
 // Error codes. Only kErrorOk means success; an empty code is a failure like any other.
 extern const char* const kErrorOk;

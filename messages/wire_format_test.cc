@@ -13,16 +13,14 @@
 #include "messages/file_transfer.pb.h"
 #include "messages/key_exchange.pb.h"
 #include "messages/peer.pb.h"
+#include "messages/reference_encoder_test_util.h"
 #include "messages/relay_peer.pb.h"
 #include "messages/storage.pb.h"
 #include "messages/stun.pb.h"
 #include "messages/task_manager.pb.h"
 #include "messages/terminal.pb.h"
-#include "tests/support/test_util.h"
 
 #include <QByteArray>
-#include <QMap>
-#include <QProcess>
 
 #include <functional>
 #include <string>
@@ -51,9 +49,9 @@ QByteArray hex(const std::string& data)
 
 // The messages of the golden table, built the way the client builds them. The Python reference
 // builds the same ones with an independent encoder.
-std::map<std::string, std::function<std::string()>> goldenBuilders()
+GoldenBuilders goldenBuilders()
 {
-    std::map<std::string, std::function<std::string()>> b;
+    GoldenBuilders b;
 
     b["client_hello"] = []
     {
@@ -457,27 +455,7 @@ std::map<std::string, std::function<std::string()>> goldenBuilders()
 
 TEST(MessagesWireTest, MatchesIndependentEncoder)
 {
-    QProcess python;
-    python.start(test::python3(),
-                 {test::sourceDir() + "/tests/reference/messages_reference.py", test::binaryDir()});
-    ASSERT_TRUE(python.waitForFinished(30000));
-    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-
-    const auto builders = goldenBuilders();
-    size_t seen = 0;
-    for (const QByteArray& line : python.readAllStandardOutput().split('\n'))
-    {
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> parts = line.split(' ');
-        ASSERT_EQ(parts.size(), 2) << line.toStdString();
-        const std::string name = parts[0].toStdString();
-        auto it = builders.find(name);
-        ASSERT_NE(it, builders.end()) << name;
-        EXPECT_EQ(hex(it->second()), parts[1]) << name;
-        ++seen;
-    }
-    EXPECT_EQ(seen, builders.size());
+    expectSameAsReferenceEncoder("session", goldenBuilders());
 }
 
 TEST(MessagesWireTest, ClientHelloIsFiftyBytes)

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Independent encoder for the message wire-format checks.
 
-Builds the messages of the golden table with python3-protobuf over the same .proto files the
+Builds the messages of a golden table with python3-protobuf over the same .proto files the
 client compiles and prints one "name hex" line per message. The C++ test builds the same
 messages and compares its bytes with these.
 
-Usage: messages_reference.py <build dir>
+Usage: messages_reference.py <build dir> [session|router]   (session when left out)
 """
 
 import sys
@@ -28,13 +28,18 @@ from messages import file_transfer_pb2 as file_transfer  # noqa: E402
 from messages import key_exchange_pb2 as key_exchange  # noqa: E402
 from messages import peer_pb2 as peer  # noqa: E402
 from messages import relay_peer_pb2 as relay  # noqa: E402
+from messages import router_admin_pb2 as router_admin  # noqa: E402
+from messages import router_client_pb2 as router_client  # noqa: E402
+from messages import router_manager_pb2 as router_manager  # noqa: E402
+from messages import router_pb2 as router  # noqa: E402
+from messages import router_sync_pb2 as router_sync  # noqa: E402
 from messages import storage_pb2 as storage  # noqa: E402
 from messages import stun_pb2 as stun  # noqa: E402
 from messages import task_manager_pb2 as task_manager  # noqa: E402
 from messages import terminal_pb2 as terminal  # noqa: E402
 
 
-def vectors():
+def session_vectors():
     m = key_exchange.ClientHello()
     m.encryption = 2
     m.public_key = bytes(range(32))
@@ -333,8 +338,324 @@ def vectors():
     m.result.code = terminal.Result.CODE_ACCESS_DENIED
     yield "terminal_reply", m
 
+# Router vectors: every envelope with one member set, and each sync payload. The fillers are the
+# records several members share.
+def fill_version(v):
+    v.major, v.minor, v.patch = 2, 7, 1
+
+
+def fill_host(h):
+    h.revision = 4
+    h.host_id = 2**63 + 1
+    h.workspace_id = 2
+    h.group_id = -1
+    h.display_name = "B\u00fcro"
+    h.computer_name = "pc"
+    h.last_connect = 1700000000
+    h.online = True
+
+
+def fill_group(g):
+    g.revision, g.entry_id, g.name, g.comment = 1, 5, "Servers", "c"
+
+
+def fill_workspace(w):
+    w.revision, w.entry_id, w.name = 2, 3, "Main"
+    w.user_id.extend([1, 300])
+
+
+def fill_user(u):
+    u.entry_id, u.name, u.group = 6, "ann", "8192"
+    u.salt, u.verifier = b"\x01" * 4, b"\x02" * 3
+    u.sessions, u.flags, u.otp_active, u.email = 17, 1, True, "a@b"
+
+
+def fill_peer(p):
+    p.peer_id, p.status, p.client_address = 11, router.Peer.STATUS_ACTIVE, "1.2.3.4"
+    p.host_id, p.bytes_transferred, p.duration, p.idle_time = 42, 2**33, 60, -1
+
+
+def fill_storage_key(k):
+    k.salt, k.verifier, k.data = b"\x01" * 32, b"\x02" * 28, b"\x03" * 60
+
+
+STORAGE_ID = b"\x07" * 16
+
+
+def router_vectors():
+    def member(envelope, name):
+        m = envelope()
+        return m, getattr(m, name)
+
+    m, r = member(router_client.ClientToRouter, "two_factor_response")
+    r.token = b"\x5a" * 32
+    yield "client.two_factor_response", m
+    m, r = member(router_client.ClientToRouter, "change_password_request")
+    r.request_id, r.salt, r.verifier = 1, b"\x11" * 64, b"\x12\x13\x14"
+    yield "client.change_password_request", m
+    m, r = member(router_client.ClientToRouter, "connection_request")
+    r.request_id, r.host_id, r.session_type = 2, 123456789, peer.SESSION_TYPE_FILE_TRANSFER
+    yield "client.connection_request", m
+    m, r = member(router_client.ClientToRouter, "check_host_status")
+    r.request_id, r.host_id = 3, 2**64 - 1
+    yield "client.check_host_status", m
+    m, r = member(router_client.ClientToRouter, "host_list_request")
+    r.request_id, r.mode, r.offset, r.count = 4, router_client.HostListRequest.MODE_ALL, 100, 100
+    r.group_id = -1
+    r.filter.workspace_id.append(7)
+    r.filter.host_id = "12 3"
+    r.sort.field = router_client.HostSort.FIELD_LAST_CONNECT
+    r.sort.descending = True
+    yield "client.host_list_request", m
+    m, r = member(router_client.ClientToRouter, "host_search_request")
+    r.request_id, r.query, r.count = 5, "\u00fc", 1
+    yield "client.host_search_request", m
+    m, r = member(router_client.ClientToRouter, "temp_host_list_request")
+    r.request_id, r.count, r.portable = 6, 50, True
+    yield "client.temp_host_list_request", m
+    m, r = member(router_client.ClientToRouter, "workspace_list_request")
+    r.request_id = 7
+    yield "client.workspace_list_request", m
+    m, r = member(router_client.ClientToRouter, "group_list_request")
+    r.request_id, r.workspace_id = 8, 3
+    yield "client.group_list_request", m
+
+    m, r = member(router_client.RouterToClient, "two_factor_challenge")
+    r.mode = router_client.TWO_FACTOR_MODE_ENROLL
+    r.otpauth_uri = "otpauth://totp/x?secret=AB"
+    r.code_rejected, r.blocked_seconds = True, -5
+    yield "client.two_factor_challenge", m
+    m, r = member(router_client.RouterToClient, "login_result")
+    r.new_token, r.user_id, r.user_guid = b"\x33" * 32, 9, "0000-1"
+    yield "client.login_result", m
+    m, r = member(router_client.RouterToClient, "notification")
+    r.hosts_dirty, r.groups_dirty = True, True
+    yield "client.notification", m
+    m, r = member(router_client.RouterToClient, "change_password_result")
+    r.request_id, r.error_code = 1, "access_denied"
+    yield "client.change_password_result", m
+    m, r = member(router_client.RouterToClient, "connection_offer")
+    r.request_id, r.error_code = 2, "ok"
+    r.relay.host, r.relay.port = "relay.example", 8060
+    k = r.relay.key
+    k.key_id, k.type, k.encryption = 3, router.RelayKey.TYPE_X25519, router.RelayKey.ENCRYPTION_AES256_GCM
+    k.public_key, k.iv = b"\x44" * 32, b"\x55" * 12
+    r.relay.secret = b"\x66" * 40
+    r.stun_info.version, r.stun_info.host, r.stun_info.port = 1, "stun.example", 3478
+    yield "client.connection_offer", m
+    m, r = member(router_client.RouterToClient, "host_status")
+    r.request_id, r.error_code = 3, "ok"
+    fill_version(r.version)
+    yield "client.host_status", m
+    m, r = member(router_client.RouterToClient, "host_list")
+    r.request_id, r.error_code, r.workspace_id, r.group_id, r.total_count = 4, "ok", 2, -1, 250
+    fill_host(r.host.add())
+    r.host.add()
+    yield "client.host_list", m
+    m, r = member(router_client.RouterToClient, "host_search_result")
+    r.request_id, r.error_code, r.total_count = 5, "ok", 1
+    fill_host(r.host.add())
+    yield "client.host_search_result", m
+    m, r = member(router_client.RouterToClient, "temp_host_list")
+    r.request_id, r.error_code, r.total_count = 6, "ok", 1
+    t = r.host.add()
+    t.temp_id, t.computer_name, t.portable, t.connect_time = 912345678, "qs", True, 1700000001
+    yield "client.temp_host_list", m
+    m, r = member(router_client.RouterToClient, "workspace_list")
+    r.request_id, r.error_code = 7, "ok"
+    fill_workspace(r.workspace.add())
+    yield "client.workspace_list", m
+    m, r = member(router_client.RouterToClient, "group_list")
+    r.request_id, r.error_code, r.workspace_id = 8, "ok", 3
+    fill_group(r.group.add())
+    yield "client.group_list", m
+
+    m, r = member(router_admin.AdminToRouter, "relay_list_request")
+    r.request_id = 5
+    yield "admin.relay_list_request", m
+    m, r = member(router_admin.AdminToRouter, "relay_request")
+    r.request_id, r.command_name, r.entry_id = 7, "disconnect", 3
+    yield "admin.relay_request", m
+    m, r = member(router_admin.AdminToRouter, "host_request")
+    r.request_id, r.command_name, r.host.host_id = 9, "approve", 912345678
+    yield "admin.host_request", m
+    m, r = member(router_admin.AdminToRouter, "client_list_request")
+    r.request_id, r.count = 4, 50
+    yield "admin.client_list_request", m
+    m, r = member(router_admin.AdminToRouter, "client_request")
+    r.request_id, r.command_name, r.entry_id = 10, "disconnect", 12
+    yield "admin.client_request", m
+    m, r = member(router_admin.AdminToRouter, "user_list_request")
+    r.request_id, r.name = 11, "ann"
+    yield "admin.user_list_request", m
+    m, r = member(router_admin.AdminToRouter, "user_request")
+    r.request_id, r.command_name = 12, "add"
+    fill_user(r.user)
+    yield "admin.user_request", m
+    m, r = member(router_admin.AdminToRouter, "user_token_list_request")
+    r.request_id, r.user_id = 13, 6
+    yield "admin.user_token_list_request", m
+    m, r = member(router_admin.AdminToRouter, "user_token_request")
+    r.request_id, r.command_name, r.user_id = 9, "revoke", 2
+    r.token_id.extend([3, 300])
+    yield "admin.user_token_request", m
+    m, r = member(router_admin.AdminToRouter, "peer_request")
+    r.request_id, r.command_name, r.relay_id, r.peer_id = 14, "disconnect", 3, 11
+    yield "admin.peer_request", m
+    m, r = member(router_admin.AdminToRouter, "workspace_request")
+    r.request_id, r.command_name = 15, "modify"
+    fill_workspace(r.workspace)
+    yield "admin.workspace_request", m
+    m, r = member(router_admin.AdminToRouter, "host_telemetry_request")
+    r.request_id, r.host_id = 1, 123456
+    yield "admin.host_telemetry_request", m
+    m, r = member(router_admin.AdminToRouter, "access_log_list_request")
+    r.request_id, r.offset, r.count, r.max_entry_id = 16, 100, 100, 999
+    f = r.filter
+    f.time_from, f.time_to, f.user_name = 1700000000, 1700086400, "ann"
+    f.session_type = peer.SESSION_TYPE_TERMINAL
+    yield "admin.access_log_list_request", m
+
+    m, r = member(router_admin.RouterToAdmin, "relay_list")
+    r.request_id, r.error_code = 5, "ok"
+    i = r.relay.add()
+    i.entry_id, i.timepoint, i.ip_address = 3, 1700000000, "10.0.0.1"
+    fill_version(i.version)
+    i.os_name, i.computer_name, i.architecture, i.pool_size = "Linux", "relay", "x86_64", 64
+    fill_peer(i.statistics.peer.add())
+    i.statistics.uptime = 3600
+    r.relay.add().entry_id = 4
+    yield "admin.relay_list", m
+    m, r = member(router_admin.RouterToAdmin, "relay_result")
+    r.request_id, r.command_name, r.error_code = 7, "disconnect", "ok"
+    yield "admin.relay_result", m
+    m, r = member(router_admin.RouterToAdmin, "host_result")
+    r.request_id, r.command_name, r.error_code = 9, "approve", "not_found"
+    yield "admin.host_result", m
+    m, r = member(router_admin.RouterToAdmin, "client_list")
+    r.request_id, r.error_code, r.total_count = 4, "ok", 1
+    c = r.client.add()
+    c.entry_id, c.timepoint, c.ip_address = 12, 1, "::1"
+    fill_version(c.version)
+    c.os_name, c.computer_name, c.architecture, c.user_name = "Debian", "ws", "arm64", "ann"
+    yield "admin.client_list", m
+    m, r = member(router_admin.RouterToAdmin, "client_result")
+    r.request_id, r.command_name, r.error_code = 10, "disconnect", "ok"
+    yield "admin.client_result", m
+    m, r = member(router_admin.RouterToAdmin, "user_list")
+    r.request_id, r.error_code, r.total_count = 11, "ok", 1
+    fill_user(r.user.add())
+    yield "admin.user_list", m
+    m, r = member(router_admin.RouterToAdmin, "user_result")
+    r.request_id, r.command_name, r.error_code = 12, "add", "already_exists"
+    yield "admin.user_result", m
+    m, r = member(router_admin.RouterToAdmin, "user_token_list")
+    r.request_id, r.error_code, r.user_id, r.current_token_id = 13, "ok", 6, 300
+    t = r.token.add()
+    t.token_id, t.created_at, t.address = 300, 1, "::1"
+    r.token.add().token_id = 3
+    yield "admin.user_token_list", m
+    m, r = member(router_admin.RouterToAdmin, "user_token_result")
+    r.request_id, r.command_name, r.error_code = 9, "revoke", "ok"
+    yield "admin.user_token_result", m
+    m, r = member(router_admin.RouterToAdmin, "peer_result")
+    r.request_id, r.command_name = 14, "disconnect"
+    yield "admin.peer_result", m
+    m, r = member(router_admin.RouterToAdmin, "workspace_result")
+    r.request_id, r.command_name, r.error_code, r.entry_id = 15, "add", "ok", 8
+    yield "admin.workspace_result", m
+    m, r = member(router_admin.RouterToAdmin, "host_telemetry_result")
+    r.request_id, r.error_code, r.host_id, r.json = 1, "ok", 123456, '{"cpu":1}'
+    yield "admin.host_telemetry_result", m
+    m, r = member(router_admin.RouterToAdmin, "access_log_list")
+    r.request_id, r.error_code, r.total_count, r.max_entry_id = 16, "ok", 1000001, 999
+    e = r.entry.add()
+    e.entry_id, e.time, e.user_id, e.user_name = 999, 1700000000, 6, "ann"
+    e.session_type = peer.SESSION_TYPE_DESKTOP
+    e.client_address, e.client_computer_name, e.client_os_name = "::1", "ws", "Debian"
+    e.client_version, e.host_id = "2.7.1", 2**63 + 1
+    e.host_computer_name, e.host_address = "pc", "10.0.0.2"
+    yield "admin.access_log_list", m
+
+    m, r = member(router_manager.ManagerToRouter, "host_request")
+    r.request_id, r.command_name = 17, "modify"
+    fill_host(r.host)
+    yield "manager.host_request", m
+    m, r = member(router_manager.ManagerToRouter, "group_request")
+    r.request_id, r.command_name, r.workspace_id = 18, "delete", 3
+    r.group.entry_id = 5
+    yield "manager.group_request", m
+    m, r = member(router_manager.RouterToManager, "host_result")
+    r.request_id, r.command_name, r.error_code = 17, "modify", "conflict"
+    yield "manager.host_result", m
+    m, r = member(router_manager.RouterToManager, "group_result")
+    r.request_id, r.command_name, r.error_code, r.entry_id = 18, "delete", "ok", 5
+    yield "manager.group_result", m
+
+    m, r = member(router_sync.SyncToRouter, "storage_info_request")
+    r.request_id = 1
+    yield "sync.storage_info_request", m
+    m, r = member(router_sync.SyncToRouter, "storage_key_request")
+    r.request_id, r.mode = 2, router_sync.SyncStorageKeyRequest.MODE_MODIFY
+    r.storage_id, r.key_revision = STORAGE_ID, 4
+    fill_storage_key(r.key)
+    yield "sync.storage_key_request", m
+    m, r = member(router_sync.SyncToRouter, "record_list_request")
+    r.request_id, r.storage_id, r.type = 3, STORAGE_ID, router_sync.SYNC_DATA_TYPE_LOCAL_GROUPS
+    r.revision, r.count = 12, 100
+    yield "sync.record_list_request", m
+    m, r = member(router_sync.SyncToRouter, "record_request")
+    r.request_id, r.storage_id = 4, STORAGE_ID
+    rec = r.record.add()
+    rec.type, rec.id, rec.data = router_sync.SYNC_DATA_TYPE_LOCAL_HOSTS, "guid-1", b"\x00\xff"
+    rec = r.record.add()
+    rec.revision, rec.type = 7, router_sync.SYNC_DATA_TYPE_CREDENTIALS
+    rec.id, rec.deleted = "guid-2", True
+    yield "sync.record_request", m
+    m, r = member(router_sync.RouterToSync, "storage_info")
+    r.request_id, r.error_code, r.storage_id, r.reset = 1, "ok", STORAGE_ID, True
+    r.revision, r.key_revision = 40, 4
+    fill_storage_key(r.key)
+    yield "sync.storage_info", m
+    m, r = member(router_sync.RouterToSync, "record_list")
+    r.request_id, r.error_code, r.revision, r.current_time, r.has_more = 3, "ok", 41, 1700000000, True
+    rec = r.record.add()
+    rec.revision, rec.time, rec.type = 13, 1700000000, router_sync.SYNC_DATA_TYPE_LOCAL_GROUPS
+    rec.id, rec.data = "g", b"\x10"
+    yield "sync.record_list", m
+    m, r = member(router_sync.RouterToSync, "record_result")
+    r.request_id, r.error_code, r.revision = 4, "ok", 42
+    r.record_revision.extend([43, 0, 2**40])
+    yield "sync.record_result", m
+    m, r = member(router_sync.RouterToSync, "storage_notification")
+    r.revision = 44
+    yield "sync.storage_notification", m
+
+    m = router_sync.SyncCredential()
+    m.type, m.display_name, m.username, m.password = 1, "Admin", "root", "p\u00e4ss"
+    yield "sync.credential", m
+    m = router_sync.SyncProfile()
+    m.udp_methods = 31
+    m.desktop.preferred_size.width = 1920
+    m.desktop.audio, m.desktop.quality = True, 10
+    yield "sync.profile", m
+    m = router_sync.SyncRouterHost()
+    m.username, m.password, m.credential_guid = "admin", "pw", "c1"
+    m.os_credential_guid, m.profile_guid = "c2", "p1"
+    yield "sync.router_host", m
+    m = router_sync.SyncLocalGroup()
+    m.name, m.comment = "Servers", "rack 2"
+    yield "sync.local_group", m
+    m = router_sync.SyncLocalHost()
+    m.group_guid, m.name, m.comment, m.address = "g1", "web", "", "10.0.0.5:8050"
+    m.username, m.password, m.credential_guid = "root", "pw", "c1"
+    m.os_credential_guid, m.profile_guid, m.create_time = "c2", "p1", -1
+    yield "sync.local_host", m
+
 
 def main():
+    group = sys.argv[2] if len(sys.argv) > 2 else "session"
+    vectors = {"session": session_vectors, "router": router_vectors}[group]
     for name, message in vectors():
         print(name, message.SerializeToString().hex())
 
