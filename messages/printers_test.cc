@@ -11,6 +11,7 @@
 #include "messages/file_transfer.h"
 #include "messages/key_exchange.h"
 #include "messages/peer.h"
+#include "messages/printer_test_util.h"
 
 #include <QDebug>
 #include <QString>
@@ -22,26 +23,7 @@
 namespace
 {
 
-// What a log line holds after the value: the stream's default mode, without the trailing space
-// that follows the last item.
-template <typename T>
-QString printed(const T& value)
-{
-    QString text;
-    QDebug(&text) << value;
-    if (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
-struct Golden
-{
-    const char* name;
-    std::function<QString()> print;
-    const char* expected;
-};
-
-const Golden kGolden[] = {
+const PrinterGolden kGolden[] = {
     {"version",
      []
      {
@@ -366,7 +348,7 @@ const Golden kGolden[] = {
 
 TEST(MessagesPrinterTest, GoldenTexts)
 {
-    for (const Golden& golden : kGolden)
+    for (const PrinterGolden& golden : kGolden)
         EXPECT_EQ(golden.print().toStdString(), golden.expected) << golden.name;
 }
 

@@ -1,3 +1,4 @@
+#include "messages/printer_test_util.h"
 #include "messages/router.h"
 #include "messages/router_admin.h"
 #include "messages/router_client.h"
@@ -18,18 +19,6 @@ namespace
 
 using namespace proto::router;
 
-// What a log line holds after the value: the stream's default mode, without the trailing space
-// that follows the last piece.
-template <typename T>
-QString printed(const T& value)
-{
-    QString text;
-    QDebug(&text) << value;
-    if (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 RelayCredentials relayCredentials(bool with_key)
 {
     RelayCredentials m;
@@ -48,14 +37,7 @@ RelayCredentials relayCredentials(bool with_key)
     return m;
 }
 
-struct Golden
-{
-    const char* name;
-    std::function<QString()> print;
-    const char* expected;
-};
-
-const Golden kGolden[] = {
+const PrinterGolden kGolden[] = {
     {"relay credentials with a key", [] { return printed(relayCredentials(true)); },
      "RelayCredentials( host: \"relay.example\" port: 8060 key: RelayKey( key_id: 3 type: "
      "TYPE_X25519 encryption: ENCRYPTION_AES256_GCM public_key: \"0abc\" iv: \"ff\" ) secret: *** "
@@ -217,7 +199,7 @@ const Golden kGolden[] = {
 
 TEST(RouterMessagesPrinterTest, GoldenTexts)
 {
-    for (const Golden& golden : kGolden)
+    for (const PrinterGolden& golden : kGolden)
         EXPECT_EQ(golden.print().toStdString(), golden.expected) << golden.name;
 }
 
