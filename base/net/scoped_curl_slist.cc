@@ -15,3 +15,9 @@ bool ScopedCurlSlist::append(const char* text)
     list_ = list;
     return true;
 }
+
+void ScopedCurlSlist::clear()
+{
+    curl_slist_free_all(list_);
+    list_ = nullptr;
+}

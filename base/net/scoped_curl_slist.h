@@ -14,6 +14,8 @@ public:
 
     // Appends a copy of |text|; false, with the list unchanged, when libcurl cannot.
     bool append(const char* text);
+    // Frees every entry. A handle that still points at the list must be told first.
+    void clear();
 
     curl_slist* get() const { return list_; }
 

@@ -61,6 +61,48 @@ bool isIpAddress(const QString& text)
     return !error_code;
 }
 
+// A pre-resolved entry as curl reads it: "host:port:address[,address...]".
+std::string resolveEntry(const QUrl& url, const std::vector<asio::ip::address>& addresses)
+{
+    std::string entry = url.host(QUrl::FullyDecoded).toUtf8().toStdString() + ":" +
+                        std::to_string(url.port()) + ":";
+    for (size_t i = 0; i < addresses.size(); ++i)
+    {
+        if (i != 0)
+            entry += ",";
+        entry += addressText(addresses[i], true);
+    }
+    return entry;
+}
+
+std::vector<asio::ip::address> addressesOf(const asio::ip::tcp::resolver::results_type& results)
+{
+    std::vector<asio::ip::address> addresses;
+    for (const auto& result : results) addresses.push_back(result.endpoint().address());
+    return addresses;
+}
+
+// SOCKS replies saying that the proxy could not or would not reach the address it was given;
+// another address of the same peer may still work.
+bool isRefusalOfTheAddress(long proxy_error)
+{
+    switch (proxy_error)
+    {
+        case CURLPX_REPLY_GENERAL_SERVER_FAILURE:
+        case CURLPX_REPLY_NOT_ALLOWED:
+        case CURLPX_REPLY_NETWORK_UNREACHABLE:
+        case CURLPX_REPLY_HOST_UNREACHABLE:
+        case CURLPX_REPLY_CONNECTION_REFUSED:
+        case CURLPX_REPLY_TTL_EXPIRED:
+        case CURLPX_REPLY_ADDRESS_TYPE_NOT_SUPPORTED:
+        case CURLPX_REPLY_UNASSIGNED:
+        case CURLPX_REQUEST_FAILED:  // SOCKS4: rejected or failed.
+            return true;
+        default:
+            return false;
+    }
+}
+
 template <typename Duration>
 TimePoint saturatedDeadline(Duration duration)
 {
@@ -206,8 +248,12 @@ void TcpChannelProxy::resolveProxy()
                             {
                                 if (!state->active)
                                     return;
-                                if (onResolved(proxy_url_, error_code, results))
-                                    resolvePeer();
+                                const std::vector<asio::ip::address> addresses =
+                                    addressesOf(results);
+                                if (!onResolved(proxy_url_, error_code, addresses))
+                                    return;
+                                proxy_entry_ = resolveEntry(proxy_url_, addresses);
+                                resolvePeer();
                             });
 }
 
@@ -225,6 +271,18 @@ void TcpChannelProxy::resolvePeer()
     }
 
     SharedPointer<IoState> state = ioState();
+    if (!peer_addresses_for_testing_.empty())
+    {
+        asio::post(*io_context_,
+                   [this, state]()
+                   {
+                       if (state->active &&
+                           onResolved(peer_url_, std::error_code(), peer_addresses_for_testing_))
+                           onPeerResolved(peer_addresses_for_testing_);
+                   });
+        return;
+    }
+
     resolver_.async_resolve(host.toUtf8().toStdString(), std::to_string(peer_url_.port()),
                             asio::ip::resolver_base::flags(),
                             [this, state](const std::error_code& error_code,
@@ -232,13 +290,20 @@ void TcpChannelProxy::resolvePeer()
                             {
                                 if (!state->active)
                                     return;
-                                if (onResolved(peer_url_, error_code, results))
-                                    startTransfer();
+                                const std::vector<asio::ip::address> addresses =
+                                    addressesOf(results);
+                                if (onResolved(peer_url_, error_code, addresses))
+                                    onPeerResolved(addresses);
                             });
 }
 
+void TcpChannelProxy::setPeerAddressesForTesting(const std::vector<asio::ip::address>& addresses)
+{
+    peer_addresses_for_testing_ = addresses;
+}
+
 bool TcpChannelProxy::onResolved(const QUrl& url, const std::error_code& error_code,
-                                 const asio::ip::tcp::resolver::results_type& results)
+                                 const std::vector<asio::ip::address>& addresses)
 {
     if (error_code)
     {
@@ -247,32 +312,54 @@ bool TcpChannelProxy::onResolved(const QUrl& url, const std::error_code& error_c
         return false;
     }
 
-    std::string entry = url.host(QUrl::FullyDecoded).toUtf8().toStdString() + ":" +
-                        std::to_string(url.port()) + ":";
-    bool first = true;
-    for (const auto& result : results)
-    {
-        if (!first)
-            entry += ",";
-        entry += addressText(result.endpoint().address(), true);
-        first = false;
-    }
-
-    LOG(LS_INFO) << logPrefix() << "Resolved:" << entry.c_str();
-
-    if (!resolve_list_.append(entry.c_str()))
-    {
-        onErrorOccurred(FROM_HERE, ErrorCode::UNKNOWN);
-        return false;
-    }
+    LOG(LS_INFO) << logPrefix() << "Resolved:" << resolveEntry(url, addresses).c_str();
     return true;
+}
+
+void TcpChannelProxy::onPeerResolved(const std::vector<asio::ip::address>& addresses)
+{
+    // curl hands the proxy only the first address of an entry, so the addresses go one per
+    // attempt, in the resolver's order, as a direct connection would try them.
+    peer_addresses_.clear();
+    peer_attempt_ = 0;
+    for (const asio::ip::address& address : addresses)
+    {
+        // A SOCKS4 request has room for an IPv4 address only.
+        if (proxy_settings_.type != ProxySettings::Type::SOCKS4 || address.is_v4())
+            peer_addresses_.push_back(address);
+    }
+
+    if (peer_addresses_.empty())
+    {
+        LOG(LS_ERROR) << logPrefix() << "No IPv4 address of the peer for a SOCKS4 proxy";
+        onErrorOccurred(FROM_HERE, std::error_code(asio::error::host_not_found));
+        return;
+    }
+
+    startTransfer();
 }
 
 void TcpChannelProxy::startTransfer()
 {
-    curl_easy_setopt(curl_.get(), CURLOPT_RESOLVE, resolve_list_.get());
+    CURL* curl = curl_.get();
 
-    const CURLMcode result = curl_multi_add_handle(multi_.get(), curl_.get());
+    // Rebuilt for every attempt; curl must not hold the old list while it is freed.
+    curl_easy_setopt(curl, CURLOPT_RESOLVE, nullptr);
+    resolve_list_.clear();
+    bool listed = proxy_entry_.empty() || resolve_list_.append(proxy_entry_.c_str());
+    if (listed && peer_attempt_ < peer_addresses_.size())
+    {
+        const std::string entry = resolveEntry(peer_url_, {peer_addresses_[peer_attempt_]});
+        listed = resolve_list_.append(entry.c_str());
+    }
+    if (!listed)
+    {
+        postError(ErrorCode::UNKNOWN);
+        return;
+    }
+    curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve_list_.get());
+
+    const CURLMcode result = curl_multi_add_handle(multi_.get(), curl);
     if (result != CURLM_OK)
     {
         LOG(LS_ERROR) << logPrefix()
@@ -281,10 +368,26 @@ void TcpChannelProxy::startTransfer()
     }
 }
 
+bool TcpChannelProxy::startNextPeerAttempt(CURLcode result, long proxy_error)
+{
+    if (result != CURLE_PROXY || !isRefusalOfTheAddress(proxy_error) ||
+        peer_attempt_ + 1 >= peer_addresses_.size())
+    {
+        return false;
+    }
+
+    ++peer_attempt_;
+    LOG(LS_INFO) << logPrefix() << "Trying the next address of the peer:"
+                 << addressText(peer_addresses_[peer_attempt_], false).c_str();
+
+    // The connect timer keeps running: it bounds the attempts together.
+    curl_multi_remove_handle(multi_.get(), curl_.get());
+    startTransfer();
+    return true;
+}
+
 void TcpChannelProxy::onConnectDone(CURLcode result)
 {
-    std::error_code ignored;
-    connect_timer_.cancel();
     multi_timer_.cancel();
 
     CURL* curl = curl_.get();
@@ -299,6 +402,11 @@ void TcpChannelProxy::onConnectDone(CURLcode result)
         LOG(LS_ERROR) << logPrefix() << "Unable to open the tunnel:" << curl_easy_strerror(result)
                       << "(proxy response" << response << "proxy error" << proxy_error << ")";
 
+        if (startNextPeerAttempt(result, proxy_error))
+            return;
+        connect_timer_.cancel();
+
+        // The last address tried decides.
         ErrorCode code = ErrorCode::PROXY_ERROR;
         if (response == 407)
             code = ErrorCode::PROXY_AUTH_REQUIRED;
@@ -319,6 +427,8 @@ void TcpChannelProxy::onConnectDone(CURLcode result)
         return;
     }
 
+    connect_timer_.cancel();
+
     curl_socket_t active = CURL_SOCKET_BAD;
     if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &active) != CURLE_OK)
         active = CURL_SOCKET_BAD;
@@ -333,6 +443,7 @@ void TcpChannelProxy::onConnectDone(CURLcode result)
 
     tunnel_socket_ = it->second;
     tunnel_socket_->events = 0;
+    std::error_code ignored;
     tunnel_socket_->socket.cancel(ignored);
 
     asio::ip::tcp::socket& socket = tunnel_socket_->socket;

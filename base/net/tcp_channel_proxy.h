@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -45,6 +46,10 @@ public:
     bool setReadBufferSize(int size) override;
     bool setWriteBufferSize(int size) override;
 
+    // Stands in for the resolver's answer for the peer's name (tests use it to check the
+    // fall-back to later addresses without controlling the system's resolver).
+    void setPeerAddressesForTesting(const std::vector<asio::ip::address>& addresses);
+
 protected:
     void readTransport(void* data, size_t size) override;
     void writeTransport(const void* data, size_t size) override;
@@ -68,8 +73,10 @@ private:
     void resolveProxy();
     void resolvePeer();
     bool onResolved(const QUrl& url, const std::error_code& error_code,
-                    const asio::ip::tcp::resolver::results_type& results);
+                    const std::vector<asio::ip::address>& addresses);
+    void onPeerResolved(const std::vector<asio::ip::address>& addresses);
     void startTransfer();
+    bool startNextPeerAttempt(CURLcode result, long proxy_error);
     void onConnectDone(CURLcode result);
     void continueRead();
     void continueWrite();
@@ -104,6 +111,11 @@ private:
     QUrl proxy_url_;
     QUrl peer_url_;
     std::string peer_host_;
+    std::string proxy_entry_;  // The proxy's pre-resolved entry; empty for an IP address.
+    // The peer's addresses that a proxy resolving nothing itself is asked for, one per attempt.
+    std::vector<asio::ip::address> peer_addresses_;
+    size_t peer_attempt_ = 0;
+    std::vector<asio::ip::address> peer_addresses_for_testing_;
     std::map<int, SharedPointer<CurlSocket>> sockets_;
     SharedPointer<CurlSocket> tunnel_socket_;
 
