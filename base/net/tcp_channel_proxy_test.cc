@@ -116,7 +116,11 @@ TEST_P(ProxyRealServerIntegrationTest, ReachesThePeer)
     settings.log_dir = log_dir.path();
     ASSERT_TRUE(initLogging(settings));
 
-    FramePeer peer;
+    // microsocks connects only to the first address its lookup of a name gives: the peer listens
+    // on both loopbacks so that any hosts file leads there.
+    FramePeer::Options options;
+    options.also_ipv6_loopback = true;
+    FramePeer peer(options);
     ON_ASIO_THREAD({
         ProxyClient client(
             proxyAt(c.type, server->port(), user, QString::fromLatin1(c.client_password)));
@@ -207,6 +211,9 @@ TEST_P(ProxyScriptedIntegrationTest, AnswersMapToChannelResults)
 {
     const ScriptedCase& c = GetParam();
     ScriptedProxy proxy(c.script);
+    // On IPv4 loopback only, so that the expected request is the same whatever the hosts file
+    // says: where it puts ::1 first, a locally resolved name reaches the peer by moving on to the
+    // next address, and the scripted proxy's own lookups try every address.
     FramePeer peer;
 
     ON_ASIO_THREAD({
@@ -386,6 +393,118 @@ TEST(ProxyTunnelTest, LocalFailuresAreReportedLater)
         EXPECT_TRUE(client.errors[0] == ErrorCode::SPECIFIED_HOST_NOT_FOUND ||
                     client.errors[0] == ErrorCode::UNKNOWN);
     });
+}
+
+TEST(ProxyTunnelTest, TriesThePeerAddressesInTurn)
+{
+    const asio::ip::address v6 = asio::ip::make_address("::1");
+    const asio::ip::address v4 = asio::ip::make_address("127.0.0.1");
+
+    const struct
+    {
+        const char* what;
+        Type type;
+        ScriptedProxy::Script script;
+        std::vector<asio::ip::address> resolved;
+        std::optional<ErrorCode> expected;
+        int connections;        // Requests the proxy got, one per address tried.
+        const char* requested;  // The last request; %p is the port.
+    } cases[] = {
+        {"first refused, second reached",
+         Type::SOCKS5,
+         script(P::SOCKS5),
+         {v6, v4},
+         std::nullopt,
+         2,
+         "127.0.0.1:%p"},
+        {"every address refused",
+         Type::SOCKS5,
+         script(P::SOCKS5, [](auto& s) { s.socks5_reply = 5; }),
+         {v4, v6},
+         ErrorCode::PROXY_ERROR,
+         2,
+         "::1:%p"},
+        {"host unreachable moves on too",
+         Type::SOCKS5,
+         script(P::SOCKS5, [](auto& s) { s.socks5_reply = 4; }),
+         {v4, v6, v4},
+         ErrorCode::PROXY_ERROR,
+         3,
+         "127.0.0.1:%p"},
+        {"refused credentials end it",
+         Type::SOCKS5,
+         script(P::SOCKS5,
+                [](auto& s)
+                {
+                    s.socks5_auth = true;
+                    s.socks5_accept_auth = false;
+                }),
+         {v6, v4},
+         ErrorCode::PROXY_AUTH_REQUIRED,
+         1,
+         ""},
+        {"unsupported command ends it",
+         Type::SOCKS5,
+         script(P::SOCKS5, [](auto& s) { s.socks5_reply = 7; }),
+         {v4, v6},
+         ErrorCode::PROXY_ERROR,
+         1,
+         "127.0.0.1:%p"},
+        {"socks4 is given IPv4 only",
+         Type::SOCKS4,
+         script(P::SOCKS4),
+         {v6, v4},
+         std::nullopt,
+         1,
+         "127.0.0.1:%p"},
+        {"socks4 refused then reached",
+         Type::SOCKS4,
+         script(P::SOCKS4),
+         {asio::ip::make_address("127.0.0.2"), v4},
+         std::nullopt,
+         2,
+         "127.0.0.1:%p"},
+        {"socks4 without an IPv4 address",
+         Type::SOCKS4,
+         script(P::SOCKS4),
+         {v6},
+         ErrorCode::SPECIFIED_HOST_NOT_FOUND,
+         0,
+         ""},
+    };
+
+    for (const auto& c : cases)
+    {
+        FramePeer peer;  // 127.0.0.1 only: at ::1 and 127.0.0.2 the proxy finds its port closed.
+        ScriptedProxy proxy(c.script);
+        ON_ASIO_THREAD({
+            SCOPED_TRACE(c.what);
+            ProxyClient client(proxyAt(c.type, proxy.port(),
+                                       c.script.socks5_auth ? QStringLiteral("bob") : QString()));
+            static_cast<TcpChannelProxy*>(client.channel.get())
+                ->setPeerAddressesForTesting(c.resolved);
+            client.channel->connectTo(QStringLiteral("peer.test"), peer.port(), 10s);
+            ASSERT_TRUE(client.settle());
+            if (c.expected)
+            {
+                pumpFor(50ms);
+                EXPECT_EQ(client.errors, std::vector<ErrorCode>{*c.expected});
+            }
+            else
+            {
+                client.expectWorkingTunnel(peer, "peer.test");
+            }
+        });
+
+        EXPECT_EQ(proxy.connections(), c.connections) << c.what;
+        std::string requested = c.requested;
+        if (const size_t at = requested.find("%p"); at != std::string::npos)
+            requested.replace(at, 2, std::to_string(peer.port()));
+        if (!requested.empty())
+        {
+            EXPECT_EQ(proxy.requestedTarget(), requested) << c.what;
+        }
+    }
 }
 
 TEST(ProxyTunnelTest, BufferSizesAndLifetime)

@@ -562,6 +562,8 @@ TEST(TcpChannelConnectIntegrationTest, HostNamesAndLiterals)
         const FramePeer* peer;
         const char* peer_address;
     } cases[] = {
+        // The peer listens on IPv4 only: where the hosts file gives ::1 first, the channel
+        // reaches it at the next address.
         {"localhost", &peer, "127.0.0.1"},
         {"::ffff:127.0.0.1", &peer, "127.0.0.1"},
         {"::1", &peer6, "::1"},

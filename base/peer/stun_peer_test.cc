@@ -3,6 +3,7 @@
 #include "messages/stun.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/stun_server.h"
+#include "tests/support/test_util.h"
 
 #include <QElapsedTimer>
 
@@ -168,4 +169,12 @@ TEST(StunPeerTest, NamesAreResolvedAndIpv6OnlyFails)
     EXPECT_EQ(server.requests().size(), 1u) << "nothing is sent for an address we cannot use";
     // Well before the three attempts a retrying peer would wait through, even on a busy machine.
     EXPECT_LT(ipv6.elapsed_ms, 3 * kAttempt.count() - 10);
+}
+
+TEST(StunPeerHostsLayoutIntegrationTest, NamesWithEveryLayout)
+{
+    // The lookup by name again, where "localhost" is 127.0.0.1 alone and where ::1 comes first.
+    const QString filter = QStringLiteral("StunPeerTest.NamesAreResolvedAndIpv6OnlyFails");
+    test::runWithHostsLayout(test::HostsLayout::DUAL_STACK, filter);
+    test::runWithHostsLayout(test::HostsLayout::IPV4_ONLY, filter);
 }

@@ -41,7 +41,10 @@ void writeHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length)
 class FramePeer::Impl
 {
 public:
-    explicit Impl(const Options& options) : options_(options), server_(options.bind_address)
+    explicit Impl(const Options& options)
+        : options_(options),
+          server_(options.also_ipv6_loopback ? std::vector<std::string>{options.bind_address, "::1"}
+                                             : std::vector<std::string>{options.bind_address})
     {
         for (int i = 0; i < 12; ++i) peer_iv_.append(static_cast<char>(0x30 + i));
         server_.start([this](asio::ip::tcp::socket socket) { startConnection(std::move(socket)); });

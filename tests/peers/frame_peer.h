@@ -32,6 +32,8 @@ public:
     struct Options
     {
         std::string bind_address = "127.0.0.1";
+        // Listen on ::1 too, on the same port, for a client that reaches the peer by a name.
+        bool also_ipv6_loopback = false;
         size_t preamble_size = 0;     // Unframed bytes the client sends before its first frame.
         uint8_t auth_result = 0;      // Code sent in the final handshake message.
         bool rekey = false;           // Send a key change before the result.

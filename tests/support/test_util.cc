@@ -2,9 +2,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
 
-namespace test {
+#include <gtest/gtest.h>
+
+namespace test
+{
 
 QString sourceDir()
 {
@@ -37,4 +42,45 @@ QString python3()
     return QStringLiteral("/usr/bin/python3");
 }
 
-} // namespace test
+void runWithHostsLayout(HostsLayout layout, const QString& filter)
+{
+    const QString unshare = QStringLiteral("/usr/bin/unshare");
+    QProcess probe;
+    probe.start(unshare, {QStringLiteral("-m"), QStringLiteral("true")});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+    {
+        GTEST_SKIP() << "no private mount namespace here (it needs root)";
+    }
+
+    const bool dual_stack = layout == HostsLayout::DUAL_STACK;
+    QTemporaryFile hosts;
+    ASSERT_TRUE(hosts.open());
+    hosts.write(dual_stack ? "127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost ip6-loopback\n"
+                           : "127.0.0.1\tlocalhost\n");
+    ASSERT_TRUE(hosts.flush());
+    hosts.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
+
+    // The first line of the child's output is its first address for "localhost": proof that the
+    // layout is the one its lookups see.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(unshare, {QStringLiteral("-m"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                            QStringLiteral("mount --bind \"$0\" /etc/hosts && "
+                                           "getent ahosts localhost | head -n 1 && exec \"$@\""),
+                            hosts.fileName(), QCoreApplication::applicationFilePath(),
+                            QStringLiteral("--gtest_filter=") + filter});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(process.waitForFinished(240000));
+    const QString output = QString::fromUtf8(process.readAll());
+
+    const QString first = output.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(first.startsWith(dual_stack ? QStringLiteral("::1") : QStringLiteral("127.0.0.1")))
+        << output.toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+}
+
+}  // namespace test

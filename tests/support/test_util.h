@@ -6,7 +6,8 @@
 #include <chrono>
 #include <functional>
 
-namespace test {
+namespace test
+{
 
 // The source tree and the build tree, as CTest tells the test (falls back to the build-time
 // paths when the test is started by hand).
@@ -20,6 +21,21 @@ bool waitFor(const std::function<bool()>& condition,
 // Debian's own Python, which has the reference modules the cross-checks need.
 QString python3();
 
-} // namespace test
+// What /etc/hosts says about "localhost" on Debian machines: the stock file maps it to both
+// loopbacks (and lookups give ::1 first); many machines map it to 127.0.0.1 alone.
+enum class HostsLayout
+{
+    DUAL_STACK,
+    IPV4_ONLY
+};
 
-#endif // TESTS_SUPPORT_TEST_UTIL_H
+// Runs the cases of this test executable that |filter| selects in a child process that sees
+// |layout| as its /etc/hosts: a private mount namespace with a file of ours bind-mounted over
+// it, so the machine and every other process keep their own. Fails the calling test when the
+// child fails or its lookups do not give the layout's first address; skips it where no private
+// mount namespace can be made (that needs root, which CI has).
+void runWithHostsLayout(HostsLayout layout, const QString& filter);
+
+}  // namespace test
+
+#endif  // TESTS_SUPPORT_TEST_UTIL_H
