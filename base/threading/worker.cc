@@ -204,7 +204,7 @@ WorkerManager::~WorkerManager()
     LOG(LS_INFO) << "All workers destroyed";
 }
 
-void WorkerManager::add(std::unique_ptr<Worker> worker)
+qint64 WorkerManager::add(std::unique_ptr<Worker> worker)
 {
     CHECK(std::this_thread::get_id() == thread_id_);
     CHECK(!barrier_);
@@ -212,6 +212,7 @@ void WorkerManager::add(std::unique_ptr<Worker> worker)
     CHECK(!worker->parent());
 
     workers_.emplace(++next_key_, std::move(worker));
+    return next_key_;
 }
 
 void WorkerManager::start()

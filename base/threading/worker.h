@@ -13,11 +13,11 @@
 #include <deque>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_map>
 
 class WorkerManager;
 
@@ -54,8 +54,9 @@ public:
     // when it has ended or never started.
     bool join(std::chrono::milliseconds timeout);
 
-    // The first sibling of class T under the same manager, or null. Meant for onPrepare, after
-    // which the set of workers never changes.
+    // The sibling of class T under the same manager that was added first (the lowest key), or
+    // null; with several of one class, every caller gets the same one. Meant for onPrepare,
+    // after which the set of workers never changes.
     template <class T>
     T* findWorker() const;
 
@@ -125,8 +126,9 @@ public:
     explicit WorkerManager(const Timeouts& timeouts, QObject* parent = nullptr);
     ~WorkerManager() override;
 
-    // Takes ownership of a parentless worker. Only before start.
-    void add(std::unique_ptr<Worker> worker);
+    // Takes ownership of a parentless worker and returns the key it is stored under: 1, 2, 3...
+    // in the order of add. Only before start.
+    qint64 add(std::unique_ptr<Worker> worker);
 
     // Starts every thread and blocks until each worker has run onPrepare and then onStart.
     // Called once.
@@ -145,8 +147,9 @@ private:
     std::optional<std::barrier<>> barrier_;
     qint64 next_key_ = 0;
     int watchdog_timer_id_ = 0;
-    // Never changed between start and destruction, so workers read it without a lock.
-    std::unordered_map<qint64, std::unique_ptr<Worker>> workers_;
+    // Never changed between start and destruction, so workers read it without a lock. Ordered
+    // by key, so walking it follows the order of add.
+    std::map<qint64, std::unique_ptr<Worker>> workers_;
 
     Q_DISABLE_COPY(WorkerManager)
 };

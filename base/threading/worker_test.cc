@@ -205,6 +205,43 @@ TEST(WorkerManagerTest, BarrierRunsEveryPrepareThenEveryStartThenTicks)
         EXPECT_EQ(entry.find("wrong"), std::string::npos);
 }
 
+TEST(WorkerManagerTest, AddReturnsKeysInOrderAndFindWorkerGivesTheFirstAddedOfAClass)
+{
+    Journal journal;
+    std::mutex lock;
+    std::vector<BetaWorker*> found;  // Guarded by |lock|.
+    std::vector<qint64> keys;
+    BetaWorker* first_beta = nullptr;
+    {
+        WorkerManager manager;
+        std::vector<std::unique_ptr<RecordingWorker>> workers;
+        workers.push_back(std::make_unique<GammaWorker>(&journal, 0ms));
+        workers.push_back(std::make_unique<BetaWorker>(&journal, 0ms));
+        workers.push_back(std::make_unique<AlphaWorker>(&journal, 0ms));
+        workers.push_back(std::make_unique<BetaWorker>(&journal, 0ms));
+        workers.push_back(std::make_unique<BetaWorker>(&journal, 0ms));
+        first_beta = static_cast<BetaWorker*>(workers[1].get());
+
+        for (std::unique_ptr<RecordingWorker>& worker : workers)
+        {
+            RecordingWorker* raw = worker.get();
+            raw->on_prepare = [raw, &lock, &found]()
+            {
+                BetaWorker* beta = raw->findWorker<BetaWorker>();
+                std::lock_guard guard(lock);
+                found.push_back(beta);
+            };
+            keys.push_back(manager.add(std::move(worker)));
+        }
+
+        manager.start();
+    }
+
+    EXPECT_EQ(keys, (std::vector<qint64>{1, 2, 3, 4, 5}));
+    ASSERT_EQ(found.size(), 5u);
+    for (BetaWorker* beta : found) EXPECT_EQ(beta, first_beta);
+}
+
 TEST(WorkerManagerTest, EveryHookRunsOnTheWorkerThread)
 {
     Journal journal;
