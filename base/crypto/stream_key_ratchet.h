@@ -25,7 +25,7 @@ static_assert(sizeof(kStreamKeyRatchetLabel) - 1 == 16);
 // the next message and how many messages the key has sealed. The stream encryptor and decryptor
 // each hold one and call advance() after every message, so both directions step the same way.
 //
-// Owned by its encryptor or decryptor and used on that object's thread only.
+// Owned by its encryptor or decryptor, which alone calls it.
 class StreamKeyRatchet
 {
 public:

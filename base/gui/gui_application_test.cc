@@ -1,4 +1,5 @@
 #include "base/gui/gui_application.h"
+#include "base/gui/single_instance_guard.h"
 
 #include "base/gui/custom_style.h"
 #include "base/gui/gui_test_util.h"
@@ -298,13 +299,13 @@ TEST(GuiApplicationLocaleTest, LocaleCodeOfFile)
         {"translations_de_at.qm", "at"},
     };
     for (const auto& [file, code] : cases)
-        EXPECT_EQ(GuiApplication::localeCodeOfFile(file), code) << file.toStdString();
+        EXPECT_EQ(TranslationManager::localeCodeOfFile(file), code) << file.toStdString();
 }
 
 namespace
 {
 
-GuiApplication::TranslationMap builtInSet()
+TranslationManager::TranslationMap builtInSet()
 {
     const char* codes[] = {"bg",    "cs", "da", "de", "el", "es",    "fa",   "fi", "fr",
                            "he",    "hu", "it", "ja", "ko", "nl",    "no",   "pl", "pt",
@@ -312,7 +313,7 @@ GuiApplication::TranslationMap builtInSet()
     QStringList files;
     for (const char* code : codes)
         files.append(QStringLiteral("translations_%1.qm").arg(QLatin1String(code)));
-    return GuiApplication::scanTranslationFiles(files);
+    return TranslationManager::scanTranslationFiles(files);
 }
 
 qsizetype indexOf(const GuiApplication::LocaleList& list, const QString& code)
@@ -329,10 +330,10 @@ qsizetype indexOf(const GuiApplication::LocaleList& list, const QString& code)
 
 TEST(GuiApplicationLocaleTest, LocaleListOfTheFullSet)
 {
-    const GuiApplication::TranslationMap translations = builtInSet();
+    const TranslationManager::TranslationMap translations = builtInSet();
     ASSERT_EQ(translations.size(), 25);
 
-    const GuiApplication::LocaleList list = GuiApplication::localeListOf(translations);
+    const GuiApplication::LocaleList list = TranslationManager::localeListOf(translations);
     ASSERT_EQ(list.size(), 26);
 
     const QPair<QString, QString> names[] = {
@@ -358,7 +359,7 @@ TEST(GuiApplicationLocaleTest, LocaleListOfTheFullSet)
 
 TEST(GuiApplicationLocaleTest, ResolveLocale)
 {
-    const GuiApplication::TranslationMap translations = builtInSet();
+    const TranslationManager::TranslationMap translations = builtInSet();
     const QPair<QString, QString> cases[] = {
         {"pt_BR", "pt_BR"}, {"pt-PT", "pt"}, {"de-AT", "de"},      {"en-US", "en"}, {"x", "en"},
         {"-de", "en"},      {"_de", "en"},   {"ru", "ru"},         {"pt-BR", "pt"}, {"de_CH", "de"},
@@ -366,7 +367,7 @@ TEST(GuiApplicationLocaleTest, ResolveLocale)
     };
     for (const auto& [locale, expected] : cases)
     {
-        EXPECT_EQ(GuiApplication::resolveLocaleIn(translations, locale), expected)
+        EXPECT_EQ(TranslationManager::resolveLocaleIn(translations, locale), expected)
             << locale.toStdString();
     }
 }
@@ -428,11 +429,11 @@ TEST(GuiApplicationInstanceTest, LockDirectory)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(GuiApplication::lockDirectoryFor(c.temp_path, c.uid), QString(c.expected))
+        EXPECT_EQ(SingleInstanceGuard::lockDirectoryFor(c.temp_path, c.uid), QString(c.expected))
             << c.temp_path;
     }
     EXPECT_EQ(app()->lockDirectory(),
-              GuiApplication::lockDirectoryFor(QDir::tempPath(), ::getuid()));
+              SingleInstanceGuard::lockDirectoryFor(QDir::tempPath(), ::getuid()));
 }
 
 TEST(GuiApplicationInstanceTest, PrivateDirectory)
@@ -447,29 +448,29 @@ TEST(GuiApplicationInstanceTest, PrivateDirectory)
     };
 
     const QString fresh = temp.filePath(QStringLiteral("fresh"));
-    EXPECT_TRUE(GuiApplication::makePrivateDirectory(fresh, uid));
+    EXPECT_TRUE(SingleInstanceGuard::makePrivateDirectory(fresh, uid));
     EXPECT_EQ(mode(fresh), 0700u);
 
     const QString open = temp.filePath(QStringLiteral("open"));
     ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0777), 0);
     ::chmod(QFile::encodeName(open).constData(), 0777);
-    EXPECT_TRUE(GuiApplication::makePrivateDirectory(open, uid));
+    EXPECT_TRUE(SingleInstanceGuard::makePrivateDirectory(open, uid));
     EXPECT_EQ(mode(open), 0700u);
 
     // A link planted where the directory should be is not followed.
     const QString link = temp.filePath(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(fresh, link));
-    EXPECT_FALSE(GuiApplication::makePrivateDirectory(link, uid));
+    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(link, uid));
 
     const QString file = temp.filePath(QStringLiteral("file"));
     QFile(file).open(QFile::WriteOnly);
-    EXPECT_FALSE(GuiApplication::makePrivateDirectory(file, uid));
+    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(file, uid));
 
     // Someone else's directory.
-    EXPECT_FALSE(GuiApplication::makePrivateDirectory(fresh, uid + 1));
+    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(fresh, uid + 1));
 
-    EXPECT_FALSE(
-        GuiApplication::makePrivateDirectory(temp.filePath(QStringLiteral("missing/parent")), uid));
+    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(
+        temp.filePath(QStringLiteral("missing/parent")), uid));
 }
 
 TEST(GuiApplicationInstanceTest, InProcessGuard)
@@ -485,7 +486,7 @@ TEST(GuiApplicationInstanceTest, InProcessGuard)
 
     // The first copy does not send to itself (nothing happens, nothing is received).
     QSignalSpy received(app(), &GuiApplication::sig_messageReceived);
-    app()->sendMessage(GuiApplication::kActivateWindow);
+    app()->sendMessage(SingleInstanceGuard::kActivateWindow);
     QCoreApplication::processEvents();
     EXPECT_EQ(received.count(), 0);
 
@@ -504,7 +505,7 @@ protected:
     QString serverPath(const QString& key, const QString& program = test::guiChildPath()) const
     {
         const QString prefix = md5Hex(program.toLower().toUtf8()) + QString::number(::getuid());
-        return GuiApplication::lockDirectoryFor(temp_.path(), ::getuid()) + '/' + prefix + key;
+        return SingleInstanceGuard::lockDirectoryFor(temp_.path(), ::getuid()) + '/' + prefix + key;
     }
 
     QTemporaryDir temp_;
@@ -524,7 +525,7 @@ TEST_F(GuiApplicationInstanceIntegrationTest, SecondCopySendsToTheFirst)
         QByteArray payload;
     };
     const Case cases[] = {
-        {"activate", 15, true, GuiApplication::kActivateWindow},
+        {"activate", 15, true, SingleInstanceGuard::kActivateWindow},
         {"1", 1, true, QByteArray(1, 'x')},
         {"1048576", 1048576, true, QByteArray(1048576, 'x')},
         {"0", 0, false, {}},
@@ -597,7 +598,7 @@ TEST_F(GuiApplicationInstanceIntegrationTest, StaleLockOfADeadProcessDoesNotBloc
     test::GuiChild second({"send", key, "activate"}, environment());
     EXPECT_EQ(second.waitForExit(), 0);
     const QString expected =
-        QStringLiteral("RECEIVED 15 %1").arg(md5Hex(GuiApplication::kActivateWindow));
+        QStringLiteral("RECEIVED 15 %1").arg(md5Hex(SingleInstanceGuard::kActivateWindow));
     EXPECT_EQ(first.waitForLine(expected), expected);
 }
 

@@ -12,6 +12,7 @@
 //                          "set <value>" on standard input changes it and emits the signal
 
 #include "base/gui/gui_application.h"
+#include "base/gui/single_instance_guard.h"
 #include "base/logging.h"
 
 #include <QCheckBox>
@@ -103,7 +104,7 @@ int send(GuiApplication& application, const QString& key, const QString& what)
     }
 
     const QByteArray message = what == QLatin1String("activate")
-                                   ? QByteArray(GuiApplication::kActivateWindow)
+                                   ? QByteArray(SingleInstanceGuard::kActivateWindow)
                                    : QByteArray(what.toInt(), 'x');
     application.sendMessage(message);
     return 0;

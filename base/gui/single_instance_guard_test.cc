@@ -1,0 +1,143 @@
+#include "base/gui/single_instance_guard.h"
+
+#include "tests/support/test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+constexpr auto kTransferLimit = 300ms;
+
+QByteArray lengthPrefix(qint32 length)
+{
+    QByteArray header(4, Qt::Uninitialized);
+    qToBigEndian<qint32>(length, header.data());
+    return header;
+}
+
+// A first instance serving in a private temporary directory, with short limits.
+class SingleInstanceGuardTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp_.isValid());
+        guard_ = std::make_unique<SingleInstanceGuard>(
+            SingleInstanceGuard::lockDirectoryFor(temp_.path(), ::getuid()),
+            QStringLiteral("guard-test"));
+        guard_->setTimeouts({kTransferLimit, kTransferLimit});
+        guard_->setInstanceKey(QStringLiteral("db"));
+        ASSERT_FALSE(guard_->isRunning());
+    }
+
+    QString serverPath() const { return guard_->lockDirectory() + '/' + guard_->serverName(); }
+
+    std::unique_ptr<QLocalSocket> connectPeer(const QByteArray& bytes)
+    {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(serverPath());
+        EXPECT_TRUE(socket->waitForConnected(2000)) << socket->errorString().toStdString();
+        if (!bytes.isEmpty())
+        {
+            socket->write(bytes);
+            socket->flush();
+        }
+        return socket;
+    }
+
+    QTemporaryDir temp_;
+    std::unique_ptr<SingleInstanceGuard> guard_;
+};
+
+}  // namespace
+
+TEST_F(SingleInstanceGuardTest, StalledPeersNeitherBlockTheLoopNorOutstayTheLimit)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"nothing", {}},
+        {"half a header", lengthPrefix(15).left(2)},
+        {"half a message", lengthPrefix(10) + "abc"},
+    };
+
+    QSignalSpy received(guard_.get(), &SingleInstanceGuard::sig_messageReceived);
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+
+        // Counts the turns of the event loop while the server waits for the peer.
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks]() { ++ticks; });
+        ticker.start(10);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::unique_ptr<QLocalSocket> peer = connectPeer(c.bytes);
+
+        EXPECT_TRUE(
+            test::waitFor([&]() { return peer->state() == QLocalSocket::UnconnectedState; }, 5s));
+        const auto waited = std::chrono::milliseconds(elapsed.elapsed());
+        ticker.stop();
+
+        EXPECT_GE(waited, kTransferLimit * 9 / 10);
+        EXPECT_LT(waited, kTransferLimit + 2s);
+        // A blocking read would have held the loop for the whole limit.
+        EXPECT_GE(ticks, 5);
+        EXPECT_EQ(peer->bytesAvailable(), 0);  // No answer for an unfinished message.
+    }
+
+    EXPECT_EQ(received.count(), 0);
+}
+
+TEST_F(SingleInstanceGuardTest, MessagesAreAnsweredAndDeliveredOnceEach)
+{
+    QSignalSpy received(guard_.get(), &SingleInstanceGuard::sig_messageReceived);
+    const QByteArray message(SingleInstanceGuard::kActivateWindow);
+
+    // A silent peer first: the next connection is served once it has been dropped.
+    std::unique_ptr<QLocalSocket> silent = connectPeer({});
+    std::unique_ptr<QLocalSocket> whole = connectPeer(lengthPrefix(message.size()) + message);
+
+    ASSERT_TRUE(test::waitFor([&]() { return whole->bytesAvailable() >= 2; }, 5s));
+    EXPECT_EQ(whole->readAll(), QByteArray(SingleInstanceGuard::kOkMessage));
+    EXPECT_EQ(silent->state(), QLocalSocket::UnconnectedState);
+    whole->disconnectFromServer();
+    ASSERT_TRUE(test::waitFor([&]() { return received.count() == 1; }, 5s));
+    EXPECT_EQ(received[0][0].toByteArray(), message);
+
+    // Pieces that each come within the limit make one message, however long the whole takes.
+    std::unique_ptr<QLocalSocket> slow = connectPeer(lengthPrefix(6).left(3));
+    for (const char* piece : {"\x06", "ab", "cd", "ef"})
+    {
+        test::waitFor([]() { return false; }, kTransferLimit / 2);
+        slow->write(piece);
+        slow->flush();
+    }
+    ASSERT_TRUE(test::waitFor([&]() { return slow->bytesAvailable() >= 2; }, 5s));
+    EXPECT_EQ(slow->readAll(), QByteArray(SingleInstanceGuard::kOkMessage));
+    slow->disconnectFromServer();
+    ASSERT_TRUE(test::waitFor([&]() { return received.count() == 2; }, 5s));
+    EXPECT_EQ(received[1][0].toByteArray(), QByteArray("abcdef"));
+
+    // Nothing is delivered twice.
+    test::waitFor([]() { return false; }, kTransferLimit);
+    EXPECT_EQ(received.count(), 2);
+}
