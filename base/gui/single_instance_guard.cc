@@ -345,25 +345,18 @@ void SingleInstanceGuard::onDisconnected()
 
     // What arrived together with the hang-up still counts.
     onReadyRead();
-    if (!socket_)
-        return;
-
-    if (read_state_ == ReadState::REPLIED)
-    {
-        doDeliver();
-        return;
-    }
-
-    doLogUnfinished();
-    doDropConnection();
-    doServeNext();
+    if (socket_)
+        doEndConnection();
 }
 
 void SingleInstanceGuard::onTimeout()
 {
-    if (!socket_)
-        return;
+    if (socket_)
+        doEndConnection();
+}
 
+void SingleInstanceGuard::doEndConnection()
+{
     if (read_state_ == ReadState::REPLIED)
     {
         // The answer is out; a sender that does not hang up still delivered its message.

@@ -89,6 +89,7 @@ private:
     void onTimeout();
     void doServe(QLocalSocket* socket);
     void doServeNext();
+    void doEndConnection();
     void doDropConnection();
     void doDeliver();
     void doLogUnfinished();
