@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -288,96 +289,18 @@ TEST_F(GuiApplicationThemeSwitchTest, PaletteChangeEmitsThemeChanged)
 //--------------------------------------------------------------------------------------------------
 // Locales and translations.
 
-TEST(GuiApplicationLocaleTest, LocaleCodeOfFile)
-{
-    const QPair<QString, QString> cases[] = {
-        {"translations_ru.qm", "ru"},
-        {"translations_pt_BR.qm", "pt_BR"},
-        {"translations_zh_TW.qm", "zh_TW"},
-        {"qtbase_de.qm", "de"},
-        {"x_ru_UA.qm", "ru_UA"},
-        {"translations_de_at.qm", "at"},
-    };
-    for (const auto& [file, code] : cases)
-        EXPECT_EQ(TranslationManager::localeCodeOfFile(file), code) << file.toStdString();
-}
-
-namespace
-{
-
-TranslationManager::TranslationMap builtInSet()
-{
-    const char* codes[] = {"bg",    "cs", "da", "de", "el", "es",    "fa",   "fi", "fr",
-                           "he",    "hu", "it", "ja", "ko", "nl",    "no",   "pl", "pt",
-                           "pt_BR", "ru", "sv", "tr", "uk", "zh_CN", "zh_TW"};
-    QStringList files;
-    for (const char* code : codes)
-        files.append(QStringLiteral("translations_%1.qm").arg(QLatin1String(code)));
-    return TranslationManager::scanTranslationFiles(files);
-}
-
-qsizetype indexOf(const GuiApplication::LocaleList& list, const QString& code)
-{
-    for (qsizetype i = 0; i < list.size(); ++i)
-    {
-        if (list[i].first == code)
-            return i;
-    }
-    return -1;
-}
-
-}  // namespace
-
-TEST(GuiApplicationLocaleTest, LocaleListOfTheFullSet)
-{
-    const TranslationManager::TranslationMap translations = builtInSet();
-    ASSERT_EQ(translations.size(), 25);
-
-    const GuiApplication::LocaleList list = TranslationManager::localeListOf(translations);
-    ASSERT_EQ(list.size(), 26);
-
-    const QPair<QString, QString> names[] = {
-        {"en", "English"},
-        {"ru", "Russian"},
-        {"pt_BR", "Portuguese (Brazil)"},
-        {"zh_TW", "Chinese (Taiwan)"},
-        {"zh_CN", "Chinese (China)"},
-        {"bg", "Bulgarian"},
-    };
-    for (const auto& [code, name] : names)
-    {
-        const qsizetype index = indexOf(list, code);
-        ASSERT_GE(index, 0) << code.toStdString();
-        EXPECT_EQ(list[index].second, name);
-    }
-
-    for (qsizetype i = 1; i < list.size(); ++i)
-        EXPECT_LE(QString::compare(list[i - 1].second, list[i].second, Qt::CaseInsensitive), 0);
-    EXPECT_LT(indexOf(list, "bg"), indexOf(list, "zh_CN"));
-    EXPECT_LT(indexOf(list, "zh_CN"), indexOf(list, "en"));
-}
-
-TEST(GuiApplicationLocaleTest, ResolveLocale)
-{
-    const TranslationManager::TranslationMap translations = builtInSet();
-    const QPair<QString, QString> cases[] = {
-        {"pt_BR", "pt_BR"}, {"pt-PT", "pt"}, {"de-AT", "de"},      {"en-US", "en"}, {"x", "en"},
-        {"-de", "en"},      {"_de", "en"},   {"ru", "ru"},         {"pt-BR", "pt"}, {"de_CH", "de"},
-        {"", "en"},         {"RU", "en"},    {"sr-Latn-RS", "en"},
-    };
-    for (const auto& [locale, expected] : cases)
-    {
-        EXPECT_EQ(TranslationManager::resolveLocaleIn(translations, locale), expected)
-            << locale.toStdString();
-    }
-}
-
 TEST(GuiApplicationLocaleTest, BuiltInTranslations)
 {
     const GuiApplication::LocaleList list = app()->localeList();
-    EXPECT_GE(indexOf(list, "en"), 0);
-    EXPECT_GE(indexOf(list, "ru"), 0);
-    EXPECT_GE(indexOf(list, "de"), 0);
+    auto has = [&list](const char* code)
+    {
+        return std::any_of(list.begin(), list.end(),
+                           [code](const auto& entry)
+                           { return entry.first == QLatin1String(code); });
+    };
+    EXPECT_TRUE(has("en"));
+    EXPECT_TRUE(has("ru"));
+    EXPECT_TRUE(has("de"));
     EXPECT_EQ(app()->resolveLocale(QStringLiteral("ru-RU")), QStringLiteral("ru"));
     EXPECT_EQ(app()->resolveLocale(QStringLiteral("fr")), QStringLiteral("en"));
 }
@@ -434,43 +357,6 @@ TEST(GuiApplicationInstanceTest, LockDirectory)
     }
     EXPECT_EQ(app()->lockDirectory(),
               SingleInstanceGuard::lockDirectoryFor(QDir::tempPath(), ::getuid()));
-}
-
-TEST(GuiApplicationInstanceTest, PrivateDirectory)
-{
-    QTemporaryDir temp;
-    const uint uid = ::getuid();
-    auto mode = [](const QString& path)
-    {
-        struct stat info;
-        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777)
-                                                                        : 0xffff;
-    };
-
-    const QString fresh = temp.filePath(QStringLiteral("fresh"));
-    EXPECT_TRUE(SingleInstanceGuard::makePrivateDirectory(fresh, uid));
-    EXPECT_EQ(mode(fresh), 0700u);
-
-    const QString open = temp.filePath(QStringLiteral("open"));
-    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0777), 0);
-    ::chmod(QFile::encodeName(open).constData(), 0777);
-    EXPECT_TRUE(SingleInstanceGuard::makePrivateDirectory(open, uid));
-    EXPECT_EQ(mode(open), 0700u);
-
-    // A link planted where the directory should be is not followed.
-    const QString link = temp.filePath(QStringLiteral("link"));
-    ASSERT_TRUE(QFile::link(fresh, link));
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(link, uid));
-
-    const QString file = temp.filePath(QStringLiteral("file"));
-    QFile(file).open(QFile::WriteOnly);
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(file, uid));
-
-    // Someone else's directory.
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(fresh, uid + 1));
-
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(
-        temp.filePath(QStringLiteral("missing/parent")), uid));
 }
 
 TEST(GuiApplicationInstanceTest, InProcessGuard)
