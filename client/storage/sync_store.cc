@@ -38,7 +38,7 @@ bool runStatements(SqlDatabase& db, const Statement* statements, size_t count)
 
 }  // namespace
 
-qint64 SyncStore::receivedRevision(SyncDataType type) const
+qint64 SyncStore::receivedRevision(proto::router::SyncDataType type) const
 {
     const SyncTable* table = findSyncTable(type);
     if (!table)
@@ -49,7 +49,7 @@ qint64 SyncStore::receivedRevision(SyncDataType type) const
     return ok ? revision : 0;
 }
 
-bool SyncStore::setReceivedRevision(SyncDataType type, qint64 revision)
+bool SyncStore::setReceivedRevision(proto::router::SyncDataType type, qint64 revision)
 {
     CHECK(database().db().isTransactionActive());
     const SyncTable* table = findSyncTable(type);

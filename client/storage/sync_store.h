@@ -12,8 +12,8 @@ class SyncStore : public DatabaseStore
 public:
     explicit SyncStore(Database& database) : DatabaseStore(database) {}
 
-    qint64 receivedRevision(SyncDataType type) const;
-    bool setReceivedRevision(SyncDataType type, qint64 revision);
+    qint64 receivedRevision(proto::router::SyncDataType type) const;
+    bool setReceivedRevision(proto::router::SyncDataType type, qint64 revision);
     bool clearReceivedRevisions();
 
     // Drops everything that came from the storage: credentials and profiles become empty rows

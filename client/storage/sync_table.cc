@@ -4,29 +4,7 @@
 #include "base/sql/sql_query.h"
 #include "base/peer/host_id.h"
 
-QDebug operator<<(QDebug out, SyncDataType type)
-{
-    QDebugStateSaver saver(out);
-    out.noquote().nospace();
-    switch (type)
-    {
-        case SYNC_DATA_TYPE_UNKNOWN:
-            return out << "SYNC_DATA_TYPE_UNKNOWN";
-        case SYNC_DATA_TYPE_CREDENTIALS:
-            return out << "SYNC_DATA_TYPE_CREDENTIALS";
-        case SYNC_DATA_TYPE_PROFILES:
-            return out << "SYNC_DATA_TYPE_PROFILES";
-        case SYNC_DATA_TYPE_ROUTER_HOSTS:
-            return out << "SYNC_DATA_TYPE_ROUTER_HOSTS";
-        case SYNC_DATA_TYPE_LOCAL_GROUPS:
-            return out << "SYNC_DATA_TYPE_LOCAL_GROUPS";
-        case SYNC_DATA_TYPE_LOCAL_HOSTS:
-            return out << "SYNC_DATA_TYPE_LOCAL_HOSTS";
-    }
-    return out << "proto::router::SyncDataType(UNKNOWN)";
-}
-
-const SyncTable* findSyncTable(SyncDataType type)
+const SyncTable* findSyncTable(proto::router::SyncDataType type)
 {
     for (const SyncTable& table : kSyncTables)
     {
@@ -55,7 +33,7 @@ std::string tableQuery(const SyncTable& table, const char* sql)
 
 bool addRecordId(const SyncTable& table, const QString& id, SqlQuery* query)
 {
-    if (table.type != SYNC_DATA_TYPE_ROUTER_HOSTS)
+    if (table.type != proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS)
     {
         query->addText(id);
         return true;

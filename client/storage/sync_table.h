@@ -1,47 +1,38 @@
 #ifndef CLIENT_STORAGE_SYNC_TABLE_H
 #define CLIENT_STORAGE_SYNC_TABLE_H
 
-#include <QDebug>
+#include "messages/router_sync.h"
+
 #include <QString>
 
 #include <string>
 
 class SqlQuery;
 
-// Kinds of synchronised record, numbered as the router's sync messages number them. An open
-// enumeration: other values can arrive from the router.
-enum SyncDataType : int
-{
-    SYNC_DATA_TYPE_UNKNOWN = 0,
-    SYNC_DATA_TYPE_CREDENTIALS = 1,
-    SYNC_DATA_TYPE_PROFILES = 2,
-    SYNC_DATA_TYPE_ROUTER_HOSTS = 3,
-    SYNC_DATA_TYPE_LOCAL_GROUPS = 4,
-    SYNC_DATA_TYPE_LOCAL_HOSTS = 5
-};
-
-QDebug operator<<(QDebug out, SyncDataType type);
-
 // One synchronised table: its record kind, name, key column and the settings row that keeps the
 // last revision received for it.
 struct SyncTable
 {
-    SyncDataType type;
+    proto::router::SyncDataType type;
     const char* table;
     const char* key;
     const char* received_revision_key;
 };
 
 inline constexpr SyncTable kSyncTables[] = {
-    {SYNC_DATA_TYPE_CREDENTIALS, "credentials", "guid", "received_credentials_revision"},
-    {SYNC_DATA_TYPE_PROFILES, "profiles", "guid", "received_profiles_revision"},
-    {SYNC_DATA_TYPE_ROUTER_HOSTS, "router_hosts", "host_id", "received_router_hosts_revision"},
-    {SYNC_DATA_TYPE_LOCAL_GROUPS, "local_groups", "guid", "received_local_groups_revision"},
-    {SYNC_DATA_TYPE_LOCAL_HOSTS, "local_hosts", "guid", "received_local_hosts_revision"},
+    {proto::router::SYNC_DATA_TYPE_CREDENTIALS, "credentials", "guid",
+     "received_credentials_revision"},
+    {proto::router::SYNC_DATA_TYPE_PROFILES, "profiles", "guid", "received_profiles_revision"},
+    {proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS, "router_hosts", "host_id",
+     "received_router_hosts_revision"},
+    {proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS, "local_groups", "guid",
+     "received_local_groups_revision"},
+    {proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS, "local_hosts", "guid",
+     "received_local_hosts_revision"},
 };
 
 // The row of |type|; nullptr (logged) for any other value.
-const SyncTable* findSyncTable(SyncDataType type);
+const SyncTable* findSyncTable(proto::router::SyncDataType type);
 
 // |sql| with the table name for "%1" and the key column for "%2". Both come from the constant
 // table above, never from outside.

@@ -9,6 +9,8 @@
 namespace
 {
 
+using namespace proto::router;
+
 const QByteArray kStorage = "storage-1";
 
 class SyncTest : public AddressBookTest

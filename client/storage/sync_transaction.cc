@@ -58,14 +58,14 @@ bool SyncTransaction::checkActive() const
     return false;
 }
 
-bool SyncTransaction::setReceivedRevision(SyncDataType type, qint64 revision)
+bool SyncTransaction::setReceivedRevision(proto::router::SyncDataType type, qint64 revision)
 {
     if (!checkActive())
         return false;
     return SyncStore(database_).setReceivedRevision(type, revision);
 }
 
-bool SyncTransaction::storeSentRecord(SyncDataType type, const QString& id,
+bool SyncTransaction::storeSentRecord(proto::router::SyncDataType type, const QString& id,
                                       const QByteArray& data_hash, qint64 sync_dirty)
 {
     if (!checkActive())
@@ -84,8 +84,8 @@ bool SyncTransaction::storeSentRecord(SyncDataType type, const QString& id,
     return execOrLog(db, query);
 }
 
-Database::FindResult SyncTransaction::findSentRecord(SyncDataType type, const QString& id,
-                                                     const QByteArray& data_hash,
+Database::FindResult SyncTransaction::findSentRecord(proto::router::SyncDataType type,
+                                                     const QString& id, const QByteArray& data_hash,
                                                      qint64* sync_dirty) const
 {
     CHECK(sync_dirty);
@@ -110,7 +110,7 @@ Database::FindResult SyncTransaction::findSentRecord(SyncDataType type, const QS
     }
 }
 
-bool SyncTransaction::eraseSentRecord(SyncDataType type, const QString& id,
+bool SyncTransaction::eraseSentRecord(proto::router::SyncDataType type, const QString& id,
                                       const QByteArray& data_hash)
 {
     if (!checkActive())
@@ -122,7 +122,7 @@ bool SyncTransaction::eraseSentRecord(SyncDataType type, const QString& id,
     return execOrLog(db, query);
 }
 
-bool SyncTransaction::eraseAllSentRecords(SyncDataType type, const QString& id)
+bool SyncTransaction::eraseAllSentRecords(proto::router::SyncDataType type, const QString& id)
 {
     if (!checkActive())
         return false;
@@ -133,8 +133,8 @@ bool SyncTransaction::eraseAllSentRecords(SyncDataType type, const QString& id)
     return execOrLog(db, query);
 }
 
-bool SyncTransaction::confirmSentRecord(SyncDataType type, const QString& id, qint64 revision,
-                                        qint64 sync_dirty)
+bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const QString& id,
+                                        qint64 revision, qint64 sync_dirty)
 {
     if (!checkActive())
         return false;
@@ -184,7 +184,8 @@ bool SyncTransaction::confirmSentRecord(SyncDataType type, const QString& id, qi
     return execOrLog(db, query);
 }
 
-bool SyncTransaction::setRecordSyncRevision(SyncDataType type, const QString& id, qint64 revision)
+bool SyncTransaction::setRecordSyncRevision(proto::router::SyncDataType type, const QString& id,
+                                            qint64 revision)
 {
     if (!checkActive())
         return false;
@@ -201,7 +202,7 @@ bool SyncTransaction::setRecordSyncRevision(SyncDataType type, const QString& id
     return execOrLog(db, query);
 }
 
-bool SyncTransaction::eraseRecord(SyncDataType type, const QString& id)
+bool SyncTransaction::eraseRecord(proto::router::SyncDataType type, const QString& id)
 {
     if (!checkActive())
         return false;

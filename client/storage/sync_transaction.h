@@ -26,19 +26,21 @@ public:
 
     Database& database() { return database_; }
 
-    bool setReceivedRevision(SyncDataType type, qint64 revision);
+    bool setReceivedRevision(proto::router::SyncDataType type, qint64 revision);
 
-    bool storeSentRecord(SyncDataType type, const QString& id, const QByteArray& data_hash,
-                         qint64 sync_dirty);
-    Database::FindResult findSentRecord(SyncDataType type, const QString& id,
+    bool storeSentRecord(proto::router::SyncDataType type, const QString& id,
+                         const QByteArray& data_hash, qint64 sync_dirty);
+    Database::FindResult findSentRecord(proto::router::SyncDataType type, const QString& id,
                                         const QByteArray& data_hash, qint64* sync_dirty) const;
-    bool eraseSentRecord(SyncDataType type, const QString& id, const QByteArray& data_hash);
-    bool eraseAllSentRecords(SyncDataType type, const QString& id);
+    bool eraseSentRecord(proto::router::SyncDataType type, const QString& id,
+                         const QByteArray& data_hash);
+    bool eraseAllSentRecords(proto::router::SyncDataType type, const QString& id);
 
-    bool confirmSentRecord(SyncDataType type, const QString& id, qint64 revision,
+    bool confirmSentRecord(proto::router::SyncDataType type, const QString& id, qint64 revision,
                            qint64 sync_dirty);
-    bool setRecordSyncRevision(SyncDataType type, const QString& id, qint64 revision);
-    bool eraseRecord(SyncDataType type, const QString& id);
+    bool setRecordSyncRevision(proto::router::SyncDataType type, const QString& id,
+                               qint64 revision);
+    bool eraseRecord(proto::router::SyncDataType type, const QString& id);
 
 private:
     bool checkActive() const;
