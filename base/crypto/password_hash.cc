@@ -9,9 +9,9 @@
 namespace
 {
 
-QByteArray argon2id(const SecureByteArray& password, const QByteArray& salt)
+SecureByteArray argon2id(const SecureByteArray& password, const QByteArray& salt)
 {
-    QByteArray key(PasswordHash::kKeySize, Qt::Uninitialized);
+    SecureByteArray key(QByteArray(PasswordHash::kKeySize, Qt::Uninitialized));
 
     argon2_context context = {};
     context.out = reinterpret_cast<uint8_t*>(key.data());
@@ -35,9 +35,9 @@ QByteArray argon2id(const SecureByteArray& password, const QByteArray& salt)
     return key;
 }
 
-QByteArray scrypt(const SecureByteArray& password, const QByteArray& salt)
+SecureByteArray scrypt(const SecureByteArray& password, const QByteArray& salt)
 {
-    QByteArray key(PasswordHash::kKeySize, Qt::Uninitialized);
+    SecureByteArray key(QByteArray(PasswordHash::kKeySize, Qt::Uninitialized));
     const int result = EVP_PBE_scrypt(
         password.constData(), static_cast<size_t>(password.size()),
         reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<size_t>(salt.size()),
@@ -50,17 +50,17 @@ QByteArray scrypt(const SecureByteArray& password, const QByteArray& salt)
 }  // namespace
 
 // static
-QByteArray PasswordHash::hash(Type type, const SecureString& password, const QByteArray& salt)
+SecureByteArray PasswordHash::hash(Type type, const SecureString& password, const QByteArray& salt)
 {
     if (type != SCRYPT && type != ARGON2ID)
-        return QByteArray();
+        return SecureByteArray();
 
     if (salt.size() < kMinSaltSize)
     {
         // Salts are read back from backup and credentials files; a damaged one is an error
         // for the caller to report, not a reason to end the program.
         LOG(LS_ERROR) << "Salt too short:" << salt.size();
-        return QByteArray();
+        return SecureByteArray();
     }
 
     const SecureByteArray utf8 = password.toUtf8();

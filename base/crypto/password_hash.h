@@ -1,6 +1,7 @@
 #ifndef BASE_CRYPTO_PASSWORD_HASH_H
 #define BASE_CRYPTO_PASSWORD_HASH_H
 
+#include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_string.h"
 
 #include <QByteArray>
@@ -29,8 +30,9 @@ public:
 
     // The 32-byte key, or an empty array for an unknown type or (logged) a salt shorter than
     // kMinSaltSize, which only a damaged file can supply. A failure of the derivation itself
-    // (out of memory) stops the process.
-    static QByteArray hash(Type type, const SecureString& password, const QByteArray& salt);
+    // (out of memory) stops the process. The key is written straight into the wiped buffer, so
+    // no plain copy of it is ever left behind.
+    static SecureByteArray hash(Type type, const SecureString& password, const QByteArray& salt);
 
 private:
     PasswordHash() = delete;

@@ -58,7 +58,7 @@ TEST_P(PasswordHashArgon2Test, MatchesReferenceTool)
 {
     const Argon2Case& test_case = GetParam();
     const QByteArray password(test_case.password);
-    const QByteArray ours = PasswordHash::hash(
+    const SecureByteArray ours = PasswordHash::hash(
         PasswordHash::ARGON2ID, SecureString(QString::fromUtf8(password)), test_case.salt);
     EXPECT_EQ(ours.size(), 32);
 
@@ -66,7 +66,7 @@ TEST_P(PasswordHashArgon2Test, MatchesReferenceTool)
                                      ? argon2Python(password, test_case.salt)
                                      : argon2Cli(password, test_case.salt);
     ASSERT_EQ(reference.size(), 32);
-    EXPECT_EQ(ours.toHex(), reference.toHex());
+    EXPECT_EQ(ours.toByteArray().toHex(), reference.toHex());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,6 +93,7 @@ TEST(PasswordHashTest, ScryptMatchesHashlib)
                    " n=16384, r=8, p=2, maxmem=64*1024*1024, dklen=32).hex())"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(PasswordHash::hash(PasswordHash::SCRYPT, SecureString(QStringLiteral("secret")), salt)
+                  .toByteArray()
                   .toHex(),
               process.readAllStandardOutput().trimmed());
 }

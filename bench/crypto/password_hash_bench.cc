@@ -181,9 +181,9 @@ int derive()
     const ssize_t size = read(STDIN_FILENO, buffer, sizeof(buffer));
     if (size <= 0)
         return 1;
-    const QByteArray key = PasswordHash::hash(
+    const SecureByteArray key = PasswordHash::hash(
         PasswordHash::ARGON2ID, SecureString(QString::fromUtf8(buffer, size)), QByteArray(kSalt));
-    printf("%s\n", key.toHex().constData());
+    printf("%s\n", key.toByteArray().toHex().constData());
     return key.size() == 32 ? 0 : 1;
 }
 

@@ -510,7 +510,7 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     const SecureByteArray key =
         password.isEmpty()
             ? DataCryptor::instance().key()
-            : SecureByteArray(PasswordHash::hash(PasswordHash::ARGON2ID, password, salt));
+            : PasswordHash::hash(PasswordHash::ARGON2ID, password, salt);
 
     DataCryptor cryptor(key);
     if (!cryptor.isValid())

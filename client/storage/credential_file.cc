@@ -46,7 +46,7 @@ QByteArrayView viewOf(const std::string& bytes)
 
 SecureByteArray deriveKey(const SecureString& password, const QByteArray& salt)
 {
-    return SecureByteArray(PasswordHash::hash(PasswordHash::ARGON2ID, password, salt));
+    return PasswordHash::hash(PasswordHash::ARGON2ID, password, salt);
 }
 
 }  // namespace

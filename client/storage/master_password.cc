@@ -14,7 +14,7 @@ namespace
 
 SecureByteArray deriveKey(const SecureString& password, const QByteArray& salt)
 {
-    return SecureByteArray(PasswordHash::hash(PasswordHash::ARGON2ID, password, salt));
+    return PasswordHash::hash(PasswordHash::ARGON2ID, password, salt);
 }
 
 bool opensVerifier(const SecureByteArray& key, const QByteArray& verifier)
