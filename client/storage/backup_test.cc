@@ -187,7 +187,7 @@ TEST_F(BackupTest, BackupOfAnotherInstallationNeedsItsPassword)
     fill();
     // The other installation: its own password, salt and key.
     ASSERT_TRUE(exec("DELETE FROM settings WHERE name LIKE 'master_password_%'"));
-    ASSERT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::DONE);
+    ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
     ASSERT_EQ(Backup::exportToFile(db(), path("other.fyrel-backup"), nullptr), Backup::Result::OK);
 
     // Here: another key.

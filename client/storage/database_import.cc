@@ -5,6 +5,7 @@
 
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
+#include "client/config/local_host_config.h"
 #include "client/config/record_limits.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/local_group_store.h"

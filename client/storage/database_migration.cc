@@ -12,7 +12,7 @@
 #include "client/config/router_host_config.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
-#include "client/storage/database_store.h"
+#include "client/storage/settings_row_store.h"
 #include "client/storage/router_host_store.h"
 #include "client/storage/router_store.h"
 #include "client/storage/storage_util.h"
@@ -342,10 +342,10 @@ bool DatabaseMigration::copyBook(SqlDatabase& old_db, SqlDatabase& new_db, qint6
         return false;
     }
 
-    if (!writeSetting(new_db, QString::fromLatin1(DatabaseStore::kSettingName), name))
+    if (!writeSetting(new_db, QString::fromLatin1(SettingsRowStore::kSettingName), name))
         return false;
     if (router_id != 0 &&
-        !writeSetting(new_db, QString::fromLatin1(DatabaseStore::kSettingRouterId),
+        !writeSetting(new_db, QString::fromLatin1(SettingsRowStore::kSettingRouterId),
                       QString::number(router_id)))
     {
         return false;
@@ -521,7 +521,7 @@ bool DatabaseMigration::finish(Database& database, const QString& old_file)
     qint64 router_id = 0;
     {
         SqlQuery query(db, "SELECT value FROM settings WHERE name=?");
-        query.addText(QString::fromLatin1(DatabaseStore::kSettingRouterId));
+        query.addText(QString::fromLatin1(SettingsRowStore::kSettingRouterId));
         switch (query.next())
         {
             case SqlQuery::ROW:
@@ -657,7 +657,7 @@ bool DatabaseMigration::finish(Database& database, const QString& old_file)
 
     {
         SqlQuery query(db, "DELETE FROM settings WHERE name=?");
-        query.addText(QString::fromLatin1(DatabaseStore::kSettingRouterId));
+        query.addText(QString::fromLatin1(SettingsRowStore::kSettingRouterId));
         if (!query.exec())
         {
             LOG(LS_ERROR) << "Unable to execute query:" << db.lastError();

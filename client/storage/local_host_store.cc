@@ -3,7 +3,6 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 #include "client/config/record_limits.h"
-#include "client/storage/credential_store.h"
 #include "client/storage/storage_util.h"
 #include "client/storage/sync_transaction.h"
 
@@ -101,26 +100,6 @@ Database::FindResult LocalHostStore::find(qint64 id, LocalHostConfig* host) cons
         return Database::FindResult::UNREADABLE;
     }
     return Database::FindResult::FOUND;
-}
-
-std::optional<HostCredentials> resolveHostCredentials(Database& database, qint64 credential_id,
-                                                      const QString& username,
-                                                      const SecureString& password)
-{
-    if (credential_id > 0)
-    {
-        CredentialConfig credential;
-        switch (CredentialStore(database).find(credential_id, &credential))
-        {
-            case Database::FindResult::FOUND:
-                return HostCredentials{credential.username, credential.password};
-            case Database::FindResult::NOT_FOUND:
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return HostCredentials{username, password};
 }
 
 std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const

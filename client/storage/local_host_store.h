@@ -1,29 +1,15 @@
 #ifndef CLIENT_STORAGE_LOCAL_HOST_STORE_H
 #define CLIENT_STORAGE_LOCAL_HOST_STORE_H
 
-#include "base/crypto/secure_string.h"
 #include "client/config/local_host_config.h"
 #include "client/storage/database.h"
+#include "client/storage/host_credentials.h"
 
 #include <QList>
 
 #include <optional>
 
 class SyncTransaction;
-
-// The credentials to offer when connecting to a host.
-struct HostCredentials
-{
-    QString username;
-    SecureString password;
-};
-
-// The credentials a host entry offers: the shared credential |credential_id| points to when it is
-// set and still there, else the entry's own |username| and |password|. nullopt when reading the
-// shared credential fails.
-std::optional<HostCredentials> resolveHostCredentials(Database& database, qint64 credential_id,
-                                                      const QString& username,
-                                                      const SecureString& password);
 
 // The operator's own hosts: the rows of local_hosts, each a LocalHostConfig whose address and
 // secrets are sealed. A value object on the calling thread's Database; keeps no state.

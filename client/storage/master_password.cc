@@ -7,6 +7,7 @@
 #include "base/logging.h"
 #include "client/storage/database.h"
 #include "client/storage/database_reencryption.h"
+#include "client/storage/key_verifier.h"
 #include "client/storage/unlock_store.h"
 
 namespace
@@ -15,18 +16,6 @@ namespace
 SecureByteArray deriveKey(const SecureString& password, const QByteArray& salt)
 {
     return PasswordHash::hash(PasswordHash::ARGON2ID, password, salt);
-}
-
-bool opensVerifier(const SecureByteArray& key, const QByteArray& verifier)
-{
-    DataCryptor cryptor(key);
-    if (!cryptor.isValid())
-        return false;
-    std::optional<QByteArray> plain = cryptor.decrypt(verifier);
-    if (!plain)
-        return false;
-    SecureByteArray wiped(std::move(*plain));
-    return true;
 }
 
 }  // namespace
@@ -70,11 +59,9 @@ bool MasterPassword::isSafePassword(const SecureString& password)
     return upper && lower && digit;
 }
 
-// static
-bool MasterPassword::isSet()
+bool MasterPassword::isSet() const
 {
-    Database& database = Database::instance();
-    return database.isValid() && UnlockStore(database).isMasterPasswordSet();
+    return database_.isValid() && UnlockStore(database_).isMasterPasswordSet();
 }
 
 // static
@@ -83,16 +70,14 @@ SecureByteArray MasterPassword::currentKey()
     return DataCryptor::instance().key();
 }
 
-// static
-bool MasterPassword::isAutoUnlockEnabled()
+bool MasterPassword::isAutoUnlockEnabled() const
 {
-    return !UnlockStore(Database::instance()).autoUnlockBlob().isEmpty();
+    return !UnlockStore(database_).autoUnlockBlob().isEmpty();
 }
 
-// static
 bool MasterPassword::setAutoUnlockEnabled(bool enabled)
 {
-    UnlockStore store(Database::instance());
+    UnlockStore store(database_);
     if (!enabled)
         return store.setAutoUnlockBlob(QByteArray());
 
@@ -106,15 +91,6 @@ bool MasterPassword::setAutoUnlockEnabled(bool enabled)
     return store.setAutoUnlockBlob(wrapped);
 }
 
-// static
-std::optional<QByteArray> MasterPassword::makeVerifier(const SecureByteArray& key)
-{
-    DataCryptor cryptor(key);
-    const SecureByteArray random(Random::byteArray(32));
-    return cryptor.encrypt(random.view());
-}
-
-// static
 MasterPassword::Result MasterPassword::setNew(const SecureString& password)
 {
     if (password.isEmpty())
@@ -130,27 +106,53 @@ MasterPassword::Result MasterPassword::setNew(const SecureString& password)
 
     const QByteArray salt = Random::byteArray(kSaltSize);
     const SecureByteArray key = deriveKey(password, salt);
-    std::optional<QByteArray> verifier = makeVerifier(key);
+    std::optional<QByteArray> verifier = KeyVerifier::make(key);
     if (!verifier)
         return Result::FAILED;
 
     return changeKeyAndReencrypt(key, salt, *verifier);
 }
 
-// static
 MasterPassword::Result MasterPassword::unlock(const SecureString& password)
 {
-    Database& database = Database::instance();
-    if (!database.isValid())
+    if (!database_.isValid())
     {
         LOG(LS_ERROR) << "Database is not valid";
         return Result::FAILED;
     }
 
-    UnlockStore store(database);
-    const QByteArray salt = store.masterPasswordSalt();
+    const QByteArray salt = UnlockStore(database_).masterPasswordSalt();
+    if (salt.isEmpty())
+    {
+        LOG(LS_ERROR) << "Master password is not set";
+        return Result::FAILED;
+    }
+
+    const Result result = installKey(deriveKey(password, salt));
+    if (result == Result::INVALID_PASSWORD)
+        LOG(LS_INFO) << "Invalid master password";
+    return result;
+}
+
+bool MasterPassword::unlockWithKey(const SecureByteArray& key)
+{
+    const Result result = installKey(key);
+    if (result == Result::INVALID_PASSWORD)
+        LOG(LS_INFO) << "Invalid key";
+    return result == Result::DONE;
+}
+
+MasterPassword::Result MasterPassword::installKey(const SecureByteArray& key)
+{
+    if (!database_.isValid())
+    {
+        LOG(LS_ERROR) << "Database is not valid";
+        return Result::FAILED;
+    }
+
+    UnlockStore store(database_);
     const QByteArray verifier = store.masterPasswordVerifier();
-    if (salt.isEmpty() || verifier.isEmpty())
+    if (verifier.isEmpty())
     {
         LOG(LS_ERROR) << "Master password is not set";
         return Result::FAILED;
@@ -163,63 +165,22 @@ MasterPassword::Result MasterPassword::unlock(const SecureString& password)
         return Result::FAILED;
     }
 
-    const SecureByteArray key = deriveKey(password, salt);
-    if (!opensVerifier(key, verifier))
-    {
-        LOG(LS_INFO) << "Invalid master password";
+    if (!KeyVerifier::opens(key, verifier))
         return Result::INVALID_PASSWORD;
-    }
 
     DataCryptor::instance().setKey(key);
     return Result::DONE;
 }
 
-// static
-bool MasterPassword::unlockWithKey(const SecureByteArray& key)
-{
-    Database& database = Database::instance();
-    if (!database.isValid())
-    {
-        LOG(LS_ERROR) << "Database is not valid";
-        return false;
-    }
-
-    UnlockStore store(database);
-    const QByteArray verifier = store.masterPasswordVerifier();
-    if (verifier.isEmpty())
-    {
-        LOG(LS_ERROR) << "Master password is not set";
-        return false;
-    }
-
-    const uint32_t version = store.masterPasswordVersion();
-    if (version != kVersion)
-    {
-        LOG(LS_ERROR) << "Unsupported master password version:" << version;
-        return false;
-    }
-
-    if (!opensVerifier(key, verifier))
-    {
-        LOG(LS_INFO) << "Invalid key";
-        return false;
-    }
-
-    DataCryptor::instance().setKey(key);
-    return true;
-}
-
-// static
 bool MasterPassword::autoUnlock()
 {
-    Database& database = Database::instance();
-    if (!database.isValid())
+    if (!database_.isValid())
     {
         LOG(LS_ERROR) << "Database is not valid";
         return false;
     }
 
-    UnlockStore store(database);
+    UnlockStore store(database_);
     const QByteArray blob = store.autoUnlockBlob();
     if (blob.isEmpty())
         return false;
@@ -240,7 +201,6 @@ bool MasterPassword::autoUnlock()
     return false;
 }
 
-// static
 MasterPassword::Result MasterPassword::change(const SecureString& current,
                                               const SecureString& password)
 {
@@ -256,7 +216,7 @@ MasterPassword::Result MasterPassword::change(const SecureString& current,
 
     const QByteArray salt = Random::byteArray(kSaltSize);
     const SecureByteArray key = deriveKey(password, salt);
-    std::optional<QByteArray> verifier = makeVerifier(key);
+    std::optional<QByteArray> verifier = KeyVerifier::make(key);
     if (!verifier)
         return Result::FAILED;
 
@@ -268,12 +228,11 @@ MasterPassword::Result MasterPassword::change(const SecureString& current,
     return result;
 }
 
-// static
 MasterPassword::Result MasterPassword::changeKeyAndReencrypt(const SecureByteArray& key,
                                                              const QByteArray& salt,
                                                              const QByteArray& verifier)
 {
-    Database::Reencryption reencryption(Database::instance());
+    Database::Reencryption reencryption(database_);
     switch (reencryption.begin())
     {
         case Database::ReencryptResult::DONE:

@@ -6,10 +6,12 @@
 
 #include <optional>
 
-// Setting, checking and changing the master password of the calling thread's address book, and
-// unlocking it: the data key derived from the password is installed in the process-wide data
-// cryptor. A change of key re-seals every sealed record in one exclusive transaction. Runs on the
-// caller's thread (the GUI thread); passwords and keys are never logged.
+class Database;
+
+// Setting, checking and changing the master password of an address book, and unlocking it: the
+// data key derived from the password is installed in the process-wide data cryptor. A change of
+// key re-seals every sealed record in one exclusive transaction. A value object on the calling
+// thread's Database (the GUI thread's); passwords and keys are never logged.
 class MasterPassword
 {
 public:
@@ -24,23 +26,29 @@ public:
     static constexpr uint32_t kVersion = 1;
     static constexpr qsizetype kSaltSize = 32;
 
+    explicit MasterPassword(Database& database) : database_(database) {}
+
     static bool isSafePassword(const SecureString& password);
-    static bool isSet();
+    // The key installed in the process-wide data cryptor; empty while locked.
     static SecureByteArray currentKey();
-    static bool isAutoUnlockEnabled();
-    static bool setAutoUnlockEnabled(bool enabled);
-    static Result setNew(const SecureString& password);
-    static Result unlock(const SecureString& password);
-    static Result change(const SecureString& current, const SecureString& password);
-    static bool unlockWithKey(const SecureByteArray& key);
-    static bool autoUnlock();
+
+    bool isSet() const;
+    bool isAutoUnlockEnabled() const;
+    bool setAutoUnlockEnabled(bool enabled);
+    Result setNew(const SecureString& password);
+    Result unlock(const SecureString& password);
+    Result change(const SecureString& current, const SecureString& password);
+    bool unlockWithKey(const SecureByteArray& key);
+    bool autoUnlock();
 
 private:
-    static std::optional<QByteArray> makeVerifier(const SecureByteArray& key);
-    static Result changeKeyAndReencrypt(const SecureByteArray& key, const QByteArray& salt,
-                                        const QByteArray& verifier);
+    // Installs |key| when it opens the stored verifier: DONE, INVALID_PASSWORD when it does not,
+    // FAILED when there is nothing to check it against. Logs nothing about the key itself.
+    Result installKey(const SecureByteArray& key);
+    Result changeKeyAndReencrypt(const SecureByteArray& key, const QByteArray& salt,
+                                 const QByteArray& verifier);
 
-    MasterPassword() = delete;
+    Database& database_;
 };
 
 #endif  // CLIENT_STORAGE_MASTER_PASSWORD_H

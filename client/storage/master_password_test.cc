@@ -119,34 +119,35 @@ TEST(MasterPasswordStrengthTest, Rule)
 TEST_F(MasterPasswordTest, SetUnlockAndChange)
 {
     addSealedRecords();
-    EXPECT_FALSE(MasterPassword::isSet());
-    ASSERT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::DONE);
-    EXPECT_TRUE(MasterPassword::isSet());
+    EXPECT_FALSE(MasterPassword(db()).isSet());
+    ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
+    EXPECT_TRUE(MasterPassword(db()).isSet());
     EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='master_password_salt'").size(), 44);
     EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='master_password_verifier'").size(),
               80);
     EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='master_password_version'"), "1");
-    EXPECT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::FAILED);
+    EXPECT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::FAILED);
 
     const SecureByteArray key = MasterPassword::currentKey();
     ASSERT_EQ(key.size(), 32);
 
     // A wrong password leaves the key as it is.
-    EXPECT_EQ(MasterPassword::unlock(SecureString(QString("nope"))),
+    EXPECT_EQ(MasterPassword(db()).unlock(SecureString(QString("nope"))),
               MasterPassword::Result::INVALID_PASSWORD);
     EXPECT_TRUE(MasterPassword::currentKey() == key);
     DataCryptor::instance().setKey(SecureByteArray());
-    ASSERT_EQ(MasterPassword::unlock(kPassword), MasterPassword::Result::DONE);
+    ASSERT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::DONE);
     EXPECT_TRUE(MasterPassword::currentKey() == key);
 
     // Automatic unlock on, then a change of password.
-    ASSERT_TRUE(MasterPassword::setAutoUnlockEnabled(true));
+    ASSERT_TRUE(MasterPassword(db()).setAutoUnlockEnabled(true));
     const QString before = snapshot();
-    EXPECT_EQ(MasterPassword::change(SecureString(QString("wrong")), kNewPassword),
+    EXPECT_EQ(MasterPassword(db()).change(SecureString(QString("wrong")), kNewPassword),
               MasterPassword::Result::INVALID_PASSWORD);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(MasterPassword::change(kPassword, SecureString()), MasterPassword::Result::FAILED);
-    ASSERT_EQ(MasterPassword::change(kPassword, kNewPassword), MasterPassword::Result::DONE);
+    EXPECT_EQ(MasterPassword(db()).change(kPassword, SecureString()),
+              MasterPassword::Result::FAILED);
+    ASSERT_EQ(MasterPassword(db()).change(kPassword, kNewPassword), MasterPassword::Result::DONE);
 
     // Every blob, the salt and the verifier are new; sync flags and times are not touched.
     const QStringList old_parts = before.split('|');
@@ -171,16 +172,16 @@ TEST_F(MasterPasswordTest, SetUnlockAndChange)
 
     // The old password no longer opens the file; the remembered key follows the new one.
     DataCryptor::instance().setKey(SecureByteArray());
-    EXPECT_EQ(MasterPassword::unlock(kPassword), MasterPassword::Result::INVALID_PASSWORD);
-    EXPECT_TRUE(MasterPassword::autoUnlock());
+    EXPECT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::INVALID_PASSWORD);
+    EXPECT_TRUE(MasterPassword(db()).autoUnlock());
     EXPECT_EQ(LocalHostStore(db()).all(LocalHostStore::Scope::LIVE, &hosts),
               Database::ReadResult::OK);
 
     // Another machine cannot use the remembered key, and the row stays.
     DataCryptor::instance().setKey(SecureByteArray());
     OSCrypt::setHardwareIdSourceForTesting(&machineB);
-    EXPECT_FALSE(MasterPassword::autoUnlock());
-    EXPECT_TRUE(MasterPassword::isAutoUnlockEnabled());
+    EXPECT_FALSE(MasterPassword(db()).autoUnlock());
+    EXPECT_TRUE(MasterPassword(db()).isAutoUnlockEnabled());
 }
 
 TEST_F(MasterPasswordTest, OneUnreadableRecordBlocksAChange)
@@ -201,7 +202,7 @@ TEST_F(MasterPasswordTest, OneUnreadableRecordBlocksAChange)
     };
 
     addSealedRecords();
-    ASSERT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::DONE);
+    ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
     const SecureByteArray key = MasterPassword::currentKey();
 
     for (const Case& c : cases)
@@ -222,7 +223,7 @@ TEST_F(MasterPasswordTest, OneUnreadableRecordBlocksAChange)
     // Once through the whole change, which must leave the file and the key alone.
     ASSERT_TRUE(exec(cases[0].sql));
     const QString damaged = snapshot();
-    EXPECT_EQ(MasterPassword::change(kPassword, kNewPassword),
+    EXPECT_EQ(MasterPassword(db()).change(kPassword, kNewPassword),
               MasterPassword::Result::UNREADABLE_RECORD);
     EXPECT_EQ(snapshot(), damaged);
     EXPECT_TRUE(MasterPassword::currentKey() == key);
@@ -234,45 +235,45 @@ TEST_F(MasterPasswordTest, NoKeyOverSealedDataIsRefusedNotFatal)
     addSealedRecords();
     DataCryptor::instance().setKey(SecureByteArray());
     const QString before = snapshot();
-    EXPECT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::UNREADABLE_RECORD);
+    EXPECT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::UNREADABLE_RECORD);
     EXPECT_EQ(snapshot(), before);
-    EXPECT_FALSE(MasterPassword::isSet());
+    EXPECT_FALSE(MasterPassword(db()).isSet());
     EXPECT_TRUE(MasterPassword::currentKey().isEmpty());
 }
 
 TEST_F(MasterPasswordTest, VersionsAndMissingRows)
 {
-    ASSERT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::DONE);
+    ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
     const SecureByteArray key = MasterPassword::currentKey();
 
     ASSERT_TRUE(exec("UPDATE settings SET value='2' WHERE name='master_password_version'"));
-    EXPECT_EQ(MasterPassword::unlock(kPassword), MasterPassword::Result::FAILED);
-    EXPECT_FALSE(MasterPassword::unlockWithKey(key));
+    EXPECT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::FAILED);
+    EXPECT_FALSE(MasterPassword(db()).unlockWithKey(key));
     ASSERT_TRUE(exec("UPDATE settings SET value='' WHERE name='master_password_version'"));
-    EXPECT_EQ(MasterPassword::unlock(kPassword), MasterPassword::Result::FAILED);
+    EXPECT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::FAILED);
     ASSERT_TRUE(exec("UPDATE settings SET value='1' WHERE name='master_password_version'"));
 
     ASSERT_TRUE(exec("DELETE FROM settings WHERE name='master_password_salt'"));
-    EXPECT_EQ(MasterPassword::unlock(kPassword), MasterPassword::Result::FAILED);
-    EXPECT_TRUE(MasterPassword::unlockWithKey(key));
-    EXPECT_FALSE(MasterPassword::unlockWithKey(SecureByteArray(QByteArray(32, 'x'))));
+    EXPECT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::FAILED);
+    EXPECT_TRUE(MasterPassword(db()).unlockWithKey(key));
+    EXPECT_FALSE(MasterPassword(db()).unlockWithKey(SecureByteArray(QByteArray(32, 'x'))));
 
     // Nothing unlocked: no key to remember. Turning it off leaves an empty row.
     DataCryptor::instance().setKey(SecureByteArray());
-    EXPECT_FALSE(MasterPassword::setAutoUnlockEnabled(true));
-    EXPECT_TRUE(MasterPassword::setAutoUnlockEnabled(false));
+    EXPECT_FALSE(MasterPassword(db()).setAutoUnlockEnabled(true));
+    EXPECT_TRUE(MasterPassword(db()).setAutoUnlockEnabled(false));
     EXPECT_EQ(queryInt("SELECT COUNT(*) FROM settings WHERE name='auto_unlock' AND value=''"), 1);
 }
 
 TEST_F(MasterPasswordTest, StaleRememberedKeyIsForgotten)
 {
-    ASSERT_EQ(MasterPassword::setNew(kPassword), MasterPassword::Result::DONE);
+    ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
     // A key that fits no longer (the password was changed elsewhere).
     DataCryptor::instance().setKey(randomKey());
-    ASSERT_TRUE(MasterPassword::setAutoUnlockEnabled(true));
+    ASSERT_TRUE(MasterPassword(db()).setAutoUnlockEnabled(true));
     DataCryptor::instance().setKey(SecureByteArray());
-    EXPECT_FALSE(MasterPassword::autoUnlock());
-    EXPECT_FALSE(MasterPassword::isAutoUnlockEnabled());
+    EXPECT_FALSE(MasterPassword(db()).autoUnlock());
+    EXPECT_FALSE(MasterPassword(db()).isAutoUnlockEnabled());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "client/config/router_host_config.h"
 #include "client/storage/database.h"
-#include "client/storage/local_host_store.h"
+#include "client/storage/host_credentials.h"
 
 #include <QList>
 

@@ -3,15 +3,15 @@
 
 #include "base/crypto/secure_byte_array.h"
 #include "client/config/router_config.h"
-#include "client/storage/database_store.h"
+#include "client/storage/settings_row_store.h"
 
 // The router account of the address book, sealed whole in the settings row "router", and the
 // address book's attachment to the router's synchronisation storage. Every read-modify-write
 // runs in one IMMEDIATE transaction so that concurrent savers never interleave.
-class RouterStore : public DatabaseStore
+class RouterStore : public SettingsRowStore
 {
 public:
-    explicit RouterStore(Database& database) : DatabaseStore(database) {}
+    explicit RouterStore(Database& database) : SettingsRowStore(database) {}
 
     Database::FindResult find(RouterConfig* router) const;
     bool save(const RouterConfig& router);

@@ -3,17 +3,17 @@
 
 #include "client/config/proxy_config.h"
 #include "client/storage/auto_backup.h"
-#include "client/storage/database_store.h"
+#include "client/storage/settings_row_store.h"
 
 #include <chrono>
 
 // The address book's own settings that the user edits: its name, the operator's display name,
 // the automatic backup, the lock time-out and the sealed proxy. Getters never fail: a missing or
 // unreadable row gives the default.
-class SettingsStore : public DatabaseStore
+class SettingsStore : public SettingsRowStore
 {
 public:
-    explicit SettingsStore(Database& database) : DatabaseStore(database) {}
+    explicit SettingsStore(Database& database) : SettingsRowStore(database) {}
 
     QString name() const;
     bool setName(const QString& name);

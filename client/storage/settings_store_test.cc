@@ -41,7 +41,7 @@ TEST_F(SettingsStoreTest, StoredTextsAndHowTheyRead)
     };
     for (const Case& c : retentions)
     {
-        ASSERT_TRUE(store.writeSetting(DatabaseStore::kSettingBackupKeep, c.text));
+        ASSERT_TRUE(store.writeSetting(SettingsRowStore::kSettingBackupKeep, c.text));
         EXPECT_EQ(store.backupRetention(), c.retention) << c.text;
     }
 
@@ -54,7 +54,7 @@ TEST_F(SettingsStoreTest, StoredTextsAndHowTheyRead)
         {"15", 15}, {"-3", 0}, {"x", 0}, {"2147483648", 0}, {"2147483647", 2147483647}};
     for (const Timeout& c : timeouts)
     {
-        ASSERT_TRUE(store.writeSetting(DatabaseStore::kSettingLockTimeout, c.text));
+        ASSERT_TRUE(store.writeSetting(SettingsRowStore::kSettingLockTimeout, c.text));
         EXPECT_EQ(store.lockTimeout(), std::chrono::minutes(c.minutes)) << c.text;
     }
 
@@ -66,7 +66,7 @@ TEST_F(SettingsStoreTest, StoredTextsAndHowTheyRead)
     const Flag flags[] = {{"1", true}, {"true", false}, {" 1", false}, {"0", false}, {"", false}};
     for (const Flag& c : flags)
     {
-        ASSERT_TRUE(store.writeSetting(DatabaseStore::kSettingBackupEnabled, c.text));
+        ASSERT_TRUE(store.writeSetting(SettingsRowStore::kSettingBackupEnabled, c.text));
         EXPECT_EQ(store.isBackupOnStartupEnabled(), c.on) << c.text;
     }
 
@@ -76,7 +76,7 @@ TEST_F(SettingsStoreTest, StoredTextsAndHowTheyRead)
     EXPECT_EQ(store.backupPath(), SettingsStore::defaultBackupPath());
 
     ASSERT_TRUE(store.setBackupOnStartupEnabled(true));
-    EXPECT_EQ(store.readSetting(DatabaseStore::kSettingBackupEnabled), "1");
+    EXPECT_EQ(store.readSetting(SettingsRowStore::kSettingBackupEnabled), "1");
     ASSERT_TRUE(store.setName("Office"));
     EXPECT_EQ(store.name(), "Office");
 }
@@ -119,7 +119,7 @@ TEST_F(SettingsStoreTest, InvalidDatabase)
 {
     Database::select(QString());
     SettingsStore store(Database::instance());
-    EXPECT_TRUE(store.readSetting(DatabaseStore::kSettingName).isNull());
+    EXPECT_TRUE(store.readSetting(SettingsRowStore::kSettingName).isNull());
     EXPECT_FALSE(store.setName("x"));
     EXPECT_EQ(store.backupRetention(), AutoBackup::Retention::ONE_MONTH);
     ProxyConfig proxy;

@@ -1,16 +1,16 @@
 #ifndef CLIENT_STORAGE_SYNC_STORE_H
 #define CLIENT_STORAGE_SYNC_STORE_H
 
-#include "client/storage/database_store.h"
+#include "client/storage/settings_row_store.h"
 #include "client/storage/sync_table.h"
 
 // The synchronisation bookkeeping of the whole address book: the last router revision received
 // for each kind of record, and the two operations that run when the address book moves to another
 // storage. discard, reset and setReceivedRevision run inside the caller's transaction.
-class SyncStore : public DatabaseStore
+class SyncStore : public SettingsRowStore
 {
 public:
-    explicit SyncStore(Database& database) : DatabaseStore(database) {}
+    explicit SyncStore(Database& database) : SettingsRowStore(database) {}
 
     qint64 receivedRevision(proto::router::SyncDataType type) const;
     bool setReceivedRevision(proto::router::SyncDataType type, qint64 revision);

@@ -1,16 +1,16 @@
 #ifndef CLIENT_STORAGE_UNLOCK_STORE_H
 #define CLIENT_STORAGE_UNLOCK_STORE_H
 
-#include "client/storage/database_store.h"
+#include "client/storage/settings_row_store.h"
 
 #include <QByteArray>
 
 // The settings rows that hold an address book's master-password state: the salt, the verifier,
 // the version of the scheme and the machine-bound remembered key. The file keeps no key.
-class UnlockStore : public DatabaseStore
+class UnlockStore : public SettingsRowStore
 {
 public:
-    explicit UnlockStore(Database& database) : DatabaseStore(database) {}
+    explicit UnlockStore(Database& database) : SettingsRowStore(database) {}
 
     // Salt and verifier read from one snapshot; both must be set.
     bool isMasterPasswordSet() const;

@@ -1,5 +1,5 @@
-#ifndef CLIENT_STORAGE_DATABASE_STORE_H
-#define CLIENT_STORAGE_DATABASE_STORE_H
+#ifndef CLIENT_STORAGE_SETTINGS_ROW_STORE_H
+#define CLIENT_STORAGE_SETTINGS_ROW_STORE_H
 
 #include "client/storage/database.h"
 
@@ -7,7 +7,7 @@
 
 // Reads and writes single rows of the settings table. The base of the stores that keep their
 // state there; holds only the calling thread's Database.
-class DatabaseStore
+class SettingsRowStore
 {
 public:
     static constexpr char kSettingName[] = "database_name";
@@ -24,7 +24,7 @@ public:
     static constexpr char kSettingVersion[] = "master_password_version";
     static constexpr char kSettingAutoUnlock[] = "auto_unlock";
 
-    explicit DatabaseStore(Database& database) : database_(database) {}
+    explicit SettingsRowStore(Database& database) : database_(database) {}
 
     // The row's value; the null string when there is no row, the read failed or the database is
     // not valid.
@@ -38,4 +38,4 @@ private:
     Database& database_;
 };
 
-#endif  // CLIENT_STORAGE_DATABASE_STORE_H
+#endif  // CLIENT_STORAGE_SETTINGS_ROW_STORE_H

@@ -1,9 +1,9 @@
-#include "client/storage/database_store.h"
+#include "client/storage/settings_row_store.h"
 
 #include "base/sql/sql_query.h"
 #include "client/storage/storage_util.h"
 
-QString DatabaseStore::readSetting(const QString& name) const
+QString SettingsRowStore::readSetting(const QString& name) const
 {
     CHECK_DATABASE_VALID(database_, QString());
 
@@ -14,7 +14,7 @@ QString DatabaseStore::readSetting(const QString& name) const
     return query.columnText(0);
 }
 
-bool DatabaseStore::writeSetting(const QString& name, const QString& value)
+bool SettingsRowStore::writeSetting(const QString& name, const QString& value)
 {
     CHECK_DATABASE_VALID(database_, false);
 

@@ -1,0 +1,26 @@
+#ifndef CLIENT_STORAGE_HOST_CREDENTIALS_H
+#define CLIENT_STORAGE_HOST_CREDENTIALS_H
+
+#include "base/crypto/secure_string.h"
+
+#include <QString>
+
+#include <optional>
+
+class Database;
+
+// The credentials to offer when connecting to a host. A plain value.
+struct HostCredentials
+{
+    QString username;
+    SecureString password;
+};
+
+// The credentials a host entry offers: the shared credential |credential_id| points to when it is
+// set and still there, else the entry's own |username| and |password|. nullopt when reading the
+// shared credential fails.
+std::optional<HostCredentials> resolveHostCredentials(Database& database, qint64 credential_id,
+                                                      const QString& username,
+                                                      const SecureString& password);
+
+#endif  // CLIENT_STORAGE_HOST_CREDENTIALS_H
