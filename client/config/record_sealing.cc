@@ -18,6 +18,15 @@ QByteArray credentialAad(const QString& guid)
     return QByteArray(kCredentialLabelPrefix) + guid.toUtf8();
 }
 
+SecureByteArray serializeToSecure(const google::protobuf::MessageLite& message)
+{
+    SecureByteArray plain(
+        QByteArray(static_cast<qsizetype>(message.ByteSizeLong()), Qt::Uninitialized));
+    if (!plain.isEmpty())
+        message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(plain.data()));
+    return plain;
+}
+
 std::optional<QByteArray> sealRecordMessage(const google::protobuf::MessageLite& message,
                                             const QByteArray& aad)
 {
@@ -30,13 +39,7 @@ std::optional<QByteArray> sealRecordMessage(const google::protobuf::MessageLite&
         return std::nullopt;
     }
 
-    SecureByteArray plain(
-        QByteArray(static_cast<qsizetype>(message.ByteSizeLong()), Qt::Uninitialized));
-    if (!plain.isEmpty())
-    {
-        message.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(plain.data()));
-    }
-
+    const SecureByteArray plain = serializeToSecure(message);
     std::optional<QByteArray> sealed = cryptor.encrypt(plain.view(), aad);
     if (!sealed)
     {

@@ -1,6 +1,8 @@
 #ifndef CLIENT_CONFIG_RECORD_SEALING_H
 #define CLIENT_CONFIG_RECORD_SEALING_H
 
+#include "base/crypto/secure_byte_array.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -25,6 +27,10 @@ inline constexpr char kProxyLabel[] = "proxy-settings";            // 14 charact
 QByteArray routerHostAad(uint64_t host_id);
 // The associated data of one credential: the prefix and the guid as UTF-8.
 QByteArray credentialAad(const QString& guid);
+
+// |message| serialised straight into a buffer that is wiped when released; empty when every
+// field has its default.
+SecureByteArray serializeToSecure(const google::protobuf::MessageLite& message);
 
 // Serialises |message| into a wiped buffer and seals it with the process-wide data cryptor.
 // No value when sealing failed (an all-empty message serialises to nothing and cannot be sealed).

@@ -2,16 +2,9 @@
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/password_hash.h"
-#include "base/crypto/secure_memory.h"
 #include "base/logging.h"
-#include "base/serialization.h"
-#include "client/config/credential_config.h"
-#include "client/config/local_group_config.h"
-#include "client/config/local_host_config.h"
-#include "client/config/profile_config.h"
 #include "client/config/record_limits.h"
-#include "client/config/router_config.h"
-#include "client/config/router_host_config.h"
+#include "client/config/record_messages.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
@@ -19,14 +12,12 @@
 #include "client/storage/profile_store.h"
 #include "client/storage/router_host_store.h"
 #include "client/storage/router_store.h"
-#include "client/storage/storage_util.h"
+#include "client/storage/sealed_file.h"
 #include "client/storage/unlock_store.h"
-#include "messages/storage.pb.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QQueue>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace
@@ -34,7 +25,8 @@ namespace
 
 using Content = proto::storage::BackupFile_Content;
 
-constexpr qsizetype kSaltSize = 32;
+constexpr SealedFile::Format kFormat{Backup::kVersion, Backup::kMaxFileSize, "backup",
+                                     "address book"};
 
 std::string toStd(const QString& text)
 {
@@ -44,60 +36,6 @@ std::string toStd(const QString& text)
 QString fromStd(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-void setSecret(std::string* field, const SecureString& secret)
-{
-    const SecureByteArray utf8 = secret.toUtf8();
-    field->assign(utf8.constData(), static_cast<size_t>(utf8.size()));
-}
-
-SecureString toSecureString(const std::string& utf8)
-{
-    return SecureString::fromUtf8(
-        SecureByteArray(utf8.data(), static_cast<qsizetype>(utf8.size())));
-}
-
-void eraseSecretFields(Content* content)
-{
-    if (content->has_router())
-    {
-        memZero(content->mutable_router()->mutable_address());
-        memZero(content->mutable_router()->mutable_username());
-        memZero(content->mutable_router()->mutable_password());
-    }
-    for (auto& host : *content->mutable_local_hosts())
-    {
-        memZero(host.mutable_address());
-        memZero(host.mutable_username());
-        memZero(host.mutable_password());
-    }
-    for (auto& host : *content->mutable_router_hosts())
-    {
-        memZero(host.mutable_username());
-        memZero(host.mutable_password());
-    }
-    for (auto& credential : *content->mutable_credentials())
-    {
-        memZero(credential.mutable_username());
-        memZero(credential.mutable_password());
-    }
-}
-
-// Wipes the plain content however the caller leaves.
-class ContentWiper
-{
-public:
-    explicit ContentWiper(Content* content) : content_(content) {}
-    ~ContentWiper() { eraseSecretFields(content_); }
-
-private:
-    Content* content_;
-};
-
-bool isValidGuid(const QString& guid)
-{
-    return !guid.isEmpty() && isCanonicalGuid(guid);
 }
 
 Backup::Result collectContent(Database& database, Content* content, Backup::Report* report)
@@ -148,12 +86,7 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
 
     if (router_result == Database::FindResult::FOUND)
     {
-        proto::storage::BackupFile_Router* message = content->mutable_router();
-        message->set_address(toStd(router.address));
-        message->set_session_type(static_cast<uint32_t>(router.session_type));
-        message->set_username(toStd(router.username));
-        setSecret(message->mutable_password(), router.password);
-        message->set_enabled(router.enabled);
+        toMessage(router, content->mutable_router());
         counts.router = true;
     }
 
@@ -168,9 +101,7 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
             continue;
         }
         proto::storage::BackupFile_RouterHost* message = content->add_router_hosts();
-        message->set_host_id(host.host_id);
-        message->set_username(toStd(host.username));
-        setSecret(message->mutable_password(), host.password);
+        toMessage(host, message);
         message->set_credential_guid(toStd(credential));
         message->set_os_credential_guid(toStd(os_credential));
         message->set_profile_guid(toStd(profile));
@@ -180,26 +111,16 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
     for (const LocalGroupConfig& group : groups)
     {
         proto::storage::BackupFile_LocalGroup* message = content->add_local_groups();
-        message->set_guid(toStd(group.guid));
+        toMessage(group, message);
         message->set_parent_guid(toStd(group_guids.value(group.parent_id)));
-        message->set_name(toStd(group.name));
-        message->set_comment(toStd(group.comment));
         ++counts.localGroups;
     }
 
     for (const LocalHostConfig& host : local_hosts)
     {
         proto::storage::BackupFile_LocalHost* message = content->add_local_hosts();
-        message->set_guid(toStd(host.guid));
+        toMessage(host, message);
         message->set_group_guid(toStd(group_guids.value(host.group_id)));
-        message->set_name(toStd(host.name));
-        message->set_comment(toStd(host.comment));
-        message->set_address(toStd(host.address));
-        message->set_username(toStd(host.username));
-        setSecret(message->mutable_password(), host.password);
-        message->set_create_time(host.create_time);
-        message->set_modify_time(host.modify_time);
-        message->set_connect_time(host.connect_time);
         message->set_credential_guid(toStd(credential_guids.value(host.credential_id)));
         message->set_os_credential_guid(toStd(credential_guids.value(host.os_credential_id)));
         message->set_profile_guid(toStd(profile_guids.value(host.profile_id)));
@@ -208,22 +129,13 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
 
     for (const CredentialConfig& credential : credentials)
     {
-        proto::storage::BackupFile_Credential* message = content->add_credentials();
-        message->set_guid(toStd(credential.guid));
-        message->set_type(static_cast<uint32_t>(credential.type));
-        message->set_display_name(toStd(credential.name));
-        message->set_username(toStd(credential.username));
-        setSecret(message->mutable_password(), credential.password);
+        toMessage(credential, content->add_credentials());
         ++counts.credentials;
     }
 
     for (const ProfileConfig& profile : profiles)
     {
-        proto::storage::BackupFile_Profile* message = content->add_profiles();
-        message->set_guid(toStd(profile.guid));
-        message->set_name(toStd(profile.name));
-        message->set_udp_methods(profile.udp_methods);
-        *message->mutable_desktop() = profile.desktop;
+        toMessage(profile, content->add_profiles());
         ++counts.profiles;
     }
 
@@ -237,12 +149,10 @@ bool hasValidLocalGroups(const Content& content, const QSet<QString>& group_guid
     QHash<QString, QString> parents;
     for (const auto& message : content.local_groups())
     {
-        LocalGroupConfig group;
-        group.name = fromStd(message.name());
-        group.comment = fromStd(message.comment());
-        const QString guid = fromStd(message.guid());
+        const LocalGroupConfig group = fromMessage(message);
+        const QString& guid = group.guid;
         const QString parent = fromStd(message.parent_guid());
-        if (!group.isValid() || !isValidGuid(guid) || seen.contains(guid))
+        if (!group.isValid() || !isValidRecordGuid(guid) || seen.contains(guid))
             return false;
         if (!parent.isEmpty() && !group_guids.contains(parent))
             return false;
@@ -281,14 +191,12 @@ bool hasValidContent(const Content& content)
 
     if (content.has_router())
     {
-        RouterConfig router;
-        router.address = fromStd(content.router().address());
-        router.username = fromStd(content.router().username());
-        router.password = toSecureString(content.router().password());
+        const RouterConfig router = fromMessage(content.router());
         const uint32_t type = content.router().session_type();
-        if (!router.isValid() || (type != static_cast<uint32_t>(proto::router::SESSION_TYPE_ADMIN) &&
-                                  type != static_cast<uint32_t>(proto::router::SESSION_TYPE_OPERATOR) &&
-                                  type != static_cast<uint32_t>(proto::router::SESSION_TYPE_MANAGER)))
+        if (!router.isValid() ||
+            (type != static_cast<uint32_t>(proto::router::SESSION_TYPE_ADMIN) &&
+             type != static_cast<uint32_t>(proto::router::SESSION_TYPE_OPERATOR) &&
+             type != static_cast<uint32_t>(proto::router::SESSION_TYPE_MANAGER)))
         {
             return false;
         }
@@ -300,14 +208,9 @@ bool hasValidContent(const Content& content)
     QSet<QString> host_guids;
     for (const auto& message : content.local_hosts())
     {
-        LocalHostConfig host;
-        host.name = fromStd(message.name());
-        host.comment = fromStd(message.comment());
-        host.address = fromStd(message.address());
-        host.username = fromStd(message.username());
-        host.password = toSecureString(message.password());
-        const QString guid = fromStd(message.guid());
-        if (!host.isValid() || !isValidGuid(guid) || host_guids.contains(guid))
+        const LocalHostConfig host = fromMessage(message);
+        const QString& guid = host.guid;
+        if (!host.isValid() || !isValidRecordGuid(guid) || host_guids.contains(guid))
             return false;
         host_guids.insert(guid);
         if (!refersTo(group_guids, message.group_guid()) ||
@@ -328,10 +231,7 @@ bool hasValidContent(const Content& content)
         {
             return false;
         }
-        RouterHostConfig host;
-        host.host_id = message.host_id();
-        host.username = fromStd(message.username());
-        host.password = toSecureString(message.password());
+        const RouterHostConfig host = fromMessage(message);
         if (!host.isValid() || host_ids.contains(host.host_id))
             return false;
         host_ids.insert(host.host_id);
@@ -340,26 +240,20 @@ bool hasValidContent(const Content& content)
     QSet<QString> seen_credentials;
     for (const auto& message : content.credentials())
     {
-        CredentialConfig credential;
-        credential.name = fromStd(message.display_name());
-        credential.username = fromStd(message.username());
-        credential.password = toSecureString(message.password());
-        const QString guid = fromStd(message.guid());
-        if (!credential.isValid() || message.type() > 1 || !isValidGuid(guid) ||
-            seen_credentials.contains(guid))
+        const CredentialConfig credential = fromMessage(message);
+        if (!isValidFileCredential(credential, message.type()) ||
+            seen_credentials.contains(credential.guid))
         {
             return false;
         }
-        seen_credentials.insert(guid);
+        seen_credentials.insert(credential.guid);
     }
 
     QSet<QString> seen_profiles;
     for (const auto& message : content.profiles())
     {
-        ProfileConfig profile;
-        profile.guid = fromStd(message.guid());
-        profile.name = fromStd(message.name());
-        if (!isValidGuid(profile.guid) || seen_profiles.contains(profile.guid) ||
+        const ProfileConfig profile = fromMessage(message);
+        if (!isValidRecordGuid(profile.guid) || seen_profiles.contains(profile.guid) ||
             !profile.isValid())
         {
             return false;
@@ -384,13 +278,9 @@ QList<LocalGroupConfig> buildLocalGroups(const Content& content, QHash<QString, 
         const QString parent = queue.dequeue();
         for (int index : children.value(parent))
         {
-            const auto& message = content.local_groups(index);
-            LocalGroupConfig group;
+            LocalGroupConfig group = fromMessage(content.local_groups(index));
             group.id = -(groups.size() + 1);
             group.parent_id = ids->value(parent);
-            group.guid = fromStd(message.guid());
-            group.name = fromStd(message.name());
-            group.comment = fromStd(message.comment());
             ids->insert(group.guid, group.id);
             groups.append(group);
             queue.enqueue(group.guid);
@@ -404,6 +294,26 @@ qint64 idOf(const QHash<QString, qint64>& ids, const std::string& guid)
     if (guid.empty())
         return 0;
     return ids.value(fromStd(guid), 0);
+}
+
+Backup::Result fromSealedFile(SealedFile::Result result)
+{
+    switch (result)
+    {
+        case SealedFile::Result::OK:
+            return Backup::Result::OK;
+        case SealedFile::Result::FILE_ERROR:
+            return Backup::Result::FILE_ERROR;
+        case SealedFile::Result::INVALID_FILE:
+            return Backup::Result::INVALID_FILE;
+        case SealedFile::Result::UNSUPPORTED_VERSION:
+            return Backup::Result::UNSUPPORTED_VERSION;
+        case SealedFile::Result::WRONG_KEY:
+            return Backup::Result::WRONG_KEY;
+        case SealedFile::Result::SEAL_ERROR:
+            break;
+    }
+    return Backup::Result::DATABASE_ERROR;
 }
 
 }  // namespace
@@ -425,41 +335,17 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
     }
 
     Content content;
-    std::optional<QByteArray> sealed;
+    const auto wipe = qScopeGuard([&content] { wipeSecrets(&content); });
     Report counts;
-    {
-        ContentWiper wiper(&content);
-        const Result collected = collectContent(database, &content, &counts);
-        if (collected != Result::OK)
-            return collected;
-
-        SecureByteArray plain(
-            QByteArray(static_cast<qsizetype>(content.ByteSizeLong()), Qt::Uninitialized));
-        content.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(plain.data()));
-        DataCryptor cryptor(key);
-        sealed = cryptor.encrypt(plain.view());
-    }
-    if (!sealed)
-    {
-        LOG(LS_ERROR) << "Unable to encrypt address book";
-        return Result::DATABASE_ERROR;
-    }
-
-    proto::storage::BackupFile file;
-    file.set_version(kVersion);
-    file.set_salt(salt.toStdString());
-    file.set_verifier(verifier.toStdString());
-    file.set_data(sealed->toStdString());
-    const QByteArray bytes = serialize(file);
-    if (bytes.isEmpty())
-    {
-        LOG(LS_ERROR) << "Unable to serialize backup";
-        return Result::DATABASE_ERROR;
-    }
+    const Result collected = collectContent(database, &content, &counts);
+    if (collected != Result::OK)
+        return collected;
 
     // The backup holds the whole address book, so it is the user's alone.
-    if (!writePrivateFile(path, bytes))
-        return Result::FILE_ERROR;
+    const Result written = fromSealedFile(
+        SealedFile::write<proto::storage::BackupFile>(kFormat, path, key, salt, verifier, content));
+    if (written != Result::OK)
+        return written;
 
     if (report)
         *report = counts;
@@ -473,72 +359,19 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     if (!database.isValid())
         return Result::LOCKED;
 
-    QByteArray bytes;
+    // An empty password opens the file with the key in use: a backup of this installation.
+    auto keyForSalt = [&password](const QByteArray& salt)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-        {
-            LOG(LS_ERROR) << "Unable to open file" << path << ":" << file.errorString();
-            return Result::FILE_ERROR;
-        }
-        if (file.size() > kMaxFileSize)
-        {
-            LOG(LS_ERROR) << "The backup file is too large:" << file.size();
-            return Result::INVALID_FILE;
-        }
-        bytes = file.readAll();
-    }
-    if (bytes.isEmpty())
-        return Result::INVALID_FILE;
-
-    proto::storage::BackupFile file;
-    if (!file.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
-    {
-        LOG(LS_ERROR) << "Unable to parse backup file";
-        return Result::INVALID_FILE;
-    }
-
-    if (file.salt().size() != static_cast<size_t>(kSaltSize) || file.verifier().empty() ||
-        file.data().empty())
-    {
-        return Result::INVALID_FILE;
-    }
-    if (file.version() != kVersion)
-        return Result::UNSUPPORTED_VERSION;
-
-    const QByteArray salt = QByteArray::fromStdString(file.salt());
-    const SecureByteArray key =
-        password.isEmpty()
-            ? DataCryptor::instance().key()
-            : PasswordHash::hash(PasswordHash::ARGON2ID, password, salt);
-
-    DataCryptor cryptor(key);
-    if (!cryptor.isValid())
-        return Result::WRONG_KEY;
-    {
-        std::optional<QByteArray> opened =
-            cryptor.decrypt(QByteArrayView(file.verifier().data(), file.verifier().size()));
-        if (!opened)
-            return Result::WRONG_KEY;
-        SecureByteArray wiped(std::move(*opened));
-    }
-
-    std::optional<QByteArray> opened =
-        cryptor.decrypt(QByteArrayView(file.data().data(), file.data().size()));
-    if (!opened)
-    {
-        LOG(LS_ERROR) << "Unable to decrypt address book";
-        return Result::INVALID_FILE;
-    }
-    const SecureByteArray plain(std::move(*opened));
+        return password.isEmpty() ? DataCryptor::instance().key()
+                                  : PasswordHash::hash(PasswordHash::ARGON2ID, password, salt);
+    };
 
     Content content;
-    ContentWiper wiper(&content);
-    if (!content.ParseFromArray(plain.constData(), static_cast<int>(plain.size())))
-    {
-        LOG(LS_ERROR) << "Unable to parse address book";
-        return Result::INVALID_FILE;
-    }
+    const auto wipe = qScopeGuard([&content] { wipeSecrets(&content); });
+    const Result opened = fromSealedFile(
+        SealedFile::read<proto::storage::BackupFile>(kFormat, path, keyForSalt, &content));
+    if (opened != Result::OK)
+        return opened;
 
     if (!hasValidContent(content))
     {
@@ -550,13 +383,7 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     std::optional<RouterConfig> router;
     if (content.has_router())
     {
-        RouterConfig config;
-        config.session_type = static_cast<proto::router::SessionType>(content.router().session_type());
-        config.enabled = content.router().enabled();
-        config.address = fromStd(content.router().address());
-        config.username = fromStd(content.router().username());
-        config.password = toSecureString(content.router().password());
-        router = config;
+        router = fromMessage(content.router());
         counts.router = true;
     }
 
@@ -568,13 +395,8 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     QHash<QString, qint64> credential_ids;
     for (const auto& message : content.credentials())
     {
-        CredentialConfig credential;
+        CredentialConfig credential = fromMessage(message);
         credential.id = -(credentials.size() + 1);
-        credential.guid = fromStd(message.guid());
-        credential.type = static_cast<CredentialConfig::Type>(message.type());
-        credential.name = fromStd(message.display_name());
-        credential.username = fromStd(message.username());
-        credential.password = toSecureString(message.password());
         credential_ids.insert(credential.guid, credential.id);
         credentials.append(credential);
     }
@@ -584,12 +406,8 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     QHash<QString, qint64> profile_ids;
     for (const auto& message : content.profiles())
     {
-        ProfileConfig profile;
+        ProfileConfig profile = fromMessage(message);
         profile.id = -(profiles.size() + 1);
-        profile.guid = fromStd(message.guid());
-        profile.name = fromStd(message.name());
-        profile.udp_methods = message.udp_methods();
-        profile.desktop = message.desktop();
         profile_ids.insert(profile.guid, profile.id);
         profiles.append(profile);
     }
@@ -598,21 +416,12 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     QList<LocalHostConfig> local_hosts;
     for (const auto& message : content.local_hosts())
     {
-        LocalHostConfig host;
+        LocalHostConfig host = fromMessage(message);
         host.id = -1;
         host.group_id = idOf(group_ids, message.group_guid());
         host.credential_id = idOf(credential_ids, message.credential_guid());
         host.os_credential_id = idOf(credential_ids, message.os_credential_guid());
         host.profile_id = idOf(profile_ids, message.profile_guid());
-        host.guid = fromStd(message.guid());
-        host.name = fromStd(message.name());
-        host.comment = fromStd(message.comment());
-        host.address = fromStd(message.address());
-        host.username = fromStd(message.username());
-        host.password = toSecureString(message.password());
-        host.create_time = message.create_time();
-        host.modify_time = message.modify_time();
-        host.connect_time = message.connect_time();
         local_hosts.append(host);
     }
     counts.localHosts = static_cast<int>(local_hosts.size());
@@ -620,13 +429,10 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     QList<RouterHostConfig> router_hosts;
     for (const auto& message : content.router_hosts())
     {
-        RouterHostConfig host;
-        host.host_id = message.host_id();
+        RouterHostConfig host = fromMessage(message);
         host.credential_id = idOf(credential_ids, message.credential_guid());
         host.os_credential_id = idOf(credential_ids, message.os_credential_guid());
         host.profile_id = idOf(profile_ids, message.profile_guid());
-        host.username = fromStd(message.username());
-        host.password = toSecureString(message.password());
         router_hosts.append(host);
     }
     counts.routerHosts = static_cast<int>(router_hosts.size());

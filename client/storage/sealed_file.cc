@@ -1,0 +1,116 @@
+#include "client/storage/sealed_file.h"
+
+#include "base/crypto/data_cryptor.h"
+#include "base/logging.h"
+#include "base/serialization.h"
+#include "client/config/record_sealing.h"
+#include "client/storage/key_verifier.h"
+#include "client/storage/storage_util.h"
+
+#include <QFile>
+
+#include <google/protobuf/message_lite.h>
+
+// static
+QByteArray SealedFile::serializeFile(const google::protobuf::MessageLite& file)
+{
+    return serialize(file);
+}
+
+// static
+SealedFile::Result SealedFile::write(const Format& format, const QString& path,
+                                     const SecureByteArray& key, const QByteArray& salt,
+                                     const QByteArray& verifier,
+                                     const google::protobuf::MessageLite& content,
+                                     const Serializer& serializer)
+{
+    std::optional<QByteArray> sealed;
+    if (!verifier.isEmpty())
+    {
+        const SecureByteArray plain = serializeToSecure(content);
+        DataCryptor cryptor(key);
+        sealed = cryptor.encrypt(plain.view());
+    }
+    if (!sealed)
+    {
+        LOG(LS_ERROR) << "Unable to encrypt" << format.content_name;
+        return Result::SEAL_ERROR;
+    }
+
+    Envelope envelope;
+    envelope.version = format.version;
+    envelope.salt = salt;
+    envelope.verifier = verifier;
+    envelope.data = std::move(*sealed);
+
+    const QByteArray bytes = serializer(envelope);
+    if (bytes.isEmpty())
+    {
+        LOG(LS_ERROR) << "Unable to serialize" << format.file_name << "file";
+        return Result::SEAL_ERROR;
+    }
+
+    if (!writePrivateFile(path, bytes))
+        return Result::FILE_ERROR;
+    return Result::OK;
+}
+
+// static
+SealedFile::Result SealedFile::read(const Format& format, const QString& path,
+                                    const KeyForSalt& key_for_salt,
+                                    google::protobuf::MessageLite* content, const Parser& parser)
+{
+    CHECK(content);
+
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+        {
+            LOG(LS_ERROR) << "Unable to open file" << path << ":" << file.errorString();
+            return Result::FILE_ERROR;
+        }
+        if (file.size() > format.max_file_size)
+        {
+            LOG(LS_ERROR) << "The" << format.file_name << "file is too large:" << file.size();
+            return Result::INVALID_FILE;
+        }
+        bytes = file.readAll();
+    }
+    if (bytes.isEmpty())
+        return Result::INVALID_FILE;
+
+    Envelope envelope;
+    if (!parser(bytes, &envelope))
+    {
+        LOG(LS_ERROR) << "Unable to parse" << format.file_name << "file";
+        return Result::INVALID_FILE;
+    }
+
+    if (envelope.salt.size() != kSaltSize || envelope.verifier.isEmpty() || envelope.data.isEmpty())
+    {
+        return Result::INVALID_FILE;
+    }
+    if (envelope.version != format.version)
+        return Result::UNSUPPORTED_VERSION;
+
+    const SecureByteArray key = key_for_salt(envelope.salt);
+    if (!KeyVerifier::opens(key, envelope.verifier))
+        return Result::WRONG_KEY;
+
+    DataCryptor cryptor(key);
+    std::optional<QByteArray> opened = cryptor.decrypt(envelope.data);
+    if (!opened)
+    {
+        LOG(LS_ERROR) << "Unable to decrypt" << format.content_name;
+        return Result::INVALID_FILE;
+    }
+
+    const SecureByteArray plain(std::move(*opened));
+    if (!content->ParseFromArray(plain.constData(), static_cast<int>(plain.size())))
+    {
+        LOG(LS_ERROR) << "Unable to parse" << format.content_name;
+        return Result::INVALID_FILE;
+    }
+    return Result::OK;
+}

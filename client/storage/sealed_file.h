@@ -1,0 +1,115 @@
+#ifndef CLIENT_STORAGE_SEALED_FILE_H
+#define CLIENT_STORAGE_SEALED_FILE_H
+
+#include "base/crypto/secure_byte_array.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace google::protobuf
+{
+class MessageLite;
+}  // namespace google::protobuf
+
+// The envelope that backups and credentials files share: a small message that holds the format
+// version, the salt the key is derived from, a verifier sealed under the key and the sealed
+// content. Reading checks each layer before it touches the next one: the file size before it is
+// read, the envelope's fields before a key is derived, the verifier before the content is opened.
+// The content message belongs to the caller, who wipes its secrets. Stateless; any thread.
+class SealedFile
+{
+public:
+    enum class Result
+    {
+        OK = 0,
+        FILE_ERROR = 1,
+        INVALID_FILE = 2,
+        UNSUPPORTED_VERSION = 3,
+        WRONG_KEY = 4,
+        SEAL_ERROR = 5
+    };
+
+    // What tells one kind of sealed file from another.
+    struct Format
+    {
+        uint32_t version;
+        // A larger file is refused before it is read into memory.
+        qint64 max_file_size;
+        // Named in log lines: "The <file_name> file is too large:".
+        const char* file_name;
+        // Named in log lines: "Unable to decrypt <content_name>".
+        const char* content_name;
+    };
+
+    // The envelope's fields, whichever message numbers them.
+    struct Envelope
+    {
+        uint32_t version = 0;
+        QByteArray salt;
+        QByteArray verifier;
+        QByteArray data;
+    };
+
+    static constexpr qsizetype kSaltSize = 32;
+
+    // The file's key for the salt read from it.
+    using KeyForSalt = std::function<SecureByteArray(const QByteArray& salt)>;
+
+    // Seals |content| under |key| and writes it with |salt| and |verifier| (empty when making one
+    // failed) to |path| in a |FileMessage|, readable by the user alone, as a whole or not at all.
+    template <class FileMessage>
+    static Result write(const Format& format, const QString& path, const SecureByteArray& key,
+                        const QByteArray& salt, const QByteArray& verifier,
+                        const google::protobuf::MessageLite& content)
+    {
+        return write(format, path, key, salt, verifier, content,
+                     [](const Envelope& envelope)
+                     {
+                         FileMessage file;
+                         file.set_version(envelope.version);
+                         file.set_salt(envelope.salt.toStdString());
+                         file.set_verifier(envelope.verifier.toStdString());
+                         file.set_data(envelope.data.toStdString());
+                         return serializeFile(file);
+                     });
+    }
+
+    // Reads the |FileMessage| at |path| and opens its content into |content| with the key that
+    // |key_for_salt| gives for the file's salt. |content| is only parsed into when every check
+    // before it passed.
+    template <class FileMessage>
+    static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
+                       google::protobuf::MessageLite* content)
+    {
+        return read(format, path, key_for_salt, content,
+                    [](const QByteArray& bytes, Envelope* envelope)
+                    {
+                        FileMessage file;
+                        if (!file.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
+                            return false;
+                        envelope->version = file.version();
+                        envelope->salt = QByteArray::fromStdString(file.salt());
+                        envelope->verifier = QByteArray::fromStdString(file.verifier());
+                        envelope->data = QByteArray::fromStdString(file.data());
+                        return true;
+                    });
+    }
+
+private:
+    using Serializer = std::function<QByteArray(const Envelope& envelope)>;
+    using Parser = std::function<bool(const QByteArray& bytes, Envelope* envelope)>;
+
+    static QByteArray serializeFile(const google::protobuf::MessageLite& file);
+
+    static Result write(const Format& format, const QString& path, const SecureByteArray& key,
+                        const QByteArray& salt, const QByteArray& verifier,
+                        const google::protobuf::MessageLite& content, const Serializer& serializer);
+    static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
+                       google::protobuf::MessageLite* content, const Parser& parser);
+
+    SealedFile() = delete;
+};
+
+#endif  // CLIENT_STORAGE_SEALED_FILE_H
