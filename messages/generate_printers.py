@@ -42,6 +42,7 @@ PRINTED = {
     "router_manager",
     "router_peer",
     "router_sync",
+    "system_info",
 }
 
 # Fields that hold secrets: the label is followed by three asterisks, whatever the value.
@@ -63,11 +64,27 @@ MASKED = {
     "proto.router.TwoFactorResponse.totp_code",
     "proto.router.User.salt",
     "proto.router.User.verifier",
+    # Product keys.
+    "proto.system_info.OperatingSystem.key",
+    "proto.system_info.Licenses.License.Field.value",
 }
 
 # Enums that get no printer and no registration; fields of these types print as plain numbers.
 UNPRINTED_ENUMS = {
     "proto.file_transfer.DriveList.Item.Type",
+    # Of the system-information enums only the power source, the battery status and the paging
+    # direction print by name.
+    "proto.system_info.Drivers.Driver.StartupType",
+    "proto.system_info.Drivers.Driver.Status",
+    "proto.system_info.EventLogs.Event.Level",
+    "proto.system_info.EventLogs.Event.Type",
+    "proto.system_info.Licenses.License.Field.Type",
+    "proto.system_info.Monitors.Monitor.InputSignalType",
+    "proto.system_info.PhysicalDrives.Drive.BusType",
+    "proto.system_info.PhysicalDrives.Drive.MediaType",
+    "proto.system_info.Processor.Cache.Type",
+    "proto.system_info.Services.Service.StartupType",
+    "proto.system_info.Services.Service.Status",
 }
 
 CPP_KEYWORDS = {
@@ -308,6 +325,11 @@ def main():
         missing = MASKED - masked_seen
         if missing:
             response.error = "masked fields not found: " + ", ".join(sorted(missing))
+        enums = {t.full_name for n in request.file_to_generate for t in collect(files[n])
+                 if t.is_enum}
+        stray = UNPRINTED_ENUMS - enums
+        if stray:
+            response.error = "unprinted enums not found: " + ", ".join(sorted(stray))
 
     aggregate = [HEADER_NOTE.format(proto="every printed schema")]
     aggregate.append('#include "messages/message_meta_types.h"\n')

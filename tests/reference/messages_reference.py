@@ -5,9 +5,14 @@ Builds the messages of a golden table with python3-protobuf over the same .proto
 client compiles and prints one "name hex" line per message. The C++ test builds the same
 messages and compares its bytes with these.
 
-Usage: messages_reference.py <build dir> [session|router]   (session when left out)
+The "system_info" group has no table here: it reads every *.textproto in the system_info folder
+beside this script as a SystemInfo reply in protobuf text format and prints one line per file,
+named after the file.
+
+Usage: messages_reference.py <build dir> [session|router|system_info]   (session when left out)
 """
 
+import os
 import sys
 
 sys.path.insert(0, sys.argv[1] + "/messages/python")
@@ -35,6 +40,7 @@ from messages import router_pb2 as router  # noqa: E402
 from messages import router_sync_pb2 as router_sync  # noqa: E402
 from messages import storage_pb2 as storage  # noqa: E402
 from messages import stun_pb2 as stun  # noqa: E402
+from messages import system_info_pb2 as system_info  # noqa: E402
 from messages import task_manager_pb2 as task_manager  # noqa: E402
 from messages import terminal_pb2 as terminal  # noqa: E402
 
@@ -653,9 +659,25 @@ def router_vectors():
     yield "sync.local_host", m
 
 
+def system_info_fixtures():
+    from google.protobuf import text_format
+
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system_info")
+    for file_name in sorted(os.listdir(folder)):
+        if not file_name.endswith(".textproto"):
+            continue
+        with open(os.path.join(folder, file_name), encoding="utf-8") as f:
+            reply = text_format.Parse(f.read(), system_info.SystemInfo())
+        yield file_name[: -len(".textproto")], reply
+
+
 def main():
     group = sys.argv[2] if len(sys.argv) > 2 else "session"
-    vectors = {"session": session_vectors, "router": router_vectors}[group]
+    vectors = {
+        "session": session_vectors,
+        "router": router_vectors,
+        "system_info": system_info_fixtures,
+    }[group]
     for name, message in vectors():
         print(name, message.SerializeToString().hex())
 
