@@ -1,0 +1,253 @@
+#include "common/sys_info/sys_info_requester.h"
+
+#include "base/serialization.h"
+#include "messages/system_info_constants.h"
+
+#include <array>
+#include <utility>
+
+namespace
+{
+
+using proto::system_info::EventLogs_Event;
+using proto::system_info::EventLogsData;
+using proto::system_info::SystemInfo;
+
+struct Category
+{
+    std::string_view text;
+    int field;
+};
+
+// Every category with the one reply field that carries it.
+constexpr std::array<Category, 25> kCategories = {{
+    {kSystemInfo_Computer, SystemInfo::kComputerFieldNumber},
+    {kSystemInfo_OperatingSystem, SystemInfo::kOperatingSystemFieldNumber},
+    {kSystemInfo_Processor, SystemInfo::kProcessorFieldNumber},
+    {kSystemInfo_LogicalDrives, SystemInfo::kLogicalDrivesFieldNumber},
+    {kSystemInfo_Printers, SystemInfo::kPrintersFieldNumber},
+    {kSystemInfo_NetworkAdapters, SystemInfo::kNetworkAdaptersFieldNumber},
+    {kSystemInfo_NetworkShares, SystemInfo::kNetworkSharesFieldNumber},
+    {kSystemInfo_Devices, SystemInfo::kWindowsDevicesFieldNumber},
+    {kSystemInfo_VideoAdapters, SystemInfo::kVideoAdaptersFieldNumber},
+    {kSystemInfo_Monitors, SystemInfo::kMonitorsFieldNumber},
+    {kSystemInfo_PowerOptions, SystemInfo::kPowerOptionsFieldNumber},
+    {kSystemInfo_Drivers, SystemInfo::kDriversFieldNumber},
+    {kSystemInfo_Services, SystemInfo::kServicesFieldNumber},
+    {kSystemInfo_EnvironmentVariables, SystemInfo::kEnvVarsFieldNumber},
+    {kSystemInfo_EventLogs, SystemInfo::kEventLogsFieldNumber},
+    {kSystemInfo_Routes, SystemInfo::kRoutesFieldNumber},
+    {kSystemInfo_Connections, SystemInfo::kConnectionsFieldNumber},
+    {kSystemInfo_Licenses, SystemInfo::kLicensesFieldNumber},
+    {kSystemInfo_Applications, SystemInfo::kApplicationsFieldNumber},
+    {kSystemInfo_OpenFiles, SystemInfo::kOpenFilesFieldNumber},
+    {kSystemInfo_LocalUsers, SystemInfo::kLocalUsersFieldNumber},
+    {kSystemInfo_LocalUserGroups, SystemInfo::kLocalUserGroupsFieldNumber},
+    {kSystemInfo_Processes, SystemInfo::kProcessesFieldNumber},
+    {kSystemInfo_Drives, SystemInfo::kPhysicalDrivesFieldNumber},
+    {kSystemInfo_Dmi, SystemInfo::kDmiFieldNumber},
+}};
+
+}  // namespace
+
+SysInfoRequester::SysInfoRequester()
+    : log_(EventLogs_Event::TYPE_SYSTEM), direction_(EventLogsData::DIRECTION_OLDER)
+{
+}
+
+proto::system_info::SystemInfoRequest SysInfoRequester::request(std::string_view category)
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return doMakeRequest(category);
+}
+
+proto::system_info::SystemInfoRequest SysInfoRequester::selectEventLog(
+    proto::system_info::EventLogs_Event_Type log)
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    log_ = log;
+    cursor_.clear();
+    direction_ = EventLogsData::DIRECTION_OLDER;
+    return doMakeRequest(kSystemInfo_EventLogs);
+}
+
+proto::system_info::EventLogs_Event_Type SysInfoRequester::eventLog() const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return log_;
+}
+
+bool SysInfoRequester::canMove(EventLogMove move) const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    if (!has_page_)
+        return false;
+    switch (move)
+    {
+        case EventLogMove::NEWEST:
+        case EventLogMove::NEWER:
+            return !at_newest_;
+        case EventLogMove::OLDER:
+        case EventLogMove::OLDEST:
+            return !at_oldest_;
+    }
+    return false;
+}
+
+std::optional<proto::system_info::SystemInfoRequest> SysInfoRequester::move(EventLogMove move)
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    if (!canMove(move))
+        return std::nullopt;
+
+    switch (move)
+    {
+        case EventLogMove::NEWEST:
+            cursor_.clear();
+            direction_ = EventLogsData::DIRECTION_OLDER;
+            break;
+        case EventLogMove::NEWER:
+            cursor_ = first_cursor_;
+            direction_ = EventLogsData::DIRECTION_NEWER;
+            break;
+        case EventLogMove::OLDER:
+            cursor_ = last_cursor_;
+            direction_ = EventLogsData::DIRECTION_OLDER;
+            break;
+        case EventLogMove::OLDEST:
+            cursor_.clear();
+            direction_ = EventLogsData::DIRECTION_NEWER;
+            break;
+    }
+    return doMakeRequest(kSystemInfo_EventLogs);
+}
+
+bool SysInfoRequester::onPayload(const QByteArray& payload, proto::system_info::SystemInfo* reply)
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    if (!parseMessage(payload, reply, "Unable to parse system info"))
+        return false;
+    onReply(*reply);
+    return true;
+}
+
+void SysInfoRequester::onReply(const proto::system_info::SystemInfo& reply)
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    const std::string& category = reply.header().category();
+    if (auto it = pending_.find(category); it != pending_.end())
+        pending_.erase(it);
+
+    if (category != std::string_view(kSystemInfo_EventLogs))
+        return;
+
+    // A reply without a page keeps the old cursors but offers no way to use them.
+    has_page_ = reply.has_event_logs();
+    if (!has_page_)
+        return;
+    const proto::system_info::EventLogs& page = reply.event_logs();
+    first_cursor_ = page.first_cursor();
+    last_cursor_ = page.last_cursor();
+    at_newest_ = page.at_newest();
+    at_oldest_ = page.at_oldest();
+}
+
+bool SysInfoRequester::isPending(std::string_view category) const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return pending_.find(category) != pending_.end();
+}
+
+size_t SysInfoRequester::pendingCount() const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return pending_.size();
+}
+
+// static
+int SysInfoRequester::replyField(std::string_view category)
+{
+    for (const Category& entry : kCategories)
+    {
+        if (entry.text == category)
+            return entry.field;
+    }
+    return 0;
+}
+
+// static
+bool SysInfoRequester::carries(const proto::system_info::SystemInfo& reply,
+                               std::string_view category)
+{
+    switch (replyField(category))
+    {
+        case SystemInfo::kComputerFieldNumber:
+            return reply.has_computer();
+        case SystemInfo::kOperatingSystemFieldNumber:
+            return reply.has_operating_system();
+        case SystemInfo::kProcessorFieldNumber:
+            return reply.has_processor();
+        case SystemInfo::kLogicalDrivesFieldNumber:
+            return reply.has_logical_drives();
+        case SystemInfo::kPrintersFieldNumber:
+            return reply.has_printers();
+        case SystemInfo::kNetworkAdaptersFieldNumber:
+            return reply.has_network_adapters();
+        case SystemInfo::kNetworkSharesFieldNumber:
+            return reply.has_network_shares();
+        case SystemInfo::kWindowsDevicesFieldNumber:
+            return reply.has_windows_devices();
+        case SystemInfo::kVideoAdaptersFieldNumber:
+            return reply.has_video_adapters();
+        case SystemInfo::kMonitorsFieldNumber:
+            return reply.has_monitors();
+        case SystemInfo::kPowerOptionsFieldNumber:
+            return reply.has_power_options();
+        case SystemInfo::kDriversFieldNumber:
+            return reply.has_drivers();
+        case SystemInfo::kServicesFieldNumber:
+            return reply.has_services();
+        case SystemInfo::kEnvVarsFieldNumber:
+            return reply.has_env_vars();
+        case SystemInfo::kEventLogsFieldNumber:
+            return reply.has_event_logs();
+        case SystemInfo::kRoutesFieldNumber:
+            return reply.has_routes();
+        case SystemInfo::kConnectionsFieldNumber:
+            return reply.has_connections();
+        case SystemInfo::kLicensesFieldNumber:
+            return reply.has_licenses();
+        case SystemInfo::kApplicationsFieldNumber:
+            return reply.has_applications();
+        case SystemInfo::kOpenFilesFieldNumber:
+            return reply.has_open_files();
+        case SystemInfo::kLocalUsersFieldNumber:
+            return reply.has_local_users();
+        case SystemInfo::kLocalUserGroupsFieldNumber:
+            return reply.has_local_user_groups();
+        case SystemInfo::kProcessesFieldNumber:
+            return reply.has_processes();
+        case SystemInfo::kPhysicalDrivesFieldNumber:
+            return reply.has_physical_drives();
+        case SystemInfo::kDmiFieldNumber:
+            return reply.has_dmi();
+        default:
+            return false;
+    }
+}
+
+proto::system_info::SystemInfoRequest SysInfoRequester::doMakeRequest(std::string_view category)
+{
+    proto::system_info::SystemInfoRequest request;
+    request.set_category(std::string(category));
+    if (category == std::string_view(kSystemInfo_EventLogs))
+    {
+        EventLogsData* data = request.mutable_event_logs_data();
+        data->set_type(log_);
+        data->set_record_count(kEventLogRecordCount);
+        data->set_cursor(cursor_);
+        data->set_direction(direction_);
+    }
+    pending_.emplace(category);
+    return request;
+}

@@ -1,0 +1,91 @@
+#ifndef COMMON_SYS_INFO_SYS_INFO_REQUESTER_H
+#define COMMON_SYS_INFO_SYS_INFO_REQUESTER_H
+
+#include "base/threading/thread_checker.h"
+#include "messages/system_info.pb.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+// The asking side of a system-information session, without any window: it builds the request of
+// a category and of each move through an event log, keeps the categories whose reply has not
+// come yet, and keeps the cursors of the last event-log page with the moves that page offers.
+// Replies are matched by the category in their header, never by order. Lives on the thread that
+// made it (the session window's GUI thread); owned by whoever sends its requests.
+class SysInfoRequester
+{
+public:
+    // The ways through an event log. NEWEST is also the first page of a log just chosen.
+    enum class EventLogMove
+    {
+        NEWEST,
+        NEWER,
+        OLDER,
+        OLDEST
+    };
+
+    // Events asked for per page: enough for a screen, never the whole log.
+    static constexpr uint32_t kEventLogRecordCount = 1000;
+
+    SysInfoRequester();
+
+    // The request for |category|, which is outstanding from now on (once, however often it is
+    // asked for). For the event-log category it asks again for the page asked for last: at
+    // first the newest page of the system log.
+    proto::system_info::SystemInfoRequest request(std::string_view category);
+
+    // Chooses another log (or the same one again) and asks for its newest page.
+    proto::system_info::SystemInfoRequest selectEventLog(
+        proto::system_info::EventLogs_Event_Type log);
+    proto::system_info::EventLogs_Event_Type eventLog() const;
+
+    // Whether the last event-log reply offers |move|: none before the first page, none after a
+    // reply without a page, and otherwise none towards an end the page already holds.
+    bool canMove(EventLogMove move) const;
+    // The request of |move| from the last page; nothing when that page does not offer it.
+    std::optional<proto::system_info::SystemInfoRequest> move(EventLogMove move);
+
+    // Parses one payload from the host into |reply| and takes it as onReply does. A payload that
+    // does not parse is logged and changes nothing: its category cannot be read, so it stays
+    // outstanding.
+    bool onPayload(const QByteArray& payload, proto::system_info::SystemInfo* reply);
+    // The reply's category is no longer outstanding (whether or not it was); an event-log reply
+    // replaces the cursors and the moves on offer, and one without a page offers no move.
+    void onReply(const proto::system_info::SystemInfo& reply);
+
+    bool isPending(std::string_view category) const;
+    size_t pendingCount() const;
+
+    // The number of the SystemInfo field that carries |category|; 0 for a text that names no
+    // category (texts are compared byte for byte: no case folding, braces or trimming).
+    static int replyField(std::string_view category);
+    // Whether |reply| holds the field that carries |category|, present even when empty.
+    static bool carries(const proto::system_info::SystemInfo& reply, std::string_view category);
+
+private:
+    proto::system_info::SystemInfoRequest doMakeRequest(std::string_view category);
+
+    std::set<std::string, std::less<>> pending_;
+
+    // The page asked for last; a refresh asks for it again.
+    proto::system_info::EventLogs_Event_Type log_;
+    std::string cursor_;
+    proto::system_info::EventLogsData_Direction direction_;
+
+    // The two ends of the last page received: first the newest event, last the oldest.
+    std::string first_cursor_;
+    std::string last_cursor_;
+    bool has_page_ = false;
+    bool at_newest_ = false;
+    bool at_oldest_ = false;
+
+    ThreadChecker thread_checker_;
+};
+
+#endif  // COMMON_SYS_INFO_SYS_INFO_REQUESTER_H

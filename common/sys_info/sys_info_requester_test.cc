@@ -1,0 +1,261 @@
+#include "common/sys_info/sys_info_requester.h"
+
+#include "messages/system_info_constants.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using proto::system_info::EventLogs_Event;
+using proto::system_info::EventLogsData;
+using proto::system_info::SystemInfo;
+using proto::system_info::SystemInfoRequest;
+using Move = SysInfoRequester::EventLogMove;
+
+constexpr std::array<Move, 4> kMoves = {Move::NEWEST, Move::NEWER, Move::OLDER, Move::OLDEST};
+
+const char* const kCategories[] = {
+    kSystemInfo_Computer,      kSystemInfo_OperatingSystem,
+    kSystemInfo_Processor,     kSystemInfo_LogicalDrives,
+    kSystemInfo_Printers,      kSystemInfo_NetworkAdapters,
+    kSystemInfo_NetworkShares, kSystemInfo_Devices,
+    kSystemInfo_VideoAdapters, kSystemInfo_Monitors,
+    kSystemInfo_PowerOptions,  kSystemInfo_Drivers,
+    kSystemInfo_Services,      kSystemInfo_EnvironmentVariables,
+    kSystemInfo_EventLogs,     kSystemInfo_Routes,
+    kSystemInfo_Connections,   kSystemInfo_Licenses,
+    kSystemInfo_Applications,  kSystemInfo_OpenFiles,
+    kSystemInfo_LocalUsers,    kSystemInfo_LocalUserGroups,
+    kSystemInfo_Processes,     kSystemInfo_Drives,
+    kSystemInfo_Dmi,
+};
+
+SystemInfo reply(const std::string& category)
+{
+    SystemInfo reply;
+    reply.mutable_header()->set_category(category);
+    return reply;
+}
+
+// An event-log page with cursors named after its ends.
+SystemInfo page(bool at_newest, bool at_oldest)
+{
+    SystemInfo r = reply(kSystemInfo_EventLogs);
+    r.mutable_event_logs()->set_first_cursor(std::string("new\0", 4));
+    r.mutable_event_logs()->set_last_cursor("old");
+    r.mutable_event_logs()->set_at_newest(at_newest);
+    r.mutable_event_logs()->set_at_oldest(at_oldest);
+    return r;
+}
+
+std::string offered(const SysInfoRequester& requester)
+{
+    std::string text;
+    for (Move move : kMoves) text += requester.canMove(move) ? '1' : '0';
+    return text;
+}
+
+TEST(SysInfoRequesterTest, CategoryTextsAreTheConstantsAndNothingElse)
+{
+    std::set<int> fields;
+    for (const char* category : kCategories)
+    {
+        EXPECT_EQ(strlen(category), 36u);
+        const int field = SysInfoRequester::replyField(category);
+        EXPECT_GE(field, 2) << category;
+        EXPECT_LE(field, 26) << category;
+        fields.insert(field);
+    }
+    EXPECT_EQ(fields.size(), 25u);  // one field each, none shared
+    EXPECT_EQ(SysInfoRequester::replyField(kSystemInfo_Devices), 9);
+    EXPECT_EQ(SysInfoRequester::replyField(kSystemInfo_Drives), 25);
+    EXPECT_EQ(SysInfoRequester::replyField(kSystemInfo_LogicalDrives), 5);
+
+    const std::string computer = kSystemInfo_Computer;
+    std::string lower = computer;
+    for (char& c : lower) c = static_cast<char>(tolower(c));
+    for (const std::string& text : {lower, "{" + computer + "}", " " + computer + " ",
+                                    computer + '\0', computer.substr(1), std::string()})
+        EXPECT_EQ(SysInfoRequester::replyField(text), 0) << text;
+}
+
+// Field |number| of SystemInfo, present and empty, straight from the wire.
+std::string emptyField(int number)
+{
+    std::string out;
+    uint32_t tag = static_cast<uint32_t>(number) << 3 | 2;
+    for (; tag >= 0x80; tag >>= 7) out.push_back(static_cast<char>((tag & 0x7F) | 0x80));
+    out.push_back(static_cast<char>(tag));
+    out.push_back('\0');
+    return out;
+}
+
+TEST(SysInfoRequesterTest, CarriesFindsTheOneFieldOfEachCategory)
+{
+    for (const char* category : kCategories)
+    {
+        SystemInfo r;
+        ASSERT_TRUE(r.ParseFromString(emptyField(SysInfoRequester::replyField(category))));
+        for (const char* other : kCategories)
+            EXPECT_EQ(SysInfoRequester::carries(r, other), other == category)
+                << category << " " << other;
+        EXPECT_FALSE(SysInfoRequester::carries(r, "nonsense"));
+    }
+}
+
+TEST(SysInfoRequesterTest, RequestsOnTheWire)
+{
+    SysInfoRequester requester;
+    const SystemInfoRequest computer = requester.request(kSystemInfo_Computer);
+    EXPECT_EQ(computer.SerializeAsString(), std::string("\x0A\x24") + kSystemInfo_Computer);
+    EXPECT_FALSE(computer.has_event_logs_data());
+
+    // The first event-log request is the newest page of the system log: 45 bytes.
+    const SystemInfoRequest newest = requester.request(kSystemInfo_EventLogs);
+    EXPECT_EQ(QByteArray::fromStdString(newest.SerializeAsString()).toHex(),
+              QByteArray(QByteArray("\x0A\x24") + kSystemInfo_EventLogs +
+                         QByteArray::fromHex("5a05080310e807"))
+                  .toHex());
+    EXPECT_EQ(newest.SerializeAsString(),
+              requester.selectEventLog(EventLogs_Event::TYPE_SYSTEM).SerializeAsString());
+}
+
+struct MoveCase
+{
+    const char* name;
+    std::vector<SystemInfo> replies;
+    const char* offered;  // NEWEST, NEWER, OLDER, OLDEST
+};
+
+TEST(SysInfoRequesterTest, MovesOfferedByTheLastPage)
+{
+    const MoveCase cases[] = {
+        {"before any page", {}, "0000"},
+        {"one-page log", {page(true, true)}, "0000"},
+        {"at the newest end", {page(true, false)}, "0011"},
+        {"at the oldest end", {page(false, true)}, "1100"},
+        {"in the middle", {page(false, false)}, "1111"},
+        {"a reply without a page after one with moves",
+         {page(false, false), reply(kSystemInfo_EventLogs)},
+         "0000"},
+        {"a page after a reply without one",
+         {reply(kSystemInfo_EventLogs), page(false, true)},
+         "1100"},
+        {"another category's reply changes nothing",
+         {page(false, true), reply(kSystemInfo_Computer)},
+         "1100"},
+        {"a page under another category's header is not a page",
+         {page(false, false),
+          []
+          {
+              SystemInfo r = page(true, true);
+              r.mutable_header()->set_category(kSystemInfo_Computer);
+              return r;
+          }()},
+         "1111"},
+    };
+    for (const MoveCase& c : cases)
+    {
+        SysInfoRequester requester;
+        requester.request(kSystemInfo_EventLogs);
+        for (const SystemInfo& r : c.replies) requester.onReply(r);
+        EXPECT_EQ(offered(requester), c.offered) << c.name;
+        for (Move move : kMoves)
+            EXPECT_EQ(requester.move(move).has_value(), requester.canMove(move)) << c.name;
+    }
+}
+
+TEST(SysInfoRequesterTest, EachMoveSendsItsCursorAndDirection)
+{
+    struct Expected
+    {
+        Move move;
+        std::string cursor;
+        EventLogsData::Direction direction;
+    };
+    const Expected expected[] = {
+        {Move::NEWEST, "", EventLogsData::DIRECTION_OLDER},
+        {Move::NEWER, std::string("new\0", 4), EventLogsData::DIRECTION_NEWER},
+        {Move::OLDER, "old", EventLogsData::DIRECTION_OLDER},
+        {Move::OLDEST, "", EventLogsData::DIRECTION_NEWER},
+    };
+    for (const Expected& e : expected)
+    {
+        SysInfoRequester requester;
+        requester.selectEventLog(EventLogs_Event::TYPE_SECURITY);
+        requester.onReply(page(false, false));
+
+        const std::optional<SystemInfoRequest> request = requester.move(e.move);
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->category(), kSystemInfo_EventLogs);
+        const EventLogsData& data = request->event_logs_data();
+        EXPECT_EQ(data.type(), EventLogs_Event::TYPE_SECURITY);
+        EXPECT_EQ(data.record_count(), 1000u);
+        EXPECT_EQ(data.cursor(), e.cursor);
+        EXPECT_EQ(data.direction(), e.direction);
+        EXPECT_TRUE(requester.isPending(kSystemInfo_EventLogs));
+
+        // A refresh asks for the same page again, until another log is chosen.
+        EXPECT_EQ(requester.request(kSystemInfo_EventLogs).SerializeAsString(),
+                  request->SerializeAsString());
+        const SystemInfoRequest chosen =
+            requester.selectEventLog(EventLogs_Event::TYPE_APPLICATION);
+        EXPECT_EQ(chosen.event_logs_data().type(), EventLogs_Event::TYPE_APPLICATION);
+        EXPECT_TRUE(chosen.event_logs_data().cursor().empty());
+        EXPECT_EQ(chosen.event_logs_data().direction(), EventLogsData::DIRECTION_OLDER);
+        EXPECT_EQ(requester.eventLog(), EventLogs_Event::TYPE_APPLICATION);
+    }
+}
+
+TEST(SysInfoRequesterTest, OutstandingCategories)
+{
+    SysInfoRequester requester;
+    requester.request(kSystemInfo_Drives);
+    requester.request(kSystemInfo_Drives);  // the drives and S.M.A.R.T. views share it
+    requester.request(kSystemInfo_Computer);
+    requester.request(kSystemInfo_EventLogs);
+    EXPECT_EQ(requester.pendingCount(), 3u);
+
+    // Texts that only look like a category clear nothing.
+    const std::string drives = kSystemInfo_Drives;
+    std::string lower = drives;
+    for (char& c : lower) c = static_cast<char>(tolower(c));
+    for (const std::string& text : {lower, "{" + drives + "}", drives + " ", std::string()})
+        requester.onReply(reply(text));
+    EXPECT_EQ(requester.pendingCount(), 3u);
+    requester.onReply(SystemInfo());  // no header at all
+    EXPECT_EQ(requester.pendingCount(), 3u);
+
+    // An unparsable payload is logged and dropped: nothing changes and nothing is handed on.
+    SystemInfo parsed;
+    std::string bad = reply(kSystemInfo_Drives).SerializeAsString();
+    bad[bad.size() - 1] = '\xFF';  // invalid UTF-8 in the header's category
+    EXPECT_FALSE(requester.onPayload(QByteArray::fromStdString(bad), &parsed));
+    EXPECT_FALSE(requester.onPayload(QByteArray("\x0A\x05\x0A", 3), &parsed));  // truncated
+    EXPECT_TRUE(requester.isPending(kSystemInfo_Drives));
+
+    // A header-only reply clears its category, byte for byte; so does one nobody asked for.
+    EXPECT_TRUE(requester.onPayload(
+        QByteArray::fromStdString(reply(kSystemInfo_Drives).SerializeAsString()), &parsed));
+    EXPECT_EQ(parsed.header().category(), kSystemInfo_Drives);
+    EXPECT_FALSE(requester.isPending(kSystemInfo_Drives));
+    EXPECT_TRUE(requester.isPending(kSystemInfo_Computer));
+    requester.onReply(reply(kSystemInfo_Dmi));
+    EXPECT_EQ(requester.pendingCount(), 2u);
+
+    // The event-log reply clears its category whether or not it carries a page.
+    requester.onReply(reply(kSystemInfo_EventLogs));
+    EXPECT_FALSE(requester.isPending(kSystemInfo_EventLogs));
+    EXPECT_EQ(offered(requester), "0000");
+}
+
+}  // namespace
