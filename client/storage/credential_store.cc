@@ -4,10 +4,17 @@
 #include "base/sql/sql_transaction.h"
 #include "client/config/record_limits.h"
 #include "client/storage/storage_util.h"
+#include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
 namespace
 {
+
+#define FYREL_CREDENTIAL_COLUMNS "id, type, name, data, guid, modify_time"
+
+constexpr SqlTableName kTable = "credentials";
+constexpr SqlText kColumns = FYREL_CREDENTIAL_COLUMNS;
+constexpr int kColumnCount = 6;
 
 // Reads a row selected as id, type, name, data, guid, modify_time. False when the sealed data
 // does not open; the plain columns are filled either way.
@@ -27,13 +34,11 @@ bool readCredential(SqlQuery& query, CredentialConfig* credential)
     return true;
 }
 
-Database::FindResult findOne(SqlDatabase& db, SqlQuery& query, CredentialConfig* credential)
+void readCredentialKeys(SqlQuery& query, CredentialConfig* credential)
 {
-    const Database::FindResult found = stepToRow(db, query);
-    if (found != Database::FindResult::FOUND)
-        return found;
-    return readCredential(query, credential) ? Database::FindResult::FOUND
-                                             : Database::FindResult::UNREADABLE;
+    credential->id = query.columnInt64(0);
+    credential->guid = query.columnText(4);
+    credential->modify_time = query.columnInt64(5);
 }
 
 }  // namespace
@@ -46,29 +51,15 @@ Database::ReadResult CredentialStore::list(QList<CredentialConfig>* credentials,
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, type ? "SELECT id, type, name, data, guid, modify_time FROM credentials "
+    SqlQuery query(db, type ? "SELECT " FYREL_CREDENTIAL_COLUMNS
+                              " FROM credentials "
                               "WHERE sync_state=0 AND type=? ORDER BY casefold(name)"
-                            : "SELECT id, type, name, data, guid, modify_time FROM credentials "
+                            : "SELECT " FYREL_CREDENTIAL_COLUMNS
+                              " FROM credentials "
                               "WHERE sync_state=0 ORDER BY casefold(name)");
     if (type)
         query.addInt64(static_cast<int>(*type));
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        CredentialConfig credential;
-        if (!readCredential(query, &credential))
-            result = Database::ReadResult::INCOMPLETE;
-        credentials->append(credential);
-    }
-
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    return readRows(db, query, credentials, readCredential);
 }
 
 Database::FindResult CredentialStore::find(qint64 id, CredentialConfig* credential) const
@@ -78,11 +69,11 @@ Database::FindResult CredentialStore::find(qint64 id, CredentialConfig* credenti
     CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, type, name, data, guid, modify_time FROM credentials "
-                   "WHERE id=? AND sync_state=0");
+    SqlQuery query(db, "SELECT " FYREL_CREDENTIAL_COLUMNS
+                       " FROM credentials "
+                       "WHERE id=? AND sync_state=0");
     query.addInt64(id);
-    const Database::FindResult result = findOne(db, query, credential);
+    const Database::FindResult result = readOneRow(db, query, credential, readCredential);
     if (result == Database::FindResult::UNREADABLE)
         LOG(LS_ERROR) << "Unable to read the data of credentials" << id;
     return result;
@@ -99,11 +90,11 @@ Database::FindResult CredentialStore::findByGuid(const QString& guid,
         return Database::FindResult::NOT_FOUND;
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, type, name, data, guid, modify_time FROM credentials "
-                   "WHERE guid=? AND sync_state=0");
+    SqlQuery query(db, "SELECT " FYREL_CREDENTIAL_COLUMNS
+                       " FROM credentials "
+                       "WHERE guid=? AND sync_state=0");
     query.addText(guid);
-    const Database::FindResult result = findOne(db, query, credential);
+    const Database::FindResult result = readOneRow(db, query, credential, readCredential);
     if (result == Database::FindResult::UNREADABLE)
         LOG(LS_ERROR) << "Unable to read the data of credentials with guid" << guid;
     return result;
@@ -199,17 +190,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
     {
         SqlQuery query(db, "SELECT guid, data FROM credentials WHERE id=? AND sync_state=0");
         query.addInt64(credential.id);
-        switch (query.next())
-        {
-            case SqlQuery::ROW:
-                break;
-            case SqlQuery::DONE:
-                LOG(LS_ERROR) << "Credential" << credential.id << "not found";
-                return false;
-            default:
-                LOG_QUERY_ERROR(db);
-                return false;
-        }
+        if (!stepToStoredRow(db, query, "Credential", credential.id))
+            return false;
 
         stored.guid = query.columnText(0);
         if (!stored.setEncryptedData(query.columnBlob(1)))
@@ -245,81 +227,26 @@ bool CredentialStore::remove(qint64 id)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    SqlDatabase& db = database_.db();
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(database_.db());
     if (!beginWriteTransaction(transaction))
         return false;
-
-    {
-        SqlQuery query(db, "DELETE FROM credentials WHERE id=? AND sync_revision=0");
-        query.addInt64(id);
-        if (!execOrLog(db, query))
-            return false;
-    }
-    {
-        SqlQuery query(db,
-                       "UPDATE credentials SET name='', data=X'', modify_time=?, "
-                       "sync_dirty=sync_dirty+1, sync_state=? WHERE id=? AND sync_revision!=0 AND "
-                       "sync_state=0");
-        query.addInt64(storageNow()).addInt64(1).addInt64(id);
-        if (!execOrLog(db, query))
-            return false;
-    }
-
+    if (!SyncRows(database_, kTable).removeRow(id, "name='', data=X''"))
+        return false;
     return transaction.commit();
 }
 
 Database::ReadResult CredentialStore::unsynced(QList<Unsynced>* credentials) const
 {
-    CHECK(credentials);
-    credentials->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, type, name, data, guid, modify_time, sync_revision, sync_dirty, "
-                   "sync_state FROM credentials WHERE sync_dirty!=0");
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        Unsynced entry;
-        entry.removed = query.columnInt64(8) == 1;
-        entry.sync_revision = query.columnInt64(6);
-        entry.sync_dirty = query.columnInt64(7);
-        if (entry.removed)
-        {
-            entry.config.id = query.columnInt64(0);
-            entry.config.guid = query.columnText(4);
-            entry.config.modify_time = query.columnInt64(5);
-        }
-        else if (!readCredential(query, &entry.config))
-        {
-            result = Database::ReadResult::INCOMPLETE;
-        }
-        credentials->append(entry);
-    }
-
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    return SyncRows(database_, kTable)
+        .unsynced(kColumns, kColumnCount, credentials, readCredential, readCredentialKeys);
 }
 
 bool CredentialStore::storeReceived(SyncTransaction& transaction,
                                     const CredentialConfig& credential, qint64 revision)
 {
-    if (!transaction.isActive())
+    if (!SyncRows::checkReceived(transaction, credential.isValid() && !credential.guid.isEmpty(),
+                                 revision))
     {
-        LOG(LS_ERROR) << "The transaction is not active";
-        return false;
-    }
-    if (!credential.isValid() || credential.guid.isEmpty() || revision < 1)
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
         return false;
     }
 
@@ -329,11 +256,14 @@ bool CredentialStore::storeReceived(SyncTransaction& transaction,
 
     SqlDatabase& db = database_.db();
     qint64 id = 0;
-    qint64 stored_revision = 0;
-    if (!lookupRevisionByGuid(db, "credentials", credential.guid, &id, &stored_revision))
+    const SyncRows::Received received =
+        SyncRows(database_, kTable).findReceivedRow(credential.guid, revision, &id);
+    if (received == SyncRows::Received::FAILED)
         return false;
+    if (received == SyncRows::Received::UNCHANGED)
+        return true;
 
-    if (id < 1)
+    if (received == SyncRows::Received::NEW)
     {
         SqlQuery query(db,
                        "INSERT INTO credentials (id, type, name, data, guid, modify_time, "
@@ -346,9 +276,6 @@ bool CredentialStore::storeReceived(SyncTransaction& transaction,
             .addInt64(revision);
         return execOrLog(db, query);
     }
-
-    if (stored_revision == revision)
-        return true;
 
     SqlQuery query(db,
                    "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, sync_revision=?, "
@@ -364,25 +291,15 @@ bool CredentialStore::storeReceived(SyncTransaction& transaction,
 
 bool CredentialStore::addEmptyRow(const QString& guid, qint64* id)
 {
-    CHECK(id);
-    *id = 0;
-    CHECK_DATABASE_VALID(database_, false);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "INSERT INTO credentials (id, guid, sync_state) VALUES (NULL, ?, ?)");
-    query.addText(guid).addInt64(2);
-    if (!execOrLog(db, query))
-        return false;
-    *id = db.lastInsertRowId();
-    return true;
+    return SyncRows(database_, kTable).addEmptyRow(guid, id);
 }
 
 Database::FindResult CredentialStore::findRowIdByGuid(const QString& guid, qint64* id) const
 {
-    return lookupRowIdByGuid(database_, "credentials", guid, id);
+    return SyncRows(database_, kTable).findRowIdByGuid(guid, id);
 }
 
 Database::FindResult CredentialStore::findGuidByRowId(qint64 id, QString* guid) const
 {
-    return lookupGuidByRowId(database_, "credentials", id, guid);
+    return SyncRows(database_, kTable).findGuidByRowId(id, guid);
 }

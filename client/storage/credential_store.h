@@ -3,6 +3,7 @@
 
 #include "client/config/credential_config.h"
 #include "client/storage/database.h"
+#include "client/storage/sync_state.h"
 
 #include <QList>
 
@@ -15,13 +16,7 @@ class SyncTransaction;
 class CredentialStore
 {
 public:
-    struct Unsynced
-    {
-        CredentialConfig config;
-        bool removed = false;
-        qint64 sync_revision = 0;
-        qint64 sync_dirty = 0;
-    };
+    using Unsynced = ::Unsynced<CredentialConfig>;
 
     explicit CredentialStore(Database& database) : database_(database) {}
 

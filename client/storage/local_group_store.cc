@@ -4,6 +4,7 @@
 #include "base/sql/sql_transaction.h"
 #include "client/config/record_limits.h"
 #include "client/storage/storage_util.h"
+#include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
 #include <QSet>
@@ -11,10 +12,12 @@
 namespace
 {
 
-constexpr qint64 kStateLive = 0;
-constexpr qint64 kStateRemoved = 1;
-constexpr qint64 kStateEmpty = 2;
-constexpr qint64 kStateWaiting = 3;
+#define FYREL_LOCAL_GROUP_COLUMNS "id, IFNULL(parent_id, 0), name, comment, guid, modify_time"
+
+constexpr SqlTableName kTable = "local_groups";
+// The plain columns and the serialised data, for the list of unsent changes.
+constexpr SqlText kUnsyncedColumns = FYREL_LOCAL_GROUP_COLUMNS ", data";
+constexpr int kUnsyncedColumnCount = 7;
 
 enum class LoopTest
 {
@@ -110,13 +113,14 @@ bool removeGroupTree(SqlDatabase& db, qint64 group_id)
         "sync_dirty=sync_dirty+1, data=X'', sync_state=? WHERE id=? AND sync_revision!=0 AND "
         "sync_state!=?");
 
+    const qint64 removed = sqlValue(SyncState::REMOVED);
     for (qint64 id : ids)
     {
         if (!runForId(db, delete_hosts, {id}))
             return false;
-        if (!runForId(db, tombstone_hosts, {now, kStateRemoved, id}))
+        if (!runForId(db, tombstone_hosts, {now, removed, id}))
             return false;
-        if (!runForId(db, tombstone_group, {now, kStateRemoved, id, kStateRemoved}))
+        if (!runForId(db, tombstone_group, {now, removed, id, removed}))
             return false;
     }
 
@@ -130,7 +134,7 @@ bool removeGroupTree(SqlDatabase& db, qint64 group_id)
 }
 
 // Moves everything below |root_id| that is in state |from| to |to|.
-bool setStateBelow(SqlDatabase& db, qint64 root_id, qint64 to, qint64 from)
+bool setStateBelow(SqlDatabase& db, qint64 root_id, SyncState to, SyncState from)
 {
     QList<qint64> ids;
     if (!readGroupTree(db, root_id, &ids))
@@ -140,9 +144,9 @@ bool setStateBelow(SqlDatabase& db, qint64 root_id, qint64 to, qint64 from)
     SqlQuery groups(db, "UPDATE local_groups SET sync_state=? WHERE parent_id=? AND sync_state=?");
     for (qint64 id : ids)
     {
-        if (!runForId(db, hosts, {to, id, from}))
+        if (!runForId(db, hosts, {sqlValue(to), id, sqlValue(from)}))
             return false;
-        if (!runForId(db, groups, {to, id, from}))
+        if (!runForId(db, groups, {sqlValue(to), id, sqlValue(from)}))
             return false;
     }
     return true;
@@ -158,21 +162,27 @@ void readLocalGroup(SqlQuery& query, LocalGroupConfig* group)
     group->modify_time = query.columnInt64(5);
 }
 
+// The plain columns and the data of a group that is not a tombstone; false when the data does
+// not parse.
+bool readLocalGroupWithData(SqlQuery& query, LocalGroupConfig* group)
+{
+    readLocalGroup(query, group);
+    if (group->setSerializedData(query.columnBlob(6)))
+        return true;
+    LOG(LS_ERROR) << "Unable to read data of group" << group->id;
+    return false;
+}
+
 bool readGroups(SqlDatabase& db, SqlQuery& query, QList<LocalGroupConfig>* groups)
 {
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        LocalGroupConfig group;
-        readLocalGroup(query, &group);
-        groups->append(group);
-    }
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return false;
-    }
-    return true;
+    return readEachRow(db, query,
+                       [groups](SqlQuery& row)
+                       {
+                           LocalGroupConfig group;
+                           readLocalGroup(row, &group);
+                           groups->append(group);
+                           return true;
+                       }) != Database::ReadResult::FAILED;
 }
 
 }  // namespace
@@ -289,21 +299,13 @@ Database::FindResult LocalGroupStore::find(qint64 id, LocalGroupConfig* group) c
     CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time FROM "
-                   "local_groups WHERE id=? AND sync_state=0");
+    SqlQuery query(
+        db, "SELECT " FYREL_LOCAL_GROUP_COLUMNS " FROM local_groups WHERE id=? AND sync_state=0");
     query.addInt64(id);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            readLocalGroup(query, group);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found == Database::FindResult::FOUND)
+        readLocalGroup(query, group);
+    return found;
 }
 
 bool LocalGroupStore::list(qint64 parent_id, QList<LocalGroupConfig>* groups) const
@@ -314,8 +316,8 @@ bool LocalGroupStore::list(qint64 parent_id, QList<LocalGroupConfig>* groups) co
 
     SqlDatabase& db = database_.db();
     SqlQuery query(db,
-                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time FROM "
-                   "local_groups WHERE parent_id IS NULLIF(?, 0) AND sync_state=0 ORDER BY "
+                   "SELECT " FYREL_LOCAL_GROUP_COLUMNS
+                   " FROM local_groups WHERE parent_id IS NULLIF(?, 0) AND sync_state=0 ORDER BY "
                    "casefold(name)");
     query.addInt64(parent_id);
     return readGroups(db, query, groups);
@@ -328,94 +330,45 @@ bool LocalGroupStore::all(QList<LocalGroupConfig>* groups) const
     CHECK_DATABASE_VALID(database_, false);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time FROM "
-                   "local_groups WHERE sync_state=0 ORDER BY casefold(name)");
+    SqlQuery query(db, "SELECT " FYREL_LOCAL_GROUP_COLUMNS
+                       " FROM local_groups WHERE sync_state=0 ORDER BY casefold(name)");
     return readGroups(db, query, groups);
 }
 
 Database::FindResult LocalGroupStore::findRowIdByGuid(const QString& guid, qint64* id) const
 {
-    return lookupRowIdByGuid(database_, "local_groups", guid, id);
+    return SyncRows(database_, kTable).findRowIdByGuid(guid, id);
 }
 
 Database::FindResult LocalGroupStore::findGuidByRowId(qint64 id, QString* guid) const
 {
-    return lookupGuidByRowId(database_, "local_groups", id, guid);
+    return SyncRows(database_, kTable).findGuidByRowId(id, guid);
 }
 
 bool LocalGroupStore::addEmptyRow(const QString& guid, qint64* id)
 {
-    CHECK(id);
-    *id = 0;
-    CHECK_DATABASE_VALID(database_, false);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "INSERT INTO local_groups (id, guid, sync_state) VALUES (NULL, ?, ?)");
-    query.addText(guid).addInt64(kStateEmpty);
-    if (!execOrLog(db, query))
-        return false;
-    *id = db.lastInsertRowId();
-    return true;
+    return SyncRows(database_, kTable).addEmptyRow(guid, id);
 }
 
 Database::ReadResult LocalGroupStore::unsynced(QList<Unsynced>* groups) const
 {
-    CHECK(groups);
-    groups->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, IFNULL(parent_id, 0), name, comment, guid, modify_time, "
-                   "sync_revision, sync_dirty, data, sync_state FROM local_groups WHERE "
-                   "sync_dirty!=0");
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        Unsynced entry;
-        readLocalGroup(query, &entry.config);
-        entry.removed = query.columnInt64(9) == kStateRemoved;
-        entry.sync_revision = query.columnInt64(6);
-        entry.sync_dirty = query.columnInt64(7);
-        if (!entry.removed && !entry.config.setSerializedData(query.columnBlob(8)))
-        {
-            LOG(LS_ERROR) << "Unable to read data of group" << entry.config.id;
-            entry.unreadable = true;
-            result = Database::ReadResult::INCOMPLETE;
-        }
-        groups->append(entry);
-    }
-
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    // A tombstone keeps its plain columns (emptied), so they are read for it too.
+    return SyncRows(database_, kTable)
+        .unsynced(kUnsyncedColumns, kUnsyncedColumnCount, groups, readLocalGroupWithData,
+                  readLocalGroup);
 }
 
 bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGroupConfig& group,
                                     qint64 revision)
 {
-    if (!transaction.isActive())
-    {
-        LOG(LS_ERROR) << "The transaction is not active";
+    if (!SyncRows::checkReceived(transaction, group.isValid() && !group.guid.isEmpty(), revision))
         return false;
-    }
-    if (!group.isValid() || group.guid.isEmpty() || revision < 1)
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
-        return false;
-    }
 
     SqlDatabase& db = database_.db();
 
     qint64 id = 0;
     qint64 old_revision = 0;
-    qint64 old_state = kStateLive;
+    SyncState old_state = SyncState::LIVE;
     {
         SqlQuery query(db, "SELECT id, sync_revision, sync_state FROM local_groups WHERE guid=?");
         query.addText(group.guid);
@@ -424,7 +377,7 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
             case SqlQuery::ROW:
                 id = query.columnInt64(0);
                 old_revision = query.columnInt64(1);
-                old_state = query.columnInt64(2);
+                old_state = static_cast<SyncState>(query.columnInt64(2));
                 break;
             case SqlQuery::DONE:
                 break;
@@ -434,7 +387,7 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
         }
     }
 
-    if (old_state == kStateRemoved)
+    if (old_state == SyncState::REMOVED)
     {
         SqlQuery query(db, "UPDATE local_groups SET sync_revision=? WHERE id=?");
         query.addInt64(revision).addInt64(id);
@@ -449,7 +402,7 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
         return true;
 
     qint64 parent_id = group.parent_id;
-    qint64 parent_state = kStateLive;
+    SyncState parent_state = SyncState::LIVE;
     qint64 dirty = 0;
 
     if (parent_id > 0)
@@ -477,12 +430,13 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
                               << "of the received group:" << db.lastError();
                 return false;
             }
-            parent_state = query.columnInt64(0);
+            parent_state = static_cast<SyncState>(query.columnInt64(0));
         }
     }
 
-    const qint64 new_state =
-        (parent_state == kStateEmpty || parent_state == kStateWaiting) ? kStateWaiting : kStateLive;
+    const bool parent_waits =
+        parent_state == SyncState::EMPTY || parent_state == SyncState::WAITING;
+    const SyncState new_state = parent_waits ? SyncState::WAITING : SyncState::LIVE;
 
     qint64 row_id = id;
     if (id <= 0)
@@ -498,7 +452,7 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
             .addInt64(group.modify_time)
             .addInt64(revision)
             .addBlob(group.serializedData())
-            .addInt64(new_state);
+            .addInt64(sqlValue(new_state));
         if (!execOrLog(db, query))
             return false;
         row_id = db.lastInsertRowId();
@@ -516,26 +470,26 @@ bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGro
             .addInt64(revision)
             .addInt64(dirty)
             .addBlob(group.serializedData())
-            .addInt64(new_state)
+            .addInt64(sqlValue(new_state))
             .addInt64(id);
         if (!execOrLog(db, query))
             return false;
     }
 
-    if (parent_state == kStateRemoved)
+    if (parent_state == SyncState::REMOVED)
     {
         LOG(LS_INFO) << "Received group" << row_id
                      << "lies in a group removed on the device and is removed too";
         return removeGroupTree(db, row_id);
     }
 
-    if (parent_state == kStateEmpty || parent_state == kStateWaiting)
+    if (parent_waits)
         LOG(LS_INFO) << "Received group" << row_id << "waits for group" << parent_id;
 
     if (id > 0 && old_state != new_state)
     {
         if (!setStateBelow(db, row_id, new_state,
-                           new_state == kStateLive ? kStateWaiting : kStateLive))
+                           new_state == SyncState::LIVE ? SyncState::WAITING : SyncState::LIVE))
         {
             return false;
         }

@@ -3,6 +3,7 @@
 
 #include "client/config/local_group_config.h"
 #include "client/storage/database.h"
+#include "client/storage/sync_state.h"
 
 #include <QList>
 
@@ -14,14 +15,7 @@ class SyncTransaction;
 class LocalGroupStore
 {
 public:
-    struct Unsynced
-    {
-        LocalGroupConfig config;
-        bool removed = false;
-        bool unreadable = false;
-        qint64 sync_revision = 0;
-        qint64 sync_dirty = 0;
-    };
+    using Unsynced = ::Unsynced<LocalGroupConfig>;
 
     explicit LocalGroupStore(Database& database) : database_(database) {}
 

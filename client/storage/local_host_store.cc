@@ -4,19 +4,20 @@
 #include "base/sql/sql_transaction.h"
 #include "client/config/record_limits.h"
 #include "client/storage/storage_util.h"
+#include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
 namespace
 {
 
-constexpr qint64 kStateRemoved = 1;
-constexpr qint64 kStateEmpty = 2;
-constexpr qint64 kStateWaiting = 3;
-
-#define FYREL_LOCAL_HOST_COLUMNS                                                      \
-    "SELECT id, IFNULL(group_id, 0), name, comment, data, create_time, modify_time, " \
-    "connect_time, guid, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), "     \
+#define FYREL_LOCAL_HOST_COLUMNS                                                  \
+    "id, IFNULL(group_id, 0), name, comment, data, create_time, modify_time, "    \
+    "connect_time, guid, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), " \
     "IFNULL(profile_id, 0)"
+
+constexpr SqlTableName kTable = "local_hosts";
+constexpr SqlText kColumns = FYREL_LOCAL_HOST_COLUMNS;
+constexpr int kColumnCount = 12;
 
 // Fills |host| from the twelve columns; false when its sealed data does not open (the plain
 // fields are filled either way).
@@ -42,41 +43,19 @@ bool readLocalHost(SqlQuery& query, LocalHostConfig* host)
     return true;
 }
 
-Database::ReadResult readHosts(SqlDatabase& db, SqlQuery& query, QList<LocalHostConfig>* hosts)
+void readLocalHostKeys(SqlQuery& query, LocalHostConfig* host)
 {
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        LocalHostConfig host;
-        if (!readLocalHost(query, &host))
-            result = Database::ReadResult::INCOMPLETE;
-        hosts->append(host);
-    }
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    host->id = query.columnInt64(0);
+    host->modify_time = query.columnInt64(6);
+    host->guid = query.columnText(8);
 }
 
-bool removeHost(SqlDatabase& db, qint64 id)
+bool removeHost(Database& database, qint64 id)
 {
-    {
-        SqlQuery query(db, "DELETE FROM local_hosts WHERE id=? AND sync_revision=0");
-        query.addInt64(id);
-        if (!execOrLog(db, query))
-            return false;
-    }
-
-    SqlQuery query(db,
-                   "UPDATE local_hosts SET group_id=NULL, name='', comment='', data=X'', "
-                   "credential_id=NULL, os_credential_id=NULL, profile_id=NULL, modify_time=?, "
-                   "sync_dirty=sync_dirty+1, sync_state=? WHERE id=? AND sync_revision!=0 AND "
-                   "sync_state=0");
-    query.addInt64(storageNow()).addInt64(kStateRemoved).addInt64(id);
-    return execOrLog(db, query);
+    return SyncRows(database, kTable)
+        .removeRow(id,
+                   "group_id=NULL, name='', comment='', data=X'', credential_id=NULL, "
+                   "os_credential_id=NULL, profile_id=NULL");
 }
 
 }  // namespace
@@ -88,18 +67,13 @@ Database::FindResult LocalHostStore::find(qint64 id, LocalHostConfig* host) cons
     CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE id=? AND sync_state=0");
+    SqlQuery query(
+        db, "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE id=? AND sync_state=0");
     query.addInt64(id);
-    const Database::FindResult found = stepToRow(db, query);
-    if (found != Database::FindResult::FOUND)
-        return found;
-
-    if (!readLocalHost(query, host))
-    {
+    const Database::FindResult result = readOneRow(db, query, host, readLocalHost);
+    if (result == Database::FindResult::UNREADABLE)
         LOG(LS_ERROR) << "Unable to read the data of host" << id;
-        return Database::FindResult::UNREADABLE;
-    }
-    return Database::FindResult::FOUND;
+    return result;
 }
 
 std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const
@@ -118,11 +92,11 @@ Database::ReadResult LocalHostStore::list(qint64 group_id, QList<LocalHostConfig
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, FYREL_LOCAL_HOST_COLUMNS
-                   " FROM local_hosts WHERE group_id IS NULLIF(?, 0) AND sync_state=0 ORDER BY "
-                   "casefold(name)");
+    SqlQuery query(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS
+                       " FROM local_hosts WHERE group_id IS NULLIF(?, 0) AND sync_state=0 ORDER BY "
+                       "casefold(name)");
     query.addInt64(group_id);
-    return readHosts(db, query, hosts);
+    return readRows(db, query, hosts, readLocalHost);
 }
 
 Database::ReadResult LocalHostStore::search(const QString& text,
@@ -134,8 +108,8 @@ Database::ReadResult LocalHostStore::search(const QString& text,
 
     // The address is sealed, so the match runs here, after unsealing every live host.
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, FYREL_LOCAL_HOST_COLUMNS
-                   " FROM local_hosts WHERE sync_state=0 ORDER BY casefold(name)");
+    SqlQuery query(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS
+                       " FROM local_hosts WHERE sync_state=0 ORDER BY casefold(name)");
 
     Database::ReadResult result = Database::ReadResult::OK;
     SqlQuery::StepResult step;
@@ -167,49 +141,17 @@ Database::ReadResult LocalHostStore::all(Scope scope, QList<LocalHostConfig>* ho
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE sync_state=0 OR sync_state=?");
-    query.addInt64(scope == Scope::LIVE_AND_WAITING ? kStateWaiting : 0);
-    return readHosts(db, query, hosts);
+    SqlQuery query(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS
+                       " FROM local_hosts WHERE sync_state=0 OR sync_state=?");
+    query.addInt64(
+        sqlValue(scope == Scope::LIVE_AND_WAITING ? SyncState::WAITING : SyncState::LIVE));
+    return readRows(db, query, hosts, readLocalHost);
 }
 
 Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const
 {
-    CHECK(hosts);
-    hosts->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, FYREL_LOCAL_HOST_COLUMNS
-                   ", sync_revision, sync_dirty, sync_state FROM local_hosts WHERE sync_dirty!=0");
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        Unsynced entry;
-        entry.removed = query.columnInt64(14) == kStateRemoved;
-        entry.sync_revision = query.columnInt64(12);
-        entry.sync_dirty = query.columnInt64(13);
-        if (entry.removed)
-        {
-            entry.config.id = query.columnInt64(0);
-            entry.config.modify_time = query.columnInt64(6);
-            entry.config.guid = query.columnText(8);
-        }
-        else if (!readLocalHost(query, &entry.config))
-        {
-            entry.unreadable = true;
-            result = Database::ReadResult::INCOMPLETE;
-        }
-        hosts->append(entry);
-    }
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    return SyncRows(database_, kTable)
+        .unsynced(kColumns, kColumnCount, hosts, readLocalHost, readLocalHostKeys);
 }
 
 bool LocalHostStore::add(LocalHostConfig& host)
@@ -276,17 +218,8 @@ bool LocalHostStore::modify(LocalHostConfig& host)
     {
         SqlQuery query(db, "SELECT data FROM local_hosts WHERE id=? AND sync_state=0");
         query.addInt64(host.id);
-        switch (query.next())
-        {
-            case SqlQuery::ROW:
-                break;
-            case SqlQuery::DONE:
-                LOG(LS_ERROR) << "Local host" << host.id << "not found";
-                return false;
-            default:
-                LOG_QUERY_ERROR(db);
-                return false;
-        }
+        if (!stepToStoredRow(db, query, "Local host", host.id))
+            return false;
         if (!stored.setEncryptedData(query.columnBlob(0)))
         {
             LOG(LS_WARNING) << "Stored data of host" << host.id
@@ -364,11 +297,10 @@ bool LocalHostStore::remove(qint64 id)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    SqlDatabase& db = database_.db();
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(database_.db());
     if (!beginWriteTransaction(transaction))
         return false;
-    if (!removeHost(db, id))
+    if (!removeHost(database_, id))
         return false;
     return commitTransaction(transaction);
 }
@@ -376,16 +308,8 @@ bool LocalHostStore::remove(qint64 id)
 bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHostConfig& host,
                                    qint64 revision)
 {
-    if (!transaction.isActive())
-    {
-        LOG(LS_ERROR) << "The transaction is not active";
+    if (!SyncRows::checkReceived(transaction, host.isValid() && !host.guid.isEmpty(), revision))
         return false;
-    }
-    if (!host.isValid() || host.guid.isEmpty() || revision < 1)
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
-        return false;
-    }
 
     std::optional<QByteArray> data = host.encryptedData();
     if (!data)
@@ -393,14 +317,14 @@ bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHost
 
     SqlDatabase& db = database_.db();
     qint64 id = 0;
-    qint64 stored_revision = 0;
-    if (!lookupRevisionByGuid(db, "local_hosts", host.guid, &id, &stored_revision))
+    const SyncRows::Received received =
+        SyncRows(database_, kTable).findReceivedRow(host.guid, revision, &id);
+    if (received == SyncRows::Received::FAILED)
         return false;
-
-    if (id > 0 && stored_revision == revision)
+    if (received == SyncRows::Received::UNCHANGED)
         return true;
 
-    qint64 group_state = 0;
+    SyncState group_state = SyncState::LIVE;
     if (host.group_id > 0)
     {
         SqlQuery query(db, "SELECT sync_state FROM local_groups WHERE id=?");
@@ -411,13 +335,14 @@ bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHost
                           << "of the received host:" << db.lastError();
             return false;
         }
-        group_state = query.columnInt64(0);
+        group_state = static_cast<SyncState>(query.columnInt64(0));
     }
 
-    const qint64 state =
-        (group_state == kStateEmpty || group_state == kStateWaiting) ? kStateWaiting : 0;
+    const SyncState state = (group_state == SyncState::EMPTY || group_state == SyncState::WAITING)
+                                ? SyncState::WAITING
+                                : SyncState::LIVE;
 
-    if (id > 0)
+    if (received == SyncRows::Received::CHANGED)
     {
         SqlQuery query(db,
                        "UPDATE local_hosts SET group_id=NULLIF(?, 0), name=?, comment=?, data=?, "
@@ -434,7 +359,7 @@ bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHost
             .addInt64(host.os_credential_id)
             .addInt64(host.profile_id)
             .addInt64(revision)
-            .addInt64(state)
+            .addInt64(sqlValue(state))
             .addInt64(id);
         if (!execOrLog(db, query))
             return false;
@@ -457,19 +382,19 @@ bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHost
             .addInt64(host.os_credential_id)
             .addInt64(host.profile_id)
             .addInt64(revision)
-            .addInt64(state);
+            .addInt64(sqlValue(state));
         if (!execOrLog(db, query))
             return false;
         id = db.lastInsertRowId();
     }
 
-    if (group_state == kStateRemoved)
+    if (group_state == SyncState::REMOVED)
     {
         LOG(LS_INFO) << "Received host" << id
                      << "lies in a group removed on the device and is removed too";
-        return removeHost(db, id);
+        return removeHost(database_, id);
     }
-    if (state == kStateWaiting)
+    if (state == SyncState::WAITING)
         LOG(LS_INFO) << "Received host" << id << "waits for group" << host.group_id;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "client/config/local_host_config.h"
 #include "client/storage/database.h"
 #include "client/storage/host_credentials.h"
+#include "client/storage/sync_state.h"
 
 #include <QList>
 
@@ -22,14 +23,7 @@ public:
         LIVE_AND_WAITING = 1
     };
 
-    struct Unsynced
-    {
-        LocalHostConfig config;
-        bool removed = false;
-        bool unreadable = false;
-        qint64 sync_revision = 0;
-        qint64 sync_dirty = 0;
-    };
+    using Unsynced = ::Unsynced<LocalHostConfig>;
 
     explicit LocalHostStore(Database& database) : database_(database) {}
 

@@ -9,10 +9,17 @@
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_host_store.h"
 #include "client/storage/storage_util.h"
+#include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
 namespace
 {
+
+#define FYREL_PROFILE_COLUMNS "id, name, data, guid, modify_time"
+
+constexpr SqlTableName kTable = "profiles";
+constexpr SqlText kColumns = FYREL_PROFILE_COLUMNS;
+constexpr int kColumnCount = 5;
 
 const QString kNilGuid = QString::fromLatin1(ProfileConfig::kDefaultGuid);
 
@@ -31,6 +38,13 @@ bool readProfile(SqlQuery& query, ProfileConfig* profile)
         return false;
     }
     return true;
+}
+
+void readProfileKeys(SqlQuery& query, ProfileConfig* profile)
+{
+    profile->id = query.columnInt64(0);
+    profile->guid = query.columnText(3);
+    profile->modify_time = query.columnInt64(4);
 }
 
 }  // namespace
@@ -130,21 +144,14 @@ Database::FindResult ProfileStore::find(qint64 id, ProfileConfig* profile) const
     CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, name, data, guid, modify_time FROM profiles "
-                   "WHERE id=? AND sync_state=0");
+    SqlQuery query(db, "SELECT " FYREL_PROFILE_COLUMNS
+                       " FROM profiles "
+                       "WHERE id=? AND sync_state=0");
     query.addInt64(id);
-
-    const Database::FindResult found = stepToRow(db, query);
-    if (found != Database::FindResult::FOUND)
-        return found;
-
-    if (!readProfile(query, profile))
-    {
+    const Database::FindResult result = readOneRow(db, query, profile, readProfile);
+    if (result == Database::FindResult::UNREADABLE)
         LOG(LS_ERROR) << "Unable to read the data of profile" << id;
-        return Database::FindResult::UNREADABLE;
-    }
-    return Database::FindResult::FOUND;
+    return result;
 }
 
 Database::FindResult ProfileStore::findByGuid(const QString& guid, ProfileConfig* profile) const
@@ -157,21 +164,14 @@ Database::FindResult ProfileStore::findByGuid(const QString& guid, ProfileConfig
         return Database::FindResult::NOT_FOUND;
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, name, data, guid, modify_time FROM profiles "
-                   "WHERE guid=? AND sync_state=0");
+    SqlQuery query(db, "SELECT " FYREL_PROFILE_COLUMNS
+                       " FROM profiles "
+                       "WHERE guid=? AND sync_state=0");
     query.addText(guid);
-
-    const Database::FindResult found = stepToRow(db, query);
-    if (found != Database::FindResult::FOUND)
-        return found;
-
-    if (!readProfile(query, profile))
-    {
+    const Database::FindResult result = readOneRow(db, query, profile, readProfile);
+    if (result == Database::FindResult::UNREADABLE)
         LOG(LS_ERROR) << "Unable to read the data of profile with guid" << guid;
-        return Database::FindResult::UNREADABLE;
-    }
-    return Database::FindResult::FOUND;
+    return result;
 }
 
 Database::ReadResult ProfileStore::list(QList<ProfileConfig>* profiles) const
@@ -181,27 +181,11 @@ Database::ReadResult ProfileStore::list(QList<ProfileConfig>* profiles) const
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, name, data, guid, modify_time FROM profiles WHERE sync_state=0 "
-                   "ORDER BY guid<>?, casefold(name)");
+    SqlQuery query(db, "SELECT " FYREL_PROFILE_COLUMNS
+                       " FROM profiles WHERE sync_state=0 "
+                       "ORDER BY guid<>?, casefold(name)");
     query.addText(kNilGuid);
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        ProfileConfig profile;
-        if (!readProfile(query, &profile))
-            result = Database::ReadResult::INCOMPLETE;
-        profiles->append(profile);
-    }
-
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    return readRows(db, query, profiles, readProfile);
 }
 
 ProfileConfig ProfileStore::defaultProfile() const
@@ -225,7 +209,7 @@ ProfileConfig ProfileStore::defaultProfile() const
     }
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT id, name, data, guid, modify_time FROM profiles WHERE guid=?");
+    SqlQuery query(db, "SELECT " FYREL_PROFILE_COLUMNS " FROM profiles WHERE guid=?");
     query.addText(kNilGuid);
     if (query.next() != SqlQuery::ROW)
     {
@@ -257,17 +241,8 @@ bool ProfileStore::modify(ProfileConfig& profile)
     {
         SqlQuery query(db, "SELECT data FROM profiles WHERE id=? AND sync_state=0");
         query.addInt64(profile.id);
-        switch (query.next())
-        {
-            case SqlQuery::ROW:
-                break;
-            case SqlQuery::DONE:
-                LOG(LS_ERROR) << "Profile" << profile.id << "not found";
-                return false;
-            default:
-                LOG_QUERY_ERROR(db);
-                return false;
-        }
+        if (!stepToStoredRow(db, query, "Profile", profile.id))
+            return false;
 
         if (!stored.setSerializedData(query.columnBlob(0)))
         {
@@ -299,29 +274,14 @@ bool ProfileStore::remove(qint64 id)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    SqlDatabase& db = database_.db();
-    SqlTransaction transaction(db);
+    SqlTransaction transaction(database_.db());
     if (!beginWriteTransaction(transaction))
         return false;
 
+    // The default profile is never removed.
     int changed = 0;
-    {
-        SqlQuery query(db, "DELETE FROM profiles WHERE id=? AND guid<>? AND sync_revision=0");
-        query.addInt64(id).addText(kNilGuid);
-        if (!execOrLog(db, query))
-            return false;
-        changed += db.changes();
-    }
-    {
-        SqlQuery query(db,
-                       "UPDATE profiles SET name='', data=X'', modify_time=?, "
-                       "sync_dirty=sync_dirty+1, sync_state=? WHERE id=? AND guid<>? AND "
-                       "sync_revision!=0 AND sync_state=0");
-        query.addInt64(storageNow()).addInt64(1).addInt64(id).addText(kNilGuid);
-        if (!execOrLog(db, query))
-            return false;
-        changed += db.changes();
-    }
+    if (!SyncRows(database_, kTable).removeRow(id, "name='', data=X''", &kNilGuid, &changed))
+        return false;
 
     if (changed == 0)
     {
@@ -334,91 +294,44 @@ bool ProfileStore::remove(qint64 id)
 
 Database::FindResult ProfileStore::findRowIdByGuid(const QString& guid, qint64* id) const
 {
-    return lookupRowIdByGuid(database_, "profiles", guid, id);
+    return SyncRows(database_, kTable).findRowIdByGuid(guid, id);
 }
 
 Database::FindResult ProfileStore::findGuidByRowId(qint64 id, QString* guid) const
 {
-    return lookupGuidByRowId(database_, "profiles", id, guid);
+    return SyncRows(database_, kTable).findGuidByRowId(id, guid);
 }
 
 bool ProfileStore::addEmptyRow(const QString& guid, qint64* id)
 {
-    CHECK(id);
-    *id = 0;
-    CHECK_DATABASE_VALID(database_, false);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "INSERT INTO profiles (id, guid, sync_state) VALUES (NULL, ?, ?)");
-    query.addText(guid).addInt64(2);
-    if (!execOrLog(db, query))
-        return false;
-    *id = db.lastInsertRowId();
-    return true;
+    return SyncRows(database_, kTable).addEmptyRow(guid, id);
 }
 
 Database::ReadResult ProfileStore::unsynced(QList<Unsynced>* profiles) const
 {
-    CHECK(profiles);
-    profiles->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "SELECT id, name, data, guid, modify_time, sync_revision, sync_dirty, "
-                   "sync_state FROM profiles WHERE sync_dirty!=0");
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        Unsynced entry;
-        entry.removed = query.columnInt64(7) == 1;
-        entry.sync_revision = query.columnInt64(5);
-        entry.sync_dirty = query.columnInt64(6);
-        if (entry.removed)
-        {
-            entry.config.id = query.columnInt64(0);
-            entry.config.guid = query.columnText(3);
-            entry.config.modify_time = query.columnInt64(4);
-        }
-        else if (!readProfile(query, &entry.config))
-        {
-            entry.unreadable = true;
-            result = Database::ReadResult::INCOMPLETE;
-        }
-        profiles->append(entry);
-    }
-
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    return SyncRows(database_, kTable)
+        .unsynced(kColumns, kColumnCount, profiles, readProfile, readProfileKeys);
 }
 
 bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConfig& profile,
                                  qint64 revision)
 {
-    if (!transaction.isActive())
+    if (!SyncRows::checkReceived(transaction, profile.isValid() && !profile.guid.isEmpty(),
+                                 revision))
     {
-        LOG(LS_ERROR) << "The transaction is not active";
-        return false;
-    }
-    if (!profile.isValid() || profile.guid.isEmpty() || revision < 1)
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
         return false;
     }
 
     SqlDatabase& db = database_.db();
     qint64 id = 0;
-    qint64 stored_revision = 0;
-    if (!lookupRevisionByGuid(db, "profiles", profile.guid, &id, &stored_revision))
+    const SyncRows::Received received =
+        SyncRows(database_, kTable).findReceivedRow(profile.guid, revision, &id);
+    if (received == SyncRows::Received::FAILED)
         return false;
+    if (received == SyncRows::Received::UNCHANGED)
+        return true;
 
-    if (id < 1)
+    if (received == SyncRows::Received::NEW)
     {
         SqlQuery query(db,
                        "INSERT INTO profiles (id, name, data, guid, modify_time, sync_revision) "
@@ -430,9 +343,6 @@ bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConf
             .addInt64(revision);
         return execOrLog(db, query);
     }
-
-    if (stored_revision == revision)
-        return true;
 
     SqlQuery query(db,
                    "UPDATE profiles SET name=?, data=?, modify_time=?, sync_revision=?, "

@@ -3,6 +3,7 @@
 
 #include "client/config/profile_config.h"
 #include "client/storage/database.h"
+#include "client/storage/sync_state.h"
 
 #include <QList>
 
@@ -14,14 +15,7 @@ class SyncTransaction;
 class ProfileStore
 {
 public:
-    struct Unsynced
-    {
-        ProfileConfig config;
-        bool removed = false;
-        bool unreadable = false;
-        qint64 sync_revision = 0;
-        qint64 sync_dirty = 0;
-    };
+    using Unsynced = ::Unsynced<ProfileConfig>;
 
     explicit ProfileStore(Database& database) : database_(database) {}
 

@@ -4,16 +4,19 @@
 #include "base/sql/sql_transaction.h"
 #include "base/peer/host_id.h"
 #include "client/storage/storage_util.h"
+#include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
 namespace
 {
 
-constexpr qint64 kStateRemoved = 1;
-
-#define FYREL_ROUTER_HOST_COLUMNS                                                   \
-    "SELECT host_id, data, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), " \
+#define FYREL_ROUTER_HOST_COLUMNS                                            \
+    "host_id, data, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), " \
     "IFNULL(profile_id, 0), modify_time"
+
+constexpr SqlTableName kTable = "router_hosts";
+constexpr SqlText kColumns = FYREL_ROUTER_HOST_COLUMNS;
+constexpr int kColumnCount = 6;
 
 bool readRouterHost(SqlQuery& query, RouterHostConfig* host)
 {
@@ -31,6 +34,12 @@ bool readRouterHost(SqlQuery& query, RouterHostConfig* host)
     return true;
 }
 
+void readRouterHostKeys(SqlQuery& query, RouterHostConfig* host)
+{
+    host->host_id = query.columnUInt64(0);
+    host->modify_time = query.columnInt64(5);
+}
+
 }  // namespace
 
 Database::FindResult RouterHostStore::find(uint64_t host_id, RouterHostConfig* host) const
@@ -40,19 +49,13 @@ Database::FindResult RouterHostStore::find(uint64_t host_id, RouterHostConfig* h
     CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   FYREL_ROUTER_HOST_COLUMNS " FROM router_hosts WHERE host_id=? AND sync_state=0");
+    SqlQuery query(db, "SELECT " FYREL_ROUTER_HOST_COLUMNS
+                       " FROM router_hosts WHERE host_id=? AND sync_state=0");
     query.addUInt64(host_id);
-    const Database::FindResult found = stepToRow(db, query);
-    if (found != Database::FindResult::FOUND)
-        return found;
-
-    if (!readRouterHost(query, host))
-    {
+    const Database::FindResult result = readOneRow(db, query, host, readRouterHost);
+    if (result == Database::FindResult::UNREADABLE)
         LOG(LS_ERROR) << "Unable to read the credentials of host" << host_id;
-        return Database::FindResult::UNREADABLE;
-    }
-    return Database::FindResult::FOUND;
+    return result;
 }
 
 std::optional<HostCredentials> RouterHostStore::credentials(uint64_t host_id) const
@@ -71,61 +74,14 @@ Database::ReadResult RouterHostStore::list(QList<RouterHostConfig>* hosts) const
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, FYREL_ROUTER_HOST_COLUMNS " FROM router_hosts WHERE sync_state=0");
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        RouterHostConfig host;
-        if (!readRouterHost(query, &host))
-            result = Database::ReadResult::INCOMPLETE;
-        hosts->append(host);
-    }
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    SqlQuery query(db, "SELECT " FYREL_ROUTER_HOST_COLUMNS " FROM router_hosts WHERE sync_state=0");
+    return readRows(db, query, hosts, readRouterHost);
 }
 
 Database::ReadResult RouterHostStore::unsynced(QList<Unsynced>* hosts) const
 {
-    CHECK(hosts);
-    hosts->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, FYREL_ROUTER_HOST_COLUMNS
-                   ", sync_revision, sync_dirty, sync_state FROM router_hosts WHERE sync_dirty!=0");
-
-    Database::ReadResult result = Database::ReadResult::OK;
-    SqlQuery::StepResult step;
-    while ((step = query.next()) == SqlQuery::ROW)
-    {
-        Unsynced entry;
-        entry.removed = query.columnInt64(8) == kStateRemoved;
-        entry.sync_revision = query.columnInt64(6);
-        entry.sync_dirty = query.columnInt64(7);
-        if (entry.removed)
-        {
-            entry.config.host_id = query.columnUInt64(0);
-            entry.config.modify_time = query.columnInt64(5);
-        }
-        else if (!readRouterHost(query, &entry.config))
-        {
-            entry.unreadable = true;
-            result = Database::ReadResult::INCOMPLETE;
-        }
-        hosts->append(entry);
-    }
-    if (step != SqlQuery::DONE)
-    {
-        LOG_QUERY_ERROR(db);
-        return Database::ReadResult::FAILED;
-    }
-    return result;
+    return SyncRows(database_, kTable)
+        .unsynced(kColumns, kColumnCount, hosts, readRouterHost, readRouterHostKeys);
 }
 
 bool RouterHostStore::add(const RouterHostConfig& host)
@@ -194,17 +150,8 @@ bool RouterHostStore::modify(const RouterHostConfig& host)
     {
         SqlQuery query(db, "SELECT data FROM router_hosts WHERE host_id=? AND sync_state=0");
         query.addUInt64(host.host_id);
-        switch (query.next())
-        {
-            case SqlQuery::ROW:
-                break;
-            case SqlQuery::DONE:
-                LOG(LS_ERROR) << "Credentials of router host" << host.host_id << "not found";
-                return false;
-            default:
-                LOG_QUERY_ERROR(db);
-                return false;
-        }
+        if (!stepToStoredRow(db, query, "Credentials of router host", host.host_id))
+            return false;
         if (!stored.setEncryptedData(query.columnBlob(0)))
         {
             LOG(LS_WARNING) << "Stored data of router host" << host.host_id
@@ -346,16 +293,8 @@ bool RouterHostStore::remove(uint64_t host_id)
 bool RouterHostStore::storeReceived(SyncTransaction& transaction, const RouterHostConfig& host,
                                     qint64 revision)
 {
-    if (!transaction.isActive())
-    {
-        LOG(LS_ERROR) << "The transaction is not active";
+    if (!SyncRows::checkReceived(transaction, host.isValid(), revision))
         return false;
-    }
-    if (!host.isValid() || revision < 1)
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
-        return false;
-    }
 
     std::optional<QByteArray> data = host.encryptedData();
     if (!data)

@@ -4,6 +4,7 @@
 #include "client/config/router_host_config.h"
 #include "client/storage/database.h"
 #include "client/storage/host_credentials.h"
+#include "client/storage/sync_state.h"
 
 #include <QList>
 
@@ -17,14 +18,7 @@ class SyncTransaction;
 class RouterHostStore
 {
 public:
-    struct Unsynced
-    {
-        RouterHostConfig config;
-        bool removed = false;
-        bool unreadable = false;
-        qint64 sync_revision = 0;
-        qint64 sync_dirty = 0;
-    };
+    using Unsynced = ::Unsynced<RouterHostConfig>;
 
     static constexpr qint64 kCheckInterval = 7 * 24 * 60 * 60;
     static constexpr int kOutdatedLimit = 10;

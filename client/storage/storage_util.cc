@@ -68,6 +68,24 @@ Database::FindResult stepToRow(SqlDatabase& db, SqlQuery& query)
     }
 }
 
+Database::ReadResult readEachRow(SqlDatabase& db, SqlQuery& query,
+                                 const std::function<bool(SqlQuery& query)>& row)
+{
+    Database::ReadResult result = Database::ReadResult::OK;
+    SqlQuery::StepResult step;
+    while ((step = query.next()) == SqlQuery::ROW)
+    {
+        if (!row(query))
+            result = Database::ReadResult::INCOMPLETE;
+    }
+    if (step != SqlQuery::DONE)
+    {
+        LOG_QUERY_ERROR(db);
+        return Database::ReadResult::FAILED;
+    }
+    return result;
+}
+
 Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, const QString& guid,
                                        qint64* id)
 {

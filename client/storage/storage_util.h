@@ -7,7 +7,11 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+
+#include <functional>
+#include <type_traits>
 
 class SqlQuery;
 class SqlTransaction;
@@ -49,18 +53,71 @@ Database::FindResult stepToRow(SqlDatabase& db, SqlQuery& query);
 // byte; logs a failure.
 bool writePrivateFile(const QString& path, const QByteArray& bytes);
 
-// The name of one of our own tables. The constructor runs only at compile time, so nothing read
-// at run time can end up in the SQL text this name is pasted into.
-class SqlTableName
+// A piece of our own SQL text: a table name, a column list. The constructor runs only at compile
+// time, so nothing read at run time can end up in the SQL text this piece is pasted into.
+class SqlText
 {
 public:
-    consteval SqlTableName(const char* name) : name_(name) {}
+    consteval SqlText(const char* text) : text_(text) {}
 
-    const char* name() const { return name_; }
+    const char* name() const { return text_; }
+    const char* text() const { return text_; }
 
 private:
-    const char* name_;
+    const char* text_;
 };
+
+using SqlTableName = SqlText;
+
+// Steps |query| to the live row a change starts from: true when it is there; false when it is
+// not (logged as "<what> <id> not found") or the step fails (logged).
+template <class Id>
+bool stepToStoredRow(SqlDatabase& db, SqlQuery& query, const char* what, Id id)
+{
+    switch (stepToRow(db, query))
+    {
+        case Database::FindResult::FOUND:
+            return true;
+        case Database::FindResult::NOT_FOUND:
+            LOG(LS_ERROR) << what << id << "not found";
+            return false;
+        default:
+            return false;
+    }
+}
+
+// Steps through every row of |query| and calls |row| on each. INCOMPLETE when |row| gave false
+// for any of them, FAILED (logged) when stepping failed.
+Database::ReadResult readEachRow(SqlDatabase& db, SqlQuery& query,
+                                 const std::function<bool(SqlQuery& query)>& row);
+
+// Every row of |query| into |list|, each read by |read|; a row that does not read whole is listed
+// all the same and makes the result INCOMPLETE.
+template <class Config>
+Database::ReadResult readRows(SqlDatabase& db, SqlQuery& query, QList<Config>* list,
+                              std::type_identity_t<bool (*)(SqlQuery&, Config*)> read)
+{
+    return readEachRow(db, query,
+                       [list, read](SqlQuery& row)
+                       {
+                           Config config;
+                           const bool whole = read(row, &config);
+                           list->append(config);
+                           return whole;
+                       });
+}
+
+// The one row |query| looks for, read by |read|: UNREADABLE when it is there but does not read
+// whole (the plain columns are filled all the same).
+template <class Config>
+Database::FindResult readOneRow(SqlDatabase& db, SqlQuery& query, Config* config,
+                                std::type_identity_t<bool (*)(SqlQuery&, Config*)> read)
+{
+    const Database::FindResult found = stepToRow(db, query);
+    if (found != Database::FindResult::FOUND)
+        return found;
+    return read(query, config) ? Database::FindResult::FOUND : Database::FindResult::UNREADABLE;
+}
 
 // The row id of the row of |table| with |guid| (any sync state); *id is 0 unless FOUND.
 Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, const QString& guid,

@@ -3,6 +3,7 @@
 #include "base/sql/sql_query.h"
 #include "client/config/profile_config.h"
 #include "client/storage/storage_util.h"
+#include "client/storage/sync_state.h"
 
 namespace
 {
@@ -73,12 +74,13 @@ bool SyncStore::discard()
 {
     CHECK(database().db().isTransactionActive());
 
+    constexpr qint64 kEmpty = sqlValue(SyncState::EMPTY);
     static const Statement kStatements[] = {
-        {"UPDATE credentials SET name='', data=X'', sync_revision=0, sync_dirty=0, sync_state=?", 2,
-         true, false, "Credentials discarded:"},
+        {"UPDATE credentials SET name='', data=X'', sync_revision=0, sync_dirty=0, sync_state=?",
+         kEmpty, true, false, "Credentials discarded:"},
         {"UPDATE profiles SET name='', data=X'', sync_revision=0, sync_dirty=0, sync_state=? "
          "WHERE guid<>?",
-         2, true, true, "Profiles discarded:"},
+         kEmpty, true, true, "Profiles discarded:"},
         {"UPDATE profiles SET sync_revision=0, sync_dirty=0 WHERE guid=?", 0, false, true, nullptr},
         {"DELETE FROM router_hosts", 0, false, false, "Router hosts discarded:"},
         {"DELETE FROM local_hosts", 0, false, false, "Local hosts discarded:"},

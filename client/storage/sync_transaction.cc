@@ -4,6 +4,7 @@
 #include "client/config/router_config.h"
 #include "client/storage/router_store.h"
 #include "client/storage/storage_util.h"
+#include "client/storage/sync_state.h"
 #include "client/storage/sync_store.h"
 
 SyncTransaction::SyncTransaction(Database& database) : database_(database) {}
@@ -167,7 +168,7 @@ bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const 
         SqlQuery query(db, sql);
         if (!addRecordId(*table, id, &query))
             return false;
-        query.addInt64(1);
+        query.addInt64(sqlValue(SyncState::REMOVED));
         return execOrLog(db, query);
     }
 
@@ -180,7 +181,7 @@ bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const 
     SqlQuery query(db, sql);
     if (!addRecordId(*table, id, &query))
         return false;
-    query.addInt64(storageNow()).addInt64(revision).addInt64(1);
+    query.addInt64(storageNow()).addInt64(revision).addInt64(sqlValue(SyncState::REMOVED));
     return execOrLog(db, query);
 }
 

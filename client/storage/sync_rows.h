@@ -1,0 +1,100 @@
+#ifndef CLIENT_STORAGE_SYNC_ROWS_H
+#define CLIENT_STORAGE_SYNC_ROWS_H
+
+#include "client/storage/database.h"
+#include "client/storage/storage_util.h"
+#include "client/storage/sync_state.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <type_traits>
+
+class SqlQuery;
+class SyncTransaction;
+
+// The synchronisation columns every address-book table has (sync_revision, sync_dirty,
+// sync_state) and the row operations the stores run on them alike: the empty rows that stand in
+// for records not received yet, tombstones, the list of changes not yet sent, and the checks
+// before a received record is stored. A value object for one table on the calling thread's
+// Database; keeps no state between calls.
+class SyncRows
+{
+public:
+    // Where a received record goes.
+    enum class Received
+    {
+        NEW,        // No row has its guid: insert it.
+        CHANGED,    // A row has it at another revision: overwrite that row.
+        UNCHANGED,  // The row already holds this revision: nothing to write.
+        FAILED      // The lookup failed (logged).
+    };
+
+    SyncRows(Database& database, SqlTableName table) : database_(database), table_(table) {}
+
+    // Refuses (logged) a received record when |transaction| is not open or the record is not
+    // |valid| or |revision| is not one the router gives.
+    static bool checkReceived(const SyncTransaction& transaction, bool valid, qint64 revision);
+
+    Database::FindResult findRowIdByGuid(const QString& guid, qint64* id) const;
+    Database::FindResult findGuidByRowId(qint64 id, QString* guid) const;
+
+    // Inserts a row in state EMPTY that holds |guid| alone; *id is its row id (0 on failure).
+    bool addEmptyRow(const QString& guid, qint64* id);
+
+    // Removes live row |id| inside the caller's transaction: deletes it when the router never had
+    // it, else empties it with |cleared| (a SET list) into a tombstone for the next exchange to
+    // send. A row with |except_guid| (when given) is left alone. *changed (when given) counts the
+    // rows either step touched.
+    bool removeRow(qint64 id, SqlText cleared, const QString* except_guid = nullptr,
+                   int* changed = nullptr);
+
+    // The row a record received with |revision| lands on: *id is its row id, 0 when NEW.
+    Received findReceivedRow(const QString& guid, qint64 revision, qint64* id) const;
+
+    // Every row with unsent changes. |columns| are the record's columns as |read| reads them
+    // (|column_count| of them); a tombstone is read by |read_keys| instead, which fills only what
+    // names the record. A live row that does not read whole is marked unreadable and makes the
+    // result INCOMPLETE.
+    template <class Config>
+    Database::ReadResult unsynced(
+        SqlText columns, int column_count, QList<Unsynced<Config>>* list,
+        std::type_identity_t<bool (*)(SqlQuery&, Config*)> read,
+        std::type_identity_t<void (*)(SqlQuery&, Config*)> read_keys) const
+    {
+        CHECK(list);
+        list->clear();
+        return forEachUnsynced(columns, column_count,
+                               [list, read, read_keys](SqlQuery& query, const SyncColumns& sync)
+                               {
+                                   Unsynced<Config> entry;
+                                   entry.removed = sync.state == SyncState::REMOVED;
+                                   entry.sync_revision = sync.revision;
+                                   entry.sync_dirty = sync.dirty;
+                                   if (entry.removed)
+                                       read_keys(query, &entry.config);
+                                   else
+                                       entry.unreadable = !read(query, &entry.config);
+                                   list->append(entry);
+                                   return !entry.unreadable;
+                               });
+    }
+
+private:
+    struct SyncColumns
+    {
+        qint64 revision = 0;
+        qint64 dirty = 0;
+        SyncState state = SyncState::LIVE;
+    };
+    using UnsyncedRow = std::function<bool(SqlQuery& query, const SyncColumns& sync)>;
+
+    Database::ReadResult forEachUnsynced(SqlText columns, int column_count,
+                                         const UnsyncedRow& row) const;
+
+    Database& database_;
+    const SqlTableName table_;
+};
+
+#endif  // CLIENT_STORAGE_SYNC_ROWS_H
