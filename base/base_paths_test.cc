@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -65,11 +67,11 @@ TEST(BasePathsTest, EnvironmentMatrix)
                                   (c.xdg_data_home ? c.xdg_data_home->constData() : "<unset>") +
                                   " HOME=" + (c.home ? c.home->constData() : "<unset>");
 
-        EXPECT_EQ(BasePaths::userHome(), c.user_home) << label;
-        EXPECT_EQ(BasePaths::genericUserDataDir(), c.generic) << label;
-        EXPECT_EQ(BasePaths::appUserDataDir(), c.app) << label;
-        EXPECT_EQ(BasePaths::genericConfigDir(), "/etc") << label;
-        EXPECT_EQ(BasePaths::appConfigDir(), "/etc/fyrel") << label;
+        EXPECT_EQ(BasePaths::userHome(), QString::fromUtf8(c.user_home)) << label;
+        EXPECT_EQ(BasePaths::genericUserDataDir(), QString::fromUtf8(c.generic)) << label;
+        EXPECT_EQ(BasePaths::appUserDataDir(), QString::fromUtf8(c.app)) << label;
+        EXPECT_EQ(BasePaths::genericConfigDir(), u"/etc"_s) << label;
+        EXPECT_EQ(BasePaths::appConfigDir(), u"/etc/fyrel"_s) << label;
     }
 }
 

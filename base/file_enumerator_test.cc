@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -52,26 +54,26 @@ TEST(FileEnumeratorTest, ListsFilesDirectoriesAndHiddenButNoLinks)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString root = dir.path();
-    ASSERT_TRUE(writeFile(root + "/a.txt", "hello"));
-    ASSERT_TRUE(writeFile(root + "/.hidden", "123456789"));
-    ASSERT_TRUE(QDir(root).mkdir("sub"));
-    ASSERT_TRUE(writeFile(root + "/sub/inner", "x"));
-    ASSERT_TRUE(QFile::link(root + "/a.txt", root + "/link-to-file"));
-    ASSERT_TRUE(QFile::link(root + "/sub", root + "/link-to-dir"));
-    ASSERT_TRUE(QFile::link(root + "/missing", root + "/dangling"));
-    ASSERT_TRUE(setMtime(root + "/a.txt", 1700000000));
-    ASSERT_TRUE(setMtime(root + "/sub", 86400));
+    ASSERT_TRUE(writeFile(root + u"/a.txt"_s, "hello"));
+    ASSERT_TRUE(writeFile(root + u"/.hidden"_s, "123456789"));
+    ASSERT_TRUE(QDir(root).mkdir(u"sub"_s));
+    ASSERT_TRUE(writeFile(root + u"/sub/inner"_s, "x"));
+    ASSERT_TRUE(QFile::link(root + u"/a.txt"_s, root + u"/link-to-file"_s));
+    ASSERT_TRUE(QFile::link(root + u"/sub"_s, root + u"/link-to-dir"_s));
+    ASSERT_TRUE(QFile::link(root + u"/missing"_s, root + u"/dangling"_s));
+    ASSERT_TRUE(setMtime(root + u"/a.txt"_s, 1700000000));
+    ASSERT_TRUE(setMtime(root + u"/sub"_s, 86400));
 
     const QMap<QString, Entry> entries = enumerate(root);
-    ASSERT_EQ(entries.keys(), QStringList({".hidden", "a.txt", "sub"}));
+    ASSERT_EQ(entries.keys(), QStringList({u".hidden"_s, u"a.txt"_s, u"sub"_s}));
 
-    EXPECT_FALSE(entries["a.txt"].is_directory);
-    EXPECT_EQ(entries["a.txt"].size, 5);
-    EXPECT_EQ(entries["a.txt"].mtime, 1700000000);
-    EXPECT_FALSE(entries[".hidden"].is_directory);
-    EXPECT_EQ(entries[".hidden"].size, 9);
-    EXPECT_TRUE(entries["sub"].is_directory);
-    EXPECT_EQ(entries["sub"].mtime, 86400);
+    EXPECT_FALSE(entries[u"a.txt"_s].is_directory);
+    EXPECT_EQ(entries[u"a.txt"_s].size, 5);
+    EXPECT_EQ(entries[u"a.txt"_s].mtime, 1700000000);
+    EXPECT_FALSE(entries[u".hidden"_s].is_directory);
+    EXPECT_EQ(entries[u".hidden"_s].size, 9);
+    EXPECT_TRUE(entries[u"sub"_s].is_directory);
+    EXPECT_EQ(entries[u"sub"_s].mtime, 86400);
 }
 
 TEST(FileEnumeratorTest, EmptyOrMissingDirectoryIsAtEndAtOnce)
@@ -79,21 +81,21 @@ TEST(FileEnumeratorTest, EmptyOrMissingDirectoryIsAtEndAtOnce)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     EXPECT_TRUE(FileEnumerator(dir.path()).isAtEnd());
-    EXPECT_TRUE(FileEnumerator(dir.path() + "/missing").isAtEnd());
-    ASSERT_TRUE(writeFile(dir.path() + "/plain", "x"));
-    EXPECT_TRUE(FileEnumerator(dir.path() + "/plain").isAtEnd());
+    EXPECT_TRUE(FileEnumerator(dir.path() + u"/missing"_s).isAtEnd());
+    ASSERT_TRUE(writeFile(dir.path() + u"/plain"_s, "x"));
+    EXPECT_TRUE(FileEnumerator(dir.path() + u"/plain"_s).isAtEnd());
 }
 
 TEST(FileEnumeratorTest, IsASnapshot)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(writeFile(dir.path() + "/one", "1"));
+    ASSERT_TRUE(writeFile(dir.path() + u"/one"_s, "1"));
     FileEnumerator enumerator(dir.path());
-    ASSERT_TRUE(writeFile(dir.path() + "/two", "2"));
+    ASSERT_TRUE(writeFile(dir.path() + u"/two"_s, "2"));
 
     ASSERT_FALSE(enumerator.isAtEnd());
-    EXPECT_EQ(enumerator.fileInfo().name(), "one");
+    EXPECT_EQ(enumerator.fileInfo().name(), u"one"_s);
     enumerator.advance();
     EXPECT_TRUE(enumerator.isAtEnd());
 }
@@ -102,7 +104,7 @@ TEST(FileEnumeratorTest, SizeAboveFourGigabytes)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.path() + "/sparse";
+    const QString path = dir.path() + u"/sparse"_s;
     // A sparse file: the full size without writing 5 GiB.
     const qint64 five_gib = 5LL * 1024 * 1024 * 1024;
     const int fd = open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0600);

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <utime.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ChildResult
@@ -33,7 +35,7 @@ ChildResult runChild(const QString& mode, const QString& log_dir,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& key : environment.keys())
     {
-        if (key.startsWith("FYREL_LOG") || key == "FYREL_MAX_LOG_FILE_AGE")
+        if (key.startsWith(u"FYREL_LOG"_s) || key == u"FYREL_MAX_LOG_FILE_AGE"_s)
             environment.remove(key);
     }
     for (const auto& [key, value] : env)
@@ -41,8 +43,8 @@ ChildResult runChild(const QString& mode, const QString& log_dir,
 
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + "/logging_test_child",
-                  { mode, log_dir });
+    process.start(QCoreApplication::applicationDirPath() + u"/logging_test_child"_s,
+                  {mode, log_dir});
     EXPECT_TRUE(process.waitForFinished(30000));
 
     ChildResult result;
@@ -53,7 +55,7 @@ ChildResult runChild(const QString& mode, const QString& log_dir,
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
 
-    static const QRegularExpression file_re("^file (.*)$", QRegularExpression::MultilineOption);
+    static const QRegularExpression file_re(u"^file (.*)$"_s, QRegularExpression::MultilineOption);
     auto match = file_re.match(result.out);
     if (match.hasMatch() && !match.captured(1).isEmpty())
     {
@@ -69,14 +71,14 @@ ChildResult runChild(const QString& mode, const QString& log_dir,
 QString maskTimes(QString text)
 {
     static const QRegularExpression time_re(
-        R"("\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2}\.\d{3}")");
-    return text.replace(time_re, "\"<T>\"");
+        QStringLiteral(R"("\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2}\.\d{3}")"));
+    return text.replace(time_re, u"\"<T>\""_s);
 }
 
 QStringList lineNumbers(const QString& out)
 {
     QStringList numbers;
-    for (const QString& line : out.split('\n'))
+    for (const QString& line : out.split(u'\n'))
     {
         if (!line.isEmpty() && line[0].isDigit())
             numbers.append(line);
@@ -88,29 +90,36 @@ QStringList lineNumbers(const QString& out)
 QString bodyLines(const QString& text)
 {
     QStringList kept;
-    for (const QString& line : text.split('\n'))
+    for (const QString& line : text.split(u'\n'))
     {
-        if (line.contains(" writeLines : ") || line.contains(" <function> : "))
+        if (line.contains(u" writeLines : "_s) || line.contains(u" <function> : "_s))
             kept.append(line);
     }
-    return kept.join('\n');
+    return kept.join(u'\n');
 }
 
 QString expectedLine(int index, const QStringList& numbers)
 {
     switch (index)
     {
-        case 0: return "\"TRACE\" \"<T>\" writeLines : " + numbers[0] + " ] trace line ";
-        case 1: return "\"INFO\" \"<T>\" writeLines : " + numbers[1] +
-                       " ] info \"quoted \\\"text\\\"\\\\\" 42 c ";
-        case 2: return "\"WARNING\" \"<T>\" writeLines : " + numbers[2] +
-                       " ] QStringList(\"a\",\"b\") ";
-        case 3: return "\"ERROR\" \"<T>\" writeLines : " + numbers[3] +
-                       " ] error \"func@file.cc:7\" ";
-        case 4: return "\"UNKNOWN\" \"<T>\" writeLines : " + numbers[4] + " ] odd severity ";
-        case 5: return "\"ERROR\" \"<T>\" writeLines : " + numbers[5] +
-                       " ] open failed : \"No such file or directory\" ";
-        case 6: return "\"WARNING\" \"<T>\" <function> : 0 ] \"qt warning\" ";
+        case 0:
+            return u"\"TRACE\" \"<T>\" writeLines : "_s + numbers[0] + u" ] trace line "_s;
+        case 1:
+            return u"\"INFO\" \"<T>\" writeLines : "_s + numbers[1] +
+                   u" ] info \"quoted \\\"text\\\"\\\\\" 42 c "_s;
+        case 2:
+            return u"\"WARNING\" \"<T>\" writeLines : "_s + numbers[2] +
+                   u" ] QStringList(\"a\",\"b\") "_s;
+        case 3:
+            return u"\"ERROR\" \"<T>\" writeLines : "_s + numbers[3] +
+                   u" ] error \"func@file.cc:7\" "_s;
+        case 4:
+            return u"\"UNKNOWN\" \"<T>\" writeLines : "_s + numbers[4] + u" ] odd severity "_s;
+        case 5:
+            return u"\"ERROR\" \"<T>\" writeLines : "_s + numbers[5] +
+                   u" ] open failed : \"No such file or directory\" "_s;
+        case 6:
+            return u"\"WARNING\" \"<T>\" <function> : 0 ] \"qt warning\" "_s;
     }
     return QString();
 }
@@ -120,7 +129,7 @@ QString expectedBody(const QList<int>& indexes, const QStringList& numbers)
     QStringList lines;
     for (int index : indexes)
         lines.append(expectedLine(index, numbers));
-    return lines.join('\n');
+    return lines.join(u'\n');
 }
 
 struct MatrixCase
@@ -140,11 +149,11 @@ TEST_P(LoggingMatrixTest, LinesAreByteExactInFileAndStderr)
 {
     const MatrixCase& param = GetParam();
     QTemporaryDir temp;
-    const QString dir = temp.path() + "/logs";
+    const QString dir = temp.path() + u"/logs"_s;
 
-    ChildResult result = runChild("lines", dir, param.env);
+    ChildResult result = runChild(u"lines"_s, dir, param.env);
     ASSERT_EQ(result.exit_code, 0) << qPrintable(result.err);
-    ASSERT_TRUE(result.out.contains("errno 2\n")) << "errno changed by a logging statement";
+    ASSERT_TRUE(result.out.contains(u"errno 2\n"_s)) << "errno changed by a logging statement";
 
     const QStringList numbers = lineNumbers(result.out);
     ASSERT_EQ(numbers.size(), 6);
@@ -157,7 +166,7 @@ TEST_P(LoggingMatrixTest, LinesAreByteExactInFileAndStderr)
         EXPECT_EQ(bodyLines(maskTimes(result.log_text)), expectedBody(param.file_lines, numbers));
         if (param.file_lines.contains(1))
         {
-            EXPECT_TRUE(result.log_text.endsWith(" ] Logging finished \n"));
+            EXPECT_TRUE(result.log_text.endsWith(u" ] Logging finished \n"_s));
         }
     }
     else
@@ -170,44 +179,62 @@ TEST_P(LoggingMatrixTest, LinesAreByteExactInFileAndStderr)
 INSTANTIATE_TEST_SUITE_P(
     Env, LoggingMatrixTest,
     testing::Values(
-        MatrixCase{ "defaults", {}, true, { 1, 2, 3, 4, 5, 6 }, { 3, 4, 5 } },
-        MatrixCase{ "all_to_both", { { "FYREL_LOG_LEVEL", "0" }, { "FYREL_LOG_TO_STDOUT", "1" } },
-                    true, { 0, 1, 2, 3, 4, 5, 6 }, { 0, 1, 2, 3, 4, 5, 6 } },
-        MatrixCase{ "negative_level", { { "FYREL_LOG_LEVEL", "-3" } },
-                    true, { 0, 1, 2, 3, 4, 5, 6 }, { 3, 4, 5 } },
-        MatrixCase{ "letters_level", { { "FYREL_LOG_LEVEL", "abc" } },
-                    true, { 1, 2, 3, 4, 5, 6 }, { 3, 4, 5 } },
-        MatrixCase{ "level_9_is_fatal_only", { { "FYREL_LOG_LEVEL", "9" } },
-                    true, { 4, 6 }, { 4 } },
-        MatrixCase{ "no_destinations", { { "FYREL_LOG_TO_FILE", "0" }, { "FYREL_LOG_TO_STDOUT", "0" } },
-                    false, {}, { 3, 4, 5 } },
-        MatrixCase{ "stderr_only", { { "FYREL_LOG_TO_FILE", "0" }, { "FYREL_LOG_TO_STDOUT", "1" } },
-                    false, {}, { 1, 2, 3, 4, 5, 6 } }),
+        MatrixCase{"defaults", {}, true, {1, 2, 3, 4, 5, 6}, {3, 4, 5}},
+        MatrixCase{"all_to_both",
+                   {{u"FYREL_LOG_LEVEL"_s, u"0"_s}, {u"FYREL_LOG_TO_STDOUT"_s, u"1"_s}},
+                   true,
+                   {0, 1, 2, 3, 4, 5, 6},
+                   {0, 1, 2, 3, 4, 5, 6}},
+        MatrixCase{"negative_level",
+                   {{u"FYREL_LOG_LEVEL"_s, u"-3"_s}},
+                   true,
+                   {0, 1, 2, 3, 4, 5, 6},
+                   {3, 4, 5}},
+        MatrixCase{"letters_level",
+                   {{u"FYREL_LOG_LEVEL"_s, u"abc"_s}},
+                   true,
+                   {1, 2, 3, 4, 5, 6},
+                   {3, 4, 5}},
+        MatrixCase{"level_9_is_fatal_only", {{u"FYREL_LOG_LEVEL"_s, u"9"_s}}, true, {4, 6}, {4}},
+        MatrixCase{"no_destinations",
+                   {{u"FYREL_LOG_TO_FILE"_s, u"0"_s}, {u"FYREL_LOG_TO_STDOUT"_s, u"0"_s}},
+                   false,
+                   {},
+                   {3, 4, 5}},
+        MatrixCase{"stderr_only",
+                   {{u"FYREL_LOG_TO_FILE"_s, u"0"_s}, {u"FYREL_LOG_TO_STDOUT"_s, u"1"_s}},
+                   false,
+                   {},
+                   {1, 2, 3, 4, 5, 6}}),
     [](const testing::TestParamInfo<MatrixCase>& info) { return std::string(info.param.name); });
 
 TEST(LoggingTest, StartLinesAndPrivateFiles)
 {
     QTemporaryDir temp;
-    const QString dir = temp.path() + "/state/fyrel/logs";
-    ChildResult result = runChild("lines", dir, {});
+    const QString dir = temp.path() + u"/state/fyrel/logs"_s;
+    ChildResult result = runChild(u"lines"_s, dir, {});
     ASSERT_EQ(result.exit_code, 0);
 
     const QString text = maskTimes(result.log_text);
     EXPECT_TRUE(text.contains(QRegularExpression(
-        R"(^"INFO" "<T>" initLogging : \d+ \] Executable file: ".*logging_test_child" $)",
+        QStringLiteral(
+            R"(^"INFO" "<T>" initLogging : \d+ \] Executable file: ".*logging_test_child" $)"),
         QRegularExpression::MultilineOption)));
-    EXPECT_TRUE(text.contains(" ] Logging file: \"" + result.log_path + "\" \n"));
-    EXPECT_TRUE(text.contains(" ] Logging level: 1 \n"));
-    EXPECT_TRUE(text.contains(" ] Debug build: No \n"));
+    EXPECT_TRUE(text.contains(u" ] Logging file: \""_s + result.log_path + u"\" \n"_s));
+    EXPECT_TRUE(text.contains(u" ] Logging level: 1 \n"_s));
+    EXPECT_TRUE(text.contains(u" ] Debug build: No \n"_s));
 
     // The file name: directory, executable name and start time.
-    EXPECT_TRUE(QRegularExpression(R"(/logging_test_child-\d{8}-\d{6}\.\d{3}\.log$)")
-                    .match(result.log_path).hasMatch()) << qPrintable(result.log_path);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(/logging_test_child-\d{8}-\d{6}\.\d{3}\.log$)"))
+            .match(result.log_path)
+            .hasMatch())
+        << qPrintable(result.log_path);
 
     struct stat st;
     ASSERT_EQ(stat(qPrintable(result.log_path), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    for (const QString& created : { temp.path() + "/state", temp.path() + "/state/fyrel", dir })
+    for (const QString& created : {temp.path() + u"/state"_s, temp.path() + u"/state/fyrel"_s, dir})
     {
         ASSERT_EQ(stat(qPrintable(created), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u) << qPrintable(created);
@@ -240,65 +267,73 @@ TEST_P(LoggingRetentionTest, DeletesOnlyLogFilesOlderThanTheCutOff)
 {
     QTemporaryDir temp;
     const QString dir = temp.path();
-    makeOldFile(dir + "/other-13.log", 13);
-    makeOldFile(dir + "/other-15.log", 15);
-    makeOldFile(dir + "/other-300.log", 300);
-    makeOldFile(dir + "/other-400.log", 400);
-    makeOldFile(dir + "/notes-400.txt", 400);
+    makeOldFile(dir + u"/other-13.log"_s, 13);
+    makeOldFile(dir + u"/other-15.log"_s, 15);
+    makeOldFile(dir + u"/other-300.log"_s, 300);
+    makeOldFile(dir + u"/other-400.log"_s, 400);
+    makeOldFile(dir + u"/notes-400.txt"_s, 400);
 
-    ChildResult result = runChild("lines", dir, GetParam().env);
+    ChildResult result = runChild(u"lines"_s, dir, GetParam().env);
     ASSERT_EQ(result.exit_code, 0);
     EXPECT_TRUE(QFile::exists(result.log_path));
     for (const QString& name : GetParam().kept)
-        EXPECT_TRUE(QFile::exists(dir + "/" + name)) << qPrintable(name);
+        EXPECT_TRUE(QFile::exists(dir + u"/"_s + name)) << qPrintable(name);
     for (const QString& name : GetParam().removed)
-        EXPECT_FALSE(QFile::exists(dir + "/" + name)) << qPrintable(name);
+        EXPECT_FALSE(QFile::exists(dir + u"/"_s + name)) << qPrintable(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ages, LoggingRetentionTest,
-    testing::Values(
-        RetentionCase{ "default_14_days", {}, { "other-13.log", "notes-400.txt" },
-                       { "other-15.log", "other-300.log", "other-400.log" } },
-        RetentionCase{ "zero_keeps_all", { { "FYREL_MAX_LOG_FILE_AGE", "0" } },
-                       { "other-13.log", "other-15.log", "other-300.log", "other-400.log" }, {} },
-        RetentionCase{ "negative_keeps_all", { { "FYREL_MAX_LOG_FILE_AGE", "-5" } },
-                       { "other-13.log", "other-400.log" }, {} },
-        RetentionCase{ "1000_acts_as_366", { { "FYREL_MAX_LOG_FILE_AGE", "1000" } },
-                       { "other-13.log", "other-15.log", "other-300.log", "notes-400.txt" },
-                       { "other-400.log" } }),
+    testing::Values(RetentionCase{"default_14_days",
+                                  {},
+                                  {u"other-13.log"_s, u"notes-400.txt"_s},
+                                  {u"other-15.log"_s, u"other-300.log"_s, u"other-400.log"_s}},
+                    RetentionCase{"zero_keeps_all",
+                                  {{u"FYREL_MAX_LOG_FILE_AGE"_s, u"0"_s}},
+                                  {u"other-13.log"_s, u"other-15.log"_s, u"other-300.log"_s,
+                                   u"other-400.log"_s},
+                                  {}},
+                    RetentionCase{"negative_keeps_all",
+                                  {{u"FYREL_MAX_LOG_FILE_AGE"_s, u"-5"_s}},
+                                  {u"other-13.log"_s, u"other-400.log"_s},
+                                  {}},
+                    RetentionCase{"1000_acts_as_366",
+                                  {{u"FYREL_MAX_LOG_FILE_AGE"_s, u"1000"_s}},
+                                  {u"other-13.log"_s, u"other-15.log"_s, u"other-300.log"_s,
+                                   u"notes-400.txt"_s},
+                                  {u"other-400.log"_s}}),
     [](const testing::TestParamInfo<RetentionCase>& info) { return std::string(info.param.name); });
 
 TEST(LoggingTest, FailedCheckStopsOnTrapWithoutCrashReport)
 {
-    for (const QString& mode : { QString("check"), QString("check_eq") })
+    for (const QString& mode : {u"check"_s, u"check_eq"_s})
     {
         QTemporaryDir temp;
         ChildResult result = runChild(mode, temp.path(), {});
         EXPECT_EQ(result.signal, SIGTRAP) << qPrintable(mode);
-        EXPECT_FALSE(result.err.contains("CRASH REPORT"));
-        EXPECT_FALSE(result.log_text.contains("CRASH REPORT"));
+        EXPECT_FALSE(result.err.contains(u"CRASH REPORT"_s));
+        EXPECT_FALSE(result.log_text.contains(u"CRASH REPORT"_s));
 
-        const QString expected = mode == "check"
-            ? QString(" ] Check failed:  value == 100 .  extra \n")
-            : QString(" ] Check failed:  \"argc == 100  ( 3  vs.  100 ) \" \n");
+        const QString expected = mode == u"check"_s
+                                     ? u" ] Check failed:  value == 100 .  extra \n"_s
+                                     : u" ] Check failed:  \"argc == 100  ( 3  vs.  100 ) \" \n"_s;
         EXPECT_TRUE(result.err.contains(expected)) << qPrintable(result.err);
         EXPECT_TRUE(result.log_text.contains(expected)) << qPrintable(result.log_text);
-        EXPECT_TRUE(maskTimes(result.err).contains("\"FATAL\" \"<T>\" main : "));
+        EXPECT_TRUE(maskTimes(result.err).contains(u"\"FATAL\" \"<T>\" main : "_s));
     }
 }
 
 TEST(LoggingTest, SegvWritesCrashReportToLogAndStderr)
 {
     QTemporaryDir temp;
-    ChildResult result = runChild("segv", temp.path(), {});
+    ChildResult result = runChild(u"segv"_s, temp.path(), {});
     EXPECT_EQ(result.signal, SIGSEGV);
 
     const QString report =
         "=========================== CRASH REPORT ===========================\n"
         "  Signal     : SIGSEGV (11)\n"
         "  Code       : 1\n"
-        "  Address    : 0x0000000000000010\n\n";
+        u"  Address    : 0x0000000000000010\n\n"_s;
     EXPECT_TRUE(result.err.contains(report)) << qPrintable(result.err);
     EXPECT_TRUE(result.log_text.endsWith(report)) << qPrintable(result.log_text);
 }
@@ -306,30 +341,30 @@ TEST(LoggingTest, SegvWritesCrashReportToLogAndStderr)
 TEST(LoggingTest, AbortReportsNegativeCode)
 {
     QTemporaryDir temp;
-    ChildResult result = runChild("abort", temp.path(), {});
+    ChildResult result = runChild(u"abort"_s, temp.path(), {});
     EXPECT_EQ(result.signal, SIGABRT);
-    EXPECT_TRUE(result.err.contains("  Signal     : SIGABRT (6)\n  Code       : -6\n"))
+    EXPECT_TRUE(result.err.contains(u"  Signal     : SIGABRT (6)\n  Code       : -6\n"_s))
         << qPrintable(result.err);
 }
 
 TEST(LoggingTest, CrashAfterShutdownGoesToStderrOnly)
 {
     QTemporaryDir temp;
-    ChildResult result = runChild("after_shutdown", temp.path(), {});
+    ChildResult result = runChild(u"after_shutdown"_s, temp.path(), {});
     EXPECT_EQ(result.signal, SIGSEGV);
-    EXPECT_TRUE(result.err.contains("CRASH REPORT"));
-    EXPECT_FALSE(result.log_text.contains("CRASH REPORT"));
-    EXPECT_TRUE(result.log_text.contains("Logging finished"));
+    EXPECT_TRUE(result.err.contains(u"CRASH REPORT"_s));
+    EXPECT_FALSE(result.log_text.contains(u"CRASH REPORT"_s));
+    EXPECT_TRUE(result.log_text.contains(u"Logging finished"_s));
 }
 
 TEST(LoggingTest, ErrnoPreservedAcrossStatementsFromManyThreads)
 {
     QTemporaryDir temp;
-    ChildResult result = runChild("errno", temp.path(), { { "FYREL_LOG_LEVEL", "0" } });
+    ChildResult result = runChild(u"errno"_s, temp.path(), {{u"FYREL_LOG_LEVEL"_s, u"0"_s}});
     EXPECT_EQ(result.exit_code, 0) << qPrintable(result.out);
-    EXPECT_TRUE(result.out.contains("failures 0"));
+    EXPECT_TRUE(result.out.contains(u"failures 0"_s));
     // Every line made it whole into the file.
-    EXPECT_EQ(result.log_text.count(" ] with error : "), 8 * 200);
+    EXPECT_EQ(result.log_text.count(u" ] with error : "_s), 8 * 200);
 }
 
 TEST(LoggingTest, DefaultDirectoryRules)
@@ -345,7 +380,10 @@ TEST(LoggingTest, DefaultDirectoryRules)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(defaultLogFileDirFor(c.euid, c.prefix, c.xdg, c.home, "/tmp"), QString(c.expected))
+        EXPECT_EQ(
+            defaultLogFileDirFor(c.euid, QString::fromUtf8(c.prefix), QString::fromUtf8(c.xdg),
+                                 QString::fromUtf8(c.home), u"/tmp"_s),
+            QString::fromUtf8(c.expected))
             << c.euid << " " << c.prefix;
     }
 }
@@ -353,19 +391,19 @@ TEST(LoggingTest, DefaultDirectoryRules)
 TEST(LoggingTest, LocationAndSeverityTexts)
 {
     EXPECT_EQ(Location::createFromHere("run", "/src/base/net/tcp_channel.cc", 42).toString(),
-              "run@tcp_channel.cc:42");
-    EXPECT_EQ(Location::createFromHere("run", "C:\\src\\win.cc", 3).toString(), "run@win.cc:3");
-    EXPECT_EQ(Location::createFromHere("run", "plain.h", 1).toString(), "run@plain.h:1");
-    EXPECT_EQ(severityName(0), "TRACE");
-    EXPECT_EQ(severityName(4), "FATAL");
-    EXPECT_EQ(severityName(7), "UNKNOWN");
-    EXPECT_EQ(severityName(-1), "UNKNOWN");
+              u"run@tcp_channel.cc:42"_s);
+    EXPECT_EQ(Location::createFromHere("run", "C:\\src\\win.cc", 3).toString(), u"run@win.cc:3"_s);
+    EXPECT_EQ(Location::createFromHere("run", "plain.h", 1).toString(), u"run@plain.h:1"_s);
+    EXPECT_EQ(severityName(0), u"TRACE"_s);
+    EXPECT_EQ(severityName(4), u"FATAL"_s);
+    EXPECT_EQ(severityName(7), u"UNKNOWN"_s);
+    EXPECT_EQ(severityName(-1), u"UNKNOWN"_s);
 
     QString text;
     QDebug(&text) << std::make_error_code(std::errc::connection_refused);
-    EXPECT_EQ(text, "\"Connection refused\" ( 111 ) ");
+    EXPECT_EQ(text, u"\"Connection refused\" ( 111 ) "_s);
     EXPECT_EQ(*std::unique_ptr<QString>(makeCheckOpString(1LL, 2, "a == b")),
-              "a == b  ( 1  vs.  2 ) ");
+              u"a == b  ( 1  vs.  2 ) "_s);
 }
 
 } // namespace

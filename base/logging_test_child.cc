@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Writes through an address the optimiser cannot see, so the fault happens exactly there.
@@ -31,9 +33,9 @@ void writeLines()
     lines.push_back(__LINE__ + 1);
     LOG(LS_TRACE) << "trace line";
     lines.push_back(__LINE__ + 1);
-    LOG(LS_INFO) << "info" << QString("quoted \"text\"\\") << 42 << 'c';
+    LOG(LS_INFO) << "info" << u"quoted \"text\"\\"_s << 42 << 'c';
     lines.push_back(__LINE__ + 1);
-    LOG(LS_WARNING) << QStringList{ "a", "b" };
+    LOG(LS_WARNING) << QStringList{u"a"_s, u"b"_s};
     lines.push_back(__LINE__ + 1);
     LOG(LS_ERROR) << "error" << Location::createFromHere("func", "C:\\dir\\file.cc", 7);
     lines.push_back(__LINE__ + 1);
@@ -91,34 +93,34 @@ int main(int argc, char* argv[])
     fflush(stdout);
 
     int result = 0;
-    if (mode == "lines")
+    if (mode == u"lines"_s)
     {
         writeLines();
     }
-    else if (mode == "errno")
+    else if (mode == u"errno"_s)
     {
         result = errnoThreads();
     }
-    else if (mode == "check")
+    else if (mode == u"check"_s)
     {
         int value = argc;
         CHECK(value == 100) << "extra";
     }
-    else if (mode == "check_eq")
+    else if (mode == u"check_eq"_s)
     {
         CHECK_EQ(argc, 100);
     }
-    else if (mode == "segv")
+    else if (mode == u"segv"_s)
     {
         fflush(stdout);
         crashAt(0x10);
     }
-    else if (mode == "abort")
+    else if (mode == u"abort"_s)
     {
         fflush(stdout);
         abort();
     }
-    else if (mode == "after_shutdown")
+    else if (mode == u"after_shutdown"_s)
     {
         shutdownLogging();
         fflush(stdout);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(SmallUtilsTest, StrTrimmed)
@@ -47,7 +49,7 @@ TEST(SmallUtilsTest, AlignedAlloc)
 
 TEST(SmallUtilsTest, SystemErrorAndScopedClear)
 {
-    EXPECT_EQ(SystemError(ENOENT).toString(), "No such file or directory");
+    EXPECT_EQ(SystemError(ENOENT).toString(), u"No such file or directory"_s);
     errno = EACCES;
     EXPECT_EQ(SystemError::last().code(), EACCES);
     {
@@ -60,11 +62,11 @@ TEST(SmallUtilsTest, SystemErrorAndScopedClear)
 
 TEST(SmallUtilsTest, Versions)
 {
-    EXPECT_EQ(kCurrentVersion.toString(), "3.6.1");
-    EXPECT_EQ(kMinimumSupportedVersion.toString(), "3.0.0");
+    EXPECT_EQ(kCurrentVersion.toString(), u"3.6.1"_s);
+    EXPECT_EQ(kMinimumSupportedVersion.toString(), u"3.0.0"_s);
     EXPECT_LT(kVersion_3_0_34, kVersion_3_2_0);
     EXPECT_LT(kVersion_3_3_0, kCurrentVersion);
-    EXPECT_EQ(productVersionString(), "3.6.1." + QString::number(buildNumber()));
+    EXPECT_EQ(productVersionString(), u"3.6.1."_s + QString::number(buildNumber()));
 }
 
 TEST(SmallUtilsTest, PrivilegedForRootNotForNobody)
@@ -78,9 +80,9 @@ TEST(SmallUtilsTest, PrivilegedForRootNotForNobody)
 
     // The same check in a process of an ordinary user.
     QProcess process;
-    process.start("setpriv", { "--reuid=65534", "--regid=65534", "--clear-groups",
-                               QCoreApplication::applicationFilePath(),
-                               "--gtest_filter=SmallUtilsTest.PrivilegedForRootNotForNobody" });
+    process.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                                 QCoreApplication::applicationFilePath(),
+                                 u"--gtest_filter=SmallUtilsTest.PrivilegedForRootNotForNobody"_s});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
 }

@@ -13,6 +13,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -50,9 +52,9 @@ protected:
     {
         QProcess python;
         python.start(test::python3(),
-                     {"-c",
-                      "import hashlib,sys; "
-                      "sys.stdout.write(hashlib.sha256(sys.stdin.buffer.read()).hexdigest())"});
+                     {u"-c"_s,
+                      u"import hashlib,sys; "_s
+                      u"sys.stdout.write(hashlib.sha256(sys.stdin.buffer.read()).hexdigest())"_s});
         if (!python.waitForStarted())
             return QByteArray();
         python.write(text);
@@ -77,43 +79,43 @@ TEST_F(SysInfoTest, PrettyNameFromOsRelease)
         QString expected;
     } cases[] = {
         {"NAME=Debian\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n",
-         "Debian GNU/Linux 12 (bookworm)"},
-        {"PRETTY_NAME='Single Quoted'\n", "Single Quoted"},
-        {"PRETTY_NAME=\"Only opening\n", "\"Only opening"},
-        {"PRETTY_NAME=\"\n", "\""},
-        {"PRETTY_NAME='\"\n", "'\""},
-        {"PRETTY_NAME=Plain words  \n", "Plain words"},
-        {"   PRETTY_NAME=Indented\n", "Indented"},
-        {"PRETTY_NAME =Spaced\nPRETTY_NAME=Second\n", "Second"},
+         u"Debian GNU/Linux 12 (bookworm)"_s},
+        {"PRETTY_NAME='Single Quoted'\n", u"Single Quoted"_s},
+        {"PRETTY_NAME=\"Only opening\n", u"\"Only opening"_s},
+        {"PRETTY_NAME=\"\n", u"\""_s},
+        {"PRETTY_NAME='\"\n", u"'\""_s},
+        {"PRETTY_NAME=Plain words  \n", u"Plain words"_s},
+        {"   PRETTY_NAME=Indented\n", u"Indented"_s},
+        {"PRETTY_NAME =Spaced\nPRETTY_NAME=Second\n", u"Second"_s},
         {"pretty_name=lower\n", system_name},
         {"PRETTY_NAME=\n", system_name},
         {"PRETTY_NAME=\"\"\n", system_name},
         {"NAME=Nothing pretty\n\n# comment\n", system_name},
-        {"PRETTY_NAME=First\nPRETTY_NAME=Later\n", "First"},
+        {"PRETTY_NAME=First\nPRETTY_NAME=Later\n", u"First"_s},
         {"PRETTY_NAME=\"Stra\xc3\x9f"
          "e OS\"\n",
          QString::fromUtf8("Stra\xc3\x9f"
                            "e OS")},
-        {"PRETTY_NAME=a=b\n", "a=b"},
+        {"PRETTY_NAME=a=b\n", u"a=b"_s},
     };
     for (const auto& c : cases)
     {
-        writeFile("/etc/os-release", c.content);
+        writeFile(u"/etc/os-release"_s, c.content);
         EXPECT_EQ(SysInfo::operatingSystemNameFrom(root()), c.expected) << c.content.constData();
     }
 }
 
 TEST_F(SysInfoTest, UsrLibOsReleaseOnlyWhenEtcIsMissing)
 {
-    writeFile("/usr/lib/os-release", "PRETTY_NAME=\"From usr lib\"\n");
-    EXPECT_EQ(SysInfo::operatingSystemNameFrom(root()), "From usr lib");
+    writeFile(u"/usr/lib/os-release"_s, "PRETTY_NAME=\"From usr lib\"\n");
+    EXPECT_EQ(SysInfo::operatingSystemNameFrom(root()), u"From usr lib"_s);
 
     // An /etc file without a name still wins over /usr/lib: the kernel name is used then.
-    writeFile("/etc/os-release", "NAME=x\n");
+    writeFile(u"/etc/os-release"_s, "NAME=x\n");
     EXPECT_EQ(SysInfo::operatingSystemNameFrom(root()), unameSystemName());
 
-    writeFile("/etc/os-release", "PRETTY_NAME=From etc\n");
-    EXPECT_EQ(SysInfo::operatingSystemNameFrom(root()), "From etc");
+    writeFile(u"/etc/os-release"_s, "PRETTY_NAME=From etc\n");
+    EXPECT_EQ(SysInfo::operatingSystemNameFrom(root()), u"From etc"_s);
 }
 
 TEST_F(SysInfoTest, NoOsReleaseGivesKernelName)
@@ -138,7 +140,9 @@ TEST_F(SysInfoTest, ArchitectureNormalisation)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(SysInfo::normalizedArchitecture(c.machine, c.system), c.expected)
+        EXPECT_EQ(
+            SysInfo::normalizedArchitecture(QLatin1String(c.machine), QLatin1String(c.system)),
+            QLatin1String(c.expected))
             << c.machine << " " << c.system;
     }
 }
@@ -168,23 +172,23 @@ TEST_F(SysInfoTest, HardwareIdSourcesInOrder)
 
     EXPECT_TRUE(SysInfo::hardwareIdFrom(root()).isEmpty());
 
-    writeFile("/var/lib/dbus/machine-id", dbus_id + "\n");
+    writeFile(u"/var/lib/dbus/machine-id"_s, dbus_id + "\n");
     EXPECT_EQ(SysInfo::hardwareIdFrom(root()), referenceSha256(dbus_id));
 
     // An empty or blank machine-id is passed over.
-    writeFile("/etc/machine-id", " \n");
+    writeFile(u"/etc/machine-id"_s, " \n");
     EXPECT_EQ(SysInfo::hardwareIdFrom(root()), referenceSha256(dbus_id));
 
     // Trailing white space does not change the identity.
-    writeFile("/etc/machine-id", machine_id + "  \n\n");
+    writeFile(u"/etc/machine-id"_s, machine_id + "  \n\n");
     const QByteArray from_machine_id = SysInfo::hardwareIdFrom(root());
     EXPECT_EQ(from_machine_id.size(), 32);
     EXPECT_EQ(from_machine_id, referenceSha256(machine_id));
-    writeFile("/etc/machine-id", machine_id);
+    writeFile(u"/etc/machine-id"_s, machine_id);
     EXPECT_EQ(SysInfo::hardwareIdFrom(root()), from_machine_id);
 
     // What only root can read (the firmware UUID) gives another identity than the machine-id.
-    writeFile("/sys/class/dmi/id/product_uuid", uuid + "\n");
+    writeFile(u"/sys/class/dmi/id/product_uuid"_s, uuid + "\n");
     const QByteArray from_uuid = SysInfo::hardwareIdFrom(root());
     EXPECT_EQ(from_uuid, referenceSha256(uuid));
     EXPECT_NE(from_uuid, from_machine_id);
@@ -193,19 +197,19 @@ TEST_F(SysInfoTest, HardwareIdSourcesInOrder)
 TEST_F(SysInfoTest, UnopenableSourceIsPassedOver)
 {
     // A directory cannot be opened as a file, like product_uuid for an ordinary user.
-    makeDirectory("/sys/class/dmi/id/product_uuid");
-    writeFile("/etc/machine-id", "abc\n");
+    makeDirectory(u"/sys/class/dmi/id/product_uuid"_s);
+    writeFile(u"/etc/machine-id"_s, "abc\n");
     EXPECT_EQ(SysInfo::hardwareIdFrom(root()), referenceSha256("abc"));
 }
 
 TEST_F(SysInfoTest, HardwareIdReadsOneBoundedLine)
 {
     // Only the first line counts, and at most 255 bytes of it (a 256-byte buffer with its NUL).
-    writeFile("/etc/machine-id", "first\nsecond\n");
+    writeFile(u"/etc/machine-id"_s, "first\nsecond\n");
     EXPECT_EQ(SysInfo::hardwareIdFrom(root()), referenceSha256("first"));
 
     const QByteArray long_line(1000, 'x');
-    writeFile("/etc/machine-id", long_line);
+    writeFile(u"/etc/machine-id"_s, long_line);
     const QByteArray id = SysInfo::hardwareIdFrom(root());
     EXPECT_EQ(id, referenceSha256(long_line.left(255)));
 }

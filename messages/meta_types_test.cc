@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -175,7 +177,7 @@ class Carrier : public QObject
     Q_OBJECT
 
 public:
-signals:
+Q_SIGNALS:
     void sig_variant(const QVariant& value);
     void sig_version(const proto::peer::Version& version);
     void sig_sessionType(proto::peer::SessionType type);
@@ -270,21 +272,21 @@ TEST(MessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
     {
         proto::peer::Version version;
         version.set_major(3);
-        emit carrier.sig_version(version);
+        Q_EMIT carrier.sig_version(version);
         version.set_major(4);  // the queued copy is independent of the sender's value
     }
-    emit carrier.sig_sessionType(proto::peer::SESSION_TYPE_CHAT);
+    Q_EMIT carrier.sig_sessionType(proto::peer::SESSION_TYPE_CHAT);
     proto::clipboard::Event event;
     event.add_format()->set_mime_type("text/html");
-    emit carrier.sig_event(event);
-    emit carrier.sig_frameError(proto::video::ERROR_CODE_SCREEN_LOCKED);
-    emit carrier.sig_powerControl(proto::power::Control::ACTION_LOCK, false);
+    Q_EMIT carrier.sig_event(event);
+    Q_EMIT carrier.sig_frameError(proto::video::ERROR_CODE_SCREEN_LOCKED);
+    Q_EMIT carrier.sig_powerControl(proto::power::Control::ACTION_LOCK, false);
     proto::file_transfer::List list;
     list.add_item()->set_name("a");
-    emit carrier.sig_list(list);
+    Q_EMIT carrier.sig_list(list);
     proto::chat::Message message;
     message.set_text("over QVariant");
-    emit carrier.sig_variant(QVariant::fromValue(message));
+    Q_EMIT carrier.sig_variant(QVariant::fromValue(message));
 
     ASSERT_TRUE(test::waitFor([&] { return receiver.texts.size() == 7; }));
     thread.quit();
@@ -292,15 +294,15 @@ TEST(MessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
 
     for (QThread* t : receiver.threads) EXPECT_EQ(t, &thread);
     const QStringList expected = {
-        "Version( major: 3 minor: 0 patch: 0 revision: 0 )",
-        "SESSION_TYPE_CHAT",
-        "Event( format# 0 : Format( mime_type: \"text/html\" data: \"\" ) )",
-        "ERROR_CODE_SCREEN_LOCKED",
-        "ACTION_LOCK",
-        "List( item# 0 : Item( name: \"a\" size: 0 modification_time: 0 is_directory: false ) )",
+        u"Version( major: 3 minor: 0 patch: 0 revision: 0 )"_s,
+        u"SESSION_TYPE_CHAT"_s,
+        u"Event( format# 0 : Format( mime_type: \"text/html\" data: \"\" ) )"_s,
+        u"ERROR_CODE_SCREEN_LOCKED"_s,
+        u"ACTION_LOCK"_s,
+        u"List( item# 0 : Item( name: \"a\" size: 0 modification_time: 0 is_directory: false ) )"_s,
         // QVariant's own printer puts the stream into no-space mode, which the printers keep.
-        "QVariant(proto::chat::Message, Message(timestamp:0source:\"\"target:\"\"text:\"over "
-        "QVariant\"))",
+        u"QVariant(proto::chat::Message, Message(timestamp:0source:\"\"target:\"\"text:\"over "_s
+        u"QVariant\"))"_s,
     };
     ASSERT_EQ(receiver.texts.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)

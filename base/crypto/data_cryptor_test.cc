@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -42,10 +44,10 @@ TEST(DataCryptorTest, BlobsInterchangeWithIndependentAesGcm)
         EXPECT_EQ(blob->size(), plain.size() + 28);
         ours.append(hex(*blob));
     }
-    QJsonArray opened = test::runCryptoReference({{"op", "blob_open"},
-                                                  {"key", hex(testKey().toByteArray())},
-                                                  {"ad", hex(ad)},
-                                                  {"blobs", ours}})["plains"]
+    QJsonArray opened = test::runCryptoReference({{u"op"_s, u"blob_open"_s},
+                                                  {u"key"_s, hex(testKey().toByteArray())},
+                                                  {u"ad"_s, hex(ad)},
+                                                  {u"blobs"_s, ours}})[u"plains"_s]
                             .toArray();
     ASSERT_EQ(opened.size(), plains.size());
     for (int i = 0; i < plains.size(); ++i)
@@ -54,10 +56,10 @@ TEST(DataCryptorTest, BlobsInterchangeWithIndependentAesGcm)
     // Sealed by the reference, opened here.
     QJsonArray list;
     for (const QByteArray& plain : plains) list.append(hex(plain));
-    QJsonArray theirs = test::runCryptoReference({{"op", "blob_seal"},
-                                                  {"key", hex(testKey().toByteArray())},
-                                                  {"ad", hex(ad)},
-                                                  {"plains", list}})["blobs"]
+    QJsonArray theirs = test::runCryptoReference({{u"op"_s, u"blob_seal"_s},
+                                                  {u"key"_s, hex(testKey().toByteArray())},
+                                                  {u"ad"_s, hex(ad)},
+                                                  {u"plains"_s, list}})[u"blobs"_s]
                             .toArray();
     ASSERT_EQ(theirs.size(), plains.size());
     for (int i = 0; i < plains.size(); ++i)
@@ -68,11 +70,12 @@ TEST(DataCryptorTest, BlobsInterchangeWithIndependentAesGcm)
     }
 
     // Without associated data on both sides.
-    QJsonArray no_ad = test::runCryptoReference({{"op", "blob_seal"},
-                                                 {"key", hex(testKey().toByteArray())},
-                                                 {"ad", ""},
-                                                 {"plains", QJsonArray{hex("plain")}}})["blobs"]
-                           .toArray();
+    QJsonArray no_ad =
+        test::runCryptoReference({{u"op"_s, u"blob_seal"_s},
+                                  {u"key"_s, hex(testKey().toByteArray())},
+                                  {u"ad"_s, u""_s},
+                                  {u"plains"_s, QJsonArray{hex("plain")}}})[u"blobs"_s]
+            .toArray();
     ASSERT_EQ(no_ad.size(), 1);
     EXPECT_EQ(cryptor.decrypt(QByteArray::fromHex(no_ad[0].toString().toLatin1())),
               QByteArray("plain"));

@@ -10,6 +10,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -75,16 +77,16 @@ TEST(DatagramCipherTest, NonceRuleMatchesIndependentReference)
     {
         QByteArray plain = QByteArray("datagram payload ").repeated(i + 1);
         plains.append(plain);
-        list.append(QJsonObject{{"counter", QString::number(counters[i])},
-                                {"ad", QString::fromLatin1(header(counters[i]).toHex())},
-                                {"plain", QString::fromLatin1(plain.toHex())}});
+        list.append(QJsonObject{{u"counter"_s, QString::number(counters[i])},
+                                {u"ad"_s, QString::fromLatin1(header(counters[i]).toHex())},
+                                {u"plain"_s, QString::fromLatin1(plain.toHex())}});
     }
     QJsonObject answer =
-        test::runCryptoReference({{"op", "datagram"},
-                                  {"key", QString::fromLatin1(testKey().toByteArray().toHex())},
-                                  {"iv", QString::fromLatin1(testIV().toHex())},
-                                  {"messages", list}});
-    QJsonArray expected = answer["sealed"].toArray();
+        test::runCryptoReference({{u"op"_s, u"datagram"_s},
+                                  {u"key"_s, QString::fromLatin1(testKey().toByteArray().toHex())},
+                                  {u"iv"_s, QString::fromLatin1(testIV().toHex())},
+                                  {u"messages"_s, list}});
+    QJsonArray expected = answer[u"sealed"_s].toArray();
     ASSERT_EQ(expected.size(), counters.size());
 
     // Sealed in any order, since nothing carries over from one datagram to the next.

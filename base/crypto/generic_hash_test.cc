@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -45,9 +47,11 @@ TEST(GenericHashTest, EveryAlgorithmMatchesPythonHashlib)
     {
         QJsonArray data;
         for (const QByteArray& input : inputs) data.append(QString::fromLatin1(input.toHex()));
-        QJsonObject answer = test::runCryptoReference(
-            {{"op", "hash"}, {"algorithm", algorithm.name}, {"data", data}});
-        QJsonArray digests = answer["digests"].toArray();
+        QJsonObject answer =
+            test::runCryptoReference({{u"op"_s, u"hash"_s},
+                                      {u"algorithm"_s, QLatin1String(algorithm.name)},
+                                      {u"data"_s, data}});
+        QJsonArray digests = answer[u"digests"_s].toArray();
         ASSERT_EQ(digests.size(), inputs.size()) << algorithm.name;
 
         for (int i = 0; i < inputs.size(); ++i)
@@ -65,7 +69,7 @@ TEST(GenericHashTest, EveryAlgorithmMatchesOpensslDgst)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray input = sampleInputs().last();
-    const QString path = dir.filePath("input.bin");
+    const QString path = dir.filePath(u"input.bin"_s);
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -75,7 +79,8 @@ TEST(GenericHashTest, EveryAlgorithmMatchesOpensslDgst)
     for (const Algorithm& algorithm : kAlgorithms)
     {
         QProcess openssl;
-        openssl.start("openssl", {"dgst", QString("-") + algorithm.openssl, "-r", path});
+        openssl.start(u"openssl"_s,
+                      {u"dgst"_s, u"-"_s + QLatin1String(algorithm.openssl), u"-r"_s, path});
         ASSERT_TRUE(openssl.waitForFinished(10000));
         ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
         const QByteArray expected = openssl.readAllStandardOutput().split(' ').value(0);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -29,9 +31,10 @@ TEST(KeyPairTest, AgreementMatchesPythonReference)
     ASSERT_TRUE(pair.isValid());
 
     QJsonObject answer = test::runCryptoReference(
-        {{"op", "x25519"}, {"peer_public", QString::fromLatin1(pair.publicKey().toHex())}});
-    const QByteArray their_public = QByteArray::fromHex(answer["public"].toString().toLatin1());
-    const QByteArray their_shared = QByteArray::fromHex(answer["shared"].toString().toLatin1());
+        {{u"op"_s, u"x25519"_s},
+         {u"peer_public"_s, QString::fromLatin1(pair.publicKey().toHex())}});
+    const QByteArray their_public = QByteArray::fromHex(answer[u"public"_s].toString().toLatin1());
+    const QByteArray their_shared = QByteArray::fromHex(answer[u"shared"_s].toString().toLatin1());
     ASSERT_EQ(their_public.size(), 32);
     ASSERT_EQ(their_shared.size(), 32);
 

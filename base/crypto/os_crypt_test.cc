@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -72,12 +74,13 @@ TEST_F(OSCryptTest, SealedFormIsADataBlobUnderTheDerivedKey)
     // The reference derives the key from the label and identity on its own and opens the blob.
     const QByteArray key =
         GenericHash::hash(GenericHash::SHA256, QByteArray("fyrel.oscrypt.key1") + machineA());
-    QJsonArray opened = test::runCryptoReference(
-                            {{"op", "blob_open"},
-                             {"key", QString::fromLatin1(key.toHex())},
-                             {"ad", QString::fromLatin1(QByteArray("fyrel.oscrypt").toHex())},
-                             {"blobs", QJsonArray{QString::fromLatin1(sealed.toHex())}}})["plains"]
-                            .toArray();
+    QJsonArray opened =
+        test::runCryptoReference(
+            {{u"op"_s, u"blob_open"_s},
+             {u"key"_s, QString::fromLatin1(key.toHex())},
+             {u"ad"_s, QString::fromLatin1(QByteArray("fyrel.oscrypt").toHex())},
+             {u"blobs"_s, QJsonArray{QString::fromLatin1(sealed.toHex())}}})[u"plains"_s]
+            .toArray();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toString().toLatin1(), QByteArray("checked elsewhere").toHex());
 }

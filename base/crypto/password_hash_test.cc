@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -13,8 +15,9 @@ namespace
 QByteArray argon2Cli(const QByteArray& password, const QByteArray& salt)
 {
     QProcess process;
-    process.start("argon2", {QString::fromLatin1(salt), "-id", "-t", "4", "-m", "17", "-p", "1",
-                             "-l", "32", "-r", "-v", "13"});
+    process.start(u"argon2"_s,
+                  {QString::fromLatin1(salt), u"-id"_s, u"-t"_s, u"4"_s, u"-m"_s, u"17"_s, u"-p"_s,
+                   u"1"_s, u"-l"_s, u"32"_s, u"-r"_s, u"-v"_s, u"13"_s});
     if (!process.waitForStarted(10000))
         return QByteArray();
     process.write(password);
@@ -29,12 +32,13 @@ QByteArray argon2Cli(const QByteArray& password, const QByteArray& salt)
 QByteArray argon2Python(const QByteArray& password, const QByteArray& salt)
 {
     QProcess process;
-    process.start(test::python3(),
-                  {"-c",
-                   "import sys, argon2.low_level as a;"
-                   "print(a.hash_secret_raw(bytes.fromhex(sys.argv[1]), bytes.fromhex(sys.argv[2]),"
-                   " 4, 131072, 1, 32, a.Type.ID, 0x13).hex())",
-                   QString::fromLatin1(password.toHex()), QString::fromLatin1(salt.toHex())});
+    process.start(
+        test::python3(),
+        {u"-c"_s,
+         u"import sys, argon2.low_level as a;"_s
+         u"print(a.hash_secret_raw(bytes.fromhex(sys.argv[1]), bytes.fromhex(sys.argv[2]),"_s
+         u" 4, 131072, 1, 32, a.Type.ID, 0x13).hex())"_s,
+         QString::fromLatin1(password.toHex()), QString::fromLatin1(salt.toHex())});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QByteArray();
     return QByteArray::fromHex(process.readAllStandardOutput().trimmed());
@@ -88,9 +92,9 @@ TEST(PasswordHashTest, ScryptMatchesHashlib)
     const QByteArray salt("saltsaltsaltsalt");
     QProcess process;
     process.start(test::python3(),
-                  {"-c",
-                   "import hashlib; print(hashlib.scrypt(b'secret', salt=b'saltsaltsaltsalt',"
-                   " n=16384, r=8, p=2, maxmem=64*1024*1024, dklen=32).hex())"});
+                  {u"-c"_s,
+                   u"import hashlib; print(hashlib.scrypt(b'secret', salt=b'saltsaltsaltsalt',"_s
+                   u" n=16384, r=8, p=2, maxmem=64*1024*1024, dklen=32).hex())"_s});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(PasswordHash::hash(PasswordHash::SCRYPT, SecureString(QStringLiteral("secret")), salt)
                   .toByteArray()

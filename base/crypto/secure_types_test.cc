@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -223,11 +225,11 @@ TEST_F(SecureTypesTest, SelfAssignmentMovesAndEmptyValues)
     null_bytes.clear();
     EXPECT_TRUE(null_bytes.isNull());
     EXPECT_EQ(null_bytes, empty_bytes);
-    EXPECT_EQ(SecureString(), SecureString(QString("")));
+    EXPECT_EQ(SecureString(), SecureString(u""_s));
     EXPECT_TRUE(g_wipes.empty()) << "empty values have nothing to wipe";
 
     EXPECT_NE(SecureByteArray(QByteArray("a")), SecureByteArray(QByteArray("ab")));
-    EXPECT_NE(SecureString(QString("ab")), SecureString(QString("ac")));
+    EXPECT_NE(SecureString(u"ab"_s), SecureString(u"ac"_s));
 }
 
 TEST_F(SecureTypesTest, Utf8Conversions)
@@ -264,11 +266,11 @@ TEST_F(SecureTypesTest, MemZeroOverloads)
     EXPECT_EQ(original, QByteArray("abc"));
     memZero(static_cast<QByteArray*>(nullptr));
 
-    QString text("xyz");
+    QString text(u"xyz"_s);
     QString text_shared = text;
     memZero(&text_shared);
     EXPECT_EQ(text_shared, QString(3, QChar(0)));
-    EXPECT_EQ(text, QString("xyz"));
+    EXPECT_EQ(text, u"xyz"_s);
 }
 
 TEST_F(SecureTypesTest, MetaTypesCarryNoPrintingOrStreaming)

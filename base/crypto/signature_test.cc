@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -16,11 +18,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        key_path_ = dir_.filePath("key.pem");
-        ASSERT_TRUE(run({"genpkey", "-algorithm", "ed25519", "-out", key_path_}));
+        key_path_ = dir_.filePath(u"key.pem"_s);
+        ASSERT_TRUE(run({u"genpkey"_s, u"-algorithm"_s, u"ed25519"_s, u"-out"_s, key_path_}));
 
         QByteArray der;
-        ASSERT_TRUE(run({"pkey", "-in", key_path_, "-pubout", "-outform", "DER"}, &der));
+        ASSERT_TRUE(
+            run({u"pkey"_s, u"-in"_s, key_path_, u"-pubout"_s, u"-outform"_s, u"DER"_s}, &der));
         ASSERT_GE(der.size(), 32);
         public_key_ = der.right(32);  // the raw key ends the SubjectPublicKeyInfo
 
@@ -31,7 +34,7 @@ protected:
     bool run(const QStringList& arguments, QByteArray* out = nullptr)
     {
         QProcess process;
-        process.start("openssl", arguments);
+        process.start(u"openssl"_s, arguments);
         if (!process.waitForFinished(10000) || process.exitCode() != 0)
         {
             ADD_FAILURE() << process.readAllStandardError().toStdString();
@@ -45,14 +48,14 @@ protected:
     // "1:" and the Base64 of the tool's signature, with a trailing newline.
     QByteArray sign(const QByteArray& content)
     {
-        const QString in = dir_.filePath("content");
-        const QString out = dir_.filePath("signature");
+        const QString in = dir_.filePath(u"content"_s);
+        const QString out = dir_.filePath(u"signature"_s);
         QFile file(in);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
-        EXPECT_TRUE(
-            run({"pkeyutl", "-sign", "-rawin", "-inkey", key_path_, "-in", in, "-out", out}));
+        EXPECT_TRUE(run({u"pkeyutl"_s, u"-sign"_s, u"-rawin"_s, u"-inkey"_s, key_path_, u"-in"_s,
+                         in, u"-out"_s, out}));
         QFile sig(out);
         EXPECT_TRUE(sig.open(QIODevice::ReadOnly));
         return "1:" + sig.readAll().toBase64() + "\n";

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -84,16 +86,16 @@ QList<QByteArray> referenceSeal(const SecureByteArray& key, const QByteArray& iv
     QJsonArray list;
     for (const Message& message : messages)
     {
-        list.append(QJsonObject{{"ad", QString::fromLatin1(message.ad.toHex())},
-                                {"plain", QString::fromLatin1(message.plain.toHex())}});
+        list.append(QJsonObject{{u"ad"_s, QString::fromLatin1(message.ad.toHex())},
+                                {u"plain"_s, QString::fromLatin1(message.plain.toHex())}});
     }
     QJsonObject answer =
-        test::runCryptoReference({{"op", "stream"},
-                                  {"key", QString::fromLatin1(key.toByteArray().toHex())},
-                                  {"iv", QString::fromLatin1(iv.toHex())},
-                                  {"messages", list}});
+        test::runCryptoReference({{u"op"_s, u"stream"_s},
+                                  {u"key"_s, QString::fromLatin1(key.toByteArray().toHex())},
+                                  {u"iv"_s, QString::fromLatin1(iv.toHex())},
+                                  {u"messages"_s, list}});
     QList<QByteArray> sealed;
-    for (const QJsonValue& value : answer["sealed"].toArray())
+    for (const QJsonValue& value : answer[u"sealed"_s].toArray())
         sealed.append(QByteArray::fromHex(value.toString().toLatin1()));
     return sealed;
 }

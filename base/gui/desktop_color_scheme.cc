@@ -138,5 +138,5 @@ void DesktopColorScheme::onSettingChanged(const QString& name_space, const QStri
 
     LOG(LS_INFO) << "Desktop colour scheme changed to" << number;
     preference_ = preference;
-    emit sig_changed();
+    Q_EMIT sig_changed();
 }

@@ -43,10 +43,10 @@ public:
     static const char kNamespace[];
     static const char kKey[];
 
-signals:
+Q_SIGNALS:
     void sig_changed();
 
-private slots:
+private Q_SLOTS:
     // Connected by name: QDBusConnection::connect offers no member-pointer form.
     void onSettingChanged(const QString& name_space, const QString& key, const QDBusVariant& value);
 

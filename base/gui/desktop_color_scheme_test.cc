@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using Preference = DesktopColorScheme::Preference;
 
 TEST(DesktopColorSchemeTest, PreferenceValues)
@@ -56,7 +58,7 @@ protected:
         auto portal = std::make_unique<test::GuiChild>(
             QStringList{QStringLiteral("portal"), QString::number(value)},
             test::guiChildEnvironment(temp_.path()));
-        EXPECT_FALSE(portal->waitForLine("PORTAL").isEmpty()) << portal->errors().toStdString();
+        EXPECT_FALSE(portal->waitForLine(u"PORTAL"_s).isEmpty()) << portal->errors().toStdString();
         // The service is on the bus before the portal says so; wait until we see it too.
         test::waitFor(
             []
@@ -129,7 +131,7 @@ TEST_F(DesktopPortalIntegrationTest, AutoThemeFollowsTheDesktop)
     changed.clear();
     portal->writeLine("set 2");
     portal->writeLine("set 1");
-    ASSERT_FALSE(portal->waitForLine("CHANGED").isEmpty());
+    ASSERT_FALSE(portal->waitForLine(u"CHANGED"_s).isEmpty());
     test::waitFor([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(app->colorScheme(), GuiApplication::ColorScheme::LIGHT);

@@ -28,6 +28,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -166,8 +168,8 @@ TEST(GuiApplicationThemeTest, ThemesAndNames)
         QStringList({QStringLiteral("auto"), QStringLiteral("light"), QStringLiteral("dark")}));
 
     const QPair<QString, QString> cases[] = {
-        {"dark", "Dark"}, {"light", "Light"}, {"auto", "Auto"},
-        {"Dark", "Auto"}, {"", "Auto"},       {"LIGHT", "Auto"},
+        {u"dark"_s, u"Dark"_s}, {u"light"_s, u"Light"_s}, {u"auto"_s, u"Auto"_s},
+        {u"Dark"_s, u"Auto"_s}, {u""_s, u"Auto"_s},       {u"LIGHT"_s, u"Auto"_s},
     };
     for (const auto& [id, name] : cases)
         EXPECT_EQ(GuiApplication::themeName(id), name) << id.toStdString();
@@ -352,7 +354,8 @@ TEST(GuiApplicationInstanceTest, LockDirectory)
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(SingleInstanceGuard::lockDirectoryFor(c.temp_path, c.uid), QString(c.expected))
+        EXPECT_EQ(SingleInstanceGuard::lockDirectoryFor(QString::fromUtf8(c.temp_path), c.uid),
+                  QString::fromUtf8(c.expected))
             << c.temp_path;
     }
     EXPECT_EQ(app()->lockDirectory(),
@@ -367,7 +370,7 @@ TEST(GuiApplicationInstanceTest, InProcessGuard)
     EXPECT_FALSE(app()->isRunning());
     // A second call by the holder itself does not see "another copy".
     EXPECT_FALSE(app()->isRunning());
-    EXPECT_TRUE(QFile::exists(app()->lockDirectory() + '/' + app()->serverName() + ".lock"));
+    EXPECT_TRUE(QFile::exists(app()->lockDirectory() + u'/' + app()->serverName() + u".lock"_s));
     EXPECT_FALSE(app()->hasInstance(QStringLiteral("some_other_key")));
 
     // The first copy does not send to itself (nothing happens, nothing is received).
@@ -377,7 +380,7 @@ TEST(GuiApplicationInstanceTest, InProcessGuard)
     EXPECT_EQ(received.count(), 0);
 
     // Releasing the key releases the lock.
-    const QString lock_path = app()->lockDirectory() + '/' + app()->serverName() + ".lock";
+    const QString lock_path = app()->lockDirectory() + u'/' + app()->serverName() + u".lock"_s;
     app()->setInstanceKey(QString());
     EXPECT_FALSE(QFile::exists(lock_path));
 }
@@ -391,7 +394,8 @@ protected:
     QString serverPath(const QString& key, const QString& program = test::guiChildPath()) const
     {
         const QString prefix = md5Hex(program.toLower().toUtf8()) + QString::number(::getuid());
-        return SingleInstanceGuard::lockDirectoryFor(temp_.path(), ::getuid()) + '/' + prefix + key;
+        return SingleInstanceGuard::lockDirectoryFor(temp_.path(), ::getuid()) + u'/' + prefix +
+               key;
     }
 
     QTemporaryDir temp_;
@@ -400,8 +404,8 @@ protected:
 TEST_F(GuiApplicationInstanceIntegrationTest, SecondCopySendsToTheFirst)
 {
     const QString key = QStringLiteral("{db-1}");
-    test::GuiChild first({"serve", key}, environment());
-    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
+    test::GuiChild first({u"serve"_s, key}, environment());
+    ASSERT_FALSE(first.waitForLine(u"LISTENING"_s).isEmpty()) << first.errors().toStdString();
 
     struct Case
     {
@@ -422,17 +426,17 @@ TEST_F(GuiApplicationInstanceIntegrationTest, SecondCopySendsToTheFirst)
         SCOPED_TRACE(c.what);
         const qsizetype before = first.lines().size();
 
-        test::GuiChild second({"send", key, c.what}, environment());
+        test::GuiChild second({u"send"_s, key, QString::fromUtf8(c.what)}, environment());
         EXPECT_EQ(second.waitForExit(), 0);
-        EXPECT_TRUE(second.errors().contains("Application already running"));
+        EXPECT_TRUE(second.errors().contains(u"Application already running"_s));
 
         if (c.accepted)
         {
             const QString expected =
                 QStringLiteral("RECEIVED %1 %2").arg(c.size).arg(md5Hex(c.payload));
             EXPECT_EQ(first.waitForLine(expected), expected);
-            EXPECT_FALSE(second.errors().contains("Unknown status code"));
-            EXPECT_FALSE(second.errors().contains("Timeout"));
+            EXPECT_FALSE(second.errors().contains(u"Unknown status code"_s));
+            EXPECT_FALSE(second.errors().contains(u"Timeout"_s));
         }
         else
         {
@@ -451,37 +455,37 @@ TEST_F(GuiApplicationInstanceIntegrationTest, SecondCopySendsToTheFirst)
 
 TEST_F(GuiApplicationInstanceIntegrationTest, OtherKeysAndOtherInstallationsAreNotBlocked)
 {
-    test::GuiChild first({"serve", "db-a"}, environment());
-    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
+    test::GuiChild first({u"serve"_s, u"db-a"_s}, environment());
+    ASSERT_FALSE(first.waitForLine(u"LISTENING"_s).isEmpty()) << first.errors().toStdString();
 
-    test::GuiChild other_key({"send", "db-b", "activate"}, environment());
+    test::GuiChild other_key({u"send"_s, u"db-b"_s, u"activate"_s}, environment());
     EXPECT_EQ(other_key.waitForExit(), 4);  // it found no first copy: it would be one itself
 
     // The same program installed at another path.
     const QString copy = temp_.filePath(QStringLiteral("other_installation"));
     ASSERT_TRUE(QFile::copy(test::guiChildPath(), copy));
-    test::GuiChild other_path({"send", "db-a", "activate"}, environment(), copy);
+    test::GuiChild other_path({u"send"_s, u"db-a"_s, u"activate"_s}, environment(), copy);
     EXPECT_EQ(other_path.waitForExit(), 4);
 
-    EXPECT_TRUE(first.lines().filter("RECEIVED").isEmpty());
+    EXPECT_TRUE(first.lines().filter(u"RECEIVED"_s).isEmpty());
 }
 
 TEST_F(GuiApplicationInstanceIntegrationTest, StaleLockOfADeadProcessDoesNotBlock)
 {
     const QString key = QStringLiteral("db-crash");
     {
-        test::GuiChild crashed({"serve", key}, environment());
-        ASSERT_FALSE(crashed.waitForLine("LISTENING").isEmpty());
+        test::GuiChild crashed({u"serve"_s, key}, environment());
+        ASSERT_FALSE(crashed.waitForLine(u"LISTENING"_s).isEmpty());
         crashed.kill();  // SIGKILL: the lock file and the socket file stay behind
     }
-    ASSERT_TRUE(QFile::exists(serverPath(key) + ".lock"));
+    ASSERT_TRUE(QFile::exists(serverPath(key) + u".lock"_s));
 
-    test::GuiChild first({"serve", key}, environment());
-    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
-    EXPECT_FALSE(first.errors().contains("IPC server is not running"));
+    test::GuiChild first({u"serve"_s, key}, environment());
+    ASSERT_FALSE(first.waitForLine(u"LISTENING"_s).isEmpty()) << first.errors().toStdString();
+    EXPECT_FALSE(first.errors().contains(u"IPC server is not running"_s));
 
     // The new first copy really serves the socket the dead one left behind.
-    test::GuiChild second({"send", key, "activate"}, environment());
+    test::GuiChild second({u"send"_s, key, u"activate"_s}, environment());
     EXPECT_EQ(second.waitForExit(), 0);
     const QString expected =
         QStringLiteral("RECEIVED 15 %1").arg(md5Hex(SingleInstanceGuard::kActivateWindow));
@@ -491,15 +495,15 @@ TEST_F(GuiApplicationInstanceIntegrationTest, StaleLockOfADeadProcessDoesNotBloc
 TEST_F(GuiApplicationInstanceIntegrationTest, BrokenClientsAreDropped)
 {
     const QString key = QStringLiteral("db-broken");
-    test::GuiChild first({"serve", key}, environment());
-    ASSERT_FALSE(first.waitForLine("LISTENING").isEmpty()) << first.errors().toStdString();
+    test::GuiChild first({u"serve"_s, key}, environment());
+    ASSERT_FALSE(first.waitForLine(u"LISTENING"_s).isEmpty()) << first.errors().toStdString();
 
     {
         // Connects and says nothing.
         QLocalSocket silent;
         silent.connectToServer(serverPath(key));
         ASSERT_TRUE(silent.waitForConnected(2000)) << silent.errorString().toStdString();
-        EXPECT_TRUE(first.waitForError("Timed out waiting for the message header", 5000));
+        EXPECT_TRUE(first.waitForError(u"Timed out waiting for the message header"_s, 5000));
     }
     {
         // Announces 10 bytes and sends 3.
@@ -510,13 +514,13 @@ TEST_F(GuiApplicationInstanceIntegrationTest, BrokenClientsAreDropped)
         stream << qint32(10);
         stream.writeRawData("abc", 3);
         partial.waitForBytesWritten(1000);
-        EXPECT_TRUE(first.waitForError("Incomplete message: 7 byte(s) not received", 5000))
+        EXPECT_TRUE(first.waitForError(u"Incomplete message: 7 byte(s) not received"_s, 5000))
             << first.errors().toStdString();
     }
 
-    test::GuiChild second({"send", key, "activate"}, environment());
+    test::GuiChild second({u"send"_s, key, u"activate"_s}, environment());
     EXPECT_EQ(second.waitForExit(), 0);
-    EXPECT_FALSE(first.waitForLine("RECEIVED 15").isEmpty());
+    EXPECT_FALSE(first.waitForLine(u"RECEIVED 15"_s).isEmpty());
 }
 
 //--------------------------------------------------------------------------------------------------

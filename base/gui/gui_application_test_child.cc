@@ -34,6 +34,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -76,7 +78,7 @@ int serve(GuiApplication& application, const QString& key)
     application.setInstanceKey(key);
     if (application.isRunning())
     {
-        say("RUNNING");
+        say(u"RUNNING"_s);
         return 3;
     }
 
@@ -90,7 +92,7 @@ int serve(GuiApplication& application, const QString& key)
                         QCryptographicHash::hash(message, QCryptographicHash::Md5).toHex())));
         });
     watchStdin(&application, [](const QByteArray&) {});
-    say("LISTENING");
+    say(u"LISTENING"_s);
     return application.exec();
 }
 
@@ -99,7 +101,7 @@ int send(GuiApplication& application, const QString& key, const QString& what)
     application.setInstanceKey(key);
     if (!application.isRunning())
     {
-        say("FIRST");
+        say(u"FIRST"_s);
         return 4;
     }
 
@@ -162,17 +164,17 @@ int screenshot(GuiApplication& application, const QString& dir)
         application.setTheme(theme);
         if (!waitExposed(&window))
         {
-            say("NOT EXPOSED");
+            say(u"NOT EXPOSED"_s);
             return 5;
         }
         const QPixmap shot = window.screen()->grabWindow(window.winId());
         if (shot.isNull() || !shot.save(dir + QLatin1Char('/') + theme + QStringLiteral(".png")))
         {
-            say("NOT SAVED");
+            say(u"NOT SAVED"_s);
             return 6;
         }
     }
-    say("SAVED");
+    say(u"SAVED"_s);
     return 0;
 }
 
@@ -188,11 +190,11 @@ public:
     void change(uint value)
     {
         value_ = value;
-        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"),
-                            QStringLiteral("color-scheme"), QDBusVariant(value_));
+        Q_EMIT SettingChanged(QStringLiteral("org.freedesktop.appearance"),
+                              QStringLiteral("color-scheme"), QDBusVariant(value_));
     }
 
-public slots:
+public Q_SLOTS:
     QDBusVariant Read(const QString& name_space, const QString& key)
     {
         Q_UNUSED(name_space);
@@ -201,7 +203,7 @@ public slots:
         return QDBusVariant(QVariant::fromValue(QDBusVariant(value_)));
     }
 
-signals:
+Q_SIGNALS:
     void SettingChanged(const QString& name_space, const QString& key, const QDBusVariant& value);
 
 private:
@@ -216,7 +218,7 @@ int portal(GuiApplication& application, uint value)
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) ||
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
     {
-        say("NO BUS");
+        say(u"NO BUS"_s);
         return 7;
     }
 
@@ -225,17 +227,17 @@ int portal(GuiApplication& application, uint value)
                {
                    if (line == "other")
                    {
-                       emit fake.SettingChanged(QStringLiteral("org.freedesktop.appearance"),
-                                                QStringLiteral("accent-color"), QDBusVariant(1u));
-                       say("CHANGED");
+                       Q_EMIT fake.SettingChanged(QStringLiteral("org.freedesktop.appearance"),
+                                                  QStringLiteral("accent-color"), QDBusVariant(1u));
+                       say(u"CHANGED"_s);
                    }
                    else if (line.startsWith("set "))
                    {
                        fake.change(line.mid(4).toUInt());
-                       say("CHANGED");
+                       say(u"CHANGED"_s);
                    }
                });
-    say("PORTAL");
+    say(u"PORTAL"_s);
     return application.exec();
 }
 
@@ -270,7 +272,7 @@ int main(int argc, char* argv[])
         else if (mode == QLatin1String("portal") && args.size() == 3)
             result = portal(application, args[2].toUInt());
         else
-            say("USAGE");
+            say(u"USAGE"_s);
     }
 
     if (logging_started)

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 // A window in the light and the dark theme, drawn by a real X server (Xvfb). The pictures stay
 // in the build tree for people to look at.
 TEST(GuiApplicationX11Test, ScreenshotsInLightAndDarkTheme)
@@ -17,8 +19,8 @@ TEST(GuiApplicationX11Test, ScreenshotsInLightAndDarkTheme)
 
     const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
     ASSERT_TRUE(QDir().mkpath(out_dir));
-    QFile::remove(out_dir + "/light.png");
-    QFile::remove(out_dir + "/dark.png");
+    QFile::remove(out_dir + u"/light.png"_s);
+    QFile::remove(out_dir + u"/dark.png"_s);
 
     QTemporaryDir temp;
     QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
@@ -28,10 +30,10 @@ TEST(GuiApplicationX11Test, ScreenshotsInLightAndDarkTheme)
 
     test::GuiChild child({QStringLiteral("screenshot"), out_dir}, environment);
     ASSERT_EQ(child.waitForExit(20000), 0)
-        << child.lines().join('\n').toStdString() << child.errors().toStdString();
+        << child.lines().join(u'\n').toStdString() << child.errors().toStdString();
 
-    const QImage light(out_dir + "/light.png");
-    const QImage dark(out_dir + "/dark.png");
+    const QImage light(out_dir + u"/light.png"_s);
+    const QImage dark(out_dir + u"/dark.png"_s);
     ASSERT_FALSE(light.isNull());
     ASSERT_FALSE(dark.isNull());
     EXPECT_EQ(light.size(), dark.size());

@@ -44,7 +44,7 @@ protected:
         ASSERT_FALSE(guard_->isRunning());
     }
 
-    QString serverPath() const { return guard_->lockDirectory() + '/' + guard_->serverName(); }
+    QString serverPath() const { return guard_->lockDirectory() + u'/' + guard_->serverName(); }
 
     std::unique_ptr<QLocalSocket> connectPeer(const QByteArray& bytes)
     {

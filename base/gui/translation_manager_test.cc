@@ -6,15 +6,17 @@
 #include <QString>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 TEST(TranslationManagerTest, LocaleCodeOfFile)
 {
     const QPair<QString, QString> cases[] = {
-        {"translations_ru.qm", "ru"},
-        {"translations_pt_BR.qm", "pt_BR"},
-        {"translations_zh_TW.qm", "zh_TW"},
-        {"qtbase_de.qm", "de"},
-        {"x_ru_UA.qm", "ru_UA"},
-        {"translations_de_at.qm", "at"},
+        {u"translations_ru.qm"_s, u"ru"_s},
+        {u"translations_pt_BR.qm"_s, u"pt_BR"_s},
+        {u"translations_zh_TW.qm"_s, u"zh_TW"_s},
+        {u"qtbase_de.qm"_s, u"de"_s},
+        {u"x_ru_UA.qm"_s, u"ru_UA"_s},
+        {u"translations_de_at.qm"_s, u"at"_s},
     };
     for (const auto& [file, code] : cases)
         EXPECT_EQ(TranslationManager::localeCodeOfFile(file), code) << file.toStdString();
@@ -55,12 +57,12 @@ TEST(TranslationManagerTest, LocaleListOfTheFullSet)
     ASSERT_EQ(list.size(), 26);
 
     const QPair<QString, QString> names[] = {
-        {"en", "English"},
-        {"ru", "Russian"},
-        {"pt_BR", "Portuguese (Brazil)"},
-        {"zh_TW", "Chinese (Taiwan)"},
-        {"zh_CN", "Chinese (China)"},
-        {"bg", "Bulgarian"},
+        {u"en"_s, u"English"_s},
+        {u"ru"_s, u"Russian"_s},
+        {u"pt_BR"_s, u"Portuguese (Brazil)"_s},
+        {u"zh_TW"_s, u"Chinese (Taiwan)"_s},
+        {u"zh_CN"_s, u"Chinese (China)"_s},
+        {u"bg"_s, u"Bulgarian"_s},
     };
     for (const auto& [code, name] : names)
     {
@@ -71,17 +73,19 @@ TEST(TranslationManagerTest, LocaleListOfTheFullSet)
 
     for (qsizetype i = 1; i < list.size(); ++i)
         EXPECT_LE(QString::compare(list[i - 1].second, list[i].second, Qt::CaseInsensitive), 0);
-    EXPECT_LT(indexOf(list, "bg"), indexOf(list, "zh_CN"));
-    EXPECT_LT(indexOf(list, "zh_CN"), indexOf(list, "en"));
+    EXPECT_LT(indexOf(list, u"bg"_s), indexOf(list, u"zh_CN"_s));
+    EXPECT_LT(indexOf(list, u"zh_CN"_s), indexOf(list, u"en"_s));
 }
 
 TEST(TranslationManagerTest, ResolveLocale)
 {
     const TranslationManager::TranslationMap translations = builtInSet();
     const QPair<QString, QString> cases[] = {
-        {"pt_BR", "pt_BR"}, {"pt-PT", "pt"}, {"de-AT", "de"},      {"en-US", "en"}, {"x", "en"},
-        {"-de", "en"},      {"_de", "en"},   {"ru", "ru"},         {"pt-BR", "pt"}, {"de_CH", "de"},
-        {"", "en"},         {"RU", "en"},    {"sr-Latn-RS", "en"},
+        {u"pt_BR"_s, u"pt_BR"_s},   {u"pt-PT"_s, u"pt"_s}, {u"de-AT"_s, u"de"_s},
+        {u"en-US"_s, u"en"_s},      {u"x"_s, u"en"_s},     {u"-de"_s, u"en"_s},
+        {u"_de"_s, u"en"_s},        {u"ru"_s, u"ru"_s},    {u"pt-BR"_s, u"pt"_s},
+        {u"de_CH"_s, u"de"_s},      {u""_s, u"en"_s},      {u"RU"_s, u"en"_s},
+        {u"sr-Latn-RS"_s, u"en"_s},
     };
     for (const auto& [locale, expected] : cases)
     {

@@ -7,6 +7,8 @@
 
 #include <dlfcn.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -62,7 +64,7 @@ TEST(LateBindingSymbolTableTest, MissingLibraryIsTriedAgain)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray path = QFile::encodeName(dir.path() + "/libfyrel_late.so");
+    const QByteArray path = QFile::encodeName(dir.path() + u"/libfyrel_late.so"_s);
     LateBindingSymbolTable<3> table(path.constData(), kAllNames);
 
     for (int attempt = 0; attempt < 2; ++attempt)
@@ -70,14 +72,14 @@ TEST(LateBindingSymbolTableTest, MissingLibraryIsTriedAgain)
         bool loaded = true;
         const QString errors = capturedErrors([&] { loaded = table.load(); });
         EXPECT_FALSE(loaded);
-        EXPECT_EQ(errors.count("Can't load"), 1) << qPrintable(errors);
+        EXPECT_EQ(errors.count(u"Can't load"_s), 1) << qPrintable(errors);
         EXPECT_TRUE(errors.contains(QString::fromUtf8(path))) << qPrintable(errors);
         EXPECT_FALSE(table.isLoaded());
         EXPECT_FALSE(table.hasLoadFailed());
     }
 
     // The library appears (installed meanwhile): the next attempt binds it.
-    ASSERT_TRUE(QFile::copy(FYREL_TEST_LIBRARY_FULL, QString::fromUtf8(path)));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FYREL_TEST_LIBRARY_FULL), QString::fromUtf8(path)));
     ASSERT_TRUE(table.load());
     EXPECT_EQ(reinterpret_cast<BinaryFunction>(table.symbol(1))(3, 3), 9);
 }
@@ -89,8 +91,8 @@ TEST(LateBindingSymbolTableTest, MissingSymbolGivesUpForGood)
     bool loaded = true;
     QString errors = capturedErrors([&] { loaded = table.load(); });
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(errors.count("Error loading symbol"), 1) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains("fyrel_test_multiply")) << qPrintable(errors);
+    EXPECT_EQ(errors.count(u"Error loading symbol"_s), 1) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"fyrel_test_multiply"_s)) << qPrintable(errors);
     EXPECT_TRUE(table.hasLoadFailed());
     EXPECT_FALSE(table.isLoaded());
     EXPECT_EQ(table.symbol(0), nullptr);
@@ -109,7 +111,7 @@ TEST(LateBindingSymbolTableTest, NullAddressIsRefused)
     bool loaded = true;
     const QString errors = capturedErrors([&] { loaded = table.load(); });
     EXPECT_FALSE(loaded);
-    EXPECT_TRUE(errors.contains("Symbol fyrel_test_null is NULL")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Symbol fyrel_test_null is NULL"_s)) << qPrintable(errors);
     EXPECT_TRUE(table.hasLoadFailed());
 }
 
@@ -139,7 +141,8 @@ TEST(LateBindingSymbolTableTest, LoaderFunctions)
 
     errors = capturedErrors(
         [&] { EXPECT_EQ(internalLoadDll("libfyrel-does-not-exist.so.7"), nullptr); });
-    EXPECT_TRUE(errors.contains("Can't load libfyrel-does-not-exist.so.7 :")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Can't load libfyrel-does-not-exist.so.7 :"_s))
+        << qPrintable(errors);
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ void Authenticator::finish(const Location& location, ErrorCode error_code)
     state_ = error_code == SUCCESS ? State::SUCCESS : State::FAILED;
     LOG(LS_TRACE) << logPrefix() << "Authenticator finished:" << error_code << "(" << location
                   << ")";
-    emit sig_finished(error_code);
+    Q_EMIT sig_finished(error_code);
 }
 
 void Authenticator::appendTranscript(const QByteArray& data)
@@ -254,5 +254,5 @@ bool Authenticator::setPeerDisplayName(std::string_view name)
 void Authenticator::setSessionKeyReady()
 {
     key_ready_ = true;
-    emit sig_keyChanged();
+    Q_EMIT sig_keyChanged();
 }

@@ -83,10 +83,10 @@ public:
     // How long the handshake may take before it fails with UNKNOWN_ERROR.
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
 
-public slots:
+public Q_SLOTS:
     void onIncomingMessage(const QByteArray& data);
 
-signals:
+Q_SIGNALS:
     void sig_outgoingMessage(const QByteArray& data, bool encrypted);
     void sig_keyChanged();
     void sig_finished(Authenticator::ErrorCode error_code);

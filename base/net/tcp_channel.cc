@@ -361,7 +361,7 @@ void TcpChannel::onAuthenticatorFinished(int error_code)
             // Forgotten before the signal: the owner may do anything in its slot.
             authenticator_.reset();
 
-            emit sig_authenticated();
+            Q_EMIT sig_authenticated();
             return;
         }
 
@@ -646,7 +646,7 @@ void TcpChannel::onMessageReceived()
     switch (type)
     {
         case USER_DATA_FRAME:
-            emit sig_messageReceived(header[1], decrypt_buffer_);
+            Q_EMIT sig_messageReceived(header[1], decrypt_buffer_);
             return;
 
         case SERVICE_FRAME:
@@ -727,7 +727,7 @@ void TcpChannel::onErrorOccurred(const Location& location, ErrorCode error_code)
     disconnectFromHost();
     io_state_->active = false;
 
-    emit sig_errorOccurred(error_code);
+    Q_EMIT sig_errorOccurred(error_code);
 }
 
 void TcpChannel::onErrorOccurred(const Location& location, const std::error_code& error_code)

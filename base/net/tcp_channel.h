@@ -131,7 +131,7 @@ public:
     void setKeepAliveTimeouts(std::chrono::milliseconds interval,
                               std::chrono::milliseconds echo_timeout);
 
-signals:
+Q_SIGNALS:
     void sig_connected();
     void sig_authenticated();
     void sig_errorOccurred(TcpChannel::ErrorCode error_code);

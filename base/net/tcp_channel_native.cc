@@ -189,7 +189,7 @@ void TcpChannelNative::onConnectCompleted(const std::error_code& error_code,
     onConnected();
 
     const SharedPointer<IoState> state = ioState();
-    emit sig_connected();
+    Q_EMIT sig_connected();
     if (!state->active)
         return;
     doAuthentication();

@@ -495,7 +495,7 @@ void TcpChannelProxy::onConnectDone(CURLcode result)
     setConnected(peer_host_);
 
     const SharedPointer<IoState> state = ioState();
-    emit sig_connected();
+    Q_EMIT sig_connected();
     if (!state->active)
         return;
     doAuthentication();

@@ -153,7 +153,7 @@ bool ClientAuthenticator::doSendClientHello()
     appendTranscript(message);
     LOG(LS_TRACE) << logPrefix() << "Sending: ClientHello (" << message.size() << ")";
     step_ = Step::SERVER_HELLO;
-    emit sig_outgoingMessage(message, false);
+    Q_EMIT sig_outgoingMessage(message, false);
     return true;
 }
 
@@ -253,7 +253,7 @@ bool ClientAuthenticator::doSendIdentify()
 
     LOG(LS_TRACE) << logPrefix() << "Sending: Identify (" << message.size() << ")";
     appendTranscript(message);
-    emit sig_outgoingMessage(message, true);
+    Q_EMIT sig_outgoingMessage(message, true);
     return state() == State::PENDING;
 }
 
@@ -408,7 +408,7 @@ bool ClientAuthenticator::doSendClientKeyExchange()
 
     LOG(LS_TRACE) << logPrefix() << "Sending: ClientKeyExchange (" << message.size() << ")";
     appendTranscript(message);
-    emit sig_outgoingMessage(message, true);
+    Q_EMIT sig_outgoingMessage(message, true);
     if (state() != State::PENDING)
         return false;
 
@@ -508,7 +508,7 @@ void ClientAuthenticator::doSendSessionResponse()
     }
 
     LOG(LS_TRACE) << logPrefix() << "Sending: SessionResponse (" << message.size() << ")";
-    emit sig_outgoingMessage(message, true);
+    Q_EMIT sig_outgoingMessage(message, true);
     if (state() != State::PENDING)
         return;
 

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <openssl/bn.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 using ErrorCode = TcpChannel::ErrorCode;
 using test::pumpFor;
@@ -26,7 +28,7 @@ constexpr uint32_t kFileTransfer = proto::peer::SESSION_TYPE_FILE_TRANSFER;
 const QString kUser = QStringLiteral("Operator");
 const QString kPassword = QStringLiteral("s3cret-Password");
 
-FakeHost::Options hostWith(uint32_t session_types, const QString& group = "8192")
+FakeHost::Options hostWith(uint32_t session_types, const QString& group = u"8192"_s)
 {
     FakeHost::Options options;
     options.accounts.push_back({kUser, kPassword, group, session_types, {}});
@@ -124,7 +126,7 @@ class ClientAuthenticatorGroupTest : public testing::TestWithParam<const char*>
 
 TEST_P(ClientAuthenticatorGroupTest, AuthenticatesAndReKeysInStepWithTheHost)
 {
-    FakeHost host(hostWith(kDesktop | kFileTransfer, GetParam()));
+    FakeHost host(hostWith(kDesktop | kFileTransfer, QLatin1String(GetParam())));
     ClientSetup setup;
     setup.user = QStringLiteral("OPERATOR");  // Sent as typed, hashed in lower case.
     const Outcome outcome = runClient(host, setup, true);
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ClientAuthenticatorGroupTest,
 TEST(ClientAuthenticatorTest, EachSessionTypeTheUserMayOpen)
 {
     const uint32_t all = proto::peer::SESSION_TYPE_ALL;
-    FakeHost host(hostWith(all, "4096"));
+    FakeHost host(hostWith(all, u"4096"_s));
     int count = 0;
     for (uint32_t type : {1u, 4u, 8u, 16u, 32u})
     {
@@ -189,7 +191,7 @@ TEST(ClientAuthenticatorTest, EachSessionTypeTheUserMayOpen)
 
 TEST(ClientAuthenticatorTest, ProbeRunsTheSameHandshake)
 {
-    FakeHost host(hostWith(kDesktop, "4096"));
+    FakeHost host(hostWith(kDesktop, u"4096"_s));
     ClientSetup setup;
     setup.probe = true;
     setup.display_name.clear();
@@ -205,7 +207,7 @@ TEST(ClientAuthenticatorTest, ProbeRunsTheSameHandshake)
 
 TEST(ClientAuthenticatorTest, WrongPasswordIsAccessDenied)
 {
-    FakeHost host(hostWith(kDesktop, "4096"));
+    FakeHost host(hostWith(kDesktop, u"4096"_s));
     ClientSetup setup;
     setup.password = QStringLiteral("not-the-password");
     const Outcome outcome = runClient(host, setup);
@@ -216,7 +218,7 @@ TEST(ClientAuthenticatorTest, WrongPasswordIsAccessDenied)
 
 TEST(ClientAuthenticatorTest, SessionTypeChecks)
 {
-    FakeHost host(hostWith(kFileTransfer, "4096"));
+    FakeHost host(hostWith(kFileTransfer, u"4096"_s));
 
     ClientSetup desktop;
     EXPECT_EQ(runClient(host, desktop).errors, std::vector<ErrorCode>{ErrorCode::SESSION_DENIED});
@@ -244,7 +246,7 @@ TEST(ClientAuthenticatorTest, PeerVersions)
     };
     for (const Row& row : rows)
     {
-        FakeHost::Options options = hostWith(kDesktop, "4096");
+        FakeHost::Options options = hostWith(kDesktop, u"4096"_s);
         options.version_major = row.major;
         options.version_minor = row.minor;
         options.version_patch = row.patch;
@@ -273,7 +275,7 @@ class ClientAuthenticatorRefusalTest : public testing::TestWithParam<Refusal>
 
 TEST_P(ClientAuthenticatorRefusalTest, EndsTheHandshake)
 {
-    FakeHost::Options options = hostWith(kDesktop, "4096");
+    FakeHost::Options options = hostWith(kDesktop, u"4096"_s);
     GetParam().bend(&options);
     FakeHost host(options);
     const Outcome outcome = runClient(host);
@@ -408,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClientAuthenticatorTest, LocalFailures)
 {
-    FakeHost host(hostWith(kDesktop, "4096"));
+    FakeHost host(hostWith(kDesktop, u"4096"_s));
 
     // Anonymous identification needs a key known in advance: nothing is sent.
     ClientSetup anonymous;
@@ -435,7 +437,7 @@ TEST(ClientAuthenticatorTest, LocalFailures)
 
 TEST(ClientAuthenticatorTest, TimesOutWhenTheHostSaysNothing)
 {
-    FakeHost::Options options = hostWith(kDesktop, "4096");
+    FakeHost::Options options = hostWith(kDesktop, u"4096"_s);
     options.silent = true;
     FakeHost host(options);
     ClientSetup setup;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 TEST(HostIdTest, TemporaryRange)
 {
     EXPECT_FALSE(isTempHostId(0));
@@ -54,8 +56,8 @@ TEST(HostIdTest, TextRules)
     }
 
     EXPECT_TRUE(hostIdToString(0).isNull());
-    EXPECT_EQ(hostIdToString(42), "42");
-    EXPECT_EQ(hostIdToString(18446744073709551615ull), "18446744073709551615");
+    EXPECT_EQ(hostIdToString(42), u"42"_s);
+    EXPECT_EQ(hostIdToString(18446744073709551615ull), u"18446744073709551615"_s);
 }
 
 TEST(UserTest, UserNameRules)
@@ -66,24 +68,24 @@ TEST(UserTest, UserNameRules)
         bool valid;
     };
     const Row rows[] = {
-        {"", false},
-        {"#", false},
-        {"#admins", true},
-        {"ad#min", false},
-        {"admin#", false},
-        {"##x", false},
-        {"a", true},
-        {QString(64, 'a'), true},
-        {QString(65, 'a'), false},
-        {"#" + QString(63, 'a'), true},
-        {"john doe", false},
-        {"john.doe-1_x@example.com", true},
-        {"José.Müller", true},
-        {"Иван", true},
-        {"名前", true},
-        {"a+b", false},
-        {"a/b", false},
-        {"tab\there", false},
+        {u""_s, false},
+        {u"#"_s, false},
+        {u"#admins"_s, true},
+        {u"ad#min"_s, false},
+        {u"admin#"_s, false},
+        {u"##x"_s, false},
+        {u"a"_s, true},
+        {QString(64, u'a'), true},
+        {QString(65, u'a'), false},
+        {u"#"_s + QString(63, u'a'), true},
+        {u"john doe"_s, false},
+        {u"john.doe-1_x@example.com"_s, true},
+        {u"José.Müller"_s, true},
+        {u"Иван"_s, true},
+        {u"名前"_s, true},
+        {u"a+b"_s, false},
+        {u"a/b"_s, false},
+        {u"tab\there"_s, false},
         {QString::fromUtf8("emoji\xF0\x9F\x98\x80"), false},  // Surrogate pair.
     };
     for (const Row& row : rows)
@@ -92,10 +94,10 @@ TEST(UserTest, UserNameRules)
 
 TEST(UserTest, PasswordRules)
 {
-    EXPECT_FALSE(User::isValidPassword(SecureString(QString(7, 'x'))));
-    EXPECT_TRUE(User::isValidPassword(SecureString(QString(8, 'x'))));
-    EXPECT_TRUE(User::isValidPassword(SecureString(QString(64, 'x'))));
-    EXPECT_FALSE(User::isValidPassword(SecureString(QString(65, 'x'))));
+    EXPECT_FALSE(User::isValidPassword(SecureString(QString(7, u'x'))));
+    EXPECT_TRUE(User::isValidPassword(SecureString(QString(8, u'x'))));
+    EXPECT_TRUE(User::isValidPassword(SecureString(QString(64, u'x'))));
+    EXPECT_FALSE(User::isValidPassword(SecureString(QString(65, u'x'))));
 
     struct Row
     {
@@ -103,13 +105,13 @@ TEST(UserTest, PasswordRules)
         bool safe;
     };
     const Row rows[] = {
-        {"Abcdefgh12", true},  {"Abcdefghij", false},  // No digit.
-        {"Abcdefgh1", false},                          // Nine characters.
-        {"abcdefgh12", false},                         // No upper-case letter.
-        {"ABCDEFGH12", false},                         // No lower-case letter.
-        {"ÄÖÜäöü1234", true},                          // Non-ASCII letters count by category.
-        {"Пароль١٢٣x", true},                          // And non-ASCII decimal digits too.
-        {"!!!!!!!!Aa1", true},
+        {u"Abcdefgh12"_s, true},  {u"Abcdefghij"_s, false},  // No digit.
+        {u"Abcdefgh1"_s, false},                             // Nine characters.
+        {u"abcdefgh12"_s, false},                            // No upper-case letter.
+        {u"ABCDEFGH12"_s, false},                            // No lower-case letter.
+        {u"ÄÖÜäöü1234"_s, true},                             // Non-ASCII letters count by category.
+        {u"Пароль١٢٣x"_s, true},                             // And non-ASCII decimal digits too.
+        {u"!!!!!!!!Aa1"_s, true},
     };
     for (const Row& row : rows)
         EXPECT_EQ(User::isSafePassword(SecureString(row.password)), row.safe)
@@ -119,8 +121,8 @@ TEST(UserTest, PasswordRules)
 TEST(UserTest, CreateMakesAValidVerifierInTheLargestGroup)
 {
     const User user = User::create(QStringLiteral("Operator"), SecureString(QStringLiteral("pw")));
-    EXPECT_EQ(user.name, "Operator");
-    EXPECT_EQ(user.group, "8192");
+    EXPECT_EQ(user.name, u"Operator"_s);
+    EXPECT_EQ(user.group, u"8192"_s);
     EXPECT_EQ(user.salt.size(), 64);
     EXPECT_FALSE(user.verifier.isEmpty());
     EXPECT_EQ(user.entry_id, 0);
@@ -167,21 +169,21 @@ TEST(RouterUserTest, EmailRules)
         bool valid;
     };
     const Row rows[] = {
-        {"user@example.com", true},
-        {"a@b", true},
-        {"", false},
-        {"@example.com", false},
-        {"user@", false},
-        {"user@@example.com", false},
-        {"us@er@example.com", false},
-        {"user @example.com", false},
-        {"user,x@example.com", false},
-        {"user@exa;mple.com", false},
-        {"<user>@example.com", false},
-        {"jürgen@example.com", false},
-        {"no-at-sign", false},
-        {QString(64, 'a') + "@" + QString(189, 'b'), true},
-        {QString(64, 'a') + "@" + QString(190, 'b'), false},
+        {u"user@example.com"_s, true},
+        {u"a@b"_s, true},
+        {u""_s, false},
+        {u"@example.com"_s, false},
+        {u"user@"_s, false},
+        {u"user@@example.com"_s, false},
+        {u"us@er@example.com"_s, false},
+        {u"user @example.com"_s, false},
+        {u"user,x@example.com"_s, false},
+        {u"user@exa;mple.com"_s, false},
+        {u"<user>@example.com"_s, false},
+        {u"jürgen@example.com"_s, false},
+        {u"no-at-sign"_s, false},
+        {QString(64, u'a') + u"@"_s + QString(189, u'b'), true},
+        {QString(64, u'a') + u"@"_s + QString(190, u'b'), false},
     };
     for (const Row& row : rows)
         EXPECT_EQ(RouterUser::isValidEmail(row.email), row.valid) << row.email.toStdString();
@@ -191,7 +193,7 @@ TEST(RouterUserTest, CreateAndMessageRoundTrip)
 {
     const RouterUser created =
         RouterUser::create(QStringLiteral("admin"), SecureString(QStringLiteral("secret-1")));
-    EXPECT_EQ(created.name, "admin");
+    EXPECT_EQ(created.name, u"admin"_s);
     EXPECT_TRUE(created.isValid());
     EXPECT_TRUE(created.email.isEmpty());
 
@@ -217,7 +219,7 @@ TEST(RouterUserTest, CreateAndMessageRoundTrip)
     EXPECT_EQ(user.entry_id, 77);
     EXPECT_EQ(user.name, QStringLiteral("Пользователь"));
     EXPECT_EQ(user.salt, QByteArray("\0\1\2", 3));
-    EXPECT_EQ(user.email, "user@example.com");
+    EXPECT_EQ(user.email, u"user@example.com"_s);
 
     const proto::router::User back = user.serialize();
     EXPECT_EQ(back.entry_id(), 77);

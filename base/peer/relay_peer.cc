@@ -200,7 +200,7 @@ void RelayPeer::onAuthenticated()
     if (channel_)
         channel_->disconnect(this);
     finished_ = true;
-    emit sig_connectionReady();
+    Q_EMIT sig_connectionReady();
 }
 
 void RelayPeer::onErrorOccurred(TcpChannel::ErrorCode error_code)
@@ -214,5 +214,5 @@ void RelayPeer::onErrorOccurred(TcpChannel::ErrorCode error_code)
     if (channel_)
         channel_->disconnect(this);
     finished_ = true;
-    emit sig_connectionError(error_code, relay_connected_);
+    Q_EMIT sig_connectionError(error_code, relay_connected_);
 }

@@ -39,7 +39,7 @@ public:
     QByteArray authenticationMessage(const proto::router::RelayKey& key,
                                      const std::string& secret) const;
 
-signals:
+Q_SIGNALS:
     void sig_connectionReady();
     void sig_connectionError(TcpChannel::ErrorCode error_code, bool relay_connected);
 

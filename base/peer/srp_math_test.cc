@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <openssl/bn.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -58,9 +60,9 @@ BigNum around(const QByteArray& N, unsigned long factor, long addend)
 QByteArray openSslPrime(const QString& group)
 {
     BIGNUM* prime = nullptr;
-    if (group == "4096")
+    if (group == u"4096"_s)
         prime = BN_get_rfc3526_prime_4096(nullptr);
-    else if (group == "6144")
+    else if (group == u"6144"_s)
         prime = BN_get_rfc3526_prime_6144(nullptr);
     else
         prime = BN_get_rfc3526_prime_8192(nullptr);
@@ -73,7 +75,7 @@ QByteArray openSslPrime(const QString& group)
 QJsonArray runReference(const QJsonArray& requests)
 {
     QProcess process;
-    process.start(test::python3(), {test::sourceDir() + "/tests/reference/srp_reference.py"});
+    process.start(test::python3(), {test::sourceDir() + u"/tests/reference/srp_reference.py"_s});
     if (!process.waitForStarted(10000))
         return {};
     process.write(QJsonDocument(requests).toJson(QJsonDocument::Compact));
@@ -141,16 +143,16 @@ TEST(SrpMathTest, KnowsExactlyTheThreeLargeGroups)
     for (const Row& row : {Row{"4096", 512, 5}, Row{"6144", 768, 5}, Row{"8192", 1024, 19}})
     {
         SCOPED_TRACE(row.name);
-        const std::optional<SrpMath::NgPair> pair = SrpMath::pairByGroup(row.name);
+        const std::optional<SrpMath::NgPair> pair = SrpMath::pairByGroup(QLatin1String(row.name));
         ASSERT_TRUE(pair);
         EXPECT_EQ(pair->N.size(), static_cast<size_t>(row.size));
         EXPECT_EQ(bytes(pair->g), QByteArray(1, row.g));
         // The crypto library carries the same primes under their other name.
-        EXPECT_EQ(bytes(pair->N), openSslPrime(row.name));
+        EXPECT_EQ(bytes(pair->N), openSslPrime(QLatin1String(row.name)));
     }
 
     for (const char* name : {"2048", "1024", "8192 ", " 4096", "", "08192"})
-        EXPECT_FALSE(SrpMath::pairByGroup(name)) << name;
+        EXPECT_FALSE(SrpMath::pairByGroup(QLatin1String(name))) << name;
 }
 
 TEST(SrpMathTest, ClientKeyEqualsTheServersSecretOfTheReference)
@@ -173,21 +175,21 @@ TEST(SrpMathTest, ClientKeyEqualsTheServersSecretOfTheReference)
     // Each group once, and both kinds of salt; the reference's plain integers are slow at 8192
     // bits, so the table stays small.
     const std::vector<Case> cases = {
-        {"4096", Random::byteArray(64), Random::byteArray(128), Random::byteArray(128)},
-        {"4096", zero_led_salt, Random::byteArray(128), Random::byteArray(128)},
-        {"6144", zero_led_salt, Random::byteArray(128), Random::byteArray(128)},
-        {"8192", Random::byteArray(64), Random::byteArray(128), Random::byteArray(128)},
+        {u"4096"_s, Random::byteArray(64), Random::byteArray(128), Random::byteArray(128)},
+        {u"4096"_s, zero_led_salt, Random::byteArray(128), Random::byteArray(128)},
+        {u"6144"_s, zero_led_salt, Random::byteArray(128), Random::byteArray(128)},
+        {u"8192"_s, Random::byteArray(64), Random::byteArray(128), Random::byteArray(128)},
     };
 
     QJsonArray requests;
     for (const Case& c : cases)
     {
-        requests.append(QJsonObject{{"group", c.group},
-                                    {"user", user},
-                                    {"password", password},
-                                    {"salt", QString::fromLatin1(c.salt.toHex())},
-                                    {"a", QString::fromLatin1(c.a.toHex())},
-                                    {"b", QString::fromLatin1(c.b.toHex())}});
+        requests.append(QJsonObject{{u"group"_s, c.group},
+                                    {u"user"_s, user},
+                                    {u"password"_s, password},
+                                    {u"salt"_s, QString::fromLatin1(c.salt.toHex())},
+                                    {u"a"_s, QString::fromLatin1(c.a.toHex())},
+                                    {u"b"_s, QString::fromLatin1(c.b.toHex())}});
     }
     const QJsonArray answers = runReference(requests);
     ASSERT_EQ(answers.size(), static_cast<qsizetype>(cases.size()));
@@ -198,7 +200,7 @@ TEST(SrpMathTest, ClientKeyEqualsTheServersSecretOfTheReference)
         const QJsonObject answer = answers[static_cast<qsizetype>(i)].toObject();
         auto expected = [&](const char* key)
         {
-            return QByteArray::fromHex(answer[key].toString().toLatin1());
+            return QByteArray::fromHex(answer[QLatin1String(key)].toString().toLatin1());
         };
         SCOPED_TRACE(c.group.toStdString() + " salt " + c.salt.toHex().toStdString());
 

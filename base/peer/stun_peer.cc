@@ -278,7 +278,7 @@ void StunPeer::onReadyRead()
     read_notifier_->setEnabled(false);
     attempt_timer_.stop();
 
-    emit sig_channelReady(ip_address, static_cast<quint16>(endpoint.port()));
+    Q_EMIT sig_channelReady(ip_address, static_cast<quint16>(endpoint.port()));
 }
 
 void StunPeer::onErrorOccurred(const Location& location)
@@ -288,5 +288,5 @@ void StunPeer::onErrorOccurred(const Location& location)
     // A reply that arrives after the failure must not turn it into a success, and an unread
     // datagram must not keep waking the loop.
     read_notifier_->setEnabled(false);
-    emit sig_errorOccurred();
+    Q_EMIT sig_errorOccurred();
 }

@@ -36,11 +36,11 @@ public:
     // How long one attempt waits for a reply; three seconds unless a test shortens it.
     void setAttemptTimeout(std::chrono::milliseconds timeout) { attempt_timeout_ = timeout; }
 
-signals:
+Q_SIGNALS:
     void sig_channelReady(const QString& external_address, quint16 external_port);
     void sig_errorOccurred();
 
-private slots:
+private Q_SLOTS:
     void onAttempt();
 
 private:

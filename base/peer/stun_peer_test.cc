@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 using Reply = StunServer::Reply;
 using test::pumpFor;
@@ -87,7 +89,7 @@ TEST(StunPeerTest, ReportsTheEndpointAndHandsOverTheSocket)
     const Outcome outcome = runStun(QStringLiteral("127.0.0.1"), server.port());
     ASSERT_EQ(outcome.ready, 1);
     EXPECT_EQ(outcome.errors, 0);
-    EXPECT_EQ(outcome.address, "127.0.0.1");
+    EXPECT_EQ(outcome.address, u"127.0.0.1"_s);
 
     // The socket handed over is the one the request left from, once.
     ASSERT_NE(outcome.socket, -1);

@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -81,11 +83,11 @@ TEST_F(SqlDatabaseTest, SecondOpenFailsAndFirstConnectionKeepsWorking)
     EXPECT_EQ(db_.filePath(), path());
 
     bool opened = true;
-    const QString errors =
-        capturedErrors([&] { opened = db_.open(path("other.db"), SqlDatabase::READ_WRITE, {}); });
+    const QString errors = capturedErrors(
+        [&] { opened = db_.open(path(u"other.db"_s), SqlDatabase::READ_WRITE, {}); });
     EXPECT_FALSE(opened);
-    EXPECT_TRUE(errors.contains("Database is already open")) << qPrintable(errors);
-    EXPECT_FALSE(QFile::exists(path("other.db")));
+    EXPECT_TRUE(errors.contains(u"Database is already open"_s)) << qPrintable(errors);
+    EXPECT_FALSE(QFile::exists(path(u"other.db"_s)));
 
     EXPECT_EQ(db_.filePath(), path());
     EXPECT_TRUE(db_.exec("CREATE TABLE t(a INTEGER)"));
@@ -95,18 +97,18 @@ TEST_F(SqlDatabaseTest, ReadOnlyOnMissingFileCreatesNothing)
 {
     SqlDatabase db;
     bool opened = true;
-    const QString errors =
-        capturedErrors([&] { opened = db.open(path("missing.db"), SqlDatabase::READ_ONLY, {}); });
+    const QString errors = capturedErrors(
+        [&] { opened = db.open(path(u"missing.db"_s), SqlDatabase::READ_ONLY, {}); });
     EXPECT_FALSE(opened);
-    EXPECT_TRUE(errors.contains("Unable to open database:")) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains(path("missing.db"))) << qPrintable(errors);
-    EXPECT_FALSE(QFile::exists(path("missing.db")));
+    EXPECT_TRUE(errors.contains(u"Unable to open database:"_s)) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(path(u"missing.db"_s))) << qPrintable(errors);
+    EXPECT_FALSE(QFile::exists(path(u"missing.db"_s)));
     EXPECT_FALSE(db.isOpen());
     EXPECT_EQ(db.filePath(), QString());
 
     // The object stays usable for another attempt.
-    EXPECT_TRUE(db.open(path("missing.db"), SqlDatabase::READ_WRITE, {}));
-    EXPECT_TRUE(QFile::exists(path("missing.db")));
+    EXPECT_TRUE(db.open(path(u"missing.db"_s), SqlDatabase::READ_WRITE, {}));
+    EXPECT_TRUE(QFile::exists(path(u"missing.db"_s)));
 }
 
 TEST_F(SqlDatabaseTest, ReadOnlyRefusesWrites)
@@ -120,9 +122,9 @@ TEST_F(SqlDatabaseTest, ReadOnlyRefusesWrites)
     bool written = true;
     const QString errors = capturedErrors([&] { written = db_.exec("INSERT INTO t VALUES (2)"); });
     EXPECT_FALSE(written);
-    EXPECT_TRUE(errors.contains("Unable to execute statement:")) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains("readonly")) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains("INSERT INTO t VALUES (2)")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to execute statement:"_s)) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"readonly"_s)) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"INSERT INTO t VALUES (2)"_s)) << qPrintable(errors);
 }
 
 TEST_F(SqlDatabaseTest, ClosedDatabaseFailsQuietlyWithDefaults)
@@ -137,11 +139,11 @@ TEST_F(SqlDatabaseTest, ClosedDatabaseFailsQuietlyWithDefaults)
     bool result = true;
     QString errors = capturedErrors([&] { result = db.exec("SELECT 1"); });
     EXPECT_FALSE(result);
-    EXPECT_TRUE(errors.contains("Database is not open")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Database is not open"_s)) << qPrintable(errors);
 
     errors = capturedErrors([&] { result = db.createScalarFunction("f", 1, nullptr); });
     EXPECT_FALSE(result);
-    EXPECT_TRUE(errors.contains("Database is not open")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Database is not open"_s)) << qPrintable(errors);
 
     db.close();  // Closing a closed object is harmless.
 }
@@ -156,36 +158,36 @@ TEST_F(SqlDatabaseTest, ConnectionFacts)
     EXPECT_EQ(db_.changes(), 2);
 
     capturedErrors([&] { EXPECT_FALSE(db_.exec("SELECT * FROM nowhere")); });
-    EXPECT_TRUE(db_.lastError().contains("no such table")) << qPrintable(db_.lastError());
+    EXPECT_TRUE(db_.lastError().contains(u"no such table"_s)) << qPrintable(db_.lastError());
 }
 
 TEST_F(SqlDatabaseTest, DoubleQuotedTokensAreAlwaysIdentifiers)
 {
     ASSERT_TRUE(db_.exec("CREATE TABLE t(a TEXT); INSERT INTO t VALUES ('x')"));
     // As identifiers they work...
-    EXPECT_EQ(scalarText("SELECT \"a\" FROM \"t\" WHERE \"a\" = 'x'"), "x");
+    EXPECT_EQ(scalarText("SELECT \"a\" FROM \"t\" WHERE \"a\" = 'x'"), u"x"_s);
 
     // ...and never turn into string literals, in queries or in the schema.
     const QString errors = capturedErrors(
         [&]
         {
-            EXPECT_EQ(scalarText("SELECT a FROM t WHERE a = \"x\""), "<error>");
-            EXPECT_EQ(scalarText("SELECT \"literal\""), "<error>");
+            EXPECT_EQ(scalarText("SELECT a FROM t WHERE a = \"x\""), u"<error>"_s);
+            EXPECT_EQ(scalarText("SELECT \"literal\""), u"<error>"_s);
             EXPECT_FALSE(db_.exec("CREATE INDEX t_index ON t(\"misspelt\")"));
         });
-    EXPECT_TRUE(errors.contains("no such column")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"no such column"_s)) << qPrintable(errors);
 }
 
 TEST_F(SqlDatabaseTest, CaseFoldTable)
 {
-    EXPECT_EQ(scalarText("SELECT casefold(NULL)"), "<null>");
-    EXPECT_EQ(scalarText("SELECT typeof(casefold(''))"), "text");
-    EXPECT_EQ(scalarText("SELECT casefold('')"), "");
-    EXPECT_EQ(scalarText("SELECT casefold(42)"), "42");
+    EXPECT_EQ(scalarText("SELECT casefold(NULL)"), u"<null>"_s);
+    EXPECT_EQ(scalarText("SELECT typeof(casefold(''))"), u"text"_s);
+    EXPECT_EQ(scalarText("SELECT casefold('')"), u""_s);
+    EXPECT_EQ(scalarText("SELECT casefold(42)"), u"42"_s);
     // Bytes that are not UTF-8 reach the function as replacement characters, never as a fault.
-    EXPECT_EQ(scalarText("SELECT length(casefold(CAST(x'41ff80c3' AS TEXT))) > 0"), "1");
+    EXPECT_EQ(scalarText("SELECT length(casefold(CAST(x'41ff80c3' AS TEXT))) > 0"), u"1"_s);
     EXPECT_EQ(scalarText("SELECT (CAST(x'ff41' AS TEXT) < 'b' COLLATE natural_nocase) IS NOT NULL"),
-              "1");
+              u"1"_s);
 
     const struct
     {
@@ -206,28 +208,28 @@ TEST_F(SqlDatabaseTest, CaseFoldTable)
 TEST_F(SqlDatabaseTest, CaseFoldMatchesPython)
 {
     const QStringList inputs = {
-        "Hello WORLD",
-        "Straße",
-        "ǅemal",
-        "ΌΣΟΣ",
-        "Ǆ",
-        "ß",
-        "ẞ",
-        "ŉ",
-        "ﬀﬃ",
-        "ΐ",
-        "ᾼ",
-        "Ǳ",
-        "KELVIN SIGN K",
-        "Ω OHM",
-        "ÆØÅ",
-        "ÇĞİŞÖÜ",
-        "Աբգ",
-        "ᏸᏹ",
-        "Ⓐⓑ",
-        "ＡＢＣ",
-        "𐐀𐐁",
-        "tab\there",
+        u"Hello WORLD"_s,
+        u"Straße"_s,
+        u"ǅemal"_s,
+        u"ΌΣΟΣ"_s,
+        u"Ǆ"_s,
+        u"ß"_s,
+        u"ẞ"_s,
+        u"ŉ"_s,
+        u"ﬀﬃ"_s,
+        u"ΐ"_s,
+        u"ᾼ"_s,
+        u"Ǳ"_s,
+        u"KELVIN SIGN K"_s,
+        u"Ω OHM"_s,
+        u"ÆØÅ"_s,
+        u"ÇĞİŞÖÜ"_s,
+        u"Աբգ"_s,
+        u"ᏸᏹ"_s,
+        u"Ⓐⓑ"_s,
+        u"ＡＢＣ"_s,
+        u"𐐀𐐁"_s,
+        u"tab\there"_s,
     };
 
     QJsonArray json_inputs;
@@ -235,9 +237,9 @@ TEST_F(SqlDatabaseTest, CaseFoldMatchesPython)
 
     QProcess python;
     python.start(test::python3(),
-                 {"-c",
-                  "import json,sys; "
-                  "sys.stdout.write(json.dumps([s.casefold() for s in json.load(sys.stdin)]))"});
+                 {u"-c"_s,
+                  u"import json,sys; "_s
+                  u"sys.stdout.write(json.dumps([s.casefold() for s in json.load(sys.stdin)]))"_s});
     ASSERT_TRUE(python.waitForStarted());
     python.write(QJsonDocument(json_inputs).toJson());
     python.closeWriteChannel();
@@ -251,9 +253,11 @@ TEST_F(SqlDatabaseTest, CaseFoldMatchesPython)
 
 TEST_F(SqlDatabaseTest, OrderByCaseFold)
 {
-    const QStringList names = {"beta", "Alpha", "ALPHA2", "straße", "Strasse", "alpha1"};
-    EXPECT_EQ(sortedNames(names, "casefold(name), name"),
-              QStringList({"Alpha", "alpha1", "ALPHA2", "beta", "Strasse", "straße"}));
+    const QStringList names = {u"beta"_s,   u"Alpha"_s,   u"ALPHA2"_s,
+                               u"straße"_s, u"Strasse"_s, u"alpha1"_s};
+    EXPECT_EQ(
+        sortedNames(names, "casefold(name), name"),
+        QStringList({u"Alpha"_s, u"alpha1"_s, u"ALPHA2"_s, u"beta"_s, u"Strasse"_s, u"straße"_s}));
 }
 
 TEST_F(SqlDatabaseTest, NaturalOrderTable)
@@ -297,11 +301,11 @@ TEST_F(SqlDatabaseTest, NaturalOrderTable)
 
 TEST_F(SqlDatabaseTest, OrderByNaturalCollation)
 {
-    const QStringList names = {"host10",   "Host2",   "host1", "beta",  "Alpha 3",
-                               "alpha 20", "host100", "Zeta",  "éclair"};
+    const QStringList names = {u"host10"_s,   u"Host2"_s,   u"host1"_s, u"beta"_s,  u"Alpha 3"_s,
+                               u"alpha 20"_s, u"host100"_s, u"Zeta"_s,  u"éclair"_s};
     EXPECT_EQ(sortedNames(names, "name COLLATE natural_nocase"),
-              QStringList({"Alpha 3", "alpha 20", "beta", "éclair", "host1", "Host2", "host10",
-                           "host100", "Zeta"}));
+              QStringList({u"Alpha 3"_s, u"alpha 20"_s, u"beta"_s, u"éclair"_s, u"host1"_s,
+                           u"Host2"_s, u"host10"_s, u"host100"_s, u"Zeta"_s}));
 }
 
 TEST_F(SqlDatabaseTest, CollationAndFunctionOnEveryConnection)
@@ -322,8 +326,8 @@ TEST_F(SqlDatabaseTest, CollationAndFunctionOnEveryConnection)
         names.append(query.columnText(0));
         folded.append(query.columnText(1));
     }
-    EXPECT_EQ(names, QStringList({"n1", "N9", "n10"}));
-    EXPECT_EQ(folded, QStringList({"n1", "n9", "n10"}));
+    EXPECT_EQ(names, QStringList({u"n1"_s, u"N9"_s, u"n10"_s}));
+    EXPECT_EQ(folded, QStringList({u"n1"_s, u"n9"_s, u"n10"_s}));
 }
 
 TEST_F(SqlDatabaseTest, AddColumn)
@@ -342,12 +346,12 @@ TEST_F(SqlDatabaseTest, AddColumn)
             [&] { EXPECT_TRUE(db_.addColumn("hosts", "comment", "TEXT NOT NULL DEFAULT ''")); });
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors);
     }
-    EXPECT_EQ(columnsOf("hosts"), QStringList({"id", "name", "comment"}));
-    EXPECT_EQ(scalarText("SELECT typeof(comment) FROM hosts"), "text");
+    EXPECT_EQ(columnsOf("hosts"), QStringList({u"id"_s, u"name"_s, u"comment"_s}));
+    EXPECT_EQ(scalarText("SELECT typeof(comment) FROM hosts"), u"text"_s);
 
     // No definition at all is an untyped column.
     EXPECT_TRUE(db_.addColumn("hosts", "extra", nullptr));
-    EXPECT_EQ(columnsOf("hosts"), QStringList({"id", "name", "comment", "extra"}));
+    EXPECT_EQ(columnsOf("hosts"), QStringList({u"id"_s, u"name"_s, u"comment"_s, u"extra"_s}));
 }
 
 TEST_F(SqlDatabaseTest, AddColumnToMissingTableLogsBothLines)
@@ -356,9 +360,9 @@ TEST_F(SqlDatabaseTest, AddColumnToMissingTableLogsBothLines)
     const QString errors =
         capturedErrors([&] { added = db_.addColumn("nowhere", "comment", "TEXT"); });
     EXPECT_FALSE(added);
-    EXPECT_TRUE(errors.contains("Unable to execute statement:")) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains("Unable to add the column")) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains("no such table")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to execute statement:"_s)) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to add the column"_s)) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"no such table"_s)) << qPrintable(errors);
 }
 
 TEST_F(SqlDatabaseTest, AddColumnRefusesAnythingButPlainNames)
@@ -391,12 +395,12 @@ TEST_F(SqlDatabaseTest, AddColumnRefusesAnythingButPlainNames)
                             << (c.column ? c.column : "<null>");
         EXPECT_FALSE(errors.isEmpty());
     }
-    EXPECT_EQ(columnsOf("hosts"), QStringList({"id"}));
-    EXPECT_EQ(columnsOf("keep"), QStringList({"a"}));
+    EXPECT_EQ(columnsOf("hosts"), QStringList({u"id"_s}));
+    EXPECT_EQ(columnsOf("keep"), QStringList({u"a"_s}));
 
     // Names with digits and underscores are fine.
     EXPECT_TRUE(db_.addColumn("hosts", "last_seen_2", "INTEGER"));
-    EXPECT_EQ(columnsOf("hosts"), QStringList({"id", "last_seen_2"}));
+    EXPECT_EQ(columnsOf("hosts"), QStringList({u"id"_s, u"last_seen_2"_s}));
 }
 
 TEST_F(SqlDatabaseTest, CustomScalarFunction)
@@ -408,7 +412,7 @@ TEST_F(SqlDatabaseTest, CustomScalarFunction)
     const QString errors =
         capturedErrors([&] { created = db_.createScalarFunction("bad", 1000, twice); });
     EXPECT_FALSE(created);
-    EXPECT_TRUE(errors.contains("Unable to create function")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to create function"_s)) << qPrintable(errors);
 }
 
 }  // namespace

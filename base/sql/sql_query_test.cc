@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -65,7 +67,7 @@ TEST_F(SqlQueryTest, SixtyFourBitValuesRoundTrip)
         ASSERT_EQ(select.next(), SqlQuery::ROW);
         EXPECT_EQ(select.columnUInt64(0), value);
         EXPECT_EQ(select.columnInt64(0), static_cast<int64_t>(value));
-        EXPECT_EQ(select.columnText(1), "integer");
+        EXPECT_EQ(select.columnText(1), u"integer"_s);
     }
     for (int64_t value : signed_values)
     {
@@ -104,8 +106,8 @@ TEST_F(SqlQueryTest, TextAndBlobRoundTrip)
     for (int i = 0; i < 3; ++i)
     {
         ASSERT_EQ(select.next(), SqlQuery::ROW);
-        EXPECT_EQ(select.columnText(2), "text");
-        EXPECT_EQ(select.columnText(3), "blob");
+        EXPECT_EQ(select.columnText(2), u"text"_s);
+        EXPECT_EQ(select.columnText(3), u"blob"_s);
         EXPECT_TRUE(select.columnText(0).isEmpty());
         EXPECT_TRUE(select.columnBlob(1).isEmpty());
         EXPECT_TRUE(select.columnBlobView(1).isEmpty());
@@ -141,7 +143,7 @@ TEST_F(SqlQueryTest, ResetClearsBindingsAndRestartsTheIndex)
     query.addInt64(1).addText("two");
     ASSERT_EQ(query.next(), SqlQuery::ROW);
     EXPECT_EQ(query.columnInt64(0), 1);
-    EXPECT_EQ(query.columnText(1), "two");
+    EXPECT_EQ(query.columnText(1), u"two"_s);
 
     ASSERT_TRUE(query.reset());
     query.addInt64(3);
@@ -154,7 +156,7 @@ TEST_F(SqlQueryTest, ResetClearsBindingsAndRestartsTheIndex)
     bool bound = true;
     const QString errors = capturedErrors([&] { bound = query.bindInt64(3, 1); });
     EXPECT_FALSE(bound);
-    EXPECT_TRUE(errors.contains("Unable to bind int64 :")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to bind int64 :"_s)) << qPrintable(errors);
 }
 
 TEST_F(SqlQueryTest, PositionalIndexAdvancesPastAFailedBind)
@@ -167,11 +169,11 @@ TEST_F(SqlQueryTest, PositionalIndexAdvancesPastAFailedBind)
             query.addText(QStringLiteral("far too long for the limit"))
                 .addText(QStringLiteral("ok"));
         });
-    EXPECT_TRUE(errors.contains("Unable to bind text")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to bind text"_s)) << qPrintable(errors);
 
     ASSERT_EQ(query.next(), SqlQuery::ROW);
     EXPECT_TRUE(query.columnIsNull(0));
-    EXPECT_EQ(query.columnText(1), "ok");
+    EXPECT_EQ(query.columnText(1), u"ok"_s);
 }
 
 TEST_F(SqlQueryTest, DeadQueryLogsOnceAndFailsQuietly)
@@ -179,8 +181,8 @@ TEST_F(SqlQueryTest, DeadQueryLogsOnceAndFailsQuietly)
     std::unique_ptr<SqlQuery> query;
     QString errors = capturedErrors(
         [&] { query = std::make_unique<SqlQuery>(db_, "SELEKT nonsense FROM nowhere"); });
-    EXPECT_TRUE(errors.contains("Unable to prepare statement:")) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains("SELEKT nonsense FROM nowhere")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to prepare statement:"_s)) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"SELEKT nonsense FROM nowhere"_s)) << qPrintable(errors);
     EXPECT_FALSE(query->isValid());
 
     errors = capturedErrors(
@@ -211,7 +213,7 @@ TEST_F(SqlQueryTest, QueryOnClosedDatabaseIsDead)
     std::unique_ptr<SqlQuery> query;
     const QString errors =
         capturedErrors([&] { query = std::make_unique<SqlQuery>(closed, "SELECT 1"); });
-    EXPECT_TRUE(errors.contains("Database is not open")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Database is not open"_s)) << qPrintable(errors);
     EXPECT_FALSE(query->isValid());
     EXPECT_EQ(query->next(), SqlQuery::FAILED);
 }
@@ -225,15 +227,15 @@ TEST_F(SqlQueryTest, StepErrorsAreLogged)
     bool executed = true;
     QString errors = capturedErrors([&] { executed = insert.exec(); });
     EXPECT_FALSE(executed);
-    EXPECT_TRUE(errors.contains("Unable to execute :")) << qPrintable(errors);
-    EXPECT_TRUE(errors.contains("UNIQUE constraint failed")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to execute :"_s)) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"UNIQUE constraint failed"_s)) << qPrintable(errors);
 
     insert.reset();
     insert.addText(QStringLiteral("a"));
     SqlQuery::StepResult result = SqlQuery::ROW;
     errors = capturedErrors([&] { result = insert.next(); });
     EXPECT_EQ(result, SqlQuery::FAILED);
-    EXPECT_TRUE(errors.contains("Unable to step :")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"Unable to step :"_s)) << qPrintable(errors);
 
     // After a reset with a new value the same statement works again.
     insert.reset();
@@ -252,7 +254,7 @@ TEST_F(SqlQueryTest, OversizedBlobIsRefused)
             EXPECT_FALSE(query.bindBlob(1, &byte, -1));
             EXPECT_FALSE(query.bindBlob(1, &byte, int64_t(1) << 32));
         });
-    EXPECT_EQ(errors.count("Unable to bind blob"), 2) << qPrintable(errors);
+    EXPECT_EQ(errors.count(u"Unable to bind blob"_s), 2) << qPrintable(errors);
     ASSERT_EQ(query.next(), SqlQuery::ROW);
     EXPECT_TRUE(query.columnIsNull(0));
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -82,7 +84,7 @@ TEST_F(SqlTransactionTest, FailedCommitRollsBackOnce)
             // Should the destructor roll back again, it would end this outer transaction.
             ASSERT_TRUE(db_.beginTransaction(SqlDatabase::DEFERRED));
         });
-    EXPECT_TRUE(errors.contains("FOREIGN KEY constraint failed")) << qPrintable(errors);
+    EXPECT_TRUE(errors.contains(u"FOREIGN KEY constraint failed"_s)) << qPrintable(errors);
     EXPECT_TRUE(db_.isTransactionActive());
     EXPECT_TRUE(db_.rollbackTransaction());
 }

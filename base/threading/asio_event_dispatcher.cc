@@ -149,7 +149,7 @@ quint64 AsioEventDispatcher::uniqueId()
 bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 {
     interrupted_.store(false);
-    emit awake();
+    Q_EMIT awake();
     // Qt calls wakeUp after queueing an event; see thread_sanitizer.h.
     FYREL_TSAN_ACQUIRE(this);
     QCoreApplication::sendPostedEvents();
@@ -175,9 +175,9 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
             // ends the wait.
             if (!interrupted_.load() && count == 0 && total == 0)
             {
-                emit aboutToBlock();
+                Q_EMIT aboutToBlock();
                 count = io_context_.run_one();
-                emit awake();
+                Q_EMIT awake();
             }
         }
 

@@ -26,6 +26,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace
@@ -223,7 +225,7 @@ TEST(AsioEventDispatcherTest, AsioHandlersAndQtTimersShareTheThread)
 TEST(AsioEventDispatcherTest, AsioObjectsMadeOnTheThreadWhileAnotherThreadPosts)
 {
     QProcess child;
-    child.start("/bin/true", QStringList());
+    child.start(u"/bin/true"_s, QStringList());
     ASSERT_TRUE(child.waitForFinished(5000));
 
     for (int round = 0; round < 3; ++round)

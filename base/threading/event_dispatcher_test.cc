@@ -34,6 +34,8 @@
 #include <map>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace
@@ -298,7 +300,7 @@ class Counter : public QObject
 public:
     std::vector<int> values;
 
-public slots:
+public Q_SLOTS:
     void onValue(int value) { values.push_back(value); }
 };
 
@@ -306,7 +308,7 @@ class Emitter : public QObject
 {
     Q_OBJECT
 
-signals:
+Q_SIGNALS:
     void sig_value(int value);
 };
 
@@ -321,7 +323,7 @@ TEST_P(EventDispatcherTest, QueuedCallsAndSignalsFromAnotherThreadRunInOrder)
     for (int i = 0; i < 1000; ++i)
     {
         if (i % 2 == 0)
-            emit emitter.sig_value(i);
+            Q_EMIT emitter.sig_value(i);
         else
             QMetaObject::invokeMethod(
                 counter, [counter, i]() { counter->onValue(i); }, Qt::QueuedConnection);
@@ -441,7 +443,7 @@ TEST_P(EventDispatcherTest, LocalSocketsExchangeData)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("socket");
+    const QString path = dir.filePath(u"socket"_s);
 
     struct Scene
     {

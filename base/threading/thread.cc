@@ -28,8 +28,8 @@ bool Thread::stop()
 
 void Thread::run()
 {
-    emit sig_beforeRunning();
+    Q_EMIT sig_beforeRunning();
     exec();
-    emit sig_afterRunning();
+    Q_EMIT sig_afterRunning();
     FYREL_TSAN_RELEASE(this);
 }

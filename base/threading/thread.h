@@ -22,7 +22,7 @@ public:
     // Asks the event loop to quit and waits for the thread to end, without limit.
     bool stop();
 
-signals:
+Q_SIGNALS:
     // Both are emitted on the new thread, around its event loop.
     void sig_beforeRunning();
     void sig_afterRunning();

@@ -109,7 +109,7 @@ void Worker::timerEvent(QTimerEvent* event)
 
     const TimePoint now = std::chrono::steady_clock::now();
     onTimer(now);
-    emit sig_tick(now);
+    Q_EMIT sig_tick(now);
 }
 
 void Worker::onThreadStarted()
@@ -194,7 +194,8 @@ WorkerManager::~WorkerManager()
         {
             QStringList names;
             for (const Worker* worker : pending) names.append(worker->name());
-            LOG(LS_ERROR) << "Worker threads have not finished yet:" << names.join(", ");
+            LOG(LS_ERROR) << "Worker threads have not finished yet:"
+                          << names.join(QStringLiteral(", "));
             noted = now;
         }
     }
@@ -272,5 +273,5 @@ void WorkerManager::onWatchdog()
     }
 
     if (!stalled.isEmpty())
-        LOG(LS_ERROR) << "Worker event loops are stalled:" << stalled.join(", ");
+        LOG(LS_ERROR) << "Worker event loops are stalled:" << stalled.join(QStringLiteral(", "));
 }

@@ -60,7 +60,7 @@ public:
     template <class T>
     T* findWorker() const;
 
-signals:
+Q_SIGNALS:
     void sig_tick(const TimePoint& now);
 
 protected:
@@ -71,7 +71,7 @@ protected:
 
     void timerEvent(QTimerEvent* event) override;
 
-private slots:
+private Q_SLOTS:
     void onThreadStarted();
     void onThreadFinished();
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace
@@ -158,7 +160,7 @@ TEST(WorkerManagerTest, BarrierRunsEveryPrepareThenEveryStartThenTicks)
             worker->on_prepare = [worker, &found_beta, &found_absent]()
             {
                 // A slow sibling must not let anyone start early.
-                if (worker->name() == "AlphaWorker")
+                if (worker->name() == u"AlphaWorker"_s)
                     QThread::msleep(50);
                 if (worker->findWorker<BetaWorker>())
                     ++found_beta;
@@ -401,10 +403,10 @@ TEST(WorkerManagerTest, WatchdogNamesAStalledLoopAndItsRecovery)
     }
     const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
 
-    EXPECT_GE(log.count("Worker event loops are stalled: \"StallingWorker (0 s)\""), 2)
+    EXPECT_GE(log.count(u"Worker event loops are stalled: \"StallingWorker (0 s)\""_s), 2)
         << qPrintable(log);
-    EXPECT_EQ(log.count("Worker \"StallingWorker\" event loop recovered"), 1) << qPrintable(log);
-    EXPECT_LT(log.lastIndexOf("are stalled"), log.indexOf("event loop recovered"));
+    EXPECT_EQ(log.count(u"Worker \"StallingWorker\" event loop recovered"_s), 1) << qPrintable(log);
+    EXPECT_LT(log.lastIndexOf(u"are stalled"_s), log.indexOf(u"event loop recovered"_s));
 }
 
 class SlowStoppingWorker : public Worker
@@ -448,16 +450,17 @@ TEST(WorkerManagerTest, DestructorWaitsForEveryThreadAndNamesTheSlowOnes)
 
     EXPECT_TRUE(stopped.load());
     EXPECT_EQ(journal.count("stop AlphaWorker"), 1u);
-    const int reports =
-        static_cast<int>(log.count("Worker threads have not finished yet: \"SlowStoppingWorker\""));
+    const int reports = static_cast<int>(
+        log.count(u"Worker threads have not finished yet: \"SlowStoppingWorker\""_s));
     EXPECT_GE(reports, 2) << qPrintable(log);
     EXPECT_LE(reports, 4) << qPrintable(log);
-    EXPECT_EQ(log.count("AlphaWorker\""), 2) << qPrintable(log);  // Its "prepared" and "started".
-    const qsizetype stopping = log.indexOf("Stopping workers...");
-    const qsizetype stopped_line = log.indexOf("All workers stopped");
-    const qsizetype destroyed_line = log.indexOf("All workers destroyed");
-    EXPECT_LT(stopping, log.indexOf("have not finished yet"));
-    EXPECT_LT(log.lastIndexOf("have not finished yet"), stopped_line);
+    EXPECT_EQ(log.count(u"AlphaWorker\""_s), 2)
+        << qPrintable(log);  // Its u"prepared"_s and u"started"_s.
+    const qsizetype stopping = log.indexOf(u"Stopping workers..."_s);
+    const qsizetype stopped_line = log.indexOf(u"All workers stopped"_s);
+    const qsizetype destroyed_line = log.indexOf(u"All workers destroyed"_s);
+    EXPECT_LT(stopping, log.indexOf(u"have not finished yet"_s));
+    EXPECT_LT(log.lastIndexOf(u"have not finished yet"_s), stopped_line);
     EXPECT_LT(stopped_line, destroyed_line);
 }
 
@@ -470,9 +473,9 @@ TEST(WorkerManagerTest, EmptyManagerStartsAndStopsAtOnce)
         manager.start();
     }
     const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
-    const QStringList expected = {"Starting workers...", "All workers started",
-                                  "Stopping workers...", "All workers stopped",
-                                  "All workers destroyed"};
+    const QStringList expected = {u"Starting workers..."_s, u"All workers started"_s,
+                                  u"Stopping workers..."_s, u"All workers stopped"_s,
+                                  u"All workers destroyed"_s};
     qsizetype at = 0;
     for (const QString& line : expected)
     {

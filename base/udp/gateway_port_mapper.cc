@@ -52,7 +52,7 @@ void GatewayPortMapper::tryUpnp()
 {
     if (!(permitted_methods_ & kMethodUpnp))
     {
-        emit sig_failed();
+        Q_EMIT sig_failed();
         return;
     }
 

@@ -30,7 +30,7 @@ public:
 
     void addUdpMapping(quint16 internal_port, quint32 permitted_methods);
 
-signals:
+Q_SIGNALS:
     void sig_ready(const QString& external_address, quint16 external_port);
     void sig_failed();
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -61,7 +63,8 @@ TEST_F(GatewayPortMapperTest, NothingPermittedFailsInsideTheCall)
 
 TEST_F(GatewayPortMapperTest, SecondRequestIsRefusedAndTheFirstReportsOnce)
 {
-    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", gateway_, "--pcp", "reject:2"});
+    udp_test::PeerProcess peer(u"pcp_peer.py"_s,
+                               {u"--bind"_s, gateway_, u"--pcp"_s, u"reject:2"_s});
     ASSERT_TRUE(peer.waitReady());
 
     GatewayPortMapper mapper(pump_.context(), nullptr);
@@ -86,7 +89,7 @@ TEST_F(GatewayPortMapperTest, SecondRequestIsRefusedAndTheFirstReportsOnce)
 
 TEST_F(GatewayPortMapperTest, DestroyedWhilePendingReportsAndDeletesNothing)
 {
-    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", gateway_, "--pcp", "ignore"});
+    udp_test::PeerProcess peer(u"pcp_peer.py"_s, {u"--bind"_s, gateway_, u"--pcp"_s, u"ignore"_s});
     ASSERT_TRUE(peer.waitReady());
 
     auto mapper = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
@@ -105,7 +108,8 @@ TEST_F(GatewayPortMapperTest, DestroyedWhilePendingReportsAndDeletesNothing)
 // reporting back to another thread through queued connections.
 TEST_F(GatewayPortMapperTest, WorksOnAnAsioWorkerThread)
 {
-    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", gateway_, "--ext-port", "50100"});
+    udp_test::PeerProcess peer(u"pcp_peer.py"_s,
+                               {u"--bind"_s, gateway_, u"--ext-port"_s, u"50100"_s});
     ASSERT_TRUE(peer.waitReady());
 
     // Work reaches the thread through a runner whose hand-off the thread sanitizer can see.
@@ -131,7 +135,7 @@ TEST_F(GatewayPortMapperTest, WorksOnAnAsioWorkerThread)
         });
 
     ASSERT_TRUE(test::waitFor([&]() { return outcomes > 0; }));
-    EXPECT_EQ(address, "203.0.113.7");
+    EXPECT_EQ(address, u"203.0.113.7"_s);
     EXPECT_EQ(port, 50100);
 
     runner.run([&]() { delete mapper; });

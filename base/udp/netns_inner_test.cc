@@ -19,31 +19,33 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace std::chrono_literals;
 
 // The namespace's network: this machine is 192.0.2.2 on v0, and its default gateway 192.0.2.1
 // sits on the other end of the veth pair (in the same namespace, where the test peers run).
-constexpr char kGateway[] = "192.0.2.1";
-constexpr char kLocal[] = "192.0.2.2";
+const QString kGateway = QStringLiteral("192.0.2.1");
+const QString kLocal = QStringLiteral("192.0.2.2");
 constexpr quint16 kInternalPort = 40123;
 
 QString ipTool()
 {
     for (const char* path : {"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})
     {
-        if (QFile::exists(path))
-            return path;
+        if (QFile::exists(QLatin1String(path)))
+            return QLatin1String(path);
     }
-    return "ip";
+    return u"ip"_s;
 }
 
 bool ip(const QString& arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(ipTool(), arguments.split(' '));
+    process.start(ipTool(), arguments.split(u' '));
     process.waitForFinished(5000);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
     {
@@ -57,7 +59,7 @@ bool ip(const QString& arguments)
 class NetnsTest : public testing::Test
 {
 protected:
-    static bool insideNamespace() { return qEnvironmentVariable("FYREL_UDP_NETNS") == "1"; }
+    static bool insideNamespace() { return qEnvironmentVariable("FYREL_UDP_NETNS") == u"1"_s; }
 
     void SetUp() override
     {
@@ -67,13 +69,13 @@ protected:
         static bool network_ready = false;
         if (!network_ready)
         {
-            ASSERT_TRUE(ip("link set lo up"));
-            ASSERT_TRUE(ip("link add v0 type veth peer name v1"));
-            ASSERT_TRUE(ip(QString("addr add %1/24 dev v0").arg(kLocal)));
-            ASSERT_TRUE(ip(QString("addr add %1/24 dev v1").arg(kGateway)));
-            ASSERT_TRUE(ip("link set v0 up"));
-            ASSERT_TRUE(ip("link set v1 up"));
-            ASSERT_TRUE(ip(QString("route add default via %1 dev v0").arg(kGateway)));
+            ASSERT_TRUE(ip(u"link set lo up"_s));
+            ASSERT_TRUE(ip(u"link add v0 type veth peer name v1"_s));
+            ASSERT_TRUE(ip(u"addr add %1/24 dev v0"_s.arg(kLocal)));
+            ASSERT_TRUE(ip(u"addr add %1/24 dev v1"_s.arg(kGateway)));
+            ASSERT_TRUE(ip(u"link set v0 up"_s));
+            ASSERT_TRUE(ip(u"link set v1 up"_s));
+            ASSERT_TRUE(ip(u"route add default via %1 dev v0"_s.arg(kGateway)));
             network_ready = true;
         }
         PcpPortMapper::setTimingForTesting(20ms, 200ms);
@@ -83,9 +85,9 @@ protected:
     static QStringList actions(udp_test::PeerProcess& peer, const QString& name)
     {
         QStringList result;
-        for (const QString& line : peer.output().split('\n'))
+        for (const QString& line : peer.output().split(u'\n'))
         {
-            if (line.startsWith("ACTION " + name + " ") || line == "ACTION " + name)
+            if (line.startsWith(u"ACTION "_s + name + u" "_s) || line == u"ACTION "_s + name)
                 result.append(line);
         }
         return result;
@@ -102,7 +104,7 @@ protected:
 TEST_F(NetnsTest, PcpMapsThroughTheDefaultGateway)
 {
     // No gateway override: the mapper finds 192.0.2.1 in the kernel's route table.
-    udp_test::PeerProcess peer("pcp_peer.py", {"--bind", kGateway});
+    udp_test::PeerProcess peer(u"pcp_peer.py"_s, {u"--bind"_s, kGateway});
     ASSERT_TRUE(peer.waitReady()) << peer.output().toStdString();
 
     auto mapper = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
@@ -111,7 +113,7 @@ TEST_F(NetnsTest, PcpMapsThroughTheDefaultGateway)
     mapper->addUdpMapping(kInternalPort, 0x0C);
     ASSERT_TRUE(test::waitFor([&]() { return ready.count() + failed.count() > 0; }));
     ASSERT_EQ(ready.count(), 1);
-    EXPECT_EQ(ready.at(0).at(0).toString(), "203.0.113.7");
+    EXPECT_EQ(ready.at(0).at(0).toString(), u"203.0.113.7"_s);
 
     QByteArray request = peer.received().value(0);
     ASSERT_EQ(request.size(), 60);
@@ -126,7 +128,7 @@ TEST_F(NetnsTest, PcpMapsThroughTheDefaultGateway)
 
 TEST_F(NetnsTest, UpnpMapsRenewsAndDeletes)
 {
-    udp_test::PeerProcess igd("igd_peer.py", {"--bind", kGateway});
+    udp_test::PeerProcess igd(u"igd_peer.py"_s, {u"--bind"_s, kGateway});
     ASSERT_TRUE(igd.waitReady()) << igd.output().toStdString();
 
     auto mapper = std::make_unique<UpnpPortMapper>();
@@ -137,31 +139,31 @@ TEST_F(NetnsTest, UpnpMapsRenewsAndDeletes)
     ASSERT_TRUE(test::waitFor([&]() { return ready.count() + failed.count() > 0; }, 10s))
         << igd.output().toStdString();
     ASSERT_EQ(ready.count(), 1) << igd.output().toStdString();
-    EXPECT_EQ(ready.at(0).at(0).toString(), "11.22.33.44");
+    EXPECT_EQ(ready.at(0).at(0).toString(), u"11.22.33.44"_s);
     EXPECT_EQ(ready.at(0).at(1).value<quint16>(), kInternalPort);
 
-    QStringList added = actions(igd, "AddPortMapping");
+    QStringList added = actions(igd, u"AddPortMapping"_s);
     ASSERT_EQ(added.size(), 1);
-    EXPECT_TRUE(added[0].contains("NewExternalPort=40123")) << added[0].toStdString();
-    EXPECT_TRUE(added[0].contains("NewProtocol=UDP"));
-    EXPECT_TRUE(added[0].contains("NewInternalClient=192.0.2.")) << added[0].toStdString();
-    EXPECT_TRUE(added[0].contains("NewLeaseDuration=3600"));
-    EXPECT_TRUE(added[0].contains("NewPortMappingDescription=Fyrel Remote Desktop"));
+    EXPECT_TRUE(added[0].contains(u"NewExternalPort=40123"_s)) << added[0].toStdString();
+    EXPECT_TRUE(added[0].contains(u"NewProtocol=UDP"_s));
+    EXPECT_TRUE(added[0].contains(u"NewInternalClient=192.0.2."_s)) << added[0].toStdString();
+    EXPECT_TRUE(added[0].contains(u"NewLeaseDuration=3600"_s));
+    EXPECT_TRUE(added[0].contains(u"NewPortMappingDescription=Fyrel Remote Desktop"_s));
 
     // The lease is renewed while the mapping is held.
-    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "AddPortMapping").size() >= 2; }, 5s));
+    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, u"AddPortMapping"_s).size() >= 2; }, 5s));
 
     mapper.reset();
-    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "DeletePortMapping").size() == 1; }));
-    QString deleted = actions(igd, "DeletePortMapping").at(0);
-    EXPECT_TRUE(deleted.contains("NewExternalPort=40123"));
-    EXPECT_TRUE(deleted.contains("NewProtocol=UDP"));
+    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, u"DeletePortMapping"_s).size() == 1; }));
+    QString deleted = actions(igd, u"DeletePortMapping"_s).at(0);
+    EXPECT_TRUE(deleted.contains(u"NewExternalPort=40123"_s));
+    EXPECT_TRUE(deleted.contains(u"NewProtocol=UDP"_s));
     EXPECT_EQ(failed.count(), 0);
 
     // No renewal comes after the deletion.
-    const int adds = actions(igd, "AddPortMapping").size();
+    const int adds = actions(igd, u"AddPortMapping"_s).size();
     settle(700ms);
-    EXPECT_EQ(actions(igd, "AddPortMapping").size(), adds);
+    EXPECT_EQ(actions(igd, u"AddPortMapping"_s).size(), adds);
 }
 
 TEST_F(NetnsTest, UpnpFailures)
@@ -174,9 +176,9 @@ TEST_F(NetnsTest, UpnpFailures)
     };
     const Case cases[] = {
         {"no IGD", {}, 0},
-        {"mapping refused", {"--mode", "refuse"}, 1},
-        {"private external address", {"--public", "10.0.0.7"}, 0},
-        {"not connected", {"--mode", "disconnected"}, 0},
+        {"mapping refused", {u"--mode"_s, u"refuse"_s}, 1},
+        {"private external address", {u"--public"_s, u"10.0.0.7"_s}, 0},
+        {"not connected", {u"--mode"_s, u"disconnected"_s}, 0},
     };
     for (const Case& c : cases)
     {
@@ -185,7 +187,7 @@ TEST_F(NetnsTest, UpnpFailures)
         if (!c.arguments.isEmpty())
         {
             igd = std::make_unique<udp_test::PeerProcess>(
-                "igd_peer.py", QStringList() << "--bind" << kGateway << c.arguments);
+                u"igd_peer.py"_s, QStringList() << u"--bind"_s << kGateway << c.arguments);
             ASSERT_TRUE(igd->waitReady()) << igd->output().toStdString();
         }
 
@@ -200,15 +202,15 @@ TEST_F(NetnsTest, UpnpFailures)
         if (igd)
         {
             settle(200ms);
-            EXPECT_EQ(actions(*igd, "AddPortMapping").size(), c.expected_adds);
-            EXPECT_EQ(actions(*igd, "DeletePortMapping").size(), 0); // nothing was mapped
+            EXPECT_EQ(actions(*igd, u"AddPortMapping"_s).size(), c.expected_adds);
+            EXPECT_EQ(actions(*igd, u"DeletePortMapping"_s).size(), 0);  // nothing was mapped
         }
     }
 }
 
 TEST_F(NetnsTest, UpnpMapperDestroyedBeforeTheResultDeletesTheMapping)
 {
-    udp_test::PeerProcess igd("igd_peer.py", {"--bind", kGateway});
+    udp_test::PeerProcess igd(u"igd_peer.py"_s, {u"--bind"_s, kGateway});
     ASSERT_TRUE(igd.waitReady());
 
     auto mapper = std::make_unique<UpnpPortMapper>();
@@ -218,16 +220,18 @@ TEST_F(NetnsTest, UpnpMapperDestroyedBeforeTheResultDeletesTheMapping)
     mapper.reset(); // discovery is still running
 
     // The worker finds the owner gone and takes its mapping back itself.
-    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "DeletePortMapping").size() == 1; }, 10s))
+    ASSERT_TRUE(
+        test::waitFor([&]() { return actions(igd, u"DeletePortMapping"_s).size() == 1; }, 10s))
         << igd.output().toStdString();
-    EXPECT_EQ(actions(igd, "AddPortMapping").size(), 1);
+    EXPECT_EQ(actions(igd, u"AddPortMapping"_s).size(), 1);
 }
 
 TEST_F(NetnsTest, GatewayMapperFallsBackFromSilentPcpToUpnp)
 {
-    udp_test::PeerProcess pcp("pcp_peer.py", {"--bind", kGateway, "--pcp", "ignore", "--natpmp", "ignore"});
+    udp_test::PeerProcess pcp(u"pcp_peer.py"_s, {u"--bind"_s, kGateway, u"--pcp"_s, u"ignore"_s,
+                                                 u"--natpmp"_s, u"ignore"_s});
     ASSERT_TRUE(pcp.waitReady());
-    udp_test::PeerProcess igd("igd_peer.py", {"--bind", kGateway});
+    udp_test::PeerProcess igd(u"igd_peer.py"_s, {u"--bind"_s, kGateway});
     ASSERT_TRUE(igd.waitReady());
 
     auto mapper = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
@@ -239,7 +243,7 @@ TEST_F(NetnsTest, GatewayMapperFallsBackFromSilentPcpToUpnp)
     EXPECT_EQ(ready.count(), 1);
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(pcp.received().size(), 8); // four PCP, four NAT-PMP, all unanswered
-    EXPECT_EQ(actions(igd, "AddPortMapping").size(), 1);
+    EXPECT_EQ(actions(igd, u"AddPortMapping"_s).size(), 1);
 
     // UPnP alone: not a single PCP or NAT-PMP datagram.
     auto upnp_only = std::make_unique<GatewayPortMapper>(pump_.context(), nullptr);
@@ -250,7 +254,7 @@ TEST_F(NetnsTest, GatewayMapperFallsBackFromSilentPcpToUpnp)
 
     mapper.reset();
     upnp_only.reset();
-    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, "DeletePortMapping").size() == 2; }));
+    ASSERT_TRUE(test::waitFor([&]() { return actions(igd, u"DeletePortMapping"_s).size() == 2; }));
     EXPECT_EQ(pcp.received().size(), 8); // PCP mapped nothing, so it deletes nothing
 }
 
@@ -267,8 +271,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // The local table is looked up first; move it behind a slot for the blocking rule.
-        ASSERT_TRUE(ip("rule add pref 100 table local"));
-        ASSERT_TRUE(ip("rule del pref 0"));
+        ASSERT_TRUE(ip(u"rule add pref 100 table local"_s));
+        ASSERT_TRUE(ip(u"rule del pref 0"_s));
 
         udp_test::CipherPair up = udp_test::makeCipherPair();
         udp_test::CipherPair down = udp_test::makeCipherPair();
@@ -289,8 +293,8 @@ protected:
         ASSERT_TRUE(test::waitFor([this]() { return received_ == 1; }));
     }
 
-    void block() { ASSERT_TRUE(ip(QString("rule add pref 10 to %1 unreachable").arg(kGateway))); }
-    void unblock() { ASSERT_TRUE(ip("rule del pref 10")); }
+    void block() { ASSERT_TRUE(ip(u"rule add pref 10 to %1 unreachable"_s.arg(kGateway))); }
+    void unblock() { ASSERT_TRUE(ip(u"rule del pref 10"_s)); }
 
     UdpChannel server_;
     UdpChannel client_;

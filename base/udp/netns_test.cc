@@ -9,14 +9,16 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString unshareTool()
 {
     for (const char* path : {"/usr/bin/unshare", "/bin/unshare"})
     {
-        if (QFile::exists(path))
-            return path;
+        if (QFile::exists(QLatin1String(path)))
+            return QLatin1String(path);
     }
     return QString();
 }
@@ -27,49 +29,49 @@ void runInNamespace(const QString& filter)
     ASSERT_FALSE(unshare.isEmpty()) << "unshare (util-linux) is missing";
 
     QProcess probe;
-    probe.start(unshare, {"-rn", "true"});
+    probe.start(unshare, {u"-rn"_s, u"true"_s});
     probe.waitForFinished(10000);
     if (probe.exitCode() != 0)
         GTEST_SKIP() << "this machine does not allow network namespaces";
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("FYREL_UDP_NETNS", "1");
+    environment.insert(u"FYREL_UDP_NETNS"_s, u"1"_s);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(unshare, {"-rn", test::binaryDir() + "/base/udp/base_udp_netns_tests",
-                            "--gtest_filter=" + filter});
+    process.start(unshare, {u"-rn"_s, test::binaryDir() + u"/base/udp/base_udp_netns_tests"_s,
+                            u"--gtest_filter="_s + filter});
     ASSERT_TRUE(process.waitForStarted());
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString output = QString::fromUtf8(process.readAll());
     EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ]")) << output.toStdString();
-    EXPECT_FALSE(output.contains("SKIPPED")) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"[  PASSED  ]"_s)) << output.toStdString();
+    EXPECT_FALSE(output.contains(u"SKIPPED"_s)) << output.toStdString();
 }
 
 TEST(UdpNetnsIntegration, PcpThroughDefaultGateway)
 {
-    runInNamespace("NetnsTest.PcpMapsThroughTheDefaultGateway");
+    runInNamespace(u"NetnsTest.PcpMapsThroughTheDefaultGateway"_s);
 }
 
 TEST(UdpNetnsIntegration, UpnpMapping)
 {
-    runInNamespace("NetnsTest.Upnp*");
+    runInNamespace(u"NetnsTest.Upnp*"_s);
 }
 
 TEST(UdpNetnsIntegration, GatewayFallback)
 {
-    runInNamespace("NetnsTest.GatewayMapperFallsBackFromSilentPcpToUpnp");
+    runInNamespace(u"NetnsTest.GatewayMapperFallsBackFromSilentPcpToUpnp"_s);
 }
 
 TEST(UdpNetnsIntegration, InterruptionShort)
 {
-    runInNamespace("NetnsInterruptionTest.OutageShorterThanToleranceIsSurvived");
+    runInNamespace(u"NetnsInterruptionTest.OutageShorterThanToleranceIsSurvived"_s);
 }
 
 TEST(UdpNetnsIntegration, InterruptionLong)
 {
-    runInNamespace("NetnsInterruptionTest.OutageLongerThanToleranceFails");
+    runInNamespace(u"NetnsInterruptionTest.OutageLongerThanToleranceFails"_s);
 }
 
 } // namespace

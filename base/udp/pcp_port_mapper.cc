@@ -384,7 +384,7 @@ void PcpPortMapper::onPcpResponse(size_t size)
     finished_ = true;
     LOG(LS_INFO) << "PCP mapping added:" << external_address_ << ":" << external_port_;
     scheduleRenewal(get32(in + 4));
-    emit sig_ready(external_address_, external_port_);
+    Q_EMIT sig_ready(external_address_, external_port_);
 }
 
 void PcpPortMapper::fallbackToNatPmp()
@@ -462,7 +462,7 @@ void PcpPortMapper::onMappingResponse(size_t size)
     type_ = Type::NATPMP;
     LOG(LS_INFO) << "NAT-PMP mapping added:" << external_address_ << ":" << external_port_;
     scheduleRenewal(get32(in + 12));
-    emit sig_ready(external_address_, external_port_);
+    Q_EMIT sig_ready(external_address_, external_port_);
 }
 
 void PcpPortMapper::finishWithFailure(const Location& location)
@@ -476,7 +476,7 @@ void PcpPortMapper::finishWithFailure(const Location& location)
     socket_.cancel(ignored);
 
     LOG(LS_INFO) << "Gateway port mapping failed (" << location << ")";
-    emit sig_failed();
+    Q_EMIT sig_failed();
 }
 
 void PcpPortMapper::scheduleRenewal(uint32_t granted_seconds)

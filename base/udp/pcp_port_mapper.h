@@ -96,7 +96,7 @@ public:
     static void setTimingForTesting(std::chrono::milliseconds retransmit_base,
                                     std::chrono::milliseconds min_renewal_delay);
 
-signals:
+Q_SIGNALS:
     void sig_ready(const QString& external_address, quint16 external_port);
     void sig_failed();
 

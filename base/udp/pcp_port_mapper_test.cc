@@ -9,6 +9,8 @@
 
 #include <thread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -49,7 +51,7 @@ protected:
     void startPeer(const QStringList& arguments)
     {
         peer_ = std::make_unique<udp_test::PeerProcess>(
-            "pcp_peer.py", QStringList() << "--bind" << gateway_ << arguments);
+            u"pcp_peer.py"_s, QStringList() << u"--bind"_s << gateway_ << arguments);
         ASSERT_TRUE(peer_->waitReady()) << peer_->output().toStdString();
     }
 
@@ -102,13 +104,13 @@ TEST(PcpWireTest, MapRequestLayout)
 
 TEST_F(PcpPortMapperTest, PcpSuccessThenDeletionWithSameNonce)
 {
-    ASSERT_NO_FATAL_FAILURE(startPeer({"--ext-port", "50001"}));
+    ASSERT_NO_FATAL_FAILURE(startPeer({u"--ext-port"_s, u"50001"_s}));
     makeMapper();
     mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
     ASSERT_TRUE(waitOutcome());
     ASSERT_EQ(ready_->count(), 1);
     EXPECT_EQ(failed_->count(), 0);
-    EXPECT_EQ(ready_->at(0).at(0).toString(), "203.0.113.7");
+    EXPECT_EQ(ready_->at(0).at(0).toString(), u"203.0.113.7"_s);
     EXPECT_EQ(ready_->at(0).at(1).value<quint16>(), 50001);
     EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::PCP);
 
@@ -132,7 +134,7 @@ TEST_F(PcpPortMapperTest, MismatchedRepliesAreIgnoredUntilAGoodOne)
     {
         SCOPED_TRACE(mode);
         gateway_ = udp_test::randomLoopbackAddress();
-        ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", mode}));
+        ASSERT_NO_FATAL_FAILURE(startPeer({u"--pcp"_s, QLatin1String(mode)}));
         makeMapper();
         mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
         ASSERT_TRUE(waitOutcome());
@@ -146,12 +148,12 @@ TEST_F(PcpPortMapperTest, MismatchedRepliesAreIgnoredUntilAGoodOne)
 
 TEST_F(PcpPortMapperTest, RejectedPcpFallsBackToNatPmp)
 {
-    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "reject:2", "--ext-port", "50002"}));
+    ASSERT_NO_FATAL_FAILURE(startPeer({u"--pcp"_s, u"reject:2"_s, u"--ext-port"_s, u"50002"_s}));
     makeMapper();
     mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
     ASSERT_TRUE(waitOutcome());
     ASSERT_EQ(ready_->count(), 1);
-    EXPECT_EQ(ready_->at(0).at(0).toString(), "203.0.113.7");
+    EXPECT_EQ(ready_->at(0).at(0).toString(), u"203.0.113.7"_s);
     EXPECT_EQ(ready_->at(0).at(1).value<quint16>(), 50002);
     EXPECT_EQ(mapper_->type(), PcpPortMapper::Type::NATPMP);
 
@@ -176,7 +178,7 @@ TEST_F(PcpPortMapperTest, RejectedPcpFallsBackToNatPmp)
 // timer was cancelled, must not count against (and resend) the new request.
 TEST_F(PcpPortMapperTest, ExpiryQueuedWithTheAnswerIsNotCountedAgainstTheNextRequest)
 {
-    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "reject:2", "--ext-port", "50004"}));
+    ASSERT_NO_FATAL_FAILURE(startPeer({u"--pcp"_s, u"reject:2"_s, u"--ext-port"_s, u"50004"_s}));
     makeMapper();
     mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
     // Only the send completion of the first request: it arms the 10 ms retransmission timer.
@@ -201,7 +203,7 @@ TEST_F(PcpPortMapperTest, ExpiryQueuedWithTheAnswerIsNotCountedAgainstTheNextReq
 
 TEST_F(PcpPortMapperTest, SilentPcpGatewayFallsBackAfterFourSends)
 {
-    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "ignore"}));
+    ASSERT_NO_FATAL_FAILURE(startPeer({u"--pcp"_s, u"ignore"_s}));
     makeMapper();
     mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
     ASSERT_TRUE(waitOutcome());
@@ -265,14 +267,20 @@ TEST_P(PcpPortMapperFailureTest, FailsOnce)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PcpPortMapperFailureTest,
     testing::Values(
-        FailureCase{"PcpRejectedPcpOnly", {"--pcp", "reject:2"}, 0x04, {60}, 0},
-        FailureCase{"PcpExternalIsIpv6", {"--pcp", "ipv6"}, 0x0C, {60}, 0},
-        FailureCase{"PcpExternalIsPrivate", {"--public", "10.1.2.3"}, 0x0C, {60}, 0},
-        FailureCase{"NatPmpSharedAddressSpace", {"--public", "100.64.1.2"}, 0x08, {2}, 0},
-        FailureCase{"NatPmpRejected", {"--natpmp", "reject:3"}, 0x08, {2}, 0},
-        FailureCase{"NatPmpTruncatedAddress", {"--natpmp", "truncated-address"}, 0x08, {2}, 0},
-        FailureCase{"NatPmpTruncatedMapping", {"--natpmp", "truncated-mapping"}, 0x08, {2, 12}, 0},
-        FailureCase{"SilentGateway", {"--pcp", "ignore", "--natpmp", "ignore"}, 0x0C, {60, 2}, 8}),
+        FailureCase{"PcpRejectedPcpOnly", {u"--pcp"_s, u"reject:2"_s}, 0x04, {60}, 0},
+        FailureCase{"PcpExternalIsIpv6", {u"--pcp"_s, u"ipv6"_s}, 0x0C, {60}, 0},
+        FailureCase{"PcpExternalIsPrivate", {u"--public"_s, u"10.1.2.3"_s}, 0x0C, {60}, 0},
+        FailureCase{"NatPmpSharedAddressSpace", {u"--public"_s, u"100.64.1.2"_s}, 0x08, {2}, 0},
+        FailureCase{"NatPmpRejected", {u"--natpmp"_s, u"reject:3"_s}, 0x08, {2}, 0},
+        FailureCase{
+            "NatPmpTruncatedAddress", {u"--natpmp"_s, u"truncated-address"_s}, 0x08, {2}, 0},
+        FailureCase{
+            "NatPmpTruncatedMapping", {u"--natpmp"_s, u"truncated-mapping"_s}, 0x08, {2, 12}, 0},
+        FailureCase{"SilentGateway",
+                    {u"--pcp"_s, u"ignore"_s, u"--natpmp"_s, u"ignore"_s},
+                    0x0C,
+                    {60, 2},
+                    8}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(PcpPortMapperTest, NoGatewayFailsInsideTheCall)
@@ -282,7 +290,7 @@ TEST_F(PcpPortMapperTest, NoGatewayFailsInsideTheCall)
     mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
     EXPECT_EQ(failed_->count(), 1);
 
-    PcpPortMapper::setGatewaySourceForTesting([]() { return QString("fe80::1"); });
+    PcpPortMapper::setGatewaySourceForTesting([]() { return QString(u"fe80::1"_s); });
     makeMapper();
     mapper_->addUdpMapping(kInternalPort, kPcpAndNatPmp);
     EXPECT_EQ(failed_->count(), 1);
@@ -290,7 +298,7 @@ TEST_F(PcpPortMapperTest, NoGatewayFailsInsideTheCall)
 
 TEST_F(PcpPortMapperTest, DestroyedWhileWaitingSendsNothing)
 {
-    ASSERT_NO_FATAL_FAILURE(startPeer({"--pcp", "ignore"}));
+    ASSERT_NO_FATAL_FAILURE(startPeer({u"--pcp"_s, u"ignore"_s}));
     makeMapper();
     // The first request goes out inside the call. Waiting for it without running the event loop
     // keeps the pump from running any of the mapper's handlers, so exactly one request is out
@@ -312,7 +320,7 @@ TEST_F(PcpPortMapperTest, LeaseIsRenewedBeforeItLapses)
         SCOPED_TRACE(methods);
         gateway_ = udp_test::randomLoopbackAddress();
         const bool pcp = QByteArray(methods) == "pcp";
-        ASSERT_NO_FATAL_FAILURE(startPeer({"--lifetime", "1", "--ext-port", "50003"}));
+        ASSERT_NO_FATAL_FAILURE(startPeer({u"--lifetime"_s, u"1"_s, u"--ext-port"_s, u"50003"_s}));
         makeMapper();
         mapper_->addUdpMapping(kInternalPort, pcp ? 0x04 : 0x08);
         ASSERT_TRUE(waitOutcome());

@@ -70,7 +70,7 @@ int UdpChannel::SpeedMeter::update()
 }
 
 UdpChannel::UdpChannel(QObject* parent)
-    : QObject(parent), log_prefix_(QString("[UdpChannel#%1]").arg(++t_channel_count))
+    : QObject(parent), log_prefix_(QStringLiteral("[UdpChannel#%1]").arg(++t_channel_count))
 {
     initializeEnetWithPool();
     spare_packets_.reserve(kMaxSparePackets);
@@ -538,7 +538,7 @@ void UdpChannel::onReadyCheck()
         return;
 
     LOG(LS_INFO) << prefix() << "UDP channel is ready";
-    emit sig_ready();
+    Q_EMIT sig_ready();
 }
 
 void UdpChannel::send(quint8 channel_id, const QByteArray& message)
@@ -692,7 +692,7 @@ void UdpChannel::onMessageReceived(quint8 channel_id, ENetPacket* packet)
     enet_packet_destroy(packet);
 
     if (deliver)
-        emit sig_messageReceived(channel_id, receive_buffer_);
+        Q_EMIT sig_messageReceived(channel_id, receive_buffer_);
 }
 
 void UdpChannel::setPaused(bool paused)
@@ -780,5 +780,5 @@ void UdpChannel::onErrorOccurred(const Location& location)
 {
     LOG(LS_ERROR) << prefix() << "Error occurred from" << location;
     close();
-    emit sig_errorOccurred();
+    Q_EMIT sig_errorOccurred();
 }

@@ -78,7 +78,7 @@ public:
     // Test seam: how long a network interruption is tolerated.
     void setInterruptionToleranceForTesting(std::chrono::milliseconds tolerance);
 
-signals:
+Q_SIGNALS:
     void sig_ready();
     void sig_errorOccurred();
     void sig_messageReceived(quint8 channel_id, const QByteArray& buffer);

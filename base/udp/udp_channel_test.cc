@@ -17,6 +17,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -58,7 +60,7 @@ protected:
         quint16 port = 0;
         ASSERT_TRUE(server.bind(&port));
         ASSERT_NE(port, 0);
-        ASSERT_TRUE(client.connectTo("127.0.0.1", port));
+        ASSERT_TRUE(client.connectTo(u"127.0.0.1"_s, port));
     }
 
     void setCiphers()
@@ -172,11 +174,11 @@ TEST_F(UdpChannelPairTest, OpensOnceAndRefusesHostNames)
     ASSERT_TRUE(server.bind(&port));
     quint16 other = 0;
     EXPECT_FALSE(server.bind(&other));
-    EXPECT_FALSE(server.connectTo("127.0.0.1", port));
+    EXPECT_FALSE(server.connectTo(u"127.0.0.1"_s, port));
     EXPECT_EQ(server.mode(), UdpChannel::Mode::BIND);
     EXPECT_EQ(server_error.count(), 0);
 
-    EXPECT_FALSE(client.connectTo("localhost", port));
+    EXPECT_FALSE(client.connectTo(u"localhost"_s, port));
     EXPECT_EQ(client_error.count(), 1);
     EXPECT_EQ(client.mode(), UdpChannel::Mode::CONNECT);
 
@@ -216,7 +218,7 @@ protected:
         channel_.setDecryptor(std::move(down.decryptor));
         peer_encryptor_ = std::move(down.encryptor);
 
-        ASSERT_TRUE(channel_.connectTo("127.0.0.1", bound.port));
+        ASSERT_TRUE(channel_.connectTo(u"127.0.0.1"_s, bound.port));
         ASSERT_TRUE(test::waitFor([this]() {
             pumpRaw();
             return raw_peer_ && ready_.count() == 1;
@@ -393,7 +395,7 @@ TEST(UdpChannelBoundTest, StrangerCannotTakeTheSlot)
     client.setEncryptor(std::move(up.encryptor));
     client.setDecryptor(std::move(down.decryptor));
     QSignalSpy client_ready(&client, &UdpChannel::sig_ready);
-    ASSERT_TRUE(client.connectTo("127.0.0.1", port));
+    ASSERT_TRUE(client.connectTo(u"127.0.0.1"_s, port));
     ASSERT_TRUE(test::waitFor([&]() {
         pumpStranger();
         return client_ready.count() == 1;
@@ -434,7 +436,7 @@ TEST(UdpChannelReadySocketTest, PunchesHoleBeforeConnecting)
     ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length), 0);
 
     UdpChannel channel;
-    ASSERT_TRUE(channel.connectTo(fd, "127.0.0.1", peer.localPort()));
+    ASSERT_TRUE(channel.connectTo(fd, u"127.0.0.1"_s, peer.localPort()));
     EXPECT_EQ(channel.mode(), UdpChannel::Mode::READY_SOCKET);
 
     QList<QByteArray> datagrams;
@@ -456,7 +458,7 @@ TEST(UdpChannelReadySocketTest, PunchesHoleBeforeConnecting)
 
     UdpChannel refused;
     QSignalSpy error(&refused, &UdpChannel::sig_errorOccurred);
-    EXPECT_FALSE(refused.connectTo(qint64(-1), "127.0.0.1", 1));
+    EXPECT_FALSE(refused.connectTo(qint64(-1), u"127.0.0.1"_s, 1));
     EXPECT_EQ(error.count(), 1);
 }
 
@@ -495,7 +497,7 @@ TEST(UdpChannelThreadTest, PairRunsOnAnAsioWorkerThread)
         QObject::connect(client, &UdpChannel::sig_ready, [&]() { client_ready = true; });
         quint16 port = 0;
         server->bind(&port);
-        client->connectTo("127.0.0.1", port);
+        client->connectTo(u"127.0.0.1"_s, port);
     });
 
     ASSERT_TRUE(test::waitFor([&]() { return client_ready.load(); }));

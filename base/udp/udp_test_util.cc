@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace udp_test {
 
 AsioPump::AsioPump()
@@ -36,7 +38,7 @@ PeerProcess::PeerProcess(const QString& script, const QStringList& arguments)
     QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this]() { readOutput(); });
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.start(test::python3(),
-                   QStringList() << test::sourceDir() + "/tests/peers/" + script << arguments);
+                   QStringList() << test::sourceDir() + u"/tests/peers/"_s + script << arguments);
 }
 
 PeerProcess::~PeerProcess()
@@ -53,8 +55,8 @@ void PeerProcess::readOutput()
     while (process_.canReadLine())
     {
         QString line = QString::fromUtf8(process_.readLine()).trimmed();
-        output_ += line + "\n";
-        if (line.startsWith("RECV "))
+        output_ += line + u"\n"_s;
+        if (line.startsWith(u"RECV "_s))
             received_.append(QByteArray::fromHex(line.mid(5).toLatin1()));
     }
 }
@@ -62,12 +64,13 @@ void PeerProcess::readOutput()
 bool PeerProcess::waitReady(std::chrono::milliseconds timeout)
 {
     return test::waitFor(
-        [this]() {
-            readOutput();
-            return output_.contains("READY") || process_.state() == QProcess::NotRunning;
-        },
-        timeout) &&
-           output_.contains("READY");
+               [this]()
+               {
+                   readOutput();
+                   return output_.contains(u"READY"_s) || process_.state() == QProcess::NotRunning;
+               },
+               timeout) &&
+           output_.contains(u"READY"_s);
 }
 
 void PeerProcess::drainPipe()
@@ -102,8 +105,7 @@ bool PeerProcess::waitForDatagrams(int count, std::chrono::milliseconds timeout)
 QString randomLoopbackAddress()
 {
     QRandomGenerator* random = QRandomGenerator::global();
-    return QString("127.%1.%2.%3")
-        .arg(random->bounded(1, 255))
+    return u"127.%1.%2.%3"_s.arg(random->bounded(1, 255))
         .arg(random->bounded(1, 255))
         .arg(random->bounded(2, 254));
 }

@@ -214,7 +214,7 @@ void UpnpPortMapper::onMappingFinished(const Result& result)
 
     if (!result.success)
     {
-        emit sig_failed();
+        Q_EMIT sig_failed();
         return;
     }
 
@@ -229,7 +229,7 @@ void UpnpPortMapper::onMappingFinished(const Result& result)
     renewal_timer_.start(g_renewal_interval);
 
     LOG(LS_INFO) << "UPnP mapping added:" << result.external_address << ":" << result.external_port;
-    emit sig_ready(result.external_address, result.external_port);
+    Q_EMIT sig_ready(result.external_address, result.external_port);
 }
 
 void UpnpPortMapper::onRenewalTimer()

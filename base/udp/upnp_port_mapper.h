@@ -49,7 +49,7 @@ public:
     static void setTimingForTesting(std::chrono::milliseconds discovery_delay,
                                     std::chrono::milliseconds renewal_interval);
 
-signals:
+Q_SIGNALS:
     void sig_ready(const QString& external_address, quint16 external_port);
     void sig_failed();
 

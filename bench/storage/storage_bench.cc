@@ -58,12 +58,13 @@ void fill(int count, const QList<qint64>& groups)
     for (int i = 0; i < count; ++i)
     {
         LocalHostConfig host;
-        host.name = QString("host-%1 office").arg(i);
-        host.address = QString("10.%1.%2.%3:8050").arg(i / 65536).arg((i / 256) % 256).arg(i % 256);
-        host.comment =
-            (i % 1000 == 0) ? QString("needle in rack %1").arg(i) : QString("rack %1").arg(i % 40);
-        host.username = "admin";
-        host.password = SecureString(QString("password-%1").arg(i));
+        host.name = QStringLiteral("host-%1 office").arg(i);
+        host.address =
+            QStringLiteral("10.%1.%2.%3:8050").arg(i / 65536).arg((i / 256) % 256).arg(i % 256);
+        host.comment = (i % 1000 == 0) ? QStringLiteral("needle in rack %1").arg(i)
+                                       : QStringLiteral("rack %1").arg(i % 40);
+        host.username = QStringLiteral("admin");
+        host.password = SecureString(QStringLiteral("password-%1").arg(i));
         host.group_id = groups.isEmpty() ? 0 : groups[i % groups.size()];
         store.add(host);
     }
@@ -122,7 +123,7 @@ void BM_Search(benchmark::State& state)
     timer.start();
     for (auto _ : state)
     {
-        store.search("NEEDLE", &found);
+        store.search(QStringLiteral("NEEDLE"), &found);
         benchmark::DoNotOptimize(found.size());
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / state.iterations();
@@ -164,14 +165,14 @@ QList<qint64> buildTree()
     LocalGroupStore groups(Database::instance());
     QList<qint64> ids;
     LocalGroupConfig root;
-    root.name = "root";
+    root.name = QStringLiteral("root");
     groups.add(root);
     ids << root.id;
     QList<qint64> children;
     for (int i = 0; i < 14 && ids.size() < 200; ++i)
     {
         LocalGroupConfig child;
-        child.name = QString("child %1").arg(i);
+        child.name = QStringLiteral("child %1").arg(i);
         child.parent_id = root.id;
         groups.add(child);
         ids << child.id;
@@ -180,7 +181,7 @@ QList<qint64> buildTree()
     for (int i = 0; ids.size() < 200; ++i)
     {
         LocalGroupConfig grandchild;
-        grandchild.name = QString("grandchild %1").arg(i);
+        grandchild.name = QStringLiteral("grandchild %1").arg(i);
         grandchild.parent_id = children[i % children.size()];
         groups.add(grandchild);
         ids << grandchild.id;
@@ -236,7 +237,7 @@ void BM_RemoveSubtree(benchmark::State& state)
 // Peak resident memory since the last reset, in MiB.
 double statusMiB(const char* key)
 {
-    QFile status("/proc/self/status");
+    QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
@@ -249,7 +250,7 @@ double statusMiB(const char* key)
 
 void resetPeak()
 {
-    QFile clear_refs("/proc/self/clear_refs");
+    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
     if (clear_refs.open(QIODevice::WriteOnly))
         clear_refs.write("5");
 }
@@ -265,7 +266,7 @@ void BM_Backup(benchmark::State& state)
         UnlockStore(database).setMasterPassword(QByteArray(32, 's'),
                                                 *cryptor.encrypt(QByteArray(32, 'v')), 1);
     }
-    const QString path = dataDir().filePath("bench.fyrel-backup");
+    const QString path = dataDir().filePath(QStringLiteral("bench.fyrel-backup"));
 
     const double raw_read = rawSeconds(
         "SELECT id, IFNULL(group_id, 0), name, comment, data, create_time, modify_time, "

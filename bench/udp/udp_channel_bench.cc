@@ -81,7 +81,7 @@ public:
                              received_bytes += buffer.size();
                          });
         quint16 port = 0;
-        ok = server.bind(&port) && client.connectTo("127.0.0.1", port) &&
+        ok = server.bind(&port) && client.connectTo(QStringLiteral("127.0.0.1"), port) &&
              pumpUntil([this]() { return client.isConnected(); });
         if (ok)
         {

@@ -58,5 +58,6 @@ QString recordingPath(const proto::control::Config& config)
 {
     if (!config.recording_path().empty())
         return QString::fromStdString(config.recording_path());
-    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + "/Fyrel";
+    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) +
+           QStringLiteral("/Fyrel");
 }

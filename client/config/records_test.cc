@@ -14,12 +14,14 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
 QString repeated(int count)
 {
-    return QString(count, QChar('x'));
+    return QString(count, QChar(u'x'));
 }
 
 class RecordsTest : public testing::Test
@@ -35,10 +37,10 @@ protected:
 LocalHostConfig validLocalHost()
 {
     LocalHostConfig host;
-    host.name = "host";
-    host.address = "10.0.0.1:8050";
-    host.username = "user";
-    host.password = SecureString(QString("secret"));
+    host.name = u"host"_s;
+    host.address = u"10.0.0.1:8050"_s;
+    host.username = u"user"_s;
+    host.password = SecureString(u"secret"_s);
     return host;
 }
 
@@ -87,7 +89,7 @@ TEST_F(RecordsTest, OtherValidityRules)
     EXPECT_FALSE(group.isValid());
     group.name.clear();
     EXPECT_FALSE(group.isValid());
-    group.name = "g";
+    group.name = u"g"_s;
     group.comment = repeated(2049);
     EXPECT_FALSE(group.isValid());
 
@@ -99,24 +101,24 @@ TEST_F(RecordsTest, OtherValidityRules)
     EXPECT_FALSE(router_host.isValid());
     router_host.host_id = 1000000000;
     EXPECT_TRUE(router_host.isValid());
-    router_host.username = "u";
+    router_host.username = u"u"_s;
     EXPECT_FALSE(router_host.isValid());
-    router_host.password = SecureString(QString("p"));
+    router_host.password = SecureString(u"p"_s);
     EXPECT_TRUE(router_host.isValid());
 
     CredentialConfig credential;
-    credential.name = "c";
-    credential.username = "u";
+    credential.name = u"c"_s;
+    credential.username = u"u"_s;
     EXPECT_FALSE(credential.isValid());  // no password
-    credential.password = SecureString(QString("p"));
+    credential.password = SecureString(u"p"_s);
     EXPECT_TRUE(credential.isValid());
     credential.name = repeated(65);
     EXPECT_FALSE(credential.isValid());
 
     ProfileConfig profile;
-    profile.guid = ProfileConfig::kDefaultGuid;
+    profile.guid = QLatin1String(ProfileConfig::kDefaultGuid);
     EXPECT_TRUE(profile.isValid());
-    profile.name = "named";
+    profile.name = u"named"_s;
     EXPECT_FALSE(profile.isValid());
     profile.guid = makeGuid();
     EXPECT_TRUE(profile.isValid());
@@ -126,9 +128,9 @@ TEST_F(RecordsTest, OtherValidityRules)
 
     RouterConfig router;
     EXPECT_FALSE(router.isValid());
-    router.address = "router";
-    router.username = "u";
-    router.password = SecureString(QString("p"));
+    router.address = u"router"_s;
+    router.username = u"u"_s;
+    router.password = SecureString(u"p"_s);
     EXPECT_TRUE(router.isValid());
 }
 
@@ -146,9 +148,9 @@ TEST_F(RecordsTest, SealedRecordsRoundTrip)
     EXPECT_EQ(opened.extra_fields, host.extra_fields);
 
     RouterConfig router;
-    router.address = "router.example:9000";
-    router.username = "admin";
-    router.password = SecureString(QString("pass"));
+    router.address = u"router.example:9000"_s;
+    router.username = u"admin"_s;
+    router.password = SecureString(u"pass"_s);
     router.device_token = "token";
     router.user_guid = makeGuid();
     router.session_type = proto::router::SESSION_TYPE_MANAGER;
@@ -196,8 +198,8 @@ TEST_F(RecordsTest, SealedRecordsAreBoundToTheirPlaceAndKey)
 {
     RouterHostConfig router_host;
     router_host.host_id = 123;
-    router_host.username = "u";
-    router_host.password = SecureString(QString("p"));
+    router_host.username = u"u"_s;
+    router_host.password = SecureString(u"p"_s);
     const QByteArray host_blob = *router_host.encryptedData();
 
     RouterHostConfig other_host;
@@ -209,9 +211,9 @@ TEST_F(RecordsTest, SealedRecordsAreBoundToTheirPlaceAndKey)
 
     CredentialConfig credential;
     credential.guid = makeGuid();
-    credential.name = "c";
-    credential.username = "u";
-    credential.password = SecureString(QString("p"));
+    credential.name = u"c"_s;
+    credential.username = u"u"_s;
+    credential.password = SecureString(u"p"_s);
     const QByteArray credential_blob = *credential.encryptedData();
     CredentialConfig moved = credential;
     moved.guid = makeGuid();
@@ -270,29 +272,29 @@ TEST_F(RecordsTest, SerializedRecords)
 TEST_F(RecordsTest, RouterAccountComparison)
 {
     RouterConfig a;
-    a.username = "Admin";
-    a.address = "Router.Example";
+    a.username = u"Admin"_s;
+    a.address = u"Router.Example"_s;
     RouterConfig b;
-    b.username = "admin";
-    b.address = "router.example:8062";
+    b.username = u"admin"_s;
+    b.address = u"router.example:8062"_s;
     EXPECT_TRUE(a.hasSameAccount(b));
-    b.address = "router.example:8063";
+    b.address = u"router.example:8063"_s;
     EXPECT_FALSE(a.hasSameAccount(b));
-    b.address = "router.example";
-    b.username = "other";
+    b.address = u"router.example"_s;
+    b.username = u"other"_s;
     EXPECT_FALSE(a.hasSameAccount(b));
 
     // Addresses that do not parse compare as plain text.
-    a.username = b.username = "u";
-    a.address = "bad address:";
-    b.address = "bad address:";
+    a.username = b.username = u"u"_s;
+    a.address = u"bad address:"_s;
+    b.address = u"bad address:"_s;
     EXPECT_TRUE(a.hasSameAccount(b));
-    b.address = "Bad address:";
+    b.address = u"Bad address:"_s;
     EXPECT_FALSE(a.hasSameAccount(b));
 
     RouterConfig stored;
-    stored.username = "u";
-    stored.address = "r";
+    stored.username = u"u"_s;
+    stored.address = u"r"_s;
     RouterConfig next = stored;
     next.sync_enabled = false;
     EXPECT_FALSE(stored.isSyncConfirmationNeeded(next));  // turned off
@@ -300,7 +302,7 @@ TEST_F(RecordsTest, RouterAccountComparison)
     EXPECT_TRUE(stored.isSyncConfirmationNeeded(next));  // turned on
     stored.sync_enabled = true;
     EXPECT_FALSE(stored.isSyncConfirmationNeeded(next));  // same account
-    next.username = "v";
+    next.username = u"v"_s;
     EXPECT_TRUE(stored.isSyncConfirmationNeeded(next));  // other account, no user guid yet
     stored.user_guid = makeGuid();
     EXPECT_FALSE(stored.isSyncConfirmationNeeded(next));
@@ -316,20 +318,20 @@ TEST_F(RecordsTest, HostTargetsAndDesktopDefaults)
     EXPECT_TRUE(local.password == host.password);
     EXPECT_FALSE(local.portable);
 
-    const HostConfig remote = HostConfig::forRouterHost(123456, "name");
+    const HostConfig remote = HostConfig::forRouterHost(123456, u"name"_s);
     EXPECT_EQ(remote.id, 0);
-    EXPECT_EQ(remote.address, "123456");
-    EXPECT_TRUE(HostConfig::forRouterHost(0, "n").address.isEmpty());
+    EXPECT_EQ(remote.address, u"123456"_s);
+    EXPECT_TRUE(HostConfig::forRouterHost(0, u"n"_s).address.isEmpty());
 
     proto::control::Config config;
-    EXPECT_TRUE(recordingPath(config).endsWith("/Fyrel"));
+    EXPECT_TRUE(recordingPath(config).endsWith(u"/Fyrel"_s));
     config.set_recording_path("/rec");
-    EXPECT_EQ(recordingPath(config), "/rec");
+    EXPECT_EQ(recordingPath(config), u"/rec"_s);
 
-    EXPECT_TRUE(isCanonicalGuid(ProfileConfig::kDefaultGuid));
+    EXPECT_TRUE(isCanonicalGuid(QLatin1String(ProfileConfig::kDefaultGuid)));
     EXPECT_TRUE(isCanonicalGuid(makeGuid()));
     EXPECT_FALSE(isCanonicalGuid(makeGuid().toUpper()));
-    EXPECT_FALSE(isCanonicalGuid("{" + makeGuid() + "}"));
+    EXPECT_FALSE(isCanonicalGuid(u"{"_s + makeGuid() + u"}"_s));
     EXPECT_FALSE(isCanonicalGuid(QString()));
 }
 

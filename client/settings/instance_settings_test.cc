@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const char kDatabaseId[] = "3f2504e0-4f89-41d3-9a0c-0305e82c3301";
+const QString kDatabaseId = QStringLiteral("3f2504e0-4f89-41d3-9a0c-0305e82c3301");
 
 // A private user data folder ($XDG_DATA_HOME) with the address-book folder in it, and a
 // selected database.
@@ -40,7 +42,7 @@ protected:
 
     QString settingsFile(const QString& id = kDatabaseId) const
     {
-        return dir_.filePath("fyrel/client/" + id + ".ini");
+        return dir_.filePath(u"fyrel/client/"_s + id + u".ini"_s);
     }
 
     static void writeText(const QString& path, const QByteArray& text)
@@ -66,19 +68,19 @@ TEST_F(InstanceSettingsTest, FreshFileGetsTheVersionAndIsPrivate)
     EXPECT_EQ(InstanceSettings::filePath(), settingsFile());
     {
         InstanceSettings settings;
-        EXPECT_TRUE(settings.tabState("hosts").isEmpty());
+        EXPECT_TRUE(settings.tabState(u"hosts"_s).isEmpty());
         EXPECT_TRUE(settings.quickConnectHistory().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(settingsFile()));
     }
 
     QSettings file(settingsFile(), QSettings::IniFormat);
-    EXPECT_EQ(file.value("version").toString(), "3.6.1");
-    EXPECT_EQ(file.allKeys(), QStringList{"version"});
+    EXPECT_EQ(file.value(u"version"_s).toString(), u"3.6.1"_s);
+    EXPECT_EQ(file.allKeys(), QStringList{u"version"_s});
 
     struct stat info;
     ASSERT_EQ(::stat(QFile::encodeName(settingsFile()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    ASSERT_EQ(::stat(QFile::encodeName(dir_.filePath("fyrel/client")).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(dir_.filePath(u"fyrel/client"_s)).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
 
@@ -106,7 +108,7 @@ TEST_F(InstanceSettingsTest, ExpansionStatesStoreOnlyTheirNonDefault)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.section);
-        const QString section = c.section;
+        const QString section = QString::fromUtf8(c.section);
         for (qint64 id : {qint64(12), qint64(-7)})
         {
             {
@@ -116,10 +118,9 @@ TEST_F(InstanceSettingsTest, ExpansionStatesStoreOnlyTheirNonDefault)
             }
             {
                 QSettings file(settingsFile(), QSettings::IniFormat);
-                const QString entry = section + "/" + QString::number(id);
+                const QString entry = section + u"/"_s + QString::number(id);
                 ASSERT_TRUE(file.contains(entry));
-                EXPECT_EQ(file.value(entry).toString(),
-                          c.default_value ? QString("false") : QString("true"));
+                EXPECT_EQ(file.value(entry).toString(), c.default_value ? u"false"_s : u"true"_s);
             }
             {
                 InstanceSettings settings;
@@ -127,7 +128,7 @@ TEST_F(InstanceSettingsTest, ExpansionStatesStoreOnlyTheirNonDefault)
                 c.set(settings, id, c.default_value);
             }
             QSettings file(settingsFile(), QSettings::IniFormat);
-            EXPECT_FALSE(file.contains(section + "/" + QString::number(id)));
+            EXPECT_FALSE(file.contains(section + u"/"_s + QString::number(id)));
         }
     }
 
@@ -146,16 +147,16 @@ TEST_F(InstanceSettingsTest, ExpansionStatesStoreOnlyTheirNonDefault)
 
 TEST_F(InstanceSettingsTest, TabStatesAndHistoryRoundTrip)
 {
-    const QVariantMap state = {{"columns", QByteArray("\x00\x01", 2)}, {"sort", 3}};
-    const QStringList history = {"10.0.0.1", "host.example:8050", "123456789"};
+    const QVariantMap state = {{u"columns"_s, QByteArray("\x00\x01", 2)}, {u"sort"_s, 3}};
+    const QStringList history = {u"10.0.0.1"_s, u"host.example:8050"_s, u"123456789"_s};
     {
         InstanceSettings settings;
-        settings.setTabState("hosts", state);
+        settings.setTabState(u"hosts"_s, state);
         settings.setQuickConnectHistory(history);
     }
     InstanceSettings settings;
-    EXPECT_EQ(settings.tabState("hosts"), state);
-    EXPECT_TRUE(settings.tabState("router").isEmpty());
+    EXPECT_EQ(settings.tabState(u"hosts"_s), state);
+    EXPECT_TRUE(settings.tabState(u"router"_s).isEmpty());
     EXPECT_EQ(settings.quickConnectHistory(), history);
 }
 
@@ -193,12 +194,13 @@ TEST_F(InstanceSettingsTest, VersionCheckResetsOnlyTheExpansionStates)
 
         QSettings file(settingsFile(), QSettings::IniFormat);
         // Every object stores this program's version, also over a newer one.
-        EXPECT_EQ(file.value("version").toString(), "3.6.1");
-        EXPECT_EQ(file.value("quick_connect_history").toStringList(), QStringList({"a", "b"}));
+        EXPECT_EQ(file.value(u"version"_s).toString(), u"3.6.1"_s);
+        EXPECT_EQ(file.value(u"quick_connect_history"_s).toStringList(),
+                  QStringList({u"a"_s, u"b"_s}));
         EXPECT_TRUE(file.contains("tab_state/hosts"));
-        EXPECT_EQ(file.childGroups().contains("local_group_expanded"), !c.reset);
-        EXPECT_EQ(file.childGroups().contains("workspace_expanded"), !c.reset);
-        EXPECT_EQ(file.childGroups().contains("router_group_expanded"), !c.reset);
+        EXPECT_EQ(file.childGroups().contains(u"local_group_expanded"_s), !c.reset);
+        EXPECT_EQ(file.childGroups().contains(u"workspace_expanded"_s), !c.reset);
+        EXPECT_EQ(file.childGroups().contains(u"router_group_expanded"_s), !c.reset);
     }
 
     // Later objects of the process leave old states alone.
@@ -213,7 +215,7 @@ TEST_F(InstanceSettingsTest, NoFileBeforeSelect)
     EXPECT_TRUE(InstanceSettings::filePath().isEmpty());
     {
         InstanceSettings settings;
-        settings.setQuickConnectHistory({"lost"});
+        settings.setQuickConnectHistory({u"lost"_s});
         settings.setWorkspaceExpanded(1, true);
         EXPECT_TRUE(settings.quickConnectHistory().isEmpty());
         EXPECT_FALSE(settings.isWorkspaceExpanded(1));
@@ -232,18 +234,18 @@ TEST_F(InstanceSettingsTest, IdsThatWouldLeaveTheFolderHaveNoFile)
 {
     for (const char* id : {"../escape", "a/b", "..", "."})
     {
-        InstanceSettings::select(id);
+        InstanceSettings::select(QString::fromUtf8(id));
         EXPECT_TRUE(InstanceSettings::filePath().isEmpty()) << id;
     }
 }
 
 TEST_F(InstanceSettingsTest, RemoveDeletesOnlyThatDatabasesFile)
 {
-    const QString other_id = "9a1b2c3d-0000-4000-8000-123456789abc";
+    const QString other_id = u"9a1b2c3d-0000-4000-8000-123456789abc"_s;
     writeText(settingsFile(other_id), "[General]\nversion=3.6.1\n");
     {
         InstanceSettings settings;
-        settings.setQuickConnectHistory({"10.0.0.1"});
+        settings.setQuickConnectHistory({u"10.0.0.1"_s});
     }
     ASSERT_TRUE(QFileInfo::exists(settingsFile()));
 
@@ -252,7 +254,7 @@ TEST_F(InstanceSettingsTest, RemoveDeletesOnlyThatDatabasesFile)
     EXPECT_TRUE(QFileInfo::exists(settingsFile(other_id)));
 
     // A database without a file: nothing happens.
-    InstanceSettings::remove("00000000-1111-4222-8333-444444444444");
+    InstanceSettings::remove(u"00000000-1111-4222-8333-444444444444"_s);
     InstanceSettings::remove(QString());
     EXPECT_TRUE(QFileInfo::exists(settingsFile(other_id)));
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -40,7 +42,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     // Stands for "/etc/fyrel", which tests never touch.
-    QString configDir() const { return dir_.filePath("etc/fyrel"); }
+    QString configDir() const { return dir_.filePath(u"etc/fyrel"_s); }
 
     QTemporaryDir dir_;
 };
@@ -49,33 +51,33 @@ TEST_F(SystemSettingsTest, MissingFileReadsEmptyAndIsNotCreated)
 {
     {
         SystemSettings settings(configDir());
-        EXPECT_EQ(settings.filePath(), configDir() + "/client.ini");
+        EXPECT_EQ(settings.filePath(), configDir() + u"/client.ini"_s);
         EXPECT_TRUE(settings.updateServer().isEmpty());
         EXPECT_TRUE(settings.updatePublicKey().isEmpty());
     }
-    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("etc")));
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath(u"etc"_s)));
 }
 
 TEST_F(SystemSettingsTest, SyncCreatesTheFolderAndStoresHexadecimal)
 {
     {
         SystemSettings settings(configDir());
-        settings.setUpdateServer("https://update.example:443");
+        settings.setUpdateServer(u"https://update.example:443"_s);
         settings.setUpdatePublicKey(QByteArray("\x0a\xff", 2));
         EXPECT_TRUE(settings.sync());
     }
 
-    const QByteArray text = readText(configDir() + "/client.ini");
+    const QByteArray text = readText(configDir() + u"/client.ini"_s);
     EXPECT_TRUE(text.contains("[update]\n")) << text.constData();
     EXPECT_TRUE(text.contains("\npublic_key=0aff\n")) << text.constData();
     EXPECT_TRUE(text.contains("address=\"https://update.example:443\"\n") ||
                 text.contains("address=https://update.example:443\n"))
         << text.constData();
     // Every user's client reads this file.
-    EXPECT_EQ(modeOf(configDir() + "/client.ini"), 0644);
+    EXPECT_EQ(modeOf(configDir() + u"/client.ini"_s), 0644);
 
     SystemSettings settings(configDir());
-    EXPECT_EQ(settings.updateServer(), "https://update.example:443");
+    EXPECT_EQ(settings.updateServer(), u"https://update.example:443"_s);
     EXPECT_EQ(settings.updatePublicKey(), QByteArray("\x0a\xff", 2));
 }
 
@@ -96,7 +98,7 @@ TEST_F(SystemSettingsTest, KeyDecodingIsLenient)
     int tick = 0;
     for (const Case& c : cases)
     {
-        QFile file(configDir() + "/client.ini");
+        QFile file(configDir() + u"/client.ini"_s);
         ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
         file.write("[update]\npublic_key=" + c.stored + "\n");
         file.flush();
@@ -120,15 +122,15 @@ struct ChildResult
 
 ChildResult runSync(const QString& directory, const QString& address, bool as_nobody)
 {
-    const QString child = test::binaryDir() + "/client/settings/system_settings_sync_child";
+    const QString child = test::binaryDir() + u"/client/settings/system_settings_sync_child"_s;
     QStringList arguments = {directory, address};
     QString program = child;
     if (as_nobody)
     {
-        program = "/usr/bin/setpriv";
-        arguments =
-            QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--", child} +
-            arguments;
+        program = u"/usr/bin/setpriv"_s;
+        arguments = QStringList{u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
+                                u"--"_s, child} +
+                    arguments;
     }
 
     QProcess process;
@@ -148,14 +150,14 @@ TEST_F(SystemSettingsTest, SyncNeedsAdministrativeRights)
 
     // The temporary folder is private to root; "nobody" must be able to reach the folder below
     // it, so that only the write permission decides.
-    const QString etc = dir_.filePath("etc");
+    const QString etc = dir_.filePath(u"etc"_s);
     ASSERT_TRUE(QDir().mkpath(etc));
     ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0755), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(etc).constData(), 0755), 0);
-    const QString file_path = configDir() + "/client.ini";
+    const QString file_path = configDir() + u"/client.ini"_s;
 
     // The folder is missing and nobody may create it.
-    ChildResult result = runSync(configDir(), "user.example", true);
+    ChildResult result = runSync(configDir(), u"user.example"_s, true);
     EXPECT_EQ(result.exit_code, 1) << result.errors.constData();
     EXPECT_TRUE(result.errors.contains("Unable to create the directory for \"" +
                                        QFile::encodeName(file_path) + "\""))
@@ -163,13 +165,13 @@ TEST_F(SystemSettingsTest, SyncNeedsAdministrativeRights)
     EXPECT_FALSE(QFileInfo::exists(configDir()));
 
     // Root may, and does.
-    result = runSync(configDir(), "root.example", false);
+    result = runSync(configDir(), u"root.example"_s, false);
     EXPECT_EQ(result.exit_code, 0) << result.errors.constData();
     const QByteArray written = readText(file_path);
     EXPECT_TRUE(written.contains("address=root.example")) << written.constData();
 
     // The folder exists now, but an ordinary user cannot write in it or the file.
-    result = runSync(configDir(), "user.example", true);
+    result = runSync(configDir(), u"user.example"_s, true);
     EXPECT_EQ(result.exit_code, 1) << result.errors.constData();
     EXPECT_TRUE(result.errors.contains("Unable to write \"" + QFile::encodeName(file_path) + "\""))
         << result.errors.constData();

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -25,12 +27,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("user"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir_.filePath("system"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath(u"user"_s));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           dir_.filePath(u"system"_s));
         UserSettings::resetVersionCheckForTesting();
     }
 
-    QString userFile() const { return dir_.filePath("user/fyrel/client.ini"); }
+    QString userFile() const { return dir_.filePath(u"user/fyrel/client.ini"_s); }
 
     // Writes a file by hand, as another program (or an older release) would have left it.
     static void writeText(const QString& path, const QByteArray& text)
@@ -75,10 +78,10 @@ struct Default
 
 TEST_F(UserSettingsTest, DefaultsWithoutFile)
 {
-    const QString system_locale = QLocale::system().name().replace('_', '-');
+    const QString system_locale = QLocale::system().name().replace(u'_', u'-');
     const Default defaults[] = {
         {"locale", [](const UserSettings& s) { return QVariant(s.locale()); }, system_locale},
-        {"theme", [](const UserSettings& s) { return QVariant(s.theme()); }, QString("auto")},
+        {"theme", [](const UserSettings& s) { return QVariant(s.theme()); }, u"auto"_s},
         {"last_database", [](const UserSettings& s) { return QVariant(s.lastDatabase()); },
          QString()},
         {"session_type", [](const UserSettings& s) { return QVariant(s.sessionType()); }, 1u},
@@ -91,7 +94,7 @@ TEST_F(UserSettingsTest, DefaultsWithoutFile)
         {"quick_connect_state",
          [](const UserSettings& s) { return QVariant(s.quickConnectState()); }, QVariantMap()},
         {"dialog_geometry",
-         [](const UserSettings& s) { return QVariant(s.dialogGeometry("never_stored")); },
+         [](const UserSettings& s) { return QVariant(s.dialogGeometry(u"never_stored"_s)); },
          QByteArray()},
         {"large_icons", [](const UserSettings& s) { return QVariant(s.largeIcons()); }, false},
         {"toolbar", [](const UserSettings& s) { return QVariant(s.isToolBarEnabled()); }, true},
@@ -109,7 +112,7 @@ TEST_F(UserSettingsTest, DefaultsWithoutFile)
         {"check_updates", [](const UserSettings& s) { return QVariant(s.isCheckUpdatesEnabled()); },
          true},
         {"update_channel", [](const UserSettings& s) { return QVariant(s.updateChannel()); },
-         QString("stable")},
+         u"stable"_s},
         {"mcp_enabled", [](const UserSettings& s) { return QVariant(s.isMcpEnabled()); }, false},
         {"mcp_auto_confirm",
          [](const UserSettings& s) { return QVariant(s.isMcpAutoConfirmEnabled()); }, false},
@@ -126,29 +129,29 @@ TEST_F(UserSettingsTest, DefaultsWithoutFile)
 
 TEST_F(UserSettingsTest, ValuesReachTheFileInItsOwnEncoding)
 {
-    const QVariantMap quick_connect = {{"address", "host.example"}, {"port", 8050}};
+    const QVariantMap quick_connect = {{u"address"_s, u"host.example"_s}, {u"port"_s, 8050}};
     {
         UserSettings settings;
         EXPECT_EQ(settings.filePath(), userFile());
-        settings.setLocale("de-DE");
-        settings.setTheme("dark");
-        settings.setLastDatabase("0f8e6a52-3c8b-4d0e-9a3e-2b1c4d5e6f70");
+        settings.setLocale(u"de-DE"_s);
+        settings.setTheme(u"dark"_s);
+        settings.setLastDatabase(u"0f8e6a52-3c8b-4d0e-9a3e-2b1c4d5e6f70"_s);
         settings.setSessionType(4);
         settings.setOneTimePasswordChecked(true);
         settings.setWindowGeometry(QByteArray("\x01\x02\xff", 3));
         settings.setWindowState(QByteArray("state"));
         settings.setQuickConnectState(quick_connect);
-        settings.setDialogGeometry("credential_dialog", QByteArray("geometry"));
+        settings.setDialogGeometry(u"credential_dialog"_s, QByteArray("geometry"));
         settings.setLargeIcons(true);
         settings.setToolBarEnabled(false);
         settings.setSearchFieldEnabled(false);
         settings.setAlwaysOnTop(true);
         settings.setOpenSessionsInTabs(false);
         settings.setOnlineCheckEnabled(false);
-        settings.setLastDirectory("/home/operator/Documents");
+        settings.setLastDirectory(u"/home/operator/Documents"_s);
         settings.setConfirmCloseEnabled(true);
         settings.setCheckUpdatesEnabled(false);
-        settings.setUpdateChannel("beta");
+        settings.setUpdateChannel(u"beta"_s);
         settings.setMcpEnabled(true);
         settings.setMcpAutoConfirmEnabled(true);
         settings.setMcpSignInEnabled(false);
@@ -167,26 +170,26 @@ TEST_F(UserSettingsTest, ValuesReachTheFileInItsOwnEncoding)
     EXPECT_TRUE(text.contains("[dialog_geometry]\ncredential_dialog=")) << text.constData();
 
     UserSettings settings;
-    EXPECT_EQ(settings.locale(), "de-DE");
-    EXPECT_EQ(settings.theme(), "dark");
-    EXPECT_EQ(settings.lastDatabase(), "0f8e6a52-3c8b-4d0e-9a3e-2b1c4d5e6f70");
+    EXPECT_EQ(settings.locale(), u"de-DE"_s);
+    EXPECT_EQ(settings.theme(), u"dark"_s);
+    EXPECT_EQ(settings.lastDatabase(), u"0f8e6a52-3c8b-4d0e-9a3e-2b1c4d5e6f70"_s);
     EXPECT_EQ(settings.sessionType(), 4u);
     EXPECT_TRUE(settings.isOneTimePasswordChecked());
     EXPECT_EQ(settings.windowGeometry(), QByteArray("\x01\x02\xff", 3));
     EXPECT_EQ(settings.windowState(), QByteArray("state"));
     EXPECT_EQ(settings.quickConnectState(), quick_connect);
-    EXPECT_EQ(settings.dialogGeometry("credential_dialog"), QByteArray("geometry"));
-    EXPECT_EQ(settings.dialogGeometry("other_dialog"), QByteArray());
+    EXPECT_EQ(settings.dialogGeometry(u"credential_dialog"_s), QByteArray("geometry"));
+    EXPECT_EQ(settings.dialogGeometry(u"other_dialog"_s), QByteArray());
     EXPECT_TRUE(settings.largeIcons());
     EXPECT_FALSE(settings.isToolBarEnabled());
     EXPECT_FALSE(settings.isSearchFieldEnabled());
     EXPECT_TRUE(settings.alwaysOnTop());
     EXPECT_FALSE(settings.openSessionsInTabs());
     EXPECT_FALSE(settings.isOnlineCheckEnabled());
-    EXPECT_EQ(settings.lastDirectory(), "/home/operator/Documents");
+    EXPECT_EQ(settings.lastDirectory(), u"/home/operator/Documents"_s);
     EXPECT_TRUE(settings.isConfirmCloseEnabled());
     EXPECT_FALSE(settings.isCheckUpdatesEnabled());
-    EXPECT_EQ(settings.updateChannel(), "beta");
+    EXPECT_EQ(settings.updateChannel(), u"beta"_s);
     EXPECT_TRUE(settings.isMcpEnabled());
     EXPECT_TRUE(settings.isMcpAutoConfirmEnabled());
     EXPECT_FALSE(settings.isMcpSignInEnabled());
@@ -202,10 +205,10 @@ TEST_F(UserSettingsTest, StoredValuesThatReadAsDefaults)
         uint32_t session_types;
     };
     const Case cases[] = {
-        {"update_channel=\nmcp_session_types=0\n", "stable", 0},
-        {"update_channel=alpha\nmcp_session_types=abc\n", "alpha", 63},
-        {"mcp_session_types=-1\n", "stable", 63},
-        {"mcp_session_types=21\n", "stable", 21},
+        {"update_channel=\nmcp_session_types=0\n", u"stable"_s, 0},
+        {"update_channel=alpha\nmcp_session_types=abc\n", u"alpha"_s, 63},
+        {"mcp_session_types=-1\n", u"stable"_s, 63},
+        {"mcp_session_types=21\n", u"stable"_s, 21},
     };
     for (const Case& c : cases)
     {
@@ -241,9 +244,9 @@ TEST_F(UserSettingsTest, VersionCheck)
         }
 
         QSettings file(userFile(), QSettings::IniFormat);
-        EXPECT_EQ(file.value("version").toString(), QString(c.after));
+        EXPECT_EQ(file.value(u"version"_s).toString(), QLatin1String(c.after));
         // Nothing else changes.
-        EXPECT_EQ(file.value("theme").toString(), "light");
+        EXPECT_EQ(file.value(u"theme"_s).toString(), u"light"_s);
         EXPECT_EQ(file.allKeys().size(), 2);
     }
 
@@ -251,30 +254,30 @@ TEST_F(UserSettingsTest, VersionCheck)
     writeText(userFile(), "[General]\nversion=1.0\n");
     {
         UserSettings settings;
-        settings.setTheme("dark");
+        settings.setTheme(u"dark"_s);
     }
     QSettings file(userFile(), QSettings::IniFormat);
-    EXPECT_EQ(file.value("version").toString(), "1.0");
-    EXPECT_EQ(file.value("theme").toString(), "dark");
+    EXPECT_EQ(file.value(u"version"_s).toString(), u"1.0"_s);
+    EXPECT_EQ(file.value(u"theme"_s).toString(), u"dark"_s);
 }
 
 TEST_F(UserSettingsTest, FallsBackToTheSystemFileAndWritesOnlyItsOwn)
 {
-    const QString system_file = dir_.filePath("system/fyrel/client.ini");
+    const QString system_file = dir_.filePath(u"system/fyrel/client.ini"_s);
     writeText(system_file, "[General]\ntheme=corporate\ncheck_updates=false\n");
 
     {
         UserSettings settings;
-        EXPECT_EQ(settings.theme(), "corporate");
+        EXPECT_EQ(settings.theme(), u"corporate"_s);
         EXPECT_FALSE(settings.isCheckUpdatesEnabled());
-        settings.setTheme("dark");
-        EXPECT_EQ(settings.theme(), "dark");
+        settings.setTheme(u"dark"_s);
+        EXPECT_EQ(settings.theme(), u"dark"_s);
     }
 
     EXPECT_EQ(readText(system_file),
               QByteArray("[General]\ntheme=corporate\ncheck_updates=false\n"));
     UserSettings settings;
-    EXPECT_EQ(settings.theme(), "dark");
+    EXPECT_EQ(settings.theme(), u"dark"_s);
     EXPECT_FALSE(settings.isCheckUpdatesEnabled());
 }
 
@@ -282,7 +285,7 @@ TEST_F(UserSettingsTest, NewFileIsPrivate)
 {
     {
         UserSettings settings;
-        settings.setLastDirectory("/home/operator/secret-project");
+        settings.setLastDirectory(u"/home/operator/secret-project"_s);
     }
 
     EXPECT_EQ(modeOf(userFile()), 0600);

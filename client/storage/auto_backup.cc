@@ -41,14 +41,15 @@ Backup::Result AutoBackup::runAt(Database& database, const QString& directory, R
     }
 
     QDir dir(directory);
-    if (!dir.mkpath("."))
+    if (!dir.mkpath(QStringLiteral(".")))
     {
         LOG(LS_ERROR) << "Unable to create backup directory" << directory;
         return Backup::Result::FILE_ERROR;
     }
 
-    const QString prefix = kFilePrefix + database.guid().left(8) + "-";
-    const QString name = prefix + now.toString(kTimeFormat) + kFileSuffix;
+    const QString prefix = QLatin1String(kFilePrefix) + database.guid().left(8) + QLatin1Char('-');
+    const QString name =
+        prefix + now.toString(QLatin1String(kTimeFormat)) + QLatin1String(kFileSuffix);
     const QString path = dir.filePath(name);
 
     const Backup::Result result = Backup::exportToFile(database, path, nullptr);
@@ -57,15 +58,15 @@ Backup::Result AutoBackup::runAt(Database& database, const QString& directory, R
     LOG(LS_INFO) << "Backup written:" << path;
 
     const QDateTime limit = limitOf(now, retention);
-    const QString suffix = kFileSuffix;
-    dir.setNameFilters({prefix + "*" + suffix});
+    const QString suffix = QLatin1String(kFileSuffix);
+    dir.setNameFilters({prefix + QLatin1Char('*') + suffix});
     dir.setFilter(QDir::Files);
     const QStringList names = dir.entryList();
     for (const QString& file_name : names)
     {
         const QString middle =
             file_name.mid(prefix.size(), file_name.size() - prefix.size() - suffix.size());
-        const QDateTime time = QDateTime::fromString(middle, kTimeFormat);
+        const QDateTime time = QDateTime::fromString(middle, QLatin1String(kTimeFormat));
         if (!time.isValid() || time >= limit)
             continue;
 

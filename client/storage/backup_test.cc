@@ -24,10 +24,12 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const SecureString kPassword(QString("Backup1Password"));
+const SecureString kPassword(QString(u"Backup1Password"_s));
 
 class BackupTest : public AddressBookTest
 {
@@ -50,30 +52,30 @@ protected:
     void fill()
     {
         CredentialConfig credential;
-        credential.name = "vault";
-        credential.username = "vault-user";
-        credential.password = SecureString(QString("vault-pass"));
+        credential.name = u"vault"_s;
+        credential.username = u"vault-user"_s;
+        credential.password = SecureString(QString(u"vault-pass"_s));
         ASSERT_TRUE(CredentialStore(db()).add(credential));
 
         ProfileConfig profile;
-        profile.name = "fast";
+        profile.name = u"fast"_s;
         profile.udp_methods = 5;
         ASSERT_TRUE(ProfileStore(db()).add(profile));
 
         LocalGroupConfig parent;
-        parent.name = "parent";
+        parent.name = u"parent"_s;
         ASSERT_TRUE(LocalGroupStore(db()).add(parent));
         LocalGroupConfig child;
-        child.name = "child";
+        child.name = u"child"_s;
         child.parent_id = parent.id;
         ASSERT_TRUE(LocalGroupStore(db()).add(child));
 
         LocalHostConfig host;
-        host.name = "server";
-        host.address = "10.1.2.3:8050";
-        host.comment = "rack";
-        host.username = "admin";
-        host.password = SecureString(QString("host-pass"));
+        host.name = u"server"_s;
+        host.address = u"10.1.2.3:8050"_s;
+        host.comment = u"rack"_s;
+        host.username = u"admin"_s;
+        host.password = SecureString(QString(u"host-pass"_s));
         host.group_id = child.id;
         host.credential_id = credential.id;
         host.profile_id = profile.id;
@@ -82,15 +84,15 @@ protected:
 
         RouterHostConfig router_host;
         router_host.host_id = 5555;
-        router_host.username = "ru";
-        router_host.password = SecureString(QString("rp"));
+        router_host.username = u"ru"_s;
+        router_host.password = SecureString(QString(u"rp"_s));
         ASSERT_TRUE(RouterHostStore(db()).add(router_host));
         ASSERT_TRUE(RouterHostStore(db()).setProfileId(6666, profile.id));
 
         RouterConfig router;
-        router.address = "router.local";
-        router.username = "operator";
-        router.password = SecureString(QString("router-pass"));
+        router.address = u"router.local"_s;
+        router.username = u"operator"_s;
+        router.password = SecureString(QString(u"router-pass"_s));
         ASSERT_TRUE(RouterStore(db()).writeConfig(router));
     }
 
@@ -98,16 +100,17 @@ protected:
     QString dump()
     {
         return queryText(
-                   "SELECT group_concat(x, ';') FROM (SELECT g.name || '<' || IFNULL(p.name, '') "
-                   "AS x "
-                   "FROM local_groups g LEFT JOIN local_groups p ON g.parent_id=p.id "
-                   "WHERE g.sync_state=0 ORDER BY g.name)") +
-               "|" + hostsText() + "|" +
-               queryText("SELECT group_concat(name || ':' || type, ';') FROM credentials") + "|" +
+                   u"SELECT group_concat(x, ';') FROM (SELECT g.name || '<' || IFNULL(p.name, '') "_s
+                   u"AS x "_s
+                   u"FROM local_groups g LEFT JOIN local_groups p ON g.parent_id=p.id "_s
+                   u"WHERE g.sync_state=0 ORDER BY g.name)"_s) +
+               u"|"_s + hostsText() + u"|"_s +
+               queryText(u"SELECT group_concat(name || ':' || type, ';') FROM credentials"_s) +
+               u"|"_s +
                queryText(
-                   "SELECT group_concat(name || ':' || guid, ';') FROM (SELECT * FROM profiles "
-                   "ORDER BY guid)") +
-               "|" + queryText("SELECT group_concat(host_id, ';') FROM router_hosts");
+                   u"SELECT group_concat(name || ':' || guid, ';') FROM (SELECT * FROM profiles "_s
+                   u"ORDER BY guid)"_s) +
+               u"|"_s + queryText(u"SELECT group_concat(host_id, ';') FROM router_hosts"_s);
     }
 
     QString hostsText()
@@ -117,12 +120,12 @@ protected:
         QStringList lines;
         for (const LocalHostConfig& host : hosts)
         {
-            lines << QString("%1 %2 %3 %4 %5 %6 %7")
+            lines << QString(u"%1 %2 %3 %4 %5 %6 %7"_s)
                          .arg(host.name, host.address, host.comment, host.username,
                               host.password.toString(), host.guid)
                          .arg(host.connect_time);
         }
-        return lines.join(';');
+        return lines.join(u';');
     }
 
     Backup::Result restore(const QString& file, const SecureString& password = SecureString(),
@@ -150,7 +153,7 @@ TEST_F(BackupTest, ExportThenRestoreGivesTheSameAddressBook)
     fill();
     const QString before = dump();
     Backup::Report report;
-    ASSERT_EQ(Backup::exportToFile(db(), path("a.fyrel-backup"), &report), Backup::Result::OK);
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"a.fyrel-backup"_s), &report), Backup::Result::OK);
     EXPECT_TRUE(report.router);
     EXPECT_EQ(report.localGroups, 2);
     EXPECT_EQ(report.localHosts, 1);
@@ -159,60 +162,63 @@ TEST_F(BackupTest, ExportThenRestoreGivesTheSameAddressBook)
     EXPECT_EQ(report.profiles, 2);
 
     struct stat file_stat;
-    ASSERT_EQ(::stat(QFile::encodeName(path("a.fyrel-backup")).constData(), &file_stat), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(path(u"a.fyrel-backup"_s)).constData(), &file_stat), 0);
     EXPECT_EQ(file_stat.st_mode & 0777, 0600u);
 
     // Change everything, then restore.
-    ASSERT_TRUE(exec("DELETE FROM local_hosts; DELETE FROM local_groups"));
+    ASSERT_TRUE(exec(u"DELETE FROM local_hosts; DELETE FROM local_groups"_s));
     LocalGroupConfig stray;
-    stray.name = "stray";
+    stray.name = u"stray"_s;
     ASSERT_TRUE(LocalGroupStore(db()).add(stray));
 
     Backup::Report restored;
-    ASSERT_EQ(restore(path("a.fyrel-backup"), SecureString(), &restored), Backup::Result::OK);
+    ASSERT_EQ(restore(path(u"a.fyrel-backup"_s), SecureString(), &restored), Backup::Result::OK);
     EXPECT_EQ(dump(), before);
     EXPECT_EQ(restored.localHosts, 1);
     EXPECT_EQ(restored.routerHosts, 2);
-    EXPECT_EQ(queryInt("SELECT MIN(sync_dirty) FROM local_hosts"), 1);
+    EXPECT_EQ(queryInt(u"SELECT MIN(sync_dirty) FROM local_hosts"_s), 1);
 
     LocalHostConfig host;
-    const qint64 id = queryInt("SELECT id FROM local_hosts");
+    const qint64 id = queryInt(u"SELECT id FROM local_hosts"_s);
     ASSERT_EQ(LocalHostStore(db()).find(id, &host), Database::FindResult::FOUND);
     EXPECT_GT(host.credential_id, 0);
-    EXPECT_EQ(LocalHostStore(db()).credentials(id)->username, "vault-user");
+    EXPECT_EQ(LocalHostStore(db()).credentials(id)->username, u"vault-user"_s);
 }
 
 TEST_F(BackupTest, BackupOfAnotherInstallationNeedsItsPassword)
 {
     fill();
     // The other installation: its own password, salt and key.
-    ASSERT_TRUE(exec("DELETE FROM settings WHERE name LIKE 'master_password_%'"));
+    ASSERT_TRUE(exec(u"DELETE FROM settings WHERE name LIKE 'master_password_%'"_s));
     ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
-    ASSERT_EQ(Backup::exportToFile(db(), path("other.fyrel-backup"), nullptr), Backup::Result::OK);
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"other.fyrel-backup"_s), nullptr),
+              Backup::Result::OK);
 
     // Here: another key.
     DataCryptor::instance().setKey(randomKey());
-    ASSERT_TRUE(exec("DELETE FROM local_hosts; DELETE FROM router_hosts; DELETE FROM credentials"));
+    ASSERT_TRUE(
+        exec(u"DELETE FROM local_hosts; DELETE FROM router_hosts; DELETE FROM credentials"_s));
     const QString emptied = dump();
     Backup::Report report;
     report.localHosts = -5;
-    EXPECT_EQ(restore(path("other.fyrel-backup"), SecureString(), &report),
+    EXPECT_EQ(restore(path(u"other.fyrel-backup"_s), SecureString(), &report),
               Backup::Result::WRONG_KEY);
-    EXPECT_EQ(restore(path("other.fyrel-backup"), SecureString(QString("Wrong1Password")), &report),
-              Backup::Result::WRONG_KEY);
+    EXPECT_EQ(
+        restore(path(u"other.fyrel-backup"_s), SecureString(QString(u"Wrong1Password"_s)), &report),
+        Backup::Result::WRONG_KEY);
     EXPECT_EQ(report.localHosts, -5);
     EXPECT_EQ(dump(), emptied);
 
-    ASSERT_EQ(restore(path("other.fyrel-backup"), kPassword, &report), Backup::Result::OK);
+    ASSERT_EQ(restore(path(u"other.fyrel-backup"_s), kPassword, &report), Backup::Result::OK);
     EXPECT_EQ(report.localHosts, 1);
-    EXPECT_EQ(hostsText().section(' ', 0, 1), "server 10.1.2.3:8050");
+    EXPECT_EQ(hostsText().section(u' ', 0, 1), u"server 10.1.2.3:8050"_s);
 }
 
 TEST_F(BackupTest, MalformedFilesWriteNothing)
 {
     fill();
-    ASSERT_EQ(Backup::exportToFile(db(), path("good"), nullptr), Backup::Result::OK);
-    const QByteArray good = readFile(path("good"));
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"good"_s), nullptr), Backup::Result::OK);
+    const QByteArray good = readFile(path(u"good"_s));
     proto::storage::BackupFile file;
     ASSERT_TRUE(file.ParseFromArray(good.constData(), good.size()));
 
@@ -319,30 +325,30 @@ TEST_F(BackupTest, MalformedFilesWriteNothing)
     const QString before = dump();
     for (const Case& c : cases)
     {
-        writeFile(path("bad"), c.bytes);
+        writeFile(path(u"bad"_s), c.bytes);
         Backup::Report report;
         report.credentials = 99;
-        EXPECT_EQ(restore(path("bad"), SecureString(), &report), c.result) << c.what;
+        EXPECT_EQ(restore(path(u"bad"_s), SecureString(), &report), c.result) << c.what;
         EXPECT_EQ(report.credentials, 99) << c.what;
         EXPECT_EQ(dump(), before) << c.what;
     }
 
-    EXPECT_EQ(restore(path("missing")), Backup::Result::FILE_ERROR);
+    EXPECT_EQ(restore(path(u"missing"_s)), Backup::Result::FILE_ERROR);
 }
 
 TEST_F(BackupTest, InterruptedRestoreLeavesTheOldAddressBook)
 {
     fill();
-    ASSERT_EQ(Backup::exportToFile(db(), path("b"), nullptr), Backup::Result::OK);
-    ASSERT_TRUE(exec("UPDATE local_hosts SET name='renamed'"));
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"b"_s), nullptr), Backup::Result::OK);
+    ASSERT_TRUE(exec(u"UPDATE local_hosts SET name='renamed'"_s));
     const QString before = dump();
 
     // Everything is cleared and half of it written again when the router hosts fail.
     ASSERT_TRUE(
-        exec("CREATE TEMP TRIGGER fail BEFORE INSERT ON router_hosts "
-             "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
-    EXPECT_EQ(restore(path("b")), Backup::Result::DATABASE_ERROR);
-    ASSERT_TRUE(exec("DROP TRIGGER temp.fail"));
+        exec(u"CREATE TEMP TRIGGER fail BEFORE INSERT ON router_hosts "_s
+             u"BEGIN SELECT RAISE(ABORT, 'injected'); END"_s));
+    EXPECT_EQ(restore(path(u"b"_s)), Backup::Result::DATABASE_ERROR);
+    ASSERT_TRUE(exec(u"DROP TRIGGER temp.fail"_s));
     EXPECT_EQ(dump(), before);
 }
 
@@ -350,73 +356,75 @@ TEST_F(BackupTest, ExportRefusesDamagedRecordsAndLockedBooks)
 {
     fill();
     ASSERT_TRUE(exec(
-        "UPDATE credentials SET data=X'00112233445566778899AABBCCDDEEFF00112233445566778899'"));
-    EXPECT_EQ(Backup::exportToFile(db(), path("c"), nullptr), Backup::Result::DAMAGED_RECORDS);
-    EXPECT_FALSE(QFile::exists(path("c")));
+        u"UPDATE credentials SET data=X'00112233445566778899AABBCCDDEEFF00112233445566778899'"_s));
+    EXPECT_EQ(Backup::exportToFile(db(), path(u"c"_s), nullptr), Backup::Result::DAMAGED_RECORDS);
+    EXPECT_FALSE(QFile::exists(path(u"c"_s)));
 
     DataCryptor::instance().setKey(SecureByteArray());
-    EXPECT_EQ(Backup::exportToFile(db(), path("c"), nullptr), Backup::Result::LOCKED);
+    EXPECT_EQ(Backup::exportToFile(db(), path(u"c"_s), nullptr), Backup::Result::LOCKED);
 }
 
 TEST_F(BackupTest, CrossCheckWithAnIndependentReaderAndWriter)
 {
     fill();
-    ASSERT_EQ(Backup::exportToFile(db(), path("x"), nullptr), Backup::Result::OK);
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"x"_s), nullptr), Backup::Result::OK);
 
-    const QString script = test::sourceDir() + "/tests/reference/backup_reference.py";
+    const QString script = test::sourceDir() + u"/tests/reference/backup_reference.py"_s;
     QProcess reader;
     reader.start(test::python3(),
-                 {script, test::binaryDir(), "read", path("x"),
+                 {script, test::binaryDir(), u"read"_s, path(u"x"_s),
                   QString::fromLatin1(DataCryptor::instance().key().toByteArray().toHex())});
     ASSERT_TRUE(reader.waitForFinished(30000));
     ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     const QString out = QString::fromUtf8(reader.readAllStandardOutput());
     EXPECT_TRUE(out.contains(
-        "router address=router.local user=operator password=router-pass type=2 enabled=1"))
+        u"router address=router.local user=operator password=router-pass type=2 enabled=1"_s))
         << out.toStdString();
     EXPECT_TRUE(
-        out.contains("host name=server address=10.1.2.3:8050 user=admin password=host-pass"))
+        out.contains(u"host name=server address=10.1.2.3:8050 user=admin password=host-pass"_s))
         << out.toStdString();
-    EXPECT_TRUE(out.contains("credential name=vault user=vault-user password=vault-pass type=0"))
+    EXPECT_TRUE(out.contains(u"credential name=vault user=vault-user password=vault-pass type=0"_s))
         << out.toStdString();
-    EXPECT_TRUE(out.contains("router_host id=5555 user=ru password=rp")) << out.toStdString();
-    EXPECT_TRUE(out.contains("group name=parent parent=-")) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"router_host id=5555 user=ru password=rp"_s)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"group name=parent parent=-"_s)) << out.toStdString();
 
     QProcess writer;
     writer.start(test::python3(),
-                 {script, test::binaryDir(), "write", path("py"), "Python1Password"});
+                 {script, test::binaryDir(), u"write"_s, path(u"py"_s), u"Python1Password"_s});
     ASSERT_TRUE(writer.waitForFinished(30000));
     ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
 
-    EXPECT_EQ(restore(path("py")), Backup::Result::WRONG_KEY);
+    EXPECT_EQ(restore(path(u"py"_s)), Backup::Result::WRONG_KEY);
     Backup::Report report;
-    ASSERT_EQ(restore(path("py"), SecureString(QString("Python1Password")), &report),
+    ASSERT_EQ(restore(path(u"py"_s), SecureString(QString(u"Python1Password"_s)), &report),
               Backup::Result::OK);
     EXPECT_TRUE(report.router);
     EXPECT_EQ(report.localGroups, 2);
     EXPECT_EQ(report.profiles, 1);
-    EXPECT_EQ(hostsText().section(' ', 0, 5), "Python host python.example:8050  py snake");
+    EXPECT_EQ(hostsText().section(u' ', 0, 5), u"Python host python.example:8050  py snake"_s);
     EXPECT_EQ(
-        queryText("SELECT p.name FROM local_groups c JOIN local_groups p ON c.parent_id=p.id"),
-        "Parent");
+        queryText(u"SELECT p.name FROM local_groups c JOIN local_groups p ON c.parent_id=p.id"_s),
+        u"Parent"_s);
     EXPECT_EQ(LocalHostStore(db())
-                  .credentials(queryInt("SELECT id FROM local_hosts"))
+                  .credentials(queryInt(u"SELECT id FROM local_hosts"_s))
                   ->password.toString(),
-              "törö");
-    EXPECT_EQ(queryInt("SELECT create_time + modify_time + connect_time FROM local_hosts"), 6000);
+              u"törö"_s);
+    EXPECT_EQ(queryInt(u"SELECT create_time + modify_time + connect_time FROM local_hosts"_s),
+              6000);
     RouterConfig router;
     ASSERT_EQ(RouterStore(db()).find(&router), Database::FindResult::FOUND);
     EXPECT_EQ(router.session_type, proto::router::SESSION_TYPE_MANAGER);
     // The default profile exists although the file had none.
     EXPECT_EQ(
-        queryInt("SELECT COUNT(*) FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"),
+        queryInt(
+            u"SELECT COUNT(*) FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"_s),
         1);
 }
 
 TEST_F(BackupTest, AutomaticBackupPrunesByCalendarMonths)
 {
-    const QString dir = path("auto/nested");
-    const QString prefix = "client-" + database_id_.left(8) + "-";
+    const QString dir = path(u"auto/nested"_s);
+    const QString prefix = u"client-"_s + database_id_.left(8) + u"-"_s;
     const QDateTime now(QDate(2026, 5, 31), QTime(12, 0, 0));
     const QDateTime limit = AutoBackup::limitOf(now, AutoBackup::Retention::ONE_MONTH);
     EXPECT_EQ(limit, QDateTime(QDate(2026, 4, 30), QTime(12, 0, 0)));
@@ -424,25 +432,27 @@ TEST_F(BackupTest, AutomaticBackupPrunesByCalendarMonths)
     ASSERT_TRUE(QDir().mkpath(dir));
     auto touch = [&](const QString& name)
     {
-        writeFile(dir + "/" + name, "x");
+        writeFile(dir + u"/"_s + name, "x");
     };
     auto named = [&](const QDateTime& time)
     {
-        return prefix + time.toString(AutoBackup::kTimeFormat) + AutoBackup::kFileSuffix;
+        return prefix + time.toString(QLatin1String(AutoBackup::kTimeFormat)) +
+               QLatin1String(AutoBackup::kFileSuffix);
     };
 
     const QString at_limit = named(limit);
     const QString second_older = named(limit.addSecs(-1));
     const QString much_older = named(limit.addDays(-40));
     const QString other_database =
-        "client-ffffffff-" + limit.addDays(-40).toString(AutoBackup::kTimeFormat) + ".fyrel-backup";
-    const QString bad_time = prefix + "2020-13-40-999999.fyrel-backup";
-    const QString plain = "old.fyrel-backup";
+        u"client-ffffffff-"_s +
+        limit.addDays(-40).toString(QLatin1String(AutoBackup::kTimeFormat)) + u".fyrel-backup"_s;
+    const QString bad_time = prefix + u"2020-13-40-999999.fyrel-backup"_s;
+    const QString plain = u"old.fyrel-backup"_s;
     for (const QString& name :
          {at_limit, second_older, much_older, other_database, bad_time, plain})
         touch(name);
 
-    EXPECT_EQ(AutoBackup::runAt(db(), "relative/dir", AutoBackup::Retention::ONE_MONTH, now),
+    EXPECT_EQ(AutoBackup::runAt(db(), u"relative/dir"_s, AutoBackup::Retention::ONE_MONTH, now),
               Backup::Result::FILE_ERROR);
     ASSERT_EQ(AutoBackup::runAt(db(), dir, AutoBackup::Retention::ONE_MONTH, now),
               Backup::Result::OK);
@@ -459,15 +469,15 @@ TEST_F(BackupTest, AutomaticBackupPrunesByCalendarMonths)
               QDateTime(QDate(2025, 11, 30), QTime(12, 0, 0)));
     ASSERT_EQ(AutoBackup::runAt(db(), dir, AutoBackup::Retention::ONE_WEEK, now),
               Backup::Result::OK);
-    EXPECT_FALSE(QFile::exists(dir + "/" + at_limit));
-    EXPECT_TRUE(QFile::exists(dir + "/" + named(now)));
+    EXPECT_FALSE(QFile::exists(dir + u"/"_s + at_limit));
+    EXPECT_TRUE(QFile::exists(dir + u"/"_s + named(now)));
 
     // A failed export deletes nothing.
     DataCryptor::instance().setKey(SecureByteArray());
     touch(second_older);
     EXPECT_EQ(AutoBackup::runAt(db(), dir, AutoBackup::Retention::ONE_WEEK, now.addDays(1)),
               Backup::Result::LOCKED);
-    EXPECT_TRUE(QFile::exists(dir + "/" + second_older));
+    EXPECT_TRUE(QFile::exists(dir + u"/"_s + second_older));
 }
 
 }  // namespace

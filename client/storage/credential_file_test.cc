@@ -21,10 +21,12 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const char kPassword[] = "file pässword";
+const QString kPassword = QStringLiteral("file pässword");
 const char kGuid1[] = "0b7d3c1e-5a4f-4e2b-9c8d-7f6e5d4c3b2a";
 const char kGuid2[] = "c0ffee00-1234-4abc-8def-0123456789ab";
 
@@ -46,9 +48,10 @@ CredentialConfig makeCredential(const QString& guid, CredentialConfig::Type type
 
 QList<CredentialConfig> sampleCredentials()
 {
-    return {makeCredential(kGuid1, CredentialConfig::Type::ACCESS, "Office", "admin", "s3cret"),
-            makeCredential(kGuid2, CredentialConfig::Type::OS, QString(64, QChar(u'ж')), "operator",
-                           "пароль 🔑")};
+    return {makeCredential(QLatin1String(kGuid1), CredentialConfig::Type::ACCESS, u"Office"_s,
+                           u"admin"_s, u"s3cret"_s),
+            makeCredential(QLatin1String(kGuid2), CredentialConfig::Type::OS,
+                           QString(64, QChar(u'ж')), u"operator"_s, u"пароль 🔑"_s)};
 }
 
 QByteArray readFile(const QString& path)
@@ -113,19 +116,19 @@ TEST_F(CredentialFileTest, RoundTripsWithFreshSaltEveryTime)
 {
     const QList<CredentialConfig> credentials = sampleCredentials();
     ASSERT_EQ(
-        CredentialFile::exportToFile(credentials, path("a"), SecureString(QString(kPassword))),
+        CredentialFile::exportToFile(credentials, path(u"a"_s), SecureString(QString(kPassword))),
         CredentialFile::Result::OK);
     ASSERT_EQ(
-        CredentialFile::exportToFile(credentials, path("b"), SecureString(QString(kPassword))),
+        CredentialFile::exportToFile(credentials, path(u"b"_s), SecureString(QString(kPassword))),
         CredentialFile::Result::OK);
 
     struct stat info;
-    ASSERT_EQ(::stat(QFile::encodeName(path("a")).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(path(u"a"_s)).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
 
     // Fresh salt, verifier and IVs: no two files alike, and nothing in clear.
-    const QByteArray a = readFile(path("a"));
-    const QByteArray b = readFile(path("b"));
+    const QByteArray a = readFile(path(u"a"_s));
+    const QByteArray b = readFile(path(u"b"_s));
     EXPECT_NE(a, b);
     proto::storage::CredentialFile file_a;
     proto::storage::CredentialFile file_b;
@@ -139,7 +142,7 @@ TEST_F(CredentialFileTest, RoundTripsWithFreshSaltEveryTime)
     for (const char* name : {"a", "b"})
     {
         QList<CredentialConfig> read;
-        ASSERT_EQ(import(path(name), kPassword, &read), CredentialFile::Result::OK);
+        ASSERT_EQ(import(path(QLatin1String(name)), kPassword, &read), CredentialFile::Result::OK);
         ASSERT_EQ(read.size(), 2);
         for (int i = 0; i < 2; ++i)
         {
@@ -157,7 +160,7 @@ TEST_F(CredentialFileTest, RoundTripsWithFreshSaltEveryTime)
 
 TEST_F(CredentialFileTest, ExportRefusesWithoutWriting)
 {
-    writeFile(path("kept"), "previous contents");
+    writeFile(path(u"kept"_s), "previous contents");
 
     struct Case
     {
@@ -168,7 +171,7 @@ TEST_F(CredentialFileTest, ExportRefusesWithoutWriting)
     CredentialConfig no_name = sampleCredentials()[0];
     no_name.name.clear();
     CredentialConfig long_name = sampleCredentials()[0];
-    long_name.name = QString(65, 'x');
+    long_name.name = QString(65, u'x');
     CredentialConfig no_user = sampleCredentials()[0];
     no_user.username.clear();
     CredentialConfig no_password = sampleCredentials()[0];
@@ -183,34 +186,35 @@ TEST_F(CredentialFileTest, ExportRefusesWithoutWriting)
     for (const Case& c : cases)
     {
         EXPECT_EQ(
-            CredentialFile::exportToFile(c.credentials, path("new"), SecureString(QString("pw"))),
+            CredentialFile::exportToFile(c.credentials, path(u"new"_s), SecureString(u"pw"_s)),
             c.result)
             << c.what;
-        EXPECT_FALSE(QFile::exists(path("new"))) << c.what;
+        EXPECT_FALSE(QFile::exists(path(u"new"_s))) << c.what;
         EXPECT_EQ(
-            CredentialFile::exportToFile(c.credentials, path("kept"), SecureString(QString("pw"))),
+            CredentialFile::exportToFile(c.credentials, path(u"kept"_s), SecureString(u"pw"_s)),
             c.result)
             << c.what;
-        EXPECT_EQ(readFile(path("kept")), QByteArray("previous contents")) << c.what;
+        EXPECT_EQ(readFile(path(u"kept"_s)), QByteArray("previous contents")) << c.what;
     }
 
     // An empty vault gives empty content, which cannot be sealed.
-    EXPECT_EQ(CredentialFile::exportToFile({}, path("new"), SecureString(QString("pw"))),
+    EXPECT_EQ(CredentialFile::exportToFile({}, path(u"new"_s), SecureString(u"pw"_s)),
               CredentialFile::Result::ENCRYPTION_ERROR);
-    EXPECT_FALSE(QFile::exists(path("new")));
+    EXPECT_FALSE(QFile::exists(path(u"new"_s)));
 
-    EXPECT_EQ(CredentialFile::exportToFile(sampleCredentials(), path("missing/dir/file"),
-                                           SecureString(QString("pw"))),
+    EXPECT_EQ(CredentialFile::exportToFile(sampleCredentials(), path(u"missing/dir/file"_s),
+                                           SecureString(u"pw"_s)),
               CredentialFile::Result::FILE_ERROR);
 }
 
 TEST_F(CredentialFileTest, WrongPasswordLeavesTheListAlone)
 {
-    writeFile(path("f"), serialize(craftFile(QByteArray("\x0a\x00", 2))));
+    writeFile(path(u"f"_s), serialize(craftFile(QByteArray("\x0a\x00", 2))));
     QList<CredentialConfig> out = {sampleCredentials()[0]};
-    EXPECT_EQ(import(path("f"), "wrong password", &out), CredentialFile::Result::WRONG_PASSWORD);
+    EXPECT_EQ(import(path(u"f"_s), u"wrong password"_s, &out),
+              CredentialFile::Result::WRONG_PASSWORD);
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0].guid, kGuid1);
+    EXPECT_EQ(out[0].guid, QLatin1String(kGuid1));
 }
 
 // Files refused on their structure alone, before any key is derived.
@@ -268,22 +272,23 @@ TEST_F(CredentialFileTest, StructureAndVersionRefusals)
 
     for (const Case& c : cases)
     {
-        writeFile(path("f"), c.bytes);
+        writeFile(path(u"f"_s), c.bytes);
         QList<CredentialConfig> out = {sampleCredentials()[1]};
-        EXPECT_EQ(import(path("f"), kPassword, &out), c.result) << c.what;
+        EXPECT_EQ(import(path(u"f"_s), kPassword, &out), c.result) << c.what;
         ASSERT_EQ(out.size(), 1) << c.what;
-        EXPECT_EQ(out[0].guid, kGuid2) << c.what;
+        EXPECT_EQ(out[0].guid, QLatin1String(kGuid2)) << c.what;
     }
 
     QList<CredentialConfig> out;
-    EXPECT_EQ(import(path("does-not-exist"), kPassword, &out), CredentialFile::Result::FILE_ERROR);
+    EXPECT_EQ(import(path(u"does-not-exist"_s), kPassword, &out),
+              CredentialFile::Result::FILE_ERROR);
 
     // Sizes are checked before anything is read.
-    QFile big(path("big"));
+    QFile big(path(u"big"_s));
     ASSERT_TRUE(big.open(QFile::WriteOnly));
     ASSERT_TRUE(big.resize(CredentialFile::kMaxFileSize + 1));
     big.close();
-    EXPECT_EQ(import(path("big"), kPassword, &out), CredentialFile::Result::INVALID_FILE);
+    EXPECT_EQ(import(path(u"big"_s), kPassword, &out), CredentialFile::Result::INVALID_FILE);
     EXPECT_TRUE(out.isEmpty());
 }
 
@@ -325,12 +330,12 @@ TEST_P(CredentialFileContentTest, RefusesTheWholeFile)
     proto::storage::CredentialFile file = craftFile(GetParam().content());
     if (QByteArray(GetParam().what) == "tampered data")
         (*file.mutable_data())[40] ^= 1;
-    writeFile(path("f"), serialize(file));
+    writeFile(path(u"f"_s), serialize(file));
 
     QList<CredentialConfig> out = {sampleCredentials()[0]};
-    EXPECT_EQ(import(path("f"), kPassword, &out), CredentialFile::Result::INVALID_FILE);
+    EXPECT_EQ(import(path(u"f"_s), kPassword, &out), CredentialFile::Result::INVALID_FILE);
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0].guid, kGuid1);
+    EXPECT_EQ(out[0].guid, QLatin1String(kGuid1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -394,50 +399,53 @@ TEST_F(CredentialFileAsBackupTest, IsNotRestored)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("vault.fyrel-credentials");
+    const QString path = dir.filePath(u"vault.fyrel-credentials"_s);
     ASSERT_EQ(
         CredentialFile::exportToFile(sampleCredentials(), path, SecureString(QString(kPassword))),
         CredentialFile::Result::OK);
 
-    const qint64 profiles = queryInt("SELECT COUNT(*) FROM profiles");
+    const qint64 profiles = queryInt(u"SELECT COUNT(*) FROM profiles"_s);
     Backup::Report report;
     EXPECT_EQ(Backup::importFromFile(db(), path, SecureString(QString(kPassword)), &report),
               Backup::Result::INVALID_FILE);
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM credentials"), 0);
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), profiles);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM credentials"_s), 0);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), profiles);
 }
 
 // The format checked against an independent implementation (python3-cryptography, argon2).
 TEST_F(CredentialFileTest, CrossCheckWithAnIndependentReaderAndWriter)
 {
-    const QString script = test::sourceDir() + "/tests/reference/credentials_reference.py";
+    const QString script = test::sourceDir() + u"/tests/reference/credentials_reference.py"_s;
 
-    ASSERT_EQ(CredentialFile::exportToFile(sampleCredentials(), path("ours"),
+    ASSERT_EQ(CredentialFile::exportToFile(sampleCredentials(), path(u"ours"_s),
                                            SecureString(QString(kPassword))),
               CredentialFile::Result::OK);
     QProcess reader;
-    reader.start(test::python3(), {script, test::binaryDir(), "read", path("ours"), kPassword});
+    reader.start(test::python3(),
+                 {script, test::binaryDir(), u"read"_s, path(u"ours"_s), kPassword});
     ASSERT_TRUE(reader.waitForFinished(30000));
     ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QString expected = QString(kGuid1) + "\t0\tOffice\tadmin\ts3cret\n" + kGuid2 + "\t1\t" +
-                             QString(64, QChar(u'ж')) + "\toperator\tпароль 🔑\n";
+    const QString expected = QLatin1String(kGuid1) + u"\t0\tOffice\tadmin\ts3cret\n"_s +
+                             QLatin1String(kGuid2) + u"\t1\t"_s + QString(64, QChar(u'ж')) +
+                             u"\toperator\tпароль 🔑\n"_s;
     EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()), expected);
 
     QProcess writer;
-    writer.start(test::python3(), {script, test::binaryDir(), "write", path("theirs"), kPassword});
+    writer.start(test::python3(),
+                 {script, test::binaryDir(), u"write"_s, path(u"theirs"_s), kPassword});
     ASSERT_TRUE(writer.waitForFinished(30000));
     ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
 
     QList<CredentialConfig> read;
-    ASSERT_EQ(import(path("theirs"), kPassword, &read), CredentialFile::Result::OK);
+    ASSERT_EQ(import(path(u"theirs"_s), kPassword, &read), CredentialFile::Result::OK);
     ASSERT_EQ(read.size(), 2);
-    EXPECT_EQ(read[0].guid, "6f9619ff-8b86-4d01-b42d-00c04fc964ff");
+    EXPECT_EQ(read[0].guid, u"6f9619ff-8b86-4d01-b42d-00c04fc964ff"_s);
     EXPECT_EQ(read[0].type, CredentialConfig::Type::ACCESS);
-    EXPECT_EQ(read[0].name, "Python vault");
-    EXPECT_EQ(read[0].username, "py-user");
+    EXPECT_EQ(read[0].name, u"Python vault"_s);
+    EXPECT_EQ(read[0].username, u"py-user"_s);
     EXPECT_EQ(read[0].password.toString(), QString::fromUtf8("sn\xc3\xa4ke"));
     EXPECT_EQ(read[1].type, CredentialConfig::Type::OS);
-    EXPECT_EQ(read[1].password.toString(), "r00t");
+    EXPECT_EQ(read[1].password.toString(), u"r00t"_s);
 }
 
 }  // namespace

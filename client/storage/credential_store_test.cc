@@ -5,6 +5,8 @@
 #include "client/storage/storage_test_util.h"
 #include "client/storage/sync_transaction.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -17,8 +19,8 @@ protected:
         CredentialConfig config;
         config.name = name;
         config.type = type;
-        config.username = "user-" + name;
-        config.password = SecureString(QString("pass-" + name));
+        config.username = u"user-"_s + name;
+        config.password = SecureString(u"pass-"_s + name);
         return config;
     }
 };
@@ -30,9 +32,9 @@ TEST_F(CredentialStoreTest, AddFindListAndFilter)
     EXPECT_EQ(store.list(&list), Database::ReadResult::OK);
     EXPECT_TRUE(list.isEmpty());
 
-    CredentialConfig b = credential("b");
-    CredentialConfig a = credential("A", CredentialConfig::Type::OS);
-    CredentialConfig c = credential("c", CredentialConfig::Type::OS);
+    CredentialConfig b = credential(u"b"_s);
+    CredentialConfig a = credential(u"A"_s, CredentialConfig::Type::OS);
+    CredentialConfig c = credential(u"c"_s, CredentialConfig::Type::OS);
     ASSERT_TRUE(store.add(b));
     ASSERT_TRUE(store.add(a));
     ASSERT_TRUE(store.add(c));
@@ -42,14 +44,14 @@ TEST_F(CredentialStoreTest, AddFindListAndFilter)
 
     ASSERT_EQ(store.list(&list), Database::ReadResult::OK);
     ASSERT_EQ(list.size(), 3);
-    EXPECT_EQ(list[0].name, "A");
-    EXPECT_EQ(list[1].name, "b");
+    EXPECT_EQ(list[0].name, u"A"_s);
+    EXPECT_EQ(list[1].name, u"b"_s);
     EXPECT_TRUE(list[1].password == b.password);
 
     ASSERT_EQ(store.list(&list, CredentialConfig::Type::OS), Database::ReadResult::OK);
     ASSERT_EQ(list.size(), 2);
-    EXPECT_EQ(list[0].name, "A");
-    EXPECT_EQ(list[1].name, "c");
+    EXPECT_EQ(list[0].name, u"A"_s);
+    EXPECT_EQ(list[1].name, u"c"_s);
 
     CredentialConfig found;
     ASSERT_EQ(store.findByGuid(c.guid, &found), Database::FindResult::FOUND);
@@ -59,7 +61,7 @@ TEST_F(CredentialStoreTest, AddFindListAndFilter)
 
     CredentialConfig invalid = credential(QString(65, QChar(0x78)));
     EXPECT_FALSE(store.add(invalid));
-    invalid = credential("x");
+    invalid = credential(u"x"_s);
     invalid.password.clear();
     EXPECT_FALSE(store.add(invalid));
 }
@@ -67,26 +69,26 @@ TEST_F(CredentialStoreTest, AddFindListAndFilter)
 TEST_F(CredentialStoreTest, UnreadableRowsAreListedAndReported)
 {
     CredentialStore store(db());
-    CredentialConfig one = credential("one");
+    CredentialConfig one = credential(u"one"_s);
     ASSERT_TRUE(store.add(one));
     DataCryptor::instance().setKey(randomKey());
-    CredentialConfig two = credential("two");
+    CredentialConfig two = credential(u"two"_s);
     ASSERT_TRUE(store.add(two));
 
     QList<CredentialConfig> list;
     EXPECT_EQ(store.list(&list), Database::ReadResult::INCOMPLETE);
     ASSERT_EQ(list.size(), 2);
-    EXPECT_EQ(list[0].name, "one");
+    EXPECT_EQ(list[0].name, u"one"_s);
     EXPECT_TRUE(list[0].username.isEmpty());
     EXPECT_EQ(list[0].guid, one.guid);
 
     CredentialConfig found;
     EXPECT_EQ(store.find(one.id, &found), Database::FindResult::UNREADABLE);
-    EXPECT_EQ(found.name, "one");
+    EXPECT_EQ(found.name, u"one"_s);
 
     // A change over unreadable stored data succeeds and drops the stored extra fields.
-    found.username = "new";
-    found.password = SecureString(QString("new"));
+    found.username = u"new"_s;
+    found.password = SecureString(u"new"_s);
     EXPECT_TRUE(store.modify(found));
     EXPECT_EQ(store.find(one.id, &found), Database::FindResult::FOUND);
     EXPECT_TRUE(found.extra_fields.isEmpty());
@@ -95,23 +97,23 @@ TEST_F(CredentialStoreTest, UnreadableRowsAreListedAndReported)
 TEST_F(CredentialStoreTest, RevivalKeepsTheRowIdAndRevision)
 {
     CredentialStore store(db());
-    CredentialConfig config = credential("c");
+    CredentialConfig config = credential(u"c"_s);
     ASSERT_TRUE(store.add(config));
-    ASSERT_TRUE(exec("UPDATE credentials SET sync_revision=8, sync_dirty=0"));
+    ASSERT_TRUE(exec(u"UPDATE credentials SET sync_revision=8, sync_dirty=0"_s));
     ASSERT_TRUE(store.remove(config.id));
-    EXPECT_EQ(queryInt("SELECT sync_state FROM credentials"), 1);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM credentials"), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_state FROM credentials"_s), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials"_s), 1);
 
-    CredentialConfig again = credential("again");
+    CredentialConfig again = credential(u"again"_s);
     again.guid = config.guid;
     ASSERT_TRUE(store.add(again));
     EXPECT_EQ(again.id, config.id);
-    EXPECT_EQ(queryInt("SELECT sync_revision FROM credentials"), 8);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM credentials"), 2);
-    EXPECT_EQ(queryInt("SELECT sync_state FROM credentials"), 0);
+    EXPECT_EQ(queryInt(u"SELECT sync_revision FROM credentials"_s), 8);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials"_s), 2);
+    EXPECT_EQ(queryInt(u"SELECT sync_state FROM credentials"_s), 0);
 
     // A live row of the same guid is not replaced.
-    CredentialConfig twin = credential("twin");
+    CredentialConfig twin = credential(u"twin"_s);
     twin.guid = config.guid;
     EXPECT_FALSE(store.add(twin));
 
@@ -121,7 +123,7 @@ TEST_F(CredentialStoreTest, RevivalKeepsTheRowIdAndRevision)
     ASSERT_TRUE(store.addEmptyRow(guid, &empty_id));
     EXPECT_FALSE(store.addEmptyRow(guid, &empty_id));
     EXPECT_EQ(empty_id, 0);
-    CredentialConfig filled = credential("filled");
+    CredentialConfig filled = credential(u"filled"_s);
     filled.guid = guid;
     ASSERT_TRUE(store.add(filled));
     qint64 row_id = 0;
@@ -132,25 +134,25 @@ TEST_F(CredentialStoreTest, RevivalKeepsTheRowIdAndRevision)
 TEST_F(CredentialStoreTest, ModifyKeepsTheStoredGuidAndExtraFields)
 {
     CredentialStore store(db());
-    CredentialConfig config = credential("c");
+    CredentialConfig config = credential(u"c"_s);
     config.extra_fields = "newer client";
     ASSERT_TRUE(store.add(config));
 
     CredentialConfig edit = config;
     edit.guid = makeGuid();
     edit.extra_fields.clear();
-    edit.name = "renamed";
+    edit.name = u"renamed"_s;
     ASSERT_TRUE(store.modify(edit));
 
     CredentialConfig found;
     ASSERT_EQ(store.find(config.id, &found), Database::FindResult::FOUND);
     EXPECT_EQ(found.guid, config.guid);
-    EXPECT_EQ(found.name, "renamed");
+    EXPECT_EQ(found.name, u"renamed"_s);
     EXPECT_EQ(found.extra_fields, "newer client");
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM credentials"), 2);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials"_s), 2);
 
     ASSERT_TRUE(store.remove(config.id));  // never sent: deleted
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM credentials"), 0);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM credentials"_s), 0);
     EXPECT_FALSE(store.modify(edit));
     EXPECT_TRUE(store.remove(config.id));
 }
@@ -158,20 +160,20 @@ TEST_F(CredentialStoreTest, ModifyKeepsTheStoredGuidAndExtraFields)
 TEST_F(CredentialStoreTest, RemoveThatFailsPartWayChangesNothing)
 {
     CredentialStore store(db());
-    CredentialConfig sent = credential("sent");
+    CredentialConfig sent = credential(u"sent"_s);
     ASSERT_TRUE(store.add(sent));
-    ASSERT_TRUE(exec("UPDATE credentials SET sync_revision=-1"));
+    ASSERT_TRUE(exec(u"UPDATE credentials SET sync_revision=-1"_s));
 
     // The delete runs, the tombstone update fails: the whole removal rolls back.
     ASSERT_TRUE(
-        exec("CREATE TEMP TRIGGER fail BEFORE UPDATE ON credentials "
-             "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        exec(u"CREATE TEMP TRIGGER fail BEFORE UPDATE ON credentials "_s
+             u"BEGIN SELECT RAISE(ABORT, 'injected'); END"_s));
     EXPECT_FALSE(store.remove(sent.id));
-    ASSERT_TRUE(exec("DROP TRIGGER temp.fail"));
-    EXPECT_EQ(queryInt("SELECT sync_state FROM credentials"), 0);
+    ASSERT_TRUE(exec(u"DROP TRIGGER temp.fail"_s));
+    EXPECT_EQ(queryInt(u"SELECT sync_state FROM credentials"_s), 0);
 
     ASSERT_TRUE(store.remove(sent.id));
-    EXPECT_EQ(queryInt("SELECT sync_state FROM credentials"), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_state FROM credentials"_s), 1);
     CredentialConfig found;
     EXPECT_EQ(store.find(sent.id, &found), Database::FindResult::NOT_FOUND);
     EXPECT_EQ(found.id, -1);
@@ -180,15 +182,15 @@ TEST_F(CredentialStoreTest, RemoveThatFailsPartWayChangesNothing)
 TEST_F(CredentialStoreTest, ReceivedRecords)
 {
     RouterConfig router;
-    router.address = "r";
-    router.username = "u";
-    router.password = SecureString(QString("p"));
+    router.address = u"r"_s;
+    router.username = u"u"_s;
+    router.password = SecureString(u"p"_s);
     router.sync_enabled = true;
     router.sync_storage_id = "s";
     ASSERT_TRUE(RouterStore(db()).writeConfig(router));
 
     CredentialStore store(db());
-    CredentialConfig received = credential("received");
+    CredentialConfig received = credential(u"received"_s);
     received.guid = makeGuid();
     received.modify_time = 1234;
 
@@ -200,22 +202,22 @@ TEST_F(CredentialStoreTest, ReceivedRecords)
     EXPECT_FALSE(store.storeReceived(transaction, received, 0));
     ASSERT_TRUE(store.storeReceived(transaction, received, 3));
     ASSERT_TRUE(transaction.commit());
-    EXPECT_EQ(queryInt("SELECT modify_time FROM credentials"), 1234);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM credentials"), 0);
+    EXPECT_EQ(queryInt(u"SELECT modify_time FROM credentials"_s), 1234);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials"_s), 0);
 
     // A local edit; the same revision again leaves it alone, a newer one overwrites it.
     CredentialConfig found;
     ASSERT_EQ(store.findByGuid(received.guid, &found), Database::FindResult::FOUND);
-    found.name = "local";
+    found.name = u"local"_s;
     ASSERT_TRUE(store.modify(found));
     ASSERT_EQ(transaction.begin("s"), Database::SyncResult::DONE);
     ASSERT_TRUE(store.storeReceived(transaction, received, 3));
-    EXPECT_EQ(queryText("SELECT name FROM credentials"), "local");
+    EXPECT_EQ(queryText(u"SELECT name FROM credentials"_s), u"local"_s);
     ASSERT_TRUE(store.storeReceived(transaction, received, 4));
     ASSERT_TRUE(transaction.commit());
-    EXPECT_EQ(queryText("SELECT name FROM credentials"), "received");
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM credentials"), 0);
-    EXPECT_EQ(queryInt("SELECT id FROM credentials"), found.id);
+    EXPECT_EQ(queryText(u"SELECT name FROM credentials"_s), u"received"_s);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials"_s), 0);
+    EXPECT_EQ(queryInt(u"SELECT id FROM credentials"_s), found.id);
 
     QList<CredentialStore::Unsynced> unsynced;
     EXPECT_EQ(store.unsynced(&unsynced), Database::ReadResult::OK);

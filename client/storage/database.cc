@@ -192,7 +192,7 @@ QString Database::directoryPath()
     const QString data_dir = BasePaths::appUserDataDir();
     if (data_dir.isEmpty())
         return QString();
-    return data_dir + "/" + kDirectoryName;
+    return data_dir + QLatin1Char('/') + QLatin1String(kDirectoryName);
 }
 
 // static
@@ -207,7 +207,7 @@ QString Database::filePathOf(const QString& id)
     const QString dir = directoryPath();
     if (dir.isEmpty() || id.isEmpty())
         return QString();
-    return dir + "/" + id + ".db3";
+    return dir + QLatin1Char('/') + id + QStringLiteral(".db3");
 }
 
 // static
@@ -221,7 +221,7 @@ QList<Database::Info> Database::list()
 
     QDir dir(dir_path);
     const QFileInfoList files =
-        dir.entryInfoList(QStringList() << "*.db3", QDir::Files, QDir::Name);
+        dir.entryInfoList(QStringList() << QStringLiteral("*.db3"), QDir::Files, QDir::Name);
 
     for (const QFileInfo& file : files)
     {

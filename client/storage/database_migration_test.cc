@@ -31,11 +31,13 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const char kGuidOfRouter2[] = "3b241101-e2bb-4255-8caf-4136c566a962";
-const char kCredentialGuid[] = "5e1a7c2b-8f3d-4a6e-b9c0-1d2e3f4a5b6c";
+const QString kGuidOfRouter2 = QStringLiteral("3b241101-e2bb-4255-8caf-4136c566a962");
+const QString kCredentialGuid = QStringLiteral("5e1a7c2b-8f3d-4a6e-b9c0-1d2e3f4a5b6c");
 
 const char kOldSchema[] =
     "CREATE TABLE routers (id INTEGER PRIMARY KEY AUTOINCREMENT, guid TEXT, "
@@ -83,11 +85,12 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         old_data_home_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dir_.filePath("data").toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("config"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir_.filePath("system"));
+        qputenv("XDG_DATA_HOME", dir_.filePath(u"data"_s).toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath(u"config"_s));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           dir_.filePath(u"system"_s));
         UserSettings::resetVersionCheckForTesting();
-        ASSERT_TRUE(QDir().mkpath(dir_.filePath("data/fyrel")));
+        ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"data/fyrel"_s)));
         DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
     }
 
@@ -132,8 +135,8 @@ protected:
     {
         RouterConfig router;
         router.address = address;
-        router.username = "operator";
-        router.password = SecureString(QString("router-pass"));
+        router.username = u"operator"_s;
+        router.password = SecureString(u"router-pass"_s);
         router.enabled = false;
         insertOld("INSERT INTO routers (id, guid, session_type, data) VALUES (?, ?, 16, ?)",
                   {id, guid, router.encryptedData().value()});
@@ -142,10 +145,10 @@ protected:
     void addOldHost(qint64 id, qint64 router_id, const QString& name)
     {
         LocalHostConfig host;
-        host.guid = QString("00000000-0000-4000-8000-%1").arg(id, 12, 10, QChar('0'));
-        host.address = name + ".example";
-        host.username = "u";
-        host.password = SecureString(QString("p"));
+        host.guid = u"00000000-0000-4000-8000-%1"_s.arg(id, 12, 10, QChar(u'0'));
+        host.address = name + u".example"_s;
+        host.username = u"u"_s;
+        host.password = SecureString(u"p"_s);
         insertOld(
             "INSERT INTO local_hosts (id, group_id, router_id, name, comment, data, create_time, "
             "modify_time, connect_time, guid, credential_id, os_credential_id) "
@@ -159,9 +162,9 @@ protected:
     void writeOldBook()
     {
         execOld(kOldSchema);
-        addOldRouter(5, "A1B2C3D4-0000-4000-8000-000000000005", "five.example");
-        addOldRouter(2, kGuidOfRouter2, "two.example");
-        addOldRouter(9, "{9d4e1e23-bd5b-4c0e-9f3b-0f7e2a1c0a09}", "nine.example");
+        addOldRouter(5, u"A1B2C3D4-0000-4000-8000-000000000005"_s, u"five.example"_s);
+        addOldRouter(2, kGuidOfRouter2, u"two.example"_s);
+        addOldRouter(9, u"{9d4e1e23-bd5b-4c0e-9f3b-0f7e2a1c0a09}"_s, u"nine.example"_s);
 
         execOld(
             "INSERT INTO local_groups VALUES (1, NULL, 'Group', '', "
@@ -183,26 +186,27 @@ protected:
 
         CredentialConfig credential;
         credential.guid = kCredentialGuid;
-        credential.name = "vault";
-        credential.username = "vault-user";
-        credential.password = SecureString(QString("vault-pass"));
+        credential.name = u"vault"_s;
+        credential.username = u"vault-user"_s;
+        credential.password = SecureString(u"vault-pass"_s);
         insertOld("INSERT INTO credentials (id, type, name, data, guid) VALUES (1, 1, ?, ?, ?)",
                   {credential.name, credential.encryptedData().value(), credential.guid});
 
-        addOldHost(1, 0, "shared");
-        addOldHost(2, 2, "two");
-        addOldHost(3, 5, "five");
-        addOldHost(4, 9, "nine");
-        addOldHost(7, 3, "orphan");
+        addOldHost(1, 0, u"shared"_s);
+        addOldHost(2, 2, u"two"_s);
+        addOldHost(3, 5, u"five"_s);
+        addOldHost(4, 9, u"nine"_s);
+        addOldHost(7, 3, u"orphan"_s);
 
         const char insert_host[] =
             "INSERT INTO router_hosts (host_id, router_id, data, credential_id, "
             "os_credential_id) VALUES (?, ?, ?, ?, ?)";
-        insertOld(insert_host, {100, 2, oldRouterHostData(2, 100, "ru", "rp"), QVariant(), 1});
+        insertOld(insert_host,
+                  {100, 2, oldRouterHostData(2, 100, u"ru"_s, u"rp"_s), QVariant(), 1});
         insertOld(insert_host, {101, 2, QByteArray(), 1, QVariant()});
         // Sealed for another router: does not open under this one's label.
         insertOld(insert_host,
-                  {102, 2, oldRouterHostData(2, 102, "x", "y", 5), QVariant(), QVariant()});
+                  {102, 2, oldRouterHostData(2, 102, u"x"_s, u"y"_s, 5), QVariant(), QVariant()});
         // A temporary host ID is not a host of the router.
         insertOld(insert_host, {950000000, 2, QByteArray(), 1, QVariant()});
         // Opens, but is not a host blob.
@@ -210,13 +214,13 @@ protected:
             insert_host,
             {103, 2, DataCryptor::instance().encrypt("\xff\xff", "router-hosts/2/103").value(),
              QVariant(), QVariant()});
-        insertOld(insert_host, {200, 5, oldRouterHostData(5, 200, "five-user", "five-pass"),
+        insertOld(insert_host, {200, 5, oldRouterHostData(5, 200, u"five-user"_s, u"five-pass"_s),
                                 QVariant(), QVariant()});
     }
 
     QStringList databaseFiles() const
     {
-        return QDir(newFolder()).entryList({"*.db3"}, QDir::Files, QDir::Name);
+        return QDir(newFolder()).entryList({u"*.db3"_s}, QDir::Files, QDir::Name);
     }
 
     // The database whose "database_name" is |name|, read straight from its file.
@@ -224,7 +228,7 @@ protected:
     {
         for (const QString& file : databaseFiles())
         {
-            if (readText(newFolder() + "/" + file,
+            if (readText(newFolder() + u"/"_s + file,
                          "SELECT value FROM settings WHERE name='database_name'") == name)
                 return QFileInfo(file).completeBaseName();
         }
@@ -235,10 +239,10 @@ protected:
     {
         SqlDatabase db;
         if (!db.open(path, SqlDatabase::READ_ONLY, std::chrono::milliseconds(1000)))
-            return "(unopenable)";
+            return u"(unopenable)"_s;
         SqlQuery query(db, sql);
         if (query.next() != SqlQuery::ROW)
-            return "(no row)";
+            return u"(no row)"_s;
         return query.columnText(0);
     }
 
@@ -247,14 +251,14 @@ protected:
         QStringList values;
         SqlDatabase db;
         if (!db.open(path, SqlDatabase::READ_ONLY, std::chrono::milliseconds(1000)))
-            return {"(unopenable)"};
+            return {u"(unopenable)"_s};
         SqlQuery query(db, sql);
         while (query.next() == SqlQuery::ROW)
-            values.append(query.columnIsNull(0) ? QString("NULL") : query.columnText(0));
+            values.append(query.columnIsNull(0) ? u"NULL"_s : query.columnText(0));
         return values;
     }
 
-    QString databaseFile(const QString& id) const { return newFolder() + "/" + id + ".db3"; }
+    QString databaseFile(const QString& id) const { return newFolder() + u"/"_s + id + u".db3"_s; }
 
     QTemporaryDir dir_;
     QByteArray old_data_home_;
@@ -264,15 +268,16 @@ TEST_F(DatabaseMigrationTest, NothingToDoWithoutTheOldFileOrWithTheNewFolder)
 {
     EXPECT_EQ(DatabaseMigration::migrate(oldFile(), newFolder()),
               DatabaseMigration::Result::NOTHING_TO_MIGRATE);
-    EXPECT_EQ(QDir(dir_.filePath("data/fyrel")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList());
+    EXPECT_EQ(
+        QDir(dir_.filePath(u"data/fyrel"_s)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList());
 
     writeOldBook();
     ASSERT_TRUE(QDir().mkpath(newFolder()));
     EXPECT_EQ(DatabaseMigration::migrate(oldFile(), newFolder()),
               DatabaseMigration::Result::NOTHING_TO_MIGRATE);
     EXPECT_TRUE(databaseFiles().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".lock"_s));
 }
 
 TEST_F(DatabaseMigrationTest, OneDatabasePerRouterInIdOrder)
@@ -281,12 +286,12 @@ TEST_F(DatabaseMigrationTest, OneDatabasePerRouterInIdOrder)
     ASSERT_EQ(DatabaseMigration::migrate(oldFile(), newFolder()),
               DatabaseMigration::Result::MIGRATED);
 
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".tmp"));
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".tmp"_s));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".lock"_s));
     EXPECT_EQ(modeOf(newFolder()), 0700);
     ASSERT_EQ(databaseFiles().size(), 3);
     for (const QString& file : databaseFiles())
-        EXPECT_EQ(modeOf(newFolder() + "/" + file), 0600) << file.toStdString();
+        EXPECT_EQ(modeOf(newFolder() + u"/"_s + file), 0600) << file.toStdString();
 
     // Router 2 keeps its canonical guid as the database id; the upper-case and the braced guid
     // give fresh ones.
@@ -298,12 +303,12 @@ TEST_F(DatabaseMigrationTest, OneDatabasePerRouterInIdOrder)
     };
     const Expected expected[] = {
         {"Database #1", 2, "two"}, {"Database #2", 5, "five"}, {"Database #3", 9, "nine"}};
-    EXPECT_EQ(databaseNamed("Database #1"), kGuidOfRouter2);
+    EXPECT_EQ(databaseNamed(u"Database #1"_s), kGuidOfRouter2);
 
     for (const Expected& e : expected)
     {
         SCOPED_TRACE(e.name);
-        const QString id = databaseNamed(e.name);
+        const QString id = databaseNamed(QString::fromUtf8(e.name));
         ASSERT_FALSE(id.isEmpty());
         EXPECT_EQ(id, QUuid::fromString(id).toString(QUuid::WithoutBraces));
         const QString path = databaseFile(id);
@@ -313,29 +318,29 @@ TEST_F(DatabaseMigrationTest, OneDatabasePerRouterInIdOrder)
         // The other settings rows come along; the router, the user's settings and the old name
         // do not.
         EXPECT_EQ(readColumn(path, "SELECT name FROM settings ORDER BY name"),
-                  QStringList({"database_name", "display_name", "master_password_salt",
-                               "migration_router_id"}));
+                  QStringList({u"database_name"_s, u"display_name"_s, u"master_password_salt"_s,
+                               u"migration_router_id"_s}));
         EXPECT_EQ(readColumn(path, "SELECT name FROM local_hosts ORDER BY id"),
-                  QStringList({"shared", e.own_host}));
-        EXPECT_EQ(readColumn(path, "SELECT COUNT(*) FROM router_hosts"), QStringList({"0"}));
+                  QStringList({u"shared"_s, QString::fromUtf8(e.own_host)}));
+        EXPECT_EQ(readColumn(path, "SELECT COUNT(*) FROM router_hosts"), QStringList({u"0"_s}));
 
         // Rows keep their ids and references, copy NULL as NULL and are marked to be sent.
         EXPECT_EQ(readColumn(path,
                              "SELECT IFNULL(parent_id, 'NULL') || ' ' || name || ' ' || "
                              "comment || ' ' || sync_dirty FROM local_groups ORDER BY id"),
-                  QStringList({"NULL Group  1", "1 Child note 1"}));
+                  QStringList({u"NULL Group  1"_s, u"1 Child note 1"_s}));
         EXPECT_EQ(readColumn(path, "SELECT group_id FROM local_hosts WHERE id=1"),
-                  QStringList({"2"}));
+                  QStringList({u"2"_s}));
         EXPECT_EQ(readColumn(path, "SELECT group_id FROM local_hosts WHERE id!=1"),
-                  QStringList({"NULL"}));
+                  QStringList({u"NULL"_s}));
         EXPECT_EQ(readColumn(path,
                              "SELECT (create_time + modify_time + connect_time) || ' ' || "
                              "credential_id || ' ' || sync_dirty FROM local_hosts WHERE id=1"),
-                  QStringList({"66 1 1"}));
+                  QStringList({u"66 1 1"_s}));
         EXPECT_EQ(readColumn(path,
                              "SELECT type || ' ' || guid || ' ' || sync_dirty FROM "
                              "credentials"),
-                  QStringList({QString("1 ") + kCredentialGuid + " 1"}));
+                  QStringList({u"1 "_s + kCredentialGuid + u" 1"_s}));
     }
 
     // The sealed columns were copied byte for byte and open under the same key.
@@ -348,14 +353,14 @@ TEST_F(DatabaseMigrationTest, OneDatabasePerRouterInIdOrder)
         CredentialConfig credential;
         credential.guid = kCredentialGuid;
         ASSERT_TRUE(credential.setEncryptedData(query.columnBlob(0)));
-        EXPECT_EQ(credential.password.toString(), "vault-pass");
+        EXPECT_EQ(credential.password.toString(), u"vault-pass"_s);
     }
 
     UserSettings settings;
     EXPECT_EQ(settings.lastDatabase(), kGuidOfRouter2);
     EXPECT_TRUE(settings.isConfirmCloseEnabled());
     EXPECT_TRUE(settings.isCheckUpdatesEnabled());  // empty value
-    EXPECT_EQ(settings.updateChannel(), "beta");
+    EXPECT_EQ(settings.updateChannel(), u"beta"_s);
     EXPECT_FALSE(settings.isMcpEnabled());  // only "1" is on
     EXPECT_TRUE(settings.isMcpAutoConfirmEnabled());
     EXPECT_TRUE(settings.isMcpSignInEnabled());  // anything but "0"
@@ -404,7 +409,8 @@ TEST_F(DatabaseMigrationTest, UserSettingConversions)
             settings.setMcpSessionTypes(5);
         }
         execOld("CREATE TABLE settings (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
-        insertOld("INSERT INTO settings VALUES (?, ?)", {QString(c.name), QString(c.value)});
+        insertOld("INSERT INTO settings VALUES (?, ?)",
+                  {QString::fromUtf8(c.name), QString::fromUtf8(c.value)});
         ASSERT_EQ(DatabaseMigration::migrate(oldFile(), newFolder()),
                   DatabaseMigration::Result::MIGRATED);
         UserSettings settings;
@@ -427,25 +433,25 @@ TEST_F(DatabaseMigrationTest, WithoutRoutersOneDatabaseAndNoReminder)
         "'20000000-0000-4000-8000-000000000002');");
     {
         UserSettings settings;
-        settings.setLastDatabase("kept");
+        settings.setLastDatabase(u"kept"_s);
     }
     // A temporary folder left by a crashed attempt is replaced.
-    ASSERT_TRUE(QDir().mkpath(newFolder() + ".tmp/junk"));
+    ASSERT_TRUE(QDir().mkpath(newFolder() + u".tmp/junk"_s));
 
     ASSERT_EQ(DatabaseMigration::migrate(oldFile(), newFolder()),
               DatabaseMigration::Result::MIGRATED);
 
     ASSERT_EQ(databaseFiles().size(), 1);
-    const QString path = newFolder() + "/" + databaseFiles()[0];
+    const QString path = newFolder() + u"/"_s + databaseFiles()[0];
     EXPECT_EQ(readColumn(path, "SELECT name || '=' || value FROM settings"),
-              QStringList({"database_name=Database #1"}));
+              QStringList({u"database_name=Database #1"_s}));
     EXPECT_EQ(readColumn(path, "SELECT name || ' [' || comment || ']' FROM local_groups"),
-              QStringList({"Only []"}));
-    EXPECT_EQ(readColumn(path, "SELECT name FROM local_hosts"), QStringList({"mine"}));
-    EXPECT_EQ(readColumn(path, "SELECT COUNT(*) FROM credentials"), QStringList({"0"}));
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + "/junk"));
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".tmp"));
-    EXPECT_EQ(UserSettings().lastDatabase(), "kept");
+              QStringList({u"Only []"_s}));
+    EXPECT_EQ(readColumn(path, "SELECT name FROM local_hosts"), QStringList({u"mine"_s}));
+    EXPECT_EQ(readColumn(path, "SELECT COUNT(*) FROM credentials"), QStringList({u"0"_s}));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u"/junk"_s));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".tmp"_s));
+    EXPECT_EQ(UserSettings().lastDatabase(), u"kept"_s);
 
     // finish has nothing to do in a database without the reminder.
     Database::select(QFileInfo(path).completeBaseName());
@@ -459,13 +465,13 @@ TEST_F(DatabaseMigrationTest, FailureLeavesNoFolderBehind)
     writeOldBook();
     // A row the new table refuses (its name may not be NULL) fails the third database.
     insertOld("INSERT INTO local_hosts (id, router_id, name, guid) VALUES (50, 9, NULL, ?)",
-              {QString("30000000-0000-4000-8000-000000000050")});
+              {u"30000000-0000-4000-8000-000000000050"_s});
 
     EXPECT_EQ(DatabaseMigration::migrate(oldFile(), newFolder()),
               DatabaseMigration::Result::FAILED);
     EXPECT_FALSE(QFileInfo::exists(newFolder()));
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".tmp"));
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".lock"));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".tmp"_s));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".lock"_s));
     // No database is remembered that does not exist.
     EXPECT_TRUE(UserSettings().lastDatabase().isEmpty());
 
@@ -498,7 +504,8 @@ os.mkdir(folder)
 os.unlink(lock)
 )";
         holder_.start(test::python3(),
-                      {"-c", script, newFolder() + ".lock", newFolder(), QString::number(hold_ms)});
+                      {u"-c"_s, QString::fromUtf8(script), newFolder() + u".lock"_s, newFolder(),
+                       QString::number(hold_ms)});
         ASSERT_TRUE(
             test::waitFor([this] { return holder_.canReadLine(); }, std::chrono::seconds(10)));
         ASSERT_EQ(holder_.readLine(), QByteArray("locked\n"));
@@ -525,7 +532,7 @@ TEST_F(DatabaseMigrationIntegrationTest, SecondProcessWaitsForTheLock)
     EXPECT_GE(timer.elapsed(), 300);
     // The holder built the folder; this process added nothing to it.
     EXPECT_TRUE(databaseFiles().isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".tmp"));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".tmp"_s));
 }
 
 TEST_F(DatabaseMigrationIntegrationTest, LockNotTakenInTimeFails)
@@ -535,9 +542,9 @@ TEST_F(DatabaseMigrationIntegrationTest, LockNotTakenInTimeFails)
 
     EXPECT_EQ(DatabaseMigration::migrate(oldFile(), newFolder(), std::chrono::milliseconds(200)),
               DatabaseMigration::Result::FAILED);
-    EXPECT_FALSE(QFileInfo::exists(newFolder() + ".tmp"));
+    EXPECT_FALSE(QFileInfo::exists(newFolder() + u".tmp"_s));
     // The holder's lock file is still its own.
-    EXPECT_TRUE(QFileInfo::exists(newFolder() + ".lock"));
+    EXPECT_TRUE(QFileInfo::exists(newFolder() + u".lock"_s));
 }
 
 TEST_F(DatabaseMigrationTest, FinishMovesTheRouterAndItsHostsOnce)
@@ -553,16 +560,16 @@ TEST_F(DatabaseMigrationTest, FinishMovesTheRouterAndItsHostsOnce)
 
     RouterConfig router;
     ASSERT_EQ(RouterStore(db).find(&router), Database::FindResult::FOUND);
-    EXPECT_EQ(router.address, "two.example");
-    EXPECT_EQ(router.password.toString(), "router-pass");
+    EXPECT_EQ(router.address, u"two.example"_s);
+    EXPECT_EQ(router.password.toString(), u"router-pass"_s);
     EXPECT_EQ(router.session_type, proto::router::SESSION_TYPE_MANAGER);
     EXPECT_TRUE(router.enabled);
 
     RouterHostStore hosts(db);
     RouterHostConfig host;
     ASSERT_EQ(hosts.find(100, &host), Database::FindResult::FOUND);
-    EXPECT_EQ(host.username, "ru");
-    EXPECT_EQ(host.password.toString(), "rp");
+    EXPECT_EQ(host.username, u"ru"_s);
+    EXPECT_EQ(host.password.toString(), u"rp"_s);
     EXPECT_EQ(host.os_credential_id, 1);
     ASSERT_EQ(hosts.find(101, &host), Database::FindResult::FOUND);
     EXPECT_TRUE(host.username.isEmpty());
@@ -575,14 +582,14 @@ TEST_F(DatabaseMigrationTest, FinishMovesTheRouterAndItsHostsOnce)
     EXPECT_EQ(readColumn(path,
                          "SELECT host_id || ' ' || modify_time FROM router_hosts "
                          "ORDER BY host_id"),
-              QStringList({"100 0", "101 0"}));
+              QStringList({u"100 0"_s, u"101 0"_s}));
     EXPECT_EQ(readColumn(path, "SELECT COUNT(*) FROM settings WHERE name='migration_router_id'"),
-              QStringList({"0"}));
+              QStringList({u"0"_s}));
 
     // Done once: without the reminder nothing is read or written again, not even the old file.
     QFile::remove(oldFile());
     EXPECT_TRUE(DatabaseMigration::finish(db, oldFile()));
-    EXPECT_EQ(readColumn(path, "SELECT COUNT(*) FROM router_hosts"), QStringList({"2"}));
+    EXPECT_EQ(readColumn(path, "SELECT COUNT(*) FROM router_hosts"), QStringList({u"2"_s}));
 }
 
 TEST_F(DatabaseMigrationTest, FinishKeepsWhatTheDatabaseAlreadyHas)
@@ -590,20 +597,20 @@ TEST_F(DatabaseMigrationTest, FinishKeepsWhatTheDatabaseAlreadyHas)
     writeOldBook();
     ASSERT_EQ(DatabaseMigration::migrate(oldFile(), newFolder()),
               DatabaseMigration::Result::MIGRATED);
-    const QString id = databaseNamed("Database #2");  // router 5
+    const QString id = databaseNamed(u"Database #2"_s);  // router 5
     Database::select(id);
     Database& db = Database::instance();
     ASSERT_TRUE(db.isValid());
 
     RouterConfig own;
-    own.address = "own.example";
-    own.username = "own";
-    own.password = SecureString(QString("own-pass"));
+    own.address = u"own.example"_s;
+    own.username = u"own"_s;
+    own.password = SecureString(u"own-pass"_s);
     ASSERT_TRUE(RouterStore(db).writeConfig(own));
     RouterHostConfig own_host;
     own_host.host_id = 200;
-    own_host.username = "mine";
-    own_host.password = SecureString(QString("mine-pass"));
+    own_host.username = u"mine"_s;
+    own_host.password = SecureString(u"mine-pass"_s);
     ASSERT_TRUE(RouterHostStore(db).add(own_host));
 
     // Locked: the reminder waits for the key.
@@ -613,20 +620,20 @@ TEST_F(DatabaseMigrationTest, FinishKeepsWhatTheDatabaseAlreadyHas)
     DataCryptor::instance().setKey(key);
 
     // An old file that is gone fails and keeps the reminder.
-    ASSERT_TRUE(QFile::rename(oldFile(), oldFile() + ".away"));
+    ASSERT_TRUE(QFile::rename(oldFile(), oldFile() + u".away"_s));
     EXPECT_FALSE(DatabaseMigration::finish(db, oldFile()));
-    ASSERT_TRUE(QFile::rename(oldFile() + ".away", oldFile()));
+    ASSERT_TRUE(QFile::rename(oldFile() + u".away"_s, oldFile()));
     EXPECT_EQ(
         readColumn(databaseFile(id), "SELECT value FROM settings WHERE name='migration_router_id'"),
-        QStringList({"5"}));
+        QStringList({u"5"_s}));
 
     ASSERT_TRUE(DatabaseMigration::finish(db, oldFile()));
     RouterConfig router;
     ASSERT_EQ(RouterStore(db).find(&router), Database::FindResult::FOUND);
-    EXPECT_EQ(router.address, "own.example");
+    EXPECT_EQ(router.address, u"own.example"_s);
     RouterHostConfig host;
     ASSERT_EQ(RouterHostStore(db).find(200, &host), Database::FindResult::FOUND);
-    EXPECT_EQ(host.username, "mine");
+    EXPECT_EQ(host.username, u"mine"_s);
     EXPECT_NE(host.modify_time, 0);
 }
 

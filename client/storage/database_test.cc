@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -62,7 +64,8 @@ QStringList schemaOf(SqlDatabase& db)
                    "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL "
                    "ORDER BY type, name");
     while (query.next() == SqlQuery::ROW)
-        objects << query.columnText(0) + "|" + query.columnText(1) + "|" + query.columnText(2);
+        objects << query.columnText(0) + u"|"_s + query.columnText(1) + u"|"_s +
+                       query.columnText(2);
     return objects;
 }
 
@@ -80,8 +83,8 @@ QStringList columnsOf(SqlDatabase& db)
         query.addText(QString::fromLatin1(table));
         while (query.next() == SqlQuery::ROW)
         {
-            columns << QString("%1.%2 %3 %4 %5 %6")
-                           .arg(table, query.columnText(0), query.columnText(1))
+            columns << u"%1.%2 %3 %4 %5 %6"_s
+                           .arg(QLatin1String(table), query.columnText(0), query.columnText(1))
                            .arg(query.columnInt64(2))
                            .arg(query.columnText(3))
                            .arg(query.columnInt64(4));
@@ -103,7 +106,7 @@ protected:
 
     void writeFile(const QString& name, const QByteArray& bytes)
     {
-        QFile file(directory() + "/" + name);
+        QFile file(directory() + u"/"_s + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -114,14 +117,16 @@ TEST_F(DatabaseTest, NewFileHoldsExactlyTheSchemaAndTheDefaultProfile)
     QStringList golden;
     for (const char* line : kGoldenSchema) golden << QString::fromUtf8(line);
     EXPECT_EQ(schemaOf(db().db()), golden);
-    EXPECT_EQ(queryInt("PRAGMA user_version"), 1);
-    EXPECT_EQ(queryInt("PRAGMA foreign_keys"), 1);
+    EXPECT_EQ(queryInt(u"PRAGMA user_version"_s), 1);
+    EXPECT_EQ(queryInt(u"PRAGMA foreign_keys"_s), 1);
 
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1);
-    EXPECT_EQ(queryText("SELECT guid FROM profiles"), ProfileConfig::kDefaultGuid);
-    EXPECT_EQ(queryText("SELECT name FROM profiles"), "");
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 1);
+    EXPECT_EQ(queryText(u"SELECT guid FROM profiles"_s),
+              QLatin1String(ProfileConfig::kDefaultGuid));
+    EXPECT_EQ(queryText(u"SELECT name FROM profiles"_s), u""_s);
     EXPECT_EQ(
-        queryInt("SELECT modify_time + sync_dirty + sync_revision + sync_state FROM profiles"), 0);
+        queryInt(u"SELECT modify_time + sync_dirty + sync_revision + sync_state FROM profiles"_s),
+        0);
 
     ProfileStore store(db());
     const ProfileConfig profile = store.defaultProfile();
@@ -142,7 +147,7 @@ TEST_F(DatabaseTest, NewFileHoldsExactlyTheSchemaAndTheDefaultProfile)
     Database::select(database_id_);
     ASSERT_TRUE(db().isValid());
     EXPECT_EQ(schemaOf(db().db()), golden);
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 1);
     EXPECT_EQ(db().guid(), database_id_);
 }
 
@@ -161,76 +166,76 @@ TEST_F(DatabaseTest, Version0FileMigratesToTheCurrentSchema)
 
     Database::select(old_id);
     ASSERT_TRUE(db().isValid());
-    EXPECT_EQ(queryInt("PRAGMA user_version"), 1);
+    EXPECT_EQ(queryInt(u"PRAGMA user_version"_s), 1);
     EXPECT_EQ(columnsOf(db().db()), current_columns);
     EXPECT_EQ(triggerOf(db().db()), current_trigger);
 
     // Records to send: credentials, hosts and groups; profiles and router hosts keep theirs.
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM credentials"), 1);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM local_hosts"), 1);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM local_groups"), 1);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM profiles WHERE id=1"), 0);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM router_hosts"), 0);
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 2);
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM local_groups WHERE data=X'' AND sync_state=0"), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials"_s), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM local_hosts"_s), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM local_groups"_s), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM profiles WHERE id=1"_s), 0);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM router_hosts"_s), 0);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 2);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE data=X'' AND sync_state=0"_s), 1);
 
     // The new trigger works on migrated rows: emptying a never-synced row deletes it.
-    EXPECT_TRUE(exec("UPDATE router_hosts SET data=X'' WHERE host_id=5"));
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM router_hosts"), 0);
+    EXPECT_TRUE(exec(u"UPDATE router_hosts SET data=X'' WHERE host_id=5"_s));
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM router_hosts"_s), 0);
 }
 
 TEST_F(DatabaseTest, HigherVersionIsLeftAlone)
 {
-    EXPECT_TRUE(exec("PRAGMA user_version = 7"));
+    EXPECT_TRUE(exec(u"PRAGMA user_version = 7"_s));
     Database::select(database_id_);
     ASSERT_TRUE(db().isValid());
-    EXPECT_EQ(queryInt("PRAGMA user_version"), 7);
+    EXPECT_EQ(queryInt(u"PRAGMA user_version"_s), 7);
 }
 
 TEST_F(DatabaseTest, TriggerRemovesEmptiedRouterHosts)
 {
     ASSERT_TRUE(
-        exec("INSERT INTO router_hosts (host_id, data, sync_revision) VALUES "
-             "(1, X'01', 0), (2, X'01', 4), (3, X'01', 4)"));
-    ASSERT_TRUE(exec("INSERT INTO credentials (id, name, guid) VALUES (1, 'c', 'g1')"));
-    ASSERT_TRUE(exec("UPDATE router_hosts SET data=X''"));
-    ASSERT_TRUE(exec("UPDATE router_hosts SET credential_id=1 WHERE host_id=3"));
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM router_hosts WHERE host_id=1"), 0);
-    EXPECT_EQ(queryInt("SELECT sync_state FROM router_hosts WHERE host_id=2"), 1);
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM router_hosts WHERE host_id=2"), 1);
-    EXPECT_GT(queryInt("SELECT modify_time FROM router_hosts WHERE host_id=2"), 0);
+        exec(u"INSERT INTO router_hosts (host_id, data, sync_revision) VALUES "_s
+             u"(1, X'01', 0), (2, X'01', 4), (3, X'01', 4)"_s));
+    ASSERT_TRUE(exec(u"INSERT INTO credentials (id, name, guid) VALUES (1, 'c', 'g1')"_s));
+    ASSERT_TRUE(exec(u"UPDATE router_hosts SET data=X''"_s));
+    ASSERT_TRUE(exec(u"UPDATE router_hosts SET credential_id=1 WHERE host_id=3"_s));
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM router_hosts WHERE host_id=1"_s), 0);
+    EXPECT_EQ(queryInt(u"SELECT sync_state FROM router_hosts WHERE host_id=2"_s), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM router_hosts WHERE host_id=2"_s), 1);
+    EXPECT_GT(queryInt(u"SELECT modify_time FROM router_hosts WHERE host_id=2"_s), 0);
 
     // Deleting a group deletes its subtree and leaves its hosts at the top level.
-    ASSERT_TRUE(
-        exec("INSERT INTO local_groups (id, parent_id, guid) VALUES (1, NULL, 'a'), (2, 1, 'b')"));
-    ASSERT_TRUE(exec("INSERT INTO local_hosts (id, group_id, guid) VALUES (1, 2, 'h')"));
-    ASSERT_TRUE(exec("DELETE FROM local_groups WHERE id=1"));
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM local_groups"), 0);
-    EXPECT_EQ(queryInt("SELECT IFNULL(group_id, 0) FROM local_hosts"), 0);
+    ASSERT_TRUE(exec(
+        u"INSERT INTO local_groups (id, parent_id, guid) VALUES (1, NULL, 'a'), (2, 1, 'b')"_s));
+    ASSERT_TRUE(exec(u"INSERT INTO local_hosts (id, group_id, guid) VALUES (1, 2, 'h')"_s));
+    ASSERT_TRUE(exec(u"DELETE FROM local_groups WHERE id=1"_s));
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups"_s), 0);
+    EXPECT_EQ(queryInt(u"SELECT IFNULL(group_id, 0) FROM local_hosts"_s), 0);
 }
 
 TEST_F(DatabaseTest, ListKeepsOnlyCanonicalNames)
 {
     const QString other = makeGuid();
-    const QString nil = "00000000-0000-0000-0000-000000000000";
+    const QString nil = u"00000000-0000-0000-0000-000000000000"_s;
     {
         // An address book with a name and a master password, one without, and files that are not
         // listed or cannot be read.
         Database::select(other);
         ASSERT_TRUE(db().isValid());
         ASSERT_TRUE(
-            exec("INSERT INTO settings VALUES ('database_name', 'Work'), "
+            exec(u"INSERT INTO settings VALUES ('database_name', 'Work'), "_s
                  "('master_password_verifier', ''), ('auto_unlock', '')"));
         Database::select(database_id_);
         ASSERT_TRUE(
-            exec("INSERT INTO settings VALUES ('database_name', 'Home'), "
-                 "('master_password_verifier', 'abc'), ('auto_unlock', 'key')"));
+            exec(u"INSERT INTO settings VALUES ('database_name', 'Home'), "_s
+                 u"('master_password_verifier', 'abc'), ('auto_unlock', 'key')"_s));
     }
-    writeFile(makeGuid().toUpper() + ".db3", "x");
-    writeFile("{" + makeGuid() + "}.db3", "x");
-    writeFile("notes.db3", "x");
-    writeFile(nil + ".db3", "this is not a database");
-    writeFile(makeGuid() + ".txt", "x");
+    writeFile(makeGuid().toUpper() + u".db3"_s, "x");
+    writeFile(u"{"_s + makeGuid() + u"}.db3"_s, "x");
+    writeFile(u"notes.db3"_s, "x");
+    writeFile(nil + u".db3"_s, "this is not a database");
+    writeFile(makeGuid() + u".txt"_s, "x");
 
     const QList<Database::Info> infos = Database::list();
     QStringList expected_ids = {database_id_, other, nil};
@@ -243,13 +248,13 @@ TEST_F(DatabaseTest, ListKeepsOnlyCanonicalNames)
     {
         if (info.id == database_id_)
         {
-            EXPECT_EQ(info.name, "Home");
+            EXPECT_EQ(info.name, u"Home"_s);
             EXPECT_TRUE(info.autoUnlock);
             EXPECT_TRUE(info.hasMasterPassword);
         }
         else if (info.id == other)
         {
-            EXPECT_EQ(info.name, "Work");
+            EXPECT_EQ(info.name, u"Work"_s);
             EXPECT_FALSE(info.autoUnlock);
             EXPECT_FALSE(info.hasMasterPassword);
         }
@@ -321,7 +326,7 @@ TEST_F(DatabaseTest, DamagedFilesAreRefusedWithoutACrash)
     for (const Case& c : cases)
     {
         const QString id = makeGuid();
-        writeFile(id + ".db3", c.bytes);
+        writeFile(id + u".db3"_s, c.bytes);
         Database::select(id);
         EXPECT_FALSE(Database::instance().isValid()) << c.what;
 
@@ -333,7 +338,7 @@ TEST_F(DatabaseTest, DamagedFilesAreRefusedWithoutACrash)
     // A file cut in the middle of its pages: it may open or not, but reads never crash and
     // whatever a read gives is an answer, not a fault.
     const QString id = makeGuid();
-    writeFile(id + ".db3", good.left(good.size() / 2));
+    writeFile(id + u".db3"_s, good.left(good.size() / 2));
     Database::select(id);
     ProfileStore store(Database::instance());
     QList<ProfileConfig> profiles;
@@ -366,7 +371,7 @@ TEST_F(DatabaseTest, SixteenThreadsReadAndWriteConcurrently)
                 for (int i = 0; i < kRounds; ++i)
                 {
                     ProfileConfig profile;
-                    profile.name = QString("p%1-%2").arg(t).arg(i);
+                    profile.name = u"p%1-%2"_s.arg(t).arg(i);
                     if (!store.add(profile))
                         ++failures;
                     profile.udp_methods = 3;
@@ -382,14 +387,14 @@ TEST_F(DatabaseTest, SixteenThreadsReadAndWriteConcurrently)
 
     EXPECT_EQ(opened.load(), kThreads);
     EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1 + kThreads * kRounds);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 1 + kThreads * kRounds);
 }
 
 TEST_F(DatabaseTest, OpeningDoesNotWaitForAnotherThreadsWriteLock)
 {
     SqlTransaction transaction(db().db());
     ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
-    ASSERT_TRUE(exec("INSERT INTO settings VALUES ('held', '1')"));
+    ASSERT_TRUE(exec(u"INSERT INTO settings VALUES ('held', '1')"_s));
 
     bool valid = false;
     std::thread([&valid]() { valid = Database::instance().isValid(); }).join();
@@ -412,8 +417,8 @@ TEST_F(DatabaseTest, TwoThreadsCreateOneNewFile)
     EXPECT_EQ(valid.load(), 8);
 
     ASSERT_TRUE(db().isValid());
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1);
-    EXPECT_EQ(queryInt("PRAGMA user_version"), 1);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 1);
+    EXPECT_EQ(queryInt(u"PRAGMA user_version"_s), 1);
 }
 
 }  // namespace

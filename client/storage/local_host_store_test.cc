@@ -4,6 +4,8 @@
 #include "client/storage/local_host_store.h"
 #include "client/storage/storage_test_util.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -18,8 +20,8 @@ protected:
         host.address = address;
         host.comment = comment;
         host.group_id = group;
-        host.username = "user";
-        host.password = SecureString(QString("pass"));
+        host.username = u"user"_s;
+        host.password = SecureString(u"pass"_s);
         EXPECT_TRUE(LocalHostStore(db()).add(host));
         return host;
     }
@@ -34,16 +36,15 @@ protected:
 
 TEST_F(LocalHostStoreTest, SearchByNameAddressAndCommentAmongLiveHosts)
 {
-    addHost("my-server", "10.0.0.1");
-    addHost("printer", "Office-Gateway.local:8050");
-    addHost("desk", "10.0.0.3", "Near the SERVER room");
-    const LocalHostConfig removed = addHost("old server", "10.0.0.4");
-    const LocalHostConfig waiting = addHost("waiting server", "10.0.0.5");
-    ASSERT_TRUE(
-        exec(QString("UPDATE local_hosts SET sync_revision=1 WHERE id=%1").arg(removed.id)));
+    addHost(u"my-server"_s, u"10.0.0.1"_s);
+    addHost(u"printer"_s, u"Office-Gateway.local:8050"_s);
+    addHost(u"desk"_s, u"10.0.0.3"_s, u"Near the SERVER room"_s);
+    const LocalHostConfig removed = addHost(u"old server"_s, u"10.0.0.4"_s);
+    const LocalHostConfig waiting = addHost(u"waiting server"_s, u"10.0.0.5"_s);
+    ASSERT_TRUE(exec(u"UPDATE local_hosts SET sync_revision=1 WHERE id=%1"_s.arg(removed.id)));
     LocalHostStore store(db());
     ASSERT_TRUE(store.remove(removed.id));
-    ASSERT_TRUE(exec(QString("UPDATE local_hosts SET sync_state=3 WHERE id=%1").arg(waiting.id)));
+    ASSERT_TRUE(exec(u"UPDATE local_hosts SET sync_state=3 WHERE id=%1"_s.arg(waiting.id)));
 
     struct Case
     {
@@ -51,16 +52,17 @@ TEST_F(LocalHostStoreTest, SearchByNameAddressAndCommentAmongLiveHosts)
         QStringList expected;
     };
     const Case cases[] = {
-        {"SERVER", {"desk", "my-server"}},
-        {"gateway", {"printer"}},
-        {"10.0.0.", {"desk", "my-server"}},
-        {"", {"desk", "my-server", "printer"}},
+        {"SERVER", {u"desk"_s, u"my-server"_s}},
+        {"gateway", {u"printer"_s}},
+        {"10.0.0.", {u"desk"_s, u"my-server"_s}},
+        {"", {u"desk"_s, u"my-server"_s, u"printer"_s}},
         {"nothing", {}},
     };
     for (const Case& c : cases)
     {
         QList<LocalHostConfig> found;
-        EXPECT_EQ(store.search(c.text, &found), Database::ReadResult::OK) << c.text;
+        EXPECT_EQ(store.search(QString::fromUtf8(c.text), &found), Database::ReadResult::OK)
+            << c.text;
         QStringList got = names(found);
         EXPECT_EQ(got, c.expected) << c.text;
     }
@@ -74,67 +76,67 @@ TEST_F(LocalHostStoreTest, SearchByNameAddressAndCommentAmongLiveHosts)
     // An unreadable host still matches by name, and marks the result.
     DataCryptor::instance().setKey(randomKey());
     QList<LocalHostConfig> found;
-    EXPECT_EQ(store.search("printer", &found), Database::ReadResult::INCOMPLETE);
+    EXPECT_EQ(store.search(u"printer"_s, &found), Database::ReadResult::INCOMPLETE);
     EXPECT_EQ(found.size(), 1);
-    EXPECT_EQ(store.search("gateway", &found), Database::ReadResult::OK);
+    EXPECT_EQ(store.search(u"gateway"_s, &found), Database::ReadResult::OK);
     EXPECT_TRUE(found.isEmpty());
 }
 
 TEST_F(LocalHostStoreTest, ListOrderAndGroups)
 {
     LocalGroupConfig group;
-    group.name = "g";
+    group.name = u"g"_s;
     ASSERT_TRUE(LocalGroupStore(db()).add(group));
-    addHost("b", "x");
-    addHost("A", "x");
-    addHost("a", "x");
-    addHost("in group", "x", QString(), group.id);
+    addHost(u"b"_s, u"x"_s);
+    addHost(u"A"_s, u"x"_s);
+    addHost(u"a"_s, u"x"_s);
+    addHost(u"in group"_s, u"x"_s, QString(), group.id);
 
     LocalHostStore store(db());
     QList<LocalHostConfig> hosts;
     ASSERT_EQ(store.list(0, &hosts), Database::ReadResult::OK);
     ASSERT_EQ(hosts.size(), 3);
-    EXPECT_EQ(hosts[2].name, "b");
+    EXPECT_EQ(hosts[2].name, u"b"_s);
     ASSERT_EQ(store.list(group.id, &hosts), Database::ReadResult::OK);
     ASSERT_EQ(hosts.size(), 1);
-    EXPECT_EQ(hosts[0].address, "x");
-    EXPECT_TRUE(hosts[0].password == SecureString(QString("pass")));
+    EXPECT_EQ(hosts[0].address, u"x"_s);
+    EXPECT_TRUE(hosts[0].password == SecureString(u"pass"_s));
 }
 
 TEST_F(LocalHostStoreTest, EditsAndRemoval)
 {
     LocalHostStore store(db());
-    LocalHostConfig host = addHost("h", "10.0.0.1");
+    LocalHostConfig host = addHost(u"h"_s, u"10.0.0.1"_s);
     EXPECT_EQ(host.create_time, host.modify_time);
     EXPECT_GT(host.create_time, 0);
 
     ASSERT_TRUE(store.setConnectTime(host.id, 99));
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM local_hosts"), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM local_hosts"_s), 1);
     ASSERT_TRUE(store.setOsCredentialId(host.id, 0));
-    EXPECT_EQ(queryInt("SELECT sync_dirty FROM local_hosts"), 2);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM local_hosts"_s), 2);
 
     host.extra_fields = "ignored";
-    host.address = "10.0.0.2";
+    host.address = u"10.0.0.2"_s;
     ASSERT_TRUE(store.modify(host));
     LocalHostConfig found;
     ASSERT_EQ(store.find(host.id, &found), Database::FindResult::FOUND);
-    EXPECT_EQ(found.address, "10.0.0.2");
+    EXPECT_EQ(found.address, u"10.0.0.2"_s);
     EXPECT_EQ(found.connect_time, 99);
     EXPECT_TRUE(found.extra_fields.isEmpty());
 
     EXPECT_FALSE(store.move(host.id, 12345));  // no such group: the foreign key refuses
     EXPECT_FALSE(store.move(777, 0));
 
-    ASSERT_TRUE(exec("UPDATE local_hosts SET sync_revision=4"));
+    ASSERT_TRUE(exec(u"UPDATE local_hosts SET sync_revision=4"_s));
     ASSERT_TRUE(store.remove(host.id));
-    EXPECT_EQ(queryInt("SELECT sync_state FROM local_hosts"), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_state FROM local_hosts"_s), 1);
     EXPECT_EQ(store.find(host.id, &found), Database::FindResult::NOT_FOUND);
     EXPECT_EQ(found.id, -1);
     EXPECT_TRUE(store.remove(4242));
 
-    LocalHostConfig twin = addHost("twin", "x");
+    LocalHostConfig twin = addHost(u"twin"_s, u"x"_s);
     LocalHostConfig same_guid = twin;
-    same_guid.guid = queryText(QString("SELECT guid FROM local_hosts WHERE id=%1").arg(host.id));
+    same_guid.guid = queryText(u"SELECT guid FROM local_hosts WHERE id=%1"_s.arg(host.id));
     EXPECT_FALSE(store.add(same_guid));  // no revival of a tombstone's guid
 }
 
@@ -143,23 +145,23 @@ TEST_F(LocalHostStoreTest, Credentials)
     LocalHostStore store(db());
     CredentialStore credentials(db());
     CredentialConfig credential;
-    credential.name = "vault";
-    credential.username = "vault-user";
-    credential.password = SecureString(QString("vault-pass"));
+    credential.name = u"vault"_s;
+    credential.username = u"vault-user"_s;
+    credential.password = SecureString(u"vault-pass"_s);
     ASSERT_TRUE(credentials.add(credential));
 
-    LocalHostConfig host = addHost("h", "x");
+    LocalHostConfig host = addHost(u"h"_s, u"x"_s);
     host.credential_id = credential.id;
     ASSERT_TRUE(store.modify(host));
-    EXPECT_EQ(store.credentials(host.id)->username, "vault-user");
+    EXPECT_EQ(store.credentials(host.id)->username, u"vault-user"_s);
 
-    ASSERT_TRUE(exec("UPDATE credentials SET sync_revision=2"));
+    ASSERT_TRUE(exec(u"UPDATE credentials SET sync_revision=2"_s));
     ASSERT_TRUE(credentials.remove(credential.id));  // a tombstone: the host's own are used
-    EXPECT_EQ(store.credentials(host.id)->username, "user");
+    EXPECT_EQ(store.credentials(host.id)->username, u"user"_s);
 
     LocalHostConfig bare;
-    bare.name = "bare";
-    bare.address = "y";
+    bare.name = u"bare"_s;
+    bare.address = u"y"_s;
     ASSERT_TRUE(store.add(bare));
     const std::optional<HostCredentials> none = store.credentials(bare.id);
     ASSERT_TRUE(none.has_value());

@@ -10,11 +10,13 @@
 #include "client/storage/storage_test_util.h"
 #include "client/storage/unlock_store.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
-const SecureString kPassword(QString("Correct1Horse"));
-const SecureString kNewPassword(QString("Battery2Staple"));
+const SecureString kPassword(QString(u"Correct1Horse"_s));
+const SecureString kNewPassword(QString(u"Battery2Staple"_s));
 
 QByteArray machineA()
 {
@@ -46,49 +48,51 @@ protected:
     void addSealedRecords()
     {
         LocalHostConfig host;
-        host.name = "host";
-        host.address = "10.0.0.1";
-        host.username = "u";
-        host.password = SecureString(QString("p"));
+        host.name = u"host"_s;
+        host.address = u"10.0.0.1"_s;
+        host.username = u"u"_s;
+        host.password = SecureString(QString(u"p"_s));
         ASSERT_TRUE(LocalHostStore(db()).add(host));
 
         RouterHostConfig router_host;
         router_host.host_id = 42;
-        router_host.username = "ru";
-        router_host.password = SecureString(QString("rp"));
+        router_host.username = u"ru"_s;
+        router_host.password = SecureString(QString(u"rp"_s));
         ASSERT_TRUE(RouterHostStore(db()).add(router_host));
 
         CredentialConfig credential;
-        credential.name = "c";
-        credential.username = "cu";
-        credential.password = SecureString(QString("cp"));
+        credential.name = u"c"_s;
+        credential.username = u"cu"_s;
+        credential.password = SecureString(QString(u"cp"_s));
         ASSERT_TRUE(CredentialStore(db()).add(credential));
 
         RouterConfig router;
-        router.address = "router";
-        router.username = "admin";
-        router.password = SecureString(QString("secret"));
+        router.address = u"router"_s;
+        router.username = u"admin"_s;
+        router.password = SecureString(QString(u"secret"_s));
         ASSERT_TRUE(RouterStore(db()).writeConfig(router));
 
         ProxyConfig proxy;
         proxy.enabled = true;
-        proxy.address = "proxy";
+        proxy.address = u"proxy"_s;
         ASSERT_TRUE(SettingsStore(db()).setProxyConfig(proxy));
 
-        ASSERT_TRUE(exec("UPDATE local_hosts SET sync_dirty=5, sync_revision=7, modify_time=111"));
-        ASSERT_TRUE(exec("UPDATE credentials SET sync_dirty=3, sync_revision=9, modify_time=222"));
+        ASSERT_TRUE(
+            exec(u"UPDATE local_hosts SET sync_dirty=5, sync_revision=7, modify_time=111"_s));
+        ASSERT_TRUE(
+            exec(u"UPDATE credentials SET sync_dirty=3, sync_revision=9, modify_time=222"_s));
     }
 
     QString snapshot()
     {
         return queryText(
-                   "SELECT group_concat(hex(data)) FROM (SELECT data FROM local_hosts UNION ALL "
-                   "SELECT data FROM router_hosts UNION ALL SELECT data FROM credentials)") +
-               "|" +
+                   u"SELECT group_concat(hex(data)) FROM (SELECT data FROM local_hosts UNION ALL "_s
+                   u"SELECT data FROM router_hosts UNION ALL SELECT data FROM credentials)"_s) +
+               u"|"_s +
                queryText(
-                   "SELECT group_concat(value) FROM settings WHERE name IN "
-                   "('router', 'proxy', 'master_password_salt', "
-                   "'master_password_verifier')");
+                   u"SELECT group_concat(value) FROM settings WHERE name IN "_s
+                   u"('router', 'proxy', 'master_password_salt', "_s
+                   u"'master_password_verifier')"_s);
     }
 };
 
@@ -122,17 +126,20 @@ TEST_F(MasterPasswordTest, SetUnlockAndChange)
     EXPECT_FALSE(MasterPassword(db()).isSet());
     ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
     EXPECT_TRUE(MasterPassword(db()).isSet());
-    EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='master_password_salt'").size(), 44);
-    EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='master_password_verifier'").size(),
-              80);
-    EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='master_password_version'"), "1");
+    EXPECT_EQ(queryText(u"SELECT value FROM settings WHERE name='master_password_salt'"_s).size(),
+              44);
+    EXPECT_EQ(
+        queryText(u"SELECT value FROM settings WHERE name='master_password_verifier'"_s).size(),
+        80);
+    EXPECT_EQ(queryText(u"SELECT value FROM settings WHERE name='master_password_version'"_s),
+              u"1"_s);
     EXPECT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::FAILED);
 
     const SecureByteArray key = MasterPassword::currentKey();
     ASSERT_EQ(key.size(), 32);
 
     // A wrong password leaves the key as it is.
-    EXPECT_EQ(MasterPassword(db()).unlock(SecureString(QString("nope"))),
+    EXPECT_EQ(MasterPassword(db()).unlock(SecureString(QString(u"nope"_s))),
               MasterPassword::Result::INVALID_PASSWORD);
     EXPECT_TRUE(MasterPassword::currentKey() == key);
     DataCryptor::instance().setKey(SecureByteArray());
@@ -142,7 +149,7 @@ TEST_F(MasterPasswordTest, SetUnlockAndChange)
     // Automatic unlock on, then a change of password.
     ASSERT_TRUE(MasterPassword(db()).setAutoUnlockEnabled(true));
     const QString before = snapshot();
-    EXPECT_EQ(MasterPassword(db()).change(SecureString(QString("wrong")), kNewPassword),
+    EXPECT_EQ(MasterPassword(db()).change(SecureString(QString(u"wrong"_s)), kNewPassword),
               MasterPassword::Result::INVALID_PASSWORD);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(MasterPassword(db()).change(kPassword, SecureString()),
@@ -150,19 +157,19 @@ TEST_F(MasterPasswordTest, SetUnlockAndChange)
     ASSERT_EQ(MasterPassword(db()).change(kPassword, kNewPassword), MasterPassword::Result::DONE);
 
     // Every blob, the salt and the verifier are new; sync flags and times are not touched.
-    const QStringList old_parts = before.split('|');
-    const QStringList new_parts = snapshot().split('|');
-    const QStringList old_blobs = old_parts[0].split(',');
-    const QStringList new_blobs = new_parts[0].split(',');
+    const QStringList old_parts = before.split(u'|');
+    const QStringList new_parts = snapshot().split(u'|');
+    const QStringList old_blobs = old_parts[0].split(u',');
+    const QStringList new_blobs = new_parts[0].split(u',');
     ASSERT_EQ(old_blobs.size(), 3);
     ASSERT_EQ(new_blobs.size(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_NE(old_blobs[i], new_blobs[i]);
-    const QStringList old_rows = old_parts[1].split(',');
-    const QStringList new_rows = new_parts[1].split(',');
+    const QStringList old_rows = old_parts[1].split(u',');
+    const QStringList new_rows = new_parts[1].split(u',');
     ASSERT_EQ(old_rows.size(), new_rows.size());
     for (int i = 0; i < old_rows.size(); ++i) EXPECT_NE(old_rows[i], new_rows[i]);
-    EXPECT_EQ(queryInt("SELECT sync_dirty * 1000 + sync_revision FROM local_hosts"), 5007);
-    EXPECT_EQ(queryInt("SELECT modify_time FROM credentials"), 222);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty * 1000 + sync_revision FROM local_hosts"_s), 5007);
+    EXPECT_EQ(queryInt(u"SELECT modify_time FROM credentials"_s), 222);
 
     QList<LocalHostConfig> hosts;
     EXPECT_EQ(LocalHostStore(db()).all(LocalHostStore::Scope::LIVE, &hosts),
@@ -207,7 +214,7 @@ TEST_F(MasterPasswordTest, OneUnreadableRecordBlocksAChange)
 
     for (const Case& c : cases)
     {
-        ASSERT_TRUE(exec(c.sql)) << c.what;
+        ASSERT_TRUE(exec(QString::fromUtf8(c.sql))) << c.what;
         const QString damaged = snapshot();
         // The re-encryption refuses before it writes; every change of key goes through it.
         Database::Reencryption reencryption(db());
@@ -216,12 +223,12 @@ TEST_F(MasterPasswordTest, OneUnreadableRecordBlocksAChange)
 
         // Undo the damage for the next case: a fresh set of records.
         ASSERT_TRUE(
-            exec("DELETE FROM local_hosts; DELETE FROM router_hosts; DELETE FROM credentials"));
+            exec(u"DELETE FROM local_hosts; DELETE FROM router_hosts; DELETE FROM credentials"_s));
         addSealedRecords();
     }
 
     // Once through the whole change, which must leave the file and the key alone.
-    ASSERT_TRUE(exec(cases[0].sql));
+    ASSERT_TRUE(exec(QString::fromUtf8(cases[0].sql)));
     const QString damaged = snapshot();
     EXPECT_EQ(MasterPassword(db()).change(kPassword, kNewPassword),
               MasterPassword::Result::UNREADABLE_RECORD);
@@ -246,14 +253,14 @@ TEST_F(MasterPasswordTest, VersionsAndMissingRows)
     ASSERT_EQ(MasterPassword(db()).setNew(kPassword), MasterPassword::Result::DONE);
     const SecureByteArray key = MasterPassword::currentKey();
 
-    ASSERT_TRUE(exec("UPDATE settings SET value='2' WHERE name='master_password_version'"));
+    ASSERT_TRUE(exec(u"UPDATE settings SET value='2' WHERE name='master_password_version'"_s));
     EXPECT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::FAILED);
     EXPECT_FALSE(MasterPassword(db()).unlockWithKey(key));
-    ASSERT_TRUE(exec("UPDATE settings SET value='' WHERE name='master_password_version'"));
+    ASSERT_TRUE(exec(u"UPDATE settings SET value='' WHERE name='master_password_version'"_s));
     EXPECT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::FAILED);
-    ASSERT_TRUE(exec("UPDATE settings SET value='1' WHERE name='master_password_version'"));
+    ASSERT_TRUE(exec(u"UPDATE settings SET value='1' WHERE name='master_password_version'"_s));
 
-    ASSERT_TRUE(exec("DELETE FROM settings WHERE name='master_password_salt'"));
+    ASSERT_TRUE(exec(u"DELETE FROM settings WHERE name='master_password_salt'"_s));
     EXPECT_EQ(MasterPassword(db()).unlock(kPassword), MasterPassword::Result::FAILED);
     EXPECT_TRUE(MasterPassword(db()).unlockWithKey(key));
     EXPECT_FALSE(MasterPassword(db()).unlockWithKey(SecureByteArray(QByteArray(32, 'x'))));
@@ -262,7 +269,8 @@ TEST_F(MasterPasswordTest, VersionsAndMissingRows)
     DataCryptor::instance().setKey(SecureByteArray());
     EXPECT_FALSE(MasterPassword(db()).setAutoUnlockEnabled(true));
     EXPECT_TRUE(MasterPassword(db()).setAutoUnlockEnabled(false));
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM settings WHERE name='auto_unlock' AND value=''"), 1);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM settings WHERE name='auto_unlock' AND value=''"_s),
+              1);
 }
 
 TEST_F(MasterPasswordTest, StaleRememberedKeyIsForgotten)

@@ -4,6 +4,8 @@
 #include "client/storage/storage_test_util.h"
 #include "client/storage/sync_transaction.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -30,24 +32,24 @@ TEST_F(ProfileStoreTest, DefaultProfileFirstAndProtected)
 
     for (const char* name : {"beta", "Alpha", "0 first"})
     {
-        ProfileConfig config = profile(name);
+        ProfileConfig config = profile(QString::fromUtf8(name));
         ASSERT_TRUE(store.add(config));
         EXPECT_TRUE(isCanonicalGuid(config.guid));
     }
     ASSERT_EQ(store.list(&list), Database::ReadResult::OK);
     ASSERT_EQ(list.size(), 4);
     EXPECT_TRUE(list[0].isDefault());
-    EXPECT_EQ(list[1].name, "0 first");
-    EXPECT_EQ(list[2].name, "Alpha");
-    EXPECT_EQ(list[3].name, "beta");
+    EXPECT_EQ(list[1].name, u"0 first"_s);
+    EXPECT_EQ(list[2].name, u"Alpha"_s);
+    EXPECT_EQ(list[3].name, u"beta"_s);
 
     const qint64 default_id = list[0].id;
     EXPECT_FALSE(store.remove(default_id));
     EXPECT_FALSE(store.remove(9999));
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 4);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 4);
 
     ProfileConfig named_default = list[0];
-    named_default.name = "x";
+    named_default.name = u"x"_s;
     EXPECT_FALSE(store.modify(named_default));
     ProfileConfig changed_default = list[0];
     changed_default.udp_methods = 3;
@@ -55,35 +57,35 @@ TEST_F(ProfileStoreTest, DefaultProfileFirstAndProtected)
     ASSERT_EQ(store.unsynced(&unsynced), Database::ReadResult::OK);
     ASSERT_EQ(unsynced.size(), 3 + 1);
 
-    ProfileConfig nil_named = profile("named");
-    nil_named.guid = ProfileConfig::kDefaultGuid;
+    ProfileConfig nil_named = profile(u"named"_s);
+    nil_named.guid = QLatin1String(ProfileConfig::kDefaultGuid);
     EXPECT_FALSE(store.add(nil_named));
 }
 
 TEST_F(ProfileStoreTest, RemoveAndTombstones)
 {
     ProfileStore store(db());
-    ProfileConfig sent = profile("sent");
+    ProfileConfig sent = profile(u"sent"_s);
     ASSERT_TRUE(store.add(sent));
-    ASSERT_TRUE(exec(QString("UPDATE profiles SET sync_revision=2 WHERE id=%1").arg(sent.id)));
+    ASSERT_TRUE(exec(u"UPDATE profiles SET sync_revision=2 WHERE id=%1"_s.arg(sent.id)));
     ASSERT_TRUE(store.remove(sent.id));
-    EXPECT_EQ(queryInt(QString("SELECT sync_state FROM profiles WHERE id=%1").arg(sent.id)), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_state FROM profiles WHERE id=%1"_s.arg(sent.id)), 1);
     EXPECT_FALSE(store.remove(sent.id));  // a tombstone is not found
 
-    ProfileConfig again = profile("again");
+    ProfileConfig again = profile(u"again"_s);
     again.guid = sent.guid;
     EXPECT_FALSE(store.add(again));  // profiles are not revived by add
 
-    ProfileConfig fresh = profile("fresh");
+    ProfileConfig fresh = profile(u"fresh"_s);
     ASSERT_TRUE(store.add(fresh));
     ASSERT_TRUE(store.remove(fresh.id));
-    EXPECT_EQ(queryInt(QString("SELECT COUNT(*) FROM profiles WHERE id=%1").arg(fresh.id)), 0);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles WHERE id=%1"_s.arg(fresh.id)), 0);
 }
 
 TEST_F(ProfileStoreTest, ModifyKeepsStoredExtraFields)
 {
     ProfileStore store(db());
-    ProfileConfig config = profile("p");
+    ProfileConfig config = profile(u"p"_s);
     config.extra_fields = "kept";
     ASSERT_TRUE(store.add(config));
 
@@ -97,9 +99,9 @@ TEST_F(ProfileStoreTest, ModifyKeepsStoredExtraFields)
     EXPECT_EQ(found.udp_methods, 16u);
 
     // Damaged stored data: the change still goes through, without the lost extra fields.
-    ASSERT_TRUE(exec(QString("UPDATE profiles SET data=X'FFFF' WHERE id=%1").arg(config.id)));
+    ASSERT_TRUE(exec(u"UPDATE profiles SET data=X'FFFF' WHERE id=%1"_s.arg(config.id)));
     EXPECT_EQ(store.find(config.id, &found), Database::FindResult::UNREADABLE);
-    EXPECT_EQ(found.name, "p");
+    EXPECT_EQ(found.name, u"p"_s);
     QList<ProfileConfig> list;
     EXPECT_EQ(store.list(&list), Database::ReadResult::INCOMPLETE);
     ASSERT_TRUE(store.modify(edit));
@@ -110,7 +112,7 @@ TEST_F(ProfileStoreTest, ModifyKeepsStoredExtraFields)
 TEST_F(ProfileStoreTest, DefaultProfileFallsBack)
 {
     ProfileStore store(db());
-    ASSERT_TRUE(exec("DELETE FROM profiles"));
+    ASSERT_TRUE(exec(u"DELETE FROM profiles"_s));
     const ProfileConfig fallback = store.defaultProfile();
     EXPECT_EQ(fallback.id, 0);
     EXPECT_TRUE(fallback.isDefault());
@@ -120,18 +122,19 @@ TEST_F(ProfileStoreTest, DefaultProfileFallsBack)
     // The next opening brings the row back.
     Database::select(database_id_);
     EXPECT_EQ(
-        queryInt("SELECT COUNT(*) FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"),
+        queryInt(
+            u"SELECT COUNT(*) FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"_s),
         1);
     EXPECT_TRUE(store.ensureDefaultProfile());
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM profiles"), 1);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 1);
 }
 
 TEST_F(ProfileStoreTest, ReceivedProfiles)
 {
     RouterConfig router;
-    router.address = "r";
-    router.username = "u";
-    router.password = SecureString(QString("p"));
+    router.address = u"r"_s;
+    router.username = u"u"_s;
+    router.password = SecureString(u"p"_s);
     router.sync_enabled = true;
     router.sync_storage_id = "s";
     ASSERT_TRUE(RouterStore(db()).writeConfig(router));
@@ -141,7 +144,7 @@ TEST_F(ProfileStoreTest, ReceivedProfiles)
     const QString guid = makeGuid();
     ASSERT_TRUE(store.addEmptyRow(guid, &empty_id));
 
-    ProfileConfig received = profile("received");
+    ProfileConfig received = profile(u"received"_s);
     received.guid = guid;
     received.modify_time = 77;
     SyncTransaction transaction(db());
@@ -149,14 +152,14 @@ TEST_F(ProfileStoreTest, ReceivedProfiles)
     EXPECT_FALSE(store.storeReceived(transaction, received, 0));
     ASSERT_TRUE(store.storeReceived(transaction, received, 2));
     ProfileConfig received_default;
-    received_default.guid = ProfileConfig::kDefaultGuid;
+    received_default.guid = QLatin1String(ProfileConfig::kDefaultGuid);
     received_default.udp_methods = 4;
     ASSERT_TRUE(store.storeReceived(transaction, received_default, 5));
     ASSERT_TRUE(transaction.commit());
 
     ProfileConfig found;
     ASSERT_EQ(store.find(empty_id, &found), Database::FindResult::FOUND);
-    EXPECT_EQ(found.name, "received");
+    EXPECT_EQ(found.name, u"received"_s);
     EXPECT_EQ(found.modify_time, 77);
     EXPECT_EQ(store.defaultProfile().udp_methods, 4u);
 }

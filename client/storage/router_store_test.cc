@@ -5,18 +5,20 @@
 #include "client/storage/storage_test_util.h"
 #include "client/storage/sync_store.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
 class RouterStoreTest : public AddressBookTest
 {
 protected:
-    static RouterConfig account(const QString& user = "operator")
+    static RouterConfig account(const QString& user = u"operator"_s)
     {
         RouterConfig router;
-        router.address = "router.local";
+        router.address = u"router.local"_s;
         router.username = user;
-        router.password = SecureString(QString("secret"));
+        router.password = SecureString(u"secret"_s);
         return router;
     }
 
@@ -34,12 +36,12 @@ protected:
     qint64 addSyncedCredential()
     {
         CredentialConfig credential;
-        credential.name = "c";
-        credential.username = "u";
-        credential.password = SecureString(QString("p"));
+        credential.name = u"c"_s;
+        credential.username = u"u"_s;
+        credential.password = SecureString(u"p"_s);
         EXPECT_TRUE(CredentialStore(db()).add(credential));
-        EXPECT_TRUE(exec(QString("UPDATE credentials SET sync_revision=5, sync_dirty=0 WHERE id=%1")
-                             .arg(credential.id)));
+        EXPECT_TRUE(exec(u"UPDATE credentials SET sync_revision=5, sync_dirty=0 WHERE id=%1"_s.arg(
+            credential.id)));
         return credential.id;
     }
 };
@@ -47,7 +49,7 @@ protected:
 TEST_F(RouterStoreTest, FindWithoutRowGivesDefaults)
 {
     RouterConfig router;
-    router.address = "x";
+    router.address = u"x"_s;
     EXPECT_EQ(RouterStore(db()).find(&router), Database::FindResult::NOT_FOUND);
     EXPECT_TRUE(router.address.isEmpty());
     EXPECT_EQ(router.session_type, proto::router::SESSION_TYPE_OPERATOR);
@@ -57,7 +59,7 @@ TEST_F(RouterStoreTest, FindWithoutRowGivesDefaults)
 
 TEST_F(RouterStoreTest, UnreadableRows)
 {
-    ASSERT_TRUE(exec("INSERT INTO settings VALUES ('router', '!!not base64!!')"));
+    ASSERT_TRUE(exec(u"INSERT INTO settings VALUES ('router', '!!not base64!!')"_s));
     RouterConfig router;
     EXPECT_EQ(RouterStore(db()).find(&router), Database::FindResult::UNREADABLE);
     EXPECT_EQ(router.database_guid, database_id_);
@@ -71,7 +73,7 @@ TEST_F(RouterStoreTest, UnreadableRows)
 TEST_F(RouterStoreTest, SaveCarriesTheUserGuidAndTheAttachment)
 {
     RouterConfig attached = account();
-    attached.user_guid = "user-1";
+    attached.user_guid = u"user-1"_s;
     attached.sync_enabled = true;
     attached.sync_storage_id = "storage-1";
     attached.sync_storage_key = SecureByteArray(QByteArray(32, 'k'));
@@ -79,13 +81,13 @@ TEST_F(RouterStoreTest, SaveCarriesTheUserGuidAndTheAttachment)
 
     // Same account, no user guid given, the caller's attachment ignored.
     RouterConfig edited = account();
-    edited.password = SecureString(QString("changed"));
+    edited.password = SecureString(u"changed"_s);
     edited.sync_enabled = true;
     edited.sync_storage_id = "forged";
     edited.sync_reset_pending = true;
     ASSERT_TRUE(RouterStore(db()).save(edited));
     RouterConfig read = stored();
-    EXPECT_EQ(read.user_guid, "user-1");
+    EXPECT_EQ(read.user_guid, u"user-1"_s);
     EXPECT_EQ(read.sync_storage_id, "storage-1");
     EXPECT_TRUE(read.sync_storage_key == attached.sync_storage_key);
     EXPECT_FALSE(read.sync_reset_pending);
@@ -93,20 +95,20 @@ TEST_F(RouterStoreTest, SaveCarriesTheUserGuidAndTheAttachment)
     EXPECT_EQ(read.database_guid, database_id_);
 
     // Another account with synchronisation left on keeps the guid too (the stored one has one).
-    RouterConfig other = account("someone-else");
+    RouterConfig other = account(u"someone-else"_s);
     other.sync_enabled = true;
     ASSERT_TRUE(RouterStore(db()).save(other));
-    EXPECT_EQ(stored().user_guid, "user-1");
+    EXPECT_EQ(stored().user_guid, u"user-1"_s);
     EXPECT_EQ(stored().sync_storage_id, "storage-1");
 }
 
 TEST_F(RouterStoreTest, SaveMovingSyncToAnotherAccountDropsTheGuid)
 {
     RouterConfig current = account();
-    current.user_guid = "user-1";
+    current.user_guid = u"user-1"_s;
     store(current);  // synchronisation off
 
-    RouterConfig other = account("someone-else");
+    RouterConfig other = account(u"someone-else"_s);
     other.sync_enabled = true;  // turning it on for another account needs confirmation
     ASSERT_TRUE(RouterStore(db()).save(other));
     EXPECT_TRUE(stored().user_guid.isEmpty());
@@ -130,8 +132,8 @@ TEST_F(RouterStoreTest, SaveWithSyncOffDetaches)
     EXPECT_TRUE(read.sync_storage_key.isEmpty());
     EXPECT_FALSE(read.sync_reset_pending);
     // The records stay and go to whatever storage comes next.
-    EXPECT_EQ(queryInt(QString("SELECT sync_revision FROM credentials WHERE id=%1").arg(id)), 0);
-    EXPECT_EQ(queryInt(QString("SELECT sync_dirty FROM credentials WHERE id=%1").arg(id)), 1);
+    EXPECT_EQ(queryInt(u"SELECT sync_revision FROM credentials WHERE id=%1"_s.arg(id)), 0);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials WHERE id=%1"_s.arg(id)), 1);
 }
 
 TEST_F(RouterStoreTest, SaveThatFailsPartWayChangesNothing)
@@ -144,18 +146,18 @@ TEST_F(RouterStoreTest, SaveThatFailsPartWayChangesNothing)
 
     // The reset of the records runs, then writing the record fails: all of it rolls back.
     ASSERT_TRUE(
-        exec("CREATE TEMP TRIGGER fail_router BEFORE UPDATE ON settings "
-             "WHEN NEW.name='router' BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        exec(u"CREATE TEMP TRIGGER fail_router BEFORE UPDATE ON settings "_s
+             u"WHEN NEW.name='router' BEGIN SELECT RAISE(ABORT, 'injected'); END"_s));
     ASSERT_TRUE(
-        exec("CREATE TEMP TRIGGER fail_router_insert BEFORE INSERT ON settings "
-             "WHEN NEW.name='router' BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        exec(u"CREATE TEMP TRIGGER fail_router_insert BEFORE INSERT ON settings "_s
+             u"WHEN NEW.name='router' BEGIN SELECT RAISE(ABORT, 'injected'); END"_s));
     EXPECT_FALSE(RouterStore(db()).save(account()));
-    ASSERT_TRUE(exec("DROP TRIGGER temp.fail_router"));
-    ASSERT_TRUE(exec("DROP TRIGGER temp.fail_router_insert"));
+    ASSERT_TRUE(exec(u"DROP TRIGGER temp.fail_router"_s));
+    ASSERT_TRUE(exec(u"DROP TRIGGER temp.fail_router_insert"_s));
 
     EXPECT_EQ(stored().sync_storage_id, "storage-1");
-    EXPECT_EQ(queryInt(QString("SELECT sync_revision FROM credentials WHERE id=%1").arg(id)), 5);
-    EXPECT_EQ(queryInt(QString("SELECT sync_dirty FROM credentials WHERE id=%1").arg(id)), 0);
+    EXPECT_EQ(queryInt(u"SELECT sync_revision FROM credentials WHERE id=%1"_s.arg(id)), 5);
+    EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM credentials WHERE id=%1"_s.arg(id)), 0);
 }
 
 TEST_F(RouterStoreTest, SetSyncStorageChoosesDiscardOrReset)
@@ -189,7 +191,7 @@ TEST_F(RouterStoreTest, SetSyncStorageChoosesDiscardOrReset)
 
     for (const Case& c : cases)
     {
-        ASSERT_TRUE(exec("DELETE FROM credentials"));
+        ASSERT_TRUE(exec(u"DELETE FROM credentials"_s));
         RouterConfig current = account();
         current.sync_enabled = true;
         current.sync_storage_id = c.stored_id;
@@ -205,20 +207,20 @@ TEST_F(RouterStoreTest, SetSyncStorageChoosesDiscardOrReset)
                   Database::SyncResult::DONE)
             << c.what;
 
-        const QString where = QString(" FROM credentials WHERE id=%1").arg(id);
+        const QString where = u" FROM credentials WHERE id=%1"_s.arg(id);
         switch (c.outcome)
         {
             case DISCARD:
-                EXPECT_EQ(queryInt("SELECT sync_state" + where), 2) << c.what;
+                EXPECT_EQ(queryInt(u"SELECT sync_state"_s + where), 2) << c.what;
                 break;
             case RESET:
-                EXPECT_EQ(queryInt("SELECT sync_state" + where), 0) << c.what;
-                EXPECT_EQ(queryInt("SELECT sync_revision" + where), 0) << c.what;
-                EXPECT_EQ(queryInt("SELECT sync_dirty" + where), 1) << c.what;
+                EXPECT_EQ(queryInt(u"SELECT sync_state"_s + where), 0) << c.what;
+                EXPECT_EQ(queryInt(u"SELECT sync_revision"_s + where), 0) << c.what;
+                EXPECT_EQ(queryInt(u"SELECT sync_dirty"_s + where), 1) << c.what;
                 break;
             case UNTOUCHED:
-                EXPECT_EQ(queryInt("SELECT sync_revision" + where), 5) << c.what;
-                EXPECT_EQ(queryInt("SELECT sync_dirty" + where), 0) << c.what;
+                EXPECT_EQ(queryInt(u"SELECT sync_revision"_s + where), 5) << c.what;
+                EXPECT_EQ(queryInt(u"SELECT sync_dirty"_s + where), 0) << c.what;
                 break;
         }
         const RouterConfig after = stored();
@@ -241,13 +243,13 @@ TEST_F(RouterStoreTest, SetSyncStorageDetachedCasesAndNoWrite)
     attached.sync_storage_id = "A";
     attached.sync_storage_key = key;
     store(attached);
-    EXPECT_EQ(routers.setSyncStorage(account("other"), "A", key, false),
+    EXPECT_EQ(routers.setSyncStorage(account(u"other"_s), "A", key, false),
               Database::SyncResult::DETACHED);
 
     // The same storage and key with nothing pending writes nothing.
-    const QString before = queryText("SELECT value FROM settings WHERE name='router'");
+    const QString before = queryText(u"SELECT value FROM settings WHERE name='router'"_s);
     EXPECT_EQ(routers.setSyncStorage(account(), "A", key, false), Database::SyncResult::DONE);
-    EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='router'"), before);
+    EXPECT_EQ(queryText(u"SELECT value FROM settings WHERE name='router'"_s), before);
 
     // A new key for the same storage is taken.
     const SecureByteArray new_key(QByteArray(32, 'n'));
@@ -265,12 +267,12 @@ TEST_F(RouterStoreTest, ResetPendingIsWrittenOnce)
     store(attached);
 
     EXPECT_TRUE(routers.setSyncStorageResetPending(account()));
-    const QString once = queryText("SELECT value FROM settings WHERE name='router'");
+    const QString once = queryText(u"SELECT value FROM settings WHERE name='router'"_s);
     EXPECT_TRUE(stored().sync_reset_pending);
     EXPECT_TRUE(routers.setSyncStorageResetPending(account()));
-    EXPECT_EQ(queryText("SELECT value FROM settings WHERE name='router'"), once);
+    EXPECT_EQ(queryText(u"SELECT value FROM settings WHERE name='router'"_s), once);
 
-    EXPECT_FALSE(routers.setSyncStorageResetPending(account("other")));
+    EXPECT_FALSE(routers.setSyncStorageResetPending(account(u"other"_s)));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ public:
 
     // The row's value; the null string when there is no row, the read failed or the database is
     // not valid.
-    QString readSetting(const QString& name) const;
-    bool writeSetting(const QString& name, const QString& value);
+    QString readSetting(const char* name) const;
+    bool writeSetting(const char* name, const QString& value);
 
 protected:
     Database& database() const { return database_; }

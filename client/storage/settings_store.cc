@@ -51,7 +51,8 @@ bool SettingsStore::setBackupPath(const QString& path)
 // static
 QString SettingsStore::defaultBackupPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Fyrel/Backups";
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+           QStringLiteral("/Fyrel/Backups");
 }
 
 AutoBackup::Retention SettingsStore::backupRetention() const

@@ -45,8 +45,7 @@ qint64 SyncStore::receivedRevision(proto::router::SyncDataType type) const
     if (!table)
         return 0;
     bool ok = false;
-    const qint64 revision =
-        readSetting(QString::fromLatin1(table->received_revision_key)).toLongLong(&ok);
+    const qint64 revision = readSetting(table->received_revision_key).toLongLong(&ok);
     return ok ? revision : 0;
 }
 
@@ -56,8 +55,7 @@ bool SyncStore::setReceivedRevision(proto::router::SyncDataType type, qint64 rev
     const SyncTable* table = findSyncTable(type);
     if (!table)
         return false;
-    return writeSetting(QString::fromLatin1(table->received_revision_key),
-                        QString::number(revision));
+    return writeSetting(table->received_revision_key, QString::number(revision));
 }
 
 bool SyncStore::clearReceivedRevisions()

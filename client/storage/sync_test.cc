@@ -6,6 +6,8 @@
 #include "client/storage/sync_store.h"
 #include "client/storage/sync_transaction.h"
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -20,27 +22,28 @@ protected:
     {
         AddressBookTest::SetUp();
         RouterConfig router;
-        router.address = "router.local";
-        router.username = "operator";
-        router.password = SecureString(QString("secret"));
+        router.address = u"router.local"_s;
+        router.username = u"operator"_s;
+        router.password = SecureString(u"secret"_s);
         router.sync_enabled = true;
         router.sync_storage_id = kStorage;
         ASSERT_TRUE(RouterStore(db()).writeConfig(router));
     }
 
-    CredentialConfig addCredential(const QString& name = "c")
+    CredentialConfig addCredential(const QString& name = u"c"_s)
     {
         CredentialConfig credential;
         credential.name = name;
-        credential.username = "u";
-        credential.password = SecureString(QString("p"));
+        credential.username = u"u"_s;
+        credential.password = SecureString(u"p"_s);
         EXPECT_TRUE(CredentialStore(db()).add(credential));
         return credential;
     }
 
     qint64 column(const char* column, const QString& guid)
     {
-        return queryInt(QString("SELECT %1 FROM credentials WHERE guid='%2'").arg(column, guid));
+        return queryInt(
+            u"SELECT %1 FROM credentials WHERE guid='%2'"_s.arg(QLatin1String(column), guid));
     }
 };
 
@@ -55,13 +58,13 @@ TEST_F(SyncTest, BeginOnlyForTheAttachedStorage)
     EXPECT_TRUE(transaction.isActive());
 
     // A second begin rolls the first back.
-    ASSERT_TRUE(transaction.storeSentRecord(SYNC_DATA_TYPE_CREDENTIALS, "a", "hash", 1));
+    ASSERT_TRUE(transaction.storeSentRecord(SYNC_DATA_TYPE_CREDENTIALS, u"a"_s, "hash", 1));
     EXPECT_EQ(transaction.begin(kStorage), Database::SyncResult::DONE);
     qint64 dirty = -1;
-    EXPECT_EQ(transaction.findSentRecord(SYNC_DATA_TYPE_CREDENTIALS, "a", "hash", &dirty),
+    EXPECT_EQ(transaction.findSentRecord(SYNC_DATA_TYPE_CREDENTIALS, u"a"_s, "hash", &dirty),
               Database::FindResult::NOT_FOUND);
     EXPECT_TRUE(transaction.commit());
-    EXPECT_FALSE(transaction.storeSentRecord(SYNC_DATA_TYPE_CREDENTIALS, "a", "hash", 1));
+    EXPECT_FALSE(transaction.storeSentRecord(SYNC_DATA_TYPE_CREDENTIALS, u"a"_s, "hash", 1));
 
     ASSERT_TRUE(RouterStore(db()).clearConfig());
     EXPECT_EQ(transaction.begin(kStorage), Database::SyncResult::DETACHED);
@@ -85,7 +88,7 @@ TEST_F(SyncTest, SendAndConfirmKeepsALaterEditDirty)
     EXPECT_EQ(column("sync_revision", credential.guid), -1);
 
     // Edited meanwhile.
-    credential.name = "renamed";
+    credential.name = u"renamed"_s;
     ASSERT_TRUE(store.modify(credential));
     EXPECT_EQ(column("sync_dirty", credential.guid), 2);
 
@@ -112,13 +115,13 @@ TEST_F(SyncTest, SendAndConfirmKeepsALaterEditDirty)
 
 TEST_F(SyncTest, ConfirmedTombstonesGoAndMissingRowsComeBackAsTombstones)
 {
-    const CredentialConfig quiet = addCredential("quiet");
-    const CredentialConfig busy = addCredential("busy");
-    ASSERT_TRUE(exec("UPDATE credentials SET sync_revision=3, sync_dirty=0"));
+    const CredentialConfig quiet = addCredential(u"quiet"_s);
+    const CredentialConfig busy = addCredential(u"busy"_s);
+    ASSERT_TRUE(exec(u"UPDATE credentials SET sync_revision=3, sync_dirty=0"_s));
     CredentialStore store(db());
     ASSERT_TRUE(store.remove(quiet.id));
     ASSERT_TRUE(store.remove(busy.id));
-    ASSERT_TRUE(exec(QString("UPDATE credentials SET sync_dirty=2 WHERE id=%1").arg(busy.id)));
+    ASSERT_TRUE(exec(u"UPDATE credentials SET sync_dirty=2 WHERE id=%1"_s.arg(busy.id)));
 
     const QString gone = makeGuid();
     SyncTransaction transaction(db());
@@ -128,7 +131,7 @@ TEST_F(SyncTest, ConfirmedTombstonesGoAndMissingRowsComeBackAsTombstones)
     ASSERT_TRUE(transaction.confirmSentRecord(SYNC_DATA_TYPE_CREDENTIALS, gone, 9, 1));
     ASSERT_TRUE(transaction.commit());
 
-    EXPECT_EQ(queryInt(QString("SELECT COUNT(*) FROM credentials WHERE id=%1").arg(quiet.id)), 0);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM credentials WHERE id=%1"_s.arg(quiet.id)), 0);
     EXPECT_EQ(column("sync_state", busy.guid), 1);
     EXPECT_EQ(column("sync_dirty", busy.guid), 1);
     EXPECT_EQ(column("sync_state", gone), 1);
@@ -143,17 +146,19 @@ TEST_F(SyncTest, RouterHostIdsAreChecked)
     ASSERT_EQ(transaction.begin(kStorage), Database::SyncResult::DONE);
     for (const char* id : {"0", "abc", "900000005", "-4", ""})
     {
-        EXPECT_FALSE(transaction.eraseRecord(SYNC_DATA_TYPE_ROUTER_HOSTS, id)) << id;
-        EXPECT_FALSE(transaction.setRecordSyncRevision(SYNC_DATA_TYPE_ROUTER_HOSTS, id, 1)) << id;
+        EXPECT_FALSE(transaction.eraseRecord(SYNC_DATA_TYPE_ROUTER_HOSTS, QLatin1String(id))) << id;
+        EXPECT_FALSE(
+            transaction.setRecordSyncRevision(SYNC_DATA_TYPE_ROUTER_HOSTS, QLatin1String(id), 1))
+            << id;
     }
-    EXPECT_FALSE(transaction.confirmSentRecord(SYNC_DATA_TYPE_ROUTER_HOSTS, "900000005", 2, 1));
-    EXPECT_FALSE(transaction.eraseRecord(static_cast<SyncDataType>(42), "x"));
+    EXPECT_FALSE(transaction.confirmSentRecord(SYNC_DATA_TYPE_ROUTER_HOSTS, u"900000005"_s, 2, 1));
+    EXPECT_FALSE(transaction.eraseRecord(static_cast<SyncDataType>(42), u"x"_s));
 
-    ASSERT_TRUE(exec("INSERT INTO router_hosts (host_id, data) VALUES (12345, X'01')"));
-    EXPECT_TRUE(transaction.setRecordSyncRevision(SYNC_DATA_TYPE_ROUTER_HOSTS, "12345", 6));
-    EXPECT_EQ(queryInt("SELECT sync_revision FROM router_hosts WHERE host_id=12345"), 6);
-    EXPECT_TRUE(transaction.eraseRecord(SYNC_DATA_TYPE_ROUTER_HOSTS, "12345"));
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM router_hosts"), 0);
+    ASSERT_TRUE(exec(u"INSERT INTO router_hosts (host_id, data) VALUES (12345, X'01')"_s));
+    EXPECT_TRUE(transaction.setRecordSyncRevision(SYNC_DATA_TYPE_ROUTER_HOSTS, u"12345"_s, 6));
+    EXPECT_EQ(queryInt(u"SELECT sync_revision FROM router_hosts WHERE host_id=12345"_s), 6);
+    EXPECT_TRUE(transaction.eraseRecord(SYNC_DATA_TYPE_ROUTER_HOSTS, u"12345"_s));
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM router_hosts"_s), 0);
 }
 
 TEST_F(SyncTest, ReceivedRevisions)
@@ -172,8 +177,8 @@ TEST_F(SyncTest, ReceivedRevisions)
     ASSERT_TRUE(store.clearReceivedRevisions());
     ASSERT_TRUE(transaction.commit());
     EXPECT_EQ(store.receivedRevision(SYNC_DATA_TYPE_PROFILES), 0);
-    EXPECT_EQ(queryInt("SELECT COUNT(*) FROM settings WHERE name LIKE 'received_%' AND value='0'"),
-              5);
+    EXPECT_EQ(
+        queryInt(u"SELECT COUNT(*) FROM settings WHERE name LIKE 'received_%' AND value='0'"_s), 5);
 }
 
 // Every kind of row in every synchronised table, then discard or reset.
@@ -210,23 +215,21 @@ TEST_F(SyncTest, DiscardAndResetMatrix)
     for (const bool discard : {true, false})
     {
         ASSERT_TRUE(
-            exec("DELETE FROM local_hosts; DELETE FROM local_groups; DELETE FROM "
+            exec(u"DELETE FROM local_hosts; DELETE FROM local_groups; DELETE FROM "_s
                  "router_hosts; DELETE FROM credentials; DELETE FROM profiles WHERE "
                  "guid<>'00000000-0000-0000-0000-000000000000'"));
         for (const Row& row : rows)
         {
-            const bool by_host = QString(row.table) == "router_hosts";
+            const bool by_host = QLatin1String(row.table) == QLatin1String("router_hosts");
             const QString sql =
-                by_host ? QString(
-                              "INSERT INTO router_hosts (host_id, data, sync_state, "
-                              "sync_revision, sync_dirty, modify_time) VALUES (%1, X'01', "
-                              "%2, %3, %4, %5)")
-                        : QString(
-                              "INSERT OR REPLACE INTO %1 (guid, name, sync_state, sync_revision, "
-                              "sync_dirty, modify_time) VALUES ('%2', 'n', %3, %4, %5, %6)")
-                              .arg(row.table, row.key);
+                by_host ? u"INSERT INTO router_hosts (host_id, data, sync_state, "
+                          u"sync_revision, sync_dirty, modify_time) VALUES (%1, X'01', "
+                          u"%2, %3, %4, %5)"_s
+                        : u"INSERT OR REPLACE INTO %1 (guid, name, sync_state, sync_revision, "
+                          u"sync_dirty, modify_time) VALUES ('%2', 'n', %3, %4, %5, %6)"_s.arg(
+                              QLatin1String(row.table), QLatin1String(row.key));
             const QString filled =
-                by_host ? sql.arg(row.key)
+                by_host ? sql.arg(QLatin1String(row.key))
                               .arg(row.state)
                               .arg(row.revision)
                               .arg(row.dirty)
@@ -234,7 +237,7 @@ TEST_F(SyncTest, DiscardAndResetMatrix)
                         : sql.arg(row.state).arg(row.revision).arg(row.dirty).arg(row.modify_time);
             ASSERT_TRUE(exec(filled)) << filled.toStdString();
         }
-        ASSERT_TRUE(exec("INSERT INTO sync_sent_records VALUES (1, 'c-live', X'01', 1)"));
+        ASSERT_TRUE(exec(u"INSERT INTO sync_sent_records VALUES (1, 'c-live', X'01', 1)"_s));
 
         SyncTransaction transaction(db());
         ASSERT_EQ(transaction.begin(kStorage), Database::SyncResult::DONE);
@@ -244,10 +247,12 @@ TEST_F(SyncTest, DiscardAndResetMatrix)
 
         for (const Row& row : rows)
         {
-            const QString where = QString(row.table) == "router_hosts"
-                                      ? QString(" FROM router_hosts WHERE host_id=%1").arg(row.key)
-                                      : QString(" FROM %1 WHERE guid='%2'").arg(row.table, row.key);
-            const qint64 count = queryInt("SELECT COUNT(*)" + where);
+            const QString where =
+                QLatin1String(row.table) == QLatin1String("router_hosts")
+                    ? u" FROM router_hosts WHERE host_id=%1"_s.arg(QLatin1String(row.key))
+                    : u" FROM %1 WHERE guid='%2'"_s.arg(QLatin1String(row.table),
+                                                        QLatin1String(row.key));
+            const qint64 count = queryInt(u"SELECT COUNT(*)"_s + where);
             const int expected = discard ? row.after_discard : row.after_reset_dirty;
             const std::string what =
                 std::string(discard ? "discard " : "reset ") + row.table + " " + row.key;
@@ -257,24 +262,24 @@ TEST_F(SyncTest, DiscardAndResetMatrix)
                 continue;
             }
             ASSERT_EQ(count, 1) << what;
-            EXPECT_EQ(queryInt("SELECT sync_revision" + where), 0) << what;
+            EXPECT_EQ(queryInt(u"SELECT sync_revision"_s + where), 0) << what;
             if (discard)
             {
-                EXPECT_EQ(queryInt("SELECT sync_state" + where), expected) << what;
-                EXPECT_EQ(queryInt("SELECT sync_dirty" + where), 0) << what;
+                EXPECT_EQ(queryInt(u"SELECT sync_state"_s + where), expected) << what;
+                EXPECT_EQ(queryInt(u"SELECT sync_dirty"_s + where), 0) << what;
             }
             else
             {
-                EXPECT_EQ(queryInt("SELECT sync_state" + where), 0) << what;
-                EXPECT_EQ(queryInt("SELECT sync_dirty" + where), expected) << what;
+                EXPECT_EQ(queryInt(u"SELECT sync_state"_s + where), 0) << what;
+                EXPECT_EQ(queryInt(u"SELECT sync_dirty"_s + where), expected) << what;
             }
         }
-        EXPECT_EQ(queryInt("SELECT COUNT(*) FROM sync_sent_records"), 0);
+        EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM sync_sent_records"_s), 0);
         // The default profile keeps its content through a discard.
         EXPECT_EQ(
             queryText(
-                "SELECT name FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"),
-            "n");
+                u"SELECT name FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"_s),
+            u"n"_s);
     }
 }
 

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 extern char** environ;
 
 namespace
@@ -209,15 +211,16 @@ std::unique_ptr<RealProxy> RealProxy::start(Kind kind, const QString& user, cons
                 writeFile(ext,
                           "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n");
                 const QString openssl = QStringLiteral("/usr/bin/openssl");
-                if (!runTool(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt",
-                                       "ec_paramgen_curve:P-256", "-nodes", "-keyout", ca_key,
-                                       "-out", ca, "-days", "2", "-subj", "/CN=Test proxy CA"}) ||
-                    !runTool(openssl,
-                             {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
-                              "-nodes", "-keyout", key, "-out", csr, "-subj", "/CN=127.0.0.1"}) ||
-                    !runTool(openssl,
-                             {"x509", "-req", "-in", csr, "-CA", ca, "-CAkey", ca_key,
-                              "-CAcreateserial", "-out", cert, "-days", "2", "-extfile", ext}))
+                if (!runTool(openssl, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                                       u"ec_paramgen_curve:P-256"_s, u"-nodes"_s, u"-keyout"_s,
+                                       ca_key, u"-out"_s, ca, u"-days"_s, u"2"_s, u"-subj"_s,
+                                       u"/CN=Test proxy CA"_s}) ||
+                    !runTool(openssl, {u"req"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                                       u"ec_paramgen_curve:P-256"_s, u"-nodes"_s, u"-keyout"_s, key,
+                                       u"-out"_s, csr, u"-subj"_s, u"/CN=127.0.0.1"_s}) ||
+                    !runTool(openssl, {u"x509"_s, u"-req"_s, u"-in"_s, csr, u"-CA"_s, ca,
+                                       u"-CAkey"_s, ca_key, u"-CAcreateserial"_s, u"-out"_s, cert,
+                                       u"-days"_s, u"2"_s, u"-extfile"_s, ext}))
                 {
                     return nullptr;
                 }

@@ -27,7 +27,7 @@ bool TestAuthenticator::onStarted()
     const QByteArray hello = QByteArrayLiteral("HELLO") + own_iv_;
     appendTranscript(hello);
     step_ = Step::KEYS;
-    emit sig_outgoingMessage(hello, false);
+    Q_EMIT sig_outgoingMessage(hello, false);
     return true;
 }
 
@@ -42,7 +42,7 @@ void TestAuthenticator::onReceived(const QByteArray& data)
                 appendTranscript(data);
                 step_ = Step::RESULT;
                 setSessionKeyReady();
-                emit sig_outgoingMessage(QByteArrayLiteral("AUTH user:secret"), true);
+                Q_EMIT sig_outgoingMessage(QByteArrayLiteral("AUTH user:secret"), true);
                 return;
             }
             break;

@@ -30,7 +30,7 @@ public:
     // Emits one more outgoing handshake message of the test's choosing.
     void sendForTest(const QByteArray& data, bool encrypted)
     {
-        emit sig_outgoingMessage(data, encrypted);
+        Q_EMIT sig_outgoingMessage(data, encrypted);
     }
 
     // Peer facts the stand-in reports on success.

@@ -13,7 +13,8 @@ namespace test
 QJsonObject runCryptoReference(const QJsonObject& request)
 {
     QProcess process;
-    process.start(python3(), {sourceDir() + "/tests/reference/crypto_reference.py"});
+    process.start(python3(),
+                  {sourceDir() + QStringLiteral("/tests/reference/crypto_reference.py")});
     if (!process.waitForStarted(10000))
     {
         ADD_FAILURE() << "python3 did not start";
