@@ -2,21 +2,310 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Formatter</name>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="37"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="37"/>
+        <source>kB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="38"/>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="38"/>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="39"/>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="42"/>
+        <source>B/s</source>
+        <translation>B/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="42"/>
+        <source>kB/s</source>
+        <translation>kB/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="43"/>
+        <source>MB/s</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="43"/>
+        <source>GB/s</source>
+        <translation>GB/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="44"/>
+        <source>TB/s</source>
+        <translation>TB/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="64"/>
+        <source>Kbps</source>
+        <translation>kbit/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="66"/>
+        <source>Gbps</source>
+        <translation>Gbit/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="68"/>
+        <source>Mbps</source>
+        <translation>Mbit/s</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="70"/>
+        <source>bps</source>
+        <translation>bit/s</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="95"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="97"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="99"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="100"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GuiApplication</name>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="256"/>
+        <location filename="../../base/gui/theme_manager.cc" line="61"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="258"/>
+        <location filename="../../base/gui/theme_manager.cc" line="63"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="259"/>
+        <location filename="../../base/gui/theme_manager.cc" line="64"/>
         <source>Auto</source>
         <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>RouterError</name>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="20"/>
+        <source>The router rejected the request.</source>
+        <translation>Der Router hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="21"/>
+        <source>Unknown internal error.</source>
+        <translation>Unbekannter interner Fehler.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="22"/>
+        <source>Invalid entry id.</source>
+        <translation>Ungültige Eintrags-ID.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="23"/>
+        <source>Invalid data was passed.</source>
+        <translation>Es wurden ungültige Daten übergeben.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="25"/>
+        <source>A record with the specified name already exists.</source>
+        <translation>Ein Eintrag mit dem angegebenen Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="27"/>
+        <source>Record not found. The list may be out of date.</source>
+        <translation>Eintrag nicht gefunden. Die Liste ist möglicherweise veraltet.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="28"/>
+        <source>Access denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="30"/>
+        <source>The data has changed on the router. Refresh the list and try again.</source>
+        <translation>Die Daten auf dem Router haben sich geändert. Aktualisieren Sie die Liste und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="33"/>
+        <source>Connection to the router lost.</source>
+        <translation>Die Verbindung zum Router wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="35"/>
+        <source>The host with the specified ID is not online.</source>
+        <translation>Der Host mit der angegebenen ID ist nicht online.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="37"/>
+        <source>There are no relays available or the key pool is empty.</source>
+        <translation>Es sind keine Relays verfügbar oder der Schlüsselvorrat ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="39"/>
+        <source>Too many connection requests. Try again later.</source>
+        <translation>Zu viele Verbindungsanfragen. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="41"/>
+        <source>The limit on the number of records has been reached.</source>
+        <translation>Die maximale Anzahl an Einträgen ist erreicht.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="57"/>
+        <source>Unknown error type.</source>
+        <translation>Unbekannter Fehlertyp.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionType</name>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="16"/>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="18"/>
+        <source>File Transfer</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="20"/>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="22"/>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="23"/>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+</context>
+<context>
+    <name>TcpChannel</name>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="208"/>
+        <source>Violation of the communication protocol.</source>
+        <translation>Verletzung des Kommunikationsprotokolls.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="210"/>
+        <source>Wrong user name or password.</source>
+        <translation>Falscher Benutzername oder falsches Passwort.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="212"/>
+        <source>Cryptography error (message encryption or decryption failed).</source>
+        <translation>Kryptografiefehler (Ver- oder Entschlüsselung einer Nachricht fehlgeschlagen).</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="214"/>
+        <source>Specified session type is not allowed for the user.</source>
+        <translation>Der angegebene Sitzungstyp ist für den Benutzer nicht erlaubt.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="216"/>
+        <source>Version of the application you are connecting to is less than the minimum supported version.</source>
+        <translation>Die Version der Anwendung, mit der Sie sich verbinden, ist älter als die kleinste unterstützte Version.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="220"/>
+        <source>An error occurred with the network (e.g., the network cable was accidentally plugged out).</source>
+        <translation>Im Netzwerk ist ein Fehler aufgetreten (z. B. wurde das Netzwerkkabel versehentlich abgezogen).</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="224"/>
+        <source>Connection was refused by the peer (or timed out).</source>
+        <translation>Die Verbindung wurde von der Gegenstelle abgelehnt (oder hat das Zeitlimit überschritten).</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="226"/>
+        <source>Remote host closed the connection.</source>
+        <translation>Der entfernte Host hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="228"/>
+        <source>Host address was not found.</source>
+        <translation>Die Hostadresse wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="230"/>
+        <source>Socket operation timed out.</source>
+        <translation>Zeitüberschreitung bei einer Socket-Operation.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="232"/>
+        <source>Address specified is already in use and was set to be exclusive.</source>
+        <translation>Die angegebene Adresse wird bereits exklusiv verwendet.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="234"/>
+        <source>Address specified does not belong to the host.</source>
+        <translation>Die angegebene Adresse gehört nicht zu diesem Host.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="236"/>
+        <source>Proxy server requires authentication or the credentials are wrong.</source>
+        <translation>Der Proxyserver verlangt eine Anmeldung oder die Anmeldedaten sind falsch.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="238"/>
+        <source>Proxy server refused the connection or sent an invalid response.</source>
+        <translation>Der Proxyserver hat die Verbindung abgelehnt oder eine ungültige Antwort gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="240"/>
+        <source>Proxy server could not connect to the destination host.</source>
+        <translation>Der Proxyserver konnte keine Verbindung zum Zielhost herstellen.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="245"/>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 </TS>

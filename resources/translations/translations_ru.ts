@@ -2,21 +2,314 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Formatter</name>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="37"/>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="37"/>
+        <source>kB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="38"/>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="38"/>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="39"/>
+        <source>TB</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="42"/>
+        <source>B/s</source>
+        <translation>Б/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="42"/>
+        <source>kB/s</source>
+        <translation>КБ/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="43"/>
+        <source>MB/s</source>
+        <translation>МБ/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="43"/>
+        <source>GB/s</source>
+        <translation>ГБ/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="44"/>
+        <source>TB/s</source>
+        <translation>ТБ/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="64"/>
+        <source>Kbps</source>
+        <translation>Кбит/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="66"/>
+        <source>Gbps</source>
+        <translation>Гбит/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="68"/>
+        <source>Mbps</source>
+        <translation>Мбит/с</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/formatter.cc" line="70"/>
+        <source>bps</source>
+        <translation>бит/с</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="95"/>
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="97"/>
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="99"/>
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../common/text/formatter.cc" line="100"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GuiApplication</name>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="256"/>
+        <location filename="../../base/gui/theme_manager.cc" line="61"/>
         <source>Dark</source>
         <translation>Тёмная</translation>
     </message>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="258"/>
+        <location filename="../../base/gui/theme_manager.cc" line="63"/>
         <source>Light</source>
         <translation>Светлая</translation>
     </message>
     <message>
-        <location filename="../../base/gui/gui_application.cc" line="259"/>
+        <location filename="../../base/gui/theme_manager.cc" line="64"/>
         <source>Auto</source>
         <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>RouterError</name>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="20"/>
+        <source>The router rejected the request.</source>
+        <translation>Маршрутизатор отклонил запрос.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="21"/>
+        <source>Unknown internal error.</source>
+        <translation>Неизвестная внутренняя ошибка.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="22"/>
+        <source>Invalid entry id.</source>
+        <translation>Неверный идентификатор записи.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="23"/>
+        <source>Invalid data was passed.</source>
+        <translation>Переданы неверные данные.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="25"/>
+        <source>A record with the specified name already exists.</source>
+        <translation>Запись с указанным именем уже существует.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="27"/>
+        <source>Record not found. The list may be out of date.</source>
+        <translation>Запись не найдена. Возможно, список устарел.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="28"/>
+        <source>Access denied.</source>
+        <translation>Доступ запрещён.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="30"/>
+        <source>The data has changed on the router. Refresh the list and try again.</source>
+        <translation>Данные на маршрутизаторе изменились. Обновите список и повторите попытку.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="33"/>
+        <source>Connection to the router lost.</source>
+        <translation>Соединение с маршрутизатором потеряно.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="35"/>
+        <source>The host with the specified ID is not online.</source>
+        <translation>Хост с указанным ID не в сети.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="37"/>
+        <source>There are no relays available or the key pool is empty.</source>
+        <translation>Нет доступных ретрансляторов или пул ключей пуст.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="39"/>
+        <source>Too many connection requests. Try again later.</source>
+        <translation>Слишком много запросов на подключение. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="41"/>
+        <source>The limit on the number of records has been reached.</source>
+        <translation>Достигнуто ограничение на количество записей.</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/router_error_text.cc" line="57"/>
+        <source>Unknown error type.</source>
+        <translation>Неизвестный тип ошибки.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionType</name>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="16"/>
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="18"/>
+        <source>File Transfer</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="20"/>
+        <source>System Information</source>
+        <translation>Информация о системе</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="22"/>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <location filename="../../common/text/session_name.cc" line="23"/>
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+</context>
+<context>
+    <name>TcpChannel</name>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="208"/>
+        <source>Violation of the communication protocol.</source>
+        <translation>Нарушение протокола обмена данными.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="210"/>
+        <source>Wrong user name or password.</source>
+        <translation>Неверное имя пользователя или пароль.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="212"/>
+        <source>Cryptography error (message encryption or decryption failed).</source>
+        <translation>Криптографическая ошибка (не удалось зашифровать или расшифровать сообщение).</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="214"/>
+        <source>Specified session type is not allowed for the user.</source>
+        <translation>Указанный тип сеанса не разрешён для пользователя.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="216"/>
+        <source>Version of the application you are connecting to is less than the minimum supported version.</source>
+        <translation>Версия приложения, к которому вы подключаетесь, ниже минимальной поддерживаемой версии.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="220"/>
+        <source>An error occurred with the network (e.g., the network cable was accidentally plugged out).</source>
+        <translation>Произошла сетевая ошибка (например, был случайно отключён сетевой кабель).</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="224"/>
+        <source>Connection was refused by the peer (or timed out).</source>
+        <translation>Подключение отклонено удалённой стороной (или истекло время ожидания).</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="226"/>
+        <source>Remote host closed the connection.</source>
+        <translation>Удалённый хост закрыл соединение.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="228"/>
+        <source>Host address was not found.</source>
+        <translation>Адрес хоста не найден.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="230"/>
+        <source>Socket operation timed out.</source>
+        <translation>Истекло время ожидания операции сокета.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="232"/>
+        <source>Address specified is already in use and was set to be exclusive.</source>
+        <translation>Указанный адрес уже используется в монопольном режиме.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="234"/>
+        <source>Address specified does not belong to the host.</source>
+        <translation>Указанный адрес не принадлежит этому хосту.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="236"/>
+        <source>Proxy server requires authentication or the credentials are wrong.</source>
+        <translation>Прокси-сервер требует аутентификацию или учётные данные неверны.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="238"/>
+        <source>Proxy server refused the connection or sent an invalid response.</source>
+        <translation>Прокси-сервер отклонил подключение или прислал неверный ответ.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="240"/>
+        <source>Proxy server could not connect to the destination host.</source>
+        <translation>Прокси-серверу не удалось подключиться к целевому хосту.</translation>
+    </message>
+    <message>
+        <location filename="../../base/net/tcp_channel.cc" line="245"/>
+        <source>An unknown error occurred.</source>
+        <translation>Произошла неизвестная ошибка.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QThread>
@@ -35,6 +36,26 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
         QThread::msleep(1);
     }
     return true;
+}
+
+bool compileTranslation(const QByteArray& ts_text, const QString& qm_path)
+{
+    const QString ts_path = qm_path + QStringLiteral(".ts");
+    QFile ts_file(ts_path);
+    if (!ts_file.open(QFile::WriteOnly) || ts_file.write(ts_text) != ts_text.size())
+        return false;
+    ts_file.close();
+
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(FYREL_TEST_LRELEASE),
+                   {QStringLiteral("-silent"), ts_path, QStringLiteral("-qm"), qm_path});
+    return lrelease.waitForFinished(30000) && lrelease.exitStatus() == QProcess::NormalExit &&
+           lrelease.exitCode() == 0 && QFile::exists(qm_path);
+}
+
+QString builtTranslation(const QString& locale)
+{
+    return binaryDir() + QStringLiteral("/base/gui/translations_") + locale + QStringLiteral(".qm");
 }
 
 QString python3()

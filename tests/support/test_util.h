@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_TEST_UTIL_H
 #define TESTS_SUPPORT_TEST_UTIL_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
@@ -17,6 +18,13 @@ QString binaryDir();
 // Runs the Qt event loop until |condition| holds or |timeout| passes; returns the condition.
 bool waitFor(const std::function<bool()>& condition,
              std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+// Compiles |ts_text| (the XML of a Qt translation source) with lrelease into |qm_path|; true on
+// success. Lets a test load a translation of its own making.
+bool compileTranslation(const QByteArray& ts_text, const QString& qm_path);
+
+// The compiled translation of the program for |locale| ("de", "ru") in the build tree.
+QString builtTranslation(const QString& locale);
 
 // Debian's own Python, which has the reference modules the cross-checks need.
 QString python3();
