@@ -10,35 +10,26 @@
 namespace
 {
 
-#define FYREL_CREDENTIAL_COLUMNS "id, type, name, data, guid, modify_time"
+#define FYREL_CREDENTIAL_COLUMNS "id, guid, modify_time, type, name, data"
 
 constexpr SqlTableName kTable = "credentials";
 constexpr SqlText kColumns = FYREL_CREDENTIAL_COLUMNS;
 constexpr int kColumnCount = 6;
 
-// Reads a row selected as id, type, name, data, guid, modify_time. False when the sealed data
+// Reads a row selected as the columns above. False when the sealed data
 // does not open; the plain columns are filled either way.
 bool readCredential(SqlQuery& query, CredentialConfig* credential)
 {
-    credential->id = query.columnInt64(0);
-    credential->type = static_cast<CredentialConfig::Type>(query.columnInt64(1));
-    credential->name = query.columnText(2);
-    credential->guid = query.columnText(4);
-    credential->modify_time = query.columnInt64(5);
+    readRecordKeys(query, credential);
+    credential->type = static_cast<CredentialConfig::Type>(query.columnInt64(3));
+    credential->name = query.columnText(4);
 
-    if (!credential->setEncryptedData(query.columnBlob(3)))
+    if (!credential->setEncryptedData(query.columnBlob(5)))
     {
         LOG(LS_ERROR) << "Unable to read encrypted data of credential" << credential->id;
         return false;
     }
     return true;
-}
-
-void readCredentialKeys(SqlQuery& query, CredentialConfig* credential)
-{
-    credential->id = query.columnInt64(0);
-    credential->guid = query.columnText(4);
-    credential->modify_time = query.columnInt64(5);
 }
 
 }  // namespace
@@ -104,11 +95,8 @@ bool CredentialStore::add(CredentialConfig& credential)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!credential.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(credential.isValid()))
         return false;
-    }
 
     if (credential.guid.isEmpty())
         credential.guid = makeGuid();
@@ -175,11 +163,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!credential.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(credential.isValid()))
         return false;
-    }
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
@@ -238,7 +223,8 @@ bool CredentialStore::remove(qint64 id)
 Database::ReadResult CredentialStore::unsynced(QList<Unsynced>* credentials) const
 {
     return SyncRows(database_, kTable)
-        .unsynced(kColumns, kColumnCount, credentials, readCredential, readCredentialKeys);
+        .unsynced(kColumns, kColumnCount, credentials, readCredential,
+                  readRecordKeys<CredentialConfig>);
 }
 
 bool CredentialStore::storeReceived(SyncTransaction& transaction,

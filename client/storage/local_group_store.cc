@@ -12,7 +12,7 @@
 namespace
 {
 
-#define FYREL_LOCAL_GROUP_COLUMNS "id, IFNULL(parent_id, 0), name, comment, guid, modify_time"
+#define FYREL_LOCAL_GROUP_COLUMNS "id, guid, modify_time, IFNULL(parent_id, 0), name, comment"
 
 constexpr SqlTableName kTable = "local_groups";
 // The plain columns and the serialised data, for the list of unsent changes.
@@ -154,12 +154,10 @@ bool setStateBelow(SqlDatabase& db, qint64 root_id, SyncState to, SyncState from
 
 void readLocalGroup(SqlQuery& query, LocalGroupConfig* group)
 {
-    group->id = query.columnInt64(0);
-    group->parent_id = query.columnInt64(1);
-    group->name = query.columnText(2);
-    group->comment = query.columnText(3);
-    group->guid = query.columnText(4);
-    group->modify_time = query.columnInt64(5);
+    readRecordKeys(query, group);
+    group->parent_id = query.columnInt64(3);
+    group->name = query.columnText(4);
+    group->comment = query.columnText(5);
 }
 
 // The plain columns and the data of a group that is not a tombstone; false when the data does
@@ -191,11 +189,8 @@ bool LocalGroupStore::add(LocalGroupConfig& group)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!group.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(group.isValid()))
         return false;
-    }
 
     if (group.guid.isEmpty())
         group.guid = makeGuid();
@@ -220,11 +215,8 @@ bool LocalGroupStore::modify(const LocalGroupConfig& group)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!group.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(group.isValid()))
         return false;
-    }
     return moveOrModify(&group, group.id, group.parent_id);
 }
 

@@ -10,9 +10,9 @@
 namespace
 {
 
-#define FYREL_LOCAL_HOST_COLUMNS                                                  \
-    "id, IFNULL(group_id, 0), name, comment, data, create_time, modify_time, "    \
-    "connect_time, guid, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), " \
+#define FYREL_LOCAL_HOST_COLUMNS                                                     \
+    "id, guid, modify_time, IFNULL(group_id, 0), name, comment, data, create_time, " \
+    "connect_time, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), "          \
     "IFNULL(profile_id, 0)"
 
 constexpr SqlTableName kTable = "local_hosts";
@@ -23,31 +23,22 @@ constexpr int kColumnCount = 12;
 // fields are filled either way).
 bool readLocalHost(SqlQuery& query, LocalHostConfig* host)
 {
-    host->id = query.columnInt64(0);
-    host->group_id = query.columnInt64(1);
-    host->name = query.columnText(2);
-    host->comment = query.columnText(3);
-    host->create_time = query.columnInt64(5);
-    host->modify_time = query.columnInt64(6);
-    host->connect_time = query.columnInt64(7);
-    host->guid = query.columnText(8);
+    readRecordKeys(query, host);
+    host->group_id = query.columnInt64(3);
+    host->name = query.columnText(4);
+    host->comment = query.columnText(5);
+    host->create_time = query.columnInt64(7);
+    host->connect_time = query.columnInt64(8);
     host->credential_id = query.columnInt64(9);
     host->os_credential_id = query.columnInt64(10);
     host->profile_id = query.columnInt64(11);
 
-    if (!host->setEncryptedData(query.columnBlob(4)))
+    if (!host->setEncryptedData(query.columnBlob(6)))
     {
         LOG(LS_ERROR) << "Unable to read encrypted data of host" << host->id;
         return false;
     }
     return true;
-}
-
-void readLocalHostKeys(SqlQuery& query, LocalHostConfig* host)
-{
-    host->id = query.columnInt64(0);
-    host->modify_time = query.columnInt64(6);
-    host->guid = query.columnText(8);
 }
 
 bool removeHost(Database& database, qint64 id)
@@ -151,18 +142,15 @@ Database::ReadResult LocalHostStore::all(Scope scope, QList<LocalHostConfig>* ho
 Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const
 {
     return SyncRows(database_, kTable)
-        .unsynced(kColumns, kColumnCount, hosts, readLocalHost, readLocalHostKeys);
+        .unsynced(kColumns, kColumnCount, hosts, readLocalHost, readRecordKeys<LocalHostConfig>);
 }
 
 bool LocalHostStore::add(LocalHostConfig& host)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!host.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(host.isValid()))
         return false;
-    }
 
     std::optional<QByteArray> data = host.encryptedData();
     if (!data)
@@ -203,11 +191,8 @@ bool LocalHostStore::modify(LocalHostConfig& host)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!host.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(host.isValid()))
         return false;
-    }
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
@@ -218,12 +203,10 @@ bool LocalHostStore::modify(LocalHostConfig& host)
     {
         SqlQuery query(db, "SELECT data FROM local_hosts WHERE id=? AND sync_state=0");
         query.addInt64(host.id);
-        if (!stepToStoredRow(db, query, "Local host", host.id))
-            return false;
-        if (!stored.setEncryptedData(query.columnBlob(0)))
+        if (!readStoredRecord(db, query, "Local host", "host", host.id, &stored,
+                              &LocalHostConfig::setEncryptedData))
         {
-            LOG(LS_WARNING) << "Stored data of host" << host.id
-                            << "could not be read and is replaced";
+            return false;
         }
     }
 

@@ -15,7 +15,7 @@
 namespace
 {
 
-#define FYREL_PROFILE_COLUMNS "id, name, data, guid, modify_time"
+#define FYREL_PROFILE_COLUMNS "id, guid, modify_time, name, data"
 
 constexpr SqlTableName kTable = "profiles";
 constexpr SqlText kColumns = FYREL_PROFILE_COLUMNS;
@@ -23,28 +23,19 @@ constexpr int kColumnCount = 5;
 
 const QString kNilGuid = QString::fromLatin1(ProfileConfig::kDefaultGuid);
 
-// Reads a row selected as id, name, data, guid, modify_time. False when the data does not parse;
+// Reads a row selected as the columns above. False when the data does not parse;
 // the plain columns are filled either way.
 bool readProfile(SqlQuery& query, ProfileConfig* profile)
 {
-    profile->id = query.columnInt64(0);
-    profile->name = query.columnText(1);
-    profile->guid = query.columnText(3);
-    profile->modify_time = query.columnInt64(4);
+    readRecordKeys(query, profile);
+    profile->name = query.columnText(3);
 
-    if (!profile->setSerializedData(query.columnBlob(2)))
+    if (!profile->setSerializedData(query.columnBlob(4)))
     {
         LOG(LS_ERROR) << "Unable to read data of profile" << profile->id;
         return false;
     }
     return true;
-}
-
-void readProfileKeys(SqlQuery& query, ProfileConfig* profile)
-{
-    profile->id = query.columnInt64(0);
-    profile->guid = query.columnText(3);
-    profile->modify_time = query.columnInt64(4);
 }
 
 }  // namespace
@@ -53,11 +44,8 @@ bool ProfileStore::add(ProfileConfig& profile)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!profile.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(profile.isValid()))
         return false;
-    }
 
     if (profile.guid.isEmpty())
         profile.guid = makeGuid();
@@ -226,11 +214,8 @@ bool ProfileStore::modify(ProfileConfig& profile)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!profile.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(profile.isValid()))
         return false;
-    }
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
@@ -241,14 +226,10 @@ bool ProfileStore::modify(ProfileConfig& profile)
     {
         SqlQuery query(db, "SELECT data FROM profiles WHERE id=? AND sync_state=0");
         query.addInt64(profile.id);
-        if (!stepToStoredRow(db, query, "Profile", profile.id))
-            return false;
-
-        if (!stored.setSerializedData(query.columnBlob(0)))
+        if (!readStoredRecord(db, query, "Profile", "profile", profile.id, &stored,
+                              &ProfileConfig::setSerializedData))
         {
-            LOG(LS_WARNING) << "Stored data of profile" << profile.id
-                            << "could not be read and is replaced";
-            stored.extra_fields.clear();
+            return false;
         }
     }
 
@@ -310,7 +291,7 @@ bool ProfileStore::addEmptyRow(const QString& guid, qint64* id)
 Database::ReadResult ProfileStore::unsynced(QList<Unsynced>* profiles) const
 {
     return SyncRows(database_, kTable)
-        .unsynced(kColumns, kColumnCount, profiles, readProfile, readProfileKeys);
+        .unsynced(kColumns, kColumnCount, profiles, readProfile, readRecordKeys<ProfileConfig>);
 }
 
 bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConfig& profile,

@@ -88,11 +88,8 @@ bool RouterHostStore::add(const RouterHostConfig& host)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!host.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(host.isValid()))
         return false;
-    }
 
     std::optional<QByteArray> data = host.encryptedData();
     if (!data)
@@ -134,11 +131,8 @@ bool RouterHostStore::modify(const RouterHostConfig& host)
 {
     CHECK_DATABASE_VALID(database_, false);
 
-    if (!host.isValid())
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
+    if (!checkParameters(host.isValid()))
         return false;
-    }
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
@@ -150,12 +144,10 @@ bool RouterHostStore::modify(const RouterHostConfig& host)
     {
         SqlQuery query(db, "SELECT data FROM router_hosts WHERE host_id=? AND sync_state=0");
         query.addUInt64(host.host_id);
-        if (!stepToStoredRow(db, query, "Credentials of router host", host.host_id))
-            return false;
-        if (!stored.setEncryptedData(query.columnBlob(0)))
+        if (!readStoredRecord(db, query, "Credentials of router host", "router host", host.host_id,
+                              &stored, &RouterHostConfig::setEncryptedData))
         {
-            LOG(LS_WARNING) << "Stored data of router host" << host.host_id
-                            << "could not be read and is replaced";
+            return false;
         }
     }
 

@@ -7,6 +7,13 @@
 
 #include <string>
 
+bool checkParameters(bool valid)
+{
+    if (!valid)
+        LOG(LS_ERROR) << "Invalid parameters";
+    return valid;
+}
+
 bool execOrLog(SqlDatabase& db, SqlQuery& query)
 {
     if (query.exec())

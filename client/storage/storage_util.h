@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "base/sql/sql_database.h"
+#include "base/sql/sql_query.h"
 #include "client/storage/database.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 #include <functional>
 #include <type_traits>
 
-class SqlQuery;
 class SqlTransaction;
 
 // Small helpers shared by the address-book stores.
@@ -35,6 +35,9 @@ inline qint64 storageNow()
             return result;                            \
         }                                             \
     } while (false)
+
+// |valid|, logging "Invalid parameters" when it is not: the check before a record is written.
+bool checkParameters(bool valid);
 
 // Runs |query| on |db|; logs a failure.
 bool execOrLog(SqlDatabase& db, SqlQuery& query);
@@ -84,6 +87,22 @@ bool stepToStoredRow(SqlDatabase& db, SqlQuery& query, const char* what, Id id)
         default:
             return false;
     }
+}
+
+// The stored record a change starts from, so that the change keeps what the record holds that
+// this program does not know. Steps |query|, which selects the data of the live row |id| as its
+// first column, and opens the data into |stored| with |open|. False when the row is not there
+// (logged as "<what> <id> not found") or the step fails; data that does not open is logged (as
+// the data of "<data_of> <id>") and replaced.
+template <class Config, class Id>
+bool readStoredRecord(SqlDatabase& db, SqlQuery& query, const char* what, const char* data_of,
+                      Id id, Config* stored, bool (Config::*open)(const QByteArray&))
+{
+    if (!stepToStoredRow(db, query, what, id))
+        return false;
+    if (!(stored->*open)(query.columnBlob(0)))
+        LOG(LS_WARNING) << "Stored data of" << data_of << id << "could not be read and is replaced";
+    return true;
 }
 
 // Steps through every row of |query| and calls |row| on each. INCOMPLETE when |row| gave false

@@ -13,12 +13,7 @@ bool SyncRows::checkReceived(const SyncTransaction& transaction, bool valid, qin
         LOG(LS_ERROR) << "The transaction is not active";
         return false;
     }
-    if (!valid || revision < 1)
-    {
-        LOG(LS_ERROR) << "Invalid parameters";
-        return false;
-    }
-    return true;
+    return checkParameters(valid && revision >= 1);
 }
 
 Database::FindResult SyncRows::findRowIdByGuid(const QString& guid, qint64* id) const

@@ -1,6 +1,7 @@
 #ifndef CLIENT_STORAGE_SYNC_ROWS_H
 #define CLIENT_STORAGE_SYNC_ROWS_H
 
+#include "base/sql/sql_query.h"
 #include "client/storage/database.h"
 #include "client/storage/storage_util.h"
 #include "client/storage/sync_state.h"
@@ -11,8 +12,17 @@
 #include <functional>
 #include <type_traits>
 
-class SqlQuery;
 class SyncTransaction;
+
+// Reads the columns that a query of a guid-keyed record starts with: id, guid, modify_time. All a
+// tombstone keeps of its record.
+template <class Config>
+void readRecordKeys(SqlQuery& query, Config* config)
+{
+    config->id = query.columnInt64(0);
+    config->guid = query.columnText(1);
+    config->modify_time = query.columnInt64(2);
+}
 
 // The synchronisation columns every address-book table has (sync_revision, sync_dirty,
 // sync_state) and the row operations the stores run on them alike: the empty rows that stand in
