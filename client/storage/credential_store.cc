@@ -32,63 +32,72 @@ bool readCredential(SqlQuery& query, CredentialConfig* credential)
     return true;
 }
 
+// Writes a record received with |revision| into row |id|, or into a new row when |id| is 0.
+bool writeReceived(SqlDatabase& db, const CredentialConfig& credential, qint64 revision, qint64 id)
+{
+    std::optional<QByteArray> data = credential.encryptedData();
+    if (!data)
+        return false;
+
+    if (id == 0)
+    {
+        SqlQuery query(db,
+                       "INSERT INTO credentials (id, type, name, data, guid, modify_time, "
+                       "sync_revision) VALUES (NULL, ?, ?, ?, ?, ?, ?)");
+        query.addInt64(static_cast<int>(credential.type))
+            .addText(credential.name)
+            .addBlob(*data)
+            .addText(credential.guid)
+            .addInt64(credential.modify_time)
+            .addInt64(revision);
+        return execOrLog(db, query);
+    }
+
+    SqlQuery query(db,
+                   "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, sync_revision=?, "
+                   "sync_dirty=0, sync_state=0 WHERE id=?");
+    query.addInt64(static_cast<int>(credential.type))
+        .addText(credential.name)
+        .addBlob(*data)
+        .addInt64(credential.modify_time)
+        .addInt64(revision)
+        .addInt64(id);
+    return execOrLog(db, query);
+}
+
 }  // namespace
 
 Database::ReadResult CredentialStore::list(QList<CredentialConfig>* credentials,
                                            std::optional<CredentialConfig::Type> type) const
 {
-    CHECK(credentials);
-    credentials->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, type ? "SELECT " FYREL_CREDENTIAL_COLUMNS
-                              " FROM credentials "
-                              "WHERE sync_state=0 AND type=? ORDER BY casefold(name)"
-                            : "SELECT " FYREL_CREDENTIAL_COLUMNS
-                              " FROM credentials "
-                              "WHERE sync_state=0 ORDER BY casefold(name)");
-    if (type)
-        query.addInt64(static_cast<int>(*type));
-    return readRows(db, query, credentials, readCredential);
+    if (!type)
+    {
+        return listRecords(database_,
+                           "SELECT " FYREL_CREDENTIAL_COLUMNS
+                           " FROM credentials WHERE sync_state=0 ORDER BY casefold(name)",
+                           credentials, readCredential);
+    }
+    return listRecords(database_,
+                       "SELECT " FYREL_CREDENTIAL_COLUMNS
+                       " FROM credentials WHERE sync_state=0 AND type=? ORDER BY casefold(name)",
+                       credentials, readCredential, static_cast<qint64>(*type));
 }
 
 Database::FindResult CredentialStore::find(qint64 id, CredentialConfig* credential) const
 {
-    CHECK(credential);
-    *credential = CredentialConfig();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_CREDENTIAL_COLUMNS
-                       " FROM credentials "
-                       "WHERE id=? AND sync_state=0");
-    query.addInt64(id);
-    const Database::FindResult result = readOneRow(db, query, credential, readCredential);
-    if (result == Database::FindResult::UNREADABLE)
-        LOG(LS_ERROR) << "Unable to read the data of credentials" << id;
-    return result;
+    return findRecord(database_,
+                      "SELECT " FYREL_CREDENTIAL_COLUMNS
+                      " FROM credentials WHERE id=? AND sync_state=0",
+                      id, "the data of credentials", credential, readCredential);
 }
 
 Database::FindResult CredentialStore::findByGuid(const QString& guid,
                                                  CredentialConfig* credential) const
 {
-    CHECK(credential);
-    *credential = CredentialConfig();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    if (guid.isEmpty())
-        return Database::FindResult::NOT_FOUND;
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_CREDENTIAL_COLUMNS
-                       " FROM credentials "
-                       "WHERE guid=? AND sync_state=0");
-    query.addText(guid);
-    const Database::FindResult result = readOneRow(db, query, credential, readCredential);
-    if (result == Database::FindResult::UNREADABLE)
-        LOG(LS_ERROR) << "Unable to read the data of credentials with guid" << guid;
-    return result;
+    return findRecord(database_,
+                      "SELECT " FYREL_CREDENTIAL_COLUMNS
+                      " FROM credentials WHERE guid=? AND sync_state=0",
+                      guid, "the data of credentials with guid", credential, readCredential);
 }
 
 bool CredentialStore::add(CredentialConfig& credential)
@@ -230,49 +239,11 @@ Database::ReadResult CredentialStore::unsynced(QList<Unsynced>* credentials) con
 bool CredentialStore::storeReceived(SyncTransaction& transaction,
                                     const CredentialConfig& credential, qint64 revision)
 {
-    if (!SyncRows::checkReceived(transaction, credential.isValid() && !credential.guid.isEmpty(),
-                                 revision))
-    {
-        return false;
-    }
-
-    std::optional<QByteArray> data = credential.encryptedData();
-    if (!data)
-        return false;
-
-    SqlDatabase& db = database_.db();
-    qint64 id = 0;
-    const SyncRows::Received received =
-        SyncRows(database_, kTable).findReceivedRow(credential.guid, revision, &id);
-    if (received == SyncRows::Received::FAILED)
-        return false;
-    if (received == SyncRows::Received::UNCHANGED)
-        return true;
-
-    if (received == SyncRows::Received::NEW)
-    {
-        SqlQuery query(db,
-                       "INSERT INTO credentials (id, type, name, data, guid, modify_time, "
-                       "sync_revision) VALUES (NULL, ?, ?, ?, ?, ?, ?)");
-        query.addInt64(static_cast<int>(credential.type))
-            .addText(credential.name)
-            .addBlob(*data)
-            .addText(credential.guid)
-            .addInt64(credential.modify_time)
-            .addInt64(revision);
-        return execOrLog(db, query);
-    }
-
-    SqlQuery query(db,
-                   "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, sync_revision=?, "
-                   "sync_dirty=0, sync_state=0 WHERE id=?");
-    query.addInt64(static_cast<int>(credential.type))
-        .addText(credential.name)
-        .addBlob(*data)
-        .addInt64(credential.modify_time)
-        .addInt64(revision)
-        .addInt64(id);
-    return execOrLog(db, query);
+    return SyncRows(database_, kTable)
+        .storeReceived(transaction, credential.isValid() && !credential.guid.isEmpty(),
+                       credential.guid, revision,
+                       [this, &credential, revision](qint64 id)
+                       { return writeReceived(database_.db(), credential, revision, id); });
 }
 
 bool CredentialStore::addEmptyRow(const QString& guid, qint64* id)

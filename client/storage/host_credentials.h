@@ -2,12 +2,11 @@
 #define CLIENT_STORAGE_HOST_CREDENTIALS_H
 
 #include "base/crypto/secure_string.h"
+#include "client/storage/database.h"
 
 #include <QString>
 
 #include <optional>
-
-class Database;
 
 // The credentials to offer when connecting to a host. A plain value.
 struct HostCredentials
@@ -22,5 +21,17 @@ struct HostCredentials
 std::optional<HostCredentials> resolveHostCredentials(Database& database, qint64 credential_id,
                                                       const QString& username,
                                                       const SecureString& password);
+
+// The credentials of |host|, a host entry looked up with the result |found|; nullopt unless it
+// was FOUND.
+template <class HostRecord>
+std::optional<HostCredentials> resolveHostCredentials(Database& database,
+                                                      Database::FindResult found,
+                                                      const HostRecord& host)
+{
+    if (found != Database::FindResult::FOUND)
+        return std::nullopt;
+    return resolveHostCredentials(database, host.credential_id, host.username, host.password);
+}
 
 #endif  // CLIENT_STORAGE_HOST_CREDENTIALS_H

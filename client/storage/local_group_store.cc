@@ -252,13 +252,8 @@ bool LocalGroupStore::moveOrModify(const LocalGroupConfig* group, qint64 id, qin
     if (group)
         query.addText(group->name).addText(group->comment);
     query.addInt64(storageNow()).addInt64(id);
-    if (!execOrLog(db, query))
+    if (!execOnStoredRow(db, query, "Local group", id))
         return false;
-    if (db.changes() == 0)
-    {
-        LOG(LS_ERROR) << "Local group" << id << "not found";
-        return false;
-    }
 
     return commitTransaction(transaction);
 }

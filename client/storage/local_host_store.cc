@@ -49,45 +49,113 @@ bool removeHost(Database& database, qint64 id)
                    "os_credential_id=NULL, profile_id=NULL");
 }
 
+// Writes a record received with |revision| into row |id|, or into a new row when |id| is 0.
+bool writeReceived(Database& database, const LocalHostConfig& host, qint64 revision, qint64 id)
+{
+    SqlDatabase& db = database.db();
+    std::optional<QByteArray> data = host.encryptedData();
+    if (!data)
+        return false;
+
+    SyncState group_state = SyncState::LIVE;
+    if (host.group_id > 0)
+    {
+        SqlQuery query(db, "SELECT sync_state FROM local_groups WHERE id=?");
+        query.addInt64(host.group_id);
+        if (query.next() != SqlQuery::ROW)
+        {
+            LOG(LS_ERROR) << "Unable to read group" << host.group_id
+                          << "of the received host:" << db.lastError();
+            return false;
+        }
+        group_state = static_cast<SyncState>(query.columnInt64(0));
+    }
+
+    const SyncState state = (group_state == SyncState::EMPTY || group_state == SyncState::WAITING)
+                                ? SyncState::WAITING
+                                : SyncState::LIVE;
+
+    if (id > 0)
+    {
+        SqlQuery query(db,
+                       "UPDATE local_hosts SET group_id=NULLIF(?, 0), name=?, comment=?, data=?, "
+                       "create_time=?, modify_time=?, credential_id=NULLIF(?, 0), "
+                       "os_credential_id=NULLIF(?, 0), profile_id=NULLIF(?, 0), sync_revision=?, "
+                       "sync_dirty=0, sync_state=? WHERE id=?");
+        query.addInt64(host.group_id)
+            .addText(host.name)
+            .addText(host.comment)
+            .addBlob(*data)
+            .addInt64(host.create_time)
+            .addInt64(host.modify_time)
+            .addInt64(host.credential_id)
+            .addInt64(host.os_credential_id)
+            .addInt64(host.profile_id)
+            .addInt64(revision)
+            .addInt64(sqlValue(state))
+            .addInt64(id);
+        if (!execOrLog(db, query))
+            return false;
+    }
+    else
+    {
+        SqlQuery query(db,
+                       "INSERT INTO local_hosts (id, group_id, name, comment, data, create_time, "
+                       "modify_time, guid, credential_id, os_credential_id, profile_id, "
+                       "sync_revision, sync_state) VALUES (NULL, NULLIF(?, 0), ?, ?, ?, ?, ?, ?, "
+                       "NULLIF(?, 0), NULLIF(?, 0), NULLIF(?, 0), ?, ?)");
+        query.addInt64(host.group_id)
+            .addText(host.name)
+            .addText(host.comment)
+            .addBlob(*data)
+            .addInt64(host.create_time)
+            .addInt64(host.modify_time)
+            .addText(host.guid)
+            .addInt64(host.credential_id)
+            .addInt64(host.os_credential_id)
+            .addInt64(host.profile_id)
+            .addInt64(revision)
+            .addInt64(sqlValue(state));
+        if (!execOrLog(db, query))
+            return false;
+        id = db.lastInsertRowId();
+    }
+
+    if (group_state == SyncState::REMOVED)
+    {
+        LOG(LS_INFO) << "Received host" << id
+                     << "lies in a group removed on the device and is removed too";
+        return removeHost(database, id);
+    }
+    if (state == SyncState::WAITING)
+        LOG(LS_INFO) << "Received host" << id << "waits for group" << host.group_id;
+    return true;
+}
+
 }  // namespace
 
 Database::FindResult LocalHostStore::find(qint64 id, LocalHostConfig* host) const
 {
-    CHECK(host);
-    *host = LocalHostConfig();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(
-        db, "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE id=? AND sync_state=0");
-    query.addInt64(id);
-    const Database::FindResult result = readOneRow(db, query, host, readLocalHost);
-    if (result == Database::FindResult::UNREADABLE)
-        LOG(LS_ERROR) << "Unable to read the data of host" << id;
-    return result;
+    return findRecord(database_,
+                      "SELECT " FYREL_LOCAL_HOST_COLUMNS
+                      " FROM local_hosts WHERE id=? AND sync_state=0",
+                      id, "the data of host", host, readLocalHost);
 }
 
 std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const
 {
     LocalHostConfig host;
-    if (find(id, &host) != Database::FindResult::FOUND)
-        return std::nullopt;
-
-    return resolveHostCredentials(database_, host.credential_id, host.username, host.password);
+    const Database::FindResult found = find(id, &host);
+    return resolveHostCredentials(database_, found, host);
 }
 
 Database::ReadResult LocalHostStore::list(qint64 group_id, QList<LocalHostConfig>* hosts) const
 {
-    CHECK(hosts);
-    hosts->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS
-                       " FROM local_hosts WHERE group_id IS NULLIF(?, 0) AND sync_state=0 ORDER BY "
-                       "casefold(name)");
-    query.addInt64(group_id);
-    return readRows(db, query, hosts, readLocalHost);
+    return listRecords(database_,
+                       "SELECT " FYREL_LOCAL_HOST_COLUMNS
+                       " FROM local_hosts WHERE group_id IS NULLIF(?, 0) AND sync_state=0 ORDER "
+                       "BY casefold(name)",
+                       hosts, readLocalHost, group_id);
 }
 
 Database::ReadResult LocalHostStore::search(const QString& text,
@@ -127,16 +195,11 @@ Database::ReadResult LocalHostStore::search(const QString& text,
 
 Database::ReadResult LocalHostStore::all(Scope scope, QList<LocalHostConfig>* hosts) const
 {
-    CHECK(hosts);
-    hosts->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS
-                       " FROM local_hosts WHERE sync_state=0 OR sync_state=?");
-    query.addInt64(
+    return listRecords(
+        database_,
+        "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE sync_state=0 OR sync_state=?",
+        hosts, readLocalHost,
         sqlValue(scope == Scope::LIVE_AND_WAITING ? SyncState::WAITING : SyncState::LIVE));
-    return readRows(db, query, hosts, readLocalHost);
 }
 
 Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const
@@ -244,14 +307,7 @@ bool LocalHostStore::move(qint64 id, qint64 group_id)
                    "UPDATE local_hosts SET group_id=NULLIF(?, 0), modify_time=?, "
                    "sync_dirty=sync_dirty+1 WHERE id=? AND sync_state=0");
     query.addInt64(group_id).addInt64(storageNow()).addInt64(id);
-    if (!execOrLog(db, query))
-        return false;
-    if (db.changes() == 0)
-    {
-        LOG(LS_ERROR) << "Local host" << id << "not found";
-        return false;
-    }
-    return true;
+    return execOnStoredRow(db, query, "Local host", id);
 }
 
 bool LocalHostStore::setConnectTime(qint64 id, qint64 time)
@@ -291,93 +347,8 @@ bool LocalHostStore::remove(qint64 id)
 bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHostConfig& host,
                                    qint64 revision)
 {
-    if (!SyncRows::checkReceived(transaction, host.isValid() && !host.guid.isEmpty(), revision))
-        return false;
-
-    std::optional<QByteArray> data = host.encryptedData();
-    if (!data)
-        return false;
-
-    SqlDatabase& db = database_.db();
-    qint64 id = 0;
-    const SyncRows::Received received =
-        SyncRows(database_, kTable).findReceivedRow(host.guid, revision, &id);
-    if (received == SyncRows::Received::FAILED)
-        return false;
-    if (received == SyncRows::Received::UNCHANGED)
-        return true;
-
-    SyncState group_state = SyncState::LIVE;
-    if (host.group_id > 0)
-    {
-        SqlQuery query(db, "SELECT sync_state FROM local_groups WHERE id=?");
-        query.addInt64(host.group_id);
-        if (query.next() != SqlQuery::ROW)
-        {
-            LOG(LS_ERROR) << "Unable to read group" << host.group_id
-                          << "of the received host:" << db.lastError();
-            return false;
-        }
-        group_state = static_cast<SyncState>(query.columnInt64(0));
-    }
-
-    const SyncState state = (group_state == SyncState::EMPTY || group_state == SyncState::WAITING)
-                                ? SyncState::WAITING
-                                : SyncState::LIVE;
-
-    if (received == SyncRows::Received::CHANGED)
-    {
-        SqlQuery query(db,
-                       "UPDATE local_hosts SET group_id=NULLIF(?, 0), name=?, comment=?, data=?, "
-                       "create_time=?, modify_time=?, credential_id=NULLIF(?, 0), "
-                       "os_credential_id=NULLIF(?, 0), profile_id=NULLIF(?, 0), sync_revision=?, "
-                       "sync_dirty=0, sync_state=? WHERE id=?");
-        query.addInt64(host.group_id)
-            .addText(host.name)
-            .addText(host.comment)
-            .addBlob(*data)
-            .addInt64(host.create_time)
-            .addInt64(host.modify_time)
-            .addInt64(host.credential_id)
-            .addInt64(host.os_credential_id)
-            .addInt64(host.profile_id)
-            .addInt64(revision)
-            .addInt64(sqlValue(state))
-            .addInt64(id);
-        if (!execOrLog(db, query))
-            return false;
-    }
-    else
-    {
-        SqlQuery query(db,
-                       "INSERT INTO local_hosts (id, group_id, name, comment, data, create_time, "
-                       "modify_time, guid, credential_id, os_credential_id, profile_id, "
-                       "sync_revision, sync_state) VALUES (NULL, NULLIF(?, 0), ?, ?, ?, ?, ?, ?, "
-                       "NULLIF(?, 0), NULLIF(?, 0), NULLIF(?, 0), ?, ?)");
-        query.addInt64(host.group_id)
-            .addText(host.name)
-            .addText(host.comment)
-            .addBlob(*data)
-            .addInt64(host.create_time)
-            .addInt64(host.modify_time)
-            .addText(host.guid)
-            .addInt64(host.credential_id)
-            .addInt64(host.os_credential_id)
-            .addInt64(host.profile_id)
-            .addInt64(revision)
-            .addInt64(sqlValue(state));
-        if (!execOrLog(db, query))
-            return false;
-        id = db.lastInsertRowId();
-    }
-
-    if (group_state == SyncState::REMOVED)
-    {
-        LOG(LS_INFO) << "Received host" << id
-                     << "lies in a group removed on the device and is removed too";
-        return removeHost(database_, id);
-    }
-    if (state == SyncState::WAITING)
-        LOG(LS_INFO) << "Received host" << id << "waits for group" << host.group_id;
-    return true;
+    return SyncRows(database_, kTable)
+        .storeReceived(transaction, host.isValid() && !host.guid.isEmpty(), host.guid, revision,
+                       [this, &host, revision](qint64 id)
+                       { return writeReceived(database_, host, revision, id); });
 }

@@ -38,6 +38,33 @@ bool readProfile(SqlQuery& query, ProfileConfig* profile)
     return true;
 }
 
+// Writes a record received with |revision| into row |id|, or into a new row when |id| is 0.
+bool writeReceived(SqlDatabase& db, const ProfileConfig& profile, qint64 revision, qint64 id)
+{
+    if (id == 0)
+    {
+        SqlQuery query(db,
+                       "INSERT INTO profiles (id, name, data, guid, modify_time, sync_revision) "
+                       "VALUES (NULL, ?, ?, ?, ?, ?)");
+        query.addText(profile.name)
+            .addBlob(profile.serializedData())
+            .addText(profile.guid)
+            .addInt64(profile.modify_time)
+            .addInt64(revision);
+        return execOrLog(db, query);
+    }
+
+    SqlQuery query(db,
+                   "UPDATE profiles SET name=?, data=?, modify_time=?, sync_revision=?, "
+                   "sync_dirty=0, sync_state=0 WHERE id=?");
+    query.addText(profile.name)
+        .addBlob(profile.serializedData())
+        .addInt64(profile.modify_time)
+        .addInt64(revision)
+        .addInt64(id);
+    return execOrLog(db, query);
+}
+
 }  // namespace
 
 bool ProfileStore::add(ProfileConfig& profile)
@@ -127,53 +154,24 @@ bool ProfileStore::ensureDefaultProfile()
 
 Database::FindResult ProfileStore::find(qint64 id, ProfileConfig* profile) const
 {
-    CHECK(profile);
-    *profile = ProfileConfig();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_PROFILE_COLUMNS
-                       " FROM profiles "
-                       "WHERE id=? AND sync_state=0");
-    query.addInt64(id);
-    const Database::FindResult result = readOneRow(db, query, profile, readProfile);
-    if (result == Database::FindResult::UNREADABLE)
-        LOG(LS_ERROR) << "Unable to read the data of profile" << id;
-    return result;
+    return findRecord(database_,
+                      "SELECT " FYREL_PROFILE_COLUMNS " FROM profiles WHERE id=? AND sync_state=0",
+                      id, "the data of profile", profile, readProfile);
 }
 
 Database::FindResult ProfileStore::findByGuid(const QString& guid, ProfileConfig* profile) const
 {
-    CHECK(profile);
-    *profile = ProfileConfig();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    if (guid.isEmpty())
-        return Database::FindResult::NOT_FOUND;
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_PROFILE_COLUMNS
-                       " FROM profiles "
-                       "WHERE guid=? AND sync_state=0");
-    query.addText(guid);
-    const Database::FindResult result = readOneRow(db, query, profile, readProfile);
-    if (result == Database::FindResult::UNREADABLE)
-        LOG(LS_ERROR) << "Unable to read the data of profile with guid" << guid;
-    return result;
+    return findRecord(
+        database_, "SELECT " FYREL_PROFILE_COLUMNS " FROM profiles WHERE guid=? AND sync_state=0",
+        guid, "the data of profile with guid", profile, readProfile);
 }
 
 Database::ReadResult ProfileStore::list(QList<ProfileConfig>* profiles) const
 {
-    CHECK(profiles);
-    profiles->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_PROFILE_COLUMNS
-                       " FROM profiles WHERE sync_state=0 "
-                       "ORDER BY guid<>?, casefold(name)");
-    query.addText(kNilGuid);
-    return readRows(db, query, profiles, readProfile);
+    return listRecords(database_,
+                       "SELECT " FYREL_PROFILE_COLUMNS
+                       " FROM profiles WHERE sync_state=0 ORDER BY guid<>?, casefold(name)",
+                       profiles, readProfile, kNilGuid);
 }
 
 ProfileConfig ProfileStore::defaultProfile() const
@@ -297,43 +295,11 @@ Database::ReadResult ProfileStore::unsynced(QList<Unsynced>* profiles) const
 bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConfig& profile,
                                  qint64 revision)
 {
-    if (!SyncRows::checkReceived(transaction, profile.isValid() && !profile.guid.isEmpty(),
-                                 revision))
-    {
-        return false;
-    }
-
-    SqlDatabase& db = database_.db();
-    qint64 id = 0;
-    const SyncRows::Received received =
-        SyncRows(database_, kTable).findReceivedRow(profile.guid, revision, &id);
-    if (received == SyncRows::Received::FAILED)
-        return false;
-    if (received == SyncRows::Received::UNCHANGED)
-        return true;
-
-    if (received == SyncRows::Received::NEW)
-    {
-        SqlQuery query(db,
-                       "INSERT INTO profiles (id, name, data, guid, modify_time, sync_revision) "
-                       "VALUES (NULL, ?, ?, ?, ?, ?)");
-        query.addText(profile.name)
-            .addBlob(profile.serializedData())
-            .addText(profile.guid)
-            .addInt64(profile.modify_time)
-            .addInt64(revision);
-        return execOrLog(db, query);
-    }
-
-    SqlQuery query(db,
-                   "UPDATE profiles SET name=?, data=?, modify_time=?, sync_revision=?, "
-                   "sync_dirty=0, sync_state=0 WHERE id=?");
-    query.addText(profile.name)
-        .addBlob(profile.serializedData())
-        .addInt64(profile.modify_time)
-        .addInt64(revision)
-        .addInt64(id);
-    return execOrLog(db, query);
+    return SyncRows(database_, kTable)
+        .storeReceived(transaction, profile.isValid() && !profile.guid.isEmpty(), profile.guid,
+                       revision,
+                       [this, &profile, revision](qint64 id)
+                       { return writeReceived(database_.db(), profile, revision, id); });
 }
 
 ProfileConfig ProfileStore::hostProfile(const HostConfig& host) const

@@ -44,38 +44,24 @@ void readRouterHostKeys(SqlQuery& query, RouterHostConfig* host)
 
 Database::FindResult RouterHostStore::find(uint64_t host_id, RouterHostConfig* host) const
 {
-    CHECK(host);
-    *host = RouterHostConfig();
-    CHECK_DATABASE_VALID(database_, Database::FindResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_ROUTER_HOST_COLUMNS
-                       " FROM router_hosts WHERE host_id=? AND sync_state=0");
-    query.addUInt64(host_id);
-    const Database::FindResult result = readOneRow(db, query, host, readRouterHost);
-    if (result == Database::FindResult::UNREADABLE)
-        LOG(LS_ERROR) << "Unable to read the credentials of host" << host_id;
-    return result;
+    return findRecord(database_,
+                      "SELECT " FYREL_ROUTER_HOST_COLUMNS
+                      " FROM router_hosts WHERE host_id=? AND sync_state=0",
+                      host_id, "the credentials of host", host, readRouterHost);
 }
 
 std::optional<HostCredentials> RouterHostStore::credentials(uint64_t host_id) const
 {
     RouterHostConfig host;
-    if (find(host_id, &host) != Database::FindResult::FOUND)
-        return std::nullopt;
-
-    return resolveHostCredentials(database_, host.credential_id, host.username, host.password);
+    const Database::FindResult found = find(host_id, &host);
+    return resolveHostCredentials(database_, found, host);
 }
 
 Database::ReadResult RouterHostStore::list(QList<RouterHostConfig>* hosts) const
 {
-    CHECK(hosts);
-    hosts->clear();
-    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_ROUTER_HOST_COLUMNS " FROM router_hosts WHERE sync_state=0");
-    return readRows(db, query, hosts, readRouterHost);
+    return listRecords(database_,
+                       "SELECT " FYREL_ROUTER_HOST_COLUMNS " FROM router_hosts WHERE sync_state=0",
+                       hosts, readRouterHost);
 }
 
 Database::ReadResult RouterHostStore::unsynced(QList<Unsynced>* hosts) const
@@ -237,14 +223,7 @@ bool RouterHostStore::updateCheckTime(uint64_t host_id)
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "UPDATE router_hosts SET check_time=? WHERE host_id=? AND sync_state=0");
     query.addInt64(storageNow()).addUInt64(host_id);
-    if (!execOrLog(db, query))
-        return false;
-    if (db.changes() == 0)
-    {
-        LOG(LS_ERROR) << "Credentials of router host" << host_id << "not found";
-        return false;
-    }
-    return true;
+    return execOnStoredRow(db, query, "Credentials of router host", host_id);
 }
 
 bool RouterHostStore::outdated(QList<unsigned long long>* host_ids) const

@@ -89,6 +89,19 @@ bool stepToStoredRow(SqlDatabase& db, SqlQuery& query, const char* what, Id id)
     }
 }
 
+// Runs |query|, which changes the live row |id|: false when it fails (logged) or there is no such
+// row (logged as "<what> <id> not found").
+template <class Id>
+bool execOnStoredRow(SqlDatabase& db, SqlQuery& query, const char* what, Id id)
+{
+    if (!execOrLog(db, query))
+        return false;
+    if (db.changes() != 0)
+        return true;
+    LOG(LS_ERROR) << what << id << "not found";
+    return false;
+}
+
 // The stored record a change starts from, so that the change keeps what the record holds that
 // this program does not know. Steps |query|, which selects the data of the live row |id| as its
 // first column, and opens the data into |stored| with |open|. False when the row is not there
@@ -136,6 +149,65 @@ Database::FindResult readOneRow(SqlDatabase& db, SqlQuery& query, Config* config
     if (found != Database::FindResult::FOUND)
         return found;
     return read(query, config) ? Database::FindResult::FOUND : Database::FindResult::UNREADABLE;
+}
+
+inline void bindValue(SqlQuery& query, qint64 value)
+{
+    query.addInt64(value);
+}
+
+inline void bindValue(SqlQuery& query, uint64_t value)
+{
+    query.addUInt64(value);
+}
+
+inline void bindValue(SqlQuery& query, const QString& value)
+{
+    query.addText(value);
+}
+
+// The record |sql| selects with |key|, read by |read| into |config|, which is reset first. An
+// empty guid names no record. A record that does not read whole is UNREADABLE, logged as
+// "Unable to read <what> <key>".
+template <class Config, class Key>
+Database::FindResult findRecord(Database& database, const char* sql, const Key& key,
+                                const char* what, Config* config,
+                                std::type_identity_t<bool (*)(SqlQuery&, Config*)> read)
+{
+    CHECK(config);
+    *config = Config();
+    CHECK_DATABASE_VALID(database, Database::FindResult::FAILED);
+
+    if constexpr (std::is_same_v<Key, QString>)
+    {
+        if (key.isEmpty())
+            return Database::FindResult::NOT_FOUND;
+    }
+
+    SqlDatabase& db = database.db();
+    SqlQuery query(db, sql);
+    bindValue(query, key);
+    const Database::FindResult result = readOneRow(db, query, config, read);
+    if (result == Database::FindResult::UNREADABLE)
+        LOG(LS_ERROR) << "Unable to read" << what << key;
+    return result;
+}
+
+// Every record |sql| selects with |values| bound in order, read by |read| into |list|, which is
+// cleared first.
+template <class Config, class... Values>
+Database::ReadResult listRecords(Database& database, const char* sql, QList<Config>* list,
+                                 std::type_identity_t<bool (*)(SqlQuery&, Config*)> read,
+                                 const Values&... values)
+{
+    CHECK(list);
+    list->clear();
+    CHECK_DATABASE_VALID(database, Database::ReadResult::FAILED);
+
+    SqlDatabase& db = database.db();
+    SqlQuery query(db, sql);
+    (bindValue(query, values), ...);
+    return readRows(db, query, list, read);
 }
 
 // The row id of the row of |table| with |guid| (any sync state); *id is 0 unless FOUND.

@@ -74,15 +74,19 @@ bool SyncRows::removeRow(qint64 id, SqlText cleared, const QString* except_guid,
     return true;
 }
 
-SyncRows::Received SyncRows::findReceivedRow(const QString& guid, qint64 revision, qint64* id) const
+bool SyncRows::storeReceived(const SyncTransaction& transaction, bool valid, const QString& guid,
+                             qint64 revision, const std::function<bool(qint64 id)>& write)
 {
-    CHECK(id);
+    if (!checkReceived(transaction, valid, revision))
+        return false;
+
+    qint64 id = 0;
     qint64 stored_revision = 0;
-    if (!lookupRevisionByGuid(database_.db(), table_, guid, id, &stored_revision))
-        return Received::FAILED;
-    if (*id < 1)
-        return Received::NEW;
-    return stored_revision == revision ? Received::UNCHANGED : Received::CHANGED;
+    if (!lookupRevisionByGuid(database_.db(), table_, guid, &id, &stored_revision))
+        return false;
+    if (id > 0 && stored_revision == revision)
+        return true;
+    return write(id > 0 ? id : 0);
 }
 
 Database::ReadResult SyncRows::forEachUnsynced(SqlText columns, int column_count,

@@ -32,15 +32,6 @@ void readRecordKeys(SqlQuery& query, Config* config)
 class SyncRows
 {
 public:
-    // Where a received record goes.
-    enum class Received
-    {
-        NEW,        // No row has its guid: insert it.
-        CHANGED,    // A row has it at another revision: overwrite that row.
-        UNCHANGED,  // The row already holds this revision: nothing to write.
-        FAILED      // The lookup failed (logged).
-    };
-
     SyncRows(Database& database, SqlTableName table) : database_(database), table_(table) {}
 
     // Refuses (logged) a received record when |transaction| is not open or the record is not
@@ -60,8 +51,11 @@ public:
     bool removeRow(qint64 id, SqlText cleared, const QString* except_guid = nullptr,
                    int* changed = nullptr);
 
-    // The row a record received with |revision| lands on: *id is its row id, 0 when NEW.
-    Received findReceivedRow(const QString& guid, qint64 revision, qint64* id) const;
+    // Stores a record received with |revision| under |guid| inside |transaction|, once it passed
+    // checkReceived: |write| gets the row id of the record's row, or 0 when there is none yet.
+    // Nothing is written when the row already holds this revision.
+    bool storeReceived(const SyncTransaction& transaction, bool valid, const QString& guid,
+                       qint64 revision, const std::function<bool(qint64 id)>& write);
 
     // Every row with unsent changes. |columns| are the record's columns as |read| reads them
     // (|column_count| of them); a tombstone is read by |read_keys| instead, which fills only what
