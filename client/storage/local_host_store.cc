@@ -312,24 +312,16 @@ bool LocalHostStore::move(qint64 id, qint64 group_id)
 
 bool LocalHostStore::setConnectTime(qint64 id, qint64 time)
 {
-    CHECK_DATABASE_VALID(database_, false);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db, "UPDATE local_hosts SET connect_time=? WHERE id=? AND sync_state=0");
-    query.addInt64(time).addInt64(id);
-    return execOrLog(db, query);
+    return execStatement(
+        database_, "UPDATE local_hosts SET connect_time=? WHERE id=? AND sync_state=0", time, id);
 }
 
 bool LocalHostStore::setOsCredentialId(qint64 id, qint64 os_credential_id)
 {
-    CHECK_DATABASE_VALID(database_, false);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "UPDATE local_hosts SET os_credential_id=NULLIF(?, 0), sync_dirty=sync_dirty+1 "
-                   "WHERE id=? AND sync_state=0");
-    query.addInt64(os_credential_id).addInt64(id);
-    return execOrLog(db, query);
+    return execStatement(database_,
+                         "UPDATE local_hosts SET os_credential_id=NULLIF(?, 0), "
+                         "sync_dirty=sync_dirty+1 WHERE id=? AND sync_state=0",
+                         os_credential_id, id);
 }
 
 bool LocalHostStore::remove(qint64 id)

@@ -158,14 +158,10 @@ bool RouterHostStore::modify(const RouterHostConfig& host)
 
 bool RouterHostStore::setOsCredentialId(uint64_t host_id, qint64 os_credential_id)
 {
-    CHECK_DATABASE_VALID(database_, false);
-
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "UPDATE router_hosts SET os_credential_id=NULLIF(?, 0), modify_time=?, "
-                   "sync_dirty=sync_dirty+1 WHERE host_id=? AND sync_state=0");
-    query.addInt64(os_credential_id).addInt64(storageNow()).addUInt64(host_id);
-    return execOrLog(db, query);
+    return execStatement(database_,
+                         "UPDATE router_hosts SET os_credential_id=NULLIF(?, 0), modify_time=?, "
+                         "sync_dirty=sync_dirty+1 WHERE host_id=? AND sync_state=0",
+                         os_credential_id, storageNow(), host_id);
 }
 
 bool RouterHostStore::setProfileId(uint64_t host_id, qint64 profile_id)
@@ -250,15 +246,11 @@ bool RouterHostStore::outdated(QList<unsigned long long>* host_ids) const
 
 bool RouterHostStore::remove(uint64_t host_id)
 {
-    CHECK_DATABASE_VALID(database_, false);
-
     // Emptying the row is enough: the trigger deletes it or turns it into a tombstone.
-    SqlDatabase& db = database_.db();
-    SqlQuery query(db,
-                   "UPDATE router_hosts SET data=X'', credential_id=NULL, os_credential_id=NULL, "
-                   "profile_id=NULL WHERE host_id=? AND sync_state=0");
-    query.addUInt64(host_id);
-    return execOrLog(db, query);
+    return execStatement(database_,
+                         "UPDATE router_hosts SET data=X'', credential_id=NULL, "
+                         "os_credential_id=NULL, profile_id=NULL WHERE host_id=? AND sync_state=0",
+                         host_id);
 }
 
 bool RouterHostStore::storeReceived(SyncTransaction& transaction, const RouterHostConfig& host,

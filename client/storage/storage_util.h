@@ -193,6 +193,18 @@ Database::FindResult findRecord(Database& database, const char* sql, const Key& 
     return result;
 }
 
+// Runs |sql| with |values| bound in order; false (logged) when the database is not valid or the
+// statement fails.
+template <class... Values>
+bool execStatement(Database& database, const char* sql, const Values&... values)
+{
+    CHECK_DATABASE_VALID(database, false);
+    SqlDatabase& db = database.db();
+    SqlQuery query(db, sql);
+    (bindValue(query, values), ...);
+    return execOrLog(db, query);
+}
+
 // Every record |sql| selects with |values| bound in order, read by |read| into |list|, which is
 // cleared first.
 template <class Config, class... Values>
