@@ -39,29 +39,20 @@ bool writeReceived(SqlDatabase& db, const CredentialConfig& credential, qint64 r
     if (!data)
         return false;
 
-    if (id == 0)
-    {
-        SqlQuery query(db,
-                       "INSERT INTO credentials (id, type, name, data, guid, modify_time, "
-                       "sync_revision) VALUES (NULL, ?, ?, ?, ?, ?, ?)");
-        query.addInt64(static_cast<int>(credential.type))
-            .addText(credential.name)
-            .addBlob(*data)
-            .addText(credential.guid)
-            .addInt64(credential.modify_time)
-            .addInt64(revision);
-        return execOrLog(db, query);
-    }
-
-    SqlQuery query(db,
-                   "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, sync_revision=?, "
-                   "sync_dirty=0, sync_state=0 WHERE id=?");
+    // Both statements take the same values; the last one names the row.
+    SqlQuery query(db, id == 0 ? "INSERT INTO credentials (type, name, data, modify_time, "
+                                 "sync_revision, guid) VALUES (?, ?, ?, ?, ?, ?)"
+                               : "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, "
+                                 "sync_revision=?, sync_dirty=0, sync_state=0 WHERE id=?");
     query.addInt64(static_cast<int>(credential.type))
         .addText(credential.name)
         .addBlob(*data)
         .addInt64(credential.modify_time)
-        .addInt64(revision)
-        .addInt64(id);
+        .addInt64(revision);
+    if (id == 0)
+        query.addText(credential.guid);
+    else
+        query.addInt64(id);
     return execOrLog(db, query);
 }
 

@@ -75,51 +75,35 @@ bool writeReceived(Database& database, const LocalHostConfig& host, qint64 revis
                                 ? SyncState::WAITING
                                 : SyncState::LIVE;
 
+    // Both statements take the same values; the last one names the row.
+    SqlQuery query(db, id > 0 ? "UPDATE local_hosts SET group_id=NULLIF(?, 0), name=?, comment=?, "
+                                "data=?, create_time=?, modify_time=?, credential_id=NULLIF(?, 0), "
+                                "os_credential_id=NULLIF(?, 0), profile_id=NULLIF(?, 0), "
+                                "sync_revision=?, sync_state=?, sync_dirty=0 WHERE id=?"
+                              : "INSERT INTO local_hosts (group_id, name, comment, data, "
+                                "create_time, modify_time, credential_id, os_credential_id, "
+                                "profile_id, sync_revision, sync_state, guid) VALUES "
+                                "(NULLIF(?, 0), ?, ?, ?, ?, ?, NULLIF(?, 0), NULLIF(?, 0), "
+                                "NULLIF(?, 0), ?, ?, ?)");
+    query.addInt64(host.group_id)
+        .addText(host.name)
+        .addText(host.comment)
+        .addBlob(*data)
+        .addInt64(host.create_time)
+        .addInt64(host.modify_time)
+        .addInt64(host.credential_id)
+        .addInt64(host.os_credential_id)
+        .addInt64(host.profile_id)
+        .addInt64(revision)
+        .addInt64(sqlValue(state));
     if (id > 0)
-    {
-        SqlQuery query(db,
-                       "UPDATE local_hosts SET group_id=NULLIF(?, 0), name=?, comment=?, data=?, "
-                       "create_time=?, modify_time=?, credential_id=NULLIF(?, 0), "
-                       "os_credential_id=NULLIF(?, 0), profile_id=NULLIF(?, 0), sync_revision=?, "
-                       "sync_dirty=0, sync_state=? WHERE id=?");
-        query.addInt64(host.group_id)
-            .addText(host.name)
-            .addText(host.comment)
-            .addBlob(*data)
-            .addInt64(host.create_time)
-            .addInt64(host.modify_time)
-            .addInt64(host.credential_id)
-            .addInt64(host.os_credential_id)
-            .addInt64(host.profile_id)
-            .addInt64(revision)
-            .addInt64(sqlValue(state))
-            .addInt64(id);
-        if (!execOrLog(db, query))
-            return false;
-    }
+        query.addInt64(id);
     else
-    {
-        SqlQuery query(db,
-                       "INSERT INTO local_hosts (id, group_id, name, comment, data, create_time, "
-                       "modify_time, guid, credential_id, os_credential_id, profile_id, "
-                       "sync_revision, sync_state) VALUES (NULL, NULLIF(?, 0), ?, ?, ?, ?, ?, ?, "
-                       "NULLIF(?, 0), NULLIF(?, 0), NULLIF(?, 0), ?, ?)");
-        query.addInt64(host.group_id)
-            .addText(host.name)
-            .addText(host.comment)
-            .addBlob(*data)
-            .addInt64(host.create_time)
-            .addInt64(host.modify_time)
-            .addText(host.guid)
-            .addInt64(host.credential_id)
-            .addInt64(host.os_credential_id)
-            .addInt64(host.profile_id)
-            .addInt64(revision)
-            .addInt64(sqlValue(state));
-        if (!execOrLog(db, query))
-            return false;
+        query.addText(host.guid);
+    if (!execOrLog(db, query))
+        return false;
+    if (id == 0)
         id = db.lastInsertRowId();
-    }
 
     if (group_state == SyncState::REMOVED)
     {

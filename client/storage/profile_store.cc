@@ -41,27 +41,19 @@ bool readProfile(SqlQuery& query, ProfileConfig* profile)
 // Writes a record received with |revision| into row |id|, or into a new row when |id| is 0.
 bool writeReceived(SqlDatabase& db, const ProfileConfig& profile, qint64 revision, qint64 id)
 {
-    if (id == 0)
-    {
-        SqlQuery query(db,
-                       "INSERT INTO profiles (id, name, data, guid, modify_time, sync_revision) "
-                       "VALUES (NULL, ?, ?, ?, ?, ?)");
-        query.addText(profile.name)
-            .addBlob(profile.serializedData())
-            .addText(profile.guid)
-            .addInt64(profile.modify_time)
-            .addInt64(revision);
-        return execOrLog(db, query);
-    }
-
-    SqlQuery query(db,
-                   "UPDATE profiles SET name=?, data=?, modify_time=?, sync_revision=?, "
-                   "sync_dirty=0, sync_state=0 WHERE id=?");
+    // Both statements take the same values; the last one names the row.
+    SqlQuery query(db, id == 0 ? "INSERT INTO profiles (name, data, modify_time, sync_revision, "
+                                 "guid) VALUES (?, ?, ?, ?, ?)"
+                               : "UPDATE profiles SET name=?, data=?, modify_time=?, "
+                                 "sync_revision=?, sync_dirty=0, sync_state=0 WHERE id=?");
     query.addText(profile.name)
         .addBlob(profile.serializedData())
         .addInt64(profile.modify_time)
-        .addInt64(revision)
-        .addInt64(id);
+        .addInt64(revision);
+    if (id == 0)
+        query.addText(profile.guid);
+    else
+        query.addInt64(id);
     return execOrLog(db, query);
 }
 
