@@ -1,11 +1,12 @@
 #ifndef TESTS_PEERS_PROXY_SERVERS_H
 #define TESTS_PEERS_PROXY_SERVERS_H
 
+#include "tests/peers/server_process.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
-#include <sys/types.h>
 
 // Real proxy servers from Debian, started on a loopback port picked at run time, configured in
 // a private temporary directory and stopped by the process id that was started.
@@ -35,12 +36,9 @@ private:
     bool launch(const QString& program, const QStringList& arguments, quint16 port);
 
     QTemporaryDir dir_;
-    pid_t pid_ = -1;
+    ServerProcess process_;
     quint16 port_ = 0;
     std::unique_ptr<RealProxy> backend_;
 };
-
-// A free loopback port (bound and released; a race with other processes is retried by callers).
-quint16 pickFreePort();
 
 #endif  // TESTS_PEERS_PROXY_SERVERS_H
