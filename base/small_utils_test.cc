@@ -1,4 +1,5 @@
 #include "base/memory/aligned_memory.h"
+#include "base/memory/auto_qpointer.h"
 #include "base/process_util.h"
 #include "base/serialization.h"
 #include "base/strings/string_util.h"
@@ -6,6 +7,7 @@
 #include "base/version_constants.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
 
 #include <unistd.h>
@@ -19,6 +21,34 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Deletes at once at the end of its scope; an object that died while held is not deleted twice.
+TEST(SmallUtilsTest, AutoQPointerDeletesAtScopeEndUnlessAlreadyGone)
+{
+    QPointer<QObject> watched;
+    {
+        AutoQPointer<QObject> holder(new QObject());
+        watched = holder.get();
+        ASSERT_TRUE(holder);
+    }
+    EXPECT_TRUE(watched.isNull());
+
+    QObject parent;
+    {
+        AutoQPointer<QObject> holder(new QObject(&parent));
+        delete holder.get();  // the parent's side deleted it while it "ran"
+        EXPECT_FALSE(holder);
+        EXPECT_EQ(holder.get(), nullptr);
+    }
+    EXPECT_TRUE(parent.children().isEmpty());
+
+    AutoQPointer<QObject> holder(new QObject());
+    QPointer<QObject> first = holder.get();
+    auto* second = new QObject();
+    holder.reset(second);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(holder.get(), second);
+}
 
 TEST(SmallUtilsTest, StrTrimmed)
 {

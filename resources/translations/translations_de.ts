@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DialogButtonBox</name>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="13"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="15"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="17"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="19"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="21"/>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="23"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="25"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="27"/>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="29"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="31"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="33"/>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="35"/>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="37"/>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="39"/>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="41"/>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="43"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="45"/>
+        <source>Yes to All</source>
+        <translation>Ja für alle</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="47"/>
+        <source>No to All</source>
+        <translation>Nein für alle</translation>
+    </message>
+</context>
+<context>
     <name>Formatter</name>
     <message>
         <location filename="../../common/text/formatter.cc" line="37"/>
@@ -74,7 +167,7 @@
         <translation>bit/s</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="95"/>
+        <location filename="../../common/text/formatter.cc" line="97"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n Tag</numerusform>
@@ -82,7 +175,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="97"/>
+        <location filename="../../common/text/formatter.cc" line="99"/>
         <source>%n hours</source>
         <translation>
             <numerusform>%n Stunde</numerusform>
@@ -90,7 +183,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="99"/>
+        <location filename="../../common/text/formatter.cc" line="101"/>
         <source>%n minutes</source>
         <translation>
             <numerusform>%n Minute</numerusform>
@@ -98,7 +191,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="100"/>
+        <location filename="../../common/text/formatter.cc" line="102"/>
         <source>%n seconds</source>
         <translation>
             <numerusform>%n Sekunde</numerusform>
@@ -125,6 +218,117 @@
     </message>
 </context>
 <context>
+    <name>MsgBox</name>
+    <message>
+        <location filename="../../common/ui/msg_box.cc" line="67"/>
+        <location filename="../../common/ui/msg_box.cc" line="81"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/msg_box.cc" line="74"/>
+        <location filename="../../common/ui/msg_box.cc" line="88"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/msg_box.cc" line="95"/>
+        <location filename="../../common/ui/msg_box.cc" line="103"/>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="12"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="14"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="16"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="18"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="20"/>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="22"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="24"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="26"/>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="28"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="30"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="32"/>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="34"/>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="36"/>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="38"/>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="40"/>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="42"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="44"/>
+        <source>Yes to All</source>
+        <translation>Ja für alle</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="46"/>
+        <source>No to All</source>
+        <translation>Nein für alle</translation>
+    </message>
+</context>
+<context>
     <name>RouterError</name>
     <message>
         <location filename="../../common/text/router_error_text.cc" line="20"/>
@@ -132,67 +336,67 @@
         <translation>Der Router hat die Anfrage abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="21"/>
+        <location filename="../../common/text/router_error_text.cc" line="22"/>
         <source>Unknown internal error.</source>
         <translation>Unbekannter interner Fehler.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="22"/>
+        <location filename="../../common/text/router_error_text.cc" line="23"/>
         <source>Invalid entry id.</source>
         <translation>Ungültige Eintrags-ID.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="23"/>
+        <location filename="../../common/text/router_error_text.cc" line="25"/>
         <source>Invalid data was passed.</source>
         <translation>Es wurden ungültige Daten übergeben.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="25"/>
+        <location filename="../../common/text/router_error_text.cc" line="27"/>
         <source>A record with the specified name already exists.</source>
         <translation>Ein Eintrag mit dem angegebenen Namen existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="27"/>
+        <location filename="../../common/text/router_error_text.cc" line="29"/>
         <source>Record not found. The list may be out of date.</source>
         <translation>Eintrag nicht gefunden. Die Liste ist möglicherweise veraltet.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="28"/>
+        <location filename="../../common/text/router_error_text.cc" line="30"/>
         <source>Access denied.</source>
         <translation>Zugriff verweigert.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="30"/>
+        <location filename="../../common/text/router_error_text.cc" line="32"/>
         <source>The data has changed on the router. Refresh the list and try again.</source>
         <translation>Die Daten auf dem Router haben sich geändert. Aktualisieren Sie die Liste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="33"/>
+        <location filename="../../common/text/router_error_text.cc" line="35"/>
         <source>Connection to the router lost.</source>
         <translation>Die Verbindung zum Router wurde unterbrochen.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="35"/>
+        <location filename="../../common/text/router_error_text.cc" line="37"/>
         <source>The host with the specified ID is not online.</source>
         <translation>Der Host mit der angegebenen ID ist nicht online.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="37"/>
+        <location filename="../../common/text/router_error_text.cc" line="39"/>
         <source>There are no relays available or the key pool is empty.</source>
         <translation>Es sind keine Relays verfügbar oder der Schlüsselvorrat ist leer.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="39"/>
+        <location filename="../../common/text/router_error_text.cc" line="41"/>
         <source>Too many connection requests. Try again later.</source>
         <translation>Zu viele Verbindungsanfragen. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="41"/>
+        <location filename="../../common/text/router_error_text.cc" line="43"/>
         <source>The limit on the number of records has been reached.</source>
         <translation>Die maximale Anzahl an Einträgen ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="57"/>
+        <location filename="../../common/text/router_error_text.cc" line="59"/>
         <source>Unknown error type.</source>
         <translation>Unbekannter Fehlertyp.</translation>
     </message>

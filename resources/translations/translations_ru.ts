@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DialogButtonBox</name>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="13"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="15"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="17"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="19"/>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="21"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="23"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="25"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="27"/>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="29"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="31"/>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="33"/>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="35"/>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="37"/>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="39"/>
+        <source>Restore Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="41"/>
+        <source>Save All</source>
+        <translation>Сохранить все</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="43"/>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="45"/>
+        <source>Yes to All</source>
+        <translation>Да для всех</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="47"/>
+        <source>No to All</source>
+        <translation>Нет для всех</translation>
+    </message>
+</context>
+<context>
     <name>Formatter</name>
     <message>
         <location filename="../../common/text/formatter.cc" line="37"/>
@@ -74,7 +167,7 @@
         <translation>бит/с</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="95"/>
+        <location filename="../../common/text/formatter.cc" line="97"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n день</numerusform>
@@ -83,7 +176,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="97"/>
+        <location filename="../../common/text/formatter.cc" line="99"/>
         <source>%n hours</source>
         <translation>
             <numerusform>%n час</numerusform>
@@ -92,7 +185,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="99"/>
+        <location filename="../../common/text/formatter.cc" line="101"/>
         <source>%n minutes</source>
         <translation>
             <numerusform>%n минута</numerusform>
@@ -101,7 +194,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="100"/>
+        <location filename="../../common/text/formatter.cc" line="102"/>
         <source>%n seconds</source>
         <translation>
             <numerusform>%n секунда</numerusform>
@@ -129,6 +222,117 @@
     </message>
 </context>
 <context>
+    <name>MsgBox</name>
+    <message>
+        <location filename="../../common/ui/msg_box.cc" line="67"/>
+        <location filename="../../common/ui/msg_box.cc" line="81"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/msg_box.cc" line="74"/>
+        <location filename="../../common/ui/msg_box.cc" line="88"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/msg_box.cc" line="95"/>
+        <location filename="../../common/ui/msg_box.cc" line="103"/>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="12"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="14"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="16"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="18"/>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="20"/>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="22"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="24"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="26"/>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="28"/>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="30"/>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="32"/>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="34"/>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="36"/>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="38"/>
+        <source>Restore Defaults</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="40"/>
+        <source>Save All</source>
+        <translation>Сохранить все</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="42"/>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="44"/>
+        <source>Yes to All</source>
+        <translation>Да для всех</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/standard_button_texts.cc" line="46"/>
+        <source>No to All</source>
+        <translation>Нет для всех</translation>
+    </message>
+</context>
+<context>
     <name>RouterError</name>
     <message>
         <location filename="../../common/text/router_error_text.cc" line="20"/>
@@ -136,67 +340,67 @@
         <translation>Маршрутизатор отклонил запрос.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="21"/>
+        <location filename="../../common/text/router_error_text.cc" line="22"/>
         <source>Unknown internal error.</source>
         <translation>Неизвестная внутренняя ошибка.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="22"/>
+        <location filename="../../common/text/router_error_text.cc" line="23"/>
         <source>Invalid entry id.</source>
         <translation>Неверный идентификатор записи.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="23"/>
+        <location filename="../../common/text/router_error_text.cc" line="25"/>
         <source>Invalid data was passed.</source>
         <translation>Переданы неверные данные.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="25"/>
+        <location filename="../../common/text/router_error_text.cc" line="27"/>
         <source>A record with the specified name already exists.</source>
         <translation>Запись с указанным именем уже существует.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="27"/>
+        <location filename="../../common/text/router_error_text.cc" line="29"/>
         <source>Record not found. The list may be out of date.</source>
         <translation>Запись не найдена. Возможно, список устарел.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="28"/>
+        <location filename="../../common/text/router_error_text.cc" line="30"/>
         <source>Access denied.</source>
         <translation>Доступ запрещён.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="30"/>
+        <location filename="../../common/text/router_error_text.cc" line="32"/>
         <source>The data has changed on the router. Refresh the list and try again.</source>
         <translation>Данные на маршрутизаторе изменились. Обновите список и повторите попытку.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="33"/>
+        <location filename="../../common/text/router_error_text.cc" line="35"/>
         <source>Connection to the router lost.</source>
         <translation>Соединение с маршрутизатором потеряно.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="35"/>
+        <location filename="../../common/text/router_error_text.cc" line="37"/>
         <source>The host with the specified ID is not online.</source>
         <translation>Хост с указанным ID не в сети.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="37"/>
+        <location filename="../../common/text/router_error_text.cc" line="39"/>
         <source>There are no relays available or the key pool is empty.</source>
         <translation>Нет доступных ретрансляторов или пул ключей пуст.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="39"/>
+        <location filename="../../common/text/router_error_text.cc" line="41"/>
         <source>Too many connection requests. Try again later.</source>
         <translation>Слишком много запросов на подключение. Повторите попытку позже.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="41"/>
+        <location filename="../../common/text/router_error_text.cc" line="43"/>
         <source>The limit on the number of records has been reached.</source>
         <translation>Достигнуто ограничение на количество записей.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="57"/>
+        <location filename="../../common/text/router_error_text.cc" line="59"/>
         <source>Unknown error type.</source>
         <translation>Неизвестный тип ошибки.</translation>
     </message>

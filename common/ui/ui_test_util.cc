@@ -1,0 +1,73 @@
+#include "common/ui/ui_test_util.h"
+
+#include "tests/support/test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace test
+{
+
+int withModal(const std::function<int()>& run, const std::function<void(QWidget*)>& inspect)
+{
+    bool inspected = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]()
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (!modal || !modal->isVisible() || inspected)
+                             return;
+                         inspected = true;
+                         poll.stop();
+                         inspect(modal);
+                     });
+    QTimer give_up;
+    give_up.setSingleShot(true);
+    QObject::connect(
+        &give_up, &QTimer::timeout,
+        [&]()
+        {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    poll.start();
+    give_up.start(15000);
+    const int result = run();
+    EXPECT_TRUE(inspected) << "the modal window never appeared";
+    return result;
+}
+
+ScopedTranslation::ScopedTranslation(const QList<std::array<QString, 3>>& messages)
+{
+    QString ts = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
+        "language=\"de_DE\">");
+    for (const auto& message : messages)
+    {
+        ts += QStringLiteral(
+                  "<context><name>%1</name><message><source>%2</source>"
+                  "<translation>%3</translation></message></context>")
+                  .arg(message[0].toHtmlEscaped(), message[1].toHtmlEscaped(),
+                       message[2].toHtmlEscaped());
+    }
+    ts += QStringLiteral("</TS>");
+
+    QTemporaryDir dir;
+    const QString qm = dir.filePath(QStringLiteral("test.qm"));
+    loaded_ = compileTranslation(ts.toUtf8(), qm) && translator_.load(qm) &&
+              QCoreApplication::installTranslator(&translator_);
+}
+
+ScopedTranslation::~ScopedTranslation()
+{
+    if (loaded_)
+        QCoreApplication::removeTranslator(&translator_);
+}
+
+}  // namespace test

@@ -1,0 +1,37 @@
+#ifndef COMMON_UI_UI_TEST_UTIL_H
+#define COMMON_UI_UI_TEST_UTIL_H
+
+#include <QString>
+#include <QTranslator>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace test
+{
+
+// Calls |inspect| with the modal window that |run| opens, once it is shown, and returns what
+// |run| returned. |inspect| ends the window (clicks a button, closes its parent, ...). A window
+// that never appears fails the calling test after a few seconds and is rejected.
+int withModal(const std::function<int()>& run, const std::function<void(QWidget*)>& inspect);
+
+// A translator installed for the life of the object, made from the given messages, each
+// written as context, source, translation.
+class ScopedTranslation
+{
+public:
+    explicit ScopedTranslation(const QList<std::array<QString, 3>>& messages);
+    ~ScopedTranslation();
+
+    bool isLoaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+}  // namespace test
+
+#endif  // COMMON_UI_UI_TEST_UTIL_H
