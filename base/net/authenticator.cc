@@ -95,6 +95,7 @@ Authenticator::~Authenticator()
 
 void Authenticator::start()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (state_ != State::STOPPED)
     {
         LOG(LS_ERROR) << logPrefix() << "Trying to start an already running authenticator";
@@ -112,11 +113,13 @@ void Authenticator::start()
 
 const QByteArray& Authenticator::iv(Direction direction) const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return direction == ENCRYPT ? own_iv_ : peer_iv_;
 }
 
 SecureByteArray Authenticator::sessionKey(Direction direction) const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!key_ready_)
         return SecureByteArray();
 
@@ -147,6 +150,7 @@ SecureByteArray Authenticator::sessionKey(Direction direction) const
 
 void Authenticator::onIncomingMessage(const QByteArray& data)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (state_ != State::PENDING)
         return;
     onReceived(data);

@@ -4,6 +4,7 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/location.h"
 #include "base/net/peer_facts.h"
+#include "base/threading/thread_checker.h"
 #include "messages/key_exchange.pb.h"
 
 #include <QByteArray>
@@ -92,6 +93,9 @@ Q_SIGNALS:
     void sig_finished(Authenticator::ErrorCode error_code);
 
 protected:
+    // Shared with the subclasses: the handshake runs on the channel's thread.
+    ThreadChecker thread_checker_;
+
     // Sends the first message; false when the handshake cannot start.
     virtual bool onStarted() = 0;
     virtual void onReceived(const QByteArray& data) = 0;

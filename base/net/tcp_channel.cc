@@ -68,6 +68,7 @@ void TcpChannel::AuthenticatorDeleter::operator()(Authenticator* authenticator) 
 
 void TcpChannel::send(quint8 channel_id, const QByteArray& buffer)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!io_state_->active)
         return;
 
@@ -82,6 +83,7 @@ void TcpChannel::send(quint8 channel_id, const QByteArray& buffer)
 
 void TcpChannel::setPaused(bool enable)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!connected_ || paused_ == enable)
         return;
 
@@ -123,18 +125,21 @@ void TcpChannel::setPaused(bool enable)
 
 void TcpChannel::setPreamble(QByteArray preamble)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     preamble_ = std::move(preamble);
 }
 
 void TcpChannel::setKeepAliveTimeouts(std::chrono::milliseconds interval,
                                       std::chrono::milliseconds echo_timeout)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     keep_alive_interval_ = interval;
     keep_alive_echo_timeout_ = echo_timeout;
 }
 
 void TcpChannel::tick(TimePoint now)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (keep_alive_state_ == KeepAliveState::OFF || now < keep_alive_deadline_)
         return;
 
@@ -158,11 +163,13 @@ void TcpChannel::tick(TimePoint now)
 
 int TcpChannel::speedRx()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return updateSpeed(&rx_speed_);
 }
 
 int TcpChannel::speedTx()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return updateSpeed(&tx_speed_);
 }
 

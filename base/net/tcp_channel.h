@@ -4,6 +4,7 @@
 #include "base/location.h"
 #include "base/memory/shared_pointer.h"
 #include "base/net/peer_facts.h"
+#include "base/threading/thread_checker.h"
 #include "base/threading/time_point.h"
 
 #include <QByteArray>
@@ -151,6 +152,9 @@ protected:
 
     const SharedPointer<IoState>& ioState() const { return io_state_; }
     const char* logPrefix() const { return log_prefix_.constData(); }
+
+    // Shared with the transports: one object, one thread.
+    ThreadChecker thread_checker_;
 
 private:
     enum class ReadState

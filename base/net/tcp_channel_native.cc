@@ -65,6 +65,7 @@ TcpChannelNative::ConnectTimer TcpChannelNative::startConnectTimer(
 
 void TcpChannelNative::connectTo(const QString& address, quint16 port, std::chrono::seconds timeout)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (isConnected() || !resolver_)
         return;
 
@@ -140,6 +141,7 @@ void TcpChannelNative::connectTo(const QString& address, quint16 port, std::chro
 void TcpChannelNative::connectToEndpointsForTesting(
     const std::vector<asio::ip::tcp::endpoint>& endpoints, std::chrono::milliseconds timeout)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (isConnected() || !resolver_)
         return;
     connectToList(endpoints, startConnectTimer(timeout));
@@ -212,11 +214,13 @@ void TcpChannelNative::onConnected()
 
 bool TcpChannelNative::setReadBufferSize(int size)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return TcpSocketTuning::setReadBufferSize(*socket_, size, logPrefix());
 }
 
 bool TcpChannelNative::setWriteBufferSize(int size)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return TcpSocketTuning::setWriteBufferSize(*socket_, size, logPrefix());
 }
 

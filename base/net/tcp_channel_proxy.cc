@@ -177,6 +177,7 @@ TcpChannelProxy::~TcpChannelProxy()
 
 void TcpChannelProxy::connectTo(const QString& address, quint16 port, std::chrono::seconds timeout)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (isConnected() || !ioState()->active)
         return;
 
@@ -299,6 +300,7 @@ void TcpChannelProxy::resolvePeer()
 
 void TcpChannelProxy::setPeerAddressesForTesting(const std::vector<asio::ip::address>& addresses)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     peer_addresses_for_testing_ = addresses;
 }
 
@@ -503,6 +505,7 @@ void TcpChannelProxy::onConnectDone(CURLcode result)
 
 bool TcpChannelProxy::setReadBufferSize(int size)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!tunnel_socket_)
     {
         LOG(LS_ERROR) << logPrefix() << "Tunnel is not opened";
@@ -514,6 +517,7 @@ bool TcpChannelProxy::setReadBufferSize(int size)
 
 bool TcpChannelProxy::setWriteBufferSize(int size)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!tunnel_socket_)
     {
         LOG(LS_ERROR) << logPrefix() << "Tunnel is not opened";

@@ -41,36 +41,42 @@ ClientAuthenticator::~ClientAuthenticator()
 
 void ClientAuthenticator::setIdentify(proto::key_exchange::Identify identify)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     identify_ = identify;
     LOG(LS_TRACE) << logPrefix() << "Identify assigned:" << identify;
 }
 
 void ClientAuthenticator::setUserName(const QString& user_name)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     user_name_ = user_name;
     LOG(LS_TRACE) << logPrefix() << "User name assigned";
 }
 
 void ClientAuthenticator::setPassword(const SecureString& password)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     password_ = password;
     LOG(LS_TRACE) << logPrefix() << "Password assigned";
 }
 
 void ClientAuthenticator::setSessionType(quint32 session_type)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     peer_facts_.session_type = session_type;
     LOG(LS_TRACE) << logPrefix() << "Session type assigned:" << session_type;
 }
 
 void ClientAuthenticator::setDisplayName(const QString& display_name)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     display_name_ = display_name;
     LOG(LS_TRACE) << logPrefix() << "Display name assigned:" << display_name;
 }
 
 void ClientAuthenticator::setProbe(bool probe)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     probe_ = probe;
     LOG(LS_TRACE) << logPrefix() << "Probe flag assigned:" << (probe ? "true" : "false");
 }

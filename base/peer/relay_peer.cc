@@ -62,6 +62,7 @@ RelayPeer::~RelayPeer()
 void RelayPeer::start(const proto::router::ConnectionOffer& offer,
                       const ProxySettings& proxy_settings)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     offer_ = offer;
     const proto::router::RelayCredentials& relay = offer_.relay();
     const QString host = QString::fromStdString(relay.host());
@@ -99,6 +100,7 @@ void RelayPeer::start(const proto::router::ConnectionOffer& offer,
 
 std::unique_ptr<TcpChannel> RelayPeer::takeChannel()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (channel_)
         channel_->disconnect(this);
     return std::move(channel_);

@@ -2,6 +2,7 @@
 #define BASE_PEER_RELAY_PEER_H
 
 #include "base/net/tcp_channel.h"
+#include "base/threading/thread_checker.h"
 #include "messages/router_peer.pb.h"
 
 #include <QByteArray>
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<TcpChannel> channel_;
     bool finished_ = false;
     bool relay_connected_ = false;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(RelayPeer)
 };

@@ -46,6 +46,7 @@ StunPeer::~StunPeer()
 
 void StunPeer::start(const QString& host, quint16 port)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     host_ = host;
     port_ = port;
     doStart();
@@ -53,6 +54,7 @@ void StunPeer::start(const QString& host, quint16 port)
 
 qint64 StunPeer::takeSocket()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     const qint64 socket = result_socket_;
     result_socket_ = -1;
     return socket;

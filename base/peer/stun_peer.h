@@ -2,6 +2,7 @@
 #define BASE_PEER_STUN_PEER_H
 
 #include "base/location.h"
+#include "base/threading/thread_checker.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -63,6 +64,8 @@ private:
     int lookup_id_ = -1;
     QHostAddress server_address_;
     qint64 result_socket_ = -1;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(StunPeer)
 };

@@ -1,6 +1,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 
 #include "base/logging.h"
+#include "base/threading/thread_checker.h"
 #include "base/threading/thread_sanitizer.h"
 
 #include <QCoreApplication>
@@ -143,11 +144,13 @@ asio::io_context& AsioEventDispatcher::ioContext()
 
 quint64 AsioEventDispatcher::uniqueId()
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     return ++last_id_;
 }
 
 bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     interrupted_.store(false);
     Q_EMIT awake();
     // Qt calls wakeUp after queueing an event; see thread_sanitizer.h.
@@ -192,6 +195,7 @@ bool AsioEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
 
 void AsioEventDispatcher::registerSocketNotifier(QSocketNotifier* notifier)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     if (!notifier)
         return;
 
@@ -237,6 +241,7 @@ void AsioEventDispatcher::registerSocketNotifier(QSocketNotifier* notifier)
 
 void AsioEventDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     if (!notifier)
         return;
 
@@ -269,6 +274,7 @@ void AsioEventDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier)
 void AsioEventDispatcher::registerTimer(int timer_id, qint64 interval, Qt::TimerType timer_type,
                                         QObject* object)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     if (!object)
         return;
 
@@ -308,12 +314,14 @@ void AsioEventDispatcher::registerTimer(int timer_id, qint64 interval, Qt::Timer
 
 bool AsioEventDispatcher::unregisterTimer(int timer_id)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     // Destroying the steady timer cancels its wait; the completion comes as "operation aborted".
     return timers_.erase(timer_id) != 0;
 }
 
 bool AsioEventDispatcher::unregisterTimers(QObject* object)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     const size_t removed = std::erase_if(
         timers_, [object](const auto& entry) { return entry.second.object == object; });
     return removed != 0;
@@ -322,6 +330,7 @@ bool AsioEventDispatcher::unregisterTimers(QObject* object)
 QList<QAbstractEventDispatcher::TimerInfo> AsioEventDispatcher::registeredTimers(
     QObject* object) const
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     QList<TimerInfo> result;
     for (const auto& [id, timer] : timers_)
     {
@@ -335,6 +344,7 @@ QList<QAbstractEventDispatcher::TimerInfo> AsioEventDispatcher::registeredTimers
 
 int AsioEventDispatcher::remainingTime(int timer_id)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     auto it = timers_.find(timer_id);
     if (it == timers_.end())
         return -1;

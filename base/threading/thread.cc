@@ -19,6 +19,7 @@ Thread::~Thread()
 
 bool Thread::stop()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     quit();
     const bool finished = wait();
     if (finished)

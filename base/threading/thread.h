@@ -1,6 +1,8 @@
 #ifndef BASE_THREADING_THREAD_H
 #define BASE_THREADING_THREAD_H
 
+#include "base/threading/thread_checker.h"
+
 #include <QThread>
 
 // A QThread whose event loop runs on the asio-based dispatcher (or, for comparison, on Qt's own).
@@ -32,6 +34,8 @@ protected:
 
 private:
     const EventDispatcher event_dispatcher_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY(Thread)
 };

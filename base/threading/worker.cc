@@ -50,6 +50,7 @@ Worker::~Worker() = default;
 
 void Worker::start(WorkerManager* manager)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(manager->thread_checker_);
     manager_ = manager;
     thread_.setObjectName(name());
     thread_.start(QThread::InheritPriority);
@@ -72,6 +73,7 @@ void Worker::post(std::function<void()> function)
 
 void Worker::runNextPosted()
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     std::function<void()> function;
     {
         std::lock_guard lock(post_lock_);
@@ -90,6 +92,8 @@ void Worker::stopSoon()
 
 bool Worker::join(std::chrono::milliseconds timeout)
 {
+    if (manager_)
+        DCHECK_CALLED_ON_VALID_THREAD(manager_->thread_checker_);
     const bool finished = timeout == std::chrono::milliseconds::max()
                               ? thread_.wait(QDeadlineTimer(QDeadlineTimer::Forever))
                               : thread_.wait(QDeadlineTimer(std::max<qint64>(timeout.count(), 0)));
@@ -104,6 +108,7 @@ void Worker::onTimer(const TimePoint& /* now */) {}
 
 void Worker::timerEvent(QTimerEvent* event)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     if (event->timerId() != tick_timer_id_)
         return;
 
@@ -114,6 +119,7 @@ void Worker::timerEvent(QTimerEvent* event)
 
 void Worker::onThreadStarted()
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     onPrepare();
     LOG(LS_INFO) << name() << "prepared";
 
@@ -131,6 +137,7 @@ void Worker::onThreadStarted()
 
 void Worker::onThreadFinished()
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     if (tick_timer_id_ != 0)
     {
         killTimer(tick_timer_id_);
@@ -146,13 +153,13 @@ void Worker::onThreadFinished()
 WorkerManager::WorkerManager(QObject* parent) : WorkerManager(Timeouts(), parent) {}
 
 WorkerManager::WorkerManager(const Timeouts& timeouts, QObject* parent)
-    : QObject(parent), thread_id_(std::this_thread::get_id()), timeouts_(timeouts)
+    : QObject(parent), timeouts_(timeouts)
 {
 }
 
 WorkerManager::~WorkerManager()
 {
-    CHECK(std::this_thread::get_id() == thread_id_);
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     LOG(LS_INFO) << "Stopping workers...";
 
     if (watchdog_timer_id_ != 0)
@@ -207,7 +214,7 @@ WorkerManager::~WorkerManager()
 
 qint64 WorkerManager::add(std::unique_ptr<Worker> worker)
 {
-    CHECK(std::this_thread::get_id() == thread_id_);
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     CHECK(!barrier_);
     CHECK(worker);
     CHECK(!worker->parent());
@@ -218,7 +225,7 @@ qint64 WorkerManager::add(std::unique_ptr<Worker> worker)
 
 void WorkerManager::start()
 {
-    CHECK(std::this_thread::get_id() == thread_id_);
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     CHECK(!barrier_);
 
     LOG(LS_INFO) << "Starting workers...";

@@ -3,6 +3,7 @@
 
 #include "base/logging.h"
 #include "base/threading/thread.h"
+#include "base/threading/thread_checker.h"
 #include "base/threading/time_point.h"
 
 #include <QObject>
@@ -142,7 +143,7 @@ private:
 
     void onWatchdog();
 
-    const std::thread::id thread_id_;
+    ThreadChecker thread_checker_;
     const Timeouts timeouts_;
     std::optional<std::barrier<>> barrier_;
     qint64 next_key_ = 0;

@@ -535,7 +535,7 @@ TEST(WorkerManagerDeathTest, MisuseEndsTheProcess)
             std::thread other([&]() { manager.add(std::make_unique<AlphaWorker>(&journal, 0ms)); });
             other.join();
         },
-        "std::this_thread::get_id\\(\\) == thread_id_");
+        "called off the object.s thread");
     EXPECT_DEATH(
         {
             AlphaWorker worker(&journal, 0ms);

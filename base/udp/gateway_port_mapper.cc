@@ -23,6 +23,7 @@ GatewayPortMapper::~GatewayPortMapper()
 
 void GatewayPortMapper::addUdpMapping(quint16 internal_port, quint32 permitted_methods)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (pcp_mapper_ || upnp_mapper_)
     {
         LOG(LS_ERROR) << "Port mapping is already in progress";

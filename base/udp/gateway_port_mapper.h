@@ -2,6 +2,7 @@
 #define BASE_UDP_GATEWAY_PORT_MAPPER_H
 
 #include "base/memory/scoped_qpointer.h"
+#include "base/threading/thread_checker.h"
 #include "base/udp/pcp_port_mapper.h"
 #include "base/udp/upnp_port_mapper.h"
 
@@ -42,6 +43,8 @@ private:
     quint16 internal_port_ = 0;
     quint32 permitted_methods_ = 31;
     asio::io_context& io_context_; // Not owned: the thread's (or the test's).
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(GatewayPortMapper)
 };

@@ -150,6 +150,7 @@ PcpMapRequest PcpPortMapper::makePcpMapRequest(uint32_t lifetime) const
 
 void PcpPortMapper::addUdpMapping(quint16 internal_port, quint32 permitted_methods)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     const bool pcp = permitted_methods & 0x04;
     const bool natpmp = permitted_methods & 0x08;
     if (pcp && natpmp)

@@ -3,6 +3,7 @@
 
 #include "base/location.h"
 #include "base/memory/shared_pointer.h"
+#include "base/threading/thread_checker.h"
 
 #include <QObject>
 #include <QString>
@@ -148,6 +149,8 @@ private:
     std::array<uint8_t, 12> nonce_{};
     SharedPointer<IoState> io_state_;
     bool renewing_ = false;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(PcpPortMapper)
 };

@@ -96,6 +96,7 @@ bool UdpChannel::createHost(const void* address, size_t peer_count)
 
 bool UdpChannel::bind(quint16* port)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (mode_ != Mode::UNKNOWN)
         return false;
     mode_ = Mode::BIND;
@@ -130,6 +131,7 @@ bool UdpChannel::bind(quint16* port)
 
 bool UdpChannel::connectTo(const QString& address, quint16 port)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (mode_ != Mode::UNKNOWN)
         return false;
     mode_ = Mode::CONNECT;
@@ -165,6 +167,7 @@ bool UdpChannel::connectTo(const QString& address, quint16 port)
 
 bool UdpChannel::connectTo(qint64 socket, const QString& address, quint16 port)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (mode_ != Mode::UNKNOWN)
         return false;
     if (socket == -1)
@@ -231,12 +234,14 @@ void UdpChannel::sendPunchHole(const void* address)
 
 void UdpChannel::setEncryptor(std::unique_ptr<DatagramEncryptor> encryptor)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     encryptor_ = std::move(encryptor);
     onReadyCheck();
 }
 
 void UdpChannel::setDecryptor(std::unique_ptr<DatagramDecryptor> decryptor)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     decryptor_ = std::move(decryptor);
     retryPendingPackets();
     onReadyCheck();
@@ -244,6 +249,7 @@ void UdpChannel::setDecryptor(std::unique_ptr<DatagramDecryptor> decryptor)
 
 void UdpChannel::setInterruptionToleranceForTesting(std::chrono::milliseconds tolerance)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     interruption_tolerance_ = tolerance;
 }
 
@@ -543,6 +549,7 @@ void UdpChannel::onReadyCheck()
 
 void UdpChannel::send(quint8 channel_id, const QByteArray& message)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!host_ || !peer_)
     {
         LOG(LS_ERROR) << prefix() << "Attempt to send a message on a closed channel";
@@ -697,6 +704,7 @@ void UdpChannel::onMessageReceived(quint8 channel_id, ENetPacket* packet)
 
 void UdpChannel::setPaused(bool paused)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (paused_ == paused)
         return;
     paused_ = paused;
@@ -713,11 +721,13 @@ void UdpChannel::setPaused(bool paused)
 
 int UdpChannel::speedRx()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return rx_speed_.update();
 }
 
 int UdpChannel::speedTx()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return tx_speed_.update();
 }
 

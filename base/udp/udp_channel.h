@@ -3,6 +3,7 @@
 
 #include "base/crypto/anti_replay_window.h"
 #include "base/location.h"
+#include "base/threading/thread_checker.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -174,6 +175,8 @@ private:
     // authenticates. Only an authenticated one becomes the peer.
     std::vector<Candidate> candidates_;
     std::vector<PendingPacket> pending_packets_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(UdpChannel)
 };

@@ -74,6 +74,7 @@ void UpnpPortMapper::setTimingForTesting(std::chrono::milliseconds discovery_del
 
 void UpnpPortMapper::addUdpMapping(quint16 internal_port)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (worker_context_)
     {
         LOG(LS_ERROR) << "UPnP mapping is already in progress";

@@ -1,6 +1,8 @@
 #ifndef BASE_UDP_UPNP_PORT_MAPPER_H
 #define BASE_UDP_UPNP_PORT_MAPPER_H
 
+#include "base/threading/thread_checker.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -80,6 +82,8 @@ private:
     std::string lan_address_;
     std::shared_ptr<LeaseContext> lease_;
     QTimer renewal_timer_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(UpnpPortMapper)
 };
