@@ -8,6 +8,7 @@ chosen by prefixes of the request path, which compose from the left:
   /chunked/rest       the file rest with chunked transfer encoding (no announced length)
   /trickle/RATE/rest  the file rest at RATE bytes per second
   /stall/rest         the first half of the file rest, then nothing until the client leaves
+  /stallat/N/rest     the same after the first N bytes
 
 Every request path is appended to the request log. Plain HTTP on 127.0.0.1; the test puts
 stunnel in front of it for HTTPS."""
@@ -39,7 +40,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
         self.answer(self.path.split("?", 1)[0], mode="plain", rate=0)
 
-    def answer(self, path, mode, rate):
+    def answer(self, path, mode, rate, stall_at=None):
         parts = path.lstrip("/").split("/")
         head = parts[0]
         if head == "redirect" and len(parts) >= 3 and parts[1].isdigit():
@@ -53,12 +54,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if head == "status" and len(parts) >= 2 and parts[1].isdigit():
             return self.status(int(parts[1]))
         if head == "chunked":
-            return self.answer("/" + "/".join(parts[1:]), "chunked", rate)
+            return self.answer("/" + "/".join(parts[1:]), "chunked", rate, stall_at)
         if head == "trickle" and len(parts) >= 3 and parts[1].isdigit():
-            return self.answer("/" + "/".join(parts[2:]), mode, int(parts[1]))
+            return self.answer("/" + "/".join(parts[2:]), mode, int(parts[1]), stall_at)
         if head == "stall":
-            return self.answer("/" + "/".join(parts[1:]), "stall", rate)
-        return self.serve(path, mode, rate)
+            return self.answer("/" + "/".join(parts[1:]), "stall", rate, stall_at)
+        if head == "stallat" and len(parts) >= 3 and parts[1].isdigit():
+            return self.answer("/" + "/".join(parts[2:]), "stall", rate, int(parts[1]))
+        return self.serve(path, mode, rate, stall_at)
 
     def redirect(self, location):
         self.send_response(302)
@@ -76,7 +79,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def serve(self, path, mode, rate):
+    def serve(self, path, mode, rate, stall_at):
         relative = os.path.normpath(path.lstrip("/"))
         full = os.path.join(ROOT, relative)
         if relative.startswith("..") or os.path.isabs(relative) or not os.path.isfile(full):
@@ -98,7 +101,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         with open(full, "rb") as source:
             if mode == "stall":
-                self.wfile.write(source.read(size // 2))
+                self.wfile.write(source.read(size // 2 if stall_at is None else stall_at))
                 self.wfile.flush()
                 # Until the client gives up; the test stops the server at the latest.
                 deadline = time.monotonic() + 120
