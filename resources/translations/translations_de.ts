@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CredentialsDialog</name>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.ui" line="118"/>
+        <source>Current password:</source>
+        <translation>Aktuelles Passwort:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.ui" line="128"/>
+        <location filename="../../common/ui/credentials_dialog.cc" line="27"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.ui" line="138"/>
+        <source>Confirm password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="31"/>
+        <location filename="../../common/ui/credentials_dialog.cc" line="34"/>
+        <source>New password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="105"/>
+        <source>Enter the current password.</source>
+        <translation>Geben Sie das aktuelle Passwort ein.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="110"/>
+        <source>Password cannot be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="117"/>
+        <source>Passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtonBox</name>
     <message>
         <location filename="../../common/ui/standard_button_texts.cc" line="13"/>
@@ -510,6 +550,52 @@
         <location filename="../../base/net/tcp_channel.cc" line="245"/>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorCodeDialog</name>
+    <message>
+        <location filename="../../common/ui/two_factor_code_dialog.ui" line="14"/>
+        <source>Two-Factor Authentication</source>
+        <translation>Zwei-Faktor-Authentifizierung</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_code_dialog.ui" line="50"/>
+        <source>Enter the 6-digit code from your authenticator app.</source>
+        <translation>Geben Sie den 6-stelligen Code aus Ihrer Authenticator-App ein.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_code_dialog.cc" line="18"/>
+        <source>The previous code was not accepted.</source>
+        <translation>Der vorherige Code wurde nicht akzeptiert.</translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorEnrollDialog</name>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="14"/>
+        <source>Enable Two-Factor Authentication</source>
+        <translation>Zwei-Faktor-Authentifizierung aktivieren</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="20"/>
+        <source>Open a TOTP authenticator app (Google Authenticator, Microsoft Authenticator or any compatible alternative) and add a new account by scanning the QR code below. If QR scanning is unavailable, type the setup key into the app instead.</source>
+        <translation>Öffnen Sie eine TOTP-Authenticator-App (Google Authenticator, Microsoft Authenticator oder eine kompatible Alternative) und fügen Sie ein neues Konto hinzu, indem Sie den QR-Code unten scannen. Ist das Scannen nicht möglich, geben Sie stattdessen den Einrichtungsschlüssel in die App ein.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="46"/>
+        <source>Setup key:</source>
+        <translation>Einrichtungsschlüssel:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="65"/>
+        <source>Enter the 6-digit code shown by the app to confirm:</source>
+        <translation>Geben Sie zur Bestätigung den 6-stelligen Code aus der App ein:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.cc" line="33"/>
+        <source>The previous code was not accepted.</source>
+        <translation>Der vorherige Code wurde nicht akzeptiert.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CredentialsDialog</name>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.ui" line="118"/>
+        <source>Current password:</source>
+        <translation>Текущий пароль:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.ui" line="128"/>
+        <location filename="../../common/ui/credentials_dialog.cc" line="27"/>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.ui" line="138"/>
+        <source>Confirm password:</source>
+        <translation>Подтверждение пароля:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="31"/>
+        <location filename="../../common/ui/credentials_dialog.cc" line="34"/>
+        <source>New password:</source>
+        <translation>Новый пароль:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="105"/>
+        <source>Enter the current password.</source>
+        <translation>Введите текущий пароль.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="110"/>
+        <source>Password cannot be empty.</source>
+        <translation>Пароль не может быть пустым.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/credentials_dialog.cc" line="117"/>
+        <source>Passwords do not match.</source>
+        <translation>Пароли не совпадают.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtonBox</name>
     <message>
         <location filename="../../common/ui/standard_button_texts.cc" line="13"/>
@@ -514,6 +554,52 @@
         <location filename="../../base/net/tcp_channel.cc" line="245"/>
         <source>An unknown error occurred.</source>
         <translation>Произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorCodeDialog</name>
+    <message>
+        <location filename="../../common/ui/two_factor_code_dialog.ui" line="14"/>
+        <source>Two-Factor Authentication</source>
+        <translation>Двухфакторная аутентификация</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_code_dialog.ui" line="50"/>
+        <source>Enter the 6-digit code from your authenticator app.</source>
+        <translation>Введите 6-значный код из приложения-аутентификатора.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_code_dialog.cc" line="18"/>
+        <source>The previous code was not accepted.</source>
+        <translation>Предыдущий код не принят.</translation>
+    </message>
+</context>
+<context>
+    <name>TwoFactorEnrollDialog</name>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="14"/>
+        <source>Enable Two-Factor Authentication</source>
+        <translation>Включение двухфакторной аутентификации</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="20"/>
+        <source>Open a TOTP authenticator app (Google Authenticator, Microsoft Authenticator or any compatible alternative) and add a new account by scanning the QR code below. If QR scanning is unavailable, type the setup key into the app instead.</source>
+        <translation>Откройте приложение-аутентификатор TOTP (Google Authenticator, Microsoft Authenticator или любое совместимое) и добавьте новую учётную запись, отсканировав QR-код ниже. Если сканирование недоступно, введите в приложение ключ настройки.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="46"/>
+        <source>Setup key:</source>
+        <translation>Ключ настройки:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="65"/>
+        <source>Enter the 6-digit code shown by the app to confirm:</source>
+        <translation>Для подтверждения введите 6-значный код из приложения:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/two_factor_enroll_dialog.cc" line="33"/>
+        <source>The previous code was not accepted.</source>
+        <translation>Предыдущий код не принят.</translation>
     </message>
 </context>
 </TS>
