@@ -31,7 +31,6 @@ HttpFileDownloader::HttpFileDownloader(const QString& url, const QString& file_p
 
 HttpFileDownloader::~HttpFileDownloader()
 {
-    DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_INFO) << "Dtor";
     interrupted_ = true;
     wait();

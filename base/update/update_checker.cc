@@ -67,7 +67,6 @@ UpdateChecker::UpdateChecker(const QString& channel, const QString& package, QOb
 
 UpdateChecker::~UpdateChecker()
 {
-    DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_INFO) << "Dtor";
     interrupted_ = true;
     wait();
