@@ -1,0 +1,123 @@
+#ifndef CLIENT_ROUTER_ROUTER_SESSION_H
+#define CLIENT_ROUTER_ROUTER_SESSION_H
+
+#include "base/crypto/secure_string.h"
+#include "base/memory/shared_pointer.h"
+#include "base/serialization.h"
+#include "base/threading/thread_checker.h"
+#include "client/config/router_config.h"
+#include "client/router/router_cache.h"
+#include "client/router/router_callback.h"
+#include "client/router/router_group.h"
+#include "client/router/router_host.h"
+#include "client/router/router_rpc.h"
+#include "client/router/router_temp_host.h"
+#include "client/router/router_workspace.h"
+#include "messages/router_admin.pb.h"
+#include "messages/router_client.pb.h"
+#include "messages/router_manager.pb.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVersionNumber>
+
+class RouterWorker;
+
+// The signed-in state of the router link: exists exactly while the router has accepted the
+// sign-in, and is the only way the rest of the program talks to the router. Every request gets
+// the next request id, is registered with its caller's callback and only then goes to the router
+// worker on channel 2 (client), 3 (manager) or 4 (administration); replies come back through the
+// three onMessageReceived slots. It also keeps the cache of directory lists.
+//
+// Lives on the GUI thread; a child of the router controller, which schedules it for deletion when
+// the sign-in ends. Callers must not keep the pointer beyond the current call: their interest in
+// an answer is held by the owner of their RouterCallback.
+class RouterSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class CachePolicy
+    {
+        USE_CACHE = 0,
+        RELOAD = 1
+    };
+
+    // |router_worker| is the application's router worker (not owned); when there is none, every
+    // request stays pending until the session ends and is then answered "lost_connection".
+    RouterSession(SharedPointer<RouterConfig> config, qint64 user_id,
+                  const QVersionNumber& router_version, RouterWorker* router_worker,
+                  QObject* parent = nullptr);
+    ~RouterSession() override;
+
+    const SharedPointer<RouterConfig>& config() const { return config_; }
+    const QVersionNumber& routerVersion() const { return router_version_; }
+    qint64 userId() const { return user_id_; }
+    const RouterCache& cache() const { return cache_; }
+
+    // Forgets every pending request without answering any (the controller is going away).
+    void dropPendingRequests() { rpc_.dropAll(); }
+
+    // Serialises |message| and hands it to the router worker for |channel_id|.
+    void send(quint8 channel_id, const google::protobuf::MessageLite& message);
+
+    // Numbers |request| (a member of |envelope|), registers |callback| for its Reply and only
+    // then sends the envelope; the one path of every request operation.
+    template <class Reply, class Envelope, class Request>
+    void sendRequest(quint8 channel_id, const Envelope& envelope, Request* request,
+                     RouterCallback<Reply> callback)
+    {
+        DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+        request->set_request_id(rpc_.nextRequestId());
+        rpc_.registerPending<Reply>(request, std::move(callback));
+        send(channel_id, envelope);
+    }
+
+    // The same for a request whose answer the caller receives converted into Result.
+    template <class Reply, class Result, class Envelope, class Request, class Convert>
+    void sendRequest(quint8 channel_id, const Envelope& envelope, Request* request,
+                     RouterCallback<Result> callback, Convert convert)
+    {
+        DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+        request->set_request_id(rpc_.nextRequestId());
+        rpc_.registerPending<Reply>(request, std::move(callback), std::move(convert));
+        send(channel_id, envelope);
+    }
+
+    // Stores a new user name and password in the shared record and the address book; false when
+    // the address book could not be written (the record in memory keeps the new values).
+    bool storeCredentials(const QString& user_name, const SecureString& password);
+
+    // The conversions of list answers; the first three also fill the cache.
+    RouterHostList applyHostList(const proto::router::HostList& list,
+                                 const RouterCache::HostKey& key, bool store);
+    RouterGroupList applyGroupList(const proto::router::GroupList& list);
+    RouterWorkspaceList applyWorkspaceList(const proto::router::WorkspaceList& list,
+                                           qint64 workspace_id);
+    static RouterHostList convertSearchResult(const proto::router::HostSearchResult& result);
+    static RouterTempHostList convertTempHostList(const proto::router::TempHostList& list);
+
+    // Write a group or workspace into the message of an add or modify request.
+    static void serializeGroup(const RouterGroup& group, proto::router::Group* message);
+    static void serializeWorkspace(const RouterWorkspace& workspace,
+                                   proto::router::Workspace* message);
+
+public Q_SLOTS:
+    void onMessageReceived(const proto::router::RouterToAdmin& message);
+    void onMessageReceived(const proto::router::RouterToManager& message);
+    void onMessageReceived(const proto::router::RouterToClient& message);
+
+private:
+    SharedPointer<RouterConfig> config_;
+    QPointer<RouterWorker> router_worker_;
+    const QVersionNumber router_version_;
+    const qint64 user_id_;
+    RouterCache cache_;
+    RouterRpc rpc_;
+
+    ThreadChecker thread_checker_;
+
+    Q_DISABLE_COPY(RouterSession)
+};
+
+#endif  // CLIENT_ROUTER_ROUTER_SESSION_H
