@@ -15,11 +15,13 @@ FileEnumerator::~FileEnumerator() = default;
 
 bool FileEnumerator::isAtEnd() const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return file_info_.index_ >= file_info_.entries_.size();
 }
 
 void FileEnumerator::advance()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     ++file_info_.index_;
 }
 

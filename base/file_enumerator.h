@@ -1,6 +1,8 @@
 #ifndef BASE_FILE_ENUMERATOR_H
 #define BASE_FILE_ENUMERATOR_H
 
+#include "base/threading/thread_checker.h"
+
 #include <QFileInfoList>
 #include <QString>
 
@@ -37,6 +39,8 @@ public:
 
 private:
     FileInfo file_info_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(FileEnumerator)
 };

@@ -11,6 +11,8 @@ DatagramDecryptor::DatagramDecryptor(EVP_CIPHER_CTX_ptr ctx, const QByteArray& i
     : ctx_(std::move(ctx))
 {
     memcpy(iv_, iv.constData(), kDatagramIVSize);
+    // Made wherever the keys are agreed and handed to the channel: bound to it on first use.
+    thread_checker_.detach();
 }
 
 DatagramDecryptor::~DatagramDecryptor()
@@ -41,6 +43,7 @@ std::unique_ptr<DatagramDecryptor> DatagramDecryptor::create(const SecureByteArr
 bool DatagramDecryptor::decrypt(uint64_t counter, const void* in, int64_t in_size, const void* ad,
                                 int64_t ad_size, void* out)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (in_size < int64_t(kDatagramTagSize))
     {
         LOG(LS_ERROR) << "Ciphertext shorter than authentication tag:" << in_size;

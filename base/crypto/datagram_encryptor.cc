@@ -11,6 +11,8 @@ DatagramEncryptor::DatagramEncryptor(EVP_CIPHER_CTX_ptr ctx, const QByteArray& i
     : ctx_(std::move(ctx))
 {
     memcpy(iv_, iv.constData(), kDatagramIVSize);
+    // Made wherever the keys are agreed and handed to the channel: bound to it on first use.
+    thread_checker_.detach();
 }
 
 DatagramEncryptor::~DatagramEncryptor()
@@ -41,6 +43,7 @@ std::unique_ptr<DatagramEncryptor> DatagramEncryptor::create(const SecureByteArr
 bool DatagramEncryptor::encrypt(uint64_t counter, const void* in, int64_t in_size, const void* ad,
                                 int64_t ad_size, void* out)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (in_size < 0 || in_size > INT_MAX || ad_size > INT_MAX)
     {
         LOG(LS_ERROR) << "Invalid datagram size:" << in_size << ad_size;

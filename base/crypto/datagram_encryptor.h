@@ -3,6 +3,7 @@
 
 #include "base/crypto/openssl_util.h"
 #include "base/crypto/secure_byte_array.h"
+#include "base/threading/thread_checker.h"
 
 #include <QByteArray>
 
@@ -36,6 +37,8 @@ private:
 
     EVP_CIPHER_CTX_ptr ctx_;
     uint8_t iv_[12];
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(DatagramEncryptor)
 };

@@ -4,7 +4,11 @@
 
 #include <climits>
 
-StreamDecryptor::StreamDecryptor(StreamKeyRatchet ratchet) : ratchet_(std::move(ratchet)) {}
+StreamDecryptor::StreamDecryptor(StreamKeyRatchet ratchet) : ratchet_(std::move(ratchet))
+{
+    // Made wherever the keys are agreed and handed to the channel: bound to it on first use.
+    thread_checker_.detach();
+}
 
 StreamDecryptor::~StreamDecryptor() = default;
 
@@ -23,6 +27,7 @@ std::unique_ptr<StreamDecryptor> StreamDecryptor::create(const SecureByteArray& 
 bool StreamDecryptor::decrypt(const void* in, int64_t in_size, const void* ad, int64_t ad_size,
                               void* out)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (in_size < int64_t(kStreamTagSize))
     {
         LOG(LS_ERROR) << "Ciphertext shorter than authentication tag:" << in_size;

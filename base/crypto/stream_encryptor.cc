@@ -4,7 +4,11 @@
 
 #include <climits>
 
-StreamEncryptor::StreamEncryptor(StreamKeyRatchet ratchet) : ratchet_(std::move(ratchet)) {}
+StreamEncryptor::StreamEncryptor(StreamKeyRatchet ratchet) : ratchet_(std::move(ratchet))
+{
+    // Made wherever the keys are agreed and handed to the channel: bound to it on first use.
+    thread_checker_.detach();
+}
 
 StreamEncryptor::~StreamEncryptor() = default;
 
@@ -23,6 +27,7 @@ std::unique_ptr<StreamEncryptor> StreamEncryptor::create(const SecureByteArray& 
 bool StreamEncryptor::encrypt(const void* in, int64_t in_size, const void* ad, int64_t ad_size,
                               void* out)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (in_size < 0 || in_size > INT_MAX || ad_size > INT_MAX)
     {
         LOG(LS_ERROR) << "Invalid message size:" << in_size << ad_size;

@@ -3,6 +3,7 @@
 
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/stream_key_ratchet.h"
+#include "base/threading/thread_checker.h"
 
 #include <QByteArray>
 
@@ -38,6 +39,8 @@ private:
     explicit StreamEncryptor(StreamKeyRatchet ratchet);
 
     StreamKeyRatchet ratchet_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(StreamEncryptor)
 };

@@ -27,6 +27,7 @@ CustomStyle::~CustomStyle() = default;
 int CustomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     switch (metric)
     {
         case PM_SmallIconSize:
@@ -46,6 +47,7 @@ int CustomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 QSize CustomStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                     const QSize& size, const QWidget* widget) const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (type == CT_ComboBox)
     {
         QSize contents = size;

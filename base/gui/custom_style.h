@@ -1,6 +1,8 @@
 #ifndef BASE_GUI_CUSTOM_STYLE_H
 #define BASE_GUI_CUSTOM_STYLE_H
 
+#include "base/threading/thread_checker.h"
+
 #include <QProxyStyle>
 
 // The application style: the base style (Fusion once a theme is set) with one configured small
@@ -24,6 +26,8 @@ public:
 
 private:
     const int small_icon_size_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY(CustomStyle)
 };

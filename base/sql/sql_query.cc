@@ -53,6 +53,7 @@ SqlQuery::~SqlQuery()
 
 bool SqlQuery::bindNull(int index)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!stmt_)
         return false;
     if (sqlite3_bind_null(stmt_, index) != SQLITE_OK)
@@ -65,6 +66,7 @@ bool SqlQuery::bindNull(int index)
 
 bool SqlQuery::bindInt64(int index, int64_t value)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!stmt_)
         return false;
     if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK)
@@ -77,11 +79,13 @@ bool SqlQuery::bindInt64(int index, int64_t value)
 
 bool SqlQuery::bindUInt64(int index, uint64_t value)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return bindInt64(index, static_cast<int64_t>(value));
 }
 
 bool SqlQuery::bindText(int index, std::string_view value)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!stmt_)
         return false;
     if (!fitsSqliteLength(static_cast<int64_t>(value.size())))
@@ -102,12 +106,14 @@ bool SqlQuery::bindText(int index, std::string_view value)
 
 bool SqlQuery::bindText(int index, const QString& value)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     const QByteArray utf8 = value.toUtf8();
     return bindText(index, std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
 bool SqlQuery::bindBlob(int index, const void* data, int64_t size)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!stmt_)
         return false;
     if (!fitsSqliteLength(size))
@@ -132,6 +138,7 @@ bool SqlQuery::bindBlob(int index, const void* data, int64_t size)
 
 bool SqlQuery::bindBlob(int index, const QByteArray& value)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return bindBlob(index, value.constData(), value.size());
 }
 
@@ -173,6 +180,7 @@ SqlQuery& SqlQuery::addBlob(const QByteArray& value)
 
 SqlQuery::StepResult SqlQuery::next()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!stmt_)
         return FAILED;
 
@@ -188,6 +196,7 @@ SqlQuery::StepResult SqlQuery::next()
 
 bool SqlQuery::exec()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!stmt_)
         return false;
 
@@ -201,6 +210,7 @@ bool SqlQuery::exec()
 
 bool SqlQuery::reset()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!stmt_)
         return false;
 

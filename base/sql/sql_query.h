@@ -1,6 +1,8 @@
 #ifndef BASE_SQL_SQL_QUERY_H
 #define BASE_SQL_SQL_QUERY_H
 
+#include "base/threading/thread_checker.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -80,6 +82,8 @@ private:
     SqlDatabase& db_;
     sqlite3_stmt* stmt_ = nullptr;
     int next_index_ = 1;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(SqlQuery)
 };

@@ -10,6 +10,7 @@ SqlTransaction::~SqlTransaction()
 
 bool SqlTransaction::begin(SqlDatabase::TransactionMode mode)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (active_)
         return false;
     active_ = db_.beginTransaction(mode);
@@ -18,6 +19,7 @@ bool SqlTransaction::begin(SqlDatabase::TransactionMode mode)
 
 bool SqlTransaction::commit()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!active_)
         return false;
 

@@ -25,12 +25,15 @@ CurlDebugText::CurlDebugText(LoggingSeverity severity, const ProxySettings& prox
         user_name_ = SecureByteArray(proxy.user_name.toUtf8());
         password_ = SecureByteArray(proxy.password.toUtf8());
     }
+    // Made by the transfer's owner; bound to the transfer's thread on first use.
+    thread_checker_.detach();
 }
 
 CurlDebugText::~CurlDebugText() = default;
 
 void CurlDebugText::install(CURL* curl)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &CurlDebugText::callback);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, this);
@@ -38,6 +41,7 @@ void CurlDebugText::install(CURL* curl)
 
 QString CurlDebugText::redacted(std::string_view text) const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (text.ends_with('\n'))
         text.remove_suffix(1);
     if (text.ends_with('\r'))

@@ -3,6 +3,7 @@
 
 #include "base/crypto/secure_byte_array.h"
 #include "base/logging.h"
+#include "base/threading/thread_checker.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ private:
     const LoggingSeverity severity_;
     SecureByteArray user_name_;
     SecureByteArray password_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY(CurlDebugText)
 };

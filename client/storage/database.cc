@@ -159,11 +159,13 @@ Database& Database::instance()
 
 bool Database::isValid() const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return db_.isOpen();
 }
 
 QString Database::guid() const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!db_.isOpen())
         return QString();
     return QFileInfo(db_.filePath()).completeBaseName();

@@ -2,6 +2,7 @@
 #define CLIENT_STORAGE_DATABASE_H
 
 #include "base/sql/sql_database.h"
+#include "base/threading/thread_checker.h"
 
 #include <QList>
 #include <QObject>
@@ -124,6 +125,8 @@ private:
     bool migrateTables();
 
     SqlDatabase db_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(Database)
 };

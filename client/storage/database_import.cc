@@ -24,6 +24,7 @@ bool Database::rewriteEncryptedData(const QList<LocalHostConfig>& local_hosts,
                                     const QList<CredentialConfig>& credentials,
                                     const ProxyConfig& proxy)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     CHECK(db_.isTransactionActive());
 
     {
@@ -100,6 +101,7 @@ bool Database::import(const std::optional<RouterConfig>& router,
                       const QList<CredentialConfig>& credentials,
                       const QList<ProfileConfig>& profiles)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     CHECK_DATABASE_VALID(*this, false);
 
     SqlTransaction transaction(db_);

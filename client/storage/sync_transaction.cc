@@ -13,6 +13,7 @@ SyncTransaction::~SyncTransaction() = default;
 
 Database::SyncResult SyncTransaction::begin(const QByteArray& storage_id)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     transaction_.reset();
 
     auto transaction = std::make_unique<SqlTransaction>(database_.db());
@@ -40,11 +41,13 @@ Database::SyncResult SyncTransaction::begin(const QByteArray& storage_id)
 
 bool SyncTransaction::isActive() const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return transaction_ && transaction_->isActive();
 }
 
 bool SyncTransaction::commit()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!transaction_)
         return false;
     std::unique_ptr<SqlTransaction> transaction = std::move(transaction_);
@@ -61,6 +64,7 @@ bool SyncTransaction::checkActive() const
 
 bool SyncTransaction::setReceivedRevision(proto::router::SyncDataType type, qint64 revision)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!checkActive())
         return false;
     return SyncStore(database_).setReceivedRevision(type, revision);
@@ -69,6 +73,7 @@ bool SyncTransaction::setReceivedRevision(proto::router::SyncDataType type, qint
 bool SyncTransaction::storeSentRecord(proto::router::SyncDataType type, const QString& id,
                                       const QByteArray& data_hash, qint64 sync_dirty)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!checkActive())
         return false;
     if (id.isEmpty() || data_hash.isEmpty() || sync_dirty < 1)
@@ -89,6 +94,7 @@ Database::FindResult SyncTransaction::findSentRecord(proto::router::SyncDataType
                                                      const QString& id, const QByteArray& data_hash,
                                                      qint64* sync_dirty) const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     CHECK(sync_dirty);
     *sync_dirty = 0;
     if (!checkActive())
@@ -114,6 +120,7 @@ Database::FindResult SyncTransaction::findSentRecord(proto::router::SyncDataType
 bool SyncTransaction::eraseSentRecord(proto::router::SyncDataType type, const QString& id,
                                       const QByteArray& data_hash)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!checkActive())
         return false;
 
@@ -125,6 +132,7 @@ bool SyncTransaction::eraseSentRecord(proto::router::SyncDataType type, const QS
 
 bool SyncTransaction::eraseAllSentRecords(proto::router::SyncDataType type, const QString& id)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!checkActive())
         return false;
 
@@ -137,6 +145,7 @@ bool SyncTransaction::eraseAllSentRecords(proto::router::SyncDataType type, cons
 bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const QString& id,
                                         qint64 revision, qint64 sync_dirty)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!checkActive())
         return false;
     if (id.isEmpty() || revision < 1 || sync_dirty < 0)
@@ -188,6 +197,7 @@ bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const 
 bool SyncTransaction::setRecordSyncRevision(proto::router::SyncDataType type, const QString& id,
                                             qint64 revision)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!checkActive())
         return false;
     const SyncTable* table = findSyncTable(type);
@@ -205,6 +215,7 @@ bool SyncTransaction::setRecordSyncRevision(proto::router::SyncDataType type, co
 
 bool SyncTransaction::eraseRecord(proto::router::SyncDataType type, const QString& id)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     if (!checkActive())
         return false;
     const SyncTable* table = findSyncTable(type);

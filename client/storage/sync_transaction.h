@@ -2,6 +2,7 @@
 #define CLIENT_STORAGE_SYNC_TRANSACTION_H
 
 #include "base/sql/sql_transaction.h"
+#include "base/threading/thread_checker.h"
 #include "client/storage/database.h"
 #include "client/storage/sync_table.h"
 
@@ -47,6 +48,8 @@ private:
 
     Database& database_;
     std::unique_ptr<SqlTransaction> transaction_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY_MOVE(SyncTransaction)
 };
