@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -97,6 +98,9 @@ TEST(SmallUtilsTest, Versions)
     EXPECT_LT(kVersion_3_0_34, kVersion_3_2_0);
     EXPECT_LT(kVersion_3_3_0, kCurrentVersion);
     EXPECT_EQ(productVersionString(), u"3.6.1."_s + QString::number(buildNumber()));
+    // The full commit id, not an abbreviation that may stop being unique.
+    EXPECT_TRUE(QRegularExpression(u"^[0-9a-f]{40}$"_s).match(gitCommit()).hasMatch())
+        << gitCommit().toStdString();
 }
 
 TEST(SmallUtilsTest, PrivilegedForRootNotForNobody)

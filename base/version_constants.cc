@@ -31,3 +31,33 @@ QString gitCommit()
 {
     return QStringLiteral(FYREL_GIT_COMMIT);
 }
+
+QString homePageUrl()
+{
+    return QStringLiteral(FYREL_HOME_PAGE_URL);
+}
+
+QString sourceRepositoryUrl()
+{
+    return QStringLiteral(FYREL_SOURCE_URL);
+}
+
+QString donationUrl()
+{
+    return QStringLiteral(FYREL_DONATE_URL);
+}
+
+QString knownIssuesUrl()
+{
+    return QStringLiteral(FYREL_KNOWN_ISSUES_URL);
+}
+
+QString licenseUrl()
+{
+    return QStringLiteral(FYREL_LICENSE_URL);
+}
+
+QString licenseTranslationsUrl()
+{
+    return QStringLiteral(FYREL_LICENSE_TRANSLATIONS_URL);
+}

@@ -19,8 +19,16 @@ extern const QVersionNumber kVersion_3_3_0;
 int buildNumber();
 // "3.6.1.<build>": the application version, logged at start and reported by the MCP server.
 QString productVersionString();
-// The source branch and commit the binary was built from (empty when unknown).
+// The source branch and the full commit id the binary was built from (empty when unknown).
 QString gitBranch();
 QString gitCommit();
+
+// Addresses the program shows, set for the build.
+QString homePageUrl();
+QString sourceRepositoryUrl();
+QString donationUrl();
+QString knownIssuesUrl();
+QString licenseUrl();
+QString licenseTranslationsUrl();
 
 #endif // BASE_VERSION_CONSTANTS_H

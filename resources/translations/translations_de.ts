@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="14"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="46"/>
+        <source>Copyright © 2026 The Fyrel Client developers</source>
+        <translation>Copyright © 2026 Die Entwickler von Fyrel Client</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="60"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="80"/>
+        <source>Service Information</source>
+        <translation>Service-Informationen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="102"/>
+        <source>Donate!</source>
+        <translation>Spenden!</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="122"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="79"/>
+        <source>Version: %1 (%2)</source>
+        <translation>Version: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="150"/>
+        <source>Fyrel Client is free software released under GNU General Public License 3.</source>
+        <translation>Fyrel Client ist freie Software, veröffentlicht unter der GNU General Public License 3.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="151"/>
+        <source>You can get a copy of license here:</source>
+        <translation>Eine Kopie der Lizenz finden Sie hier:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="153"/>
+        <source>You can also get a translation of GNU GPL license here:</source>
+        <translation>Übersetzungen der GNU-GPL-Lizenz finden Sie hier:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="157"/>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="157"/>
+        <source>Home page:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="157"/>
+        <source>GitHub page:</source>
+        <translation>GitHub-Seite:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="160"/>
+        <source>Developers</source>
+        <translation>Entwickler</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="163"/>
+        <source>Translators</source>
+        <translation>Übersetzer</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="165"/>
+        <source>Third-party components</source>
+        <translation>Komponenten von Drittanbietern</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="168"/>
+        <source>Graphics and images</source>
+        <translation>Grafiken und Bilder</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="169"/>
+        <source>Icons by %1</source>
+        <translation>Symbole von %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="171"/>
+        <source>the Fyrel Client developers</source>
+        <translation>den Entwicklern von Fyrel Client</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="185"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="186"/>
+        <source>Path: %1</source>
+        <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="187"/>
+        <source>Logging directory: %1</source>
+        <translation>Protokollverzeichnis: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="188"/>
+        <source>Logging file: %1</source>
+        <translation>Protokolldatei: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="191"/>
+        <source>Build Information</source>
+        <translation>Build-Informationen</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="192"/>
+        <source>Git branch: %1</source>
+        <translation>Git-Zweig: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="195"/>
+        <source>Git commit: %1</source>
+        <translation>Git-Commit: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="200"/>
+        <source>Compilation</source>
+        <translation>Kompilierung</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="201"/>
+        <source>Compilation date: %1</source>
+        <translation>Kompilierungsdatum: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="202"/>
+        <source>Compilation time: %1</source>
+        <translation>Kompilierungszeit: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="215"/>
+        <source>Detected Problems</source>
+        <translation>Erkannte Probleme</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="216"/>
+        <source>No problems detected</source>
+        <translation>Keine Probleme erkannt</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="227"/>
+        <source>Version Information</source>
+        <translation>Versionsinformationen</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsDialog</name>
     <message>
         <location filename="../../common/ui/credentials_dialog.ui" line="118"/>
@@ -472,82 +635,82 @@
 <context>
     <name>TcpChannel</name>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="208"/>
+        <location filename="../../base/net/tcp_channel.cc" line="215"/>
         <source>Violation of the communication protocol.</source>
         <translation>Verletzung des Kommunikationsprotokolls.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="210"/>
+        <location filename="../../base/net/tcp_channel.cc" line="217"/>
         <source>Wrong user name or password.</source>
         <translation>Falscher Benutzername oder falsches Passwort.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="212"/>
+        <location filename="../../base/net/tcp_channel.cc" line="219"/>
         <source>Cryptography error (message encryption or decryption failed).</source>
         <translation>Kryptografiefehler (Ver- oder Entschlüsselung einer Nachricht fehlgeschlagen).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="214"/>
+        <location filename="../../base/net/tcp_channel.cc" line="221"/>
         <source>Specified session type is not allowed for the user.</source>
         <translation>Der angegebene Sitzungstyp ist für den Benutzer nicht erlaubt.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="216"/>
+        <location filename="../../base/net/tcp_channel.cc" line="223"/>
         <source>Version of the application you are connecting to is less than the minimum supported version.</source>
         <translation>Die Version der Anwendung, mit der Sie sich verbinden, ist älter als die kleinste unterstützte Version.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="220"/>
+        <location filename="../../base/net/tcp_channel.cc" line="227"/>
         <source>An error occurred with the network (e.g., the network cable was accidentally plugged out).</source>
         <translation>Im Netzwerk ist ein Fehler aufgetreten (z. B. wurde das Netzwerkkabel versehentlich abgezogen).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="224"/>
+        <location filename="../../base/net/tcp_channel.cc" line="231"/>
         <source>Connection was refused by the peer (or timed out).</source>
         <translation>Die Verbindung wurde von der Gegenstelle abgelehnt (oder hat das Zeitlimit überschritten).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="226"/>
+        <location filename="../../base/net/tcp_channel.cc" line="233"/>
         <source>Remote host closed the connection.</source>
         <translation>Der entfernte Host hat die Verbindung geschlossen.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="228"/>
+        <location filename="../../base/net/tcp_channel.cc" line="235"/>
         <source>Host address was not found.</source>
         <translation>Die Hostadresse wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="230"/>
+        <location filename="../../base/net/tcp_channel.cc" line="237"/>
         <source>Socket operation timed out.</source>
         <translation>Zeitüberschreitung bei einer Socket-Operation.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="232"/>
+        <location filename="../../base/net/tcp_channel.cc" line="239"/>
         <source>Address specified is already in use and was set to be exclusive.</source>
         <translation>Die angegebene Adresse wird bereits exklusiv verwendet.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="234"/>
+        <location filename="../../base/net/tcp_channel.cc" line="241"/>
         <source>Address specified does not belong to the host.</source>
         <translation>Die angegebene Adresse gehört nicht zu diesem Host.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="236"/>
+        <location filename="../../base/net/tcp_channel.cc" line="243"/>
         <source>Proxy server requires authentication or the credentials are wrong.</source>
         <translation>Der Proxyserver verlangt eine Anmeldung oder die Anmeldedaten sind falsch.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="238"/>
+        <location filename="../../base/net/tcp_channel.cc" line="245"/>
         <source>Proxy server refused the connection or sent an invalid response.</source>
         <translation>Der Proxyserver hat die Verbindung abgelehnt oder eine ungültige Antwort gesendet.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="240"/>
+        <location filename="../../base/net/tcp_channel.cc" line="247"/>
         <source>Proxy server could not connect to the destination host.</source>
         <translation>Der Proxyserver konnte keine Verbindung zum Zielhost herstellen.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="245"/>
+        <location filename="../../base/net/tcp_channel.cc" line="252"/>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>

@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="14"/>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="46"/>
+        <source>Copyright © 2026 The Fyrel Client developers</source>
+        <translation>Copyright © 2026 Разработчики Fyrel Client</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="60"/>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="80"/>
+        <source>Service Information</source>
+        <translation>Служебная информация</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="102"/>
+        <source>Donate!</source>
+        <translation>Пожертвовать!</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.ui" line="122"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="79"/>
+        <source>Version: %1 (%2)</source>
+        <translation>Версия: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="150"/>
+        <source>Fyrel Client is free software released under GNU General Public License 3.</source>
+        <translation>Fyrel Client — свободное программное обеспечение, распространяемое по лицензии GNU General Public License 3.</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="151"/>
+        <source>You can get a copy of license here:</source>
+        <translation>Копию лицензии можно получить здесь:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="153"/>
+        <source>You can also get a translation of GNU GPL license here:</source>
+        <translation>Переводы лицензии GNU GPL можно получить здесь:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="157"/>
+        <source>Links</source>
+        <translation>Ссылки</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="157"/>
+        <source>Home page:</source>
+        <translation>Домашняя страница:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="157"/>
+        <source>GitHub page:</source>
+        <translation>Страница на GitHub:</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="160"/>
+        <source>Developers</source>
+        <translation>Разработчики</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="163"/>
+        <source>Translators</source>
+        <translation>Переводчики</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="165"/>
+        <source>Third-party components</source>
+        <translation>Сторонние компоненты</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="168"/>
+        <source>Graphics and images</source>
+        <translation>Графика и изображения</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="169"/>
+        <source>Icons by %1</source>
+        <translation>Значки: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="171"/>
+        <source>the Fyrel Client developers</source>
+        <translation>разработчики Fyrel Client</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="185"/>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="186"/>
+        <source>Path: %1</source>
+        <translation>Путь: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="187"/>
+        <source>Logging directory: %1</source>
+        <translation>Каталог журналов: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="188"/>
+        <source>Logging file: %1</source>
+        <translation>Файл журнала: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="191"/>
+        <source>Build Information</source>
+        <translation>Информация о сборке</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="192"/>
+        <source>Git branch: %1</source>
+        <translation>Ветка Git: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="195"/>
+        <source>Git commit: %1</source>
+        <translation>Коммит Git: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="200"/>
+        <source>Compilation</source>
+        <translation>Компиляция</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="201"/>
+        <source>Compilation date: %1</source>
+        <translation>Дата компиляции: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="202"/>
+        <source>Compilation time: %1</source>
+        <translation>Время компиляции: %1</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="215"/>
+        <source>Detected Problems</source>
+        <translation>Обнаруженные проблемы</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="216"/>
+        <source>No problems detected</source>
+        <translation>Проблем не обнаружено</translation>
+    </message>
+    <message>
+        <location filename="../../common/ui/about_dialog.cc" line="227"/>
+        <source>Version Information</source>
+        <translation>Информация о версиях</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsDialog</name>
     <message>
         <location filename="../../common/ui/credentials_dialog.ui" line="118"/>
@@ -476,82 +639,82 @@
 <context>
     <name>TcpChannel</name>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="208"/>
+        <location filename="../../base/net/tcp_channel.cc" line="215"/>
         <source>Violation of the communication protocol.</source>
         <translation>Нарушение протокола обмена данными.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="210"/>
+        <location filename="../../base/net/tcp_channel.cc" line="217"/>
         <source>Wrong user name or password.</source>
         <translation>Неверное имя пользователя или пароль.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="212"/>
+        <location filename="../../base/net/tcp_channel.cc" line="219"/>
         <source>Cryptography error (message encryption or decryption failed).</source>
         <translation>Криптографическая ошибка (не удалось зашифровать или расшифровать сообщение).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="214"/>
+        <location filename="../../base/net/tcp_channel.cc" line="221"/>
         <source>Specified session type is not allowed for the user.</source>
         <translation>Указанный тип сеанса не разрешён для пользователя.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="216"/>
+        <location filename="../../base/net/tcp_channel.cc" line="223"/>
         <source>Version of the application you are connecting to is less than the minimum supported version.</source>
         <translation>Версия приложения, к которому вы подключаетесь, ниже минимальной поддерживаемой версии.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="220"/>
+        <location filename="../../base/net/tcp_channel.cc" line="227"/>
         <source>An error occurred with the network (e.g., the network cable was accidentally plugged out).</source>
         <translation>Произошла сетевая ошибка (например, был случайно отключён сетевой кабель).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="224"/>
+        <location filename="../../base/net/tcp_channel.cc" line="231"/>
         <source>Connection was refused by the peer (or timed out).</source>
         <translation>Подключение отклонено удалённой стороной (или истекло время ожидания).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="226"/>
+        <location filename="../../base/net/tcp_channel.cc" line="233"/>
         <source>Remote host closed the connection.</source>
         <translation>Удалённый хост закрыл соединение.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="228"/>
+        <location filename="../../base/net/tcp_channel.cc" line="235"/>
         <source>Host address was not found.</source>
         <translation>Адрес хоста не найден.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="230"/>
+        <location filename="../../base/net/tcp_channel.cc" line="237"/>
         <source>Socket operation timed out.</source>
         <translation>Истекло время ожидания операции сокета.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="232"/>
+        <location filename="../../base/net/tcp_channel.cc" line="239"/>
         <source>Address specified is already in use and was set to be exclusive.</source>
         <translation>Указанный адрес уже используется в монопольном режиме.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="234"/>
+        <location filename="../../base/net/tcp_channel.cc" line="241"/>
         <source>Address specified does not belong to the host.</source>
         <translation>Указанный адрес не принадлежит этому хосту.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="236"/>
+        <location filename="../../base/net/tcp_channel.cc" line="243"/>
         <source>Proxy server requires authentication or the credentials are wrong.</source>
         <translation>Прокси-сервер требует аутентификацию или учётные данные неверны.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="238"/>
+        <location filename="../../base/net/tcp_channel.cc" line="245"/>
         <source>Proxy server refused the connection or sent an invalid response.</source>
         <translation>Прокси-сервер отклонил подключение или прислал неверный ответ.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="240"/>
+        <location filename="../../base/net/tcp_channel.cc" line="247"/>
         <source>Proxy server could not connect to the destination host.</source>
         <translation>Прокси-серверу не удалось подключиться к целевому хосту.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="245"/>
+        <location filename="../../base/net/tcp_channel.cc" line="252"/>
         <source>An unknown error occurred.</source>
         <translation>Произошла неизвестная ошибка.</translation>
     </message>

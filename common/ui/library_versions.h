@@ -1,0 +1,15 @@
+#ifndef COMMON_UI_LIBRARY_VERSIONS_H
+#define COMMON_UI_LIBRARY_VERSIONS_H
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Name and version of each library the program is built with, for the About box: the version
+// the library reports at run time where it has a call for it, else the compiled-in one.
+QList<QPair<QString, QString>> libraryVersions();
+
+// The licence under which the linked libavformat was built (Debian's build decides it).
+QString libavformatLicense();
+
+#endif  // COMMON_UI_LIBRARY_VERSIONS_H
