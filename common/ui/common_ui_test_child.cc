@@ -1,0 +1,223 @@
+// A child process for the screenshot test of the shared dialogs: it needs the X11 platform and a
+// GuiApplication of its own, so it runs apart from the test executable.
+//   screenshot <dir>   shows every dialog and box in the light and the dark theme and saves
+//                      <name>-<theme>.png for each into <dir>; prints "SAVED" at the end
+
+#include "base/gui/gui_application.h"
+#include "common/ui/about_dialog.h"
+#include "common/ui/credentials_dialog.h"
+#include "common/ui/date_edit.h"
+#include "common/ui/msg_box.h"
+#include "common/ui/two_factor_code_dialog.h"
+#include "common/ui/two_factor_enroll_dialog.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <functional>
+
+namespace
+{
+
+void say(const QString& line)
+{
+    std::fprintf(stdout, "%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool waitExposed(QWidget* window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (window->windowHandle() && window->windowHandle()->isExposed() && timer.elapsed() > 300)
+            return true;
+    }
+    return false;
+}
+
+class Shooter
+{
+public:
+    Shooter(const QString& dir, const QString& theme) : dir_(dir), theme_(theme) {}
+
+    bool ok() const { return ok_; }
+
+    void save(const QString& name, const QPixmap& shot)
+    {
+        const QString path = QStringLiteral("%1/%2-%3.png").arg(dir_, name, theme_);
+        if (shot.isNull() || !shot.save(path))
+        {
+            say(QStringLiteral("NOT SAVED ") + path);
+            ok_ = false;
+        }
+    }
+
+    void window(const QString& name, QWidget* window)
+    {
+        window->move(20, 20);
+        window->show();
+        if (!waitExposed(window))
+        {
+            say(QStringLiteral("NOT EXPOSED ") + name);
+            ok_ = false;
+            return;
+        }
+        save(name, window->screen()->grabWindow(window->winId()));
+    }
+
+    // Runs |run| (which opens a modal window) and grabs that window after |delay_ms|.
+    void modal(const QString& name, const std::function<void()>& run, int delay_ms = 400)
+    {
+        QElapsedTimer shown;
+        bool grabbed = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]()
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             if (grabbed || !modal || !modal->windowHandle() ||
+                                 !modal->windowHandle()->isExposed())
+                                 return;
+                             if (!shown.isValid())
+                                 shown.start();
+                             if (shown.elapsed() < delay_ms)
+                                 return;
+                             grabbed = true;
+                             save(name, modal->screen()->grabWindow(modal->winId()));
+                             modal->close();
+                         });
+        poll.start(20);
+        run();
+        if (!grabbed)
+        {
+            say(QStringLiteral("NOT GRABBED ") + name);
+            ok_ = false;
+        }
+    }
+
+private:
+    const QString dir_;
+    const QString theme_;
+    bool ok_ = true;
+};
+
+int screenshot(GuiApplication& application, const QString& dir)
+{
+    bool ok = true;
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        application.setTheme(theme);
+        settle(100);
+        Shooter shoot(dir, theme);
+
+        shoot.modal(
+            QStringLiteral("msgbox-warning"), []()
+            { MsgBox::warning(nullptr, QStringLiteral("The address book could not be saved.")); });
+        shoot.modal(
+            QStringLiteral("msgbox-question"),
+            []() { MsgBox::question(nullptr, QStringLiteral("Remove the host \"office-pc\"?")); });
+        // About a second in, the countdown reads "Yes (9)".
+        shoot.modal(
+            QStringLiteral("msgbox-countdown"),
+            []()
+            {
+                MsgBox::importantQuestion(nullptr, QStringLiteral("Delete all stored passwords?"),
+                                          std::chrono::seconds(10));
+            },
+            1300);
+
+        const std::pair<const char*, CredentialsDialog::Type> credentials[] = {
+            {"credentials-enter", CredentialsDialog::ENTER_PASSWORD},
+            {"credentials-set", CredentialsDialog::SET_PASSWORD},
+            {"credentials-change", CredentialsDialog::CHANGE_PASSWORD},
+        };
+        for (const auto& [name, type] : credentials)
+        {
+            CredentialsDialog dialog(type);
+            dialog.setWindowTitle(QStringLiteral("Master Password"));
+            dialog.setHeaderIcon(QStringLiteral(":/img/lock.svg"));
+            dialog.setHeaderText(QStringLiteral("The master password protects the address book."));
+            dialog.setShowPasswordButtonVisible(true);
+            shoot.window(QString::fromLatin1(name), &dialog);
+        }
+
+        {
+            TwoFactorCodeDialog dialog(true);
+            shoot.window(QStringLiteral("two-factor-code"), &dialog);
+        }
+        {
+            TwoFactorEnrollDialog dialog(
+                QStringLiteral("otpauth://totp/Fyrel:operator?secret=JBSWY3DPEHPK3PXPJBSWY3DP"
+                               "&issuer=Fyrel"),
+                false);
+            shoot.window(QStringLiteral("two-factor-enroll"), &dialog);
+        }
+        {
+            AboutDialog dialog(QStringLiteral("Fyrel Client"));
+            shoot.window(QStringLiteral("about-general"), &dialog);
+            dialog.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+            settle(100);
+            shoot.window(QStringLiteral("about-service"), &dialog);
+        }
+        {
+            QWidget window;
+            auto* layout = new QHBoxLayout(&window);
+            layout->addWidget(new QLabel(QStringLiteral("From:")));
+            auto* edit = new DateEdit();
+            edit->setDate(QDate(2026, 12, 17));
+            layout->addWidget(edit);
+            layout->addStretch();
+            window.resize(360, 60);
+            shoot.window(QStringLiteral("date-edit"), &window);
+            edit->actions().first()->trigger();
+            auto* calendar = edit->findChild<QCalendarWidget*>();
+            settle(400);
+            if (!calendar || !calendar->isVisible())
+            {
+                say(QStringLiteral("NO CALENDAR"));
+                ok = false;
+            }
+            else
+            {
+                const QRect area = QRect(window.frameGeometry()).united(calendar->frameGeometry());
+                shoot.save(QStringLiteral("date-edit-calendar"),
+                           window.screen()->grabWindow(0, area.x(), area.y(), area.width(),
+                                                       area.height()));
+                calendar->hide();
+            }
+        }
+        ok = ok && shoot.ok();
+    }
+    say(ok ? QStringLiteral("SAVED") : QStringLiteral("FAILED"));
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    GuiApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("screenshot"))
+        return screenshot(application, args[2]);
+    say(QStringLiteral("usage: screenshot <dir>"));
+    return 2;
+}

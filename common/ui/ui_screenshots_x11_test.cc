@@ -1,0 +1,67 @@
+#include "base/gui/gui_test_util.h"
+#include "tests/support/test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+// Every shared dialog and box in the light and the dark theme, drawn by a real X server (Xvfb).
+// The pictures stay in the build tree for people to look at.
+TEST(CommonUiX11Test, ScreenshotsOfEveryDialogInLightAndDarkTheme)
+{
+    const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
+    if (display.isEmpty())
+        GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
+
+    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
+    ASSERT_TRUE(QDir().mkpath(out_dir));
+    const QStringList names = {
+        QStringLiteral("msgbox-warning"),   QStringLiteral("msgbox-question"),
+        QStringLiteral("msgbox-countdown"), QStringLiteral("credentials-enter"),
+        QStringLiteral("credentials-set"),  QStringLiteral("credentials-change"),
+        QStringLiteral("two-factor-code"),  QStringLiteral("two-factor-enroll"),
+        QStringLiteral("about-general"),    QStringLiteral("about-service"),
+        QStringLiteral("date-edit"),        QStringLiteral("date-edit-calendar"),
+    };
+    for (const QString& name : names)
+    {
+        QFile::remove(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
+        QFile::remove(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
+    }
+
+    QTemporaryDir temp;
+    QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+
+    test::GuiChild child({QStringLiteral("screenshot"), out_dir}, environment,
+                         QStringLiteral(FYREL_COMMON_UI_TEST_CHILD));
+    ASSERT_EQ(child.waitForExit(60000), 0)
+        << child.lines().join(QLatin1Char('\n')).toStdString() << child.errors().toStdString();
+
+    auto lightness = [](const QImage& image)
+    {
+        qint64 sum = 0;
+        int count = 0;
+        for (int y = 0; y < image.height(); y += 3)
+        {
+            for (int x = 0; x < image.width(); x += 3, ++count)
+                sum += image.pixelColor(x, y).lightness();
+        }
+        return count ? double(sum) / count : 0.0;
+    };
+    for (const QString& name : names)
+    {
+        const QImage light(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
+        const QImage dark(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
+        ASSERT_FALSE(light.isNull()) << name.toStdString();
+        ASSERT_FALSE(dark.isNull()) << name.toStdString();
+        EXPECT_GE(light.width(), 100) << name.toStdString();
+        // The dark theme is drawn dark, the light one light.
+        EXPECT_GT(lightness(light), 150) << name.toStdString();
+        EXPECT_LT(lightness(dark), 110) << name.toStdString();
+    }
+}
