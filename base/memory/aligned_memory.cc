@@ -6,9 +6,19 @@
 
 void* alignedAlloc(size_t size, size_t alignment)
 {
+    void* ptr = tryAlignedAlloc(size, alignment);
+    CHECK(ptr);
+    return ptr;
+}
+
+void* tryAlignedAlloc(size_t size, size_t alignment)
+{
+    // posix_memalign takes only multiples of the pointer size; a stricter alignment holds the
+    // smaller one too.
+    if (alignment < sizeof(void*))
+        alignment = sizeof(void*);
     void* ptr = nullptr;
     if (posix_memalign(&ptr, alignment, size) != 0)
-        ptr = nullptr;
-    CHECK(ptr);
+        return nullptr;
     return ptr;
 }
