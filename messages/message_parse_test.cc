@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
 
@@ -33,6 +35,35 @@ TEST(MessageParseTest, ParseVersionAndRect)
     rect.set_width(1);
     EXPECT_EQ(parse(rect).left(), -5);
     EXPECT_EQ(parse(rect).right(), -5);
+}
+
+TEST(MessageParseTest, RectEdgesStayInTheIntRange)
+{
+    struct Case
+    {
+        int32_t start;
+        int32_t length;
+        int far_edge;
+    };
+    const Case cases[] = {
+        {INT32_MAX, INT32_MAX, INT32_MAX},
+        {INT32_MAX, 1, INT32_MAX},
+        {INT32_MAX, 2, INT32_MAX},
+        {INT32_MIN, INT32_MAX, -2},
+        {100, -50, 49},
+    };
+    for (const Case& c : cases)
+    {
+        proto::video::Rect rect;
+        rect.set_x(c.start);
+        rect.set_y(c.start);
+        rect.set_width(c.length);
+        rect.set_height(c.length);
+        const QRect parsed = parse(rect);
+        EXPECT_EQ(parsed.left(), c.start) << c.start << " " << c.length;
+        EXPECT_EQ(parsed.right(), c.far_edge) << c.start << " " << c.length;
+        EXPECT_EQ(parsed.bottom(), c.far_edge) << c.start << " " << c.length;
+    }
 }
 
 }  // namespace
