@@ -58,6 +58,13 @@ QString builtTranslation(const QString& locale)
     return binaryDir() + QStringLiteral("/base/gui/translations_") + locale + QStringLiteral(".qm");
 }
 
+std::string errorOutput(const std::function<void()>& action)
+{
+    testing::internal::CaptureStderr();
+    action();
+    return testing::internal::GetCapturedStderr();
+}
+
 QString python3()
 {
     return QStringLiteral("/usr/bin/python3");

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 namespace test
 {
@@ -25,6 +26,9 @@ bool compileTranslation(const QByteArray& ts_text, const QString& qm_path);
 
 // The compiled translation of the program for |locale| ("de", "ru") in the build tree.
 QString builtTranslation(const QString& locale);
+
+// What |action| wrote to standard error, where ERROR lines go when no log file is set.
+std::string errorOutput(const std::function<void()>& action);
 
 // Debian's own Python, which has the reference modules the cross-checks need.
 QString python3();

@@ -1,0 +1,70 @@
+#include "base/codec/yuv_converter.h"
+
+#include "base/codec/frame_aligned.h"
+
+#include <libyuv/convert_argb.h>
+
+#include <algorithm>
+
+namespace
+{
+
+// Rows start on 32 bytes so the vectorised conversion writes whole lines.
+constexpr size_t kFrameAlignment = 32;
+
+}  // namespace
+
+YuvConverter::Result YuvConverter::convert(const VideoDecoder::YuvView& view,
+                                           const QList<QRect>& dirty_rects)
+{
+    Result result = Result::CONVERTED;
+    if (frame_.isEmpty() || frame_.size() != view.size)
+    {
+        std::unique_ptr<FrameAligned> frame = FrameAligned::create(view.size, kFrameAlignment);
+        if (!frame)
+            return Result::FAILURE;
+        frame_ = SharedFrame(std::move(frame));
+        result = Result::NEW_FRAME;
+    }
+
+    // Without planes (a failed decode) there is nothing to copy; the frame stays as it was.
+    if (!view.y || !view.u || !view.v)
+        return result;
+
+    const int width = view.size.width();
+    const int height = view.size.height();
+
+    SharedFrame::Guard<Frame> frame = frame_.write();
+    for (const QRect& rect : dirty_rects)
+    {
+        // Clipped on the edges themselves, in 64 bits: a peer's rectangle may reach anywhere in
+        // the int range and QRect's own arithmetic would overflow there.
+        int64_t left = std::max<int64_t>(rect.left(), 0);
+        int64_t top = std::max<int64_t>(rect.top(), 0);
+        const int64_t right = std::min<int64_t>(rect.right(), width - 1);
+        const int64_t bottom = std::min<int64_t>(rect.bottom(), height - 1);
+        if (left > right || top > bottom)
+            continue;
+
+        // Left and top move to even positions: the conversion pairs each row and each column
+        // with its neighbour for one chroma sample, and a pair must start on an even pixel to
+        // be the pair the picture was encoded with. The pixel added on the left or on top holds
+        // the same decoded picture, so converting it is harmless.
+        left &= ~int64_t{1};
+        top &= ~int64_t{1};
+
+        const int x = static_cast<int>(left);
+        const int y = static_cast<int>(top);
+        const int w = static_cast<int>(right - left + 1);
+        const int h = static_cast<int>(bottom - top + 1);
+
+        const uint8_t* y_src = view.y + static_cast<ptrdiff_t>(y) * view.y_stride + x;
+        const uint8_t* u_src = view.u + static_cast<ptrdiff_t>(y / 2) * view.u_stride + x / 2;
+        const uint8_t* v_src = view.v + static_cast<ptrdiff_t>(y / 2) * view.v_stride + x / 2;
+
+        libyuv::I420ToARGB(y_src, view.y_stride, u_src, view.u_stride, v_src, view.v_stride,
+                           frame->frameDataAtPos(x, y), frame->stride(), w, h);
+    }
+
+    return result;
+}

@@ -1,0 +1,61 @@
+#ifndef TESTS_SUPPORT_VIDEO_STREAM_H
+#define TESTS_SUPPORT_VIDEO_STREAM_H
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace test
+{
+
+// One compressed picture of an IVF file.
+struct IvfFrame
+{
+    QByteArray data;
+    bool key_frame = false;
+};
+
+// The contents of an IVF file: codec four-character code ("VP80", "VP90"), picture size and
+// the frames in order.
+struct IvfStream
+{
+    QByteArray fourcc;
+    QSize size;
+    QList<IvfFrame> frames;
+};
+
+struct EncodeOptions
+{
+    QString codec = QStringLiteral("vp9");  // "vp8" or "vp9"
+    QSize size{64, 48};
+    int frames = 10;
+    int key_frame_interval = 0;  // 0: only the first frame is a key frame
+    int threads = 1;
+};
+
+// |frames| pictures of a moving pattern (gradients, a shifting checker board, a little noise)
+// as a YUV4MPEG2 file, for vpxenc. Any size, odd ones included.
+QByteArray testPatternY4m(const QSize& size, int frames);
+
+// Encodes testPatternY4m with vpxenc, one shown picture per IVF frame, into |ivf_path|; false,
+// with the reason on standard error, when a tool fails.
+bool encodeTestStream(const EncodeOptions& options, const QString& ivf_path);
+
+// Reads an IVF file; key frames are found with libvpx's bitstream peek. Empty when unreadable.
+std::optional<IvfStream> readIvf(const QString& path);
+
+// What "vpxdec --i420" makes of |ivf_path|: every picture's Y, U and V planes without padding,
+// one after another. Empty when vpxdec fails.
+QByteArray vpxdecI420(const QString& ivf_path);
+
+// Runs |program| with |arguments|, |input| on its standard input; true when it ran and exited
+// with 0 (else the reason goes to standard error). Its output goes to |output| when given.
+bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
+             const QByteArray& input = QByteArray());
+
+}  // namespace test
+
+#endif  // TESTS_SUPPORT_VIDEO_STREAM_H
