@@ -1,0 +1,202 @@
+// Decoding and converting a 1080p VP9 stream, as the video worker does for every packet, beside
+// `vpxdec --noblit` with the same number of decoding threads on the same file in the same run.
+//
+// Each iteration decodes the whole stream and converts every picture in full into the shared
+// frame (the worst case: a host that repaints everything), then lets vpxdec decode it once.
+// Counters:
+//   fps              our pictures per second, decode + convert (wall time)
+//   vpxdec_fps       vpxdec's own figure (--summary), decode only, same threads
+//   ratio            fps / vpxdec_fps
+//   lock_hold_us     how long one full-frame conversion holds the frame's lock (the GUI thread
+//                    waits at most this long to paint), mean over all pictures
+//   raw_convert_us   libyuv's I420ToARGB over the same picture into a plain buffer, no lock:
+//                    the floor for lock_hold_us
+//   video_path_MiB   resident memory the decoder, its planes and the frame add once the stream
+//                    has been decoded
+//   frame_MiB        the size of one 1080p ARGB frame plus one I420 picture, for scale
+
+#include "base/codec/video_decoder.h"
+#include "base/codec/video_decoder_vpx.h"
+#include "base/codec/yuv_converter.h"
+#include "tests/support/video_stream.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+#include <libyuv/convert_argb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+namespace
+{
+
+constexpr QSize kSize(1920, 1080);
+constexpr int kFrames = 60;
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Resident set size in KiB.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+)")).match(QString::fromLatin1(text));
+    return match.hasMatch() ? match.captured(1).toLong() : 0;
+}
+
+struct Stream
+{
+    QTemporaryDir dir;
+    QString path;
+    test::IvfStream ivf;
+    std::vector<proto::video::Packet> packets;
+};
+
+Stream* stream()
+{
+    static Stream* made = []
+    {
+        auto* s = new Stream();
+        s->path = s->dir.filePath(QStringLiteral("1080p.ivf"));
+        test::EncodeOptions options;
+        options.codec = QStringLiteral("vp9");
+        options.size = kSize;
+        options.frames = kFrames;
+        options.threads = QThread::idealThreadCount();
+        if (!test::encodeTestStream(options, s->path))
+            return static_cast<Stream*>(nullptr);
+        std::optional<test::IvfStream> ivf = test::readIvf(s->path);
+        if (!ivf)
+            return static_cast<Stream*>(nullptr);
+        s->ivf = *ivf;
+        for (const test::IvfFrame& frame : s->ivf.frames)
+        {
+            proto::video::Packet packet;
+            packet.set_encoding(proto::video::ENCODING_VP9);
+            packet.set_data(frame.data.constData(), static_cast<size_t>(frame.data.size()));
+            if (frame.key_frame)
+            {
+                packet.mutable_format()->mutable_video_rect()->set_width(kSize.width());
+                packet.mutable_format()->mutable_video_rect()->set_height(kSize.height());
+            }
+            s->packets.push_back(packet);
+        }
+        return s;
+    }();
+    return made;
+}
+
+// vpxdec's decoding rate for the file with |threads| threads, from its --summary line.
+double vpxdecFps(const QString& path, int threads)
+{
+    QProcess process;
+    process.start(QStringLiteral("vpxdec"),
+                  {QStringLiteral("--noblit"), QStringLiteral("--summary"),
+                   QStringLiteral("--threads=") + QString::number(threads), path});
+    if (!process.waitForFinished(120000))
+        return 0;
+    const QString summary = QString::fromLatin1(process.readAllStandardError());
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\(([0-9.]+) fps\\)")).match(summary);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+}
+
+void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
+{
+    Stream* s = stream();
+    if (!s)
+    {
+        state.SkipWithError("cannot make the 1080p stream (vpxenc)");
+        return;
+    }
+    const int threads =
+        VideoDecoderVpx::threadCount(proto::video::ENCODING_VP9, QThread::idealThreadCount());
+    const QList<QRect> full = {QRect(QPoint(0, 0), kSize)};
+
+    double ours_seconds = 0;
+    double convert_seconds = 0;
+    double vpxdec_fps_sum = 0;
+    int64_t pictures = 0;
+    int passes = 0;
+    long added_kib = 0;
+
+    for (auto _ : state)
+    {
+        const long before = residentKiB();
+        std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(proto::video::ENCODING_VP9);
+        YuvConverter converter;
+
+        const Clock::time_point start = Clock::now();
+        for (const proto::video::Packet& packet : s->packets)
+        {
+            if (decoder->decode(packet) != VideoDecoder::Result::SUCCESS)
+            {
+                state.SkipWithError("decode failed");
+                return;
+            }
+            // The first conversion also makes the frame; count only the steady ones.
+            const Clock::time_point convert_start = Clock::now();
+            const YuvConverter::Result result = converter.convert(decoder->yuvView(), full);
+            if (result == YuvConverter::Result::CONVERTED)
+            {
+                convert_seconds += seconds(Clock::now() - convert_start);
+                ++pictures;
+            }
+        }
+        ours_seconds += seconds(Clock::now() - start);
+        added_kib = std::max(added_kib, residentKiB() - before);
+
+        state.PauseTiming();
+        vpxdec_fps_sum += vpxdecFps(s->path, threads);
+        ++passes;
+        state.ResumeTiming();
+    }
+
+    // The floor of a conversion: libyuv alone into a plain buffer.
+    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(proto::video::ENCODING_VP9);
+    decoder->decode(s->packets.front());
+    const VideoDecoder::YuvView& view = decoder->yuvView();
+    std::vector<uint8_t> argb(static_cast<size_t>(kSize.width()) * kSize.height() * 4);
+    const int raw_rounds = 50;
+    const Clock::time_point raw_start = Clock::now();
+    for (int i = 0; i < raw_rounds; ++i)
+    {
+        libyuv::I420ToARGB(view.y, view.y_stride, view.u, view.u_stride, view.v, view.v_stride,
+                           argb.data(), kSize.width() * 4, kSize.width(), kSize.height());
+        benchmark::DoNotOptimize(argb.data());
+    }
+    const double raw_seconds = seconds(Clock::now() - raw_start) / raw_rounds;
+
+    const double fps = passes * double(s->packets.size()) / ours_seconds;
+    const double vpxdec_fps = vpxdec_fps_sum / passes;
+    state.counters["threads"] = threads;
+    state.counters["fps"] = fps;
+    state.counters["vpxdec_fps"] = vpxdec_fps;
+    state.counters["ratio"] = vpxdec_fps > 0 ? fps / vpxdec_fps : 0;
+    state.counters["lock_hold_us"] = pictures ? convert_seconds / pictures * 1e6 : 0;
+    state.counters["raw_convert_us"] = raw_seconds * 1e6;
+    state.counters["video_path_MiB"] = added_kib / 1024.0;
+    state.counters["frame_MiB"] =
+        (kSize.width() * kSize.height() * 4.0 + kSize.width() * kSize.height() * 1.5) /
+        (1024.0 * 1024.0);
+}
+
+BENCHMARK(BM_DecodeAndConvert1080pVp9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

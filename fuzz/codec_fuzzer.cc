@@ -1,0 +1,131 @@
+// Hostile video packets and cursor shapes through the decoders, as a host could send them. The
+// first byte picks the road:
+//   0, 1  a run of VP8 (0) or VP9 (1) packets: each is a 2-byte length and that many bytes of
+//         bitstream; every key-frame-looking packet carries a format whose size comes from the
+//         next 4 bytes, and each decoded picture is converted with rectangles from the input;
+//   2     the rest as a serialised cursor shape, decoded three times over one cache;
+//   3     the rest as a zstd stream, split in two calls, under a small output limit.
+
+#include "base/codec/cursor_decoder.h"
+#include "base/codec/video_decoder.h"
+#include "base/codec/yuv_converter.h"
+#include "base/codec/zstd_stream_decompressor.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace
+{
+
+class Reader
+{
+public:
+    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    bool empty() const { return pos_ >= size_; }
+
+    uint32_t number(size_t bytes)
+    {
+        uint32_t value = 0;
+        for (size_t i = 0; i < bytes && pos_ < size_; ++i) value = (value << 8) | data_[pos_++];
+        return value;
+    }
+
+    std::string_view bytes(size_t count)
+    {
+        count = std::min(count, size_ - pos_);
+        std::string_view out(reinterpret_cast<const char*>(data_ + pos_), count);
+        pos_ += count;
+        return out;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+void fuzzVideo(proto::video::Encoding encoding, Reader& reader)
+{
+    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
+    YuvConverter converter;
+    if (!decoder)
+        return;
+
+    for (int packets = 0; packets < 8 && !reader.empty(); ++packets)
+    {
+        const uint32_t flags = reader.number(1);
+        proto::video::Packet packet;
+        packet.set_encoding(encoding);
+        if (flags & 1)
+        {
+            // Sizes up to 1023 on a side keep each run quick; the budget is checked apart.
+            proto::video::Rect* rect = packet.mutable_format()->mutable_video_rect();
+            rect->set_width(static_cast<int>(reader.number(2) % 1024));
+            rect->set_height(static_cast<int>(reader.number(2) % 1024));
+        }
+        const std::string_view data = reader.bytes(reader.number(2));
+        packet.set_data(data.data(), data.size());
+
+        if (decoder->decode(packet) != VideoDecoder::Result::SUCCESS)
+            continue;
+
+        QList<QRect> rects;
+        for (int i = 0; i < 3; ++i)
+        {
+            rects.append(QRect(
+                static_cast<int16_t>(reader.number(2)), static_cast<int16_t>(reader.number(2)),
+                static_cast<int16_t>(reader.number(2)), static_cast<int16_t>(reader.number(2))));
+        }
+        rects.append(QRect(QPoint(0, 0), decoder->yuvView().size));
+        converter.convert(decoder->yuvView(), rects);
+    }
+}
+
+void fuzzCursor(Reader& reader)
+{
+    const std::string_view bytes = reader.bytes(SIZE_MAX);
+    proto::cursor::Shape shape;
+    if (!shape.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+        return;
+
+    CursorDecoder decoder;
+    decoder.decode(shape);
+    shape.set_flags(shape.flags() | proto::cursor::Shape::RESET_CACHE);
+    decoder.decode(shape);
+    shape.set_flags(proto::cursor::Shape::CACHE | (shape.flags() & 0x3F));
+    decoder.decode(shape);
+}
+
+void fuzzZstd(Reader& reader)
+{
+    const std::string_view bytes = reader.bytes(SIZE_MAX);
+    ZstdStreamDecompressor decompressor;
+    const size_t half = bytes.size() / 2;
+    decompressor.decompress(bytes.substr(0, half), 1 << 20);
+    decompressor.decompress(bytes.substr(half), 1 << 20);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Reader reader(data, size);
+    switch (reader.number(1) % 4)
+    {
+        case 0:
+            fuzzVideo(proto::video::ENCODING_VP8, reader);
+            break;
+        case 1:
+            fuzzVideo(proto::video::ENCODING_VP9, reader);
+            break;
+        case 2:
+            fuzzCursor(reader);
+            break;
+        default:
+            fuzzZstd(reader);
+            break;
+    }
+    return 0;
+}
