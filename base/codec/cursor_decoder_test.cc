@@ -1,6 +1,6 @@
 #include "base/codec/cursor_decoder.h"
 #include "tests/support/test_util.h"
-#include "tests/support/video_stream.h"
+#include "tests/support/codec_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,7 @@ constexpr uint32_t kCache = proto::cursor::Shape::CACHE;
 constexpr uint32_t kReset = proto::cursor::Shape::RESET_CACHE;
 
 // Compressed by the zstd command-line tool, not by the code under test.
-QByteArray zstdCompress(const QByteArray& data, const QStringList& extra = {})
-{
-    QByteArray out;
-    EXPECT_TRUE(test::runTool(QStringLiteral("zstd"),
-                              QStringList{QStringLiteral("-c"), QStringLiteral("-q")} + extra, &out,
-                              data));
-    return out;
-}
+using test::zstdCompress;
 
 QByteArray image(int width, int height, uint32_t seed)
 {

@@ -1,7 +1,7 @@
 #include "base/codec/video_decoder.h"
 #include "base/codec/video_decoder_vpx.h"
 #include "tests/support/test_util.h"
-#include "tests/support/video_stream.h"
+#include "tests/support/codec_tools.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "base/codec/frame_aligned.h"
 #include "base/codec/yuv_converter.h"
 #include "tests/support/test_util.h"
-#include "tests/support/video_stream.h"
+#include "tests/support/codec_tools.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "base/codec/zstd_stream_decompressor.h"
 #include "tests/support/test_util.h"
-#include "tests/support/video_stream.h"
+#include "tests/support/codec_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,8 @@ QByteArray terminalText(int lines, uint32_t seed)
     return out;
 }
 
-QByteArray zstdCompress(const QByteArray& data)
-{
-    QByteArray out;
-    EXPECT_TRUE(test::runTool(QStringLiteral("zstd"), {QStringLiteral("-c"), QStringLiteral("-q")},
-                              &out, data));
-    return out;
-}
+// Compressed by the zstd command-line tool, not by the code under test.
+using test::zstdCompress;
 
 std::string_view view(const QByteArray& bytes)
 {

@@ -18,7 +18,7 @@
 #include "base/codec/video_decoder.h"
 #include "base/codec/video_decoder_vpx.h"
 #include "base/codec/yuv_converter.h"
-#include "tests/support/video_stream.h"
+#include "tests/support/codec_tools.h"
 
 #include <QFile>
 #include <QProcess>

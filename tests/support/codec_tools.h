@@ -1,10 +1,11 @@
-#ifndef TESTS_SUPPORT_VIDEO_STREAM_H
-#define TESTS_SUPPORT_VIDEO_STREAM_H
+#ifndef TESTS_SUPPORT_CODEC_TOOLS_H
+#define TESTS_SUPPORT_CODEC_TOOLS_H
 
 #include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,6 +52,10 @@ std::optional<IvfStream> readIvf(const QString& path);
 // one after another. Empty when vpxdec fails.
 QByteArray vpxdecI420(const QString& ivf_path);
 
+// |data| compressed into one frame by the zstd command-line tool, with |extra| arguments; empty
+// when the tool fails.
+QByteArray zstdCompress(const QByteArray& data, const QStringList& extra = {});
+
 // Runs |program| with |arguments|, |input| on its standard input; true when it ran and exited
 // with 0 (else the reason goes to standard error). Its output goes to |output| when given.
 bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
@@ -58,4 +63,4 @@ bool runTool(const QString& program, const QStringList& arguments, QByteArray* o
 
 }  // namespace test
 
-#endif  // TESTS_SUPPORT_VIDEO_STREAM_H
+#endif  // TESTS_SUPPORT_CODEC_TOOLS_H

@@ -1,4 +1,4 @@
-#include "tests/support/video_stream.h"
+#include "tests/support/codec_tools.h"
 
 #include <QFile>
 #include <QProcess>
@@ -129,6 +129,17 @@ bool encodeTestStream(const EncodeOptions& options, const QString& ivf_path)
         arguments.insert(1, QStringLiteral("--kf-max-dist=100000"));
     }
     return runTool(QStringLiteral("vpxenc"), arguments);
+}
+
+QByteArray zstdCompress(const QByteArray& data, const QStringList& extra)
+{
+    QByteArray out;
+    if (!runTool(QStringLiteral("zstd"),
+                 QStringList{QStringLiteral("-c"), QStringLiteral("-q")} + extra, &out, data))
+    {
+        return QByteArray();
+    }
+    return out;
 }
 
 std::optional<IvfStream> readIvf(const QString& path)
