@@ -39,11 +39,14 @@ CursorDecoder::CursorDecoder() : stream_(ZSTD_createDStream())
 
 CursorDecoder::~CursorDecoder()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     LOG(LS_INFO) << "Dtor";
 }
 
 std::shared_ptr<MouseCursor> CursorDecoder::decode(const proto::cursor::Shape& shape)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+
     const uint64_t timestamp = shape.timestamp();
     if (timestamp != 0 && timestamp < reset_timestamp_)
     {
@@ -127,11 +130,13 @@ std::shared_ptr<MouseCursor> CursorDecoder::decode(const proto::cursor::Shape& s
 
 int CursorDecoder::cachedCursors() const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return static_cast<int>(cache_.size());
 }
 
 int CursorDecoder::takenCursorsFromCache() const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return static_cast<int>(taken_from_cache_);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/codec/mouse_cursor.h"
 #include "base/codec/zstd_dstream_deleter.h"
+#include "base/threading/thread_checker.h"
 #include "messages/desktop_cursor.pb.h"
 
 #include <QByteArray>
@@ -39,6 +40,7 @@ private:
     uint64_t reset_timestamp_ = 0;
     ScopedZstdDStream stream_;
     uint32_t taken_from_cache_ = 0;
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY(CursorDecoder)
 };

@@ -22,6 +22,7 @@ const char* orNull(const char* text)
 
 VideoDecoderVpx::~VideoDecoderVpx()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     LOG(LS_INFO) << "Dtor";
 }
 
@@ -91,6 +92,8 @@ bool VideoDecoderVpx::initialize(proto::video::Encoding encoding)
 
 VideoDecoder::Result VideoDecoderVpx::decode(const proto::video::Packet& packet)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+
     const QSize size = frameSize(packet);
     if (size.width() <= 0 || size.height() <= 0)
     {

@@ -3,6 +3,7 @@
 
 #include "base/codec/video_decoder.h"
 #include "base/codec/vpx_codec_deleter.h"
+#include "base/threading/thread_checker.h"
 
 #include <memory>
 
@@ -30,6 +31,7 @@ private:
     bool initialize(proto::video::Encoding encoding);
 
     std::unique_ptr<vpx_codec_ctx_t, VpxCodecDeleter> codec_;
+    ThreadChecker thread_checker_;
 };
 
 #endif  // BASE_CODEC_VIDEO_DECODER_VPX_H

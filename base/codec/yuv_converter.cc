@@ -14,9 +14,16 @@ constexpr size_t kFrameAlignment = 32;
 
 }  // namespace
 
+YuvConverter::YuvConverter()
+{
+    thread_checker_.detach();
+}
+
 YuvConverter::Result YuvConverter::convert(const VideoDecoder::YuvView& view,
                                            const QList<QRect>& dirty_rects)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+
     Result result = Result::CONVERTED;
     if (frame_.isEmpty() || frame_.size() != view.size)
     {
@@ -67,4 +74,10 @@ YuvConverter::Result YuvConverter::convert(const VideoDecoder::YuvView& view,
     }
 
     return result;
+}
+
+const SharedFrame& YuvConverter::frame() const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return frame_;
 }

@@ -24,6 +24,8 @@ ZstdStreamDecompressor::~ZstdStreamDecompressor() = default;
 
 QByteArray ZstdStreamDecompressor::decompress(std::string_view input, int64_t limit)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+
     QByteArray result;
 
     ZSTD_inBuffer in = {input.data(), input.size(), 0};

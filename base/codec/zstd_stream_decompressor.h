@@ -2,6 +2,7 @@
 #define BASE_CODEC_ZSTD_STREAM_DECOMPRESSOR_H
 
 #include "base/codec/zstd_dstream_deleter.h"
+#include "base/threading/thread_checker.h"
 
 #include <QByteArray>
 
@@ -29,6 +30,7 @@ private:
 
     ScopedZstdDStream stream_;
     QByteArray buffer_;
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY(ZstdStreamDecompressor)
 };
