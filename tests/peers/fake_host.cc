@@ -13,6 +13,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -137,15 +138,19 @@ class FakeHost::Impl
 public:
     explicit Impl(Options options) : options_(std::move(options))
     {
-        server_.start([this](asio::ip::tcp::socket socket) { onAccepted(std::move(socket)); });
+        server_ = std::make_unique<LoopbackServer>();
+        port_ = server_->port();
+        server_->start([this](asio::ip::tcp::socket socket) { onAccepted(std::move(socket)); });
     }
 
-    ~Impl()
-    {
-        server_.stop([this]() { sessions_.clear(); });
-    }
+    ~Impl() { stop(); }
 
-    uint16_t port() const { return server_.port(); }
+    uint16_t port() const { return port_; }
+
+    void stop();
+    void start();
+    // Runs |function| with every authenticated connection on the peer's thread.
+    void forEachAuthenticated(std::function<void(Session&)> function);
 
     const Options options_;
 
@@ -158,11 +163,21 @@ public:
     QByteArray server_key_;
     std::string error_;
     uint64_t user_data_bytes_ = 0;
+    uint64_t user_data_bytes_sent_ = 0;
+    std::map<uint8_t, std::vector<QByteArray>> payloads_;
+    std::vector<uint8_t> channel_order_;
+    std::vector<ProbeAck> probe_acks_;
+    std::vector<proto::peer::ReceiveRate> receive_rates_;
+    int udp_switches_ = 0;
+    int bad_control_ = 0;
 
 private:
     void onAccepted(asio::ip::tcp::socket socket);
 
-    LoopbackServer server_;
+    uint16_t port_ = 0;
+    // Touched by the test thread in stop and start only, while the peer thread is not running.
+    std::unique_ptr<LoopbackServer> server_;
+    // The peer thread's.
     std::vector<std::shared_ptr<Session>> sessions_;
 };
 
@@ -184,6 +199,21 @@ public:
             ++host_->connections_;
         }
         readHeader();
+    }
+
+    bool isAuthenticated() const { return expect_ == Expect::DONE && socket_.is_open(); }
+
+    void sendUserData(uint8_t channel_id, const QByteArray& payload)
+    {
+        sendFrame(kUserDataFrame, channel_id, payload);
+    }
+
+    void sendRepeated(uint8_t channel_id, const QByteArray& payload, int64_t count)
+    {
+        repeat_channel_ = channel_id;
+        repeat_payload_ = payload;
+        repeat_left_ = count;
+        fillRepeated();
     }
 
     void close()
@@ -275,11 +305,7 @@ private:
                     fail("user data before authentication");
                     return false;
                 }
-                {
-                    std::lock_guard lock(host_->mutex_);
-                    host_->user_data_bytes_ += static_cast<uint64_t>(payload.size());
-                }
-                sendFrame(kUserDataFrame, header_[1], payload);
+                onUserData(header_[1], payload);
                 return true;
             case kServiceFrame:
                 if (header_[1] & 1)
@@ -289,6 +315,35 @@ private:
                 fail("unknown frame type");
                 return false;
         }
+    }
+
+    void onUserData(uint8_t channel_id, const QByteArray& payload)
+    {
+        const bool control = channel_id == proto::peer::CHANNEL_ID_PROBE ||
+                             channel_id == proto::peer::CHANNEL_ID_CONTROL;
+        proto::peer::ClientToHost message;
+        const bool parsed = control && message.ParseFromArray(payload.constData(),
+                                                              static_cast<int>(payload.size()));
+        {
+            std::lock_guard lock(host_->mutex_);
+            host_->user_data_bytes_ += static_cast<uint64_t>(payload.size());
+            if (options().record_payloads)
+            {
+                host_->payloads_[channel_id].push_back(payload);
+                host_->channel_order_.push_back(channel_id);
+            }
+            if (control && !parsed)
+                ++host_->bad_control_;
+            if (parsed && message.has_bandwidth_probe_ack())
+                host_->probe_acks_.push_back(
+                    {channel_id, message.bandwidth_probe_ack().train_id()});
+            if (parsed && message.has_receive_rate())
+                host_->receive_rates_.push_back(message.receive_rate());
+            if (parsed && message.has_udp_switch())
+                ++host_->udp_switches_;
+        }
+        if (options().echo_user_data && channel_id < proto::peer::CHANNEL_ID_PROBE)
+            sendFrame(kUserDataFrame, channel_id, payload);
     }
 
     bool onHandshake(const QByteArray& message)
@@ -577,9 +632,25 @@ private:
             memcpy(out + kHeaderSize, payload.constData(), static_cast<size_t>(payload.size()));
         }
 
+        if (type == kUserDataFrame)
+        {
+            std::lock_guard lock(host_->mutex_);
+            host_->user_data_bytes_sent_ += static_cast<uint64_t>(frame->size());
+        }
         write_queue_.push_back(std::move(frame));
         if (write_queue_.size() == 1)
             doWrite();
+    }
+
+    // Keeps a few repeated frames queued; each finished write asks for more.
+    void fillRepeated()
+    {
+        constexpr size_t kInFlight = 4;
+        while (repeat_left_ > 0 && write_queue_.size() < kInFlight && socket_.is_open())
+        {
+            --repeat_left_;
+            sendFrame(kUserDataFrame, repeat_channel_, repeat_payload_);
+        }
     }
 
     void doWrite()
@@ -597,6 +668,7 @@ private:
                 }
                 if (!self->write_queue_.empty())
                     self->doWrite();
+                self->fillRepeated();
             });
     }
 
@@ -612,6 +684,9 @@ private:
     std::unique_ptr<StreamEncryptor> encryptor_;
     std::unique_ptr<StreamDecryptor> decryptor_;
     std::vector<std::shared_ptr<QByteArray>> write_queue_;
+    uint8_t repeat_channel_ = 0;
+    QByteArray repeat_payload_;
+    int64_t repeat_left_ = 0;
 
     QString user_name_;
     const Account* account_ = nullptr;
@@ -629,12 +704,145 @@ void FakeHost::Impl::onAccepted(asio::ip::tcp::socket socket)
     session->start();
 }
 
+void FakeHost::Impl::stop()
+{
+    if (!server_)
+        return;
+    server_->stop(
+        [this]()
+        {
+            for (const auto& session : sessions_) session->close();
+            sessions_.clear();
+        });
+    server_.reset();
+}
+
+void FakeHost::Impl::start()
+{
+    if (server_)
+        return;
+    server_ = std::make_unique<LoopbackServer>(std::vector<std::string>{"127.0.0.1"}, port_);
+    server_->start([this](asio::ip::tcp::socket socket) { onAccepted(std::move(socket)); });
+}
+
+void FakeHost::Impl::forEachAuthenticated(std::function<void(Session&)> function)
+{
+    if (!server_)
+        return;
+    asio::post(server_->context(),
+               [this, function = std::move(function)]()
+               {
+                   for (const auto& session : sessions_)
+                   {
+                       if (session->isAuthenticated())
+                           function(*session);
+                   }
+               });
+}
+
 FakeHost::FakeHost(Options options) : impl_(std::make_unique<Impl>(std::move(options)))
 {
     port_ = impl_->port();
 }
 
 FakeHost::~FakeHost() = default;
+
+void FakeHost::stop()
+{
+    impl_->stop();
+}
+
+void FakeHost::start()
+{
+    impl_->start();
+}
+
+void FakeHost::closeConnections()
+{
+    impl_->forEachAuthenticated([](Session& session) { session.close(); });
+}
+
+void FakeHost::send(uint8_t channel_id, const QByteArray& payload)
+{
+    impl_->forEachAuthenticated([channel_id, payload](Session& session)
+                                { session.sendUserData(channel_id, payload); });
+}
+
+void FakeHost::sendControl(uint8_t channel_id, const proto::peer::HostToClient& message)
+{
+    send(channel_id, QByteArray::fromStdString(message.SerializeAsString()));
+}
+
+void FakeHost::sendProbeTrain(uint8_t channel_id, uint32_t train_id, uint32_t count,
+                              int payload_size)
+{
+    for (uint32_t index = 0; index < count; ++index)
+    {
+        proto::peer::HostToClient message;
+        proto::peer::BandwidthProbe* probe = message.mutable_bandwidth_probe();
+        probe->set_train_id(train_id);
+        probe->set_index(index);
+        probe->set_count(count);
+        probe->set_payload(std::string(static_cast<size_t>(payload_size), 'p'));
+        sendControl(channel_id, message);
+    }
+}
+
+void FakeHost::sendMetrics(uint64_t bandwidth, uint8_t channel_id)
+{
+    proto::peer::HostToClient message;
+    message.mutable_metrics()->set_bandwidth(bandwidth);
+    sendControl(channel_id, message);
+}
+
+void FakeHost::sendRepeated(uint8_t channel_id, const QByteArray& payload, int64_t count)
+{
+    impl_->forEachAuthenticated([channel_id, payload, count](Session& session)
+                                { session.sendRepeated(channel_id, payload, count); });
+}
+
+std::vector<QByteArray> FakeHost::payloads(uint8_t channel_id) const
+{
+    std::lock_guard lock(impl_->mutex_);
+    auto it = impl_->payloads_.find(channel_id);
+    return it == impl_->payloads_.end() ? std::vector<QByteArray>() : it->second;
+}
+
+std::vector<uint8_t> FakeHost::channelOrder() const
+{
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->channel_order_;
+}
+
+std::vector<FakeHost::ProbeAck> FakeHost::probeAcks() const
+{
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->probe_acks_;
+}
+
+std::vector<proto::peer::ReceiveRate> FakeHost::receiveRates() const
+{
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->receive_rates_;
+}
+
+int FakeHost::udpSwitchCount() const
+{
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->udp_switches_;
+}
+
+int FakeHost::badControlCount() const
+{
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->bad_control_;
+}
+
+uint64_t FakeHost::userDataBytesSent() const
+{
+    std::lock_guard lock(impl_->mutex_);
+    return impl_->user_data_bytes_sent_;
+}
 
 int FakeHost::connectionCount() const
 {

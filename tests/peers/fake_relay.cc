@@ -313,6 +313,23 @@ QByteArray FakeRelay::iv() const
     return impl_->iv_;
 }
 
+proto::router::ConnectionOffer FakeRelay::offer() const
+{
+    proto::router::ConnectionOffer offer;
+    offer.set_error_code("ok");
+    proto::router::RelayCredentials* credentials = offer.mutable_relay();
+    credentials->set_host("127.0.0.1");
+    credentials->set_port(port_);
+    credentials->set_secret(impl_->options_.secret.toStdString());
+    proto::router::RelayKey* key = credentials->mutable_key();
+    key->set_key_id(impl_->options_.key_id);
+    key->set_type(proto::router::RelayKey::TYPE_X25519);
+    key->set_encryption(proto::router::RelayKey::ENCRYPTION_AES256_GCM);
+    key->set_public_key(impl_->public_key_.toStdString());
+    key->set_iv(impl_->iv_.toStdString());
+    return offer;
+}
+
 int FakeRelay::preambleCount() const
 {
     std::lock_guard lock(impl_->mutex_);

@@ -1,6 +1,8 @@
 #ifndef TESTS_PEERS_FAKE_RELAY_H
 #define TESTS_PEERS_FAKE_RELAY_H
 
+#include "messages/router_peer.pb.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -33,6 +35,8 @@ public:
     uint16_t port() const { return port_; }
     QByteArray publicKey() const;  // The relay's X25519 public key, 32 bytes.
     QByteArray iv() const;         // The IV of its key, 12 bytes.
+    // The router's offer of this relay, with the code "ok" and the relay's key and secret.
+    proto::router::ConnectionOffer offer() const;
 
     // Snapshots, safe from any thread.
     int preambleCount() const;

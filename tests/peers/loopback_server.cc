@@ -40,6 +40,18 @@ LoopbackServer::LoopbackServer(const std::vector<std::string>& addresses)
     }
 }
 
+LoopbackServer::LoopbackServer(const std::vector<std::string>& addresses, uint16_t port)
+    : work_(asio::make_work_guard(context_)), port_(port)
+{
+    for (const std::string& address : addresses)
+    {
+        // The acceptor reuses the address, so a port whose last connections linger in TIME_WAIT
+        // can be listened on again at once.
+        acceptors_.emplace_back(context_,
+                                asio::ip::tcp::endpoint(asio::ip::make_address(address), port));
+    }
+}
+
 LoopbackServer::~LoopbackServer()
 {
     if (thread_.joinable())

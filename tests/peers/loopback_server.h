@@ -24,6 +24,9 @@ public:
     // Listens on every address on one port. An address the machine does not have (::1 without
     // IPv6) is left out.
     explicit LoopbackServer(const std::vector<std::string>& addresses);
+    // Listens on |port| exactly (a peer that stops and starts again where clients expect it);
+    // asio throws when the port is taken.
+    LoopbackServer(const std::vector<std::string>& addresses, uint16_t port);
     ~LoopbackServer();
 
     LoopbackServer(const LoopbackServer&) = delete;
