@@ -1,0 +1,155 @@
+#ifndef CLIENT_SESSION_NETWORK_WORKER_H
+#define CLIENT_SESSION_NETWORK_WORKER_H
+
+#include "base/memory/scoped_qpointer.h"
+#include "base/net/tcp_channel.h"
+#include "base/threading/worker.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QVariant>
+
+#include <chrono>
+#include <memory>
+
+class ClientAuthenticator;
+class ProxyConfig;
+class RelayPeer;
+class SessionState;
+
+namespace proto::peer
+{
+class BandwidthProbe;
+class ClientToHost;
+class HostToClient;
+}  // namespace proto::peer
+
+// The network side of one connection attempt of one session: connects to the host directly or
+// through the router's relay, authenticates, reports each step to the window, hands every received
+// payload to the subscribers of its channel, answers the host's bandwidth probes, sends the
+// components' payloads, and reports metrics every tick. A lost connection is reported, never
+// retried here: the window replaces the whole attempt.
+//
+// Made on the window's thread and owned by the attempt's WorkerManager; everything after that runs
+// on the worker's own thread. The window talks to it only through queued calls of the public
+// slots; the SessionState is the one object it shares.
+class NetworkWorker final : public Worker
+{
+    Q_OBJECT
+
+public:
+    enum class Status
+    {
+        STARTED = 0,
+        HOST_CONNECTING = 1,
+        HOST_CONNECTED = 2,
+        HOST_DISCONNECTED = 3,  // Data: the TcpChannel::ErrorCode.
+        WAIT_FOR_HOST = 4,
+        VERSION_MISMATCH = 5,
+        RELAY_ERROR = 6  // Data: a QString for the user.
+    };
+    Q_ENUM(Status)
+
+    // The figures of one tick. Speeds in bytes per second.
+    struct Metrics
+    {
+        qint64 tcp_total_rx = 0;
+        qint64 tcp_total_tx = 0;
+        int tcp_speed_rx = 0;
+        int tcp_speed_tx = 0;
+        qint64 udp_total_rx = 0;
+        qint64 udp_total_tx = 0;
+        int udp_speed_rx = 0;
+        int udp_speed_tx = 0;
+        // 0 no UDP channel, 1 direct, 2 gateway on the host's side, 3 gateway on ours, 4 hole
+        // punching.
+        int udp_method = 0;
+        qint64 bandwidth_estimate = 0;
+    };
+
+    // The application channels run from 0 to this id.
+    static constexpr quint8 kLastApplicationChannel = 12;
+    static constexpr std::chrono::milliseconds kTickInterval{1000};
+    static constexpr std::chrono::seconds kConnectTimeout{30};
+    static constexpr int kSessionBufferSize = 2 * 1024 * 1024;
+
+    // |udp_methods| is the profile's bit set of UDP methods. A zero |tick_interval| starts no tick
+    // timer: tests drive the ticks with time points of their choosing.
+    explicit NetworkWorker(quint32 udp_methods,
+                           std::chrono::milliseconds tick_interval = kTickInterval);
+    ~NetworkWorker() override;
+
+    // One tick at |now|, exactly as the timer runs it. Worker's thread.
+    void tickAt(const TimePoint& now);
+
+    // The signal of application channel |channel_id| (0 to 12), for subscribers that take several.
+    using ChannelSignal = void (NetworkWorker::*)(const QByteArray& buffer);
+    static ChannelSignal channelSignal(quint8 channel_id);
+
+Q_SIGNALS:
+    void sig_statusChanged(NetworkWorker::Status status, const QVariant& data = QVariant());
+    void sig_channel_0(const QByteArray& buffer);
+    void sig_channel_1(const QByteArray& buffer);
+    void sig_channel_2(const QByteArray& buffer);
+    void sig_channel_3(const QByteArray& buffer);
+    void sig_channel_4(const QByteArray& buffer);
+    void sig_channel_5(const QByteArray& buffer);
+    void sig_channel_6(const QByteArray& buffer);
+    void sig_channel_7(const QByteArray& buffer);
+    void sig_channel_8(const QByteArray& buffer);
+    void sig_channel_9(const QByteArray& buffer);
+    void sig_channel_10(const QByteArray& buffer);
+    void sig_channel_11(const QByteArray& buffer);
+    void sig_channel_12(const QByteArray& buffer);
+    void sig_metrics(const NetworkWorker::Metrics& metrics);
+
+public Q_SLOTS:
+    // Starts the attempt; only the first call per worker does anything.
+    void onStartConnection(std::shared_ptr<SessionState> session_state);
+    // The window has set up its side: received payloads start to flow, metrics start.
+    void onSessionReady();
+    void onSendMessage(uchar channel_id, const QByteArray& buffer);
+
+protected:
+    void onStart() override;
+    void onStop() override;
+    void onTimer(const TimePoint& now) override;
+
+private Q_SLOTS:
+    void onTcpConnected();
+    void onTcpErrorOccurred(TcpChannel::ErrorCode error_code);
+    void onTcpMessageReceived(quint8 channel_id, const QByteArray& buffer);
+    void onRelayConnectionReady();
+    void onRelayConnectionError(TcpChannel::ErrorCode error_code, bool relay_connected);
+
+private:
+    void startConnection();
+    bool readProxyConfig(ProxyConfig* proxy_config);
+    std::unique_ptr<ClientAuthenticator> makeAuthenticator() const;
+    void tcpChannelReady();
+    void connectionLost(TcpChannel::ErrorCode error_code);
+    void releaseTcpChannel();
+    void releaseRelayPeer();
+
+    void readControlMessage(quint8 channel_id, const proto::peer::HostToClient& message);
+    void readBandwidthProbe(const proto::peer::BandwidthProbe& probe, quint8 channel_id);
+    void routeMessage(quint8 channel_id, const QByteArray& buffer);
+    void sendControl(quint8 channel_id, const proto::peer::ClientToHost& message);
+    void reportReceiveRate(const TimePoint& now);
+
+    ScopedQPointer<TcpChannel> tcp_channel_;
+    ScopedQPointer<RelayPeer> relay_peer_;
+    std::shared_ptr<SessionState> session_state_;
+    const quint32 udp_methods_;
+
+    bool metrics_enabled_ = false;
+    TimePoint rate_time_;
+    qint64 rate_bytes_ = 0;
+    qint64 host_bandwidth_ = 0;
+
+    Q_DISABLE_COPY_MOVE(NetworkWorker)
+};
+
+Q_DECLARE_METATYPE(NetworkWorker::Metrics)
+
+#endif  // CLIENT_SESSION_NETWORK_WORKER_H

@@ -1,0 +1,809 @@
+#include "client/session/network_worker.h"
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "base/logging.h"
+#include "base/version_constants.h"
+#include "client/config/proxy_config.h"
+#include "client/session/session_attempt.h"
+#include "client/session/session_state.h"
+#include "client/storage/storage_test_util.h"
+#include "messages/peer.pb.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_host.h"
+#include "tests/peers/fake_relay.h"
+#include "tests/peers/proxy_servers.h"
+
+#include <QFile>
+#include <QThread>
+
+#include <asio.hpp>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+using namespace std::chrono_literals;
+using Status = NetworkWorker::Status;
+using ErrorCode = TcpChannel::ErrorCode;
+using test::pumpFor;
+using test::pumpUntil;
+
+namespace
+{
+
+const QString kUser = QStringLiteral("operator");
+const QString kPassword = QStringLiteral("session password");
+constexpr uint8_t kControl = proto::peer::CHANNEL_ID_CONTROL;
+constexpr uint8_t kProbe = proto::peer::CHANNEL_ID_PROBE;
+
+FakeHost::Options hostOptions(uint32_t minor = 6, uint32_t patch = 1, uint32_t major = 3)
+{
+    FakeHost::Options options;
+    options.accounts.push_back(
+        {kUser, kPassword, QStringLiteral("4096"), proto::peer::SESSION_TYPE_DESKTOP, {}});
+    options.echo_user_data = false;
+    options.version_major = major;
+    options.version_minor = minor;
+    options.version_patch = patch;
+    return options;
+}
+
+std::shared_ptr<SessionState> makeState(const QString& address, const QString& password = kPassword,
+                                        uint32_t udp_methods = 0)
+{
+    HostConfig host;
+    host.address = address;
+    host.username = kUser;
+    host.password = SecureString(password);
+    ProfileConfig profile;
+    profile.udp_methods = udp_methods;
+    return std::make_shared<SessionState>(host, profile, proto::peer::SESSION_TYPE_DESKTOP,
+                                          QStringLiteral("Operator"));
+}
+
+QString hostAddress(const FakeHost& host)
+{
+    return QStringLiteral("127.0.0.1:%1").arg(host.port());
+}
+
+uint16_t closedPort()
+{
+    asio::io_context context;
+    asio::ip::tcp::acceptor acceptor(
+        context, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    return acceptor.local_endpoint().port();
+}
+
+// Another worker of the same attempt that takes every application channel, as the media workers
+// do: it finds the network worker while preparing and receives on its own thread.
+class Subscriber final : public Worker
+{
+public:
+    Subscriber() : Worker(Thread::ASIO, 0ms) {}
+
+    std::vector<std::pair<int, QByteArray>> received() const
+    {
+        std::lock_guard lock(lock_);
+        return received_;
+    }
+    bool receivedOffThread() const { return off_thread_; }
+
+protected:
+    void onPrepare() override
+    {
+        NetworkWorker* network_worker = findWorker<NetworkWorker>();
+        ASSERT_NE(network_worker, nullptr);
+        for (quint8 id = 0; id <= NetworkWorker::kLastApplicationChannel; ++id)
+        {
+            connect(network_worker, NetworkWorker::channelSignal(id), this,
+                    [this, id](const QByteArray& buffer)
+                    {
+                        if (QThread::currentThread() != thread())
+                            off_thread_ = true;
+                        std::lock_guard lock(lock_);
+                        received_.emplace_back(id, buffer);
+                    });
+        }
+    }
+    void onStart() override {}
+    void onStop() override {}
+
+private:
+    mutable std::mutex lock_;
+    std::vector<std::pair<int, QByteArray>> received_;
+    std::atomic_bool off_thread_{false};
+};
+
+// The window's side of one session: it keeps every status and figure that reaches it.
+struct Window
+{
+    void attach(SessionAttempt* attempt)
+    {
+        QObject::connect(attempt, &SessionAttempt::sig_statusChanged, attempt,
+                         [this](Status status, const QVariant& data)
+                         { statuses.emplace_back(status, data); });
+        QObject::connect(attempt, &SessionAttempt::sig_metrics, attempt,
+                         [this](const NetworkWorker::Metrics& value) { metrics.push_back(value); });
+    }
+
+    std::vector<Status> codes() const
+    {
+        std::vector<Status> result;
+        for (const auto& [status, data] : statuses) result.push_back(status);
+        return result;
+    }
+
+    bool has(Status wanted) const
+    {
+        for (const auto& [status, data] : statuses)
+        {
+            if (status == wanted)
+                return true;
+        }
+        return false;
+    }
+
+    QVariant dataOf(Status wanted) const
+    {
+        for (const auto& [status, data] : statuses)
+        {
+            if (status == wanted)
+                return data;
+        }
+        return QVariant();
+    }
+
+    std::vector<std::pair<Status, QVariant>> statuses;
+    std::vector<NetworkWorker::Metrics> metrics;
+};
+
+// Runs |function| on the network worker's thread and waits for it, turning this thread's loop.
+void onWorker(NetworkWorker* worker, std::function<void()> function)
+{
+    auto done = std::make_shared<std::atomic_bool>(false);
+    worker->post(
+        [function = std::move(function), done]()
+        {
+            function();
+            *done = true;
+        });
+    ASSERT_TRUE(pumpUntil([&]() { return done->load(); }, 10s));
+}
+
+bool isFinal(Status status)
+{
+    return status == Status::HOST_CONNECTED || status == Status::HOST_DISCONNECTED ||
+           status == Status::VERSION_MISMATCH || status == Status::RELAY_ERROR;
+}
+
+class NetworkWorkerTest : public AddressBookTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        LoggingSettings settings;
+        settings.destinations = qEnvironmentVariableIsSet("SESSION_TEST_STDERR")
+                                    ? LOG_TO_FILE | LOG_TO_STDERR
+                                    : LOG_TO_FILE;
+        settings.min_log_level = LOG_LS_INFO;
+        settings.log_dir = log_dir_.path();
+        ASSERT_TRUE(initLogging(settings));
+    }
+
+    void TearDown() override
+    {
+        shutdownLogging();
+        AddressBookTest::TearDown();
+    }
+
+    QString logText() const
+    {
+        QFile file(loggingFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    // A started attempt for |state| with a subscriber beside its network worker; ticks only when
+    // the test drives them.
+    std::unique_ptr<SessionAttempt> startAttempt(const std::shared_ptr<SessionState>& state,
+                                                 Window* window, Subscriber** subscriber = nullptr)
+    {
+        auto attempt = std::make_unique<SessionAttempt>(state, 0ms);
+        auto worker = std::make_unique<Subscriber>();
+        if (subscriber)
+            *subscriber = worker.get();
+        attempt->addWorker(std::move(worker));
+        window->attach(attempt.get());
+        attempt->start();
+        return attempt;
+    }
+
+    // Starts an attempt and waits for the first status that ends the connecting road.
+    std::unique_ptr<SessionAttempt> connect(const std::shared_ptr<SessionState>& state,
+                                            Window* window, Subscriber** subscriber = nullptr)
+    {
+        std::unique_ptr<SessionAttempt> attempt = startAttempt(state, window, subscriber);
+        EXPECT_TRUE(pumpUntil(
+            [&]()
+            {
+                return std::any_of(window->statuses.begin(), window->statuses.end(),
+                                   [](const auto& entry) { return isFinal(entry.first); });
+            },
+            15s));
+        pumpFor(50ms);  // Whatever follows the last status (WAIT_FOR_HOST) arrives too.
+        return attempt;
+    }
+
+    // Sends a probe on 252 and waits until its acknowledgement is back: everything the host sent
+    // before it has been handled and everything the client sent before the ack has arrived.
+    void syncThroughProbe(FakeHost& host)
+    {
+        static uint32_t train = 1000;
+        const uint32_t id = ++train;
+        host.sendProbeTrain(kProbe, id, 1, 10);
+        ASSERT_TRUE(pumpUntil(
+            [&]()
+            {
+                for (const FakeHost::ProbeAck& ack : host.probeAcks())
+                {
+                    if (ack.train_id == id)
+                        return true;
+                }
+                return false;
+            },
+            10s));
+    }
+
+    QTemporaryDir log_dir_;
+};
+
+TEST_F(NetworkWorkerTest, DirectRoadStatusesWithAndWithoutProxy)
+{
+    std::unique_ptr<RealProxy> tinyproxy = RealProxy::start(RealProxy::Kind::TINYPROXY);
+    if (!tinyproxy)
+        GTEST_SKIP() << "tinyproxy: " << RealProxy::lastError().toStdString();
+
+    struct Case
+    {
+        const char* name;
+        bool through_proxy;
+        bool reconnecting;
+        std::vector<Status> expected;
+    };
+    const Case cases[] = {
+        {"direct",
+         false,
+         false,
+         {Status::STARTED, Status::HOST_CONNECTING, Status::HOST_CONNECTED}},
+        {"tinyproxy",
+         true,
+         false,
+         {Status::STARTED, Status::HOST_CONNECTING, Status::HOST_CONNECTED}},
+        {"reconnecting", false, true, {Status::HOST_CONNECTING, Status::HOST_CONNECTED}},
+        {"reconnecting through tinyproxy",
+         true,
+         true,
+         {Status::HOST_CONNECTING, Status::HOST_CONNECTED}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeHost host(hostOptions());
+        ProxyConfig proxy;
+        if (c.through_proxy)
+        {
+            proxy.enabled = true;
+            proxy.type = ProxySettings::Type::HTTP;
+            proxy.address = QStringLiteral("127.0.0.1");
+            proxy.port = tinyproxy->port();
+        }
+        ASSERT_TRUE(SettingsStore(db()).setProxyConfig(proxy));
+
+        const auto state = makeState(hostAddress(host));
+        state->setReconnecting(c.reconnecting);
+        Window window;
+        std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+
+        EXPECT_EQ(window.codes(), c.expected);
+        EXPECT_FALSE(state->isReconnecting());
+        EXPECT_EQ(state->hostVersion(), QVersionNumber(3, 6, 1));
+        EXPECT_EQ(host.authenticatedCount(), 1);
+    }
+}
+
+TEST_F(NetworkWorkerTest, HostVersionDecidesConnectedOrMismatch)
+{
+    struct Case
+    {
+        uint32_t major, minor, patch;
+        Status expected;
+    };
+    const Case cases[] = {
+        {3, 6, 1, Status::HOST_CONNECTED},   {3, 0, 0, Status::HOST_CONNECTED},
+        {3, 6, 2, Status::VERSION_MISMATCH}, {3, 7, 0, Status::VERSION_MISMATCH},
+        {4, 0, 0, Status::VERSION_MISMATCH},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.major << "." << c.minor << "." << c.patch);
+        FakeHost host(hostOptions(c.minor, c.patch, c.major));
+        const auto state = makeState(hostAddress(host));
+        Window window;
+        Subscriber* subscriber = nullptr;
+        std::unique_ptr<SessionAttempt> attempt = connect(state, &window, &subscriber);
+
+        const std::vector<Status> expected = {Status::STARTED, Status::HOST_CONNECTING, c.expected};
+        EXPECT_EQ(window.codes(), expected);
+        EXPECT_EQ(state->hostVersion(), QVersionNumber(c.major, c.minor, c.patch));
+
+        if (c.expected == Status::VERSION_MISMATCH)
+        {
+            // The channel stays open and paused: nothing the host sends gets through.
+            host.send(1, QByteArrayLiteral("held"));
+            pumpFor(200ms);
+            EXPECT_TRUE(subscriber->received().empty());
+            EXPECT_EQ(host.connectionCount(), 1);
+            EXPECT_FALSE(window.has(Status::HOST_DISCONNECTED));
+        }
+    }
+}
+
+TEST_F(NetworkWorkerTest, RefusedLoginNeverWaitsForTheHost)
+{
+    FakeHost host(hostOptions());
+    const auto state = makeState(hostAddress(host), QStringLiteral("wrong password"));
+    state->setAutoReconnect(true);
+    Window window;
+    std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+    pumpFor(100ms);
+
+    const std::vector<Status> expected = {Status::STARTED, Status::HOST_CONNECTING,
+                                          Status::HOST_DISCONNECTED};
+    EXPECT_EQ(window.codes(), expected);
+    EXPECT_EQ(window.dataOf(Status::HOST_DISCONNECTED).value<ErrorCode>(),
+              ErrorCode::ACCESS_DENIED);
+    EXPECT_FALSE(state->isReconnecting());
+}
+
+TEST_F(NetworkWorkerTest, UnreadableProxySettingIsALossWithUnknown)
+{
+    // A sealed value that no longer opens (another key, a damaged row).
+    ASSERT_TRUE(exec(QStringLiteral(
+        "INSERT OR REPLACE INTO settings (name, value) VALUES ('proxy', 'AAECAwQFBgcICQ==')")));
+
+    struct Case
+    {
+        bool auto_reconnect;
+        std::vector<Status> expected;
+    };
+    const Case cases[] = {
+        {false, {Status::STARTED, Status::HOST_DISCONNECTED}},
+        {true, {Status::STARTED, Status::HOST_DISCONNECTED, Status::WAIT_FOR_HOST}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.auto_reconnect);
+        FakeHost host(hostOptions());
+        const auto state = makeState(hostAddress(host));
+        state->setAutoReconnect(c.auto_reconnect);
+        Window window;
+        std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+
+        EXPECT_EQ(window.codes(), c.expected);
+        EXPECT_EQ(window.dataOf(Status::HOST_DISCONNECTED).value<ErrorCode>(), ErrorCode::UNKNOWN);
+        EXPECT_EQ(state->isReconnecting(), c.auto_reconnect);
+        EXPECT_EQ(host.connectionCount(), 0);
+
+        // Ready without a channel only logs; no figures follow.
+        attempt->setSessionReady();
+        onWorker(attempt->networkWorker(),
+                 [&]() { attempt->networkWorker()->tickAt(std::chrono::steady_clock::now()); });
+        pumpFor(50ms);
+        EXPECT_TRUE(window.metrics.empty());
+    }
+    EXPECT_TRUE(logText().contains(QStringLiteral("No readable proxy config")));
+    EXPECT_TRUE(
+        logText().contains(QStringLiteral("onSessionReady called but channel not initialized")));
+}
+
+TEST_F(NetworkWorkerTest, RelayRoadStatuses)
+{
+    FakeHost host(hostOptions());
+
+    // Reached through the relay: no HOST_CONNECTING on this road.
+    {
+        FakeRelay::Options options;
+        options.host_port = host.port();
+        FakeRelay relay(options);
+        const auto state = makeState(QStringLiteral("123456789"));
+        state->setConnectionOffer(relay.offer());
+        Window window;
+        Subscriber* subscriber = nullptr;
+        std::unique_ptr<SessionAttempt> attempt = connect(state, &window, &subscriber);
+        EXPECT_EQ(window.codes(), (std::vector<Status>{Status::STARTED, Status::HOST_CONNECTED}));
+        EXPECT_EQ(relay.splicedCount(), 1);
+
+        // The relayed channel carries the session like a direct one.
+        attempt->setSessionReady();
+        host.send(2, QByteArrayLiteral("through the relay"));
+        ASSERT_TRUE(pumpUntil([&]() { return !subscriber->received().empty(); }));
+        EXPECT_EQ(subscriber->received().front().second, QByteArrayLiteral("through the relay"));
+    }
+
+    // The relay refuses the offer after it was reached: the host's side failed.
+    {
+        FakeRelay::Options options;
+        options.host_port = host.port();
+        options.refuse = true;
+        FakeRelay relay(options);
+        const auto state = makeState(QStringLiteral("123456789"));
+        state->setAutoReconnect(true);
+        state->setConnectionOffer(relay.offer());
+        Window window;
+        std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+        pumpFor(100ms);
+        EXPECT_EQ(window.codes(),
+                  (std::vector<Status>{Status::STARTED, Status::HOST_DISCONNECTED}));
+        EXPECT_FALSE(state->isReconnecting());  // The window decides what follows.
+    }
+
+    // No relay there at all: one RELAY_ERROR with its text.
+    {
+        FakeRelay relay(FakeRelay::Options{});
+        proto::router::ConnectionOffer offer = relay.offer();
+        offer.mutable_relay()->set_port(closedPort());
+        const auto state = makeState(QStringLiteral("123456789"));
+        state->setConnectionOffer(offer);
+        Window window;
+        std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+        pumpFor(100ms);
+        EXPECT_EQ(window.codes(), (std::vector<Status>{Status::STARTED, Status::RELAY_ERROR}));
+        EXPECT_EQ(window.dataOf(Status::RELAY_ERROR).toString(),
+                  QStringLiteral("Failed to connect to the relay server. ") +
+                      TcpChannel::errorToString(ErrorCode::CONNECTION_REFUSED));
+    }
+}
+
+TEST_F(NetworkWorkerTest, OfferWithoutTheExactSuccessCodeGivesNoStatus)
+{
+    FakeHost host(hostOptions());
+    FakeRelay::Options options;
+    options.host_port = host.port();
+    FakeRelay relay(options);
+
+    for (const char* code : {"OK", "ok ", ""})
+    {
+        SCOPED_TRACE(code);
+        const auto state = makeState(QStringLiteral("123456789"));
+        proto::router::ConnectionOffer offer = relay.offer();
+        offer.set_error_code(code);
+        state->setConnectionOffer(offer);
+        Window window;
+        std::unique_ptr<SessionAttempt> attempt = startAttempt(state, &window);
+        pumpFor(300ms);
+        EXPECT_TRUE(window.statuses.empty());
+    }
+    EXPECT_EQ(relay.preambleCount(), 0);
+    EXPECT_EQ(logText().count(QStringLiteral("Connection offer not provided or has error")), 3);
+}
+
+TEST_F(NetworkWorkerTest, SwitchboardDeliversOnlyAfterReadyAndInOrder)
+{
+    FakeHost host(hostOptions());
+    const auto state = makeState(hostAddress(host));
+    Window window;
+    Subscriber* subscriber = nullptr;
+    std::unique_ptr<SessionAttempt> attempt = connect(state, &window, &subscriber);
+    ASSERT_TRUE(window.has(Status::HOST_CONNECTED));
+
+    // Sent before the window is ready: held by the paused channel.
+    for (uint8_t id = 0; id <= 12; ++id) host.send(id, QByteArray("early ") + char('a' + id));
+    pumpFor(200ms);
+    EXPECT_TRUE(subscriber->received().empty());
+
+    attempt->setSessionReady();
+    for (uint8_t id = 0; id <= 12; ++id) host.send(id, QByteArray("late ") + char('a' + id));
+    host.send(13, QByteArrayLiteral("nobody's"));
+    ASSERT_TRUE(pumpUntil([&]() { return subscriber->received().size() >= 26; }));
+    syncThroughProbe(host);
+    pumpFor(50ms);
+
+    std::vector<std::pair<int, QByteArray>> expected;
+    for (int id = 0; id <= 12; ++id)
+        expected.emplace_back(id, QByteArray("early ") + char('a' + id));
+    for (int id = 0; id <= 12; ++id)
+        expected.emplace_back(id, QByteArray("late ") + char('a' + id));
+    EXPECT_EQ(subscriber->received(), expected);
+    EXPECT_FALSE(subscriber->receivedOffThread());
+    EXPECT_TRUE(logText().contains(QStringLiteral("Message for unhandled channel 13")));
+
+    // Padding leaves no trace at all, not even a line in the log.
+    const int lines = logText().count(QLatin1Char('\n'));
+    host.send(proto::peer::CHANNEL_ID_PADDING, QByteArrayLiteral("padding"));
+    syncThroughProbe(host);
+    EXPECT_EQ(logText().count(QLatin1Char('\n')), lines) << logText().toStdString();
+    EXPECT_EQ(subscriber->received().size(), 26u);
+
+    // Components may send on the probe channel but never on the control channel.
+    attempt->sendMessage(kControl, QByteArrayLiteral("refused"));
+    attempt->sendMessage(kProbe, QByteArrayLiteral("sent"));
+    attempt->sendMessage(5, QByteArrayLiteral("input"));
+    ASSERT_TRUE(pumpUntil([&]() { return !host.payloads(5).empty(); }));
+    EXPECT_TRUE(host.payloads(kControl).empty());
+    EXPECT_EQ(host.payloads(kProbe).back(), QByteArrayLiteral("sent"));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Attempt to send with CONTROL channel id")));
+}
+
+TEST_F(NetworkWorkerTest, PeerMessagesAreAnsweredOrReadByTheirFirstField)
+{
+    FakeHost host(hostOptions());
+    const auto state = makeState(hostAddress(host), kPassword, ProfileConfig::kUdpAll);
+    Window window;
+    std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+    attempt->setSessionReady();
+    NetworkWorker* worker = attempt->networkWorker();
+    const auto tick = [&]()
+    {
+        const size_t before = window.metrics.size();
+        onWorker(worker, [&]() { worker->tickAt(std::chrono::steady_clock::now()); });
+        EXPECT_TRUE(pumpUntil([&]() { return window.metrics.size() > before; }));
+        return window.metrics.back().bandwidth_estimate;
+    };
+
+    // Every probe of a train is acknowledged on the id it came on.
+    host.sendProbeTrain(kProbe, 1, 5);
+    host.sendProbeTrain(kControl, 2, 3);
+    syncThroughProbe(host);
+    std::vector<FakeHost::ProbeAck> acks = host.probeAcks();
+    acks.pop_back();  // The sync probe's.
+    std::vector<FakeHost::ProbeAck> expected(5, FakeHost::ProbeAck{kProbe, 1});
+    expected.insert(expected.end(), 3, FakeHost::ProbeAck{kControl, 2});
+    EXPECT_EQ(acks, expected);
+
+    // A probe with metrics in the same message is a probe only.
+    proto::peer::HostToClient both;
+    both.mutable_bandwidth_probe()->set_train_id(3);
+    both.mutable_metrics()->set_bandwidth(5000);
+    host.sendControl(kControl, both);
+    syncThroughProbe(host);
+    EXPECT_EQ(host.probeAcks()[host.probeAcks().size() - 2], (FakeHost::ProbeAck{kControl, 3}));
+    EXPECT_EQ(tick(), 0);
+
+    host.sendMetrics(7000);
+    syncThroughProbe(host);
+    EXPECT_EQ(tick(), 7000);
+
+    // A request with a probe in the same message is the request only: no acknowledgement.
+    proto::peer::HostToClient request;
+    request.mutable_direct_udp_request()->set_request_id(41);
+    request.mutable_bandwidth_probe()->set_train_id(4);
+    host.sendControl(kControl, request);
+    host.send(kControl, QByteArrayLiteral("\xff\xff not a message"));
+    host.send(kControl, QByteArrayLiteral("\x38\x01"));  // Only a field this client does not know.
+    syncThroughProbe(host);
+    for (const FakeHost::ProbeAck& ack : host.probeAcks()) EXPECT_NE(ack.train_id, 4u);
+    const QString log = logText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Direct UDP request 41")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Unable to parse control message")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Unhandled control message")));
+    EXPECT_EQ(host.badControlCount(), 0);
+    EXPECT_FALSE(window.has(Status::HOST_DISCONNECTED));
+}
+
+TEST_F(NetworkWorkerTest, UdpRequestsAreFilteredByTheProfile)
+{
+    const auto direct = [](uint32_t id, bool gateway)
+    {
+        proto::peer::HostToClient message;
+        message.mutable_direct_udp_request()->set_request_id(id);
+        message.mutable_direct_udp_request()->set_gateway(gateway);
+        return message;
+    };
+    const auto stun = [](uint32_t id)
+    {
+        proto::peer::HostToClient message;
+        message.mutable_stun_udp_request()->set_request_id(id);
+        return message;
+    };
+    const auto gateway = [](uint32_t id)
+    {
+        proto::peer::HostToClient message;
+        message.mutable_gateway_udp_request()->set_request_id(id);
+        return message;
+    };
+
+    struct Case
+    {
+        uint32_t methods;
+        std::vector<const char*> logged;
+        std::vector<const char*> ignored;
+    };
+    const Case cases[] = {
+        {ProfileConfig::kUdpDirect,
+         {"Direct UDP request 1 "},
+         {"Direct UDP request 2 ", "STUN UDP request 3 ", "Gateway UDP request 4 "}},
+        {ProfileConfig::kUdpUpnp,
+         {"Direct UDP request 2 ", "Gateway UDP request 4 "},
+         {"Direct UDP request 1 ", "STUN UDP request 3 "}},
+        {ProfileConfig::kUdpHolePunching,
+         {"STUN UDP request 3 "},
+         {"Direct UDP request 1 ", "Direct UDP request 2 ", "Gateway UDP request 4 "}},
+        {0,
+         {},
+         {"Direct UDP request 1 ", "Direct UDP request 2 ", "STUN UDP request 3 ",
+          "Gateway UDP request 4 "}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.methods);
+        FakeHost host(hostOptions());
+        const auto state = makeState(hostAddress(host), kPassword, c.methods);
+        Window window;
+        std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+        attempt->setSessionReady();
+        const qsizetype start = logText().size();
+
+        host.sendControl(kControl, direct(1, false));
+        host.sendControl(kControl, direct(2, true));
+        host.sendControl(kControl, stun(3));
+        host.sendControl(kControl, gateway(4));
+        syncThroughProbe(host);
+
+        const QString log = logText().mid(start);
+        for (const char* line : c.logged) EXPECT_TRUE(log.contains(QLatin1String(line))) << line;
+        for (const char* line : c.ignored) EXPECT_FALSE(log.contains(QLatin1String(line))) << line;
+        // Nothing goes back to the host yet.
+        EXPECT_EQ(host.payloads(kControl).size(), 0u);
+    }
+}
+
+TEST_F(NetworkWorkerTest, TicksReportMetricsAndReceiveRates)
+{
+    FakeHost host(hostOptions());
+    const auto state = makeState(hostAddress(host));
+    state->setAutoReconnect(false);
+    Window window;
+    Subscriber* subscriber = nullptr;
+    std::unique_ptr<SessionAttempt> attempt = connect(state, &window, &subscriber);
+    NetworkWorker* worker = attempt->networkWorker();
+    const auto tickAt = [&](TimePoint now)
+    {
+        const size_t before = window.metrics.size();
+        onWorker(worker, [&]() { worker->tickAt(now); });
+        pumpFor(20ms);
+        return window.metrics.size() - before;
+    };
+
+    // Before ready the ticks only drive the keep-alive.
+    EXPECT_EQ(tickAt(std::chrono::steady_clock::now()), 0u);
+
+    attempt->setSessionReady();
+    onWorker(worker, []() {});
+    const TimePoint t0 = std::chrono::steady_clock::now();
+
+    // Nothing received since ready: figures, but no report.
+    ASSERT_EQ(tickAt(t0 + 1000ms), 1u);
+    const qint64 rx_before = window.metrics.back().tcp_total_rx;
+    syncThroughProbe(host);
+    const size_t reports_before = host.receiveRates().size();
+    EXPECT_EQ(reports_before, 0u);
+
+    host.send(3, QByteArray(5000, 'v'));
+    ASSERT_TRUE(pumpUntil([&]() { return subscriber->received().size() == 1; }));
+    ASSERT_EQ(tickAt(t0 + 2250ms), 1u);
+    const NetworkWorker::Metrics figures = window.metrics.back();
+    EXPECT_GT(figures.tcp_total_rx, rx_before + 5000);
+    EXPECT_GT(figures.tcp_total_tx, 0);
+    EXPECT_EQ(figures.udp_total_rx, 0);
+    EXPECT_EQ(figures.udp_method, 0);
+
+    // The report holds exactly what the channel counted since the last tick, over the chosen
+    // interval (the sync probe's bytes included).
+    ASSERT_TRUE(pumpUntil([&]() { return host.receiveRates().size() == 1; }));
+    EXPECT_EQ(host.receiveRates()[0].bytes(),
+              static_cast<uint64_t>(figures.tcp_total_rx - rx_before));
+    EXPECT_EQ(host.receiveRates()[0].interval_ms(), 1250u);
+
+    // An idle tick: figures, no report.
+    ASSERT_EQ(tickAt(t0 + 3250ms), 1u);
+    EXPECT_EQ(window.metrics.back().tcp_total_rx, figures.tcp_total_rx);
+    syncThroughProbe(host);
+    EXPECT_EQ(host.receiveRates().size(), 1u);
+
+    // After a loss the figures go on, all zero.
+    host.closeConnections();
+    ASSERT_TRUE(pumpUntil([&]() { return window.has(Status::HOST_DISCONNECTED); }));
+    ASSERT_EQ(tickAt(t0 + 4250ms), 1u);
+    EXPECT_EQ(window.metrics.back().tcp_total_rx, 0);
+    EXPECT_EQ(window.metrics.back().tcp_total_tx, 0);
+    EXPECT_EQ(window.metrics.back().bandwidth_estimate, 0);
+    EXPECT_EQ(host.receiveRates().size(), 1u);
+}
+
+TEST_F(NetworkWorkerTest, LossAndReturnWithoutStaleStatuses)
+{
+    FakeHost host(hostOptions());
+    const auto state = makeState(hostAddress(host));
+    state->setAutoReconnect(true);
+
+    Window window;
+    std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+    ASSERT_TRUE(window.has(Status::HOST_CONNECTED));
+    attempt->setSessionReady();
+    host.sendMetrics(9000);
+    syncThroughProbe(host);
+
+    // The host goes away.
+    host.stop();
+    ASSERT_TRUE(pumpUntil([&]() { return window.has(Status::WAIT_FOR_HOST); }));
+    const std::vector<Status> expected = {Status::STARTED, Status::HOST_CONNECTING,
+                                          Status::HOST_CONNECTED, Status::HOST_DISCONNECTED,
+                                          Status::WAIT_FOR_HOST};
+    EXPECT_EQ(window.codes(), expected);
+    EXPECT_EQ(window.dataOf(Status::HOST_DISCONNECTED).value<ErrorCode>(),
+              ErrorCode::REMOTE_HOST_CLOSED);
+    EXPECT_TRUE(state->isReconnecting());
+    EXPECT_TRUE(logText().contains(QStringLiteral("Connection terminated: REMOTE_HOST_CLOSED")));
+
+    // The old attempt still has figures queued for the window when it is replaced: they die with
+    // it and never arrive. (This thread turns no events between the tick and the replacement.)
+    NetworkWorker* old_worker = attempt->networkWorker();
+    std::atomic_bool ticked{false};
+    old_worker->post(
+        [&]()
+        {
+            old_worker->tickAt(std::chrono::steady_clock::now());
+            ticked = true;
+        });
+    while (!ticked) QThread::usleep(100);
+    const size_t metrics_before = window.metrics.size();
+    attempt.reset();
+    pumpFor(100ms);
+    EXPECT_EQ(window.metrics.size(), metrics_before);
+
+    // The host is back on the same port; a fresh attempt on the same state.
+    host.start();
+    window.statuses.clear();
+    attempt = connect(state, &window);
+    EXPECT_EQ(window.codes(),
+              (std::vector<Status>{Status::HOST_CONNECTING, Status::HOST_CONNECTED}));
+    EXPECT_FALSE(state->isReconnecting());
+    EXPECT_EQ(host.authenticatedCount(), 2);
+}
+
+TEST_F(NetworkWorkerTest, LossWithoutAutomaticReconnectionOnlyReports)
+{
+    FakeHost host(hostOptions());
+    const auto state = makeState(hostAddress(host));
+    Window window;
+    std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+    attempt->setSessionReady();
+
+    host.closeConnections();
+    ASSERT_TRUE(pumpUntil([&]() { return window.has(Status::HOST_DISCONNECTED); }));
+    pumpFor(100ms);
+    EXPECT_EQ(window.codes().back(), Status::HOST_DISCONNECTED);
+    EXPECT_FALSE(window.has(Status::WAIT_FOR_HOST));
+    EXPECT_FALSE(state->isReconnecting());
+
+    // The worker keeps running; sends after the loss are dropped with a line.
+    attempt->sendMessage(1, QByteArrayLiteral("too late"));
+    onWorker(attempt->networkWorker(), []() {});
+    EXPECT_TRUE(logText().contains(QStringLiteral("Tcp channel not initialized")));
+}
+
+TEST_F(NetworkWorkerTest, StatusAndMetricsAreRegisteredMetaTypes)
+{
+    EXPECT_TRUE(QMetaType::fromName("NetworkWorker::Status").isValid());
+    EXPECT_TRUE(QMetaType::fromName("NetworkWorker::Metrics").isValid());
+    const NetworkWorker::Metrics zero;
+    EXPECT_EQ(zero.tcp_total_rx, 0);
+    EXPECT_EQ(zero.bandwidth_estimate, 0);
+}
+
+}  // namespace
