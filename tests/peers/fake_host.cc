@@ -149,7 +149,8 @@ public:
 
     void stop();
     void start();
-    // Runs |function| with every authenticated connection on the peer's thread.
+    // Runs |function| on the peer's thread with every authenticated connection, and with every
+    // connection still in its handshake once it has finished it.
     void forEachAuthenticated(std::function<void(Session&)> function);
 
     const Options options_;
@@ -202,6 +203,8 @@ public:
     }
 
     bool isAuthenticated() const { return expect_ == Expect::DONE && socket_.is_open(); }
+    bool isAuthenticating() const { return expect_ != Expect::DONE && socket_.is_open(); }
+    void defer(std::function<void(Session&)> function) { deferred_.push_back(std::move(function)); }
 
     void sendUserData(uint8_t channel_id, const QByteArray& payload)
     {
@@ -594,11 +597,19 @@ private:
             fail("SessionResponse does not parse");
             return false;
         }
-        std::lock_guard lock(host_->mutex_);
-        host_->response_ = response;
-        if (account_ && (response.session_type() & account_->session_types))
-            ++host_->authenticated_;
+        {
+            std::lock_guard lock(host_->mutex_);
+            host_->response_ = response;
+            if (account_ && (response.session_type() & account_->session_types))
+                ++host_->authenticated_;
+        }
         expect_ = Expect::DONE;
+
+        // What the test asked for while this connection was finishing its handshake: the client
+        // may already count itself connected when the host has not read its response yet.
+        std::vector<std::function<void(Session&)>> deferred;
+        deferred.swap(deferred_);
+        for (const auto& function : deferred) function(*this);
         return true;
     }
 
@@ -684,6 +695,7 @@ private:
     std::unique_ptr<StreamEncryptor> encryptor_;
     std::unique_ptr<StreamDecryptor> decryptor_;
     std::vector<std::shared_ptr<QByteArray>> write_queue_;
+    std::vector<std::function<void(Session&)>> deferred_;
     uint8_t repeat_channel_ = 0;
     QByteArray repeat_payload_;
     int64_t repeat_left_ = 0;
@@ -736,6 +748,8 @@ void FakeHost::Impl::forEachAuthenticated(std::function<void(Session&)> function
                    {
                        if (session->isAuthenticated())
                            function(*session);
+                       else if (session->isAuthenticating())
+                           session->defer(function);
                    }
                });
 }

@@ -98,7 +98,8 @@ public:
     // Closes every connection, as a host that goes away does; keeps listening.
     void closeConnections();
 
-    // Sends to every authenticated connection, in the order of the calls.
+    // Sends to every authenticated connection (and to one still in its handshake once it is done),
+    // in the order of the calls.
     void send(uint8_t channel_id, const QByteArray& payload);
     void sendControl(uint8_t channel_id, const proto::peer::HostToClient& message);
     // |count| probes of train |train_id| with |payload_size| bytes of filler each.
