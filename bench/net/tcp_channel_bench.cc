@@ -240,18 +240,6 @@ double rawRoundTrip()
     return cached = seconds * 1e6 / kCount;
 }
 
-// Runs the I/O context of the calling thread until |done| holds.
-template <typename Done>
-void pumpUntil(Done done)
-{
-    asio::io_context& context = AsioEventDispatcher::ioContext();
-    while (!done())
-    {
-        if (context.poll() == 0 && !done())
-            context.run_one();
-    }
-}
-
 // A channel connected to |peer|, authenticated and resumed.
 std::unique_ptr<TcpChannel> connectedChannel(const FramePeer& peer, const ProxySettings& proxy,
                                              const QString& host, quint16 port)
@@ -313,7 +301,8 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
 
             for (auto _ : state)
             {
-                pumpUntil([&]() { return queued - channel->totalTx() < kWindow * frame_size; });
+                test::runAsioUntil([&]()
+                                   { return queued - channel->totalTx() < kWindow * frame_size; });
                 if (messages == 1000 || (counted_from < 0 && messages == state.max_iterations / 2))
                 {
                     counted_from = messages;
@@ -327,7 +316,7 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
             t_count_allocations = false;
             const uint64_t allocations = g_allocations - allocations_before;
 
-            pumpUntil([&]() { return channel->totalTx() == queued; });
+            test::runAsioUntil([&]() { return channel->totalTx() == queued; });
             const uint64_t expected = static_cast<uint64_t>(messages) * static_cast<uint64_t>(size);
             test::pumpUntil([&]() { return peer.userDataBytes() >= expected; },
                             std::chrono::seconds(30));
@@ -423,7 +412,7 @@ static void BM_ChannelRoundTrip64(benchmark::State& state)
                 }
                 channel->send(1, payload);
                 ++sent;
-                pumpUntil([&]() { return received == sent; });
+                test::runAsioUntil([&]() { return received == sent; });
             }
             t_count_allocations = false;
             const double us = std::chrono::duration<double>(Clock::now() - start).count() * 1e6 /

@@ -16,7 +16,6 @@
 
 #include "base/net/tcp_channel_proxy.h"
 #include "base/peer/client_authenticator.h"
-#include "base/threading/asio_event_dispatcher.h"
 #include "messages/peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
@@ -84,18 +83,6 @@ FakeHost::Options hostOptions()
     options.echo_user_data = false;
     options.record_payloads = false;
     return options;
-}
-
-// Runs the I/O context of the calling thread until |done| holds.
-template <typename Done>
-void pumpAsio(Done done)
-{
-    asio::io_context& context = AsioEventDispatcher::ioContext();
-    while (!done())
-    {
-        if (context.poll() == 0 && !done())
-            context.run_one();
-    }
 }
 
 // A private address book, selected and unlocked: the worker reads its proxy setting there.
@@ -190,7 +177,7 @@ static void BM_BareChannel64K(benchmark::State& state)
             {
                 host.sendRepeated(kChannel, payload, kBatch);
                 expected += kBatch;
-                pumpAsio([&]() { return received >= expected || failed; });
+                test::runAsioUntil([&]() { return received >= expected || failed; });
             }
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             g_bare_Bps = static_cast<double>(expected) * kPayloadSize / seconds;

@@ -1,6 +1,8 @@
 #ifndef TESTS_PEERS_ASIO_THREAD_RUNNER_H
 #define TESTS_PEERS_ASIO_THREAD_RUNNER_H
 
+#include "base/threading/asio_event_dispatcher.h"
+
 #include <chrono>
 #include <functional>
 
@@ -19,6 +21,19 @@ bool pumpUntil(const std::function<bool()>& condition,
 
 // Turns the loop for |duration| (to show that something does not happen).
 void pumpFor(std::chrono::milliseconds duration);
+
+// Runs only the calling thread's asio handlers, without Qt events and without sleeping, until
+// |done| holds: for benchmark loops that must add no latency of their own.
+template <typename Done>
+void runAsioUntil(Done done)
+{
+    asio::io_context& context = AsioEventDispatcher::ioContext();
+    while (!done())
+    {
+        if (context.poll() == 0 && !done())
+            context.run_one();
+    }
+}
 
 }  // namespace test
 
