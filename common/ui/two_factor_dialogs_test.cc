@@ -166,7 +166,12 @@ TEST(TwoFactorDialogsTest, TooLongForAnyVersionStillOpensWithoutTheImage)
     EXPECT_TRUE(TwoFactorEnrollDialog::qrImage(uri, &error).isNull());
     EXPECT_FALSE(error.isEmpty());
 
+    testing::internal::CaptureStderr();
     TwoFactorEnrollDialog dialog(uri, false);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Failed to render enrollment QR code: \"" + error.toStdString()),
+              std::string::npos)
+        << log;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("label_qr"))->isVisible());
