@@ -19,8 +19,11 @@ function(fyrel_add_test_executable name)
   set(common_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FYREL_SOURCE_DIR=${CMAKE_SOURCE_DIR};FYREL_BINARY_DIR=${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} TEST_FILTER "*Slow*.*"
                        TEST_LIST ${name}_slow PROPERTIES LABELS slow ${common_props} DISCOVERY_TIMEOUT 60)
+  # The X11 cases share one X server: a window of one could cover another's screenshot, so
+  # they run one at a time.
   gtest_discover_tests(${name} TEST_FILTER "*X11*.*:-*Slow*.*"
-                       TEST_LIST ${name}_x11 PROPERTIES LABELS x11 ${common_props} DISCOVERY_TIMEOUT 60)
+                       TEST_LIST ${name}_x11 PROPERTIES LABELS x11 RESOURCE_LOCK x11_display
+                       ${common_props} DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${name} TEST_FILTER "*Integration*.*:-*Slow*.*:*X11*.*"
                        TEST_LIST ${name}_integration PROPERTIES LABELS integration ${common_props} DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(${name} TEST_FILTER "-*Slow*.*:*X11*.*:*Integration*.*"
