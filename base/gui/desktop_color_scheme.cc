@@ -121,6 +121,7 @@ DesktopColorScheme::Preference DesktopColorScheme::preferenceFromValue(uint valu
 void DesktopColorScheme::onSettingChanged(const QString& name_space, const QString& key,
                                           const QDBusVariant& value)
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     if (name_space != QLatin1String(kNamespace) || key != QLatin1String(kKey))
         return;
 

@@ -1,6 +1,8 @@
 #ifndef BASE_GUI_DESKTOP_COLOR_SCHEME_H
 #define BASE_GUI_DESKTOP_COLOR_SCHEME_H
 
+#include "base/threading/thread_checker.h"
+
 #include <QDBusConnection>
 #include <QObject>
 
@@ -31,9 +33,17 @@ public:
                        QObject* parent = nullptr);
     ~DesktopColorScheme() override;
 
-    Preference preference() const { return preference_; }
+    Preference preference() const
+    {
+        DCHECK_ON_OBJECT_THREAD(this);
+        return preference_;
+    }
     // True when the portal answered the first read.
-    bool hasPortal() const { return has_portal_; }
+    bool hasPortal() const
+    {
+        DCHECK_ON_OBJECT_THREAD(this);
+        return has_portal_;
+    }
 
     static Preference preferenceFromValue(uint value);
 
