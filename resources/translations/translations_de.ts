@@ -532,6 +532,22 @@
     </message>
 </context>
 <context>
+    <name>NetworkWorker</name>
+    <message>
+        <location filename="../../client/session/network_worker.cc" line="314"/>
+        <source>Failed to connect to the relay server</source>
+        <translation>Verbindung zum Relay-Server fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>RouterController</name>
+    <message>
+        <location filename="../../client/router/router_controller.cc" line="65"/>
+        <source>Event history cleared.</source>
+        <translation>Ereignisverlauf gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>RouterError</name>
     <message>
         <location filename="../../common/text/router_error_text.cc" line="20"/>
@@ -602,6 +618,14 @@
         <location filename="../../common/text/router_error_text.cc" line="59"/>
         <source>Unknown error type.</source>
         <translation>Unbekannter Fehlertyp.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterSession</name>
+    <message>
+        <location filename="../../client/router/router_session.cc" line="124"/>
+        <source>The router accepted the new password, but the record was not updated.</source>
+        <translation>Der Router hat das neue Passwort angenommen, aber der Eintrag wurde nicht aktualisiert.</translation>
     </message>
 </context>
 <context>

@@ -536,6 +536,22 @@
     </message>
 </context>
 <context>
+    <name>NetworkWorker</name>
+    <message>
+        <location filename="../../client/session/network_worker.cc" line="314"/>
+        <source>Failed to connect to the relay server</source>
+        <translation>Не удалось подключиться к серверу-ретранслятору</translation>
+    </message>
+</context>
+<context>
+    <name>RouterController</name>
+    <message>
+        <location filename="../../client/router/router_controller.cc" line="65"/>
+        <source>Event history cleared.</source>
+        <translation>История событий очищена.</translation>
+    </message>
+</context>
+<context>
     <name>RouterError</name>
     <message>
         <location filename="../../common/text/router_error_text.cc" line="20"/>
@@ -606,6 +622,14 @@
         <location filename="../../common/text/router_error_text.cc" line="59"/>
         <source>Unknown error type.</source>
         <translation>Неизвестный тип ошибки.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterSession</name>
+    <message>
+        <location filename="../../client/router/router_session.cc" line="124"/>
+        <source>The router accepted the new password, but the record was not updated.</source>
+        <translation>Маршрутизатор принял новый пароль, но запись не была обновлена.</translation>
     </message>
 </context>
 <context>
