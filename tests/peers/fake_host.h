@@ -3,6 +3,7 @@
 
 #include "messages/key_exchange.pb.h"
 #include "messages/peer.pb.h"
+#include "tests/peers/host_connection.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,11 +15,10 @@
 #include <string>
 #include <vector>
 
-// A host on loopback that answers the client's connection handshake from the host's side:
-// the X25519 agreement, the SRP-6a login with B = k*v + g^b over its own copy of the groups (taken
-// from the crypto library, not from the client's constants) and its own hashing, the session
-// challenge, and then echoes user data. Driven by a table of users, each with the session types
-// it may open, and by hooks with which a test bends any message into one the client must refuse.
+// A host on loopback that answers the client's connection handshake from the host's side
+// (HostConnection) and then echoes user data. Driven by a table of users, each with the session
+// types it may open, and by hooks with which a test bends any message into one the client must
+// refuse.
 //
 // After the handshake it plays a session host: it records every payload per channel id, reads the
 // client's peer messages on 252 and 254 (probe acknowledgements, receive-rate reports, switch
@@ -31,60 +31,17 @@
 class FakeHost
 {
 public:
-    struct Account
+    using Account = HostConnection::Account;
+    using SrpNumbers = HostConnection::SrpNumbers;
+    using Step = HostConnection::Step;
+
+    struct Options : HostConnection::Options
     {
-        QString name;
-        QString password;
-        QString group = QStringLiteral("8192");
-        uint32_t session_types = 0;
-        // When set, the salt the host stores for the account (for a salt with a leading zero).
-        QByteArray salt;
-    };
-
-    // The SRP numbers of one login, as the host sees them, for hooks that build bad values.
-    struct SrpNumbers
-    {
-        QByteArray N;
-        QByteArray g;
-    };
-
-    enum class Step
-    {
-        SERVER_HELLO,
-        SERVER_KEY_EXCHANGE,
-        SESSION_CHALLENGE
-    };
-
-    struct Options
-    {
-        std::vector<Account> accounts;
-
-        // What the host says about itself in the challenge.
-        uint32_t version_major = 3;
-        uint32_t version_minor = 6;
-        uint32_t version_patch = 0;
-        uint32_t cpu_cores = 4;
-        std::string os_name = "Debian GNU/Linux 12 (bookworm)";
-        std::string computer_name = "fake-host";
-        std::string arch = "x86_64";
-        std::string display_name = "Fake Host";
-
-        // An account name the table does not hold: close the connection (as a host does).
-        bool close_on_unknown_user = true;
-        // Never answer anything.
-        bool silent = false;
         // Send every application payload back on its own id (never the peer messages of 252 to
         // 254, which a host answers rather than echoes).
         bool echo_user_data = true;
         // Keep a copy of every payload received after the handshake.
         bool record_payloads = true;
-
-        std::function<void(proto::key_exchange::ServerHello*)> edit_server_hello;
-        std::function<void(proto::key_exchange::SrpServerKeyExchange*, const SrpNumbers&)>
-            edit_key_exchange;
-        std::function<void(proto::key_exchange::SessionChallenge*)> edit_challenge;
-        // Last word on the bytes of a handshake message before they are framed.
-        std::function<void(Step, QByteArray*)> rewrite;
     };
 
     explicit FakeHost(Options options);

@@ -1,0 +1,112 @@
+#ifndef TESTS_PEERS_FAKE_ROUTER_H
+#define TESTS_PEERS_FAKE_ROUTER_H
+
+#include "messages/router_admin.pb.h"
+#include "messages/router_client.pb.h"
+#include "messages/router_manager.pb.h"
+#include "tests/peers/host_connection.h"
+
+#include <QByteArray>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A router on loopback, written from the router protocol as the client sends and expects it.
+// Signs clients in with the host side of the handshake (accounts carry the access levels they may
+// open: admin 1, operator 2, manager 16), then answers channel 2 from a small directory
+// (workspaces, group trees, hosts paged by MODE_FILTERED and by MODE_ALL with filter and sort,
+// substring search, temporary hosts, host status, connection offers), takes host and group edits
+// on channel 3 with revisions ("conflict" for a stale one) and notifies the other connected
+// clients, hands administration members (channel 4) to per-member hooks and channel 5 to a hook.
+// It logs what it received, and can be told to misbehave on its next replies.
+//
+// Runs its own thread and asio I/O context; every public method is safe from any thread. Hooks
+// run on the router's thread.
+class FakeRouter
+{
+public:
+    using Account = HostConnection::Account;
+
+    struct Directory
+    {
+        std::vector<proto::router::Workspace> workspaces;
+        // Groups by workspace id.
+        std::map<int64_t, std::vector<proto::router::Group>> groups;
+        std::vector<proto::router::Host> hosts;
+        std::vector<proto::router::TempHost> temp_hosts;
+    };
+
+    // An administration member's answer: fill |reply| (the member with the same number as the
+    // request's) or leave it empty to send nothing.
+    using AdminHook = std::function<void(const proto::router::AdminToRouter& request,
+                                         proto::router::RouterToAdmin* reply)>;
+    // Channel 5: |reply| sends bytes back on channel 5.
+    using SyncHook = std::function<void(const QByteArray& message,
+                                        const std::function<void(QByteArray)>& reply)>;
+
+    struct Options : HostConnection::Options
+    {
+        Options();
+
+        Directory directory;
+        // By AdminToRouter field number.
+        std::map<int, AdminHook> admin_hooks;
+        SyncHook sync_hook;
+    };
+
+    // What a reply can be made to do wrong. Each applies to the next reply only.
+    enum class Misbehaviour
+    {
+        LATE,          // Sent after Options-independent delay (setLateDelay).
+        REORDER,       // Held back and sent after the reply that follows it.
+        DUPLICATE,     // Sent twice.
+        DROP,          // Never sent.
+        UNKNOWN_ID,    // Carries a request id that was never issued.
+        WRONG_MEMBER,  // Sent in another member of the envelope.
+        GARBAGE,       // Preceded by a frame that is no envelope at all.
+        TWO_MEMBERS,   // Sent with a second member in the same envelope.
+        CLOSE          // The connection is closed instead.
+    };
+
+    struct Received
+    {
+        uint8_t channel_id = 0;
+        QByteArray payload;
+    };
+
+    explicit FakeRouter(Options options);
+    ~FakeRouter();
+
+    uint16_t port() const { return port_; }
+
+    void misbehave(Misbehaviour misbehaviour);
+    void setLateDelay(std::chrono::milliseconds delay);
+    // To every signed-in client, in call order.
+    void notify(const proto::router::Notification& notification);
+    void send(uint8_t channel_id, const QByteArray& payload);
+    void closeConnections();
+
+    // Snapshots.
+    int connectionCount() const;
+    int authenticatedCount() const;
+    std::string lastUserName() const;
+    std::optional<proto::key_exchange::SessionResponse> lastResponse() const;
+    std::vector<Received> received() const;
+    Directory directory() const;
+    // Blocks until |count| messages were received, or |timeout| passed.
+    bool waitForReceived(size_t count, std::chrono::milliseconds timeout) const;
+
+private:
+    class Impl;
+    class Session;
+    std::unique_ptr<Impl> impl_;
+    uint16_t port_ = 0;
+};
+
+#endif  // TESTS_PEERS_FAKE_ROUTER_H
