@@ -1,5 +1,6 @@
 #include "tests/peers/frame_peer.h"
 
+#include "tests/peers/host_connection.h"
 #include "tests/peers/loopback_server.h"
 
 #include "base/crypto/secure_byte_array.h"
@@ -22,18 +23,6 @@ constexpr uint32_t kSanityLimit = 64 * 1024 * 1024;
 QByteArray sha256(const QByteArray& data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
-}
-
-void writeHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length)
-{
-    out[0] = type;
-    out[1] = param;
-    out[2] = 0;
-    out[3] = 0;
-    out[4] = static_cast<uint8_t>(length);
-    out[5] = static_cast<uint8_t>(length >> 8);
-    out[6] = static_cast<uint8_t>(length >> 16);
-    out[7] = static_cast<uint8_t>(length >> 24);
 }
 
 }  // namespace
@@ -103,7 +92,7 @@ public:
                 static_cast<uint32_t>(StreamEncryptor::encryptedDataSize(payload.size()));
             frame->resize(static_cast<qsizetype>(kHeaderSize + length));
             uint8_t* out = reinterpret_cast<uint8_t*>(frame->data());
-            writeHeader(out, type, param, length);
+            HostConnection::writeFrameHeader(out, type, param, length);
             encryptor_->encrypt(payload.constData(), payload.size(), out, kHeaderSize,
                                 out + kHeaderSize);
         }
@@ -112,7 +101,8 @@ public:
             frame->resize(
                 static_cast<qsizetype>(kHeaderSize + static_cast<size_t>(payload.size())));
             uint8_t* out = reinterpret_cast<uint8_t*>(frame->data());
-            writeHeader(out, type, param, static_cast<uint32_t>(payload.size()));
+            HostConnection::writeFrameHeader(out, type, param,
+                                             static_cast<uint32_t>(payload.size()));
             memcpy(out + kHeaderSize, payload.constData(), static_cast<size_t>(payload.size()));
         }
         queueWrite(std::move(frame));
@@ -121,7 +111,8 @@ public:
     void sendHeader(uint8_t type, uint8_t param, uint32_t length)
     {
         auto frame = std::make_shared<QByteArray>(static_cast<qsizetype>(kHeaderSize), '\0');
-        writeHeader(reinterpret_cast<uint8_t*>(frame->data()), type, param, length);
+        HostConnection::writeFrameHeader(reinterpret_cast<uint8_t*>(frame->data()), type, param,
+                                         length);
         queueWrite(std::move(frame));
     }
 

@@ -102,7 +102,10 @@ std::optional<Group> groupByName(const QString& name)
     return group;
 }
 
-void writeHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length)
+}  // namespace
+
+// static
+void HostConnection::writeFrameHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length)
 {
     out[0] = type;
     out[1] = param;
@@ -113,8 +116,6 @@ void writeHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length)
     out[6] = static_cast<uint8_t>(length >> 16);
     out[7] = static_cast<uint8_t>(length >> 24);
 }
-
-}  // namespace
 
 HostConnection::HostConnection(const Options* options, Journal* journal,
                                asio::ip::tcp::socket socket)
@@ -519,7 +520,7 @@ void HostConnection::sendFrame(uint8_t type, uint8_t param, const QByteArray& pa
             static_cast<uint32_t>(StreamEncryptor::encryptedDataSize(payload.size()));
         frame->resize(static_cast<qsizetype>(kHeaderSize + length));
         uint8_t* out = reinterpret_cast<uint8_t*>(frame->data());
-        writeHeader(out, type, param, length);
+        writeFrameHeader(out, type, param, length);
         encryptor_->encrypt(payload.constData(), payload.size(), out, kHeaderSize,
                             out + kHeaderSize);
     }
@@ -527,7 +528,7 @@ void HostConnection::sendFrame(uint8_t type, uint8_t param, const QByteArray& pa
     {
         frame->resize(static_cast<qsizetype>(kHeaderSize) + payload.size());
         uint8_t* out = reinterpret_cast<uint8_t*>(frame->data());
-        writeHeader(out, type, param, static_cast<uint32_t>(payload.size()));
+        writeFrameHeader(out, type, param, static_cast<uint32_t>(payload.size()));
         memcpy(out + kHeaderSize, payload.constData(), static_cast<size_t>(payload.size()));
     }
 

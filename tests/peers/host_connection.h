@@ -105,6 +105,9 @@ public:
         uint64_t user_data_bytes_sent = 0;  // Frame headers included.
     };
 
+    // The 8-byte frame header: type, parameter, two zero bytes, the length little-endian.
+    static void writeFrameHeader(uint8_t* out, uint8_t type, uint8_t param, uint32_t length);
+
     // |options| and |journal| are not owned and outlive the connection.
     HostConnection(const Options* options, Journal* journal, asio::ip::tcp::socket socket);
     virtual ~HostConnection();
