@@ -74,7 +74,9 @@ TEST(RouterValuesTest, CommentsAreCutAt2048UnitsKeepingSurrogatePairs)
         EXPECT_EQ(comment.size(), test.expected_units);
         EXPECT_EQ(comment, QString::fromStdString(test.comment).left(test.expected_units));
         if (!comment.isEmpty())
+        {
             EXPECT_FALSE(comment.back().isHighSurrogate());
+        }
         EXPECT_EQ(hosts.hosts[0].display_name.size(), 3000);  // Names stay whole.
 
         proto::router::GroupList groups;
