@@ -1,0 +1,326 @@
+#include "client/media/video_worker.h"
+
+#include "base/codec/codec_meta_types.h"
+#include "base/codec/cursor_decoder.h"
+#include "base/codec/video_decoder.h"
+#include "base/logging.h"
+#include "base/serialization.h"
+#include "base/threading/thread_checker.h"
+#include "client/session/network_worker.h"
+#include "messages/desktop_cursor.h"
+#include "messages/desktop_video.h"
+#include "messages/message_parse.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr quint8 kVideoChannel = 3;
+
+const int kMetricsTypeId = qRegisterMetaType<VideoWorker::Metrics>("VideoWorker::Metrics");
+
+bool isValidSide(int side)
+{
+    return side >= 1 && side <= VideoWorker::kMaxFrameSide;
+}
+
+// Within the sides a host may announce and within the pixel budget.
+bool isAcceptableSize(const QSize& size)
+{
+    return isValidSide(size.width()) && isValidSide(size.height()) &&
+           VideoDecoder::isWithinPixelBudget(size);
+}
+
+}  // namespace
+
+VideoWorker::VideoWorker(std::chrono::milliseconds tick_interval)
+    : Worker(Thread::ASIO, tick_interval)
+{
+    LOG(LS_INFO) << "Ctor";
+    Q_UNUSED(kMetricsTypeId);
+    registerCodecMetaTypes();
+}
+
+VideoWorker::~VideoWorker()
+{
+    LOG(LS_INFO) << "Dtor";
+}
+
+void VideoWorker::onPrepare()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    NetworkWorker* network_worker = findWorker<NetworkWorker>();
+    if (!network_worker)
+    {
+        LOG(LS_ERROR) << "Network worker not found";
+        return;
+    }
+
+    connect(network_worker, &NetworkWorker::sig_channel_3, this, &VideoWorker::onVideoMessage,
+            Qt::QueuedConnection);
+    connect(network_worker, &NetworkWorker::sig_channel_4, this, &VideoWorker::onCursorMessage,
+            Qt::QueuedConnection);
+    connect(this, &VideoWorker::sig_sendMessage, network_worker, &NetworkWorker::onSendMessage,
+            Qt::QueuedConnection);
+}
+
+void VideoWorker::onStart()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+}
+
+void VideoWorker::onStop()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "Video worker stopped";
+    // The codecs are bound to this thread; they go before it ends.
+    video_decoder_.reset();
+    cursor_decoder_.reset();
+}
+
+void VideoWorker::onTimer(const TimePoint& now)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (!last_tick_)
+    {
+        metrics_.fps = 0;
+    }
+    else if (now - *last_tick_ > std::chrono::nanoseconds(999999))
+    {
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - *last_tick_).count();
+        metrics_.fps = static_cast<int>(1000.0 / static_cast<double>(elapsed) *
+                                            static_cast<double>(frames_since_tick_) * 0.1 +
+                                        metrics_.fps * 0.9);
+    }
+
+    last_tick_ = now;
+    frames_since_tick_ = 0;
+    Q_EMIT sig_metrics(metrics_);
+}
+
+void VideoWorker::onCursorConfig(bool shape_enabled, bool position_enabled)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    cursor_shape_enabled_ = shape_enabled;
+    cursor_position_enabled_ = position_enabled;
+
+    if (!cursor_shape_enabled_ && cursor_decoder_)
+    {
+        // The host resets the cache when shapes come back; a kept cache would answer its
+        // references with images of the old generation.
+        LOG(LS_INFO) << "Cursor shape disabled";
+        cursor_decoder_.reset();
+    }
+}
+
+void VideoWorker::onVideoMessage(const QByteArray& buffer)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (!parseMessage(buffer, &video_message_, "Unable to parse video message"))
+        return;
+
+    if (video_message_.has_packet())
+    {
+        decodePacket(video_message_.packet());
+    }
+    else if (video_message_.has_metrics())
+    {
+        const proto::video::Metrics& metrics = video_message_.metrics();
+        metrics_.capture_fps = metrics.capture_fps();
+        metrics_.preferred_size =
+            QSize(metrics.preferred_size().width(), metrics.preferred_size().height());
+        metrics_.quality = metrics.quality();
+    }
+}
+
+void VideoWorker::onCursorMessage(const QByteArray& buffer)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (!parseMessage(buffer, &cursor_message_, "Unable to parse cursor message"))
+        return;
+
+    if (cursor_message_.has_shape())
+        readCursorShape(cursor_message_.shape());
+    else if (cursor_message_.has_position())
+        readCursorPosition(cursor_message_.position());
+}
+
+void VideoWorker::decodePacket(const proto::video::Packet& packet)
+{
+    if (packet.error_code() != proto::video::ERROR_CODE_OK)
+    {
+        LOG(LS_ERROR) << "Video error detected:" << packet.error_code();
+        Q_EMIT sig_frameError(packet.error_code());
+        return;
+    }
+
+    if (packet.encoding() != video_encoding_)
+    {
+        if (!packet.has_format())
+        {
+            LOG(LS_INFO) << "Stale video packet of" << packet.encoding() << "is dropped";
+            if (video_encoding_ != proto::video::ENCODING_UNKNOWN &&
+                ++stale_packets_ == kStalePacketsBeforeKeyFrame)
+            {
+                sendKeyFrameRequest();
+            }
+            return;
+        }
+
+        LOG(LS_INFO) << "Video encoding changed from" << video_encoding_ << "to"
+                     << packet.encoding();
+        video_decoder_ = VideoDecoder::create(packet.encoding());
+        key_frame_received_ = false;
+        video_encoding_ = packet.encoding();
+    }
+
+    stale_packets_ = 0;
+
+    if (!video_decoder_)
+    {
+        LOG(LS_ERROR) << "Video decoder is not initialized";
+        return;
+    }
+
+    if (packet.has_format())
+    {
+        LOG(LS_INFO) << "Video packet has format:" << packet.format();
+        // A packet refused for its size below still counts as the awaited key frame.
+        key_frame_received_ = true;
+        if (!checkFormat(packet.format()))
+            return;
+    }
+    else if (packet.flags() & proto::video::PACKET_FLAG_IS_KEY_FRAME)
+    {
+        key_frame_received_ = true;
+    }
+    else if (!key_frame_received_)
+    {
+        LOG(LS_INFO) << "Video packet is dropped";
+        return;
+    }
+
+    if (video_decoder_->decode(packet) != VideoDecoder::Result::SUCCESS)
+    {
+        LOG(LS_ERROR) << "Unable to decode video packet";
+        key_frame_received_ = false;
+        sendKeyFrameRequest();
+        return;
+    }
+
+    const VideoDecoder::YuvView& view = video_decoder_->yuvView();
+    dirty_rects_.clear();
+    if (packet.dirty_rect_size() > kMaxDirtyRects)
+    {
+        LOG(LS_WARNING) << "Too many dirty rects:" << packet.dirty_rect_size();
+        dirty_rects_.append(QRect(QPoint(0, 0), view.size));
+    }
+    else
+    {
+        for (const proto::video::Rect& rect : packet.dirty_rect()) dirty_rects_.append(parse(rect));
+    }
+
+    const YuvConverter::Result result = yuv_converter_.convert(view, dirty_rects_);
+    if (result == YuvConverter::Result::FAILURE)
+    {
+        LOG(LS_ERROR) << "Unable to convert frame";
+        return;
+    }
+
+    if (result == YuvConverter::Result::NEW_FRAME || screen_size_ != announced_screen_size_)
+    {
+        announced_screen_size_ = screen_size_;
+        Q_EMIT sig_frameChanged(screen_size_, yuv_converter_.frame());
+    }
+
+    countPacket(packet);
+    Q_EMIT sig_drawFrame(dirty_rects_);
+}
+
+bool VideoWorker::checkFormat(const proto::video::PacketFormat& format)
+{
+    const QSize video_size(format.video_rect().width(), format.video_rect().height());
+    if (!isAcceptableSize(video_size))
+    {
+        LOG(LS_ERROR) << "Wrong video frame size:" << video_size;
+        return false;
+    }
+
+    QSize screen_size = video_size;
+    if (format.has_screen_size())
+    {
+        screen_size = QSize(format.screen_size().width(), format.screen_size().height());
+        if (!isAcceptableSize(screen_size))
+        {
+            LOG(LS_ERROR) << "Wrong screen size:" << screen_size;
+            return false;
+        }
+    }
+
+    metrics_.video_size = video_size;
+    metrics_.capturer_type = format.capturer_type();
+    metrics_.encoding = video_encoding_;
+    screen_size_ = screen_size;
+    return true;
+}
+
+void VideoWorker::countPacket(const proto::video::Packet& packet)
+{
+    ++frames_since_tick_;
+
+    const quint64 size = packet.ByteSizeLong();
+    metrics_.min_packet_size =
+        metrics_.packet_count == 0 ? size : std::min(metrics_.min_packet_size, size);
+    metrics_.max_packet_size = std::max(metrics_.max_packet_size, size);
+    metrics_.avg_packet_size = static_cast<quint64>(
+        static_cast<double>(metrics_.avg_packet_size) * 0.9 + static_cast<double>(size) * 0.1);
+    ++metrics_.packet_count;
+}
+
+void VideoWorker::sendKeyFrameRequest()
+{
+    proto::video::ClientToHost message;
+    message.mutable_key_frame()->set_dummy(1);
+    Q_EMIT sig_sendMessage(kVideoChannel, serialize(message));
+}
+
+void VideoWorker::readCursorShape(const proto::cursor::Shape& shape)
+{
+    if (!cursor_shape_enabled_)
+    {
+        LOG(LS_ERROR) << "Cursor shape received not disabled in client";
+        return;
+    }
+
+    ++metrics_.cursor_shape_count;
+
+    if (!cursor_decoder_)
+    {
+        LOG(LS_INFO) << "Cursor decoder initialization";
+        cursor_decoder_ = std::make_unique<CursorDecoder>();
+    }
+
+    std::shared_ptr<MouseCursor> cursor = cursor_decoder_->decode(shape);
+    if (cursor)
+        Q_EMIT sig_mouseCursorChanged(std::move(cursor));
+
+    metrics_.cached_cursors = static_cast<quint32>(cursor_decoder_->cachedCursors());
+    metrics_.taken_cursors_from_cache =
+        static_cast<quint32>(cursor_decoder_->takenCursorsFromCache());
+}
+
+void VideoWorker::readCursorPosition(const proto::cursor::Position& position)
+{
+    if (!cursor_position_enabled_)
+        return;
+
+    ++metrics_.cursor_position_count;
+    Q_EMIT sig_cursorPositionChanged(position);
+}
