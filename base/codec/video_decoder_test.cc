@@ -3,8 +3,6 @@
 #include "tests/support/test_util.h"
 #include "tests/support/codec_tools.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,8 +26,6 @@ class VideoDecoderTest : public testing::TestWithParam<Encoding>
 public:
     static void SetUpTestSuite()
     {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
         for (Encoding encoding : {proto::video::ENCODING_VP8, proto::video::ENCODING_VP9})
         {
             test::EncodeOptions options;
@@ -38,14 +34,11 @@ public:
             options.size = kSize;
             options.frames = 12;
             options.key_frame_interval = 5;
-            const QString path = dir.filePath(options.codec + QStringLiteral(".ivf"));
-            ASSERT_TRUE(test::encodeTestStream(options, path));
 
             Stream stream;
-            std::optional<test::IvfStream> ivf = test::readIvf(path);
+            std::optional<test::IvfStream> ivf = test::makeTestStream(options, &stream.i420);
             ASSERT_TRUE(ivf);
             stream.ivf = *ivf;
-            stream.i420 = test::vpxdecI420(path);
             streams_[encoding] = stream;
         }
     }

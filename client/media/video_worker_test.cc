@@ -66,8 +66,6 @@ class VideoWorkerTest : public AddressBookTest
 public:
     static void SetUpTestSuite()
     {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
         for (proto::video::Encoding encoding :
              {proto::video::ENCODING_VP8, proto::video::ENCODING_VP9})
         {
@@ -77,9 +75,7 @@ public:
             options.size = kSize;
             options.frames = 12;
             options.key_frame_interval = 6;
-            const QString path = dir.filePath(options.codec + QStringLiteral(".ivf"));
-            ASSERT_TRUE(test::encodeTestStream(options, path));
-            std::optional<test::IvfStream> ivf = test::readIvf(path);
+            std::optional<test::IvfStream> ivf = test::makeTestStream(options);
             ASSERT_TRUE(ivf);
 
             std::vector<proto::video::Packet>& packets = streams_[encoding];

@@ -142,6 +142,23 @@ QByteArray zstdCompress(const QByteArray& data, const QStringList& extra)
     return out;
 }
 
+std::optional<IvfStream> makeTestStream(const EncodeOptions& options, QByteArray* i420)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return std::nullopt;
+    const QString path = dir.filePath(QStringLiteral("stream.ivf"));
+    if (!encodeTestStream(options, path))
+        return std::nullopt;
+    if (i420)
+    {
+        *i420 = vpxdecI420(path);
+        if (i420->isEmpty())
+            return std::nullopt;
+    }
+    return readIvf(path);
+}
+
 std::optional<IvfStream> readIvf(const QString& path)
 {
     QFile file(path);

@@ -45,6 +45,10 @@ QByteArray testPatternY4m(const QSize& size, int frames);
 // with the reason on standard error, when a tool fails.
 bool encodeTestStream(const EncodeOptions& options, const QString& ivf_path);
 
+// Encodes a stream as encodeTestStream does into a scratch file and reads it back; |i420|, when
+// given, receives what vpxdec makes of it. Empty on failure.
+std::optional<IvfStream> makeTestStream(const EncodeOptions& options, QByteArray* i420 = nullptr);
+
 // Reads an IVF file; key frames are found with libvpx's bitstream peek. Empty when unreadable.
 std::optional<IvfStream> readIvf(const QString& path);
 
