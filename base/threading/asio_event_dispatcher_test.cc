@@ -8,6 +8,7 @@
 #include "tests/support/test_util.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryFile>
@@ -399,6 +400,24 @@ TEST(AsioEventDispatcherTest, DestroyingTheDispatcherLeavesDescriptorsOpen)
     EXPECT_EQ(c, 'z');
     close(fds[0]);
     close(fds[1]);
+}
+
+TEST(AsioEventDispatcherTest, ThreadFreesItsDispatcherWhetherOrNotItEverRan)
+{
+    for (const bool run : {false, true})
+    {
+        SCOPED_TRACE(run ? "started and stopped" : "never started");
+        auto thread = std::make_unique<Thread>(Thread::ASIO);
+        QPointer<QAbstractEventDispatcher> dispatcher = thread->eventDispatcher();
+        ASSERT_FALSE(dispatcher.isNull());
+        if (run)
+        {
+            thread->start();
+            ASSERT_TRUE(thread->stop());
+        }
+        thread.reset();
+        EXPECT_TRUE(dispatcher.isNull());
+    }
 }
 
 }  // namespace

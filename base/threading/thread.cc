@@ -3,11 +3,13 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/thread_sanitizer.h"
 
+#include <openssl/crypto.h>
+
 Thread::Thread(EventDispatcher event_dispatcher, QObject* parent)
     : QThread(parent), event_dispatcher_(event_dispatcher)
 {
     // Set before the thread starts; from then on the thread owns the dispatcher and deletes it
-    // when it finishes.
+    // when it finishes (or the destructor does, if it never starts).
     if (event_dispatcher_ == ASIO)
         setEventDispatcher(new AsioEventDispatcher());
 }
@@ -15,6 +17,9 @@ Thread::Thread(EventDispatcher event_dispatcher, QObject* parent)
 Thread::~Thread()
 {
     stop();
+    // Qt deletes a thread's dispatcher only when the thread finishes, and a finished thread has
+    // none left; one still here belongs to a thread that never ran.
+    delete eventDispatcher();
 }
 
 bool Thread::stop()
@@ -32,5 +37,10 @@ void Thread::run()
     Q_EMIT sig_beforeRunning();
     exec();
     Q_EMIT sig_afterRunning();
+    // OpenSSL keeps per-thread state (the error queue, random generators) that it otherwise
+    // frees from a thread-local destructor once the thread exits. Qt's threads are detached and
+    // wait() returns before that runs, so the process could end with it half done; free it
+    // while whoever stops the thread still waits.
+    OPENSSL_thread_stop();
     FYREL_TSAN_RELEASE(this);
 }
