@@ -1,6 +1,7 @@
 #include "tests/peers/asio_thread_runner.h"
 
 #include "base/threading/asio_event_dispatcher.h"
+#include "base/threading/thread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,8 +29,7 @@ static void turnLoop()
 
 void runOnAsioThread(const std::function<void()>& body)
 {
-    QThread thread;
-    thread.setEventDispatcher(new AsioEventDispatcher());
+    Thread thread(Thread::ASIO);
     thread.start();
 
     QObject context;
@@ -37,8 +37,7 @@ void runOnAsioThread(const std::function<void()>& body)
     QMetaObject::invokeMethod(
         &context, [&body]() { body(); }, Qt::BlockingQueuedConnection);
 
-    thread.quit();
-    thread.wait();
+    thread.stop();
 }
 
 static void turnLoop()
