@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+#include <mutex>
+#include <type_traits>
 
 namespace
 {
@@ -187,9 +189,14 @@ Q_SIGNALS:
     void sig_list(const proto::file_transfer::List& list);
 };
 
+// Qt copies a queued signal's arguments and hands them to the receiving thread under its own
+// locks, which the thread sanitizer does not see in the system's Qt. The sender therefore emits
+// while holding |mutex|, and the receiver takes it before it reads an argument: a lock both
+// sanitizers and people can see orders the copies before their use, and the results after it.
 class Receiver : public QObject
 {
 public:
+    std::mutex mutex;
     QList<QVariant> variants;
     QList<QThread*> threads;
     QStringList texts;
@@ -197,10 +204,19 @@ public:
     template <typename T>
     void take(const T& value)
     {
+        std::lock_guard<std::mutex> lock(mutex);
+        if constexpr (std::is_same_v<T, QVariant>)
+            variants.append(value);
         QString text;
         QDebug(&text) << value;
         texts.append(text.trimmed());
         threads.append(QThread::currentThread());
+    }
+
+    qsizetype textCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return texts.size();
     }
 };
 
@@ -238,17 +254,11 @@ TEST(MessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
     QThread thread;
     Receiver receiver;
     receiver.moveToThread(&thread);
-    thread.start();
 
     Carrier carrier;
     auto queued = Qt::QueuedConnection;
     QObject::connect(
-        &carrier, &Carrier::sig_variant, &receiver,
-        [&](const QVariant& v)
-        {
-            receiver.variants.append(v);
-            receiver.take(v);
-        },
+        &carrier, &Carrier::sig_variant, &receiver, [&](const QVariant& v) { receiver.take(v); },
         queued);
     QObject::connect(
         &carrier, &Carrier::sig_version, &receiver,
@@ -269,26 +279,32 @@ TEST(MessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
         &carrier, &Carrier::sig_list, &receiver,
         [&](const proto::file_transfer::List& v) { receiver.take(v); }, queued);
 
+    // Started only now: the connections (and the functors Qt copies for them) are made before
+    // the thread exists.
+    thread.start();
     {
-        proto::peer::Version version;
-        version.set_major(3);
-        Q_EMIT carrier.sig_version(version);
-        version.set_major(4);  // the queued copy is independent of the sender's value
+        std::lock_guard<std::mutex> hand_over(receiver.mutex);
+        {
+            proto::peer::Version version;
+            version.set_major(3);
+            Q_EMIT carrier.sig_version(version);
+            version.set_major(4);  // the queued copy is independent of the sender's value
+        }
+        Q_EMIT carrier.sig_sessionType(proto::peer::SESSION_TYPE_CHAT);
+        proto::clipboard::Event event;
+        event.add_format()->set_mime_type("text/html");
+        Q_EMIT carrier.sig_event(event);
+        Q_EMIT carrier.sig_frameError(proto::video::ERROR_CODE_SCREEN_LOCKED);
+        Q_EMIT carrier.sig_powerControl(proto::power::Control::ACTION_LOCK, false);
+        proto::file_transfer::List list;
+        list.add_item()->set_name("a");
+        Q_EMIT carrier.sig_list(list);
+        proto::chat::Message message;
+        message.set_text("over QVariant");
+        Q_EMIT carrier.sig_variant(QVariant::fromValue(message));
     }
-    Q_EMIT carrier.sig_sessionType(proto::peer::SESSION_TYPE_CHAT);
-    proto::clipboard::Event event;
-    event.add_format()->set_mime_type("text/html");
-    Q_EMIT carrier.sig_event(event);
-    Q_EMIT carrier.sig_frameError(proto::video::ERROR_CODE_SCREEN_LOCKED);
-    Q_EMIT carrier.sig_powerControl(proto::power::Control::ACTION_LOCK, false);
-    proto::file_transfer::List list;
-    list.add_item()->set_name("a");
-    Q_EMIT carrier.sig_list(list);
-    proto::chat::Message message;
-    message.set_text("over QVariant");
-    Q_EMIT carrier.sig_variant(QVariant::fromValue(message));
 
-    ASSERT_TRUE(test::waitFor([&] { return receiver.texts.size() == 7; }));
+    ASSERT_TRUE(test::waitFor([&] { return receiver.textCount() == 7; }));
     thread.quit();
     thread.wait();
 
