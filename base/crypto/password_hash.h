@@ -13,7 +13,7 @@
 class PasswordHash
 {
 public:
-    enum Type
+    enum Type : int
     {
         SCRYPT = 0,
         ARGON2ID = 1

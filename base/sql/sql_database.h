@@ -24,7 +24,7 @@ public:
         READ_ONLY = 1    // Never creates anything.
     };
 
-    enum TransactionMode
+    enum TransactionMode : int
     {
         DEFERRED = 0,
         IMMEDIATE = 1,
