@@ -216,6 +216,11 @@ TEST_P(EventDispatcherTest, PreciseCoarseAndVeryCoarseTimersFire)
 
 TEST_P(EventDispatcherTest, MissedPeriodsAreSkippedNotDeliveredInABurst)
 {
+    // The first handler stalls for more than ten periods.
+    constexpr auto kPeriod = 20ms;
+    constexpr auto kStall = 250ms;
+    constexpr size_t kAfterStall = 4;
+
     TimerProbe* probe = nullptr;
     int timer_id = 0;
     TimePoint handler_end;
@@ -227,15 +232,16 @@ TEST_P(EventDispatcherTest, MissedPeriodsAreSkippedNotDeliveredInABurst)
             {
                 if (probe->events.size() == 1)
                 {
-                    QThread::msleep(130);
+                    QThread::msleep(kStall.count());
                     handler_end = Clock::now();
                 }
             };
-            timer_id = probe->startTimer(50ms, Qt::PreciseTimer);
+            timer_id = probe->startTimer(kPeriod, Qt::PreciseTimer);
         });
 
     ASSERT_TRUE(test::waitFor(
-        [&]() { return runner_.get([&]() { return probe->countOf(timer_id); }) >= 4; }));
+        [&]()
+        { return runner_.get([&]() { return probe->countOf(timer_id); }) >= 1 + kAfterStall; }));
 
     runner_.run(
         [&]()
@@ -243,13 +249,16 @@ TEST_P(EventDispatcherTest, MissedPeriodsAreSkippedNotDeliveredInABurst)
             const auto times = probe->timesOf(timer_id);
             delete probe;
 
-            // At most one event may come at once after the stall, never the missed ones in a row.
-            EXPECT_GE(times[2] - times[1], 30ms);
-            EXPECT_GE(times[3] - times[2], 30ms);
+            // Replaying the missed periods would deliver them within a moment of the stall's end.
+            // Skipping them allows one event at once (the period that was due), after which each
+            // one has a period of its own: the n-th event after the stall comes no sooner than
+            // n - 2 periods after it ended, however late any single delivery is.
+            for (size_t n = 3; n <= kAfterStall; ++n)
+                EXPECT_GE(times[n] - handler_end, kPeriod * (static_cast<int>(n) - 2) - 1ms) << n;
             if (isAsio())
             {
                 // The asio dispatcher restarts the period when the handler returns.
-                EXPECT_GE(times[1] - handler_end, 45ms);
+                EXPECT_GE(times[1] - handler_end, kPeriod - 1ms);
             }
         });
 }
