@@ -2,6 +2,7 @@
 
 #include "base/crash_handler.h"
 #include "base/debug.h"
+#include "base/private_directory.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -192,8 +193,18 @@ QString logFilePrefix()
     return QFileInfo(applicationFilePath()).completeBaseName();
 }
 
-QString defaultLogFileDirFor(uint euid, const QString& prefix, const QString& xdg_state_home,
-                             const QString& home, const QString& temp_path)
+namespace
+{
+
+struct DefaultLogDir
+{
+    QString path;
+    // In the temporary directory, which every user can write to.
+    bool shared = false;
+};
+
+DefaultLogDir defaultLogDirFor(uint euid, const QString& prefix, const QString& xdg_state_home,
+                               const QString& home, const QString& temp_path)
 {
     if (euid > 999)
     {
@@ -201,20 +212,33 @@ QString defaultLogFileDirFor(uint euid, const QString& prefix, const QString& xd
         if (base.isEmpty() && !home.isEmpty())
             base = home + QStringLiteral("/.local/state");
         if (base.isEmpty())
-            return temp_path + QStringLiteral("/fyrel");
-        return base + QStringLiteral("/fyrel/logs");
+            return {temp_path + QStringLiteral("/fyrel"), true};
+        return {base + QStringLiteral("/fyrel/logs")};
     }
 
     QString name = prefix;
     if (name.startsWith(QStringLiteral("fyrel_")))
         name.remove(0, 6);
-    return QStringLiteral("/var/log/fyrel/") + name;
+    return {QStringLiteral("/var/log/fyrel/") + name};
+}
+
+DefaultLogDir defaultLogDir(const QString& prefix)
+{
+    return defaultLogDirFor(geteuid(), prefix, qEnvironmentVariable("XDG_STATE_HOME"),
+                            qEnvironmentVariable("HOME"), QDir::tempPath());
+}
+
+}  // namespace
+
+QString defaultLogFileDirFor(uint euid, const QString& prefix, const QString& xdg_state_home,
+                             const QString& home, const QString& temp_path)
+{
+    return defaultLogDirFor(euid, prefix, xdg_state_home, home, temp_path).path;
 }
 
 QString defaultLogFileDir(const QString& prefix)
 {
-    return defaultLogFileDirFor(geteuid(), prefix, qEnvironmentVariable("XDG_STATE_HOME"),
-                                qEnvironmentVariable("HOME"), QDir::tempPath());
+    return defaultLogDir(prefix).path;
 }
 
 bool shouldCreateLogMessage(LoggingSeverity severity)
@@ -248,13 +272,17 @@ bool initLogging(const LoggingSettings& settings)
     const bool to_file = (g_logging_destination & LOG_TO_FILE) != 0;
     if (to_file)
     {
-        QString dir = g_log_dir_path;
-        if (dir.isEmpty())
-            dir = defaultLogFileDir(logFilePrefix());
+        DefaultLogDir dir_choice{g_log_dir_path};
+        if (dir_choice.path.isEmpty())
+            dir_choice = defaultLogDir(logFilePrefix());
+        const QString dir = dir_choice.path;
         if (dir.isEmpty())
             return false;
 
-        if (!makePrivatePath(dir))
+        // A folder in the shared temporary directory may have been made first by someone else,
+        // open to all or as a link to a place of their choosing: the logs go only into one that
+        // is this user's alone, and otherwise nowhere.
+        if (dir_choice.shared ? !makePrivateDirectory(dir, geteuid()) : !makePrivatePath(dir))
             return false;
 
         const QString path = QStringLiteral("%1/%2-%3.log")

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <utime.h>
 
@@ -28,23 +33,36 @@ struct ChildResult
     QString log_path;
 };
 
-// Runs the logging child with |env| (FYREL_LOG_* only; the rest are cleared) in |mode|.
+// Runs the logging child with |env| (FYREL_LOG_* only; the rest are cleared) in |mode|, without
+// the variables in |unset|, and as the user |uid| when one is given.
 ChildResult runChild(const QString& mode, const QString& log_dir,
-                     const QList<QPair<QString, QString>>& env)
+                     const QList<QPair<QString, QString>>& env, const QStringList& unset = {},
+                     std::optional<uint> uid = std::nullopt)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& key : environment.keys())
     {
-        if (key.startsWith(u"FYREL_LOG"_s) || key == u"FYREL_MAX_LOG_FILE_AGE"_s)
+        if (key.startsWith(u"FYREL_LOG"_s) || key == u"FYREL_MAX_LOG_FILE_AGE"_s ||
+            unset.contains(key))
             environment.remove(key);
     }
     for (const auto& [key, value] : env)
         environment.insert(key, value);
 
+    const QString child = QCoreApplication::applicationDirPath() + u"/logging_test_child"_s;
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + u"/logging_test_child"_s,
-                  {mode, log_dir});
+    if (uid)
+    {
+        const QString id = QString::number(*uid);
+        process.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                       QStringLiteral("--clear-groups"), child, mode, log_dir});
+    }
+    else
+    {
+        process.start(child, {mode, log_dir});
+    }
     EXPECT_TRUE(process.waitForFinished(30000));
 
     ChildResult result;
@@ -385,6 +403,109 @@ TEST(LoggingTest, DefaultDirectoryRules)
                                  QString::fromUtf8(c.home), u"/tmp"_s),
             QString::fromUtf8(c.expected))
             << c.euid << " " << c.prefix;
+    }
+}
+
+// With neither XDG_STATE_HOME nor HOME an ordinary user's logs go to "fyrel" in the temporary
+// directory, which every user can write to: only a folder of that user's alone takes them.
+TEST(LoggingTest, SharedTemporaryFallbackTakesLogsOnlyWhenPrivate)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as two users needs root";
+    constexpr uint kUser = 65534;
+    constexpr uint kSomeoneElse = 0;
+
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 0755), 0);
+    const QString tmp = temp.path() + QStringLiteral("/tmp");
+    const QString fallback = tmp + QStringLiteral("/fyrel");
+    const QString elsewhere = temp.path() + QStringLiteral("/elsewhere");
+    const auto native = [](const QString& path)
+    {
+        return QFile::encodeName(path);
+    };
+    const auto makeDir = [&](const QString& path, mode_t mode, uint owner)
+    {
+        ASSERT_EQ(::mkdir(native(path).constData(), mode), 0) << qPrintable(path);
+        ASSERT_EQ(::chmod(native(path).constData(), mode), 0);
+        ASSERT_EQ(::chown(native(path).constData(), owner, owner), 0);
+    };
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> prepare;
+        bool takes_logs;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, true},
+        {"ours_open_to_all", [&] { makeDir(fallback, 0777, kUser); }, true},
+        {"someone_elses_open_to_all", [&] { makeDir(fallback, 0777, kSomeoneElse); }, false},
+        {"link_to_a_folder_of_ours",
+         [&]
+         {
+             makeDir(elsewhere, 0700, kUser);
+             ASSERT_EQ(::symlink(native(elsewhere).constData(), native(fallback).constData()), 0);
+             ASSERT_EQ(::lchown(native(fallback).constData(), kUser, kUser), 0);
+         },
+         false},
+        {"plain_file",
+         [&]
+         {
+             QFile file(fallback);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.close();
+             ASSERT_EQ(::chown(native(fallback).constData(), kUser, kUser), 0);
+         },
+         false},
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QDir(tmp).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        makeDir(tmp, 01777, kSomeoneElse);
+        c.prepare();
+        struct stat before = {};
+        const bool existed = ::lstat(native(fallback).constData(), &before) == 0;
+
+        ChildResult result =
+            runChild(QStringLiteral("lines"), QString(), {{u"TMPDIR"_s, tmp}},
+                     {QStringLiteral("HOME"), QStringLiteral("XDG_STATE_HOME")}, kUser);
+        ASSERT_EQ(result.exit_code, 0) << qPrintable(result.out + result.err);
+
+        struct stat st;
+        if (c.takes_logs)
+        {
+            EXPECT_TRUE(result.out.contains(QStringLiteral("started 1")));
+            EXPECT_TRUE(result.log_path.startsWith(fallback + QLatin1Char('/')))
+                << qPrintable(result.log_path);
+            EXPECT_TRUE(result.log_text.contains(QStringLiteral("info")));
+            ASSERT_EQ(::lstat(native(fallback).constData(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_uid, kUser);
+            EXPECT_EQ(st.st_mode & 07777, 0700u);
+        }
+        else
+        {
+            EXPECT_TRUE(result.out.contains(QStringLiteral("started 0")));
+            EXPECT_TRUE(result.log_path.isEmpty()) << qPrintable(result.log_path);
+            // Nothing was written anywhere, and what was there is as it was.
+            for (const QString& root : {tmp, elsewhere})
+            {
+                QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System,
+                                QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    EXPECT_FALSE(it.next().endsWith(QStringLiteral(".log")))
+                        << qPrintable(it.filePath());
+            }
+            ASSERT_TRUE(existed);
+            ASSERT_EQ(::lstat(native(fallback).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode, before.st_mode);
+            EXPECT_EQ(st.st_uid, before.st_uid);
+        }
     }
 }
 

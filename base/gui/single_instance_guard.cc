@@ -1,6 +1,7 @@
 #include "base/gui/single_instance_guard.h"
 
 #include "base/logging.h"
+#include "base/private_directory.h"
 #include "base/threading/thread_checker.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,7 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cerrno>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 const char SingleInstanceGuard::kActivateWindow[] = "activate_window";
@@ -73,39 +72,6 @@ QString SingleInstanceGuard::lockDirectoryFor(const QString& temp_path, uint uid
     // A directory of our own: the temporary directory is shared with every other user, and a
     // lock or socket another user can create or remove would decide whether we start.
     return dir + QStringLiteral("/fyrel-") + QString::number(uid);
-}
-
-// static
-bool SingleInstanceGuard::makePrivateDirectory(const QString& path, uint uid)
-{
-    const QByteArray native = QFile::encodeName(path);
-
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-    {
-        PLOG(LS_ERROR) << "Unable to create directory" << path;
-        return false;
-    }
-
-    struct stat info;
-    if (::lstat(native.constData(), &info) != 0)
-    {
-        PLOG(LS_ERROR) << "Unable to read directory" << path;
-        return false;
-    }
-
-    if (!S_ISDIR(info.st_mode) || info.st_uid != uid)
-    {
-        LOG(LS_ERROR) << "Not a directory of this user:" << path;
-        return false;
-    }
-
-    if ((info.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
-    {
-        PLOG(LS_ERROR) << "Unable to restrict directory" << path;
-        return false;
-    }
-
-    return true;
 }
 
 QString SingleInstanceGuard::lockFilePath(const QString& server_name) const

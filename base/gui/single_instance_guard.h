@@ -48,10 +48,6 @@ public:
     // The directory of the lock file and the socket: a directory of its own for this user
     // inside |temp_path|.
     static QString lockDirectoryFor(const QString& temp_path, uint uid);
-    // Creates |path| with mode 0700 if missing; true when it is a real directory (not a link)
-    // owned by |uid| that no one else can enter, tightening its mode when the owner is right.
-    static bool makePrivateDirectory(const QString& path, uint uid);
-
     void setTimeouts(const Timeouts& timeouts) { timeouts_ = timeouts; }
 
     // Drops the server and the lock of the previous key (if held) and selects |key|.

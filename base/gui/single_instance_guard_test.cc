@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -142,41 +141,4 @@ TEST_F(SingleInstanceGuardTest, MessagesAreAnsweredAndDeliveredOnceEach)
     // Nothing is delivered twice.
     test::waitFor([]() { return false; }, kTransferLimit);
     EXPECT_EQ(received.count(), 2);
-}
-
-TEST(SingleInstanceGuardStaticTest, PrivateDirectory)
-{
-    QTemporaryDir temp;
-    const uint uid = ::getuid();
-    auto mode = [](const QString& path)
-    {
-        struct stat info;
-        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777)
-                                                                        : 0xffff;
-    };
-
-    const QString fresh = temp.filePath(QStringLiteral("fresh"));
-    EXPECT_TRUE(SingleInstanceGuard::makePrivateDirectory(fresh, uid));
-    EXPECT_EQ(mode(fresh), 0700u);
-
-    const QString open = temp.filePath(QStringLiteral("open"));
-    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0777), 0);
-    ::chmod(QFile::encodeName(open).constData(), 0777);
-    EXPECT_TRUE(SingleInstanceGuard::makePrivateDirectory(open, uid));
-    EXPECT_EQ(mode(open), 0700u);
-
-    // A link planted where the directory should be is not followed.
-    const QString link = temp.filePath(QStringLiteral("link"));
-    ASSERT_TRUE(QFile::link(fresh, link));
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(link, uid));
-
-    const QString file = temp.filePath(QStringLiteral("file"));
-    QFile(file).open(QFile::WriteOnly);
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(file, uid));
-
-    // Someone else's directory.
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(fresh, uid + 1));
-
-    EXPECT_FALSE(SingleInstanceGuard::makePrivateDirectory(
-        temp.filePath(QStringLiteral("missing/parent")), uid));
 }
