@@ -30,7 +30,7 @@ struct Scratch
         DataCryptor cryptor(key);
         UnlockStore(Database::instance())
             .setMasterPassword(QByteArray(32, 's'), *cryptor.encrypt(QByteArray(32, 'v')), 1);
-        path = dir.filePath("fuzz.fyrel-backup");
+        path = dir.filePath(QStringLiteral("fuzz.fyrel-backup"));
     }
 
     QTemporaryDir dir;

@@ -68,7 +68,8 @@ def read(path, key_hex):
         print(f"profile name={p.name or '-'} udp={p.udp_methods} guid={p.guid}")
 
 
-def write(path, password):
+def sample_content():
+    """The content write() seals, also a seed of the backup-content fuzz corpus."""
     content = storage.BackupFile.Content()
     content.router.address = "router.example:8062"
     content.router.username = "admin"
@@ -102,7 +103,11 @@ def write(path, password):
 
     r = content.router_hosts.add()
     r.host_id, r.username, r.password, r.profile_guid = 123456, "ru", "rp", profile
+    return content
 
+
+def write(path, password):
+    content = sample_content()
     salt = os.urandom(32)
     key = derive(password, salt)
     backup = storage.BackupFile()

@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""Writes the seed corpora of the fuzz targets: a few valid inputs each, built with the tests'
+own reference writers (python3-protobuf over the client's schemas, python3-cryptography), so the
+fuzzers start from inputs that reach past the first checks. The output is deterministic; run it
+again after a schema or format change and commit what changes.
+
+Usage: make_corpus.py <build dir>     (the build dir holds the generated Python messages)
+"""
+
+import os
+import shutil
+import struct
+import sys
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "reference"))
+
+import backup_reference  # noqa: E402
+import crypto_reference  # noqa: E402
+import messages_reference  # noqa: E402
+from messages import key_exchange_pb2 as key_exchange  # noqa: E402
+
+
+def write_corpus(target, seeds):
+    folder = os.path.join(HERE, target)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for name, data in seeds:
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+
+
+def messages_by_name():
+    return {name: message.SerializeToString()
+            for name, message in messages_reference.session_vectors()}
+
+
+def frame(frame_type, param, payload):
+    # Frame header: type, parameter, two reserved bytes, then the payload length (little-endian).
+    return struct.pack("<BBBBI", frame_type, param, 0, 0, len(payload)) + payload
+
+
+def record(frame_type, param, payload):
+    # The fuzzer's own record: type, parameter, one length byte, bytes (sealed by the fuzzer).
+    assert len(payload) < 256
+    return bytes([frame_type, param, len(payload)]) + payload
+
+
+def main():
+    messages = messages_by_name()
+    service, authentication, user_data = 1, 2, 3
+
+    write_corpus("messages_fuzzer", [
+        (name, messages[name]) for name in (
+            "client_hello", "session_response", "peer_host_to_client", "backup_content",
+            "file_transfer_reply", "clipboard", "chat")])
+
+    system_info = {name: message.SerializeToString()
+                   for name, message in messages_reference.system_info_fixtures()}
+    write_corpus("system_info_fuzzer", [
+        (name, system_info[name]) for name in (
+            "computer", "devices", "drives", "environment_variables", "licenses")])
+
+    write_corpus("backup_content_fuzzer", [
+        ("sample_content", backup_reference.sample_content().SerializeToString()),
+        ("reference_content", messages["backup_content"]),
+    ])
+
+    # Stage 0 goes to the handshake, stage 1 meets decryption with raw bytes, stage 2 has each
+    # record sealed under the channel's key.
+    write_corpus("tcp_frame_fuzzer", [
+        ("handshake", b"\x00" + frame(authentication, 0, messages["client_hello"])),
+        ("handshake_then_data", b"\x00" + frame(authentication, 0, b"K")
+         + frame(user_data, 0, b"\x00" * 20)),
+        ("sealed_looking", b"\x01" + frame(user_data, 0, bytes(range(40)))),
+        ("keep_alive_and_data", b"\x02" + record(service, 1, b"\x00" * 8)
+         + record(user_data, 0, messages["chat"][:200]) + record(service, 0, b"\x00" * 8)),
+        ("unknown_type", b"\x02" + record(9, 0, b"x") + record(user_data, 5, b"payload")),
+    ])
+
+    challenge = key_exchange.SessionChallenge()
+    challenge.version.major, challenge.version.minor, challenge.version.patch = 3, 6, 1
+    challenge.session_types = 1
+    challenge.cpu_cores = 4
+    challenge.os_name = "Debian GNU/Linux 12 (bookworm)"
+    challenge.computer_name = "host"
+    challenge.arch = "x86_64"
+    challenge.display_name = "Host"
+    salt, b, iv = b"\x11" * 32, bytes((i * 7 + 3) % 256 for i in range(200)), b"\x22" * 12
+    structured = (b"\x01" + bytes([len(salt)]) + salt + bytes([len(b)]) + b + bytes([len(iv)])
+                  + iv)
+    exchange = messages["srp_server_key_exchange"]
+    write_corpus("peer_handshake_fuzzer", [
+        ("structured_with_challenge", structured + challenge.SerializeToString()),
+        ("structured_no_challenge", structured),
+        ("raw_exchange", b"\x00" + bytes([min(len(exchange), 255)]) + exchange[:255]
+         + challenge.SerializeToString()),
+    ])
+
+    # Well-formed blobs and messages under a key the fuzzer does not use: they parse, and must
+    # not open.
+    other_key, nonce = b"\x33" * 32, b"\x44" * 12
+    sealed = crypto_reference.seal(other_key, nonce, b"stored secret", b"ad")
+    write_corpus("crypto_input_fuzzer", [
+        ("blob", nonce + sealed),
+        ("signature_size", bytes(range(64))),
+        ("short", b"\x00" * 28),
+    ])
+
+    # Records of kind, step: ahead, behind, far jumps, repeats.
+    def counters(*items):
+        out = b""
+        for kind, step, *far in items:
+            out += struct.pack("<BH", kind, step)
+            if far:
+                out += struct.pack("<Q", far[0])
+        return out
+    write_corpus("replay_window_fuzzer", [
+        ("steps", counters(*[(0, 1)] * 16, (3, 2), (1, 5))),
+        ("window_edges", counters((0, 3000), (1, 2047), (1, 2048), (1, 2049), (3, 0))),
+        ("far_jumps", counters((2, 0, 1 << 40), (1, 1), (2, 0, 5), (0, 4099))),
+    ])
+
+    write_corpus("sql_text_fuzzer", [
+        ("numbers", b"file10.txtfile9.txt"),
+        ("accents", "Zürich ÉCOLEzurich école".encode()),
+        ("wide", "Straße 2STRASSE 10".encode() + "日本語".encode()),
+        ("bad_utf8", b"\xff\xfe\xc3(\xed\xa0\x80abc"),
+    ])
+
+
+if __name__ == "__main__":
+    main()
