@@ -7,6 +7,7 @@ again after a schema or format change and commit what changes.
 Usage: make_corpus.py <build dir>     (the build dir holds the generated Python messages)
 """
 
+import json
 import os
 import shutil
 import struct
@@ -61,6 +62,22 @@ def main():
     write_corpus("system_info_fuzzer", [
         (name, system_info[name]) for name in (
             "computer", "devices", "drives", "environment_variables", "licenses")])
+
+    # The rules file and the release manifest, shaped as the update tests write them.
+    def compact(document):
+        return json.dumps(document, separators=(",", ":")).encode()
+    entry = {"file": "client_3.7.0_amd64.deb", "sha256": "a" * 64, "format": "deb"}
+    manifest = {"format": 1, "version": "3.7.0", "description": "Faster sessions",
+                "path": "https://dl.example.org/3.7.0",
+                "packages": {"client": {"linux": {"x86_64": [
+                    entry, dict(entry, file="client-3.7.0.x86_64.rpm", format="rpm")]}}}}
+    write_corpus("update_documents_fuzzer", [
+        ("rules", compact({"format": 1, "updates": [{"source": "3.6.1", "target": "3.7.0"}]})),
+        ("rules_with_label", compact({"format": 1,
+                                      "updates": [{"source": "3.6.1", "target": "@latest"}],
+                                      "targets": {"latest": "3.8.2"}})),
+        ("manifest", compact(manifest)),
+    ])
 
     write_corpus("backup_content_fuzzer", [
         ("sample_content", backup_reference.sample_content().SerializeToString()),
