@@ -72,8 +72,9 @@ void parseOnly(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static google::protobuf::LogSilencer* silencer = new google::protobuf::LogSilencer();
-    (void)silencer;
+    // An object, not a pointer nobody reads: the optimiser drops such a pointer and the leak
+    // checker then reports the silencer it pointed to.
+    static google::protobuf::LogSilencer silencer;
 
     parseAndPrint<proto::peer::HostToClient>(data, size);
     parseAndPrint<proto::peer::ClientToHost>(data, size);

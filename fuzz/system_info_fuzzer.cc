@@ -39,8 +39,9 @@ void parseWriteAndPrint(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static google::protobuf::LogSilencer* silencer = new google::protobuf::LogSilencer();
-    (void)silencer;
+    // An object, not a pointer nobody reads: the optimiser drops such a pointer and the leak
+    // checker then reports the silencer it pointed to.
+    static google::protobuf::LogSilencer silencer;
 
     parseWriteAndPrint<proto::system_info::SystemInfo>(data, size);
     parseWriteAndPrint<proto::system_info::SystemInfoRequest>(data, size);
