@@ -4,14 +4,17 @@ own reference writers (python3-protobuf over the client's schemas, python3-crypt
 fuzzers start from inputs that reach past the first checks. The output is deterministic; run it
 again after a schema or format change and commit what changes.
 
-Usage: make_corpus.py <build dir>     (the build dir holds the generated Python messages)
+Usage: make_corpus.py <build dir>     (the build dir holds the generated Python messages;
+                                      the codec seeds also need vpxenc and zstd)
 """
 
 import json
 import os
 import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -20,6 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "reference"))
 import backup_reference  # noqa: E402
 import crypto_reference  # noqa: E402
 import messages_reference  # noqa: E402
+from messages import desktop_cursor_pb2 as cursor  # noqa: E402
 from messages import key_exchange_pb2 as key_exchange  # noqa: E402
 
 
@@ -46,6 +50,34 @@ def record(frame_type, param, payload):
     # The fuzzer's own record: type, parameter, one length byte, bytes (sealed by the fuzzer).
     assert len(payload) < 256
     return bytes([frame_type, param, len(payload)]) + payload
+
+
+def zstd(data):
+    return subprocess.run(["zstd", "-q", "-c", "--no-check"], input=data, check=True,
+                          capture_output=True).stdout
+
+
+def vp8_packets(frames=2, width=32, height=16):
+    """Key frame and inter frame of a small moving picture, encoded by vpxenc (IVF payloads)."""
+    y4m = f"YUV4MPEG2 W{width} H{height} F30:1 Ip A1:1 C420jpeg\n".encode()
+    for n in range(frames):
+        y = bytes((x * 8 + row + n * 16) % 256 for row in range(height) for x in range(width))
+        y4m += b"FRAME\n" + y + bytes([128]) * (width * height // 2)
+    with tempfile.TemporaryDirectory() as folder:
+        source, out = os.path.join(folder, "in.y4m"), os.path.join(folder, "out.ivf")
+        with open(source, "wb") as f:
+            f.write(y4m)
+        subprocess.run(["vpxenc", "--codec=vp8", "--quiet", "--ivf", "--passes=1",
+                        "--deadline=1", "--threads=1", "-o", out, source],
+                       check=True, capture_output=True)
+        with open(out, "rb") as f:
+            ivf = f.read()
+    packets, pos = [], 32
+    while pos + 12 <= len(ivf):
+        size = struct.unpack_from("<I", ivf, pos)[0]
+        packets.append(ivf[pos + 12:pos + 12 + size])
+        pos += 12 + size
+    return packets
 
 
 def main():
@@ -77,6 +109,22 @@ def main():
                                       "updates": [{"source": "3.6.1", "target": "@latest"}],
                                       "targets": {"latest": "3.8.2"}})),
         ("manifest", compact(manifest)),
+    ])
+
+    # Road 0: VP8 packets, the first with its format; road 2: a cursor shape; road 3: zstd.
+    video = b"\x00"
+    for index, packet in enumerate(vp8_packets()):
+        video += b"\x01" + struct.pack(">HH", 32, 16) if index == 0 else b"\x00"
+        video += struct.pack(">H", len(packet)) + packet
+        video += struct.pack(">hhhh", 0, 0, 16, 8) + struct.pack(">hhhh", 8, 4, 32, 16) * 2
+    shape = cursor.Shape()
+    shape.flags = cursor.Shape.RESET_CACHE
+    shape.width, shape.height, shape.hotspot_x, shape.hotspot_y = 4, 4, 1, 1
+    shape.data = zstd(bytes(range(64)))
+    write_corpus("codec_fuzzer", [
+        ("vp8_packets", video),
+        ("cursor_shape", b"\x02" + shape.SerializeToString()),
+        ("zstd_stream", b"\x03" + zstd(b"clipboard text " * 20)),
     ])
 
     write_corpus("backup_content_fuzzer", [
