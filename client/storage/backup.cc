@@ -289,6 +289,22 @@ QList<LocalGroupConfig> buildLocalGroups(const Content& content, QHash<QString, 
     return groups;
 }
 
+// The records of |messages| with the temporary ids -1, -2, ... that references use until the
+// import gives them rows; |ids| maps each guid to its id.
+template <class Config, class Messages>
+QList<Config> buildRecords(const Messages& messages, QHash<QString, qint64>* ids)
+{
+    QList<Config> records;
+    for (const auto& message : messages)
+    {
+        Config record = fromMessage(message);
+        record.id = -(records.size() + 1);
+        ids->insert(record.guid, record.id);
+        records.append(record);
+    }
+    return records;
+}
+
 qint64 idOf(const QHash<QString, qint64>& ids, const std::string& guid)
 {
     if (guid.empty())
@@ -391,26 +407,14 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     const QList<LocalGroupConfig> groups = buildLocalGroups(content, &group_ids);
     counts.localGroups = static_cast<int>(groups.size());
 
-    QList<CredentialConfig> credentials;
     QHash<QString, qint64> credential_ids;
-    for (const auto& message : content.credentials())
-    {
-        CredentialConfig credential = fromMessage(message);
-        credential.id = -(credentials.size() + 1);
-        credential_ids.insert(credential.guid, credential.id);
-        credentials.append(credential);
-    }
+    const QList<CredentialConfig> credentials =
+        buildRecords<CredentialConfig>(content.credentials(), &credential_ids);
     counts.credentials = static_cast<int>(credentials.size());
 
-    QList<ProfileConfig> profiles;
     QHash<QString, qint64> profile_ids;
-    for (const auto& message : content.profiles())
-    {
-        ProfileConfig profile = fromMessage(message);
-        profile.id = -(profiles.size() + 1);
-        profile_ids.insert(profile.guid, profile.id);
-        profiles.append(profile);
-    }
+    const QList<ProfileConfig> profiles =
+        buildRecords<ProfileConfig>(content.profiles(), &profile_ids);
     counts.profiles = static_cast<int>(profiles.size());
 
     QList<LocalHostConfig> local_hosts;

@@ -22,8 +22,8 @@ std::optional<HostCredentials> resolveHostCredentials(Database& database, qint64
                                                       const QString& username,
                                                       const SecureString& password);
 
-// The credentials of |host|, a host entry looked up with the result |found|; nullopt unless it
-// was FOUND.
+// The credentials of |host|, a host entry looked up with the result |found| (the lookup runs
+// before |host| is read here); nullopt unless it was FOUND.
 template <class HostRecord>
 std::optional<HostCredentials> resolveHostCredentials(Database& database,
                                                       Database::FindResult found,

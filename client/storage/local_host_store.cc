@@ -129,8 +129,7 @@ Database::FindResult LocalHostStore::find(qint64 id, LocalHostConfig* host) cons
 std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const
 {
     LocalHostConfig host;
-    const Database::FindResult found = find(id, &host);
-    return resolveHostCredentials(database_, found, host);
+    return resolveHostCredentials(database_, find(id, &host), host);
 }
 
 Database::ReadResult LocalHostStore::list(qint64 group_id, QList<LocalHostConfig>* hosts) const

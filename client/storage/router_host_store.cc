@@ -53,8 +53,7 @@ Database::FindResult RouterHostStore::find(uint64_t host_id, RouterHostConfig* h
 std::optional<HostCredentials> RouterHostStore::credentials(uint64_t host_id) const
 {
     RouterHostConfig host;
-    const Database::FindResult found = find(host_id, &host);
-    return resolveHostCredentials(database_, found, host);
+    return resolveHostCredentials(database_, find(host_id, &host), host);
 }
 
 Database::ReadResult RouterHostStore::list(QList<RouterHostConfig>* hosts) const

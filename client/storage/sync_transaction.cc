@@ -104,17 +104,10 @@ Database::FindResult SyncTransaction::findSentRecord(proto::router::SyncDataType
     SqlQuery query(
         db, "SELECT sync_dirty FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?");
     query.addInt64(type).addText(id).addBlob(data_hash);
-    switch (query.next())
-    {
-        case SqlQuery::ROW:
-            *sync_dirty = query.columnInt64(0);
-            return Database::FindResult::FOUND;
-        case SqlQuery::DONE:
-            return Database::FindResult::NOT_FOUND;
-        default:
-            LOG_QUERY_ERROR(db);
-            return Database::FindResult::FAILED;
-    }
+    const Database::FindResult found = stepToRow(db, query);
+    if (found == Database::FindResult::FOUND)
+        *sync_dirty = query.columnInt64(0);
+    return found;
 }
 
 bool SyncTransaction::eraseSentRecord(proto::router::SyncDataType type, const QString& id,
@@ -198,24 +191,18 @@ bool SyncTransaction::setRecordSyncRevision(proto::router::SyncDataType type, co
                                             qint64 revision)
 {
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
-    if (!checkActive())
-        return false;
-    const SyncTable* table = findSyncTable(type);
-    if (!table)
-        return false;
-
-    SqlDatabase& db = database_.db();
-    const std::string sql = tableQuery(*table, "UPDATE %1 SET sync_revision=? WHERE %2=?");
-    SqlQuery query(db, sql);
-    query.addInt64(revision);
-    if (!addRecordId(*table, id, &query))
-        return false;
-    return execOrLog(db, query);
+    return execForRecord(type, id, "UPDATE %1 SET sync_revision=? WHERE %2=?", &revision);
 }
 
 bool SyncTransaction::eraseRecord(proto::router::SyncDataType type, const QString& id)
 {
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return execForRecord(type, id, "DELETE FROM %1 WHERE %2=?", nullptr);
+}
+
+bool SyncTransaction::execForRecord(proto::router::SyncDataType type, const QString& id,
+                                    const char* sql, const qint64* value)
+{
     if (!checkActive())
         return false;
     const SyncTable* table = findSyncTable(type);
@@ -223,8 +210,9 @@ bool SyncTransaction::eraseRecord(proto::router::SyncDataType type, const QStrin
         return false;
 
     SqlDatabase& db = database_.db();
-    const std::string sql = tableQuery(*table, "DELETE FROM %1 WHERE %2=?");
-    SqlQuery query(db, sql);
+    SqlQuery query(db, tableQuery(*table, sql));
+    if (value)
+        query.addInt64(*value);
     if (!addRecordId(*table, id, &query))
         return false;
     return execOrLog(db, query);

@@ -45,6 +45,10 @@ public:
 
 private:
     bool checkActive() const;
+    // Runs |sql| ("%1" the table of |type|, "%2" its key column) on the record |id|, binding
+    // |value| (when given) before the record's key.
+    bool execForRecord(proto::router::SyncDataType type, const QString& id, const char* sql,
+                       const qint64* value);
 
     Database& database_;
     std::unique_ptr<SqlTransaction> transaction_;
