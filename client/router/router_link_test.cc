@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ FakeRouter::Options routerOptions()
     }
     directory.hosts = {host(100, "web", true, 1), host(200, "db", false, 1),
                        host(300, "mail", true)};
+    directory.hosts[0].set_address("10.0.0.1");
+    directory.hosts[1].set_address("10.0.0.2");
+    directory.hosts[2].set_address("192.168.1.3");
+    proto::router::TempHost waiting;
+    waiting.set_temp_id(7001);
+    proto::router::TempHost portable;
+    portable.set_temp_id(7002);
+    portable.set_portable(true);
+    directory.temp_hosts = {waiting, portable};
     return options;
 }
 
@@ -162,6 +172,36 @@ protected:
             { return session->applyGroupList(list); });
     }
 
+    // Sends a host-list envelope member and waits for its converted answer.
+    RouterHostList hosts(proto::router::HostListRequest query)
+    {
+        std::optional<RouterHostList> answer;
+        proto::router::ClientToRouter envelope;
+        proto::router::HostListRequest* request = envelope.mutable_host_list_request();
+        *request = std::move(query);
+        const RouterCache::HostKey key = RouterCache::HostKey::fromRequest(*request);
+        const bool store = request->mode() == proto::router::HostListRequest::MODE_FILTERED;
+        RouterSession* session = session_.get();
+        session_->sendRequest<proto::router::HostList>(
+            proto::router::CHANNEL_ID_CLIENT, envelope, request,
+            RouterCallback<RouterHostList>{&receiver_,
+                                           [&](const RouterHostList& list)
+                                           {
+                                               answer = list;
+                                           }},
+            [session, key, store](const proto::router::HostList& list)
+            { return session->applyHostList(list, key, store); });
+        EXPECT_TRUE(test::waitFor([&]() { return answer.has_value(); }));
+        return answer.value_or(RouterHostList());
+    }
+
+    static std::vector<quint64> idsOf(const RouterHostList& list)
+    {
+        std::vector<quint64> ids;
+        for (const RouterHost& host : list.hosts) ids.push_back(host.host_id);
+        return ids;
+    }
+
     static void settle()
     {
         test::waitFor([]() { return false; }, 300ms);
@@ -203,6 +243,119 @@ TEST_F(RouterLinkIntegrationTest, ARequestReachesTheRouterAndItsReplyTheCallback
                                     static_cast<int>(received[0].payload.size())));
     EXPECT_EQ(sent.group_list_request().request_id(), 1);
     EXPECT_EQ(sent.group_list_request().workspace_id(), 1);
+}
+
+TEST_F(RouterLinkIntegrationTest, TheDirectoryIsPagedFilteredAndSortedByTheRouter)
+{
+    using Request = proto::router::HostListRequest;
+    newSession();
+
+    Request group;
+    group.set_mode(Request::MODE_FILTERED);
+    group.set_workspace_id(1);
+    group.set_group_id(1);
+    group.set_count(1);
+    RouterHostList page = hosts(group);
+    EXPECT_EQ(idsOf(page), std::vector<quint64>{100});
+    EXPECT_EQ(page.total_count, 2);
+    group.set_offset(1);
+    page = hosts(group);
+    EXPECT_EQ(idsOf(page), std::vector<quint64>{200});
+    EXPECT_NE(session_->cache().hostList(RouterCache::HostKey::fromRequest(group)), nullptr);
+
+    Request all;
+    all.set_mode(Request::MODE_ALL);
+    all.mutable_filter()->set_address("10.0.0");
+    all.mutable_sort()->set_field(proto::router::HostSort::FIELD_NAME);
+    page = hosts(all);
+    EXPECT_EQ(idsOf(page), (std::vector<quint64>{200, 100}));  // "db" before "web".
+    all.mutable_sort()->set_descending(true);
+    EXPECT_EQ(idsOf(hosts(all)), (std::vector<quint64>{100, 200}));
+    EXPECT_EQ(session_->cache().hostList(RouterCache::HostKey::fromRequest(all)), nullptr);
+
+    // Search by part of a name, and the temporary hosts waiting for approval.
+    std::optional<RouterHostList> found;
+    std::optional<RouterTempHostList> waiting;
+    proto::router::ClientToRouter search;
+    search.mutable_host_search_request()->set_query("AI");
+    session_->sendRequest<proto::router::HostSearchResult>(
+        proto::router::CHANNEL_ID_CLIENT, search, search.mutable_host_search_request(),
+        RouterCallback<RouterHostList>{&receiver_,
+                                       [&](const RouterHostList& list)
+                                       {
+                                           found = list;
+                                       }},
+        &RouterSession::convertSearchResult);
+    proto::router::ClientToRouter temp;
+    session_->sendRequest<proto::router::TempHostList>(
+        proto::router::CHANNEL_ID_CLIENT, temp, temp.mutable_temp_host_list_request(),
+        RouterCallback<RouterTempHostList>{&receiver_,
+                                           [&](const RouterTempHostList& list)
+                                           {
+                                               waiting = list;
+                                           }},
+        &RouterSession::convertTempHostList);
+    ASSERT_TRUE(test::waitFor([&]() { return found && waiting; }));
+    EXPECT_EQ(idsOf(*found), std::vector<quint64>{300});  // "mail".
+    ASSERT_EQ(waiting->hosts.size(), 1);
+    EXPECT_EQ(waiting->hosts[0].temp_id, 7001u);
+
+    // Connection offers follow the host's state.
+    std::vector<std::string> offers;
+    for (uint64_t host_id : {100, 200, 999})
+    {
+        proto::router::ClientToRouter envelope;
+        envelope.mutable_connection_request()->set_host_id(host_id);
+        session_->sendRequest<proto::router::ConnectionOffer>(
+            proto::router::CHANNEL_ID_CLIENT, envelope, envelope.mutable_connection_request(),
+            RouterCallback<proto::router::ConnectionOffer>{
+                &receiver_, [&](const proto::router::ConnectionOffer& offer)
+                {
+                    offers.push_back(offer.error_code());
+                }});
+    }
+    ASSERT_TRUE(test::waitFor([&]() { return offers.size() == 3; }));
+    EXPECT_EQ(offers, (std::vector<std::string>{"ok", "host_offline", "not_found"}));
+}
+
+TEST_F(RouterLinkIntegrationTest, AnotherClientsEditReachesUsAsANotification)
+{
+    newSession();
+    proto::router::HostListRequest group;
+    group.set_mode(proto::router::HostListRequest::MODE_FILTERED);
+    group.set_workspace_id(1);
+    group.set_group_id(1);
+    EXPECT_EQ(hosts(group).hosts.size(), 2);
+    const RouterCache::HostKey key = RouterCache::HostKey::fromRequest(group);
+    ASSERT_NE(session_->cache().hostList(key), nullptr);
+
+    // A second client of the same account edits a host through its own worker.
+    WorkerManager other_manager;
+    auto other = std::make_unique<RouterWorker>(0ms);
+    RouterWorker* other_worker = other.get();
+    bool other_authenticated = false;
+    QObject::connect(other_worker, &RouterWorker::sig_authenticated, &receiver_,
+                     [&](const QVersionNumber&) { other_authenticated = true; });
+    other_manager.add(std::move(other));
+    other_manager.start();
+    QMetaObject::invokeMethod(other_worker, &RouterWorker::onConnect, Qt::QueuedConnection);
+    ASSERT_TRUE(test::waitFor([&]() { return other_authenticated; }));
+
+    proto::router::ManagerToRouter edit;
+    proto::router::HostRequest* request = edit.mutable_host_request();
+    request->set_request_id(1);
+    request->set_command_name(proto::router::kCommandHostModify);
+    *request->mutable_host() = router_->directory().hosts[1];
+    request->mutable_host()->set_display_name("database");
+    const QByteArray bytes = QByteArray::fromStdString(edit.SerializeAsString());
+    QMetaObject::invokeMethod(
+        other_worker, [other_worker, bytes]() { other_worker->onSendMessage(3, bytes); },
+        Qt::QueuedConnection);
+
+    ASSERT_TRUE(test::waitFor([&]() { return session_->cache().hostList(key) == nullptr; }));
+    EXPECT_EQ(router_->directory().hosts[1].display_name(), "database");
+    EXPECT_EQ(router_->directory().hosts[1].revision(), 2);
+    EXPECT_EQ(hosts(group).hosts[1].display_name, QStringLiteral("database"));
 }
 
 TEST_F(RouterLinkIntegrationTest, AMisbehavingReplyDisturbsNothingElse)
