@@ -99,7 +99,7 @@ protected:
                          { route(channel, bytes); });
         manager_->add(std::move(worker));
         manager_->start();
-        QMetaObject::invokeMethod(worker_, &RouterWorker::onConnect, Qt::QueuedConnection);
+        worker_->post([worker = worker_]() { worker->onConnect(); });
         ASSERT_TRUE(test::waitFor([this]() { return authenticated_; }));
     }
 
@@ -338,7 +338,7 @@ TEST_F(RouterLinkIntegrationTest, AnotherClientsEditReachesUsAsANotification)
                      [&](const QVersionNumber&) { other_authenticated = true; });
     other_manager.add(std::move(other));
     other_manager.start();
-    QMetaObject::invokeMethod(other_worker, &RouterWorker::onConnect, Qt::QueuedConnection);
+    other_worker->post([other_worker]() { other_worker->onConnect(); });
     ASSERT_TRUE(test::waitFor([&]() { return other_authenticated; }));
 
     proto::router::ManagerToRouter edit;
@@ -348,9 +348,7 @@ TEST_F(RouterLinkIntegrationTest, AnotherClientsEditReachesUsAsANotification)
     *request->mutable_host() = router_->directory().hosts[1];
     request->mutable_host()->set_display_name("database");
     const QByteArray bytes = QByteArray::fromStdString(edit.SerializeAsString());
-    QMetaObject::invokeMethod(
-        other_worker, [other_worker, bytes]() { other_worker->onSendMessage(3, bytes); },
-        Qt::QueuedConnection);
+    other_worker->post([other_worker, bytes]() { other_worker->onSendMessage(3, bytes); });
 
     ASSERT_TRUE(test::waitFor([&]() { return session_->cache().hostList(key) == nullptr; }));
     EXPECT_EQ(router_->directory().hosts[1].display_name(), "database");

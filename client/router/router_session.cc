@@ -8,8 +8,6 @@
 #include "client/storage/router_store.h"
 #include "messages/router_constants.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
 
 namespace
@@ -101,11 +99,10 @@ void RouterSession::send(quint8 channel_id, const google::protobuf::MessageLite&
     if (!worker)
         return;
 
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, channel_id, bytes = serialize(message)]()
-        { worker->onSendMessage(channel_id, bytes); },
-        Qt::QueuedConnection);
+    // post rather than a queued invocation: the hand-over stays visible to the thread sanitizer,
+    // and bytes for a worker that has already stopped are dropped unsent.
+    worker->post([worker, channel_id, bytes = serialize(message)]()
+                 { worker->onSendMessage(channel_id, bytes); });
 }
 
 bool RouterSession::storeCredentials(const QString& user_name, const SecureString& password)
