@@ -84,13 +84,15 @@ TEST(FrameAlignedTest, MemoryThatCannotBeHadGivesNullAndTheProcessGoesOn)
 {
     EXPECT_EQ(tryAlignedAlloc(std::numeric_limits<size_t>::max() / 2, 32), nullptr);
 
-    // 1 GiB rows, 2^31 - 1 of them: no frame, and no line about the size (it is a valid one).
+    // 1 GiB rows, 2^31 - 1 of them: no frame, and no line about the size (it is a valid one;
+    // a sanitizer may still say that it could not allocate).
     std::unique_ptr<FrameAligned> frame;
     const std::string errors = test::errorOutput(
         [&]
         { frame = FrameAligned::create(QSize(268435455, std::numeric_limits<int>::max()), 32); });
     EXPECT_FALSE(frame);
-    EXPECT_TRUE(errors.empty()) << errors;
+    EXPECT_EQ(errors.find("Invalid frame size"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Frame is too wide"), std::string::npos) << errors;
 
     // Small alignments are raised to what the system allocator takes.
     for (size_t alignment : {1u, 2u, 4u})
