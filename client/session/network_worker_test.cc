@@ -797,6 +797,36 @@ TEST_F(NetworkWorkerTest, LossWithoutAutomaticReconnectionOnlyReports)
     EXPECT_TRUE(logText().contains(QStringLiteral("Tcp channel not initialized")));
 }
 
+TEST_F(NetworkWorkerTest, StartsOnceAndOnlyWithAState)
+{
+    FakeHost host(hostOptions());
+    const auto state = makeState(hostAddress(host));
+    Window window;
+    std::unique_ptr<SessionAttempt> attempt = connect(state, &window);
+    NetworkWorker* worker = attempt->networkWorker();
+
+    // A second start of the same worker changes nothing.
+    onWorker(worker, [&]() { worker->onStartConnection(makeState(hostAddress(host))); });
+    pumpFor(200ms);
+    EXPECT_EQ(window.codes(), (std::vector<Status>{Status::STARTED, Status::HOST_CONNECTING,
+                                                   Status::HOST_CONNECTED}));
+    EXPECT_EQ(host.connectionCount(), 1);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Connection already started before")));
+
+    // A worker handed no state starts nothing.
+    WorkerManager manager;
+    auto bare = std::make_unique<NetworkWorker>(0, 0ms);
+    NetworkWorker* bare_worker = bare.get();
+    std::atomic_int statuses{0};
+    QObject::connect(bare_worker, &NetworkWorker::sig_statusChanged, bare_worker,
+                     [&]() { ++statuses; });
+    manager.add(std::move(bare));
+    manager.start();
+    onWorker(bare_worker, [&]() { bare_worker->onStartConnection(nullptr); });
+    EXPECT_EQ(statuses, 0);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Session state not installed")));
+}
+
 TEST_F(NetworkWorkerTest, StatusAndMetricsAreRegisteredMetaTypes)
 {
     EXPECT_TRUE(QMetaType::fromName("NetworkWorker::Status").isValid());
