@@ -3,10 +3,12 @@
 #include "base/logging.h"
 #include "base/net/scoped_curl.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "base/update/curl_debug_text.h"
 #include "base/update/curl_multi_transfer.h"
 
 #include <QMetaEnum>
+#include <QScopeGuard>
 
 #include <curl/curl.h>
 
@@ -34,6 +36,9 @@ HttpFileDownloader::~HttpFileDownloader()
     LOG(LS_INFO) << "Dtor";
     interrupted_ = true;
     wait();
+    // Qt's join is invisible to the thread sanitizer; everything run() did is ordered before
+    // this point (see the release at the end of run()).
+    FYREL_TSAN_ACQUIRE(this);
 }
 
 void HttpFileDownloader::setProxy(const ProxySettings& proxy)
@@ -50,6 +55,7 @@ void HttpFileDownloader::setLimits(const Limits& limits)
 
 void HttpFileDownloader::run()
 {
+    const auto release = qScopeGuard([this] { FYREL_TSAN_RELEASE(this); });
     if (proxy_.enabled)
     {
         // The user name and password never go into the log.

@@ -4,12 +4,14 @@
 #include "base/logging.h"
 #include "base/net/scoped_curl.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "base/update/curl_debug_text.h"
 #include "base/update/curl_multi_transfer.h"
 #include "base/update/package_tools.h"
 #include "base/version_constants.h"
 
 #include <QMetaEnum>
+#include <QScopeGuard>
 
 #include <curl/curl.h>
 
@@ -70,6 +72,9 @@ UpdateChecker::~UpdateChecker()
     LOG(LS_INFO) << "Dtor";
     interrupted_ = true;
     wait();
+    // Qt's join is invisible to the thread sanitizer; everything run() did is ordered before
+    // this point (see the release at the end of run()).
+    FYREL_TSAN_ACQUIRE(this);
 }
 
 void UpdateChecker::setServer(const QString& server)
@@ -129,6 +134,7 @@ void UpdateChecker::setDefaultPublicKeyForTesting(const QByteArray& key)
 
 void UpdateChecker::run()
 {
+    const auto release = qScopeGuard([this] { FYREL_TSAN_RELEASE(this); });
     LOG(LS_TRACE) << "run BEGIN";
     interrupted_ = false;
     check();
