@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vpx/vp8dx.h>
 #include <vpx/vpx_decoder.h>
@@ -211,6 +212,86 @@ QByteArray vpxdecI420(const QString& ivf_path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+}  // namespace test
+
+namespace test
+{
+
+QByteArray tonePcm(int frequency, int amplitude, int channels, double seconds)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    const int frames = static_cast<int>(48000 * seconds);
+    QByteArray out;
+    out.reserve(frames * channels * 2);
+    for (int i = 0; i < frames; ++i)
+    {
+        for (int c = 0; c < channels; ++c)
+        {
+            const double phase = 2 * kPi * frequency * i / 48000.0 + c * 0.3;
+            const auto sample = static_cast<int16_t>(std::lround(amplitude * std::sin(phase)));
+            out.append(static_cast<char>(sample & 0xFF));
+            out.append(static_cast<char>((sample >> 8) & 0xFF));
+        }
+    }
+    return out;
+}
+
+std::optional<OggOpusStream> encodeOpus(const QByteArray& pcm, int channels)
+{
+    QByteArray file;
+    if (!runTool(QStringLiteral("opusenc"),
+                 {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("--raw-rate"),
+                  QStringLiteral("48000"), QStringLiteral("--raw-chan"), QString::number(channels),
+                  QStringLiteral("--framesize"), QStringLiteral("20"), QStringLiteral("-"),
+                  QStringLiteral("-")},
+                 &file, pcm))
+    {
+        return std::nullopt;
+    }
+    return readOggOpus(file);
+}
+
+std::optional<OggOpusStream> readOggOpus(const QByteArray& file)
+{
+    // Packets are split into 255-byte lacing segments across pages; a segment shorter than 255
+    // ends its packet.
+    QList<QByteArray> packets;
+    QByteArray current;
+    qsizetype pos = 0;
+    while (pos + 27 <= file.size())
+    {
+        if (file.mid(pos, 4) != "OggS")
+            return std::nullopt;
+        const int segments = static_cast<uint8_t>(file[pos + 26]);
+        qsizetype body = pos + 27 + segments;
+        if (body > file.size())
+            return std::nullopt;
+        for (int i = 0; i < segments; ++i)
+        {
+            const int length = static_cast<uint8_t>(file[pos + 27 + i]);
+            if (body + length > file.size())
+                return std::nullopt;
+            current.append(file.constData() + body, length);
+            body += length;
+            if (length < 255)
+            {
+                packets.append(current);
+                current.clear();
+            }
+        }
+        pos = body;
+    }
+
+    if (packets.size() < 2 || !packets[0].startsWith("OpusHead") || packets[0].size() < 19)
+        return std::nullopt;
+    OggOpusStream stream;
+    stream.channels = static_cast<uint8_t>(packets[0][9]);
+    stream.pre_skip =
+        static_cast<uint8_t>(packets[0][10]) | (static_cast<uint8_t>(packets[0][11]) << 8);
+    stream.packets = packets.mid(2);
+    return stream;
 }
 
 }  // namespace test

@@ -60,6 +60,24 @@ QByteArray vpxdecI420(const QString& ivf_path);
 // when the tool fails.
 QByteArray zstdCompress(const QByteArray& data, const QStringList& extra = {});
 
+// The Opus packets of an Ogg Opus file (as opusenc writes it), header packets left out.
+struct OggOpusStream
+{
+    int channels = 0;
+    int pre_skip = 0;  // samples per channel the decoder's output starts with and players skip
+    QList<QByteArray> packets;
+};
+
+// Little-endian 16-bit PCM at 48000 Hz: |seconds| of a |frequency| tone at |amplitude| (of
+// 32767) on every channel, the channels a few degrees apart so they are told apart.
+QByteArray tonePcm(int frequency, int amplitude, int channels, double seconds);
+
+// |pcm| (as tonePcm makes it) encoded by opusenc into 20 ms packets. Empty on failure.
+std::optional<OggOpusStream> encodeOpus(const QByteArray& pcm, int channels);
+
+// Reads an Ogg Opus file; empty when it is not one.
+std::optional<OggOpusStream> readOggOpus(const QByteArray& file);
+
 // Runs |program| with |arguments|, |input| on its standard input; true when it ran and exited
 // with 0 (else the reason goes to standard error). Its output goes to |output| when given.
 bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
