@@ -11,15 +11,8 @@ import struct
 import subprocess
 import sys
 
-
-def varint(value):
-    out = bytearray()
-    while True:
-        byte = value & 0x7F
-        value >>= 7
-        out.append(byte | (0x80 if value else 0))
-        if not value:
-            return bytes(out)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_codec_corpus import varint  # noqa: E402
 
 
 def tone(channels, seconds=0.3):
