@@ -5,10 +5,11 @@ fuzzers start from inputs that reach past the first checks. The output is determ
 again after a schema or format change and commit what changes.
 
 Usage: make_corpus.py <build dir>     (the build dir holds the generated Python messages;
-                                      the codec seeds also need vpxenc and zstd)
+                                      the codec seeds also need vpxenc, zstd and opusenc)
 """
 
 import json
+import math
 import os
 import shutil
 import struct
@@ -23,6 +24,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "reference"))
 import backup_reference  # noqa: E402
 import crypto_reference  # noqa: E402
 import messages_reference  # noqa: E402
+from messages import desktop_audio_pb2 as audio  # noqa: E402
 from messages import desktop_cursor_pb2 as cursor  # noqa: E402
 from messages import key_exchange_pb2 as key_exchange  # noqa: E402
 
@@ -80,6 +82,47 @@ def vp8_packets(frames=2, width=32, height=16):
     return packets
 
 
+def opus_frames(channels, seconds=0.3):
+    """20 ms Opus packets of a 1 kHz tone, encoded by opusenc (Ogg pages unpacked)."""
+    pcm = b"".join(struct.pack("<h", int(12000 * math.sin(2 * math.pi * 1000 * i / 48000 + c)))
+                   for i in range(int(48000 * seconds)) for c in range(channels))
+    ogg = subprocess.run(["opusenc", "--quiet", "--raw", "--raw-chan", str(channels),
+                          "--framesize", "20", "-", "-"], input=pcm, capture_output=True,
+                         check=True).stdout
+    packets, current, pos = [], b"", 0
+    while pos + 27 <= len(ogg):
+        segments = ogg[pos + 26]
+        body = pos + 27 + segments
+        for length in ogg[pos + 27:pos + 27 + segments]:
+            current += ogg[body:body + length]
+            body += length
+            if length < 255:
+                packets.append(current)
+                current = b""
+        pos = body
+    return packets[2:]  # after OpusHead and OpusTags
+
+
+def audio_records(channels):
+    """Audio messages as the audio fuzzer reads them: good packets with refused ones between."""
+    frames = opus_frames(channels)
+
+    def message(data, channels, rate=48000):
+        packet = audio.HostToClient()
+        packet.packet.encoding = audio.ENCODING_OPUS
+        packet.packet.sampling_rate = rate
+        packet.packet.channels = channels
+        packet.packet.data.extend(data)
+        body = packet.SerializeToString()
+        return struct.pack(">H", len(body)) + body
+
+    return (message(frames[0:5], channels) +
+            message(frames[5:8], channels, rate=44100) +
+            message(frames[5:8] + [b""], channels) +
+            message(frames[8:10] + [b"\xfb\x03\x01"], channels) +
+            message(frames[10:14], 3 - channels))
+
+
 def main():
     messages = messages_by_name()
     service, authentication, user_data = 1, 2, 3
@@ -125,6 +168,11 @@ def main():
         ("vp8_packets", video),
         ("cursor_shape", b"\x02" + shape.SerializeToString()),
         ("zstd_stream", b"\x03" + zstd(b"clipboard text " * 20)),
+    ])
+
+    write_corpus("audio_fuzzer", [
+        ("mono_stream", audio_records(1)),
+        ("stereo_stream", audio_records(2)),
     ])
 
     write_corpus("backup_content_fuzzer", [
