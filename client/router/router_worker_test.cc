@@ -256,6 +256,20 @@ TEST_F(RouterWorkerTest, ARefusedPasswordIsRetriedWithAGrowingWait)
     EXPECT_TRUE(signals_->authenticated.empty());
 }
 
+TEST_F(RouterWorkerTest, ALevelTheAccountLacksIsRefused)
+{
+    FakeRouter::Options options = routerOptions();
+    options.accounts[0].session_types = proto::router::SESSION_TYPE_ADMIN;
+    FakeRouter router(options);
+    storeRouter(QStringLiteral("127.0.0.1:%1").arg(router.port()));  // Asks for operator.
+    startWorker();
+
+    call(&RouterWorker::onConnect);
+    ASSERT_TRUE(test::waitFor([&]() { return signals_->errors.size() == 1; }));
+    EXPECT_TRUE(signals_->authenticated.empty());
+    EXPECT_EQ(router.authenticatedCount(), 0);
+}
+
 TEST_F(RouterWorkerTest, NothingFromAnOldChannelAfterDisconnect)
 {
     FakeRouter router(routerOptions());

@@ -214,6 +214,13 @@ protected:
         router_->onReceived(this, channel_id, payload);
     }
 
+    // A client that asks for a level its account does not have is turned away.
+    void onHandshakeDone() override
+    {
+        if (!isAuthenticated())
+            fail("session type not allowed");
+    }
+
 private:
     Impl* const router_;
 };
