@@ -136,7 +136,9 @@ void UpdateChecker::run()
 {
     const auto release = qScopeGuard([this] { FYREL_TSAN_RELEASE(this); });
     LOG(LS_TRACE) << "run BEGIN";
-    interrupted_ = false;
+    // The flag is not cleared here: a checker deleted right after start() would otherwise
+    // lose its cancellation to a thread that had not begun yet, and its owner would wait for
+    // the whole check, time-outs included.
     check();
     LOG(LS_TRACE) << "run END";
 }

@@ -279,6 +279,29 @@ TEST_F(UpdateCheckerTest, DeletingMidTransferEmitsNothingAndEndsTheThread)
     EXPECT_EQ(outcome.signals(), 0);
 }
 
+TEST_F(UpdateCheckerTest, DeletingRightAfterStartDoesNotWaitForTheCheck)
+{
+    // Every document stalls; only the cancellation can end a check before its time limit.
+    ASSERT_TRUE(server_->publishRelease(q("r"), q("3.7.0"), *first_key_));
+    Outcome outcome;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 20; ++i)
+    {
+        auto checker = makeChecker(server_->url(q("/stall/r")));
+        UpdateChecker::Limits limits;
+        limits.poll_interval = std::chrono::milliseconds(50);
+        limits.transfer_timeout = std::chrono::seconds(4);
+        checker->setLimits(limits);
+        watch(checker.get(), &outcome);
+        checker->start();
+    }
+    // A lost cancellation shows as a wait for the time limit.
+    EXPECT_LT(timer.elapsed(), 4000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outcome.signals(), 0);
+}
+
 TEST(UpdateCheckerSettingsTest, NormalisesChannelServerAndKeys)
 {
     struct ChannelCase
