@@ -10,6 +10,7 @@
 #include <sys/time.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace
 {
@@ -39,6 +40,16 @@ public:
 private:
     pa_threaded_mainloop* mainloop_;
 };
+
+// Each session's audio worker makes its output on a thread of its own, and the table's load() is
+// not safe to run twice at once: the first load is serialised here. A library that lacked a
+// function once is never opened again.
+bool loadSymbolTable()
+{
+    static std::mutex mutex;
+    std::scoped_lock lock(mutex);
+    return pulseSymbolTable()->load();
+}
 
 }  // namespace
 
@@ -115,8 +126,7 @@ bool AudioOutputPulse::initDevice()
 
 bool AudioOutputPulse::initPulseAudio()
 {
-    // A library that lacked a function once is never opened again.
-    if (!pulseSymbolTable()->load())
+    if (!loadSymbolTable())
     {
         LOG(LS_ERROR) << "Failed to load symbol table";
         return false;

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <csignal>
 
@@ -190,6 +192,30 @@ TEST(AudioOutputPulseIntegrationTest, ToneReachesTheSinkAtItsPitchAndLevel)
             EXPECT_NEAR(m.rms, kToneAmplitude / std::sqrt(2.0), kToneAmplitude * 0.07) << channel;
         }
     }
+}
+
+// Each session's audio worker makes its output on a thread of its own; the first two may meet
+// while the library is being bound.
+TEST(AudioOutputPulseIntegrationTest, OutputsMadeOnTwoThreadsAtOnceBothPlay)
+{
+    PulseServer pulse;
+    ASSERT_TRUE(pulse.start());
+
+    std::atomic<bool> started[2] = {false, false};
+    std::unique_ptr<QThread> threads[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        threads[i].reset(QThread::create(
+            [&started, i]
+            {
+                AudioOutputPulse output([](uint8_t*, size_t) -> size_t { return 0; });
+                started[i] = output.start();
+            }));
+        threads[i]->start();
+    }
+    for (auto& thread : threads) EXPECT_TRUE(thread->wait(10000));
+    EXPECT_TRUE(started[0]);
+    EXPECT_TRUE(started[1]);
 }
 
 TEST(AudioOutputPulseIntegrationTest, NoServerMeansStartFails)
