@@ -15,10 +15,16 @@
 #include <limits>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
 // The tests below ask for more memory than any machine has, on purpose: the allocator must say
 // no rather than the sanitizer stopping the run.
+#if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+#endif
+#if defined(__SANITIZE_THREAD__)
+extern "C" const char* __tsan_default_options()
 {
     return "allocator_may_return_null=1";
 }

@@ -47,6 +47,11 @@ public:
 
     SharedFrame() = default;
     explicit SharedFrame(std::unique_ptr<Frame> frame);
+    SharedFrame(const SharedFrame& other);
+    SharedFrame& operator=(const SharedFrame& other);
+    SharedFrame(SharedFrame&& other) noexcept = default;
+    SharedFrame& operator=(SharedFrame&& other) noexcept = default;
+    ~SharedFrame() = default;
 
     bool isEmpty() const { return !core_; }
 
