@@ -252,4 +252,26 @@ TEST(AudioOutputPulseIntegrationTest, StoppedServerFailsWithinTheBound)
     EXPECT_NE(log.find("Failed to initialize PulseAudio"), std::string::npos) << log;
 }
 
+TEST(AudioOutputPulseIntegrationTest, ServerStoppedWhilePlayingDoesNotHoldTheDestructor)
+{
+    PulseServer pulse;
+    ASSERT_TRUE(pulse.start());
+    size_t pulls = 0;
+    auto output = std::make_unique<AudioOutputPulse>(
+        [&pulls](uint8_t*, size_t) -> size_t
+        {
+            ++pulls;
+            return 0;
+        });
+    ASSERT_TRUE(output->start());
+    ASSERT_TRUE(test::waitFor([&] { return pulls > 0; }));
+
+    ASSERT_EQ(::kill(pulse.pid(), SIGSTOP), 0);
+    test::waitFor([] { return false; }, std::chrono::milliseconds(100));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    output.reset();
+    EXPECT_LT(elapsed.elapsed(), 3000);
+}
+
 }  // namespace
