@@ -194,16 +194,18 @@ TEST(RouterMessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
     QThread thread;
     QObject receiver;
     receiver.moveToThread(&thread);
-    thread.start();
 
+    // Qt copies the arguments and hands them over under its own locks, which the thread
+    // sanitizer does not see in the system's Qt: the sender emits holding |mutex| and the
+    // receiver takes it before it reads an argument.
     QStringList texts;
     QList<QThread*> threads;
     std::mutex mutex;
     auto take = [&](const auto& value)
     {
+        std::lock_guard lock(mutex);
         QString text;
         QDebug(&text) << value;
-        std::lock_guard lock(mutex);
         texts.append(text.trimmed());
         threads.append(QThread::currentThread());
     };
@@ -216,8 +218,11 @@ TEST(RouterMessagesMetaTypeTest, ValuesCrossThreadsInQueuedSignals)
         &carrier, &RouterCarrier::sig_message, &receiver,
         [&](const proto::router::RouterToClient& message) { take(message); }, Qt::QueuedConnection);
 
-    Q_EMIT carrier.sig_recordsChanged(proto::router::SYNC_DATA_TYPE_PROFILES);
+    // Started only now, so the functors Qt copies for the connections exist before the thread.
+    thread.start();
     {
+        std::lock_guard hand_over(mutex);
+        Q_EMIT carrier.sig_recordsChanged(proto::router::SYNC_DATA_TYPE_PROFILES);
         proto::router::RouterToClient message;
         message.mutable_notification()->set_hosts_dirty(true);
         Q_EMIT carrier.sig_message(message);
