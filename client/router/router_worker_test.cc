@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -116,7 +117,9 @@ protected:
 
     void call(void (RouterWorker::*slot)())
     {
-        onWorker([this, slot]() { (worker_->*slot)(); });
+        // std::invoke rather than ->*: GCC's undefined-behaviour check reads a member-function
+        // pointer's adjustment as an address and reports a misaligned access that is not there.
+        onWorker([this, slot]() { std::invoke(slot, worker_); });
     }
     void tick(int count = 1)
     {
