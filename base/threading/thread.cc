@@ -3,6 +3,8 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/thread_sanitizer.h"
 
+#include <QCoreApplication>
+
 #include <openssl/crypto.h>
 
 Thread::Thread(EventDispatcher event_dispatcher, QObject* parent)
@@ -37,6 +39,12 @@ void Thread::run()
     Q_EMIT sig_beforeRunning();
     exec();
     Q_EMIT sig_afterRunning();
+    // An object deleted here may hand its own parts to deleteLater while it is destroyed (a
+    // channel dropped on stop releases its authenticator that way). Qt sweeps deferred
+    // deletions once when the thread ends and drops whatever that sweep posts, so sweep a few
+    // rounds here first; such chains are a link or two deep.
+    for (int round = 0; round < 8; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // OpenSSL keeps per-thread state (the error queue, random generators) that it otherwise
     // frees from a thread-local destructor once the thread exits. Qt's threads are detached and
     // wait() returns before that runs, so the process could end with it half done; free it
