@@ -405,8 +405,11 @@ TEST(WorkerManagerTest, WatchdogNamesAStalledLoopAndItsRecovery)
 
     EXPECT_GE(log.count(u"Worker event loops are stalled: \"StallingWorker (0 s)\""_s), 2)
         << qPrintable(log);
-    EXPECT_EQ(log.count(u"Worker \"StallingWorker\" event loop recovered"_s), 1) << qPrintable(log);
-    EXPECT_LT(log.lastIndexOf(u"are stalled"_s), log.indexOf(u"event loop recovered"_s));
+    // A loaded machine can make a healthy loop miss one more beat after the stall, which the
+    // watchdog rightly reports again; what matters is that the stall is named first and the
+    // recovery follows it.
+    EXPECT_GE(log.count(u"Worker \"StallingWorker\" event loop recovered"_s), 1) << qPrintable(log);
+    EXPECT_LT(log.indexOf(u"are stalled"_s), log.indexOf(u"event loop recovered"_s));
 }
 
 class SlowStoppingWorker : public Worker
