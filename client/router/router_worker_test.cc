@@ -168,8 +168,9 @@ TEST_F(RouterWorkerTest, SignsInWithTheStoredRecordDirectlyAndThroughTinyproxy)
                                                : QStringLiteral("directly")))
             << log.toStdString();
         EXPECT_EQ(signals_->authenticated.front(), QVersionNumber(3, 7, 1));
+        // We count as signed in once our response is sent; the router reads it a moment later.
+        ASSERT_TRUE(test::waitFor([&]() { return router.lastResponse().has_value(); }));
         EXPECT_EQ(router.lastUserName(), kUser.toStdString());
-        ASSERT_TRUE(router.lastResponse());
         EXPECT_EQ(router.lastResponse()->session_type(),
                   static_cast<uint32_t>(proto::router::SESSION_TYPE_OPERATOR));
 
@@ -280,6 +281,8 @@ TEST_F(RouterWorkerTest, NothingFromAnOldChannelAfterDisconnect)
     startWorker();
     call(&RouterWorker::onConnect);
     ASSERT_TRUE(waitAuthenticated());
+    // Let the router finish its side of the sign-in, so what it sends next is really sent.
+    ASSERT_TRUE(test::waitFor([&]() { return router.lastResponse().has_value(); }));
 
     call(&RouterWorker::onDisconnect);
     router.send(proto::router::CHANNEL_ID_CLIENT, QByteArrayLiteral("late"));
