@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>AppLock</name>
+    <message numerus="yes">
+        <location filename="../../client/ui/main_window/app_lock.cc" line="126"/>
+        <source>The password can not be shorter than %n characters.</source>
+        <translation><numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform><numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform></translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/app_lock.cc" line="136"/>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Das eingegebene Passwort erfüllt die Sicherheitsanforderungen nicht!</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../client/ui/main_window/app_lock.cc" line="137"/>
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation><numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und darf nicht kürzer als %n Zeichen sein.</numerusform><numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und darf nicht kürzer als %n Zeichen sein.</numerusform></translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/app_lock.cc" line="140"/>
+        <source>Do you want to enter a different password?</source>
+        <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsDialog</name>
     <message>
         <location filename="../../common/ui/credentials_dialog.ui" line="118"/>
@@ -418,6 +441,14 @@
         <location filename="../../base/gui/theme_manager.cc" line="64"/>
         <source>Auto</source>
         <translation>Automatisch</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../client/ui/main_window/main_window.cc" line="13"/>
+        <source>Fyrel Client</source>
+        <translation>Fyrel Client</translation>
     </message>
 </context>
 <context>
@@ -783,6 +814,169 @@
         <location filename="../../common/ui/two_factor_enroll_dialog.cc" line="33"/>
         <source>The previous code was not accepted.</source>
         <translation>Der vorherige Code wurde nicht akzeptiert.</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockDialog</name>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="17"/>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="90"/>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="93"/>
+        <source>Create database</source>
+        <translation>Datenbank erstellen</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="100"/>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="103"/>
+        <source>Rename database</source>
+        <translation>Datenbank umbenennen</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="110"/>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="113"/>
+        <source>Delete database</source>
+        <translation>Datenbank löschen</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="125"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="132"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="139"/>
+        <source>Confirm password</source>
+        <translation>Passwort bestätigen</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="49"/>
+        <source>Open Database</source>
+        <translation>Datenbank öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="125"/>
+        <source>The database is already open.</source>
+        <translation>Die Datenbank ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="133"/>
+        <source>The master password of this database is not set.</source>
+        <translation>Das Master-Passwort dieser Datenbank ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="155"/>
+        <source>The database is open in another window. Close it to rename the database.</source>
+        <translation>Die Datenbank ist in einem anderen Fenster geöffnet. Schließen Sie es, um die Datenbank umzubenennen.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="162"/>
+        <source>Enter the new name of the database.</source>
+        <translation>Geben Sie den neuen Namen der Datenbank ein.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="179"/>
+        <source>The database is open in another window. Close it to delete the database.</source>
+        <translation>Die Datenbank ist in einem anderen Fenster geöffnet. Schließen Sie es, um die Datenbank zu löschen.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="184"/>
+        <source>The database &quot;%1&quot; with all its records and settings will be deleted.
+Delete the database?</source>
+        <translation>Die Datenbank „%1“ wird mit allen Einträgen und Einstellungen gelöscht.
+Datenbank löschen?</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="193"/>
+        <source>Unable to move the database to the trash. Delete it permanently?</source>
+        <translation>Die Datenbank kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="201"/>
+        <source>Unable to delete the database.</source>
+        <translation>Die Datenbank kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="266"/>
+        <source>Database #1</source>
+        <translation>Datenbank #1</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="302"/>
+        <source>Unable to open the database.</source>
+        <translation>Die Datenbank kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="331"/>
+        <source>Invalid master password.</source>
+        <translation>Ungültiges Master-Passwort.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="337"/>
+        <source>Unable to unlock the database.</source>
+        <translation>Die Datenbank kann nicht entsperrt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="354"/>
+        <source>Passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="391"/>
+        <source>Unable to create the database.</source>
+        <translation>Die Datenbank kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="412"/>
+        <source>Unable to rename the database.</source>
+        <translation>Die Datenbank kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="424"/>
+        <source>Enter the master password to unlock the database.</source>
+        <translation>Geben Sie das Master-Passwort ein, um die Datenbank zu entsperren.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="427"/>
+        <source>The master password of this database is remembered on this computer.</source>
+        <translation>Das Master-Passwort dieser Datenbank ist auf diesem Computer gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="443"/>
+        <source>Enter the name and the master password of the new database.</source>
+        <translation>Geben Sie den Namen und das Master-Passwort der neuen Datenbank ein.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="25"/>
+        <source>Unnamed database</source>
+        <translation>Unbenannte Datenbank</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="35"/>
+        <source>%1 (open)</source>
+        <translation>%1 (geöffnet)</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="73"/>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="75"/>
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation><numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform><numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform></translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="79"/>
+        <source>A database with this name already exists.</source>
+        <translation>Eine Datenbank mit diesem Namen existiert bereits.</translation>
     </message>
 </context>
 </TS>

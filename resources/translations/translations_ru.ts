@@ -165,6 +165,29 @@
     </message>
 </context>
 <context>
+    <name>AppLock</name>
+    <message numerus="yes">
+        <location filename="../../client/ui/main_window/app_lock.cc" line="126"/>
+        <source>The password can not be shorter than %n characters.</source>
+        <translation><numerusform>Пароль не может быть короче %n символа.</numerusform><numerusform>Пароль не может быть короче %n символов.</numerusform><numerusform>Пароль не может быть короче %n символов.</numerusform></translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/app_lock.cc" line="136"/>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Введённый пароль не соответствует требованиям безопасности!</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../client/ui/main_window/app_lock.cc" line="137"/>
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation><numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символа.</numerusform><numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform><numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform></translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/app_lock.cc" line="140"/>
+        <source>Do you want to enter a different password?</source>
+        <translation>Хотите ввести другой пароль?</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsDialog</name>
     <message>
         <location filename="../../common/ui/credentials_dialog.ui" line="118"/>
@@ -422,6 +445,14 @@
         <location filename="../../base/gui/theme_manager.cc" line="64"/>
         <source>Auto</source>
         <translation>Авто</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../client/ui/main_window/main_window.cc" line="13"/>
+        <source>Fyrel Client</source>
+        <translation>Fyrel Client</translation>
     </message>
 </context>
 <context>
@@ -787,6 +818,169 @@
         <location filename="../../common/ui/two_factor_enroll_dialog.cc" line="33"/>
         <source>The previous code was not accepted.</source>
         <translation>Предыдущий код не принят.</translation>
+    </message>
+</context>
+<context>
+    <name>UnlockDialog</name>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="17"/>
+        <source>Unlock</source>
+        <translation>Разблокировать</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="90"/>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="93"/>
+        <source>Create database</source>
+        <translation>Создать базу данных</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="100"/>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="103"/>
+        <source>Rename database</source>
+        <translation>Переименовать базу данных</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="110"/>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="113"/>
+        <source>Delete database</source>
+        <translation>Удалить базу данных</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="125"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="132"/>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="139"/>
+        <source>Confirm password</source>
+        <translation>Подтверждение пароля</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="49"/>
+        <source>Open Database</source>
+        <translation>Открыть базу данных</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="125"/>
+        <source>The database is already open.</source>
+        <translation>База данных уже открыта.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="133"/>
+        <source>The master password of this database is not set.</source>
+        <translation>Мастер-пароль этой базы данных не задан.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="155"/>
+        <source>The database is open in another window. Close it to rename the database.</source>
+        <translation>База данных открыта в другом окне. Закройте его, чтобы переименовать базу данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="162"/>
+        <source>Enter the new name of the database.</source>
+        <translation>Введите новое имя базы данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="179"/>
+        <source>The database is open in another window. Close it to delete the database.</source>
+        <translation>База данных открыта в другом окне. Закройте его, чтобы удалить базу данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="184"/>
+        <source>The database &quot;%1&quot; with all its records and settings will be deleted.
+Delete the database?</source>
+        <translation>База данных «%1» будет удалена со всеми записями и настройками.
+Удалить базу данных?</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="193"/>
+        <source>Unable to move the database to the trash. Delete it permanently?</source>
+        <translation>Не удалось переместить базу данных в корзину. Удалить её безвозвратно?</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="201"/>
+        <source>Unable to delete the database.</source>
+        <translation>Не удалось удалить базу данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="266"/>
+        <source>Database #1</source>
+        <translation>База данных №1</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="302"/>
+        <source>Unable to open the database.</source>
+        <translation>Не удалось открыть базу данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="331"/>
+        <source>Invalid master password.</source>
+        <translation>Неверный мастер-пароль.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="337"/>
+        <source>Unable to unlock the database.</source>
+        <translation>Не удалось разблокировать базу данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="354"/>
+        <source>Passwords do not match.</source>
+        <translation>Пароли не совпадают.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="391"/>
+        <source>Unable to create the database.</source>
+        <translation>Не удалось создать базу данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="412"/>
+        <source>Unable to rename the database.</source>
+        <translation>Не удалось переименовать базу данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="424"/>
+        <source>Enter the master password to unlock the database.</source>
+        <translation>Введите мастер-пароль для разблокировки базы данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="427"/>
+        <source>The master password of this database is remembered on this computer.</source>
+        <translation>Мастер-пароль этой базы данных запомнен на этом компьютере.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="443"/>
+        <source>Enter the name and the master password of the new database.</source>
+        <translation>Введите имя и мастер-пароль новой базы данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="25"/>
+        <source>Unnamed database</source>
+        <translation>База данных без имени</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="35"/>
+        <source>%1 (open)</source>
+        <translation>%1 (открыта)</translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="73"/>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="75"/>
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation><numerusform>Слишком длинное имя. Максимальная длина имени — %n символ.</numerusform><numerusform>Слишком длинное имя. Максимальная длина имени — %n символа.</numerusform><numerusform>Слишком длинное имя. Максимальная длина имени — %n символов.</numerusform></translation>
+    </message>
+    <message>
+        <location filename="../../client/ui/main_window/unlock_rules.cc" line="79"/>
+        <source>A database with this name already exists.</source>
+        <translation>База данных с таким именем уже существует.</translation>
     </message>
 </context>
 </TS>
