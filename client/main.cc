@@ -1,14 +1,37 @@
-// The client's entry point: starts logging, hands the process to its start-up mode, and ends
-// logging once that mode has returned.
+// The client's entry point: starts logging, hands the process to the start-up mode its command
+// line asks for, and ends logging once that mode has returned.
 
 #include "base/logging.h"
 #include "client/app/client_mode.h"
+#include "client/app/start_command.h"
+#include "client/app/updater_mode.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
     const bool logging_started = initLogging();
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 
-    const int result = ClientMode::run(argc, argv);
+    int result = 0;
+    const StartCommand command = StartCommand::classify(argc, argv);
+    switch (command.mode)
+    {
+        case StartCommand::Mode::MCP:
+            // The bridge to a running client is not part of this build yet.
+            std::fputs("The MCP connector is not available in this build.\n", stderr);
+            result = 1;
+            break;
+        case StartCommand::Mode::UPDATER:
+            result = UpdaterMode::run(command);
+            break;
+        case StartCommand::Mode::CLIENT:
+            result = ClientMode::run(argc, argv);
+            break;
+    }
 
     if (logging_started)
         shutdownLogging();

@@ -1,24 +1,186 @@
 #include "client/app/client_mode.h"
 
 #include "base/logging.h"
+#include "base/sys_info.h"
 #include "base/version_constants.h"
+#include "client/app/application.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/auto_backup.h"
+#include "client/storage/database.h"
+#include "client/storage/database_migration.h"
+#include "client/storage/master_password.h"
+#include "client/storage/settings_store.h"
+#include "client/ui/main_window/app_lock.h"
+#include "client/ui/main_window/main_window.h"
+#include "common/ui/msg_box.h"
 
-#include <QCoreApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QProcess>
 #include <QSysInfo>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// The start lines carry main as their function: they describe the process, not this step.
+#define LOG_MAIN() LogMessage(__FILE__, __LINE__, "main", LOG_LS_INFO).stream()
+
+void logStartLines()
+{
+    LOG_MAIN() << "Version:" << productVersionString()
+               << "(arch:" << QSysInfo::buildCpuArchitecture() << ")";
+    LOG_MAIN() << "Git branch:" << gitBranch();
+    LOG_MAIN() << "Git commit:" << gitCommit();
+    LOG_MAIN() << "OS:" << SysInfo::operatingSystemName()
+               << "(version:" << SysInfo::operatingSystemVersion()
+               << "arch:" << SysInfo::operatingSystemArchitecture() << ")";
+    LOG_MAIN() << "Qt version:" << QLibraryInfo::version().toString();
+    LOG_MAIN() << "Command line:" << QCoreApplication::arguments();
+}
+
+#undef LOG_MAIN
+
+void doBackupOnStart()
+{
+    SettingsStore settings(Database::instance());
+    if (!settings.isBackupOnStartupEnabled())
+        return;
+
+    const QString path = settings.backupPath();
+    switch (AutoBackup::run(Database::instance(), path, settings.backupRetention()))
+    {
+        case Backup::Result::OK:
+            return;
+        case Backup::Result::FILE_ERROR:
+            MsgBox::warning(nullptr,
+                            QCoreApplication::translate(
+                                "Client", "Unable to create a backup in the directory \"%1\".")
+                                .arg(QDir::toNativeSeparators(path)));
+            return;
+        case Backup::Result::DAMAGED_RECORDS:
+            MsgBox::warning(nullptr, QCoreApplication::translate(
+                                         "Client",
+                                         "Unable to create a backup. Some records of the database "
+                                         "are damaged. Fix or delete them."));
+            return;
+        default:
+            MsgBox::warning(nullptr,
+                            QCoreApplication::translate("Client", "Unable to create a backup."));
+            return;
+    }
+}
+
+}  // namespace
 
 // static
 int ClientMode::run(int& argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Fyrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Client"));
-    QCoreApplication::setApplicationVersion(productVersionString());
+    Application application(argc, argv);
+    logStartLines();
 
-    LOG(LS_INFO) << "Version:" << productVersionString() << "(branch:" << gitBranch()
-                 << "commit:" << gitCommit() << ")";
-    LOG(LS_INFO) << "OS:" << QSysInfo::prettyProductName();
-    LOG(LS_INFO) << "Qt version:" << QLibraryInfo::version().toString();
-    LOG(LS_INFO) << "Command line:" << QCoreApplication::arguments();
-    return 0;
+    if (application.isMigrationFailed())
+    {
+        MsgBox::warning(nullptr,
+                        QCoreApplication::translate(
+                            "Client",
+                            "Unable to move the address book into the new format. The old address "
+                            "book is not changed, and the next start tries again. The details are "
+                            "in the log."));
+        return 1;
+    }
+
+    QCommandLineOption select_database_option(
+        QStringLiteral("select-database"),
+        QCoreApplication::translate("Client", "Show the database selection dialog."));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("Client", "Fyrel Client"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(select_database_option);
+    parser.process(application);
+
+    bool unlocked = false;
+    if (!parser.isSet(select_database_option))
+    {
+        const QList<Database::Info> databases = Database::list();
+        if (databases.size() == 1 && databases.front().autoUnlock)
+        {
+            Database::select(databases.front().id);
+            unlocked = MasterPassword(Database::instance()).autoUnlock();
+        }
+    }
+    if (!unlocked && AppLock::unlock(true))
+        return 0;
+
+    application.setInstanceKey(Database::instance().guid());
+    if (application.isRunning())
+    {
+        LOG(LS_INFO) << "Another instance has opened the database, activating its window";
+        application.activateWindow();
+        return 0;
+    }
+
+    application.loadSettings();
+    UserSettings().setLastDatabase(Database::instance().guid());
+
+    if (!DatabaseMigration::finish(Database::instance(), DatabaseMigration::oldFilePath()))
+        LOG(LS_ERROR)
+            << "Unable to move the router of the old address book, the next start tries again";
+
+    doBackupOnStart();
+
+    std::unique_ptr<MainWindow> main_window;
+    std::function<void()> make_main_window;
+
+    const auto on_lock = [&]()
+    {
+        const bool quit_on_last = QGuiApplication::quitOnLastWindowClosed();
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        main_window.reset();
+        if (AppLock::unlock(false))
+        {
+            QCoreApplication::quit();
+            return;
+        }
+        make_main_window();
+        QGuiApplication::setQuitOnLastWindowClosed(quit_on_last);
+    };
+
+    const auto on_change_database = [&]()
+    {
+        main_window.reset();
+        // Frees this database's single-instance lock for the process started next.
+        application.setInstanceKey(QString());
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                     {QStringLiteral("--select-database")}))
+        {
+            LOG(LS_ERROR) << "Unable to start the database selection";
+        }
+        QCoreApplication::quit();
+    };
+
+    make_main_window = [&]()
+    {
+        main_window.reset();
+        main_window = std::make_unique<MainWindow>();
+        QObject::connect(&application, &Application::sig_windowActivated, main_window.get(),
+                         &MainWindow::showAndActivate);
+        QObject::connect(main_window.get(), &MainWindow::sig_lockRequested, &application, on_lock,
+                         Qt::QueuedConnection);
+        QObject::connect(main_window.get(), &MainWindow::sig_changeDatabaseRequested, &application,
+                         on_change_database, Qt::QueuedConnection);
+        main_window->show();
+        main_window->activateWindow();
+    };
+
+    make_main_window();
+    const int result = application.exec();
+
+    make_main_window = nullptr;
+    main_window.reset();
+    return result;
 }

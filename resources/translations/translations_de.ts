@@ -169,7 +169,10 @@
     <message numerus="yes">
         <location filename="../../client/ui/main_window/app_lock.cc" line="126"/>
         <source>The password can not be shorter than %n characters.</source>
-        <translation><numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform><numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform></translation>
+        <translation>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../client/ui/main_window/app_lock.cc" line="136"/>
@@ -179,12 +182,48 @@
     <message numerus="yes">
         <location filename="../../client/ui/main_window/app_lock.cc" line="137"/>
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
-        <translation><numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und darf nicht kürzer als %n Zeichen sein.</numerusform><numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und darf nicht kürzer als %n Zeichen sein.</numerusform></translation>
+        <translation>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und darf nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und darf nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../client/ui/main_window/app_lock.cc" line="140"/>
         <source>Do you want to enter a different password?</source>
         <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
+    </message>
+</context>
+<context>
+    <name>Client</name>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="60"/>
+        <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
+        <translation>Im Verzeichnis „%1“ kann keine Sicherung erstellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="65"/>
+        <source>Unable to create a backup. Some records of the database are damaged. Fix or delete them.</source>
+        <translation>Es kann keine Sicherung erstellt werden. Einige Einträge der Datenbank sind beschädigt. Reparieren oder löschen Sie sie.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="72"/>
+        <source>Unable to create a backup.</source>
+        <translation>Es kann keine Sicherung erstellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="88"/>
+        <source>Unable to move the address book into the new format. The old address book is not changed, and the next start tries again. The details are in the log.</source>
+        <translation>Das Adressbuch kann nicht in das neue Format übertragen werden. Das alte Adressbuch bleibt unverändert, und der nächste Start versucht es erneut. Die Einzelheiten stehen im Protokoll.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="98"/>
+        <source>Show the database selection dialog.</source>
+        <translation>Den Dialog zur Datenbankauswahl anzeigen.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="100"/>
+        <source>Fyrel Client</source>
+        <translation>Fyrel Client</translation>
     </message>
 </context>
 <context>
@@ -654,7 +693,7 @@
 <context>
     <name>RouterSession</name>
     <message>
-        <location filename="../../client/router/router_session.cc" line="124"/>
+        <location filename="../../client/router/router_session.cc" line="121"/>
         <source>The router accepted the new password, but the record was not updated.</source>
         <translation>Der Router hat das neue Passwort angenommen, aber der Eintrag wurde nicht aktualisiert.</translation>
     </message>
@@ -971,7 +1010,10 @@ Datenbank löschen?</translation>
     <message numerus="yes">
         <location filename="../../client/ui/main_window/unlock_rules.cc" line="75"/>
         <source>Too long name. The maximum length of the name is %n characters.</source>
-        <translation><numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform><numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform></translation>
+        <translation>
+            <numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../client/ui/main_window/unlock_rules.cc" line="79"/>

@@ -169,7 +169,11 @@
     <message numerus="yes">
         <location filename="../../client/ui/main_window/app_lock.cc" line="126"/>
         <source>The password can not be shorter than %n characters.</source>
-        <translation><numerusform>Пароль не может быть короче %n символа.</numerusform><numerusform>Пароль не может быть короче %n символов.</numerusform><numerusform>Пароль не может быть короче %n символов.</numerusform></translation>
+        <translation>
+            <numerusform>Пароль не может быть короче %n символа.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../client/ui/main_window/app_lock.cc" line="136"/>
@@ -179,12 +183,49 @@
     <message numerus="yes">
         <location filename="../../client/ui/main_window/app_lock.cc" line="137"/>
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
-        <translation><numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символа.</numerusform><numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform><numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform></translation>
+        <translation>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символа.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../client/ui/main_window/app_lock.cc" line="140"/>
         <source>Do you want to enter a different password?</source>
         <translation>Хотите ввести другой пароль?</translation>
+    </message>
+</context>
+<context>
+    <name>Client</name>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="60"/>
+        <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
+        <translation>Не удалось создать резервную копию в каталоге «%1».</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="65"/>
+        <source>Unable to create a backup. Some records of the database are damaged. Fix or delete them.</source>
+        <translation>Не удалось создать резервную копию. Некоторые записи базы данных повреждены. Исправьте или удалите их.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="72"/>
+        <source>Unable to create a backup.</source>
+        <translation>Не удалось создать резервную копию.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="88"/>
+        <source>Unable to move the address book into the new format. The old address book is not changed, and the next start tries again. The details are in the log.</source>
+        <translation>Не удалось перенести адресную книгу в новый формат. Старая адресная книга не изменена, при следующем запуске будет сделана новая попытка. Подробности в журнале.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="98"/>
+        <source>Show the database selection dialog.</source>
+        <translation>Показать диалог выбора базы данных.</translation>
+    </message>
+    <message>
+        <location filename="../../client/app/client_mode.cc" line="100"/>
+        <source>Fyrel Client</source>
+        <translation>Fyrel Client</translation>
     </message>
 </context>
 <context>
@@ -658,7 +699,7 @@
 <context>
     <name>RouterSession</name>
     <message>
-        <location filename="../../client/router/router_session.cc" line="124"/>
+        <location filename="../../client/router/router_session.cc" line="121"/>
         <source>The router accepted the new password, but the record was not updated.</source>
         <translation>Маршрутизатор принял новый пароль, но запись не была обновлена.</translation>
     </message>
@@ -975,7 +1016,11 @@ Delete the database?</source>
     <message numerus="yes">
         <location filename="../../client/ui/main_window/unlock_rules.cc" line="75"/>
         <source>Too long name. The maximum length of the name is %n characters.</source>
-        <translation><numerusform>Слишком длинное имя. Максимальная длина имени — %n символ.</numerusform><numerusform>Слишком длинное имя. Максимальная длина имени — %n символа.</numerusform><numerusform>Слишком длинное имя. Максимальная длина имени — %n символов.</numerusform></translation>
+        <translation>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символ.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символа.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символов.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../client/ui/main_window/unlock_rules.cc" line="79"/>
