@@ -156,3 +156,35 @@ TEST(ClientProcessTest, SecondStartActivatesTheFirstWindow)
         first.waitForFinished();
     }
 }
+
+// A stored locale without a translation is replaced by the one in use, once: the next start
+// finds nothing to change.
+TEST(ClientProcessTest, ResolvedLocaleIsStoredAndLoggedOnce)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString config_dir = home.filePath(QStringLiteral("config/fyrel"));
+    ASSERT_TRUE(QDir().mkpath(config_dir));
+    QFile file(config_dir + QStringLiteral("/client.ini"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write("[General]\nlocale=xx-YY\n");
+    file.close();
+
+    int changes = 0;
+    for (int run = 0; run < 2; ++run)
+    {
+        QProcess process;
+        process.setProcessEnvironment(clientEnvironment(home));
+        process.start(QStringLiteral(FYREL_CLIENT_PATH), {QStringLiteral("--version")});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray log = process.readAllStandardError();
+        const int found = int(log.count("Locale changed to:"));
+        EXPECT_EQ(found, run == 0 ? 1 : 0) << log.constData();
+        changes += found;
+    }
+    EXPECT_EQ(changes, 1);
+
+    ASSERT_TRUE(file.open(QFile::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("xx-YY"));
+}
