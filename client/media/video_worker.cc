@@ -10,13 +10,12 @@
 #include "messages/desktop_cursor.h"
 #include "messages/desktop_video.h"
 #include "messages/message_parse.h"
+#include "messages/peer.pb.h"
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr quint8 kVideoChannel = 3;
 
 const int kMetricsTypeId = qRegisterMetaType<VideoWorker::Metrics>("VideoWorker::Metrics");
 
@@ -288,7 +287,7 @@ void VideoWorker::sendKeyFrameRequest()
 {
     proto::video::ClientToHost message;
     message.mutable_key_frame()->set_dummy(1);
-    Q_EMIT sig_sendMessage(kVideoChannel, serialize(message));
+    Q_EMIT sig_sendMessage(proto::peer::CHANNEL_ID_3, serialize(message));
 }
 
 void VideoWorker::readCursorShape(const proto::cursor::Shape& shape)

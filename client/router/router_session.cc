@@ -1,6 +1,7 @@
 #include "client/router/router_session.h"
 
 #include "base/logging.h"
+#include "client/config/record_limits.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_name_order.h"
 #include "client/router/router_worker.h"
@@ -12,8 +13,6 @@
 
 namespace
 {
-
-constexpr qsizetype kMaxCommentLength = 2048;
 
 QString fromUtf8(const std::string& text)
 {

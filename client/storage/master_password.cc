@@ -23,7 +23,7 @@ SecureByteArray deriveKey(const SecureString& password, const QByteArray& salt)
 // static
 bool MasterPassword::isSafePassword(const SecureString& password)
 {
-    if (password.size() < 8)
+    if (password.size() < kSafePasswordLength)
         return false;
 
     bool upper = false;

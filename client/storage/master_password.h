@@ -28,6 +28,8 @@ public:
 
     explicit MasterPassword(Database& database) : database_(database) {}
 
+    // The length below which a password is never safe; the weak-password warning names it.
+    static constexpr int kSafePasswordLength = 8;
     static bool isSafePassword(const SecureString& password);
     // The key installed in the process-wide data cryptor; empty while locked.
     static SecureByteArray currentKey();

@@ -136,7 +136,7 @@ bool AppLock::checkNewPassword(QWidget* parent, const SecureString& password)
             .arg(tr("Password you entered does not meet the security requirements!"),
                  tr("The password must contain lowercase and uppercase characters, numbers and "
                     "should not be shorter than %n characters.",
-                    nullptr, kSafePasswordLength),
+                    nullptr, MasterPassword::kSafePasswordLength),
                  tr("Do you want to enter a different password?"));
     return MsgBox::warning(parent, text, MsgBox::Yes | MsgBox::No) != MsgBox::Yes;
 }

@@ -24,7 +24,6 @@ public:
 
     static constexpr std::chrono::milliseconds kCheckInterval{5000};
     static constexpr int kMinPasswordLength = 6;
-    static constexpr int kSafePasswordLength = 8;
 
     explicit AppLock(MainWindow* main_window,
                      std::chrono::milliseconds check_interval = kCheckInterval);

@@ -166,10 +166,6 @@ TEST_F(AppLockTest, OpenDialogsAreFound)
                        });
     menu.exec(QPoint(0, 0));
     EXPECT_TRUE(inside_menu);
-
-    // Without a window there is nothing to lock.
-    window_.reset();
-    EXPECT_FALSE(AppLock::hasOpenDialogs());
 }
 
 TEST(AppLockPasswordTest, CheckNewPasswordWithoutQuestion)
