@@ -55,5 +55,5 @@ function(fyrel_add_update_translations)
     TS_FILES ${FYREL_TS_FILES}
     SOURCES ${all_sources}
     INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}
-    OPTIONS -locations absolute -no-obsolete)
+    OPTIONS -locations none -no-obsolete)
 endfunction()

@@ -4,162 +4,130 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../common/ui/about_dialog.ui" line="14"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.ui" line="46"/>
         <source>Copyright © 2026 The Fyrel Client developers</source>
         <translation>Copyright © 2026 Die Entwickler von Fyrel Client</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.ui" line="60"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.ui" line="80"/>
         <source>Service Information</source>
         <translation>Service-Informationen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.ui" line="102"/>
         <source>Donate!</source>
         <translation>Spenden!</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.ui" line="122"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="79"/>
         <source>Version: %1 (%2)</source>
         <translation>Version: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="150"/>
         <source>Fyrel Client is free software released under GNU General Public License 3.</source>
         <translation>Fyrel Client ist freie Software, veröffentlicht unter der GNU General Public License 3.</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="151"/>
         <source>You can get a copy of license here:</source>
         <translation>Eine Kopie der Lizenz finden Sie hier:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="153"/>
         <source>You can also get a translation of GNU GPL license here:</source>
         <translation>Übersetzungen der GNU-GPL-Lizenz finden Sie hier:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="157"/>
         <source>Links</source>
         <translation>Links</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="157"/>
         <source>Home page:</source>
         <translation>Homepage:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="157"/>
         <source>GitHub page:</source>
         <translation>GitHub-Seite:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="160"/>
         <source>Developers</source>
         <translation>Entwickler</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="163"/>
         <source>Translators</source>
         <translation>Übersetzer</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="165"/>
         <source>Third-party components</source>
         <translation>Komponenten von Drittanbietern</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="168"/>
         <source>Graphics and images</source>
         <translation>Grafiken und Bilder</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="169"/>
         <source>Icons by %1</source>
         <translation>Symbole von %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="171"/>
         <source>the Fyrel Client developers</source>
         <translation>den Entwicklern von Fyrel Client</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="185"/>
         <source>Application</source>
         <translation>Anwendung</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="186"/>
         <source>Path: %1</source>
         <translation>Pfad: %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="187"/>
         <source>Logging directory: %1</source>
         <translation>Protokollverzeichnis: %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="188"/>
         <source>Logging file: %1</source>
         <translation>Protokolldatei: %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="191"/>
         <source>Build Information</source>
         <translation>Build-Informationen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="192"/>
         <source>Git branch: %1</source>
         <translation>Git-Zweig: %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="195"/>
         <source>Git commit: %1</source>
         <translation>Git-Commit: %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="200"/>
         <source>Compilation</source>
         <translation>Kompilierung</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="201"/>
         <source>Compilation date: %1</source>
         <translation>Kompilierungsdatum: %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="202"/>
         <source>Compilation time: %1</source>
         <translation>Kompilierungszeit: %1</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="215"/>
         <source>Detected Problems</source>
         <translation>Erkannte Probleme</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="216"/>
         <source>No problems detected</source>
         <translation>Keine Probleme erkannt</translation>
     </message>
     <message>
-        <location filename="../../common/ui/about_dialog.cc" line="227"/>
         <source>Version Information</source>
         <translation>Versionsinformationen</translation>
     </message>
@@ -167,7 +135,6 @@
 <context>
     <name>AppLock</name>
     <message numerus="yes">
-        <location filename="../../client/ui/main_window/app_lock.cc" line="126"/>
         <source>The password can not be shorter than %n characters.</source>
         <translation>
             <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
@@ -175,12 +142,10 @@
         </translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/app_lock.cc" line="136"/>
         <source>Password you entered does not meet the security requirements!</source>
         <translation>Das eingegebene Passwort erfüllt die Sicherheitsanforderungen nicht!</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../client/ui/main_window/app_lock.cc" line="137"/>
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
         <translation>
             <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und darf nicht kürzer als %n Zeichen sein.</numerusform>
@@ -188,7 +153,6 @@
         </translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/app_lock.cc" line="140"/>
         <source>Do you want to enter a different password?</source>
         <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
     </message>
@@ -196,32 +160,26 @@
 <context>
     <name>Client</name>
     <message>
-        <location filename="../../client/app/client_mode.cc" line="60"/>
         <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
         <translation>Im Verzeichnis „%1“ kann keine Sicherung erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../client/app/client_mode.cc" line="65"/>
         <source>Unable to create a backup. Some records of the database are damaged. Fix or delete them.</source>
         <translation>Es kann keine Sicherung erstellt werden. Einige Einträge der Datenbank sind beschädigt. Reparieren oder löschen Sie sie.</translation>
     </message>
     <message>
-        <location filename="../../client/app/client_mode.cc" line="72"/>
         <source>Unable to create a backup.</source>
         <translation>Es kann keine Sicherung erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../client/app/client_mode.cc" line="88"/>
         <source>Unable to move the address book into the new format. The old address book is not changed, and the next start tries again. The details are in the log.</source>
         <translation>Das Adressbuch kann nicht in das neue Format übertragen werden. Das alte Adressbuch bleibt unverändert, und der nächste Start versucht es erneut. Die Einzelheiten stehen im Protokoll.</translation>
     </message>
     <message>
-        <location filename="../../client/app/client_mode.cc" line="98"/>
         <source>Show the database selection dialog.</source>
         <translation>Den Dialog zur Datenbankauswahl anzeigen.</translation>
     </message>
     <message>
-        <location filename="../../client/app/client_mode.cc" line="100"/>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
@@ -229,39 +187,30 @@
 <context>
     <name>CredentialsDialog</name>
     <message>
-        <location filename="../../common/ui/credentials_dialog.ui" line="118"/>
         <source>Current password:</source>
         <translation>Aktuelles Passwort:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/credentials_dialog.ui" line="128"/>
-        <location filename="../../common/ui/credentials_dialog.cc" line="27"/>
         <source>Password:</source>
         <translation>Passwort:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/credentials_dialog.ui" line="138"/>
         <source>Confirm password:</source>
         <translation>Passwort bestätigen:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/credentials_dialog.cc" line="31"/>
-        <location filename="../../common/ui/credentials_dialog.cc" line="34"/>
         <source>New password:</source>
         <translation>Neues Passwort:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/credentials_dialog.cc" line="105"/>
         <source>Enter the current password.</source>
         <translation>Geben Sie das aktuelle Passwort ein.</translation>
     </message>
     <message>
-        <location filename="../../common/ui/credentials_dialog.cc" line="110"/>
         <source>Password cannot be empty.</source>
         <translation>Das Passwort darf nicht leer sein.</translation>
     </message>
     <message>
-        <location filename="../../common/ui/credentials_dialog.cc" line="117"/>
         <source>Passwords do not match.</source>
         <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
@@ -269,92 +218,74 @@
 <context>
     <name>DialogButtonBox</name>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="15"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="17"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="19"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="21"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="23"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="25"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="27"/>
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="29"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="31"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="33"/>
         <source>Abort</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="35"/>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="37"/>
         <source>Ignore</source>
         <translation>Ignorieren</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="39"/>
         <source>Restore Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="41"/>
         <source>Save All</source>
         <translation>Alle speichern</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="43"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="45"/>
         <source>Yes to All</source>
         <translation>Ja für alle</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="47"/>
         <source>No to All</source>
         <translation>Nein für alle</translation>
     </message>
@@ -362,77 +293,62 @@
 <context>
     <name>Formatter</name>
     <message>
-        <location filename="../../common/text/formatter.cc" line="37"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="37"/>
         <source>kB</source>
         <translation>kB</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="38"/>
         <source>MB</source>
         <translation>MB</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="38"/>
         <source>GB</source>
         <translation>GB</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="39"/>
         <source>TB</source>
         <translation>TB</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="42"/>
         <source>B/s</source>
         <translation>B/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="42"/>
         <source>kB/s</source>
         <translation>kB/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="43"/>
         <source>MB/s</source>
         <translation>MB/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="43"/>
         <source>GB/s</source>
         <translation>GB/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="44"/>
         <source>TB/s</source>
         <translation>TB/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="64"/>
         <source>Kbps</source>
         <translation>kbit/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="66"/>
         <source>Gbps</source>
         <translation>Gbit/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="68"/>
         <source>Mbps</source>
         <translation>Mbit/s</translation>
     </message>
     <message>
-        <location filename="../../common/text/formatter.cc" line="70"/>
         <source>bps</source>
         <translation>bit/s</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="97"/>
         <source>%n days</source>
         <translation>
             <numerusform>%n Tag</numerusform>
@@ -440,7 +356,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="99"/>
         <source>%n hours</source>
         <translation>
             <numerusform>%n Stunde</numerusform>
@@ -448,7 +363,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="101"/>
         <source>%n minutes</source>
         <translation>
             <numerusform>%n Minute</numerusform>
@@ -456,7 +370,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../../common/text/formatter.cc" line="102"/>
         <source>%n seconds</source>
         <translation>
             <numerusform>%n Sekunde</numerusform>
@@ -467,17 +380,14 @@
 <context>
     <name>GuiApplication</name>
     <message>
-        <location filename="../../base/gui/theme_manager.cc" line="61"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location filename="../../base/gui/theme_manager.cc" line="63"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
-        <location filename="../../base/gui/theme_manager.cc" line="64"/>
         <source>Auto</source>
         <translation>Automatisch</translation>
     </message>
@@ -485,7 +395,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../client/ui/main_window/main_window.cc" line="13"/>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
@@ -493,110 +402,86 @@
 <context>
     <name>MsgBox</name>
     <message>
-        <location filename="../../common/ui/msg_box.cc" line="67"/>
-        <location filename="../../common/ui/msg_box.cc" line="81"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location filename="../../common/ui/msg_box.cc" line="74"/>
-        <location filename="../../common/ui/msg_box.cc" line="88"/>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../common/ui/msg_box.cc" line="95"/>
-        <location filename="../../common/ui/msg_box.cc" line="103"/>
         <source>Confirmation</source>
         <translation>Bestätigung</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="12"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="14"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="16"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="18"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="20"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="22"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="24"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="26"/>
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="28"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="30"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="32"/>
         <source>Abort</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="34"/>
         <source>Retry</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="36"/>
         <source>Ignore</source>
         <translation>Ignorieren</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="38"/>
         <source>Restore Defaults</source>
         <translation>Standardwerte</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="40"/>
         <source>Save All</source>
         <translation>Alle speichern</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="42"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="44"/>
         <source>Yes to All</source>
         <translation>Ja für alle</translation>
     </message>
     <message>
-        <location filename="../../common/ui/standard_button_texts.cc" line="46"/>
         <source>No to All</source>
         <translation>Nein für alle</translation>
     </message>
@@ -604,7 +489,6 @@
 <context>
     <name>NetworkWorker</name>
     <message>
-        <location filename="../../client/session/network_worker.cc" line="314"/>
         <source>Failed to connect to the relay server</source>
         <translation>Verbindung zum Relay-Server fehlgeschlagen</translation>
     </message>
@@ -612,7 +496,6 @@
 <context>
     <name>RouterController</name>
     <message>
-        <location filename="../../client/router/router_controller.cc" line="65"/>
         <source>Event history cleared.</source>
         <translation>Ereignisverlauf gelöscht.</translation>
     </message>
@@ -620,72 +503,58 @@
 <context>
     <name>RouterError</name>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="20"/>
         <source>The router rejected the request.</source>
         <translation>Der Router hat die Anfrage abgelehnt.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="22"/>
         <source>Unknown internal error.</source>
         <translation>Unbekannter interner Fehler.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="23"/>
         <source>Invalid entry id.</source>
         <translation>Ungültige Eintrags-ID.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="25"/>
         <source>Invalid data was passed.</source>
         <translation>Es wurden ungültige Daten übergeben.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="27"/>
         <source>A record with the specified name already exists.</source>
         <translation>Ein Eintrag mit dem angegebenen Namen existiert bereits.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="29"/>
         <source>Record not found. The list may be out of date.</source>
         <translation>Eintrag nicht gefunden. Die Liste ist möglicherweise veraltet.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="30"/>
         <source>Access denied.</source>
         <translation>Zugriff verweigert.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="32"/>
         <source>The data has changed on the router. Refresh the list and try again.</source>
         <translation>Die Daten auf dem Router haben sich geändert. Aktualisieren Sie die Liste und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="35"/>
         <source>Connection to the router lost.</source>
         <translation>Die Verbindung zum Router wurde unterbrochen.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="37"/>
         <source>The host with the specified ID is not online.</source>
         <translation>Der Host mit der angegebenen ID ist nicht online.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="39"/>
         <source>There are no relays available or the key pool is empty.</source>
         <translation>Es sind keine Relays verfügbar oder der Schlüsselvorrat ist leer.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="41"/>
         <source>Too many connection requests. Try again later.</source>
         <translation>Zu viele Verbindungsanfragen. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="43"/>
         <source>The limit on the number of records has been reached.</source>
         <translation>Die maximale Anzahl an Einträgen ist erreicht.</translation>
     </message>
     <message>
-        <location filename="../../common/text/router_error_text.cc" line="59"/>
         <source>Unknown error type.</source>
         <translation>Unbekannter Fehlertyp.</translation>
     </message>
@@ -693,7 +562,6 @@
 <context>
     <name>RouterSession</name>
     <message>
-        <location filename="../../client/router/router_session.cc" line="121"/>
         <source>The router accepted the new password, but the record was not updated.</source>
         <translation>Der Router hat das neue Passwort angenommen, aber der Eintrag wurde nicht aktualisiert.</translation>
     </message>
@@ -701,27 +569,22 @@
 <context>
     <name>SessionType</name>
     <message>
-        <location filename="../../common/text/session_name.cc" line="16"/>
         <source>Desktop</source>
         <translation>Desktop</translation>
     </message>
     <message>
-        <location filename="../../common/text/session_name.cc" line="18"/>
         <source>File Transfer</source>
         <translation>Dateiübertragung</translation>
     </message>
     <message>
-        <location filename="../../common/text/session_name.cc" line="20"/>
         <source>System Information</source>
         <translation>Systeminformationen</translation>
     </message>
     <message>
-        <location filename="../../common/text/session_name.cc" line="22"/>
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
     <message>
-        <location filename="../../common/text/session_name.cc" line="23"/>
         <source>Terminal</source>
         <translation>Terminal</translation>
     </message>
@@ -729,82 +592,66 @@
 <context>
     <name>TcpChannel</name>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="215"/>
         <source>Violation of the communication protocol.</source>
         <translation>Verletzung des Kommunikationsprotokolls.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="217"/>
         <source>Wrong user name or password.</source>
         <translation>Falscher Benutzername oder falsches Passwort.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="219"/>
         <source>Cryptography error (message encryption or decryption failed).</source>
         <translation>Kryptografiefehler (Ver- oder Entschlüsselung einer Nachricht fehlgeschlagen).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="221"/>
         <source>Specified session type is not allowed for the user.</source>
         <translation>Der angegebene Sitzungstyp ist für den Benutzer nicht erlaubt.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="223"/>
         <source>Version of the application you are connecting to is less than the minimum supported version.</source>
         <translation>Die Version der Anwendung, mit der Sie sich verbinden, ist älter als die kleinste unterstützte Version.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="227"/>
         <source>An error occurred with the network (e.g., the network cable was accidentally plugged out).</source>
         <translation>Im Netzwerk ist ein Fehler aufgetreten (z. B. wurde das Netzwerkkabel versehentlich abgezogen).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="231"/>
         <source>Connection was refused by the peer (or timed out).</source>
         <translation>Die Verbindung wurde von der Gegenstelle abgelehnt (oder hat das Zeitlimit überschritten).</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="233"/>
         <source>Remote host closed the connection.</source>
         <translation>Der entfernte Host hat die Verbindung geschlossen.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="235"/>
         <source>Host address was not found.</source>
         <translation>Die Hostadresse wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="237"/>
         <source>Socket operation timed out.</source>
         <translation>Zeitüberschreitung bei einer Socket-Operation.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="239"/>
         <source>Address specified is already in use and was set to be exclusive.</source>
         <translation>Die angegebene Adresse wird bereits exklusiv verwendet.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="241"/>
         <source>Address specified does not belong to the host.</source>
         <translation>Die angegebene Adresse gehört nicht zu diesem Host.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="243"/>
         <source>Proxy server requires authentication or the credentials are wrong.</source>
         <translation>Der Proxyserver verlangt eine Anmeldung oder die Anmeldedaten sind falsch.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="245"/>
         <source>Proxy server refused the connection or sent an invalid response.</source>
         <translation>Der Proxyserver hat die Verbindung abgelehnt oder eine ungültige Antwort gesendet.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="247"/>
         <source>Proxy server could not connect to the destination host.</source>
         <translation>Der Proxyserver konnte keine Verbindung zum Zielhost herstellen.</translation>
     </message>
     <message>
-        <location filename="../../base/net/tcp_channel.cc" line="252"/>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
@@ -812,17 +659,14 @@
 <context>
     <name>TwoFactorCodeDialog</name>
     <message>
-        <location filename="../../common/ui/two_factor_code_dialog.ui" line="14"/>
         <source>Two-Factor Authentication</source>
         <translation>Zwei-Faktor-Authentifizierung</translation>
     </message>
     <message>
-        <location filename="../../common/ui/two_factor_code_dialog.ui" line="50"/>
         <source>Enter the 6-digit code from your authenticator app.</source>
         <translation>Geben Sie den 6-stelligen Code aus Ihrer Authenticator-App ein.</translation>
     </message>
     <message>
-        <location filename="../../common/ui/two_factor_code_dialog.cc" line="18"/>
         <source>The previous code was not accepted.</source>
         <translation>Der vorherige Code wurde nicht akzeptiert.</translation>
     </message>
@@ -830,27 +674,22 @@
 <context>
     <name>TwoFactorEnrollDialog</name>
     <message>
-        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="14"/>
         <source>Enable Two-Factor Authentication</source>
         <translation>Zwei-Faktor-Authentifizierung aktivieren</translation>
     </message>
     <message>
-        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="20"/>
         <source>Open a TOTP authenticator app (Google Authenticator, Microsoft Authenticator or any compatible alternative) and add a new account by scanning the QR code below. If QR scanning is unavailable, type the setup key into the app instead.</source>
         <translation>Öffnen Sie eine TOTP-Authenticator-App (Google Authenticator, Microsoft Authenticator oder eine kompatible Alternative) und fügen Sie ein neues Konto hinzu, indem Sie den QR-Code unten scannen. Ist das Scannen nicht möglich, geben Sie stattdessen den Einrichtungsschlüssel in die App ein.</translation>
     </message>
     <message>
-        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="46"/>
         <source>Setup key:</source>
         <translation>Einrichtungsschlüssel:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/two_factor_enroll_dialog.ui" line="65"/>
         <source>Enter the 6-digit code shown by the app to confirm:</source>
         <translation>Geben Sie zur Bestätigung den 6-stelligen Code aus der App ein:</translation>
     </message>
     <message>
-        <location filename="../../common/ui/two_factor_enroll_dialog.cc" line="33"/>
         <source>The previous code was not accepted.</source>
         <translation>Der vorherige Code wurde nicht akzeptiert.</translation>
     </message>
@@ -858,157 +697,124 @@
 <context>
     <name>UnlockDialog</name>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="17"/>
         <source>Unlock</source>
         <translation>Entsperren</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="90"/>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="93"/>
         <source>Create database</source>
         <translation>Datenbank erstellen</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="100"/>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="103"/>
         <source>Rename database</source>
         <translation>Datenbank umbenennen</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="110"/>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="113"/>
         <source>Delete database</source>
         <translation>Datenbank löschen</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="125"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="132"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.ui" line="139"/>
         <source>Confirm password</source>
         <translation>Passwort bestätigen</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="49"/>
         <source>Open Database</source>
         <translation>Datenbank öffnen</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="125"/>
         <source>The database is already open.</source>
         <translation>Die Datenbank ist bereits geöffnet.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="133"/>
         <source>The master password of this database is not set.</source>
         <translation>Das Master-Passwort dieser Datenbank ist nicht gesetzt.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="155"/>
         <source>The database is open in another window. Close it to rename the database.</source>
         <translation>Die Datenbank ist in einem anderen Fenster geöffnet. Schließen Sie es, um die Datenbank umzubenennen.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="162"/>
         <source>Enter the new name of the database.</source>
         <translation>Geben Sie den neuen Namen der Datenbank ein.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="179"/>
         <source>The database is open in another window. Close it to delete the database.</source>
         <translation>Die Datenbank ist in einem anderen Fenster geöffnet. Schließen Sie es, um die Datenbank zu löschen.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="184"/>
         <source>The database &quot;%1&quot; with all its records and settings will be deleted.
 Delete the database?</source>
         <translation>Die Datenbank „%1“ wird mit allen Einträgen und Einstellungen gelöscht.
 Datenbank löschen?</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="193"/>
         <source>Unable to move the database to the trash. Delete it permanently?</source>
         <translation>Die Datenbank kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="201"/>
         <source>Unable to delete the database.</source>
         <translation>Die Datenbank kann nicht gelöscht werden.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="266"/>
         <source>Database #1</source>
         <translation>Datenbank #1</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="302"/>
         <source>Unable to open the database.</source>
         <translation>Die Datenbank kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="331"/>
         <source>Invalid master password.</source>
         <translation>Ungültiges Master-Passwort.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="337"/>
         <source>Unable to unlock the database.</source>
         <translation>Die Datenbank kann nicht entsperrt werden.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="354"/>
         <source>Passwords do not match.</source>
         <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="391"/>
         <source>Unable to create the database.</source>
         <translation>Die Datenbank kann nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="412"/>
         <source>Unable to rename the database.</source>
         <translation>Die Datenbank kann nicht umbenannt werden.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="424"/>
         <source>Enter the master password to unlock the database.</source>
         <translation>Geben Sie das Master-Passwort ein, um die Datenbank zu entsperren.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="427"/>
         <source>The master password of this database is remembered on this computer.</source>
         <translation>Das Master-Passwort dieser Datenbank ist auf diesem Computer gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_dialog.cc" line="443"/>
         <source>Enter the name and the master password of the new database.</source>
         <translation>Geben Sie den Namen und das Master-Passwort der neuen Datenbank ein.</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_rules.cc" line="25"/>
         <source>Unnamed database</source>
         <translation>Unbenannte Datenbank</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_rules.cc" line="35"/>
         <source>%1 (open)</source>
         <translation>%1 (geöffnet)</translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_rules.cc" line="73"/>
         <source>Name cannot be empty.</source>
         <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../client/ui/main_window/unlock_rules.cc" line="75"/>
         <source>Too long name. The maximum length of the name is %n characters.</source>
         <translation>
             <numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform>
@@ -1016,7 +822,6 @@ Datenbank löschen?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../client/ui/main_window/unlock_rules.cc" line="79"/>
         <source>A database with this name already exists.</source>
         <translation>Eine Datenbank mit diesem Namen existiert bereits.</translation>
     </message>
