@@ -4,6 +4,7 @@
 #include "base/sys_info.h"
 #include "base/version_constants.h"
 #include "client/app/application.h"
+#include "client/app/main_window_host.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/auto_backup.h"
 #include "client/storage/database.h"
@@ -11,17 +12,12 @@
 #include "client/storage/master_password.h"
 #include "client/storage/settings_store.h"
 #include "client/ui/main_window/app_lock.h"
-#include "client/ui/main_window/main_window.h"
 #include "common/ui/msg_box.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QSysInfo>
-
-#include <functional>
-#include <memory>
 
 namespace
 {
@@ -133,54 +129,9 @@ int ClientMode::run(int& argc, char* argv[])
 
     doBackupOnStart();
 
-    std::unique_ptr<MainWindow> main_window;
-    std::function<void()> make_main_window;
-
-    const auto on_lock = [&]()
-    {
-        const bool quit_on_last = QGuiApplication::quitOnLastWindowClosed();
-        QGuiApplication::setQuitOnLastWindowClosed(false);
-        main_window.reset();
-        if (AppLock::unlock(false))
-        {
-            QCoreApplication::quit();
-            return;
-        }
-        make_main_window();
-        QGuiApplication::setQuitOnLastWindowClosed(quit_on_last);
-    };
-
-    const auto on_change_database = [&]()
-    {
-        main_window.reset();
-        // Frees this database's single-instance lock for the process started next.
-        application.setInstanceKey(QString());
-        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                     {QStringLiteral("--select-database")}))
-        {
-            LOG(LS_ERROR) << "Unable to start the database selection";
-        }
-        QCoreApplication::quit();
-    };
-
-    make_main_window = [&]()
-    {
-        main_window.reset();
-        main_window = std::make_unique<MainWindow>();
-        QObject::connect(&application, &Application::sig_windowActivated, main_window.get(),
-                         &MainWindow::showAndActivate);
-        QObject::connect(main_window.get(), &MainWindow::sig_lockRequested, &application, on_lock,
-                         Qt::QueuedConnection);
-        QObject::connect(main_window.get(), &MainWindow::sig_changeDatabaseRequested, &application,
-                         on_change_database, Qt::QueuedConnection);
-        main_window->show();
-        main_window->activateWindow();
-    };
-
-    make_main_window();
-    const int result = application.exec();
-
-    make_main_window = nullptr;
-    main_window.reset();
-    return result;
+    MainWindowHost host(&application);
+    QObject::connect(&application, &Application::sig_windowActivated, &host,
+                     &MainWindowHost::onWindowActivated);
+    host.makeMainWindow();
+    return application.exec();
 }
