@@ -3,6 +3,7 @@
 
 #include "base/gui/theme_manager.h"
 #include "base/gui/translation_manager.h"
+#include "base/threading/worker.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -49,6 +50,13 @@ public:
     // under. GUI thread only, and only before exec() starts the workers (the manager ends the
     // process otherwise). After exec() has returned, a new manager is made for a later exec().
     qint64 addWorker(std::unique_ptr<Worker> worker);
+
+    // The application-wide worker of class T (the first added), or null when there is none.
+    template <class T>
+    T* findWorker() const
+    {
+        return worker_manager_ ? worker_manager_->findWorker<T>() : nullptr;
+    }
 
     // Built-in images. Each call reads and renders the file again; no cache.
     static QByteArray svgByteArray(const QString& path);

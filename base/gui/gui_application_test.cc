@@ -561,6 +561,17 @@ private:
     Record* record_;  // Not owned: the test's.
 };
 
+// A second class, never added: the look-up by type must not take a RecordingWorker for it.
+class OtherWorker final : public Worker
+{
+public:
+    OtherWorker() : Worker(Thread::ASIO, std::chrono::milliseconds(0)) {}
+
+protected:
+    void onStart() override {}
+    void onStop() override {}
+};
+
 }  // namespace
 
 TEST(GuiApplicationWorkersTest, WorkersRunWithTheLoopAndAreJoinedBeforeExecReturns)
@@ -571,9 +582,17 @@ TEST(GuiApplicationWorkersTest, WorkersRunWithTheLoopAndAreJoinedBeforeExecRetur
         RecordingWorker::Record first;
         RecordingWorker::Record second;
         // Keys start at 1 for each manager; after an exec the next call makes a new one.
-        EXPECT_EQ(app()->addWorker(std::make_unique<RecordingWorker>(&first)), 1);
+        auto first_worker = std::make_unique<RecordingWorker>(&first);
+        RecordingWorker* first_raw = first_worker.get();
+        EXPECT_EQ(app()->addWorker(std::move(first_worker)), 1);
         EXPECT_EQ(app()->addWorker(std::make_unique<RecordingWorker>(&second)), 2);
         EXPECT_FALSE(first.started);
+
+        // The look-up by type finds the first of the class and nothing of another class.
+        RecordingWorker* found = app()->findWorker<RecordingWorker>();
+        EXPECT_EQ(found, first_raw);
+        EXPECT_EQ(app()->findWorker<Worker>(), first_raw);
+        EXPECT_EQ(app()->findWorker<OtherWorker>(), nullptr);
 
         bool started_before_first_event = false;
         QTimer::singleShot(0, app(),

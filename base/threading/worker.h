@@ -135,6 +135,12 @@ public:
     // Called once.
     void start();
 
+    // The worker of class T that was added first (the lowest key), or null. From the manager's
+    // thread at any time; from other threads only once start() has run, after which the set of
+    // workers never changes.
+    template <class T>
+    T* findWorker() const;
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 
@@ -156,15 +162,21 @@ private:
 };
 
 template <class T>
-T* Worker::findWorker() const
+T* WorkerManager::findWorker() const
 {
-    CHECK(manager_);
-    for (const auto& [key, worker] : manager_->workers_)
+    for (const auto& [key, worker] : workers_)
     {
         if (T* found = dynamic_cast<T*>(worker.get()))
             return found;
     }
     return nullptr;
+}
+
+template <class T>
+T* Worker::findWorker() const
+{
+    CHECK(manager_);
+    return manager_->findWorker<T>();
 }
 
 #endif  // BASE_THREADING_WORKER_H
