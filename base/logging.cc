@@ -84,34 +84,6 @@ void readIntFromEnv(const char* name, auto&& apply)
         apply(value);
 }
 
-// Creates |path| with every missing parent; the directories it creates are private to the user.
-bool makePrivatePath(const QString& path)
-{
-    QStringList missing;
-    QString current = QDir::cleanPath(QDir(path).absolutePath());
-    while (!QFileInfo::exists(current))
-    {
-        missing.prepend(current);
-        const QString parent = QFileInfo(current).path();
-        if (parent == current)
-            break;
-        current = parent;
-    }
-
-    if (missing.isEmpty())
-        return true;
-
-    if (!QDir().mkpath(path))
-        return false;
-
-    for (const QString& created : std::as_const(missing))
-    {
-        QFile::setPermissions(created, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
-    }
-    return true;
-}
-
 void removeOldFiles(const QString& dir_path, qint64 max_age_days)
 {
     const QDateTime cutoff = QDateTime::currentDateTime().addDays(-max_age_days);

@@ -2,7 +2,10 @@
 
 #include "base/logging.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -37,4 +40,26 @@ bool makePrivateDirectory(const QString& path, uint uid)
     }
 
     return true;
+}
+
+bool makePrivatePath(const QString& path)
+{
+    QStringList missing;
+    QString current = QDir::cleanPath(QDir(path).absolutePath());
+    while (!QFileInfo::exists(current))
+    {
+        missing.prepend(current);
+        const QString parent = QFileInfo(current).path();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+
+    // One by one and born private, so that no folder is ever open to others, not even briefly.
+    for (const QString& folder : std::as_const(missing))
+    {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(path).isDir();
 }

@@ -9,4 +9,9 @@
 // (the temporary directory), where someone else may have made the name first.
 bool makePrivateDirectory(const QString& path, uint uid);
 
+// Creates |path| with every missing parent, each made with mode 0700; folders that exist are
+// left as they are. True when |path| is then a directory. Logs nothing, so that logging can use
+// it for its own folder.
+bool makePrivatePath(const QString& path);
+
 #endif  // BASE_PRIVATE_DIRECTORY_H

@@ -11,6 +11,13 @@
 namespace
 {
 
+uint modeOf(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777)
+                                                                    : 0xffff;
+}
+
 TEST(PrivateDirectoryTest, OnlyARealDirectoryOfTheUserIsTakenAndClosed)
 {
     QTemporaryDir temp;
@@ -45,6 +52,27 @@ TEST(PrivateDirectoryTest, OnlyARealDirectoryOfTheUserIsTakenAndClosed)
     EXPECT_FALSE(makePrivateDirectory(fresh, uid + 1));
 
     EXPECT_FALSE(makePrivateDirectory(temp.filePath(QStringLiteral("missing/parent")), uid));
+}
+
+TEST(PrivateDirectoryTest, PathMakesEveryMissingFolderPrivateAndLeavesTheRest)
+{
+    QTemporaryDir temp;
+    const QString existing = temp.filePath(QStringLiteral("existing"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(existing).constData(), 0755), 0);
+    ::chmod(QFile::encodeName(existing).constData(), 0755);
+
+    const QString deep = existing + QStringLiteral("/a/b/c");
+    EXPECT_TRUE(makePrivatePath(deep));
+    EXPECT_EQ(modeOf(existing), 0755u);
+    for (const char* folder : {"/a", "/a/b", "/a/b/c"})
+        EXPECT_EQ(modeOf(existing + QLatin1String(folder)), 0700u) << folder;
+    EXPECT_TRUE(makePrivatePath(deep));
+
+    // Below a plain file nothing can be made.
+    const QString file = temp.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(QFile(file).open(QFile::WriteOnly));
+    EXPECT_FALSE(makePrivatePath(file + QStringLiteral("/sub")));
+    EXPECT_FALSE(makePrivatePath(file));
 }
 
 }  // namespace
