@@ -1,6 +1,9 @@
 #include "tests/support/codec_tools.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -292,6 +295,63 @@ std::optional<OggOpusStream> readOggOpus(const QByteArray& file)
         static_cast<uint8_t>(packets[0][10]) | (static_cast<uint8_t>(packets[0][11]) << 8);
     stream.packets = packets.mid(2);
     return stream;
+}
+
+std::optional<WebmProbe> probeWebm(const QString& path)
+{
+    QByteArray json;
+    if (!runTool(QStringLiteral("ffprobe"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
+                  QStringLiteral("-show_packets"), QStringLiteral("-show_format"),
+                  QStringLiteral("-of"), QStringLiteral("json"), path},
+                 &json))
+    {
+        return std::nullopt;
+    }
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+
+    WebmProbe probe;
+    probe.format = root.value(QStringLiteral("format"))
+                       .toObject()
+                       .value(QStringLiteral("format_name"))
+                       .toString();
+    for (const QJsonValue& value : root.value(QStringLiteral("streams")).toArray())
+    {
+        const QJsonObject stream = value.toObject();
+        WebmProbe::Stream s;
+        s.codec = stream.value(QStringLiteral("codec_name")).toString();
+        s.width = stream.value(QStringLiteral("width")).toInt();
+        s.height = stream.value(QStringLiteral("height")).toInt();
+        s.sample_rate = stream.value(QStringLiteral("sample_rate")).toString().toInt();
+        s.channels = stream.value(QStringLiteral("channels")).toInt();
+        probe.streams.append(s);
+    }
+    for (const QJsonValue& value : root.value(QStringLiteral("packets")).toArray())
+    {
+        const QJsonObject packet = value.toObject();
+        WebmProbe::Packet p;
+        p.stream = packet.value(QStringLiteral("stream_index")).toInt();
+        p.pts_ms = packet.value(QStringLiteral("pts")).toVariant().toLongLong();
+        p.key = packet.value(QStringLiteral("flags")).toString().startsWith(QLatin1Char('K'));
+        p.size = packet.value(QStringLiteral("size")).toString().toInt();
+        probe.packets.append(p);
+    }
+
+    QByteArray listing;
+    runTool(QStringLiteral("mkvinfo"), {QStringLiteral("--all"), path}, &listing);
+    probe.mkvinfo = QString::fromUtf8(listing);
+
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
+                  QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(120000))
+        probe.decode_errors = QStringLiteral("ffmpeg did not finish");
+    else
+        probe.decode_errors =
+            QString::fromUtf8(ffmpeg.readAllStandardError() + ffmpeg.readAllStandardOutput());
+    return probe;
 }
 
 }  // namespace test

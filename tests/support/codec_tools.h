@@ -78,6 +78,34 @@ std::optional<OggOpusStream> encodeOpus(const QByteArray& pcm, int channels);
 // Reads an Ogg Opus file; empty when it is not one.
 std::optional<OggOpusStream> readOggOpus(const QByteArray& file);
 
+// What ffprobe reads from a Matroska/WebM file, and what mkvinfo and ffmpeg's decoders say of it.
+struct WebmProbe
+{
+    struct Stream
+    {
+        QString codec;  // ffprobe's codec_name: "vp9", "opus"
+        int width = 0;
+        int height = 0;
+        int sample_rate = 0;
+        int channels = 0;
+    };
+    struct Packet
+    {
+        int stream = 0;
+        qint64 pts_ms = 0;
+        bool key = false;
+        int size = 0;
+    };
+    QString format;  // "matroska,webm"
+    QList<Stream> streams;
+    QList<Packet> packets;  // in file order
+    QString mkvinfo;        // mkvinfo's whole listing
+    QString decode_errors;  // what "ffmpeg -v error -i FILE -f null -" printed
+};
+
+// Probes |path| with ffprobe, mkvinfo and ffmpeg; empty when ffprobe cannot read it.
+std::optional<WebmProbe> probeWebm(const QString& path);
+
 // Runs |program| with |arguments|, |input| on its standard input; true when it ran and exited
 // with 0 (else the reason goes to standard error). Its output goes to |output| when given.
 bool runTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr,
