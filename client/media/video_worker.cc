@@ -3,14 +3,20 @@
 #include "base/codec/codec_meta_types.h"
 #include "base/codec/cursor_decoder.h"
 #include "base/codec/video_decoder.h"
+#include "base/codec/webm_file_writer.h"
+#include "base/codec/webm_video_encoder.h"
 #include "base/logging.h"
 #include "base/serialization.h"
 #include "base/threading/thread_checker.h"
 #include "client/session/network_worker.h"
+#include "messages/desktop_audio.h"
 #include "messages/desktop_cursor.h"
 #include "messages/desktop_video.h"
 #include "messages/message_parse.h"
 #include "messages/peer.pb.h"
+
+#include <QMetaEnum>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -50,6 +56,10 @@ void VideoWorker::onPrepare()
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
+    encode_timer_ = new QTimer(this);
+    encode_timer_->setInterval(kEncodeInterval);
+    connect(encode_timer_, &QTimer::timeout, this, &VideoWorker::onEncodeTimer);
+
     NetworkWorker* network_worker = findWorker<NetworkWorker>();
     if (!network_worker)
     {
@@ -60,6 +70,9 @@ void VideoWorker::onPrepare()
     connect(network_worker, &NetworkWorker::sig_channel_3, this, &VideoWorker::onVideoMessage,
             Qt::QueuedConnection);
     connect(network_worker, &NetworkWorker::sig_channel_4, this, &VideoWorker::onCursorMessage,
+            Qt::QueuedConnection);
+    // The audio worker listens to the same channel to play it; here it is only recorded.
+    connect(network_worker, &NetworkWorker::sig_channel_7, this, &VideoWorker::onAudioMessage,
             Qt::QueuedConnection);
     connect(this, &VideoWorker::sig_sendMessage, network_worker, &NetworkWorker::onSendMessage,
             Qt::QueuedConnection);
@@ -74,7 +87,15 @@ void VideoWorker::onStop()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_INFO) << "Video worker stopped";
-    // The codecs are bound to this thread; they go before it ends.
+    if (encode_timer_)
+    {
+        encode_timer_->stop();
+        encode_timer_->deleteLater();
+    }
+    // The codecs are bound to this thread; they go before it ends. The writer finishes the
+    // recording's last file.
+    webm_encoder_.reset();
+    webm_writer_.reset();
     video_decoder_.reset();
     cursor_decoder_.reset();
 }
@@ -151,6 +172,94 @@ void VideoWorker::onCursorMessage(const QByteArray& buffer)
         readCursorPosition(cursor_message_.position());
 }
 
+void VideoWorker::onSetRecording(bool enable, const QString& file_path,
+                                 const QString& computer_name)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (!enable)
+    {
+        stopRecording();
+        return;
+    }
+
+    LOG(LS_INFO) << "Recording enabled:" << file_path;
+    // A recording that runs is finished first; the new one starts with its own file 0.
+    webm_encoder_.reset();
+    webm_writer_ = std::make_unique<WebmFileWriter>(file_path, computer_name);
+    webm_encoder_ = std::make_unique<WebmVideoEncoder>();
+
+    // The first tick encodes at once.
+    frame_updated_ = true;
+    if (encode_timer_)
+        encode_timer_->start();
+}
+
+void VideoWorker::stopRecording()
+{
+    LOG(LS_INFO) << "Recording disabled";
+    if (encode_timer_)
+        encode_timer_->stop();
+    webm_encoder_.reset();
+    webm_writer_.reset();
+}
+
+void VideoWorker::onAudioMessage(const QByteArray& buffer)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (!webm_writer_)
+        return;
+    if (!parseMessage(buffer, &audio_message_, "Unable to parse audio message"))
+        return;
+    webm_writer_->addAudioPacket(audio_message_.packet());
+}
+
+void VideoWorker::onEncodeTimer()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    // Nothing to encode until a picture was decoded, nor after a decode failed.
+    if (!webm_writer_ || !webm_encoder_ || !video_decoder_ || !video_decoder_->yuvView().y)
+        return;
+
+    const TimePoint now = std::chrono::steady_clock::now();
+    if (!frame_updated_ && now - last_encode_time_ <= kStillFrameInterval)
+        return;
+
+    proto::video::Packet packet;
+    if (!webm_encoder_->encode(video_decoder_->yuvView(), &packet))
+        return;
+
+    frame_updated_ = false;
+    last_encode_time_ = now;
+    webm_writer_->addVideoPacket(packet);
+
+    const WebmFileWriter::Error error = webm_writer_->error();
+    if (error == WebmFileWriter::Error::NONE)
+        return;
+
+    LOG(LS_ERROR) << "Recording stopped with error:"
+                  << QMetaEnum::fromType<WebmFileWriter::Error>().valueToKey(
+                         static_cast<int>(error));
+    stopRecording();
+
+    QString error_text;
+    switch (error)
+    {
+        case WebmFileWriter::Error::CREATE_DIRECTORY:
+            error_text = tr("Unable to create the directory for the recording.");
+            break;
+        case WebmFileWriter::Error::CREATE_FILE:
+            error_text = tr("Unable to create the file for the recording.");
+            break;
+        default:
+            error_text = tr("An error occurred while writing the recording.");
+            break;
+    }
+    Q_EMIT sig_recordingStopped(error_text);
+}
+
 void VideoWorker::decodePacket(const proto::video::Packet& packet)
 {
     if (packet.error_code() != proto::video::ERROR_CODE_OK)
@@ -213,6 +322,7 @@ void VideoWorker::decodePacket(const proto::video::Packet& packet)
         sendKeyFrameRequest();
         return;
     }
+    frame_updated_ = true;
 
     const VideoDecoder::YuvView& view = video_decoder_->yuvView();
     dirty_rects_.clear();

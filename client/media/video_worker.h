@@ -5,25 +5,34 @@
 #include "base/codec/shared_frame.h"
 #include "base/codec/yuv_converter.h"
 #include "base/threading/worker.h"
+#include "messages/desktop_audio.pb.h"
 #include "messages/desktop_cursor.pb.h"
 #include "messages/desktop_video.pb.h"
 
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 
 class CursorDecoder;
+class QTimer;
 class VideoDecoder;
+class WebmFileWriter;
+class WebmVideoEncoder;
 
 // The worker of a desktop session that turns the host's picture into something the window can
 // paint: it decodes the video channel (3) into the shared frame and names the rectangles that
 // changed, keeps the cursor cache of the cursor channel (4) and passes cursor positions on, asks
 // the host for a key frame when decoding goes wrong, and reports what it received once a tick.
+// While the user records the session it re-encodes the picture at most every 60 ms (once a
+// second when it does not change) and writes it, with the host's sound from the audio channel
+// (7), into WebM files.
 // Everything a host sends is checked before it is used; a bad message is logged and dropped.
 //
 // Made on the window's thread and owned by the attempt's WorkerManager; everything after that
@@ -60,6 +69,9 @@ public:
     static constexpr int kMaxFrameSide = 65534;
     // A run of this many packets in another encoding asks for a key frame, once.
     static constexpr quint32 kStalePacketsBeforeKeyFrame = 5;
+    // A recording re-encodes the picture at most this often, and at least once a second.
+    static constexpr std::chrono::milliseconds kEncodeInterval{60};
+    static constexpr std::chrono::nanoseconds kStillFrameInterval{999999999};
 
     explicit VideoWorker(std::chrono::milliseconds tick_interval = kTickInterval);
     ~VideoWorker() override;
@@ -72,11 +84,18 @@ Q_SIGNALS:
     void sig_mouseCursorChanged(std::shared_ptr<MouseCursor> mouse_cursor);
     void sig_cursorPositionChanged(const proto::cursor::Position& position);
     void sig_metrics(const VideoWorker::Metrics& metrics);
+    // The recording ended because of an error; |error_text| is for the user.
+    void sig_recordingStopped(const QString& error_text);
 
 public Q_SLOTS:
     void onCursorConfig(bool shape_enabled, bool position_enabled);
+    // Starts a recording into |file_path| (a folder) named after |computer_name|, replacing any
+    // that runs, or stops it.
+    void onSetRecording(bool enable, const QString& file_path, const QString& computer_name);
     void onVideoMessage(const QByteArray& buffer);
     void onCursorMessage(const QByteArray& buffer);
+    void onAudioMessage(const QByteArray& buffer);
+    void onEncodeTimer();
 
 protected:
     void onPrepare() override;
@@ -92,10 +111,12 @@ private:
     void sendKeyFrameRequest();
     void readCursorShape(const proto::cursor::Shape& shape);
     void readCursorPosition(const proto::cursor::Position& position);
+    void stopRecording();
 
     // Parsed into again for every message, so their storage is reused.
     proto::video::HostToClient video_message_;
     proto::cursor::HostToClient cursor_message_;
+    proto::audio::HostToClient audio_message_;
 
     std::unique_ptr<VideoDecoder> video_decoder_;
     proto::video::Encoding video_encoding_ = proto::video::ENCODING_UNKNOWN;
@@ -114,6 +135,13 @@ private:
     Metrics metrics_;
     qint64 frames_since_tick_ = 0;
     std::optional<TimePoint> last_tick_;
+
+    // Recording: both exist while one runs.
+    std::unique_ptr<WebmFileWriter> webm_writer_;
+    std::unique_ptr<WebmVideoEncoder> webm_encoder_;
+    QPointer<QTimer> encode_timer_;  // a child; made in onPrepare
+    bool frame_updated_ = false;
+    TimePoint last_encode_time_;
 
     Q_DISABLE_COPY_MOVE(VideoWorker)
 };

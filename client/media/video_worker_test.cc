@@ -14,6 +14,7 @@
 #include "tests/peers/fake_host.h"
 #include "tests/support/codec_tools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <map>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using test::pumpFor;
@@ -33,7 +35,9 @@ const QString kUser = QStringLiteral("operator");
 const QString kPassword = QStringLiteral("session password");
 constexpr uint8_t kVideo = 3;
 constexpr uint8_t kCursor = 4;
+constexpr uint8_t kAudio = 7;
 constexpr QSize kSize(64, 48);
+constexpr QSize kOtherSize(96, 64);
 const QByteArray kKeyFrameRequest = QByteArray::fromHex("0a020801");
 
 // The window's side: everything the video worker tells it, in order.
@@ -51,6 +55,7 @@ struct Window
     std::vector<std::shared_ptr<MouseCursor>> cursors;
     std::vector<QPoint> positions;
     std::vector<VideoWorker::Metrics> metrics;
+    std::vector<QString> recording_errors;
 };
 
 // One packet of a stream made by vpxenc, as a host sends it: a format on key frames (which
@@ -98,6 +103,25 @@ public:
             ASSERT_TRUE(packets.at(6).has_format());
             ASSERT_FALSE(packets.at(1).has_format());
         }
+
+        // A key frame of another picture size, and the host's sound.
+        test::EncodeOptions options;
+        options.size = kOtherSize;
+        options.frames = 1;
+        std::optional<test::IvfStream> other = test::makeTestStream(options);
+        ASSERT_TRUE(other);
+        other_size_key_.set_encoding(proto::video::ENCODING_VP9);
+        other_size_key_.set_data(other->frames.at(0).data.toStdString());
+        other_size_key_.set_flags(proto::video::PACKET_FLAG_IS_KEY_FRAME);
+        setFormat(&other_size_key_, kOtherSize);
+        proto::video::Rect* rect = other_size_key_.add_dirty_rect();
+        rect->set_width(kOtherSize.width());
+        rect->set_height(kOtherSize.height());
+
+        std::optional<test::OggOpusStream> opus =
+            test::encodeOpus(test::tonePcm(1000, 12000, 2, 1.0), 2);
+        ASSERT_TRUE(opus);
+        opus_ = opus->packets;
     }
 
     static void setFormat(proto::video::Packet* packet, const QSize& size,
@@ -187,6 +211,8 @@ protected:
         QObject::connect(worker_, &VideoWorker::sig_metrics, receiver,
                          [this](const VideoWorker::Metrics& metrics)
                          { window_.metrics.push_back(metrics); });
+        QObject::connect(worker_, &VideoWorker::sig_recordingStopped, receiver,
+                         [this](const QString& text) { window_.recording_errors.push_back(text); });
 
         attempt_->start();
         ASSERT_TRUE(pumpUntil([&] { return connected; }, 15s));
@@ -203,6 +229,53 @@ protected:
                 done = true;
             });
         ASSERT_TRUE(pumpUntil([&] { return done.load(); }));
+    }
+
+    // As the window does: a queued call on the worker's thread; returns once it ran.
+    void setRecording(bool enable, const QString& folder = QString(),
+                      const QString& name = QString())
+    {
+        std::atomic_bool done{false};
+        worker_->post(
+            [&]
+            {
+                worker_->onSetRecording(enable, folder, name);
+                done = true;
+            });
+        ASSERT_TRUE(pumpUntil([&] { return done.load(); }));
+    }
+
+    // Two Opus frames of the tone from frame |first| on, as the host sends them.
+    void sendAudio(int first)
+    {
+        proto::audio::HostToClient message;
+        proto::audio::Packet* packet = message.mutable_packet();
+        packet->set_encoding(proto::audio::ENCODING_OPUS);
+        packet->set_sampling_rate(proto::audio::Packet::SAMPLING_RATE_48000);
+        packet->set_channels(proto::audio::Packet::CHANNELS_STEREO);
+        for (int i = first; i < first + 2; ++i) packet->add_data(opus_.at(i).toStdString());
+        host_->send(kAudio, serialize(message));
+    }
+
+    static QStringList recordings(const QString& folder)
+    {
+        QStringList files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+            files.append(QDir(folder).filePath(name));
+        return files;
+    }
+
+    // Waits until |folder| holds |count| recordings (a file appears once its first picture is
+    // written).
+    static void waitForRecordings(const QString& folder, int count)
+    {
+        ASSERT_TRUE(pumpUntil([&] { return recordings(folder).size() >= count; }, 10s));
+    }
+
+    static int videoFrames(const test::WebmProbe& probe)
+    {
+        return static_cast<int>(std::count_if(probe.packets.begin(), probe.packets.end(),
+                                              [](const auto& p) { return p.stream == 0; }));
     }
 
     void sendPacket(const proto::video::Packet& packet)
@@ -252,9 +325,13 @@ protected:
     Window window_;
 
     static std::map<proto::video::Encoding, std::vector<proto::video::Packet>> streams_;
+    static proto::video::Packet other_size_key_;
+    static QList<QByteArray> opus_;
 };
 
 std::map<proto::video::Encoding, std::vector<proto::video::Packet>> VideoWorkerTest::streams_;
+proto::video::Packet VideoWorkerTest::other_size_key_;
+QList<QByteArray> VideoWorkerTest::opus_;
 
 TEST_F(VideoWorkerTest, FrameChangesOnTheFirstPictureAndOnANewScreenSize)
 {
@@ -577,6 +654,133 @@ TEST_F(VideoWorkerTest, MetricsCountWhatArrived)
     EXPECT_EQ(m.cursor_shape_count, 0);
     if (HasFailure())
         fprintf(stderr, "%s\n", qPrintable(logText()));
+}
+
+TEST_F(VideoWorkerTest, RecordingWritesThePictureAndTheSoundIntoWebmFiles)
+{
+    connectSession();
+    const auto& vp9 = stream(proto::video::ENCODING_VP9);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("recordings"));
+
+    setRecording(true, folder, QStringLiteral("a/b:c"));
+    sendAndWaitForDraw(vp9.at(0));
+    waitForRecordings(folder, 1);
+    for (int i = 1; i < 6; ++i)
+    {
+        sendAudio(i * 2);
+        sendAndWaitForDraw(vp9.at(i));
+        pumpFor(70ms);
+    }
+
+    // A new picture size finishes the file and starts the next number.
+    sendAndWaitForDraw(other_size_key_);
+    waitForRecordings(folder, 2);
+    sendAudio(20);
+    pumpFor(100ms);
+    setRecording(false);
+    EXPECT_TRUE(window_.recording_errors.empty());
+
+    const QStringList files = recordings(folder);
+    ASSERT_EQ(files.size(), 2);
+    const QSize sizes[] = {kSize, kOtherSize};
+    const int audio_frames[] = {10, 2};
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(QFileInfo(files[i]).fileName().startsWith(QStringLiteral("a_b_c-")));
+        EXPECT_TRUE(files[i].endsWith(QStringLiteral(".%1.webm").arg(i)));
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(files[i]).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+        std::optional<test::WebmProbe> probe = test::probeWebm(files[i]);
+        ASSERT_TRUE(probe);
+        ASSERT_EQ(probe->streams.size(), 2);
+        EXPECT_EQ(probe->streams[0].codec, QStringLiteral("vp9"));
+        EXPECT_EQ(QSize(probe->streams[0].width, probe->streams[0].height), sizes[i]);
+        EXPECT_EQ(probe->streams[1].codec, QStringLiteral("opus"));
+        EXPECT_EQ(probe->streams[1].sample_rate, 48000);
+        EXPECT_EQ(probe->streams[1].channels, 2);
+        EXPECT_EQ(static_cast<int>(probe->packets.size()) - videoFrames(*probe), audio_frames[i]);
+        EXPECT_GE(videoFrames(*probe), 1);
+        EXPECT_TRUE(probe->decode_errors.isEmpty()) << qPrintable(probe->decode_errors);
+        EXPECT_TRUE(probe->mkvinfo.contains(QStringLiteral("Codec ID: V_VP9")));
+        EXPECT_TRUE(probe->mkvinfo.contains(QStringLiteral("Codec ID: A_OPUS")));
+        EXPECT_TRUE(probe->mkvinfo.contains(QStringLiteral("Writing application: Fyrel")));
+    }
+    EXPECT_TRUE(logText().contains(QStringLiteral("Recording enabled: \"%1\"").arg(folder)));
+    EXPECT_TRUE(logText().contains(QStringLiteral("Recording disabled")));
+}
+
+TEST_F(VideoWorkerTest, AStillScreenIsRecordedOnceASecond)
+{
+    connectSession();
+    QTemporaryDir dir;
+    setRecording(true, dir.path(), QStringLiteral("host"));
+    sendAndWaitForDraw(stream(proto::video::ENCODING_VP9).at(0));
+    waitForRecordings(dir.path(), 1);
+    pumpFor(2500ms);
+    setRecording(false);
+
+    std::optional<test::WebmProbe> probe = test::probeWebm(recordings(dir.path()).value(0));
+    ASSERT_TRUE(probe);
+    // At 0, about 1 s and about 2 s.
+    EXPECT_EQ(videoFrames(*probe), 3);
+    qint64 last = -1000;
+    for (const test::WebmProbe::Packet& packet : probe->packets)
+    {
+        EXPECT_GE(packet.pts_ms - last, 950);
+        last = packet.pts_ms;
+    }
+}
+
+TEST_F(VideoWorkerTest, StartingARecordingWhileOneRunsFinishesTheFirst)
+{
+    connectSession();
+    const auto& vp9 = stream(proto::video::ENCODING_VP9);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+
+    setRecording(true, first, QStringLiteral("host"));
+    sendAndWaitForDraw(vp9.at(0));
+    waitForRecordings(first, 1);
+    setRecording(true, second, QStringLiteral("host"));
+    sendAndWaitForDraw(vp9.at(1));
+    waitForRecordings(second, 1);
+
+    // The first file is finished while the second is still being written.
+    std::optional<test::WebmProbe> probe = test::probeWebm(recordings(first).value(0));
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(videoFrames(*probe), 1);
+    EXPECT_TRUE(probe->decode_errors.isEmpty()) << qPrintable(probe->decode_errors);
+    EXPECT_TRUE(recordings(second).value(0).endsWith(QStringLiteral(".0.webm")));
+    setRecording(false);
+}
+
+TEST_F(VideoWorkerTest, AFolderThatCannotBeMadeStopsTheRecordingWithItsText)
+{
+    connectSession();
+    const auto& vp9 = stream(proto::video::ENCODING_VP9);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    setRecording(true, plain.fileName() + QStringLiteral("/recordings"), QStringLiteral("host"));
+    sendAndWaitForDraw(vp9.at(0));
+    ASSERT_TRUE(pumpUntil([&] { return !window_.recording_errors.empty(); }));
+    EXPECT_EQ(window_.recording_errors.front(),
+              QStringLiteral("Unable to create the directory for the recording."));
+    EXPECT_TRUE(
+        logText().contains(QStringLiteral("Recording stopped with error: CREATE_DIRECTORY")));
+
+    // The recording is over: more pictures try nothing more.
+    sendAndWaitForDraw(vp9.at(1));
+    pumpFor(200ms);
+    EXPECT_EQ(window_.recording_errors.size(), 1u);
+    EXPECT_EQ(logText().count(QStringLiteral("Unable to create path")), 1);
 }
 
 }  // namespace

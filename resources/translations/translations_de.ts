@@ -826,4 +826,19 @@ Datenbank löschen?</translation>
         <translation>Eine Datenbank mit diesem Namen existiert bereits.</translation>
     </message>
 </context>
+<context>
+    <name>VideoWorker</name>
+    <message>
+        <source>Unable to create the directory for the recording.</source>
+        <translation>Der Ordner für die Aufzeichnung kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to create the file for the recording.</source>
+        <translation>Die Datei für die Aufzeichnung kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>An error occurred while writing the recording.</source>
+        <translation>Beim Schreiben der Aufzeichnung ist ein Fehler aufgetreten.</translation>
+    </message>
+</context>
 </TS>

@@ -833,4 +833,19 @@ Delete the database?</source>
         <translation>База данных с таким именем уже существует.</translation>
     </message>
 </context>
+<context>
+    <name>VideoWorker</name>
+    <message>
+        <source>Unable to create the directory for the recording.</source>
+        <translation>Не удалось создать папку для записи.</translation>
+    </message>
+    <message>
+        <source>Unable to create the file for the recording.</source>
+        <translation>Не удалось создать файл для записи.</translation>
+    </message>
+    <message>
+        <source>An error occurred while writing the recording.</source>
+        <translation>При сохранении записи произошла ошибка.</translation>
+    </message>
+</context>
 </TS>
