@@ -590,6 +590,7 @@ void XServerClipboard::handleTargetsNotify(const XEvent& event)
     target_queue_.clear();
     captured_formats_.clear();
 
+    bool listed = false;
     if (event.xselection.property != None)
     {
         PropertyReply reply = readCaptureProperty("XGetWindowProperty failed for a TARGETS reply");
@@ -609,6 +610,7 @@ void XServerClipboard::handleTargetsNotify(const XEvent& event)
         }
         if (usable && reply.type != None && reply.format == 32 && reply.data)
         {
+            listed = true;
             const Atom* offered = reinterpret_cast<const Atom*>(reply.data);
             auto isOffered = [&](Atom atom)
             {
@@ -626,14 +628,12 @@ void XServerClipboard::handleTargetsNotify(const XEvent& event)
         }
     }
 
-    // An owner without a usable list is still asked for plain text.
-    const bool has_text = std::find_if(target_queue_.begin(), target_queue_.end(),
-                                       [&](Atom atom) {
-                                           return atom == XA_STRING || atom == utf8_string_atom_;
-                                       }) != target_queue_.end();
+    // An owner without a usable list is still asked for plain text. One that listed its
+    // targets is taken at its word: owners that answer any target with their one format (xclip
+    // does) would otherwise have a picture's bytes taken for Latin-1 text.
     const bool string_wanted = std::find(wanted_targets_.begin(), wanted_targets_.end(),
                                          XA_STRING) != wanted_targets_.end();
-    if (!has_text && string_wanted)
+    if (!listed && string_wanted)
         target_queue_.push_back(XA_STRING);
 
     requestNextTarget();

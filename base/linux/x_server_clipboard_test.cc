@@ -336,10 +336,7 @@ TEST_F(XServerClipboardX11Test, CaptureFetchesTheWantedTargetsOfTheOwner)
          {"TARGETS", "UTF8_STRING", "text/html", "image/png"},
          FormatMap{{"UTF8_STRING", "u"}, {"text/html", "h"}, {"image/png", "p"}}},
         {"STRING and TEXT", latin, {"TARGETS", "STRING"}, FormatMap{{"STRING", "s"}}},
-        {"only a picture",
-         png_only,
-         {"TARGETS", "image/png", "STRING"},
-         FormatMap{{"image/png", "p"}}},
+        {"only a picture", png_only, {"TARGETS", "image/png"}, FormatMap{{"image/png", "p"}}},
         {"refused TARGETS", no_targets, {"TARGETS", "STRING"}, FormatMap{{"STRING", "s"}}},
         {"listed, then refused",
          listed_but_refused,
@@ -349,10 +346,7 @@ TEST_F(XServerClipboardX11Test, CaptureFetchesTheWantedTargetsOfTheOwner)
          incr_empty,
          {"TARGETS", "UTF8_STRING", "text/html"},
          FormatMap{{"UTF8_STRING", "u"}, {"text/html", ""}}},
-        {"INCR picture",
-         incr_png,
-         {"TARGETS", "image/png", "STRING"},
-         FormatMap{{"image/png", png}}},
+        {"INCR picture", incr_png, {"TARGETS", "image/png"}, FormatMap{{"image/png", png}}},
     };
     for (const Case& test : cases)
     {
