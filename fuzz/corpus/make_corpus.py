@@ -25,7 +25,9 @@ import backup_reference  # noqa: E402
 import crypto_reference  # noqa: E402
 import messages_reference  # noqa: E402
 from messages import desktop_audio_pb2 as audio  # noqa: E402
+from messages import desktop_clipboard_pb2 as clipboard  # noqa: E402
 from messages import desktop_cursor_pb2 as cursor  # noqa: E402
+from messages import desktop_file_pb2 as clipboard_file  # noqa: E402
 from messages import key_exchange_pb2 as key_exchange  # noqa: E402
 
 
@@ -121,6 +123,43 @@ def audio_records(channels):
             message(frames[5:8] + [b""], channels) +
             message(frames[8:10] + [b"\xfb\x03\x01"], channels) +
             message(frames[10:14], 3 - channels))
+
+
+def clipboard_seeds():
+    """Road 0: host clipboard messages; road 1: length-prefixed clipboard file messages."""
+    def event(*formats):
+        message = clipboard.HostToClient()
+        for mime_type, data in formats:
+            message.event.format.add(mime_type=mime_type, data=data)
+        return b"\x00" + message.SerializeToString()
+
+    def records(*messages):
+        out = b"\x01"
+        for message in messages:
+            data = message.SerializeToString()
+            out += struct.pack(">H", len(data)) + data
+        return out
+
+    def request(transfer_id, index, offset=0):
+        return clipboard_file.Message(request=clipboard_file.Request(
+            transfer_id=transfer_id, file_index=index, offset=offset))
+
+    return [
+        ("text_html_png", event(("text/html", b"<b>x</b>"),
+                                ("text/plain; charset=UTF-8", "Grüße".encode()),
+                                ("image/png", b"\x89PNG\r\n"))),
+        ("duplicates_and_unsupported", event(("text/html", b"a"), ("text/html", b"bb"),
+                                             ("file-list", b"x"), ("text/plain", b"y"))),
+        ("latin1_string", event(("STRING", b"caf\xe9"), ("UTF8_STRING", b""))),
+        ("serve_and_ack", records(request(1, 2), request(1, 2), request(2, 1, 3),
+                                  request(3, 3), request(4, -1))),
+        ("receive_and_error", records(
+            clipboard_file.Message(data=clipboard_file.Data(
+                transfer_id=1, file_index=0, data=b"abc", is_last=False)),
+            clipboard_file.Message(error=clipboard_file.Error(
+                transfer_id=1, file_index=0, error_id="open_failed")),
+            clipboard_file.Message(cancel=clipboard_file.Cancel(transfer_id=9)))),
+    ]
 
 
 def main():
@@ -234,6 +273,8 @@ def main():
         ("window_edges", counters((0, 3000), (1, 2047), (1, 2048), (1, 2049), (3, 0))),
         ("far_jumps", counters((2, 0, 1 << 40), (1, 1), (2, 0, 5), (0, 4099))),
     ])
+
+    write_corpus("clipboard_fuzzer", clipboard_seeds())
 
     write_corpus("sql_text_fuzzer", [
         ("numbers", b"file10.txtfile9.txt"),
