@@ -76,6 +76,20 @@ protected:
         return peer;
     }
 
+    // A peer that took CLIPBOARD serving |formats|; a silent one answers nothing and the test
+    // waits until the engine has asked it.
+    std::unique_ptr<XSelectionPeer> clipboardOwner(const FormatMap& formats, bool silent = false)
+    {
+        auto peer = makePeer();
+        XSelectionPeer::OwnerScript script;
+        script.formats = formats;
+        script.silent = silent;
+        EXPECT_TRUE(peer->takeSelection("CLIPBOARD", script));
+        if (silent)
+            EXPECT_TRUE(pumpUntil([&]() { return !peer->requestedTargets().empty(); }));
+        return peer;
+    }
+
     void pumpOnce()
     {
         while (XPending(display_))
@@ -246,10 +260,7 @@ TEST_F(XServerClipboardX11Test, EmptyContentOffersOnlyTimestampAndTargets)
 TEST_F(XServerClipboardX11Test, PrimaryStaysServedWithTheNewClipboardWhenAnotherOwnerTakesIt)
 {
     engine_->setClipboard({{"UTF8_STRING", "ours"}});
-    auto peer = makePeer();
-    XSelectionPeer::OwnerScript script;
-    script.formats = {{"UTF8_STRING", "theirs"}};
-    ASSERT_TRUE(peer->takeSelection("CLIPBOARD", script));
+    auto peer = clipboardOwner({{"UTF8_STRING", "theirs"}});
     ASSERT_TRUE(pumpUntil([&]() { return !captures_.empty(); }));
     EXPECT_EQ(captures_[0], (FormatMap{{"UTF8_STRING", "theirs"}}));
     // PRIMARY is still ours and mirrors the clipboard's latest content.
@@ -472,31 +483,18 @@ TEST_F(XServerClipboardX11Test, TargetsSentIncrementallyEndTheCaptureAndMoveToTh
     EXPECT_EQ(peer->requestedTargets(), std::vector<std::string>{"TARGETS"});
 
     // The next capture is a normal one and is not confused by anything left behind.
-    auto next = makePeer();
-    XSelectionPeer::OwnerScript plain;
-    plain.formats = {{"UTF8_STRING", "next"}};
-    ASSERT_TRUE(next->takeSelection("CLIPBOARD", plain));
+    auto next = clipboardOwner({{"UTF8_STRING", "next"}});
     ASSERT_TRUE(pumpUntil([&]() { return !captures_.empty(); }));
     EXPECT_EQ(captures_[0], (FormatMap{{"UTF8_STRING", "next"}}));
 }
 
 TEST_F(XServerClipboardX11Test, OwnerChangesDuringACaptureReplayOnlyTheNewest)
 {
-    auto silent = makePeer();
-    XSelectionPeer::OwnerScript silent_script;
-    silent_script.silent = true;
-    ASSERT_TRUE(silent->takeSelection("CLIPBOARD", silent_script));
-    ASSERT_TRUE(pumpUntil([&]() { return !silent->requestedTargets().empty(); }));
+    auto silent = clipboardOwner({}, true);
 
     // Two more owners while the first capture waits; only the last is asked.
-    auto middle = makePeer();
-    XSelectionPeer::OwnerScript middle_script;
-    middle_script.formats = {{"UTF8_STRING", "middle"}};
-    ASSERT_TRUE(middle->takeSelection("CLIPBOARD", middle_script));
-    auto last = makePeer();
-    XSelectionPeer::OwnerScript last_script;
-    last_script.formats = {{"UTF8_STRING", "last"}};
-    ASSERT_TRUE(last->takeSelection("CLIPBOARD", last_script));
+    auto middle = clipboardOwner({{"UTF8_STRING", "middle"}});
+    auto last = clipboardOwner({{"UTF8_STRING", "last"}});
     settle();
     EXPECT_TRUE(last->requestedTargets().empty());
 
@@ -510,15 +508,8 @@ TEST_F(XServerClipboardX11Test, OwnerChangesDuringACaptureReplayOnlyTheNewest)
 
 TEST_F(XServerClipboardX11Test, TakingTheClipboardDropsACaptureAndAPendingChange)
 {
-    auto silent = makePeer();
-    XSelectionPeer::OwnerScript silent_script;
-    silent_script.silent = true;
-    ASSERT_TRUE(silent->takeSelection("CLIPBOARD", silent_script));
-    ASSERT_TRUE(pumpUntil([&]() { return !silent->requestedTargets().empty(); }));
-    auto pending = makePeer();
-    XSelectionPeer::OwnerScript pending_script;
-    pending_script.formats = {{"UTF8_STRING", "pending"}};
-    ASSERT_TRUE(pending->takeSelection("CLIPBOARD", pending_script));
+    auto silent = clipboardOwner({}, true);
+    auto pending = clipboardOwner({{"UTF8_STRING", "pending"}});
     settle();
 
     engine_->setClipboard({{"UTF8_STRING", "ours"}});

@@ -176,6 +176,22 @@ protected:
         }
     }
 
+    // Lets |owner| answer until the clipboard signals; what was logged meanwhile.
+    QString waitForEventWhilePumping(XSelectionPeer& owner, std::chrono::milliseconds timeout)
+    {
+        return test::capturedLog(
+            [&]()
+            {
+                test::waitFor(
+                    [&]()
+                    {
+                        owner.pump();
+                        return spy_->count() > 0;
+                    },
+                    timeout);
+            });
+    }
+
     proto::clipboard::Event lastEvent() const
     {
         return spy_->last().at(0).value<proto::clipboard::Event>();
@@ -252,17 +268,7 @@ TEST_F(ClipboardX11X11Test, ContentOverTheBudgetIsCapturedThenDropped)
     script.by_incr = {"UTF8_STRING"};
     script.incr_chunk = 1 << 20;
     ASSERT_TRUE(owner.takeSelection("CLIPBOARD", script));
-    const QString log = test::capturedLog(
-        [&]()
-        {
-            test::waitFor(
-                [&]()
-                {
-                    owner.pump();
-                    return spy_->count() > 0;
-                },
-                10s);
-        });
+    const QString log = waitForEventWhilePumping(owner, 10s);
     EXPECT_TRUE(log.contains(QStringLiteral(
         "Clipboard format \"text/plain; charset=UTF-8\" with size 3145728 dropped by size limit")))
         << log.toStdString();
@@ -279,17 +285,7 @@ TEST_F(ClipboardX11X11Test, ACaptureThatStallsEndsOnTheShortenedTick)
     script.by_incr = {"text/html"};
     script.stall_after_chunks = 1;
     ASSERT_TRUE(owner.takeSelection("CLIPBOARD", script));
-    const QString log = test::capturedLog(
-        [&]()
-        {
-            test::waitFor(
-                [&]()
-                {
-                    owner.pump();
-                    return spy_->count() > 0;
-                },
-                5s);
-        });
+    const QString log = waitForEventWhilePumping(owner, 5s);
     EXPECT_TRUE(log.contains(QStringLiteral("Capture session made no progress for")))
         << log.toStdString();
     ASSERT_EQ(spy_->count(), 1);
