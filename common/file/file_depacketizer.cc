@@ -1,0 +1,204 @@
+#include "common/file/file_depacketizer.h"
+
+#include "base/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace
+{
+
+constexpr int kTemporaryNameAttempts = 16;
+
+// A new, exclusively created file beside |target_path| for the replacement to grow in.
+std::unique_ptr<QFile> createReplacement(const QString& target_path, std::optional<mode_t> mode)
+{
+    const QFileInfo target(target_path);
+    const QDir folder = target.absoluteDir();
+
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt)
+    {
+        const QString name =
+            QStringLiteral(".%1.%2.part")
+                .arg(target.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        auto file = std::make_unique<QFile>(folder.filePath(name));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        {
+            // The mode the old file had, not the one the umask leaves.
+            if (mode && fchmod(file->handle(), *mode) != 0)
+                PLOG(LS_WARNING) << "Unable to set file mode:" << file->fileName();
+            return file;
+        }
+        if (!file->exists())
+            break;  // Not a name clash: the folder refuses new files.
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FileDepacketizer::FileDepacketizer(const QString& target_path, std::unique_ptr<QFile> file,
+                                   bool replaces)
+    : target_path_(target_path), file_(std::move(file)), replaces_(replaces)
+{
+}
+
+FileDepacketizer::~FileDepacketizer()
+{
+    if (finished_)
+        return;
+
+    // Only ever the file this object created: the target itself for a new file, the temporary
+    // one for a replacement.
+    const QString written = file_->fileName();
+    file_->close();
+    if (!QFile::remove(written))
+        LOG(LS_WARNING) << "Unable to remove unfinished file:" << written;
+}
+
+// static
+std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, bool overwrite)
+{
+    if (!overwrite)
+    {
+        auto file = std::make_unique<QFile>(path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return nullptr;
+        return std::unique_ptr<FileDepacketizer>(
+            new FileDepacketizer(path, std::move(file), false));
+    }
+
+    // A missing target gets the mode any new file gets; an existing one keeps its own.
+    std::optional<mode_t> mode;
+    struct stat target_stat;
+    if (stat(QFile::encodeName(path).constData(), &target_stat) == 0)
+    {
+        if (!S_ISREG(target_stat.st_mode))
+            return nullptr;  // Never put a file in place of a folder or a device.
+        mode = target_stat.st_mode & 07777;
+    }
+
+    std::unique_ptr<QFile> file = createReplacement(path, mode);
+    if (!file)
+        return nullptr;
+    return std::unique_ptr<FileDepacketizer>(new FileDepacketizer(path, std::move(file), true));
+}
+
+bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packet)
+{
+    if (finished_)
+    {
+        LOG(LS_ERROR) << "Packet after the last packet";
+        return false;
+    }
+
+    const qint64 packet_size = static_cast<qint64>(packet.data().size());
+    const bool first = packet.flags() & proto::file_transfer::Packet::FIRST_PACKET;
+    const bool last = packet.flags() & proto::file_transfer::Packet::LAST_PACKET;
+
+    if (first)
+    {
+        if (file_size_ != 0)
+        {
+            LOG(LS_ERROR) << "Repeated first packet";
+            return false;
+        }
+
+        if (packet_size == 0)
+        {
+            if (!last)
+            {
+                LOG(LS_ERROR) << "Wrong packet size";
+                return false;
+            }
+            // An empty file is only complete when it is meant to be empty; anything else would
+            // let a faulty peer turn every file into an empty one that counts as copied.
+            if (packet.file_size() != 0)
+            {
+                LOG(LS_ERROR) << "Incomplete file:" << packet.file_size() << "bytes are missing";
+                return false;
+            }
+            return doFinish();
+        }
+
+        if (packet.file_size() > static_cast<quint64>(std::numeric_limits<qint64>::max()))
+        {
+            LOG(LS_ERROR) << "Wrong file size:" << packet.file_size();
+            return false;
+        }
+        file_size_ = static_cast<qint64>(packet.file_size());
+        left_size_ = file_size_;
+    }
+    else if (packet_size == 0)
+    {
+        if (!last)
+        {
+            LOG(LS_ERROR) << "Wrong packet size";
+            return false;
+        }
+        // The answer to a cancel: the file stays unfinished and goes with this object.
+        return true;
+    }
+
+    if (left_size_ < packet_size)
+    {
+        LOG(LS_ERROR) << "Packet data exceeds remaining file size";
+        return false;
+    }
+
+    if (!file_->seek(file_size_ - left_size_))
+    {
+        LOG(LS_ERROR) << "seek failed";
+        return false;
+    }
+
+    if (file_->write(packet.data().data(), packet_size) != packet_size)
+    {
+        LOG(LS_ERROR) << "Unable to write file";
+        return false;
+    }
+
+    left_size_ -= packet_size;
+
+    if (!last)
+        return true;
+
+    if (left_size_ != 0)
+    {
+        LOG(LS_ERROR) << "Incomplete file:" << left_size_ << "bytes are missing";
+        return false;
+    }
+
+    file_size_ = 0;
+    return doFinish();
+}
+
+bool FileDepacketizer::doFinish()
+{
+    const QString written = file_->fileName();
+    file_->close();
+    if (file_->error() != QFileDevice::NoError)
+    {
+        LOG(LS_ERROR) << "Unable to write file";
+        return false;
+    }
+
+    if (replaces_ && std::rename(QFile::encodeName(written).constData(),
+                                 QFile::encodeName(target_path_).constData()) != 0)
+    {
+        PLOG(LS_ERROR) << "Unable to replace file:" << target_path_;
+        return false;
+    }
+
+    finished_ = true;
+    return true;
+}

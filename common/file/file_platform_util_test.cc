@@ -1,0 +1,106 @@
+#include "common/file/file_platform_util.h"
+
+#include <QMimeDatabase>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(FilePlatformUtilTest, FileNameRules)
+{
+    const struct
+    {
+        QString name;
+        bool valid;
+    } cases[] = {
+        {QString(255, QLatin1Char('a')), true},
+        {QString(256, QLatin1Char('a')), false},
+        {QString(), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("..."), true},
+        {QStringLiteral("a b.c"), true},
+        {QStringLiteral("Grüße ☃"), true},
+        {QStringLiteral("a/b"), false},
+        {QStringLiteral("a\\b"), false},
+        {QStringLiteral("c:d"), false},
+        {QStringLiteral("a|b"), false},
+        {QStringLiteral("a*"), false},
+        {QStringLiteral("a?"), false},
+        {QStringLiteral("\"a\""), false},
+        {QStringLiteral("<a>"), false},
+        // The system would read "..\0" as "..".
+        {QString::fromUtf8("..\0", 3), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FilePlatformUtil::isValidFileName(c.name), c.valid) << qPrintable(c.name);
+
+    EXPECT_EQ(FilePlatformUtil::invalidFileNameCharacters().size(), 9);
+    EXPECT_EQ(FilePlatformUtil::invalidPathCharacters().size(), 6);
+}
+
+TEST(FilePlatformUtilTest, PathRules)
+{
+    const struct
+    {
+        QString path;
+        bool valid;
+    } cases[] = {
+        {QStringLiteral("/") + QString(259, QLatin1Char('a')), true},
+        {QStringLiteral("/") + QString(260, QLatin1Char('a')), false},
+        {QString(), false},
+        {QStringLiteral("C:/Users/a b"), true},
+        {QStringLiteral("/home/x?"), false},
+        {QStringLiteral("/home/|"), false},
+        {QString::fromUtf8("/a\0b", 4), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FilePlatformUtil::isValidPath(c.path), c.valid) << qPrintable(c.path);
+}
+
+TEST(FilePlatformUtilTest, IconsByLastLowerCaseSuffixAndDriveType)
+{
+    const struct
+    {
+        const char* name;
+        const char* icon;
+    } files[] = {
+        {"REPORT.PDF", ":/img/file-pdf.svg"},    {"a.tar.gz", ":/img/file.svg"},
+        {"Makefile", ":/img/file.svg"},          {"notes.yaml", ":/img/file-document.svg"},
+        {"x.7z", ":/img/file-7zip.svg"},         {"clip.MPEG", ":/img/file-mpg.svg"},
+        {"short.lnk", ":/img/file-symlink.svg"}, {"trailing.", ":/img/file.svg"},
+    };
+    for (const auto& f : files)
+        EXPECT_EQ(FilePlatformUtil::fileIconPath(QString::fromUtf8(f.name)),
+                  QString::fromUtf8(f.icon))
+            << f.name;
+
+    using Item = proto::file_transfer::DriveList::Item;
+    const std::pair<int, const char*> drives[] = {
+        {Item::TYPE_FIXED_DRIVE, ":/img/hdd.svg"},
+        {Item::TYPE_FOLDER, ":/img/folder.svg"},
+        {Item::TYPE_HOME_FOLDER, ":/img/home.svg"},
+        {Item::TYPE_SD_CARD, ":/img/sd.svg"},
+        {Item::TYPE_INTERNAL_STORAGE, ":/img/hdd.svg"},
+        {0, ":/img/hdd.svg"},
+        {99, ":/img/hdd.svg"},
+    };
+    for (const auto& [type, icon] : drives)
+        EXPECT_EQ(FilePlatformUtil::driveIconPath(
+                      static_cast<proto::file_transfer::DriveList_Item_Type>(type)),
+                  QString::fromUtf8(icon))
+            << type;
+}
+
+TEST(FilePlatformUtilTest, TypeTextComesFromTheExtensionAlone)
+{
+    const QMimeDatabase db;
+    // No such file exists; the extension decides, whatever its case.
+    EXPECT_EQ(FilePlatformUtil::fileTypeInfo(QStringLiteral("/nowhere/Report.PDF")).second,
+              db.mimeTypeForName(QStringLiteral("application/pdf")).comment());
+    EXPECT_EQ(FilePlatformUtil::fileTypeInfo(QStringLiteral("blob.qqqzzz")).second,
+              db.mimeTypeForName(QStringLiteral("application/octet-stream")).comment());
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "common/file/file_task.h"
+
+#include "base/logging.h"
+#include "common/file/file_task_factory.h"
+
+FileTask::FileTask(QPointer<FileTaskFactory> factory, proto::file_transfer::Request&& request,
+                   Target target)
+    : data_(new Data{std::move(factory), target, std::move(request), {}})
+{
+}
+
+FileTask::Target FileTask::target() const
+{
+    CHECK(data_);
+    return data_->target;
+}
+
+const proto::file_transfer::Request& FileTask::request() const
+{
+    CHECK(data_);
+    return data_->request;
+}
+
+const proto::file_transfer::Reply& FileTask::reply() const
+{
+    CHECK(data_);
+    return data_->reply;
+}
+
+void FileTask::onReply(proto::file_transfer::Reply&& reply)
+{
+    CHECK(data_);
+    FileTaskFactory* factory = data_->factory.data();
+    if (!factory)
+        return;
+
+    if (reply.GetArena() == data_->reply.GetArena())
+        data_->reply.Swap(&reply);
+    else
+        data_->reply.CopyFrom(reply);
+
+    Q_EMIT factory->sig_taskDone(*this);
+}
+
+void registerFileTaskMetaTypes()
+{
+    qRegisterMetaType<FileTask>("FileTask");
+    qRegisterMetaType<FileTask::Target>("FileTask::Target");
+}
