@@ -291,6 +291,69 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>Successfully completed</source>
+        <translation>Erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>No logged in user</source>
+        <translation>Kein angemeldeter Benutzer</translation>
+    </message>
+    <message>
+        <source>Invalid request</source>
+        <translation>Ungültige Anfrage</translation>
+    </message>
+    <message>
+        <source>Invalid directory or file name</source>
+        <translation>Ungültiger Verzeichnis- oder Dateiname</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Path already exists</source>
+        <translation>Pfad existiert bereits</translation>
+    </message>
+    <message>
+        <source>No drives found</source>
+        <translation>Keine Laufwerke gefunden</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Could not open file for reading</source>
+        <translation>Datei konnte nicht zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Could not create or replace file</source>
+        <translation>Datei konnte nicht erstellt oder ersetzt werden</translation>
+    </message>
+    <message>
+        <source>Could not write to file</source>
+        <translation>In die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Could not read file</source>
+        <translation>Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Drive not ready</source>
+        <translation>Laufwerk nicht bereit</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+</context>
+<context>
     <name>Formatter</name>
     <message>
         <source>B</source>

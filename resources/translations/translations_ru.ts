@@ -293,6 +293,69 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>Successfully completed</source>
+        <translation>Успешно завершено</translation>
+    </message>
+    <message>
+        <source>No logged in user</source>
+        <translation>Нет вошедшего в систему пользователя</translation>
+    </message>
+    <message>
+        <source>Invalid request</source>
+        <translation>Недопустимый запрос</translation>
+    </message>
+    <message>
+        <source>Invalid directory or file name</source>
+        <translation>Недопустимое имя каталога или файла</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Путь не найден</translation>
+    </message>
+    <message>
+        <source>Path already exists</source>
+        <translation>Путь уже существует</translation>
+    </message>
+    <message>
+        <source>No drives found</source>
+        <translation>Диски не найдены</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Could not open file for reading</source>
+        <translation>Не удалось открыть файл для чтения</translation>
+    </message>
+    <message>
+        <source>Could not create or replace file</source>
+        <translation>Не удалось создать или заменить файл</translation>
+    </message>
+    <message>
+        <source>Could not write to file</source>
+        <translation>Не удалось записать в файл</translation>
+    </message>
+    <message>
+        <source>Could not read file</source>
+        <translation>Не удалось прочитать файл</translation>
+    </message>
+    <message>
+        <source>Drive not ready</source>
+        <translation>Диск не готов</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <translation>Неизвестный код ошибки</translation>
+    </message>
+</context>
+<context>
     <name>Formatter</name>
     <message>
         <source>B</source>

@@ -88,6 +88,11 @@ protected:
             if (parsed && message.has_udp_switch())
                 ++host_->udp_switches_;
         }
+        if (host_->options_.responder && !control)
+        {
+            if (std::optional<QByteArray> answer = host_->options_.responder(channel_id, payload))
+                sendUserData(channel_id, *answer);
+        }
         if (host_->options_.echo_user_data && channel_id < proto::peer::CHANNEL_ID_PROBE)
             sendUserData(channel_id, payload);
     }

@@ -42,6 +42,10 @@ public:
         bool echo_user_data = true;
         // Keep a copy of every payload received after the handshake.
         bool record_payloads = true;
+        // Answers an application payload on the peer's thread; what it returns goes back on the
+        // payload's own id (before any echo). Used to play a service such as the file side.
+        std::function<std::optional<QByteArray>(uint8_t channel_id, const QByteArray& payload)>
+            responder;
     };
 
     explicit FakeHost(Options options);

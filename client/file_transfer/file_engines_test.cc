@@ -1,0 +1,695 @@
+#include "client/file_transfer/file_remover.h"
+#include "client/file_transfer/file_transfer.h"
+#include "client/file_transfer/file_transfer_queue_builder.h"
+#include "common/file/file_request_handler.h"
+#include "common/file/file_task_factory.h"
+#include "tests/peers/fake_file_host.h"
+#include "tests/support/test_util.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+namespace ft = proto::file_transfer;
+using Error = FileTransfer::Error;
+
+QByteArray patternOf(qint64 size, char salt = 0)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 13 + i / 977 + salt) & 0xff);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Plays the file worker in the test's thread: LOCAL tasks run in a request handler, REMOTE
+// tasks in the fake host's own file side. Every request is recorded.
+class TaskRunner : public QObject
+{
+public:
+    struct Seen
+    {
+        FileTask::Target target;
+        ft::Request request;
+    };
+
+    void onTask(const FileTask& task)
+    {
+        seen.push_back({task.target(), task.request()});
+        if (before_reply && !before_reply(task))
+            return;  // held back: the "host" never answers
+        ft::Reply reply;
+        if (task.target() == FileTask::Target::LOCAL)
+            local->doRequest(task.request(), &reply);
+        else
+            reply = host.handle(task.request());
+        FileTask(task).onReply(std::move(reply));
+    }
+
+    // The requests of one kind, as "L:" or "R:" followed by the path.
+    std::vector<std::string> requests(bool (ft::Request::*has)() const,
+                                      std::function<std::string(const ft::Request&)> path) const
+    {
+        std::vector<std::string> result;
+        for (const Seen& s : seen)
+        {
+            if ((s.request.*has)())
+                result.push_back((s.target == FileTask::Target::LOCAL ? "L:" : "R:") +
+                                 path(s.request));
+        }
+        return result;
+    }
+
+    std::unique_ptr<FileRequestHandler> local = std::make_unique<FileRequestHandler>();
+    FakeFileHost host;
+    std::function<bool(const FileTask&)> before_reply;
+    std::vector<Seen> seen;
+};
+
+class FileTransferEngineTest : public ::testing::Test
+{
+protected:
+    struct Run
+    {
+        std::vector<std::pair<QString, QString>> items;
+        std::vector<std::pair<int, int>> progress;
+        std::vector<Error> errors;
+        bool started = false;
+        bool finished = false;
+    };
+
+    QString src(const QString& name = QString()) const
+    {
+        return src_.path() + QLatin1Char('/') + name;
+    }
+    QString dst(const QString& name = QString()) const
+    {
+        return dst_.path() + QLatin1Char('/') + name;
+    }
+
+    // Makes a transfer wired like the worker wires it; |decide| answers each error.
+    FileTransfer* makeTransfer(FileTransfer::Type type, const QList<FileTransfer::Item>& items,
+                               std::function<void(FileTransfer*, const Error&)> decide = {})
+    {
+        transfer_ = std::make_unique<FileTransfer>(type, src_.path(), dst_.path(), items);
+        FileTransfer* transfer = transfer_.get();
+        FileTransfer::Timing timing;
+        timing.cancel_timeout = 150ms;
+        transfer->setTiming(timing);
+        QObject::connect(transfer, &FileTransfer::sig_doTask, &runner_, &TaskRunner::onTask,
+                         Qt::QueuedConnection);
+        QObject::connect(transfer, &FileTransfer::sig_started, [this] { run_.started = true; });
+        QObject::connect(transfer, &FileTransfer::sig_finished, [this] { run_.finished = true; });
+        QObject::connect(transfer, &FileTransfer::sig_currentItemChanged,
+                         [this](const QString& s, const QString& t) {
+                             run_.items.push_back({s, t});
+                         });
+        QObject::connect(transfer, &FileTransfer::sig_progressChanged,
+                         [this](int total, int current) {
+                             run_.progress.push_back({total, current});
+                         });
+        QObject::connect(transfer, &FileTransfer::sig_errorOccurred,
+                         [this, transfer, decide](const Error& error)
+                         {
+                             run_.errors.push_back(error);
+                             if (decide)
+                                 decide(transfer, error);
+                         });
+        return transfer;
+    }
+
+    // Starts the transfer and turns the loop until it finishes.
+    void runToEnd(FileTransfer* transfer, std::chrono::milliseconds timeout = 10s)
+    {
+        QMetaObject::invokeMethod(transfer, &FileTransfer::start, Qt::QueuedConnection);
+        EXPECT_TRUE(test::waitFor([this] { return run_.finished; }, timeout));
+    }
+
+    static void answer(FileTransfer* transfer, Error::Type type, Error::Action action)
+    {
+        QMetaObject::invokeMethod(
+            transfer, [=] { transfer->setAction(type, action); }, Qt::QueuedConnection);
+    }
+
+    QTemporaryDir src_;
+    QTemporaryDir dst_;
+    TaskRunner runner_;
+    std::unique_ptr<FileTransfer> transfer_;
+    Run run_;
+};
+
+TEST_F(FileTransferEngineTest, QueueGoesLevelByLevelInListingOrderAndCopiesBothWays)
+{
+    writeFile(src(QStringLiteral("a")), patternOf(10));
+    writeFile(src(QStringLiteral("b/c")), patternOf(262145, 1));
+    writeFile(src(QStringLiteral("b/d/e")), patternOf(0));
+    QDir().mkpath(src(QStringLiteral("b/d/empty folder")));
+    writeFile(src(QStringLiteral("b/d/Grüße ☃.txt")), patternOf(300000, 2));
+
+    // The host lists b as d before c, whatever its file system says.
+    const std::string b = src(QStringLiteral("b")).toStdString();
+    runner_.host.setHook(
+        [&](const ft::Request& request) -> std::optional<ft::Reply>
+        {
+            if (!request.has_file_list_request() || request.file_list_request().path() != b)
+                return std::nullopt;
+            ft::Reply reply;
+            reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+            auto* d = reply.mutable_file_list()->add_item();
+            d->set_name("d");
+            d->set_is_directory(true);
+            auto* c = reply.mutable_file_list()->add_item();
+            c->set_name("c");
+            c->set_size(262145);
+            return reply;
+        });
+
+    FileTransfer* transfer =
+        makeTransfer(FileTransfer::DOWNLOADER,
+                     {{QStringLiteral("a"), false, 10}, {QStringLiteral("b"), true, 0}});
+    runToEnd(transfer);
+
+    ASSERT_GE(run_.items.size(), 5u);
+    const std::vector<std::pair<QString, QString>> head(run_.items.begin(), run_.items.begin() + 4);
+    const std::vector<std::pair<QString, QString>> expected = {
+        {src(QStringLiteral("a")), dst(QStringLiteral("a"))},
+        {src(QStringLiteral("b")), dst(QStringLiteral("b"))},
+        {src(QStringLiteral("b/d")), dst(QStringLiteral("b/d"))},
+        {src(QStringLiteral("b/c")), dst(QStringLiteral("b/c"))},
+    };
+    EXPECT_EQ(head, expected);
+    EXPECT_EQ(run_.items.size(), 7u);
+    EXPECT_TRUE(run_.errors.empty());
+
+    for (const char* name : {"a", "b/c", "b/d/e", "b/d/Grüße ☃.txt"})
+        EXPECT_EQ(readFile(dst(QString::fromUtf8(name))), readFile(src(QString::fromUtf8(name))))
+            << name;
+    EXPECT_TRUE(QFileInfo(dst(QStringLiteral("b/d/empty folder"))).isDir());
+
+    // Folders are listed on the source side only, files opened there and created on the target.
+    for (const TaskRunner::Seen& s : runner_.seen)
+    {
+        const bool source_side = s.request.has_file_list_request() ||
+                                 s.request.has_download_request() || s.request.has_packet_request();
+        EXPECT_EQ(s.target, source_side ? FileTask::Target::REMOTE : FileTask::Target::LOCAL)
+            << s.request.ShortDebugString();
+    }
+
+    // And back up again into a fresh folder on the host's side.
+    run_ = Run();
+    QTemporaryDir back;
+    transfer_ =
+        std::make_unique<FileTransfer>(FileTransfer::UPLOADER, dst_.path(), back.path(),
+                                       QList<FileTransfer::Item>{{QStringLiteral("b"), true, 0}});
+    QObject::connect(transfer_.get(), &FileTransfer::sig_doTask, &runner_, &TaskRunner::onTask,
+                     Qt::QueuedConnection);
+    QObject::connect(transfer_.get(), &FileTransfer::sig_finished,
+                     [this] { run_.finished = true; });
+    runner_.host.setHook({});
+    runToEnd(transfer_.get());
+    for (const char* name : {"b/c", "b/d/e", "b/d/Grüße ☃.txt"})
+        EXPECT_EQ(readFile(back.path() + QStringLiteral("/") + QString::fromUtf8(name)),
+                  readFile(src(QString::fromUtf8(name))))
+            << name;
+}
+
+TEST_F(FileTransferEngineTest, ProgressOfA300000ByteFileIs87Then100)
+{
+    writeFile(src(QStringLiteral("f")), patternOf(300000));
+    runToEnd(makeTransfer(FileTransfer::UPLOADER, {{QStringLiteral("f"), false, 300000}}));
+    const std::vector<std::pair<int, int>> expected = {{87, 87}, {100, 100}};
+    EXPECT_EQ(run_.progress, expected);
+    EXPECT_TRUE(run_.started);
+}
+
+TEST_F(FileTransferEngineTest, EmptyItemListFinishesAtOnce)
+{
+    runToEnd(makeTransfer(FileTransfer::UPLOADER, {}));
+    EXPECT_TRUE(run_.started);
+    EXPECT_TRUE(runner_.seen.empty());
+}
+
+TEST_F(FileTransferEngineTest, ExistingTargetsAskThenReplaceOrSkipAll)
+{
+    for (const char* name : {"x", "y"})
+    {
+        writeFile(src(QString::fromUtf8(name)), "new " + QByteArray(name));
+        writeFile(dst(QString::fromUtf8(name)), "old");
+    }
+    QDir().mkpath(dst(QStringLiteral("folder")));
+    QDir().mkpath(src(QStringLiteral("folder")));
+    const QList<FileTransfer::Item> items = {{QStringLiteral("folder"), true, 0},
+                                             {QStringLiteral("x"), false, 5},
+                                             {QStringLiteral("y"), false, 5}};
+
+    struct Case
+    {
+        const char* name;
+        Error::Action answer;  // 0: preset Replace All before start
+        size_t questions;
+        QByteArray x, y;
+    };
+    const Case cases[] = {
+        {"replace all", Error::ACTION_REPLACE_ALL, 1, "new x", "new y"},
+        {"skip all", Error::ACTION_SKIP_ALL, 1, "old", "old"},
+        {"replace once", Error::ACTION_REPLACE, 2, "new x", "new y"},
+        {"preset", Error::Action(0), 0, "new x", "new y"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        writeFile(dst(QStringLiteral("x")), "old");
+        writeFile(dst(QStringLiteral("y")), "old");
+        run_ = Run();
+        FileTransfer* transfer = makeTransfer(FileTransfer::UPLOADER, items,
+                                              [&c](FileTransfer* t, const Error& error)
+                                              { answer(t, error.type(), c.answer); });
+        if (c.answer == Error::Action(0))
+            transfer->setActionForErrorType(Error::TYPE_ALREADY_EXISTS, Error::ACTION_REPLACE_ALL);
+        runToEnd(transfer);
+
+        // An existing folder counts as created and never asks.
+        ASSERT_EQ(run_.errors.size(), c.questions);
+        for (const Error& error : run_.errors)
+        {
+            EXPECT_EQ(error.type(), Error::TYPE_ALREADY_EXISTS);
+            EXPECT_EQ(error.code(), ft::ERROR_CODE_PATH_ALREADY_EXISTS);
+            EXPECT_EQ(error.availableActions(), 31u);
+        }
+        if (!run_.errors.empty())
+        {
+            EXPECT_EQ(run_.errors[0].path(), dst(QStringLiteral("x")));
+        }
+        EXPECT_EQ(readFile(dst(QStringLiteral("x"))), c.x);
+        EXPECT_EQ(readFile(dst(QStringLiteral("y"))), c.y);
+    }
+}
+
+TEST_F(FileTransferEngineTest, StopMidFileCancelsAndLeavesNoPartialFile)
+{
+    writeFile(src(QStringLiteral("big")), patternOf(5 * 262144));
+    writeFile(src(QStringLiteral("later")), "later");
+    FileTransfer* transfer = makeTransfer(
+        FileTransfer::DOWNLOADER,
+        {{QStringLiteral("big"), false, 5 * 262144}, {QStringLiteral("later"), false, 5}});
+
+    int packets = 0;
+    runner_.before_reply = [&](const FileTask& task)
+    {
+        if (task.request().has_packet() && ++packets == 2)
+            QMetaObject::invokeMethod(transfer, &FileTransfer::stop, Qt::QueuedConnection);
+        return true;
+    };
+    runToEnd(transfer);
+
+    const auto flags = runner_.requests(&ft::Request::has_packet_request, [](const ft::Request& r)
+                                        { return std::to_string(r.packet_request().flags()); });
+    ASSERT_GE(flags.size(), 3u);
+    EXPECT_EQ(flags.back(), "R:1") << "the last packet request cancels";
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), "R:1"), 1);
+    EXPECT_FALSE(QFile::exists(dst(QStringLiteral("big"))));
+    EXPECT_FALSE(QFile::exists(dst(QStringLiteral("later"))));
+    EXPECT_EQ(run_.items.size(), 1u) << "no later step starts";
+}
+
+TEST_F(FileTransferEngineTest, StopWhileAnErrorWaitsEndsAfterTheCancelTimer)
+{
+    FileTransfer* transfer =
+        makeTransfer(FileTransfer::UPLOADER, {{QStringLiteral("gone"), false, 1}},
+                     [](FileTransfer* t, const Error&)
+                     { QMetaObject::invokeMethod(t, &FileTransfer::stop, Qt::QueuedConnection); });
+    QElapsedTimer timer;
+    timer.start();
+    runToEnd(transfer);
+    EXPECT_GE(timer.elapsed(), 140);
+    ASSERT_EQ(run_.errors.size(), 1u);
+    EXPECT_EQ(run_.errors[0].type(), Error::TYPE_OPEN_FILE);
+    EXPECT_EQ(run_.errors[0].availableActions(), 7u);
+}
+
+TEST_F(FileTransferEngineTest, HostileNamesAbortTheQueueWithNothingWritten)
+{
+    QDir().mkpath(src(QStringLiteral("dir")));
+    for (const char* bad : {"..", ".", "a/b", "c:d", "", "back\\slash"})
+    {
+        SCOPED_TRACE(bad);
+        run_ = Run();
+        runner_.host.setHook(
+            [bad](const ft::Request& request) -> std::optional<ft::Reply>
+            {
+                if (!request.has_file_list_request())
+                    return std::nullopt;
+                ft::Reply reply;
+                reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+                reply.mutable_file_list()->add_item()->set_name("fine");
+                auto* item = reply.mutable_file_list()->add_item();
+                item->set_name(bad);
+                item->set_size(5);
+                return reply;
+            });
+        FileTransfer* transfer =
+            makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("dir"), true, 0}},
+                         [](FileTransfer* t, const Error& error)
+                         { answer(t, error.type(), Error::ACTION_ABORT); });
+        runToEnd(transfer);
+        ASSERT_EQ(run_.errors.size(), 1u);
+        EXPECT_EQ(run_.errors[0].type(), Error::TYPE_QUEUE);
+        EXPECT_EQ(run_.errors[0].code(), ft::ERROR_CODE_UNKNOWN);
+        EXPECT_TRUE(run_.errors[0].path().isEmpty());
+        EXPECT_EQ(run_.errors[0].availableActions(), 0u);
+        EXPECT_TRUE(
+            QDir(dst_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // A chosen item with a bad name never reaches the source at all.
+    run_ = Run();
+    runner_.seen.clear();
+    runToEnd(makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("../etc"), true, 0}},
+                          [](FileTransfer* t, const Error& error)
+                          { answer(t, error.type(), Error::ACTION_ABORT); }));
+    EXPECT_TRUE(runner_.seen.empty());
+}
+
+TEST_F(FileTransferEngineTest, VanishedSourceIsSkippedAndTheCopyGoesOn)
+{
+    writeFile(src(QStringLiteral("b")), "bbb");
+    runToEnd(makeTransfer(
+        FileTransfer::UPLOADER, {{QStringLiteral("a"), false, 3}, {QStringLiteral("b"), false, 3}},
+        [](FileTransfer* t, const Error& error) { answer(t, error.type(), Error::ACTION_SKIP); }));
+    ASSERT_EQ(run_.errors.size(), 1u);
+    EXPECT_EQ(run_.errors[0].type(), Error::TYPE_OPEN_FILE);
+    EXPECT_EQ(run_.errors[0].code(), ft::ERROR_CODE_FILE_OPEN_ERROR);
+    EXPECT_EQ(run_.errors[0].path(), src(QStringLiteral("a")));
+    EXPECT_EQ(readFile(dst(QStringLiteral("b"))), QByteArray("bbb"));
+}
+
+TEST_F(FileTransferEngineTest, EmptyLastPacketClaimingASizeIsAWriteError)
+{
+    writeFile(src(QStringLiteral("f")), patternOf(1000));
+    runner_.host.setHook(
+        [](const ft::Request& request) -> std::optional<ft::Reply>
+        {
+            if (!request.has_packet_request())
+                return std::nullopt;
+            ft::Reply reply;
+            reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+            reply.mutable_packet()->set_flags(ft::Packet::FIRST_PACKET | ft::Packet::LAST_PACKET);
+            reply.mutable_packet()->set_file_size(1000);
+            return reply;
+        });
+    runToEnd(makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("f"), false, 1000}},
+                          [](FileTransfer* t, const Error& error)
+                          { answer(t, error.type(), Error::ACTION_SKIP); }));
+    ASSERT_EQ(run_.errors.size(), 1u);
+    EXPECT_EQ(run_.errors[0].type(), Error::TYPE_WRITE_FILE);
+    EXPECT_EQ(run_.errors[0].code(), ft::ERROR_CODE_FILE_WRITE_ERROR);
+    EXPECT_FALSE(QFile::exists(dst(QStringLiteral("f"))));
+}
+
+TEST_F(FileTransferEngineTest, ReplaceCutOffByTheHostKeepsTheOldFile)
+{
+    const QByteArray old_content = patternOf(4000, 9);
+    writeFile(src(QStringLiteral("f")), patternOf(3 * 262144));
+    writeFile(dst(QStringLiteral("f")), old_content);
+    int packet_requests = 0;
+    runner_.host.setHook(
+        [&](const ft::Request& request) -> std::optional<ft::Reply>
+        {
+            if (!request.has_packet_request() || ++packet_requests < 2)
+                return std::nullopt;
+            ft::Reply reply;
+            reply.set_error_code(ft::ERROR_CODE_FILE_READ_ERROR);
+            return reply;
+        });
+    FileTransfer* transfer =
+        makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("f"), false, 3 * 262144}},
+                     [](FileTransfer* t, const Error& error)
+                     {
+                         answer(t, error.type(),
+                                error.type() == Error::TYPE_ALREADY_EXISTS ? Error::ACTION_REPLACE
+                                                                           : Error::ACTION_ABORT);
+                     });
+    runToEnd(transfer);
+    ASSERT_EQ(run_.errors.size(), 2u);
+    EXPECT_EQ(run_.errors[1].type(), Error::TYPE_READ_FILE);
+    // The session ends: the handler goes, and with it the unfinished replacement.
+    runner_.local.reset();
+    EXPECT_EQ(readFile(dst(QStringLiteral("f"))), old_content);
+    EXPECT_EQ(QDir(dst_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("f")});
+}
+
+TEST_F(FileTransferEngineTest, ReplyToARequestTheSideNeverGetsIsTypeOther)
+{
+    writeFile(src(QStringLiteral("f")), "f");
+    FileTaskFactory stray(FileTask::Target::REMOTE, nullptr);  // the source side of a download
+    FileTransfer* transfer = makeTransfer(
+        FileTransfer::DOWNLOADER, {{QStringLiteral("f"), false, 1}},
+        [](FileTransfer* t, const Error& error) { answer(t, error.type(), Error::ACTION_ABORT); });
+    QObject::connect(&stray, &FileTaskFactory::sig_taskDone, transfer, &FileTransfer::onTaskDone);
+    runner_.before_reply = [&](const FileTask& task)
+    {
+        if (!task.request().has_download_request())
+            return true;
+        FileTask wrong = stray.createDirectory(QStringLiteral("/x"));
+        ft::Reply reply;
+        reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+        wrong.onReply(std::move(reply));
+        return false;
+    };
+    runToEnd(transfer);
+    ASSERT_EQ(run_.errors.size(), 1u);
+    EXPECT_EQ(run_.errors[0].type(), Error::TYPE_OTHER);
+    EXPECT_EQ(run_.errors[0].availableActions(), 1u);
+    EXPECT_TRUE(run_.errors[0].path().isEmpty());
+}
+
+TEST(FileTransferQueueBuilderTest, JoinPathUsesOneSeparator)
+{
+    EXPECT_EQ(FileTransferQueueBuilder::joinPath(QStringLiteral("/"), QStringLiteral("etc")),
+              QStringLiteral("/etc"));
+    EXPECT_EQ(FileTransferQueueBuilder::joinPath(QStringLiteral("/src"), QStringLiteral("a")),
+              QStringLiteral("/src/a"));
+    EXPECT_EQ(FileTransferQueueBuilder::joinPath(QStringLiteral("/src/"), QStringLiteral("a")),
+              QStringLiteral("/src/a"));
+    EXPECT_EQ(FileTransferQueueBuilder::joinPath(QString(), QString()), QString());
+}
+
+class FileRemoverEngineTest : public ::testing::Test
+{
+protected:
+    struct Run
+    {
+        std::vector<std::pair<QString, int>> progress;
+        std::vector<std::tuple<QString, ft::ErrorCode, unsigned>> errors;
+        bool started = false;
+        bool finished = false;
+    };
+
+    static FileRemover::TaskList queueOf(const QList<FileRemover::Task>& items)
+    {
+        FileRemover::TaskList queue;
+        queue.append(items);
+        return queue;
+    }
+
+    FileRemover* makeRemover(const QList<FileRemover::Task>& items,
+                             std::function<void(FileRemover*)> on_error = {})
+    {
+        remover_ = std::make_unique<FileRemover>(FileTask::Target::REMOTE, queueOf(items));
+        FileRemover* remover = remover_.get();
+        QObject::connect(remover, &FileRemover::sig_doTask, &runner_, &TaskRunner::onTask,
+                         Qt::QueuedConnection);
+        QObject::connect(remover, &FileRemover::sig_started, [this] { run_.started = true; });
+        QObject::connect(remover, &FileRemover::sig_finished, [this] { run_.finished = true; });
+        QObject::connect(remover, &FileRemover::sig_progressChanged,
+                         [this](const QString& name, int percentage) {
+                             run_.progress.push_back({name, percentage});
+                         });
+        QObject::connect(
+            remover, &FileRemover::sig_errorOccurred,
+            [this, remover, on_error](const QString& path, ft::ErrorCode code, unsigned actions)
+            {
+                run_.errors.emplace_back(path, code, actions);
+                if (on_error)
+                    on_error(remover);
+            });
+        return remover;
+    }
+
+    void runToEnd(FileRemover* remover)
+    {
+        QMetaObject::invokeMethod(remover, &FileRemover::start, Qt::QueuedConnection);
+        EXPECT_TRUE(test::waitFor([this] { return run_.finished; }));
+    }
+
+    std::vector<std::string> removed() const
+    {
+        return runner_.requests(&ft::Request::has_remove_request,
+                                [](const ft::Request& r) { return r.remove_request().path(); });
+    }
+
+    TaskRunner runner_;
+    std::unique_ptr<FileRemover> remover_;
+    Run run_;
+};
+
+// A host whose folders are a table; every removal succeeds unless named in |fail|.
+void scriptHost(FakeFileHost* host,
+                std::map<std::string, std::vector<std::pair<std::string, bool>>> folders,
+                std::map<std::string, ft::ErrorCode> fail = {})
+{
+    host->setHook(
+        [folders, fail](const ft::Request& request) -> std::optional<ft::Reply>
+        {
+            ft::Reply reply;
+            reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+            if (request.has_file_list_request())
+            {
+                auto it = folders.find(request.file_list_request().path());
+                if (it == folders.end())
+                {
+                    reply.set_error_code(ft::ERROR_CODE_ACCESS_DENIED);
+                    return reply;
+                }
+                for (const auto& [name, is_directory] : it->second)
+                {
+                    auto* item = reply.mutable_file_list()->add_item();
+                    item->set_name(name);
+                    item->set_is_directory(is_directory);
+                }
+            }
+            else if (request.has_remove_request())
+            {
+                auto it = fail.find(request.remove_request().path());
+                if (it != fail.end())
+                    reply.set_error_code(it->second);
+            }
+            return reply;
+        });
+}
+
+TEST_F(FileRemoverEngineTest, ContentsGoBeforeTheirFolderWithPercentages)
+{
+    scriptHost(&runner_.host,
+               {{"x", {{"y", false}, {"z", false}, {"w", true}}}, {"x/w", {{"v", false}}}});
+    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("x"), true),
+                          FileRemover::Task(QStringLiteral("f"), false)}));
+    const std::vector<std::string> expected = {"R:x/w/v", "R:x/w", "R:x/z", "R:x/y", "R:f", "R:x"};
+    EXPECT_EQ(removed(), expected);
+    std::vector<int> percentages;
+    for (const auto& [name, percentage] : run_.progress) percentages.push_back(percentage);
+    EXPECT_EQ(percentages, (std::vector<int>{0, 16, 33, 50, 66, 83}));
+    EXPECT_EQ(run_.progress[0].first, QStringLiteral("x/w/v"));
+    EXPECT_TRUE(run_.errors.empty());
+}
+
+TEST_F(FileRemoverEngineTest, SkipAllCoversMissingAndDeniedOnly)
+{
+    scriptHost(&runner_.host, {},
+               {{"a", ft::ERROR_CODE_PATH_NOT_FOUND},
+                {"b", ft::ERROR_CODE_ACCESS_DENIED},
+                {"c", ft::ERROR_CODE_DISK_NOT_READY}});
+    int questions = 0;
+    FileRemover* remover = makeRemover(
+        // Chosen entries are removed last chosen first, as any walk result.
+        {FileRemover::Task(QStringLiteral("d"), false),
+         FileRemover::Task(QStringLiteral("c"), false),
+         FileRemover::Task(QStringLiteral("b"), false),
+         FileRemover::Task(QStringLiteral("a"), false)},
+        [&questions](FileRemover* r)
+        {
+            const FileRemover::Action action =
+                ++questions == 1 ? FileRemover::ACTION_SKIP_ALL : FileRemover::ACTION_SKIP;
+            QMetaObject::invokeMethod(
+                r, [r, action] { r->setAction(action); }, Qt::QueuedConnection);
+        });
+    runToEnd(remover);
+    ASSERT_EQ(run_.errors.size(), 2u);
+    EXPECT_EQ(run_.errors[0],
+              std::make_tuple(QStringLiteral("a"), ft::ERROR_CODE_PATH_NOT_FOUND, 7u));
+    EXPECT_EQ(run_.errors[1],
+              std::make_tuple(QStringLiteral("c"), ft::ERROR_CODE_DISK_NOT_READY, 1u));
+    EXPECT_EQ(removed(), (std::vector<std::string>{"R:a", "R:b", "R:c", "R:d"}));
+}
+
+TEST_F(FileRemoverEngineTest, UnlistableFolderOffersAbortOnly)
+{
+    scriptHost(&runner_.host, {});
+    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("locked"), true)},
+                         [](FileRemover* r)
+                         {
+                             QMetaObject::invokeMethod(
+                                 r, [r] { r->setAction(FileRemover::ACTION_ABORT); },
+                                 Qt::QueuedConnection);
+                         }));
+    ASSERT_EQ(run_.errors.size(), 1u);
+    EXPECT_EQ(run_.errors[0], std::make_tuple(QString(), ft::ERROR_CODE_ACCESS_DENIED, 1u));
+    EXPECT_TRUE(removed().empty());
+}
+
+TEST_F(FileRemoverEngineTest, EmptyListAndStopEndAtOnce)
+{
+    runToEnd(makeRemover(QList<FileRemover::Task>()));
+    EXPECT_TRUE(run_.started);
+    EXPECT_TRUE(runner_.seen.empty());
+
+    // Stop while a request is out: finished at once, nothing further sent.
+    run_ = Run();
+    scriptHost(&runner_.host, {});
+    FileRemover* remover = makeRemover({FileRemover::Task(QStringLiteral("b"), false),
+                                        FileRemover::Task(QStringLiteral("a"), false)});
+    runner_.before_reply = [remover](const FileTask&)
+    {
+        QMetaObject::invokeMethod(remover, &FileRemover::stop, Qt::QueuedConnection);
+        return false;
+    };
+    runToEnd(remover);
+    EXPECT_EQ(removed(), std::vector<std::string>{"R:a"});
+}
+
+TEST_F(FileRemoverEngineTest, RemovesARealTreeLocally)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + QStringLiteral("/t/a/b/c"), "c");
+    writeFile(dir.path() + QStringLiteral("/t/.hidden"), "h");
+    QDir().mkpath(dir.path() + QStringLiteral("/t/empty"));
+    remover_ = std::make_unique<FileRemover>(
+        FileTask::Target::LOCAL,
+        queueOf({FileRemover::Task(dir.path() + QStringLiteral("/t"), true)}));
+    QObject::connect(remover_.get(), &FileRemover::sig_doTask, &runner_, &TaskRunner::onTask,
+                     Qt::QueuedConnection);
+    QObject::connect(remover_.get(), &FileRemover::sig_finished, [this] { run_.finished = true; });
+    QObject::connect(remover_.get(), &FileRemover::sig_errorOccurred,
+                     [this] { run_.errors.emplace_back(); });
+    runToEnd(remover_.get());
+    EXPECT_TRUE(run_.errors.empty());
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/t")));
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+#include "client/file_transfer/file_transfer.h"
+
+#include "base/logging.h"
+#include "base/threading/thread_checker.h"
+#include "client/file_transfer/file_transfer_queue_builder.h"
+#include "common/file/file_packetizer.h"
+#include "common/file/file_task_factory.h"
+#include "messages/file_transfer.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace
+{
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<FileTransfer::Item>("FileTransfer::Item");
+    qRegisterMetaType<QList<FileTransfer::Item>>("QList<FileTransfer::Item>");
+    qRegisterMetaType<FileTransfer::Error>("FileTransfer::Error");
+    qRegisterMetaType<FileTransfer::Error::Type>("FileTransfer::Error::Type");
+    qRegisterMetaType<FileTransfer::Error::Action>("FileTransfer::Error::Action");
+    registerFileTaskMetaTypes();
+}
+
+}  // namespace
+
+quint32 FileTransfer::Error::availableActions() const
+{
+    switch (type_)
+    {
+        case TYPE_QUEUE:
+            return 0;
+        case TYPE_CREATE_DIRECTORY:
+        case TYPE_CREATE_FILE:
+        case TYPE_OPEN_FILE:
+        case TYPE_WRITE_FILE:
+        case TYPE_READ_FILE:
+            return ACTION_ABORT | ACTION_SKIP | ACTION_SKIP_ALL;
+        case TYPE_ALREADY_EXISTS:
+            return ACTION_ABORT | ACTION_SKIP | ACTION_SKIP_ALL | ACTION_REPLACE |
+                   ACTION_REPLACE_ALL;
+        case TYPE_OTHER:
+            return ACTION_ABORT;
+    }
+    return 0;
+}
+
+FileTransfer::FileTransfer(Type type, const QString& source_path, const QString& target_path,
+                           const QList<Item>& items, QObject* parent)
+    : QObject(parent),
+      type_(type),
+      source_path_(source_path),
+      target_path_(target_path),
+      items_(items),
+      cancel_timer_(new QTimer(this)),
+      speed_timer_(new QTimer(this))
+{
+    LOG(LS_INFO) << "Ctor";
+    registerMetaTypes();
+
+    cancel_timer_->setSingleShot(true);
+    connect(cancel_timer_, &QTimer::timeout, this, [this]() { onFinished(FROM_HERE); });
+    connect(speed_timer_, &QTimer::timeout, this, &FileTransfer::doUpdateSpeed);
+}
+
+FileTransfer::~FileTransfer()
+{
+    LOG(LS_INFO) << "Dtor";
+    if (queue_builder_)
+        queue_builder_->deleteLater();
+}
+
+void FileTransfer::setTiming(const Timing& timing)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    timing_ = timing;
+}
+
+void FileTransfer::setActionForErrorType(Error::Type error_type, Error::Action action)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "Set action for error" << error_type << ":" << action;
+    actions_.insert(error_type, action);
+}
+
+void FileTransfer::start()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "File transfer start";
+
+    auto* local = new FileTaskFactory(FileTask::Target::LOCAL, this);
+    auto* remote = new FileTaskFactory(FileTask::Target::REMOTE, this);
+    connect(local, &FileTaskFactory::sig_taskDone, this, &FileTransfer::onTaskDone);
+    connect(remote, &FileTaskFactory::sig_taskDone, this, &FileTransfer::onTaskDone);
+    source_factory_ = type_ == UPLOADER ? local : remote;
+    target_factory_ = type_ == UPLOADER ? remote : local;
+
+    Q_EMIT sig_started();
+
+    if (queue_builder_)
+        queue_builder_->deleteLater();
+    queue_builder_ = new FileTransferQueueBuilder(source_factory_->target(), this);
+    connect(queue_builder_, &FileTransferQueueBuilder::sig_doTask, this, &FileTransfer::sig_doTask);
+    connect(queue_builder_, &FileTransferQueueBuilder::sig_finished, this,
+            &FileTransfer::onQueueReady);
+
+    speed_timer_->start(timing_.speed_interval);
+    queue_builder_->start(source_path_, target_path_, items_);
+}
+
+void FileTransfer::stop()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "File transfer stop";
+
+    if (queue_builder_)
+    {
+        queue_builder_->deleteLater();
+        queue_builder_ = nullptr;
+        onFinished(FROM_HERE);
+        return;
+    }
+
+    // The copy ends at the next step boundary: the current file's next packet request cancels
+    // it, and the target side drops what it has. The timer covers a reply that never comes and a
+    // question nobody answers.
+    is_canceled_ = true;
+    cancel_timer_->start(timing_.cancel_timeout);
+}
+
+void FileTransfer::setAction(FileTransfer::Error::Type error_type,
+                             FileTransfer::Error::Action action)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "Set action for error" << error_type << ":" << action;
+    if (finished_)
+        return;
+
+    switch (action)
+    {
+        case Error::ACTION_ABORT:
+            onFinished(FROM_HERE);
+            break;
+        case Error::ACTION_SKIP:
+            doNextTask();
+            break;
+        case Error::ACTION_SKIP_ALL:
+            setActionForErrorType(error_type, action);
+            doNextTask();
+            break;
+        case Error::ACTION_REPLACE:
+            doFrontTask(true);
+            break;
+        case Error::ACTION_REPLACE_ALL:
+            setActionForErrorType(error_type, action);
+            doFrontTask(true);
+            break;
+    }
+}
+
+void FileTransfer::onTaskDone(const FileTask& task)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    if (finished_)
+        return;
+
+    if (task.target() == target_factory_->target())
+        targetReply(task.request(), task.reply());
+    else
+        sourceReply(task.request(), task.reply());
+}
+
+void FileTransfer::onQueueReady(proto::file_transfer::ErrorCode error_code)
+{
+    if (queue_builder_)
+    {
+        if (error_code == proto::file_transfer::ERROR_CODE_SUCCESS)
+        {
+            tasks_ = queue_builder_->takeQueue();
+            total_size_ = queue_builder_->totalSize();
+        }
+        queue_builder_->deleteLater();
+        queue_builder_ = nullptr;
+    }
+
+    if (error_code != proto::file_transfer::ERROR_CODE_SUCCESS)
+    {
+        onError(Error::TYPE_QUEUE, proto::file_transfer::ERROR_CODE_UNKNOWN, QString());
+        return;
+    }
+
+    if (tasks_.empty())
+        onFinished(FROM_HERE);
+    else
+        doFrontTask(false);
+}
+
+void FileTransfer::doFrontTask(bool overwrite)
+{
+    if (tasks_.empty())
+        return;
+
+    task_transfered_size_ = 0;
+    task_percentage_ = 0;
+
+    Task& task = tasks_.front();
+    task.overwrite = overwrite;
+
+    Q_EMIT sig_currentItemChanged(task.source_path, task.target_path);
+
+    if (task.is_directory)
+        Q_EMIT sig_doTask(target_factory_->createDirectory(task.target_path));
+    else
+        Q_EMIT sig_doTask(source_factory_->download(task.source_path));
+}
+
+void FileTransfer::doNextTask()
+{
+    if (is_canceled_)
+    {
+        tasks_.clear();
+    }
+    else
+    {
+        if (!tasks_.empty())
+            tasks_.pop_front();
+        if (!tasks_.empty())
+        {
+            doFrontTask(false);
+            return;
+        }
+    }
+
+    cancel_timer_->stop();
+    onFinished(FROM_HERE);
+}
+
+void FileTransfer::sourceReply(const proto::file_transfer::Request& request,
+                               const proto::file_transfer::Reply& reply)
+{
+    if (tasks_.empty())
+    {
+        LOG(LS_INFO) << "No more tasks";
+        return;
+    }
+
+    const Task& task = tasks_.front();
+    const bool ok = reply.error_code() == proto::file_transfer::ERROR_CODE_SUCCESS;
+
+    if (request.has_download_request())
+    {
+        if (ok)
+            Q_EMIT sig_doTask(target_factory_->upload(task.target_path, task.overwrite));
+        else
+            onError(Error::TYPE_OPEN_FILE, reply.error_code(), task.source_path);
+    }
+    else if (request.has_packet_request())
+    {
+        if (ok)
+            Q_EMIT sig_doTask(target_factory_->packet(reply.packet()));
+        else
+            onError(Error::TYPE_READ_FILE, reply.error_code(), task.source_path);
+    }
+    else
+    {
+        onError(Error::TYPE_OTHER, proto::file_transfer::ERROR_CODE_UNKNOWN, QString());
+    }
+}
+
+void FileTransfer::targetReply(const proto::file_transfer::Request& request,
+                               const proto::file_transfer::Reply& reply)
+{
+    if (tasks_.empty())
+        return;
+
+    const Task& task = tasks_.front();
+    const proto::file_transfer::ErrorCode code = reply.error_code();
+
+    if (request.has_create_directory_request())
+    {
+        // An existing folder counts as created: the copy goes on into it.
+        if (code == proto::file_transfer::ERROR_CODE_SUCCESS ||
+            code == proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS)
+            doNextTask();
+        else
+            onError(Error::TYPE_CREATE_DIRECTORY, code, task.target_path);
+    }
+    else if (request.has_upload_request())
+    {
+        if (code == proto::file_transfer::ERROR_CODE_SUCCESS)
+            Q_EMIT sig_doTask(
+                source_factory_->packetRequest(proto::file_transfer::PacketRequest::NO_FLAGS));
+        else if (code == proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS)
+            onError(Error::TYPE_ALREADY_EXISTS, code, task.target_path);
+        else
+            onError(Error::TYPE_CREATE_FILE, code, task.target_path);
+    }
+    else if (request.has_packet())
+    {
+        if (code != proto::file_transfer::ERROR_CODE_SUCCESS)
+        {
+            onError(Error::TYPE_WRITE_FILE, code, task.target_path);
+            return;
+        }
+
+        doUpdateProgress();
+
+        if (request.packet().flags() & proto::file_transfer::Packet::LAST_PACKET)
+        {
+            doNextTask();
+        }
+        else
+        {
+            Q_EMIT sig_doTask(source_factory_->packetRequest(
+                is_canceled_ ? proto::file_transfer::PacketRequest::CANCEL
+                             : proto::file_transfer::PacketRequest::NO_FLAGS));
+        }
+    }
+    else
+    {
+        onError(Error::TYPE_OTHER, proto::file_transfer::ERROR_CODE_UNKNOWN, QString());
+    }
+}
+
+void FileTransfer::doUpdateProgress()
+{
+    const qint64 task_size = tasks_.front().size;
+    if (task_size == 0 || total_size_ == 0)
+        return;
+
+    const qint64 done = std::min(task_transfered_size_ + FilePacketizer::kPacketSize, task_size);
+    const qint64 added = done - task_transfered_size_;
+    task_transfered_size_ = done;
+    total_transfered_size_ += added;
+    bytes_per_time_ += added;
+
+    const int task_percentage = static_cast<int>(task_transfered_size_ * 100 / task_size);
+    const int total_percentage = static_cast<int>(total_transfered_size_ * 100 / total_size_);
+
+    if (task_percentage != task_percentage_ || total_percentage != total_percentage_)
+    {
+        task_percentage_ = task_percentage;
+        total_percentage_ = total_percentage;
+        Q_EMIT sig_progressChanged(total_percentage_, task_percentage_);
+    }
+}
+
+void FileTransfer::onError(Error::Type type, proto::file_transfer::ErrorCode code,
+                           const QString& path)
+{
+    auto remembered = actions_.constFind(type);
+    if (remembered != actions_.constEnd())
+    {
+        setAction(type, remembered.value());
+        return;
+    }
+
+    LOG(LS_WARNING) << "File transfer error" << type << code << path;
+    Q_EMIT sig_errorOccurred(Error(type, code, path));
+}
+
+void FileTransfer::doUpdateSpeed()
+{
+    const TimePoint current_time = now();
+    const std::chrono::nanoseconds elapsed = current_time - speed_update_time_;
+
+    if (elapsed.count() > 999999)
+    {
+        const qint64 milliseconds = elapsed.count() / 1000000;
+        constexpr double kFactor = 0.9;
+        speed_ = static_cast<qint64>((1000.0 / static_cast<double>(milliseconds)) *
+                                         static_cast<double>(bytes_per_time_) * kFactor +
+                                     static_cast<double>(speed_) * (1 - kFactor));
+    }
+
+    speed_update_time_ = current_time;
+    bytes_per_time_ = 0;
+    Q_EMIT sig_currentSpeedChanged(speed_);
+}
+
+void FileTransfer::onFinished(const Location& location)
+{
+    if (finished_)
+        return;
+    finished_ = true;
+
+    LOG(LS_INFO) << "File transfer finished (from" << location << ")";
+    speed_timer_->stop();
+    cancel_timer_->stop();
+    Q_EMIT sig_finished();
+}
+
+TimePoint FileTransfer::now() const
+{
+    return timing_.clock ? timing_.clock() : std::chrono::steady_clock::now();
+}

@@ -1,0 +1,198 @@
+#ifndef CLIENT_FILE_TRANSFER_FILE_TRANSFER_H
+#define CLIENT_FILE_TRANSFER_FILE_TRANSFER_H
+
+#include "base/location.h"
+#include "base/threading/time_point.h"
+#include "common/file/file_task.h"
+#include "messages/file_transfer.pb.h"
+
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+
+class FileTaskFactory;
+class FileTransferQueueBuilder;
+class QTimer;
+
+// Copies files and folders chosen in one folder of one side into a folder of the other side,
+// recursively. Never touches files itself: the queue builder lists the source side into a flat
+// queue of steps, then each step runs as file tasks of the two sides, strictly one request at a
+// time. Reports progress and speed, and lets the user decide about each error.
+//
+// Built on the GUI thread without a parent and moved to the file worker's thread, which starts
+// it and deletes it after sig_finished; every call after that arrives on the worker's thread.
+class FileTransfer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Type
+    {
+        DOWNLOADER = 0,  // host to this computer
+        UPLOADER = 1,    // this computer to the host
+    };
+    Q_ENUM(Type)
+
+    // An entry chosen in the source folder.
+    struct Item
+    {
+        QString name;
+        bool is_directory = false;
+        qint64 size = 0;
+    };
+
+    // One copy step of the queue.
+    struct Task
+    {
+        Task(const QString& source_path, const QString& target_path, bool is_directory, qint64 size)
+            : source_path(source_path),
+              target_path(target_path),
+              is_directory(is_directory),
+              size(size)
+        {
+        }
+
+        QString source_path;
+        QString target_path;
+        bool is_directory = false;
+        bool overwrite = false;
+        qint64 size = 0;
+    };
+    using TaskList = std::deque<Task>;
+
+    class Error
+    {
+    public:
+        enum Type
+        {
+            TYPE_QUEUE = 1,
+            TYPE_CREATE_DIRECTORY = 2,
+            TYPE_CREATE_FILE = 3,
+            TYPE_OPEN_FILE = 4,
+            TYPE_ALREADY_EXISTS = 5,
+            TYPE_WRITE_FILE = 6,
+            TYPE_READ_FILE = 7,
+            TYPE_OTHER = 8,
+        };
+
+        enum Action
+        {
+            ACTION_ABORT = 1,
+            ACTION_SKIP = 2,
+            ACTION_SKIP_ALL = 4,
+            ACTION_REPLACE = 8,
+            ACTION_REPLACE_ALL = 16,
+        };
+
+        Error() = default;
+        Error(Type type, proto::file_transfer::ErrorCode code, const QString& path)
+            : type_(type), code_(code), path_(path)
+        {
+        }
+
+        Type type() const { return type_; }
+        proto::file_transfer::ErrorCode code() const { return code_; }
+        const QString& path() const { return path_; }
+        // The actions the user may choose, a set of Action bits.
+        quint32 availableActions() const;
+
+    private:
+        Type type_ = TYPE_OTHER;
+        proto::file_transfer::ErrorCode code_ = proto::file_transfer::ERROR_CODE_UNKNOWN;
+        QString path_;
+    };
+
+    // The durations and the clock of the engine; tests shorten and drive them.
+    struct Timing
+    {
+        std::chrono::milliseconds cancel_timeout{5000};
+        std::chrono::milliseconds speed_interval{1000};
+        std::function<TimePoint()> clock;  // The steady clock when empty.
+    };
+
+    FileTransfer(Type type, const QString& source_path, const QString& target_path,
+                 const QList<Item>& items, QObject* parent = nullptr);
+    ~FileTransfer() override;
+
+    // Before start only.
+    void setTiming(const Timing& timing);
+
+    // Remembers an action for every later error of that type.
+    void setActionForErrorType(Error::Type error_type, Error::Action action);
+
+public Q_SLOTS:
+    void start();
+    void stop();
+    // The user's answer to the pending error of that type.
+    void setAction(FileTransfer::Error::Type error_type, FileTransfer::Error::Action action);
+    void onTaskDone(const FileTask& task);
+
+Q_SIGNALS:
+    void sig_started();
+    void sig_finished();
+    void sig_progressChanged(int total, int current);
+    void sig_currentItemChanged(const QString& source_path, const QString& target_path);
+    void sig_currentSpeedChanged(long long speed);
+    void sig_errorOccurred(const FileTransfer::Error& error);
+    void sig_doTask(const FileTask& task);
+
+private:
+    void onQueueReady(proto::file_transfer::ErrorCode error_code);
+    void doFrontTask(bool overwrite);
+    void doNextTask();
+    void doUpdateSpeed();
+    void sourceReply(const proto::file_transfer::Request& request,
+                     const proto::file_transfer::Reply& reply);
+    void targetReply(const proto::file_transfer::Request& request,
+                     const proto::file_transfer::Reply& reply);
+    void doUpdateProgress();
+    void onError(Error::Type type, proto::file_transfer::ErrorCode code, const QString& path);
+    void onFinished(const Location& location);
+    TimePoint now() const;
+
+    const Type type_;
+    const QString source_path_;
+    const QString target_path_;
+    const QList<Item> items_;
+
+    Timing timing_;
+
+    // Children, made by start().
+    FileTaskFactory* source_factory_ = nullptr;
+    FileTaskFactory* target_factory_ = nullptr;
+    QPointer<FileTransferQueueBuilder> queue_builder_;
+
+    TaskList tasks_;
+    QMap<Error::Type, Error::Action> actions_;
+
+    qint64 total_size_ = 0;
+    qint64 total_transfered_size_ = 0;
+    qint64 task_transfered_size_ = 0;
+    int total_percentage_ = 0;
+    int task_percentage_ = 0;
+
+    bool is_canceled_ = false;
+    bool finished_ = false;
+    QTimer* cancel_timer_;  // A child.
+    QTimer* speed_timer_;   // A child.
+
+    TimePoint speed_update_time_{};
+    qint64 bytes_per_time_ = 0;
+    qint64 speed_ = 0;
+
+    Q_DISABLE_COPY_MOVE(FileTransfer)
+};
+
+Q_DECLARE_METATYPE(FileTransfer::Item)
+Q_DECLARE_METATYPE(FileTransfer::Error)
+Q_DECLARE_METATYPE(FileTransfer::Error::Type)
+Q_DECLARE_METATYPE(FileTransfer::Error::Action)
+
+#endif  // CLIENT_FILE_TRANSFER_FILE_TRANSFER_H
