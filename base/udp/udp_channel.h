@@ -69,6 +69,9 @@ public:
     void setPaused(bool paused);
 
     Mode mode() const { return mode_; }
+    // How the owner found this path (the session reports it; the channel only carries it).
+    void setMethod(int method) { method_ = method; }
+    int method() const { return method_; }
     bool isConnected() const { return connected_; }
     // Smoothed bytes per second since the previous call (the session asks once per tick).
     int speedRx();
@@ -149,6 +152,7 @@ private:
     QString prefix() const { return log_prefix_; }
 
     Mode mode_ = Mode::UNKNOWN;
+    int method_ = 0;
     _ENetHost* host_ = nullptr;
     _ENetPeer* peer_ = nullptr;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -34,6 +34,7 @@ public:
     std::vector<proto::peer::ReceiveRate> receive_rates_;
     int udp_switches_ = 0;
     int bad_control_ = 0;
+    std::vector<proto::peer::UdpReply> udp_replies_;
 
 private:
     void onAccepted(asio::ip::tcp::socket socket);
@@ -87,6 +88,8 @@ protected:
                 host_->receive_rates_.push_back(message.receive_rate());
             if (parsed && message.has_udp_switch())
                 ++host_->udp_switches_;
+            if (parsed && message.has_udp_reply())
+                host_->udp_replies_.push_back(message.udp_reply());
         }
         if (host_->options_.responder && !control)
         {
@@ -262,6 +265,12 @@ int FakeHost::udpSwitchCount() const
 {
     std::lock_guard lock(impl_->journal_.mutex);
     return impl_->udp_switches_;
+}
+
+std::vector<proto::peer::UdpReply> FakeHost::udpReplies() const
+{
+    std::lock_guard lock(impl_->journal_.mutex);
+    return impl_->udp_replies_;
 }
 
 int FakeHost::badControlCount() const

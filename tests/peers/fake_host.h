@@ -96,6 +96,8 @@ public:
     std::vector<ProbeAck> probeAcks() const;
     std::vector<proto::peer::ReceiveRate> receiveRates() const;
     int udpSwitchCount() const;
+    // The client's replies to UDP requests, oldest first.
+    std::vector<proto::peer::UdpReply> udpReplies() const;
     // Peer messages on 252 or 254 that did not parse as ClientToHost.
     int badControlCount() const;
     // Bytes the host wrote after the handshake, frame headers included.
