@@ -10,9 +10,13 @@
 #include "base/serialization.h"
 #include "base/threading/thread_checker.h"
 #include "base/version_constants.h"
+#include "base/udp/udp_channel.h"
 #include "client/config/profile_config.h"
 #include "client/config/proxy_config.h"
+#include "client/session/direct_udp_attempt.h"
+#include "client/session/gateway_udp_attempt.h"
 #include "client/session/session_state.h"
+#include "client/session/stun_udp_attempt.h"
 #include "messages/key_exchange.pb.h"
 #include "messages/peer.pb.h"
 #include "messages/router_constants.h"
@@ -53,7 +57,9 @@ constexpr quint32 kGatewayMethods =
 }  // namespace
 
 NetworkWorker::NetworkWorker(quint32 udp_methods, std::chrono::milliseconds tick_interval)
-    : Worker(Thread::ASIO, tick_interval), udp_methods_(udp_methods)
+    : Worker(Thread::ASIO, tick_interval),
+      udp_methods_(udp_methods),
+      udp_attempt_timeout_(UdpAttempt::kTimeout)
 {
     Q_UNUSED(kStatusTypeId);
     Q_UNUSED(kMetricsTypeId);
@@ -98,7 +104,7 @@ void NetworkWorker::onSessionReady()
     tcp_channel_->setWriteBufferSize(kSessionBufferSize);
     tcp_channel_->setPaused(false);
 
-    rate_bytes_ = static_cast<qint64>(tcp_channel_->totalRx());
+    rate_bytes_ = totalRx();
     rate_time_ = std::chrono::steady_clock::now();
     metrics_enabled_ = true;
 }
@@ -111,6 +117,11 @@ void NetworkWorker::onSendMessage(uchar channel_id, const QByteArray& buffer)
     if (channel_id == proto::peer::CHANNEL_ID_CONTROL)
     {
         LOG(LS_ERROR) << "Attempt to send with CONTROL channel id";
+        return;
+    }
+    if (udp_switched_ && udp_channel_)
+    {
+        udp_channel_->send(channel_id, buffer);
         return;
     }
     if (!tcp_channel_)
@@ -127,6 +138,12 @@ void NetworkWorker::tickAt(const TimePoint& now)
     onTimer(now);
 }
 
+void NetworkWorker::setUdpAttemptTimeout(std::chrono::milliseconds timeout)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    udp_attempt_timeout_ = timeout;
+}
+
 // static
 NetworkWorker::ChannelSignal NetworkWorker::channelSignal(quint8 channel_id)
 {
@@ -139,7 +156,12 @@ void NetworkWorker::onStart() {}
 void NetworkWorker::onStop()
 {
     LOG(LS_INFO) << "Network worker stopped";
+    clearAttempts();
+    udp_switched_ = false;
+    udp_switch_received_ = false;
+    dropHeldMessages();
     releaseRelayPeer();
+    releaseUdpChannel();
     releaseTcpChannel();
     session_state_.reset();
 }
@@ -160,6 +182,14 @@ void NetworkWorker::onTimer(const TimePoint& now)
         metrics.tcp_speed_rx = tcp_channel_->speedRx();
         metrics.tcp_speed_tx = tcp_channel_->speedTx();
     }
+    if (udp_channel_)
+    {
+        metrics.udp_total_rx = static_cast<qint64>(udp_channel_->totalRx());
+        metrics.udp_total_tx = static_cast<qint64>(udp_channel_->totalTx());
+        metrics.udp_speed_rx = udp_channel_->speedRx();
+        metrics.udp_speed_tx = udp_channel_->speedTx();
+        metrics.udp_method = udp_channel_->method();
+    }
     metrics.bandwidth_estimate = host_bandwidth_;
     Q_EMIT sig_metrics(metrics);
 
@@ -168,21 +198,36 @@ void NetworkWorker::onTimer(const TimePoint& now)
 
 void NetworkWorker::reportReceiveRate(const TimePoint& now)
 {
-    const qint64 total = tcp_channel_ ? static_cast<qint64>(tcp_channel_->totalRx()) : 0;
+    const qint64 total = totalRx();
     const qint64 delta = total - rate_bytes_;
     const qint64 elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(now - rate_time_).count();
     rate_bytes_ = total;
     rate_time_ = now;
 
-    if (delta <= 0 || elapsed <= 0 || !tcp_channel_)
+    if (delta <= 0 || elapsed <= 0)
         return;
 
     proto::peer::ClientToHost message;
     proto::peer::ReceiveRate* rate = message.mutable_receive_rate();
     rate->set_bytes(static_cast<uint64_t>(delta));
     rate->set_interval_ms(static_cast<uint32_t>(elapsed));
-    sendControl(proto::peer::CHANNEL_ID_CONTROL, message);
+
+    // Hosts before 3.3.0 read these only on TCP, also after the switch, while it lasts.
+    if (udp_switched_ && session_state_->hostVersion() >= kVersion_3_3_0)
+        sendControlOverUdp(proto::peer::CHANNEL_ID_CONTROL, message);
+    else
+        sendControl(proto::peer::CHANNEL_ID_CONTROL, message);
+}
+
+qint64 NetworkWorker::totalRx() const
+{
+    qint64 total = 0;
+    if (tcp_channel_)
+        total += static_cast<qint64>(tcp_channel_->totalRx());
+    if (udp_channel_)
+        total += static_cast<qint64>(udp_channel_->totalRx());
+    return total;
 }
 
 void NetworkWorker::startConnection()
@@ -340,10 +385,15 @@ void NetworkWorker::onTcpErrorOccurred(TcpChannel::ErrorCode error_code)
 
 void NetworkWorker::connectionLost(TcpChannel::ErrorCode error_code)
 {
+    clearAttempts();
     LOG(LS_INFO) << "Connection terminated:" << errorName(error_code);
     Q_EMIT sig_statusChanged(Status::HOST_DISCONNECTED, QVariant::fromValue(error_code));
 
+    udp_switched_ = false;
+    udp_switch_received_ = false;
+    dropHeldMessages();
     host_bandwidth_ = 0;
+    releaseUdpChannel();
     releaseTcpChannel();
 
     // A refused login is never retried: the window asks for other credentials instead.
@@ -361,6 +411,13 @@ void NetworkWorker::releaseTcpChannel()
     if (tcp_channel_)
         tcp_channel_->disconnect(this);
     tcp_channel_.reset();
+}
+
+void NetworkWorker::releaseUdpChannel()
+{
+    if (udp_channel_)
+        udp_channel_->disconnect(this);
+    udp_channel_.reset();
 }
 
 void NetworkWorker::releaseRelayPeer()
@@ -393,27 +450,34 @@ void NetworkWorker::readControlMessage(quint8 channel_id, const proto::peer::Hos
     if (message.has_direct_udp_request())
     {
         const proto::peer::DirectUdpRequest& request = message.direct_udp_request();
-        const quint32 needed = request.gateway() ? kGatewayMethods : ProfileConfig::kUdpDirect;
-        if (udp_methods_ & needed)
-            LOG(LS_INFO) << "Direct UDP request" << request.request_id();
+        if (!acceptsUdpRequest(request.gateway() ? kGatewayMethods : ProfileConfig::kUdpDirect))
+            return;
+        LOG(LS_INFO) << "Direct UDP request" << request.request_id();
+        addAndStart(new DirectUdpAttempt(request, this));
     }
     else if (message.has_stun_udp_request())
     {
-        if (udp_methods_ & ProfileConfig::kUdpHolePunching)
-            LOG(LS_INFO) << "STUN UDP request" << message.stun_udp_request().request_id();
+        const proto::peer::StunUdpRequest& request = message.stun_udp_request();
+        if (!acceptsUdpRequest(ProfileConfig::kUdpHolePunching))
+            return;
+        LOG(LS_INFO) << "STUN UDP request" << request.request_id();
+        addAndStart(new StunUdpAttempt(request, this));
     }
     else if (message.has_gateway_udp_request())
     {
-        if (udp_methods_ & kGatewayMethods)
-            LOG(LS_INFO) << "Gateway UDP request" << message.gateway_udp_request().request_id();
+        const proto::peer::GatewayUdpRequest& request = message.gateway_udp_request();
+        if (!acceptsUdpRequest(kGatewayMethods))
+            return;
+        LOG(LS_INFO) << "Gateway UDP request" << request.request_id();
+        addAndStart(new GatewayUdpAttempt(request, udp_methods_ & kGatewayMethods, this));
     }
     else if (message.has_bandwidth_probe())
     {
-        readBandwidthProbe(message.bandwidth_probe(), channel_id);
+        readBandwidthProbe(message.bandwidth_probe(), channel_id, false);
     }
     else if (message.has_udp_switch())
     {
-        // Without a UDP channel nothing is held and there is nothing to close.
+        readUdpSwitch();
     }
     else if (message.has_metrics())
     {
@@ -425,17 +489,27 @@ void NetworkWorker::readControlMessage(quint8 channel_id, const proto::peer::Hos
     }
 }
 
-void NetworkWorker::readBandwidthProbe(const proto::peer::BandwidthProbe& probe, quint8 channel_id)
+void NetworkWorker::readBandwidthProbe(const proto::peer::BandwidthProbe& probe, quint8 channel_id,
+                                       bool over_udp)
 {
     proto::peer::ClientToHost message;
     message.mutable_bandwidth_probe_ack()->set_train_id(probe.train_id());
-    sendControl(channel_id, message);
+    if (over_udp)
+        sendControlOverUdp(channel_id, message);
+    else
+        sendControl(channel_id, message);
 }
 
 void NetworkWorker::sendControl(quint8 channel_id, const proto::peer::ClientToHost& message)
 {
     if (tcp_channel_)
         tcp_channel_->send(channel_id, serialize(message));
+}
+
+void NetworkWorker::sendControlOverUdp(quint8 channel_id, const proto::peer::ClientToHost& message)
+{
+    if (udp_channel_)
+        udp_channel_->send(channel_id, serialize(message));
 }
 
 void NetworkWorker::routeMessage(quint8 channel_id, const QByteArray& buffer)
@@ -446,4 +520,222 @@ void NetworkWorker::routeMessage(quint8 channel_id, const QByteArray& buffer)
         return;
     }
     Q_EMIT(this->*kChannelSignals[channel_id])(buffer);
+}
+
+bool NetworkWorker::acceptsUdpRequest(quint32 methods) const
+{
+    // One path at a time, and only the ways the profile allows.
+    return !udp_channel_ && (udp_methods_ & methods) != 0;
+}
+
+void NetworkWorker::addAndStart(UdpAttempt* attempt)
+{
+    if (!attempt->isValid())
+    {
+        LOG(LS_ERROR) << "Failed to create UDP attempt";
+        attempt->deleteLater();
+        return;
+    }
+    if (findAttempt(attempt->requestId()) || attempts_.size() >= kMaxUdpAttempts)
+    {
+        LOG(LS_WARNING) << "Ignoring UDP attempt" << attempt->requestId()
+                        << "(duplicate request id or attempt limit reached)";
+        attempt->deleteLater();
+        return;
+    }
+
+    connect(attempt, &UdpAttempt::sig_connected, this, &NetworkWorker::onAttemptConnected);
+    connect(attempt, &UdpAttempt::sig_failed, this, &NetworkWorker::onAttemptError);
+    connect(attempt, &UdpAttempt::sig_message, this,
+            [this](const QByteArray& buffer)
+            {
+                if (tcp_channel_)
+                    tcp_channel_->send(proto::peer::CHANNEL_ID_CONTROL, buffer);
+            });
+
+    // Hosts from 3.0.34 on expect their UDP payloads to wait for their switch notice on TCP.
+    wait_udp_switch_ = session_state_->hostVersion() >= kVersion_3_0_34;
+
+    attempt->setTimeout(udp_attempt_timeout_);
+    attempts_.emplace_back(attempt);
+    attempt->start();
+}
+
+UdpAttempt* NetworkWorker::findAttempt(quint32 request_id) const
+{
+    for (const ScopedQPointer<UdpAttempt>& attempt : attempts_)
+    {
+        if (attempt && attempt->requestId() == request_id)
+            return attempt.get();
+    }
+    return nullptr;
+}
+
+void NetworkWorker::eraseAttempt(quint32 request_id)
+{
+    for (auto it = attempts_.begin(); it != attempts_.end(); ++it)
+    {
+        if (*it && (*it)->requestId() == request_id)
+        {
+            (*it)->disconnect(this);
+            attempts_.erase(it);
+            return;
+        }
+    }
+}
+
+void NetworkWorker::clearAttempts()
+{
+    for (const ScopedQPointer<UdpAttempt>& attempt : attempts_)
+    {
+        if (attempt)
+            attempt->disconnect(this);
+    }
+    attempts_.clear();
+}
+
+void NetworkWorker::onAttemptError(uint request_id)
+{
+    LOG(LS_INFO) << "UDP attempt" << request_id << "failed";
+    eraseAttempt(request_id);
+}
+
+void NetworkWorker::onAttemptConnected(uint request_id, uchar channel_id, const QByteArray& buffer)
+{
+    if (udp_channel_)
+        return;
+
+    UdpAttempt* attempt = findAttempt(request_id);
+    if (!attempt)
+        return;
+
+    selectAttempt(attempt);
+    if (udp_channel_)
+        onUdpMessageReceived(channel_id, buffer);
+}
+
+void NetworkWorker::selectAttempt(UdpAttempt* attempt)
+{
+    LOG(LS_INFO) << "UDP attempt" << attempt->requestId() << "won";
+
+    std::unique_ptr<UdpChannel> channel = attempt->takeChannel();
+    clearAttempts();
+    if (!channel)
+    {
+        LOG(LS_ERROR) << "Winning attempt has no channel";
+        return;
+    }
+
+    channel->setParent(this);
+    udp_channel_.reset(channel.release());
+    connect(udp_channel_.get(), &UdpChannel::sig_messageReceived, this,
+            &NetworkWorker::onUdpMessageReceived);
+    connect(udp_channel_.get(), &UdpChannel::sig_errorOccurred, this,
+            &NetworkWorker::onUdpErrorOccurred);
+}
+
+void NetworkWorker::onUdpMessageReceived(quint8 channel_id, const QByteArray& buffer)
+{
+    if (channel_id == proto::peer::CHANNEL_ID_PADDING)
+        return;
+
+    if (!isPeerMessageChannel(channel_id))
+    {
+        if (wait_udp_switch_)
+            holdMessage(channel_id, buffer);
+        else
+            routeMessage(channel_id, buffer);
+        return;
+    }
+
+    proto::peer::HostToClient message;
+    if (!parseMessage(buffer, &message, "Unable to parse UDP control message"))
+        return;
+
+    if (message.has_bandwidth_probe())
+    {
+        if (!udp_switched_)
+        {
+            // The host learns of our switch on TCP, before the acknowledgement that proves the
+            // path to it.
+            proto::peer::ClientToHost notice;
+            notice.mutable_udp_switch()->set_dummy(1);
+            sendControl(proto::peer::CHANNEL_ID_CONTROL, notice);
+            udp_switched_ = true;
+        }
+        readBandwidthProbe(message.bandwidth_probe(), channel_id, true);
+    }
+    else if (message.has_metrics())
+    {
+        host_bandwidth_ = static_cast<qint64>(message.metrics().bandwidth());
+    }
+    else if (message.has_udp_switch())
+    {
+        udp_switch_received_ = true;
+        closeTcpIfSwitched();
+    }
+    else
+    {
+        LOG(LS_WARNING) << "Unhandled UDP control message";
+    }
+}
+
+void NetworkWorker::holdMessage(quint8 channel_id, const QByteArray& buffer)
+{
+    // Dropping a payload would corrupt the session's streams without a trace; a host that keeps
+    // us waiting this long has lost its way, and the session starts over.
+    if (pending_messages_.size() >= kMaxHeldMessages ||
+        pending_bytes_ + buffer.size() > kMaxHeldBytes)
+    {
+        LOG(LS_ERROR) << "Too many UDP payloads held without the host's switch notice ("
+                      << pending_messages_.size() << "payloads," << pending_bytes_ << "bytes)";
+        connectionLost(TcpChannel::ErrorCode::NETWORK_ERROR);
+        return;
+    }
+    pending_bytes_ += buffer.size();
+    pending_messages_.emplace_back(channel_id, buffer);
+}
+
+void NetworkWorker::dropHeldMessages()
+{
+    pending_messages_.clear();
+    pending_bytes_ = 0;
+}
+
+void NetworkWorker::readUdpSwitch()
+{
+    wait_udp_switch_ = false;
+
+    while (!pending_messages_.empty())
+    {
+        std::pair<quint8, QByteArray> message = std::move(pending_messages_.front());
+        pending_messages_.pop_front();
+        pending_bytes_ -= message.second.size();
+        routeMessage(message.first, message.second);
+    }
+
+    closeTcpIfSwitched();
+}
+
+void NetworkWorker::closeTcpIfSwitched()
+{
+    if (!udp_switch_received_ || wait_udp_switch_ || !tcp_channel_)
+        return;
+
+    LOG(LS_INFO) << "Closing TCP channel";
+    releaseTcpChannel();
+}
+
+void NetworkWorker::onUdpErrorOccurred()
+{
+    LOG(LS_WARNING) << "UDP channel error";
+
+    if (udp_switched_)
+    {
+        connectionLost(TcpChannel::ErrorCode::NETWORK_ERROR);
+        return;
+    }
+
+    // Nothing was sent over UDP yet: the session goes on over TCP and may find another path.
+    releaseUdpChannel();
 }

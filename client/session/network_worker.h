@@ -10,12 +10,17 @@
 #include <QVariant>
 
 #include <chrono>
+#include <deque>
+#include <list>
 #include <memory>
+#include <utility>
 
 class ClientAuthenticator;
 class ProxyConfig;
 class RelayPeer;
 class SessionState;
+class UdpAttempt;
+class UdpChannel;
 
 namespace proto::peer
 {
@@ -26,7 +31,8 @@ class HostToClient;
 
 // The network side of one connection attempt of one session: connects to the host directly or
 // through the router's relay, authenticates, reports each step to the window, hands every received
-// payload to the subscribers of its channel, answers the host's bandwidth probes, sends the
+// payload to the subscribers of its channel, answers the host's bandwidth probes, moves the
+// session onto an encrypted UDP path when one of the host's UDP attempts gets through, sends the
 // components' payloads, and reports metrics every tick. A lost connection is reported, never
 // retried here: the window replaces the whole attempt.
 //
@@ -72,6 +78,12 @@ public:
     static constexpr std::chrono::milliseconds kTickInterval{1000};
     static constexpr std::chrono::seconds kConnectTimeout{30};
     static constexpr int kSessionBufferSize = 2 * 1024 * 1024;
+    static constexpr size_t kMaxUdpAttempts = 16;
+    // What may be held of the host's UDP payloads while its switch notice on TCP is still on its
+    // way. A normal switch holds a few payloads; a host that never sends the notice must not
+    // grow the queue without end.
+    static constexpr size_t kMaxHeldMessages = 8192;
+    static constexpr qint64 kMaxHeldBytes = 32 * 1024 * 1024;
 
     // |udp_methods| is the profile's bit set of UDP methods. A zero |tick_interval| starts no tick
     // timer: tests drive the ticks with time points of their choosing.
@@ -81,6 +93,9 @@ public:
 
     // One tick at |now|, exactly as the timer runs it. Worker's thread.
     void tickAt(const TimePoint& now);
+    // How long each UDP attempt may take (UdpAttempt::kTimeout unless a test shortens it).
+    // Worker's thread.
+    void setUdpAttemptTimeout(std::chrono::milliseconds timeout);
 
     // The signal of application channel |channel_id| (0 to 12), for subscribers that take several.
     using ChannelSignal = void (NetworkWorker::*)(const QByteArray& buffer);
@@ -121,6 +136,10 @@ private Q_SLOTS:
     void onTcpMessageReceived(quint8 channel_id, const QByteArray& buffer);
     void onRelayConnectionReady();
     void onRelayConnectionError(TcpChannel::ErrorCode error_code, bool relay_connected);
+    void onUdpMessageReceived(quint8 channel_id, const QByteArray& buffer);
+    void onUdpErrorOccurred();
+    void onAttemptConnected(uint request_id, uchar channel_id, const QByteArray& buffer);
+    void onAttemptError(uint request_id);
 
 private:
     void startConnection();
@@ -131,16 +150,42 @@ private:
     void releaseTcpChannel();
     void releaseRelayPeer();
 
+    void releaseUdpChannel();
+
     void readControlMessage(quint8 channel_id, const proto::peer::HostToClient& message);
-    void readBandwidthProbe(const proto::peer::BandwidthProbe& probe, quint8 channel_id);
+    void readBandwidthProbe(const proto::peer::BandwidthProbe& probe, quint8 channel_id,
+                            bool over_udp);
     void routeMessage(quint8 channel_id, const QByteArray& buffer);
     void sendControl(quint8 channel_id, const proto::peer::ClientToHost& message);
+    void sendControlOverUdp(quint8 channel_id, const proto::peer::ClientToHost& message);
     void reportReceiveRate(const TimePoint& now);
+    qint64 totalRx() const;
+
+    // The UDP path.
+    // Whether a request for one of |methods| may become an attempt now.
+    bool acceptsUdpRequest(quint32 methods) const;
+    void addAndStart(UdpAttempt* attempt);
+    UdpAttempt* findAttempt(quint32 request_id) const;
+    void eraseAttempt(quint32 request_id);
+    void clearAttempts();
+    void selectAttempt(UdpAttempt* attempt);
+    void holdMessage(quint8 channel_id, const QByteArray& buffer);
+    void readUdpSwitch();
+    void closeTcpIfSwitched();
+    void dropHeldMessages();
 
     ScopedQPointer<TcpChannel> tcp_channel_;
+    ScopedQPointer<UdpChannel> udp_channel_;
     ScopedQPointer<RelayPeer> relay_peer_;
+    std::list<ScopedQPointer<UdpAttempt>> attempts_;
     std::shared_ptr<SessionState> session_state_;
+    bool udp_switched_ = false;
     const quint32 udp_methods_;
+    bool wait_udp_switch_ = false;
+    bool udp_switch_received_ = false;
+    std::deque<std::pair<quint8, QByteArray>> pending_messages_;
+    qint64 pending_bytes_ = 0;
+    std::chrono::milliseconds udp_attempt_timeout_;
 
     bool metrics_enabled_ = false;
     TimePoint rate_time_;

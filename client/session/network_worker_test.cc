@@ -12,6 +12,7 @@
 #include "messages/peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
+#include "tests/peers/fake_host_udp.h"
 #include "tests/peers/fake_relay.h"
 #include "tests/peers/proxy_servers.h"
 
@@ -834,6 +835,365 @@ TEST_F(NetworkWorkerTest, StatusAndMetricsAreRegisteredMetaTypes)
     const NetworkWorker::Metrics zero;
     EXPECT_EQ(zero.tcp_total_rx, 0);
     EXPECT_EQ(zero.bandwidth_estimate, 0);
+}
+
+// The UDP path: a FakeHost carries the TCP session and a FakeHostUdp the host's side of each
+// attempt.
+class NetworkWorkerUdpTest : public NetworkWorkerTest
+{
+protected:
+    // A ready session with a subscriber, for a host of version 3.|minor|.|patch|.
+    void open(uint32_t minor, uint32_t patch, uint32_t udp_methods = ProfileConfig::kUdpDirect)
+    {
+        host_ = std::make_unique<FakeHost>(hostOptions(minor, patch));
+        state_ = makeState(hostAddress(*host_), kPassword, udp_methods);
+        attempt_ = connect(state_, &window_, &subscriber_);
+        ASSERT_TRUE(window_.has(Status::HOST_CONNECTED));
+        attempt_->setSessionReady();
+        worker_ = attempt_->networkWorker();
+    }
+
+    // Offers |udp|'s direct request over TCP and hands the client's reply to |udp|.
+    void offerDirect(FakeHostUdp& udp, uint32_t request_id)
+    {
+        proto::peer::HostToClient message;
+        *message.mutable_direct_udp_request() = udp.directRequest(request_id);
+        host_->sendControl(kControl, message);
+        ASSERT_TRUE(pumpUntil(
+            [&]()
+            {
+                for (const proto::peer::UdpReply& reply : host_->udpReplies())
+                {
+                    if (reply.request_id() == request_id)
+                    {
+                        udp.acceptReply(reply);
+                        return true;
+                    }
+                }
+                return false;
+            },
+            10s));
+    }
+
+    // Opens and switches: the host's first message after the acknowledgement is a probe.
+    void openSwitched(FakeHostUdp& udp, uint32_t minor, uint32_t patch)
+    {
+        open(minor, patch);
+        offerDirect(udp, 1);
+        // The attempt's acknowledgement, then the worker's of the probe that made it switch.
+        ASSERT_TRUE(pumpUntil([&]() { return udp.probeAcks(kControl).size() == 2; }, 10s))
+            << udp.lastError();
+        ASSERT_TRUE(udp.acknowledged());
+    }
+
+    // Waits until |udp| has seen the acknowledgement of a fresh probe: whatever it sent before
+    // has been handled by the client.
+    void syncThroughUdpProbe(FakeHostUdp& udp)
+    {
+        static uint32_t train = 5000;
+        const uint32_t id = ++train;
+        const FakeHostUdp::Message probe = FakeHostUdp::probe(id);
+        udp.send(probe.channel_id, probe.payload);
+        ASSERT_TRUE(pumpUntil(
+            [&]()
+            {
+                const std::vector<uint32_t> acks = udp.probeAcks(kControl);
+                return std::find(acks.begin(), acks.end(), id) != acks.end();
+            },
+            10s));
+    }
+
+    // |sync|: wait until it has been read (only while TCP stays open after it).
+    void sendTcpSwitch(bool sync)
+    {
+        proto::peer::HostToClient message;
+        message.mutable_udp_switch()->set_dummy(1);
+        host_->sendControl(kControl, message);
+        if (sync)
+            syncThroughProbe(*host_);
+    }
+
+    NetworkWorker::Metrics tick(TimePoint now)
+    {
+        const size_t before = window_.metrics.size();
+        onWorker(worker_, [&]() { worker_->tickAt(now); });
+        EXPECT_TRUE(pumpUntil([&]() { return window_.metrics.size() > before; }));
+        return window_.metrics.back();
+    }
+
+    std::vector<std::pair<int, QByteArray>> received(int channel_id) const
+    {
+        std::vector<std::pair<int, QByteArray>> result;
+        for (const auto& entry : subscriber_->received())
+        {
+            if (entry.first == channel_id)
+                result.push_back(entry);
+        }
+        return result;
+    }
+
+    std::unique_ptr<FakeHost> host_;
+    std::shared_ptr<SessionState> state_;
+    Window window_;
+    Subscriber* subscriber_ = nullptr;
+    std::unique_ptr<SessionAttempt> attempt_;
+    NetworkWorker* worker_ = nullptr;
+};
+
+TEST_F(NetworkWorkerUdpTest, SwitchHoldsPayloadsAndClosesTcpAfterBothNotices)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t minor;
+        uint32_t patch;
+        bool tcp_notice_first;
+        bool holds;           // 3.0.34 on.
+        bool rates_over_udp;  // 3.3.0 on.
+    };
+    const Case cases[] = {
+        {"3.6.1, TCP notice first", 6, 1, true, true, true},
+        {"3.6.1, UDP notice first", 6, 1, false, true, true},
+        {"3.0.34, UDP notice first", 0, 34, false, true, false},
+        {"3.2.9", 2, 9, false, true, false},
+        {"3.0.33", 0, 33, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeHostUdp udp;
+        openSwitched(udp, c.minor, c.patch);
+        const qsizetype log_start = logText().size();
+        const auto log = [&]()
+        {
+            return logText().mid(log_start);
+        };
+
+        // Our notice went once, over TCP; the probe that triggered it was acknowledged over UDP.
+        ASSERT_TRUE(pumpUntil([&]() { return host_->udpSwitchCount() == 1; }));
+        EXPECT_EQ(udp.probeAcks(kControl), (std::vector<uint32_t>{1, 2}));
+        syncThroughUdpProbe(udp);
+        EXPECT_EQ(host_->udpSwitchCount(), 1);
+
+        // From now on the session sends over UDP.
+        attempt_->sendMessage(5, QByteArrayLiteral("input"));
+        ASSERT_TRUE(pumpUntil([&]() { return udp.payloads(5).size() == 1; }));
+        EXPECT_EQ(udp.payloads(5)[0], QByteArrayLiteral("input"));
+        EXPECT_TRUE(host_->payloads(5).empty());
+
+        // Application payloads over UDP wait for the host's notice on TCP, from 3.0.34 on.
+        udp.send(3, QByteArrayLiteral("u1"));
+        udp.send(4, QByteArrayLiteral("u2"));
+        syncThroughUdpProbe(udp);
+        pumpFor(50ms);
+        EXPECT_EQ(received(3).size() + received(4).size(), c.holds ? 0u : 2u);
+
+        // Receive rates go over UDP to 3.3.0 on, over TCP to older hosts while TCP lasts.
+        const size_t tcp_rates = host_->receiveRates().size();
+        const size_t udp_rates = udp.receiveRates().size();
+        const TimePoint now = std::chrono::steady_clock::now();
+        const NetworkWorker::Metrics figures = tick(now + 1s);
+        EXPECT_EQ(figures.udp_method, 1);
+        EXPECT_GT(figures.udp_total_rx, 0);
+        EXPECT_GT(figures.udp_total_tx, 0);
+        EXPECT_GT(figures.tcp_total_rx, 0);
+        if (c.rates_over_udp)
+            ASSERT_TRUE(pumpUntil([&]() { return udp.receiveRates().size() == udp_rates + 1; }));
+        else
+            ASSERT_TRUE(pumpUntil([&]() { return host_->receiveRates().size() == tcp_rates + 1; }));
+        pumpFor(50ms);
+        EXPECT_EQ(host_->receiveRates().size() + udp.receiveRates().size(),
+                  tcp_rates + udp_rates + 1);
+
+        const auto expectHeldDelivered = [&]()
+        {
+            ASSERT_TRUE(pumpUntil([&]() { return received(4).size() == 1; }));
+            const auto all = subscriber_->received();
+            ASSERT_GE(all.size(), 2u);
+            EXPECT_EQ(all[0], (std::pair<int, QByteArray>(3, QByteArrayLiteral("u1"))));
+            EXPECT_EQ(all[1], (std::pair<int, QByteArray>(4, QByteArrayLiteral("u2"))));
+        };
+
+        if (c.tcp_notice_first)
+        {
+            sendTcpSwitch(true);
+            expectHeldDelivered();
+            EXPECT_FALSE(log().contains(QStringLiteral("Closing TCP channel")));
+            const FakeHostUdp::Message notice = FakeHostUdp::udpSwitch();
+            udp.send(notice.channel_id, notice.payload);
+            syncThroughUdpProbe(udp);
+        }
+        else
+        {
+            const FakeHostUdp::Message notice = FakeHostUdp::udpSwitch();
+            udp.send(notice.channel_id, notice.payload);
+            syncThroughUdpProbe(udp);
+            // A holding host's TCP notice is still awaited; an older one's is not.
+            EXPECT_EQ(log().contains(QStringLiteral("Closing TCP channel")), !c.holds);
+            if (c.holds)
+            {
+                EXPECT_TRUE(received(3).empty());
+                sendTcpSwitch(false);
+                expectHeldDelivered();
+            }
+        }
+        ASSERT_TRUE(
+            pumpUntil([&]() { return log().contains(QStringLiteral("Closing TCP channel")); }));
+
+        // Later payloads come after the held ones; TCP is gone and reports stop for old hosts.
+        udp.send(3, QByteArrayLiteral("u3"));
+        ASSERT_TRUE(pumpUntil([&]() { return received(3).size() == 2; }));
+        EXPECT_EQ(subscriber_->received().back(),
+                  (std::pair<int, QByteArray>(3, QByteArrayLiteral("u3"))));
+        // The first tick without TCP counts less than the one before and reports nothing.
+        const size_t rates_before = host_->receiveRates().size() + udp.receiveRates().size();
+        const NetworkWorker::Metrics after = tick(now + 3s);
+        EXPECT_EQ(after.tcp_total_rx, 0);
+        EXPECT_EQ(after.udp_method, 1);
+        udp.send(3, QByteArray(1000, 'x'));
+        ASSERT_TRUE(pumpUntil([&]() { return received(3).size() == 3; }));
+        tick(now + 4s);
+        syncThroughUdpProbe(udp);
+        EXPECT_EQ(host_->receiveRates().size() + udp.receiveRates().size(),
+                  rates_before + (c.rates_over_udp ? 1 : 0));
+        EXPECT_FALSE(window_.has(Status::HOST_DISCONNECTED));
+        EXPECT_EQ(udp.undecryptable(), 0);
+
+        attempt_.reset();
+        window_ = Window();
+    }
+}
+
+TEST_F(NetworkWorkerUdpTest, AttemptsAreLimitedAndIdsFreedByFailure)
+{
+    open(6, 1);
+    onWorker(worker_, [&]() { worker_->setUdpAttemptTimeout(1500ms); });
+    // Its key is never derived: the attempts connect but wait for a probe that never comes.
+    FakeHostUdp silent;
+    const proto::peer::DirectUdpRequest base = silent.directRequest(0);
+    const auto offer = [&](uint32_t id, bool gateway = false)
+    {
+        proto::peer::HostToClient message;
+        *message.mutable_direct_udp_request() = base;
+        message.mutable_direct_udp_request()->set_request_id(id);
+        message.mutable_direct_udp_request()->set_gateway(gateway);
+        host_->sendControl(kControl, message);
+    };
+    const auto count = [&](const QString& text)
+    {
+        return logText().count(text);
+    };
+
+    // Not allowed by a profile of direct UDP alone.
+    offer(99, true);
+    for (uint32_t id = 1; id <= 16; ++id) offer(id);
+    offer(17);
+    offer(5);
+    syncThroughProbe(*host_);
+    EXPECT_EQ(count(QStringLiteral("Direct UDP request 99 ")), 0);
+    EXPECT_EQ(count(QStringLiteral("Ignoring UDP attempt 17 (duplicate request id or attempt "
+                                   "limit reached)")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("Ignoring UDP attempt 5 ")), 1);
+    EXPECT_EQ(count(QStringLiteral("Ignoring UDP attempt")), 2);
+    EXPECT_EQ(host_->udpReplies().size(), 16u);
+
+    // Once they have failed, their ids are free again.
+    ASSERT_TRUE(
+        pumpUntil([&]() { return count(QStringLiteral("UDP attempt 16 failed")) == 1; }, 10s));
+    offer(5);
+    offer(17);
+    syncThroughProbe(*host_);
+    EXPECT_EQ(count(QStringLiteral("Ignoring UDP attempt")), 2);
+    EXPECT_EQ(host_->udpReplies().size(), 18u);
+    EXPECT_FALSE(window_.has(Status::HOST_DISCONNECTED));
+}
+
+TEST_F(NetworkWorkerUdpTest, UdpErrorBeforeTheSwitchFallsBackToTcp)
+{
+    // The first message after the acknowledgement is a payload: the channel is selected, but
+    // without a probe over it the session does not switch.
+    FakeHostUdp first(FakeHostUdp::Message{3, QByteArrayLiteral("early")});
+    open(0, 20);
+    offerDirect(first, 1);
+    ASSERT_TRUE(pumpUntil([&]() { return received(3).size() == 1; }, 10s)) << first.lastError();
+    EXPECT_TRUE(logText().contains(QStringLiteral("UDP attempt 1 won")));
+
+    // Requests are ignored while a channel is selected.
+    FakeHostUdp ignored;
+    proto::peer::HostToClient message;
+    *message.mutable_direct_udp_request() = ignored.directRequest(2);
+    host_->sendControl(kControl, message);
+    syncThroughProbe(*host_);
+    EXPECT_FALSE(logText().contains(QStringLiteral("Direct UDP request 2 ")));
+
+    first.close();
+    ASSERT_TRUE(
+        pumpUntil([&]() { return logText().contains(QStringLiteral("UDP channel error")); }));
+    attempt_->sendMessage(5, QByteArrayLiteral("over tcp"));
+    ASSERT_TRUE(pumpUntil([&]() { return host_->payloads(5).size() == 1; }));
+    EXPECT_EQ(tick(std::chrono::steady_clock::now()).udp_method, 0);
+
+    // A later request finds a path again, and this time the session switches.
+    FakeHostUdp second;
+    offerDirect(second, 3);
+    ASSERT_TRUE(pumpUntil([&]() { return host_->udpSwitchCount() == 1; }, 10s))
+        << second.lastError();
+
+    // Lost after the switch, the UDP channel takes the connection with it.
+    second.close();
+    ASSERT_TRUE(pumpUntil([&]() { return window_.has(Status::HOST_DISCONNECTED); }));
+    EXPECT_EQ(window_.dataOf(Status::HOST_DISCONNECTED).value<ErrorCode>(),
+              ErrorCode::NETWORK_ERROR);
+    EXPECT_EQ(tick(std::chrono::steady_clock::now()).udp_method, 0);
+}
+
+TEST_F(NetworkWorkerUdpTest, LossDropsHeldPayloadsUnrouted)
+{
+    FakeHostUdp udp;
+    openSwitched(udp, 6, 1);
+    udp.send(3, QByteArrayLiteral("held"));
+    syncThroughUdpProbe(udp);
+
+    host_->closeConnections();
+    ASSERT_TRUE(pumpUntil([&]() { return window_.has(Status::HOST_DISCONNECTED); }));
+    // The host's notice can no longer arrive; neither may what it would have released.
+    pumpFor(200ms);
+    EXPECT_TRUE(subscriber_->received().empty());
+    ASSERT_TRUE(pumpUntil([&]() { return udp.disconnected(); }));
+}
+
+TEST_F(NetworkWorkerUdpTest, HostPastTheHoldBoundLosesTheConnection)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray payload;
+        int64_t count;
+    };
+    const Case cases[] = {
+        {"bytes", QByteArray(64 * 1024, 'v'), NetworkWorker::kMaxHeldBytes / (64 * 1024) + 1},
+        {"count", QByteArray(16, 'c'), static_cast<int64_t>(NetworkWorker::kMaxHeldMessages) + 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeHostUdp udp;
+        openSwitched(udp, 6, 1);
+        udp.sendRepeated(3, c.payload, c.count + 100);
+        ASSERT_TRUE(pumpUntil([&]() { return window_.has(Status::HOST_DISCONNECTED); }, 60s));
+        EXPECT_EQ(window_.dataOf(Status::HOST_DISCONNECTED).value<ErrorCode>(),
+                  ErrorCode::NETWORK_ERROR);
+        EXPECT_TRUE(logText().contains(
+            QStringLiteral("Too many UDP payloads held without the host's switch notice")));
+        // Nothing held was routed, and the client stopped listening: what the host still sends
+        // goes nowhere.
+        EXPECT_TRUE(received(3).empty());
+        ASSERT_TRUE(pumpUntil([&]() { return udp.disconnected(); }));
+
+        attempt_.reset();
+        window_ = Window();
+    }
 }
 
 }  // namespace
