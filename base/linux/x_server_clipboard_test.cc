@@ -223,6 +223,16 @@ TEST_F(XServerClipboardX11Test, StringFormOfServedText)
     }
 }
 
+TEST_F(XServerClipboardX11Test, RequestorsThatNameNoPropertyGetTheTargetAsOne)
+{
+    engine_->setClipboard({{"text/html", "<i>old style</i>"}});
+    auto peer = makePeer();
+    peer->convert("CLIPBOARD", "text/html", /*without_property=*/true);
+    ASSERT_TRUE(pumpUntil([&]() { return peer->received().done; }));
+    EXPECT_EQ(peer->received().property, "text/html");
+    EXPECT_EQ(peer->received().data, "<i>old style</i>");
+}
+
 TEST_F(XServerClipboardX11Test, LargeDataGoesIncrementallyAndWhole)
 {
     auto peer = makePeer();
@@ -341,7 +351,15 @@ TEST_F(XServerClipboardX11Test, CaptureFetchesTheWantedTargetsOfTheOwner)
     incr_png.formats = {{"image/png", png}};
     incr_png.by_incr = {"image/png"};
 
+    XSelectionPeer::OwnerScript zero_time;
+    zero_time.formats = {{"UTF8_STRING", "z"}};
+    zero_time.zero_timestamp = true;
+
     const Case cases[] = {
+        {"replies at time 0",
+         zero_time,
+         {"TARGETS", "UTF8_STRING"},
+         FormatMap{{"UTF8_STRING", "z"}}},
         {"text and more",
          full,
          {"TARGETS", "UTF8_STRING", "text/html", "image/png"},
@@ -397,8 +415,15 @@ TEST_F(XServerClipboardX11Test, CaptureThatStopsFinishesWithWhatItHasAfterTheTim
     wrong_property.formats = {{"UTF8_STRING", "u"}};
     wrong_property.wrong_property = true;
 
+    // A refusal is only taken at the capture's own time.
+    XSelectionPeer::OwnerScript zero_refusal;
+    zero_refusal.formats = {{"STRING", "s"}};
+    zero_refusal.refuse_targets = true;
+    zero_refusal.zero_timestamp = true;
+
     const Case cases[] = {
         {"stalled INCR", stall, FormatMap{{"UTF8_STRING", "u"}}},
+        {"refusal at time 0", zero_refusal, std::nullopt},
         {"silent owner", silent, std::nullopt},
         {"old timestamp", old_time, std::nullopt},
         {"wrong property", wrong_property, std::nullopt},
@@ -411,6 +436,9 @@ TEST_F(XServerClipboardX11Test, CaptureThatStopsFinishesWithWhatItHasAfterTheTim
         ASSERT_TRUE(peer->takeSelection("CLIPBOARD", test.script));
         ASSERT_TRUE(pumpUntil([&]() { return !peer->requestedTargets().empty(); }));
         settle();
+        // Nothing the owner said was taken as an answer.
+        if (!test.captured)
+            EXPECT_EQ(peer->requestedTargets(), std::vector<std::string>{"TARGETS"});
         EXPECT_TRUE(captures_.empty());
 
         advanceClock(9s);

@@ -82,12 +82,15 @@ bool XSelectionPeer::takeSelection(const std::string& selection, OwnerScript scr
     return owned;
 }
 
-void XSelectionPeer::convert(const std::string& selection, const std::string& target)
+void XSelectionPeer::convert(const std::string& selection, const std::string& target,
+                             bool without_property)
 {
     received_ = Received();
     receiving_incr_ = false;
+    property_ = without_property ? atom(target) : atom("PEER_PROPERTY");
     XDeleteProperty(display_, window_, property_);
-    XConvertSelection(display_, atom(selection), atom(target), property_, window_, CurrentTime);
+    XConvertSelection(display_, atom(selection), atom(target), without_property ? None : property_,
+                      window_, CurrentTime);
     XFlush(display_);
 }
 
@@ -187,6 +190,8 @@ void XSelectionPeer::onSelectionRequest(const void* raw)
     reply.xselection.target = request.target;
     reply.xselection.property = answered ? property : None;
     reply.xselection.time = script_.old_timestamp && request.time ? request.time - 1 : request.time;
+    if (script_.zero_timestamp)
+        reply.xselection.time = 0;
     XSendEvent(display_, request.requestor, False, 0, &reply);
 }
 
@@ -218,6 +223,9 @@ void XSelectionPeer::onSelectionNotify(const void* raw)
         received_.refused = true;
         return;
     }
+    // Read where the owner said it wrote.
+    property_ = notify.property;
+    received_.property = atomName(notify.property);
     readReply(true);
 }
 

@@ -38,6 +38,8 @@ public:
         int stall_after_chunks = -1;
         // Reply with a time one before the request's.
         bool old_timestamp = false;
+        // Reply with the time 0.
+        bool zero_timestamp = false;
         // Write every reply into another property than the one asked for, and name that one.
         bool wrong_property = false;
         // Never answer at all.
@@ -49,6 +51,7 @@ public:
         bool done = false;
         bool refused = false;
         bool incr = false;
+        std::string property;  // Named by the owner's reply.
         std::string type;
         std::string data;
         std::vector<std::string> atoms;  // Format-32 ATOM replies, as names.
@@ -69,7 +72,9 @@ public:
     const std::vector<std::string>& requestedTargets() const { return requested_targets_; }
 
     // Asks the owner of |selection| for |target|; the answer builds up in received().
-    void convert(const std::string& selection, const std::string& target);
+    // |without_property|: the way obsolete requestors ask, naming no property.
+    void convert(const std::string& selection, const std::string& target,
+                 bool without_property = false);
     const Received& received() const { return received_; }
     // The requestor never deletes what it reads, so an INCR sender waits for ever.
     void setNeverDelete(bool never_delete) { never_delete_ = never_delete; }
