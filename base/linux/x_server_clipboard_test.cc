@@ -438,7 +438,9 @@ TEST_F(XServerClipboardX11Test, CaptureThatStopsFinishesWithWhatItHasAfterTheTim
         settle();
         // Nothing the owner said was taken as an answer.
         if (!test.captured)
+        {
             EXPECT_EQ(peer->requestedTargets(), std::vector<std::string>{"TARGETS"});
+        }
         EXPECT_TRUE(captures_.empty());
 
         advanceClock(9s);
