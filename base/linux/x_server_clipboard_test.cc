@@ -86,7 +86,9 @@ protected:
         script.silent = silent;
         EXPECT_TRUE(peer->takeSelection("CLIPBOARD", script));
         if (silent)
+        {
             EXPECT_TRUE(pumpUntil([&]() { return !peer->requestedTargets().empty(); }));
+        }
         return peer;
     }
 
