@@ -5,17 +5,15 @@
 #include "base/version_constants.h"
 #include "client/app/application.h"
 #include "client/app/main_window_host.h"
+#include "client/app/startup_backup.h"
 #include "client/settings/user_settings.h"
-#include "client/storage/auto_backup.h"
 #include "client/storage/database.h"
 #include "client/storage/database_migration.h"
 #include "client/storage/master_password.h"
-#include "client/storage/settings_store.h"
 #include "client/ui/main_window/app_lock.h"
 #include "common/ui/msg_box.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QSysInfo>
 
@@ -39,36 +37,6 @@ void logStartLines()
 }
 
 #undef LOG_MAIN
-
-void doBackupOnStart()
-{
-    SettingsStore settings(Database::instance());
-    if (!settings.isBackupOnStartupEnabled())
-        return;
-
-    const QString path = settings.backupPath();
-    switch (AutoBackup::run(Database::instance(), path, settings.backupRetention()))
-    {
-        case Backup::Result::OK:
-            return;
-        case Backup::Result::FILE_ERROR:
-            MsgBox::warning(nullptr,
-                            QCoreApplication::translate(
-                                "Client", "Unable to create a backup in the directory \"%1\".")
-                                .arg(QDir::toNativeSeparators(path)));
-            return;
-        case Backup::Result::DAMAGED_RECORDS:
-            MsgBox::warning(nullptr, QCoreApplication::translate(
-                                         "Client",
-                                         "Unable to create a backup. Some records of the database "
-                                         "are damaged. Fix or delete them."));
-            return;
-        default:
-            MsgBox::warning(nullptr,
-                            QCoreApplication::translate("Client", "Unable to create a backup."));
-            return;
-    }
-}
 
 }  // namespace
 
@@ -127,7 +95,7 @@ int ClientMode::run(int& argc, char* argv[])
         LOG(LS_ERROR)
             << "Unable to move the router of the old address book, the next start tries again";
 
-    doBackupOnStart();
+    StartupBackup::run(Database::instance());
 
     MainWindowHost host(&application);
     QObject::connect(&application, &Application::sig_windowActivated, &host,
