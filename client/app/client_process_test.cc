@@ -1,8 +1,5 @@
-#include "base/crypto/data_cryptor.h"
-#include "base/crypto/os_crypt.h"
+#include "client/app/client_test_util.h"
 #include "base/gui/single_instance_guard.h"
-#include "client/storage/database.h"
-#include "client/storage/master_password.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -30,25 +27,11 @@ struct Outcome
     QByteArray err;
 };
 
-QProcessEnvironment clientEnvironment(const QTemporaryDir& home)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("FYREL_LOG_TO_STDOUT"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("FYREL_LOG_TO_FILE"), QStringLiteral("0"));
-    environment.insert(QStringLiteral("FYREL_LOG_LEVEL"), QStringLiteral("0"));
-    return environment;
-}
-
 // Runs the program with a private home, so that no real address book or setting is touched.
 Outcome runClient(const QStringList& arguments)
 {
     QTemporaryDir home;
-    QProcessEnvironment environment = clientEnvironment(home);
+    QProcessEnvironment environment = test::clientEnvironment(home);
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -71,82 +54,6 @@ QByteArray otherMachineId()
 {
     return QByteArrayLiteral("a computer that is not this one");
 }
-
-// Makes an address book with a master password in |home|'s data folder, as an earlier run of the
-// program would have left it. |remember| keeps its key on "this computer"; with |machine| another
-// computer's id, the kept key is one this computer cannot use. Leaves nothing selected here.
-QString makeDatabase(const QTemporaryDir& home, bool remember,
-                     OSCrypt::HardwareIdSource machine = nullptr)
-{
-    const QByteArray old_data_home = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    OSCrypt::setHardwareIdSourceForTesting(machine);
-
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    Database::select(id);
-    EXPECT_TRUE(Database::instance().isValid());
-    {
-        MasterPassword master_password(Database::instance());
-        EXPECT_EQ(master_password.setNew(SecureString(QStringLiteral("Secret123"))),
-                  MasterPassword::Result::DONE);
-        if (remember)
-            EXPECT_TRUE(master_password.setAutoUnlockEnabled(true));
-    }
-    Database::select(QString());
-    DataCryptor::instance().setKey(SecureByteArray());
-
-    OSCrypt::setHardwareIdSourceForTesting(nullptr);
-    qputenv("XDG_DATA_HOME", old_data_home);
-    return id;
-}
-
-// A run of the program that keeps going while the test watches its log; ended by its own pid
-// when the object goes.
-class ClientRun
-{
-public:
-    ClientRun(const QTemporaryDir& home, const QStringList& arguments = QStringList())
-    {
-        QDir().mkpath(home.filePath(QStringLiteral("run")));
-        QFile::setPermissions(home.filePath(QStringLiteral("run")), QFileDevice::ReadOwner |
-                                                                        QFileDevice::WriteOwner |
-                                                                        QFileDevice::ExeOwner);
-        process_.setProcessEnvironment(clientEnvironment(home));
-        process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(QStringLiteral(FYREL_CLIENT_PATH), arguments);
-    }
-
-    ~ClientRun()
-    {
-        process_.terminate();
-        if (!process_.waitForFinished(5000))
-        {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    // Whether the log shows |text| |count| times within |timeout_ms|.
-    bool waitForLog(const QByteArray& text, qsizetype count = 1, int timeout_ms = 20000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (output_.count(text) < count && timer.elapsed() < timeout_ms &&
-               process_.state() != QProcess::NotRunning)
-        {
-            if (process_.waitForReadyRead(100))
-                output_ += process_.readAll();
-        }
-        output_ += process_.readAll();
-        return output_.count(text) >= count;
-    }
-
-    const QByteArray& output() const { return output_; }
-
-private:
-    QProcess process_;
-    QByteArray output_;
-};
 
 // The single-instance socket of the program's process for |id|, seen from this process.
 std::unique_ptr<SingleInstanceGuard> instanceOf(const QString& id)
@@ -204,9 +111,9 @@ TEST(ClientProcessTest, SecondStartActivatesTheFirstWindow)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QString id = makeDatabase(home, true);
+    const QString id = test::makeDatabase(home, true);
 
-    ClientRun first(home);
+    test::ClientRun first(test::clientEnvironment(home));
     ASSERT_TRUE(first.waitForLog("Lock timeout:")) << first.output().constData();
     EXPECT_FALSE(first.output().contains("UnlockDialog"));
 
@@ -220,7 +127,7 @@ TEST(ClientProcessTest, SecondStartActivatesTheFirstWindow)
     guard.reset();
 
     QProcess second;
-    second.setProcessEnvironment(clientEnvironment(home));
+    second.setProcessEnvironment(test::clientEnvironment(home));
     second.start(QStringLiteral(FYREL_CLIENT_PATH), QStringList());
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 0);
@@ -250,11 +157,11 @@ TEST(ClientProcessTest, UnlockDialogUnlessTheOnlyDatabaseOpensWithItsKeptKey)
         SCOPED_TRACE(c.what);
         QTemporaryDir home;
         ASSERT_TRUE(home.isValid());
-        for (int i = 0; i < c.remembered; ++i) makeDatabase(home, true);
-        for (int i = 0; i < c.stale; ++i) makeDatabase(home, true, &otherMachineId);
-        for (int i = 0; i < c.forgotten; ++i) makeDatabase(home, false);
+        for (int i = 0; i < c.remembered; ++i) test::makeDatabase(home, true);
+        for (int i = 0; i < c.stale; ++i) test::makeDatabase(home, true, &otherMachineId);
+        for (int i = 0; i < c.forgotten; ++i) test::makeDatabase(home, false);
 
-        ClientRun run(home);
+        test::ClientRun run(test::clientEnvironment(home));
         EXPECT_TRUE(run.waitForLog("UnlockDialog")) << run.output().constData();
         EXPECT_FALSE(run.output().contains("MainWindow")) << run.output().constData();
     }
@@ -277,7 +184,7 @@ TEST(ClientProcessTest, ResolvedLocaleIsStoredAndLoggedOnce)
     for (int run = 0; run < 2; ++run)
     {
         QProcess process;
-        process.setProcessEnvironment(clientEnvironment(home));
+        process.setProcessEnvironment(test::clientEnvironment(home));
         process.start(QStringLiteral(FYREL_CLIENT_PATH), {QStringLiteral("--version")});
         ASSERT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitCode(), 0);

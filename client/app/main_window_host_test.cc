@@ -66,7 +66,11 @@ protected:
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(99); });
         guard.start(15000);
-        return application()->exec();
+        const int result = application()->exec();
+        // Deleting the last window posts a quit of its own; left behind, it would end the
+        // dialogs of the tests that follow.
+        QCoreApplication::removePostedEvents(application(), QEvent::Quit);
+        return result;
     }
 
     static void enterPasswordAndUnlock(UnlockDialog* dialog)

@@ -1,0 +1,341 @@
+// The program as a user meets it: the real executable on a real X server (the Xvfb that
+// scripts/test starts) with a window manager, driven through the keyboard by xdotool. The
+// pictures stay in the build tree for people to look at.
+
+#include "client/app/client_test_util.h"
+#include "client/storage/database.h"
+#include "client/storage/settings_store.h"
+#include "tests/support/test_util.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+// openbox on the test display, and the xdotool and ffmpeg calls the tests make there. The window
+// manager is ended by its own pid when the object goes.
+class X11Desktop
+{
+public:
+    explicit X11Desktop(const QString& display) : display_(display)
+    {
+        const QString ready = home_.filePath(QStringLiteral("wm-ready"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        window_manager_.setProcessEnvironment(environment);
+        window_manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window_manager_.start(QStringLiteral("/usr/bin/openbox"),
+                              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                               QStringLiteral("/usr/bin/touch ") + ready});
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(ready) && timer.elapsed() < 10000) QThread::msleep(20);
+        ready_ = QFile::exists(ready);
+    }
+
+    ~X11Desktop()
+    {
+        window_manager_.terminate();
+        if (!window_manager_.waitForFinished(5000))
+        {
+            window_manager_.kill();
+            window_manager_.waitForFinished();
+        }
+    }
+
+    bool isReady() const { return ready_; }
+
+    QProcessEnvironment clientEnvironment(const QTemporaryDir& home) const
+    {
+        QProcessEnvironment environment = test::clientEnvironment(home);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        return environment;
+    }
+
+    // The id of the visible window of |pid| titled |title|, once it is there; empty after a
+    // few seconds without it.
+    QString waitForWindow(qint64 pid, const QString& title)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 15000)
+        {
+            const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                                           QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                           QString::number(pid), QStringLiteral("--name"),
+                                           QStringLiteral("^%1$").arg(title)})
+                                      .trimmed();
+            if (!found.isEmpty())
+                return found.split(QLatin1Char('\n')).last();
+            QThread::msleep(100);
+        }
+        return QString();
+    }
+
+    // Activates |window| and sends it |keys| (xdotool's key names).
+    bool key(const QString& window, const QStringList& keys)
+    {
+        return activate(window) && run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                                   QStringLiteral("50")} +
+                                       keys);
+    }
+
+    bool type(const QString& window, const QString& text)
+    {
+        return activate(window) &&
+               run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
+    }
+
+    // A picture of |window| as the X server shows it, saved at |path|.
+    QImage grab(const QString& window, const QString& path)
+    {
+        // The window manager may still be placing the window, and the program painting it.
+        QThread::msleep(400);
+        // xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame's
+        // offset twice.
+        int x = 0, y = 0, width = 0, height = 0;
+        QProcess info;
+        info.setProcessEnvironment(environment());
+        info.start(QStringLiteral("/usr/bin/xwininfo"), {QStringLiteral("-id"), window});
+        info.waitForFinished(10000);
+        const QStringList lines =
+            QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+        {
+            const QString name = line.section(QLatin1Char(':'), 0, 0).trimmed();
+            const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+            if (name == QStringLiteral("Absolute upper-left X"))
+                x = value;
+            else if (name == QStringLiteral("Absolute upper-left Y"))
+                y = value;
+            else if (name == QStringLiteral("Width"))
+                width = value;
+            else if (name == QStringLiteral("Height"))
+                height = value;
+        }
+        QFile::remove(path);
+        QProcess ffmpeg;
+        ffmpeg.start(
+            QStringLiteral("/usr/bin/ffmpeg"),
+            {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+             QStringLiteral("x11grab"), QStringLiteral("-draw_mouse"), QStringLiteral("0"),
+             QStringLiteral("-video_size"), QStringLiteral("%1x%2").arg(width).arg(height),
+             QStringLiteral("-i"), QStringLiteral("%1+%2,%3").arg(display_).arg(x).arg(y),
+             QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), path});
+        ffmpeg.waitForFinished(15000);
+        return QImage(path);
+    }
+
+private:
+    bool activate(const QString& window)
+    {
+        return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    }
+
+    bool run(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(QStringLiteral("/usr/bin/xdotool"), arguments);
+        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    }
+
+    QString xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(QStringLiteral("/usr/bin/xdotool"), arguments);
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        return environment;
+    }
+
+    const QString display_;
+    QTemporaryDir home_;
+    QProcess window_manager_;
+    bool ready_ = false;
+};
+
+double lightness(const QImage& image)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 3)
+    {
+        for (int x = 0; x < image.width(); x += 3, ++count)
+            sum += image.pixelColor(x, y).lightness();
+    }
+    return count ? double(sum) / count : 0.0;
+}
+
+void writeUserSetting(const QTemporaryDir& home, const QByteArray& line)
+{
+    const QString dir = home.filePath(QStringLiteral("config/fyrel"));
+    QDir().mkpath(dir);
+    QFile file(dir + QStringLiteral("/client.ini"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write("[General]\n" + line + "\n");
+}
+
+class ClientX11Test : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
+        if (display.isEmpty())
+            GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
+        desktop_ = std::make_unique<X11Desktop>(display);
+        ASSERT_TRUE(desktop_->isReady()) << "openbox did not start";
+        ASSERT_TRUE(home_.isValid());
+        out_dir_ = test::binaryDir() + QStringLiteral("/test_artifacts/client");
+        ASSERT_TRUE(QDir().mkpath(out_dir_));
+    }
+
+    QString picture(const QString& name) const
+    {
+        return QStringLiteral("%1/%2.png").arg(out_dir_, name);
+    }
+
+    std::unique_ptr<X11Desktop> desktop_;
+    QTemporaryDir home_;
+    QString out_dir_;
+};
+
+}  // namespace
+
+// A new user's first start: the dialog offers "Database #1"; a weak password typed twice, kept
+// against the advice, opens the main window. The next start asks for that password; Escape ends
+// the program with 0.
+TEST_F(ClientX11Test, NewUserCreatesTheFirstDatabaseAndReachesTheMainWindow)
+{
+    writeUserSetting(home_, "theme=light");
+    {
+        test::ClientRun run(desktop_->clientEnvironment(home_));
+        const QString dialog = desktop_->waitForWindow(run.pid(), QStringLiteral("Open Database"));
+        ASSERT_FALSE(dialog.isEmpty()) << run.output().constData();
+        const QImage create =
+            desktop_->grab(dialog, picture(QStringLiteral("open-database-light")));
+        ASSERT_FALSE(create.isNull());
+        EXPECT_GT(lightness(create), 150);
+
+        // The focus starts in the password field, as the name is already there.
+        ASSERT_TRUE(desktop_->type(dialog, QStringLiteral("weakpw")));
+        ASSERT_TRUE(desktop_->key(dialog, {QStringLiteral("Tab")}));
+        ASSERT_TRUE(desktop_->type(dialog, QStringLiteral("weakpw")));
+        ASSERT_TRUE(desktop_->key(dialog, {QStringLiteral("Return")}));
+
+        const QString question = desktop_->waitForWindow(run.pid(), QStringLiteral("Warning"));
+        ASSERT_FALSE(question.isEmpty()) << run.output().constData();
+        desktop_->grab(question, picture(QStringLiteral("weak-password-light")));
+        // No: keep the weak password.
+        ASSERT_TRUE(desktop_->key(question, {QStringLiteral("Escape")}));
+
+        const QString window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
+        ASSERT_FALSE(window.isEmpty()) << run.output().constData();
+        EXPECT_TRUE(run.waitForLog("Database created"));
+        const QImage main = desktop_->grab(window, picture(QStringLiteral("main-window-light")));
+        EXPECT_GT(lightness(main), 150);
+
+        // Closing the main window ends the program.
+        ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
+        EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+    }
+
+    // The database carries the offered name.
+    const QStringList files = QDir(home_.filePath(QStringLiteral("data/fyrel/client")))
+                                  .entryList({QStringLiteral("*.db3")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    {
+        const QByteArray old_data_home = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toLocal8Bit());
+        Database::select(files.front().chopped(4));
+        EXPECT_EQ(SettingsStore(Database::instance()).name(), QStringLiteral("Database #1"));
+        Database::select(QString());
+        qputenv("XDG_DATA_HOME", old_data_home);
+    }
+
+    writeUserSetting(home_, "theme=dark");
+    test::ClientRun run(desktop_->clientEnvironment(home_));
+    const QString dialog = desktop_->waitForWindow(run.pid(), QStringLiteral("Open Database"));
+    ASSERT_FALSE(dialog.isEmpty()) << run.output().constData();
+    const QImage unlock = desktop_->grab(dialog, picture(QStringLiteral("open-database-dark")));
+    ASSERT_FALSE(unlock.isNull());
+    EXPECT_LT(lightness(unlock), 110);
+    ASSERT_TRUE(desktop_->key(dialog, {QStringLiteral("Escape")}));
+    EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+    EXPECT_TRUE(run.output().contains("Unlock cancelled by user"));
+}
+
+// An old address book that cannot be read: the warning, then the end with 1, and no worker made.
+TEST_F(ClientX11Test, DamagedOldAddressBookWarnsAndEnds)
+{
+    const QString data_dir = home_.filePath(QStringLiteral("data/fyrel"));
+    ASSERT_TRUE(QDir().mkpath(data_dir));
+    {
+        QFile old_book(data_dir + QStringLiteral("/client.db3"));
+        ASSERT_TRUE(old_book.open(QFile::WriteOnly));
+        old_book.write(QByteArray(4096, 'x'));
+    }
+
+    test::ClientRun run(desktop_->clientEnvironment(home_));
+    const QString box = desktop_->waitForWindow(run.pid(), QStringLiteral("Warning"));
+    ASSERT_FALSE(box.isEmpty()) << run.output().constData();
+    desktop_->grab(box, picture(QStringLiteral("migration-failed")));
+    ASSERT_TRUE(desktop_->key(box, {QStringLiteral("Return")}));
+    EXPECT_EQ(run.waitForExit(), 1) << run.output().constData();
+    EXPECT_TRUE(run.output().contains("Unable to migrate the old address book"));
+    for (const char* worker : {"RouterWorker", "SyncWorker", "UpdateWorker"})
+        EXPECT_FALSE(run.output().contains(worker)) << worker;
+    EXPECT_FALSE(run.output().contains("UnlockDialog"));
+}
+
+// A backup on start that fails is shown, and the start goes on to the main window.
+TEST_F(ClientX11Test, FailedBackupOnStartWarnsAndTheStartGoesOn)
+{
+    const QString id = test::makeDatabase(home_, true);
+    const QString blocked = home_.filePath(QStringLiteral("blocked"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        const QByteArray old_data_home = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toLocal8Bit());
+        Database::select(id);
+        SettingsStore settings(Database::instance());
+        EXPECT_TRUE(settings.setBackupPath(blocked + QStringLiteral("/backups")));
+        EXPECT_TRUE(settings.setBackupOnStartupEnabled(true));
+        Database::select(QString());
+        qputenv("XDG_DATA_HOME", old_data_home);
+    }
+
+    test::ClientRun run(desktop_->clientEnvironment(home_));
+    const QString box = desktop_->waitForWindow(run.pid(), QStringLiteral("Warning"));
+    ASSERT_FALSE(box.isEmpty()) << run.output().constData();
+    EXPECT_FALSE(run.output().contains("MainWindow"));
+    desktop_->grab(box, picture(QStringLiteral("backup-failed")));
+    ASSERT_TRUE(desktop_->key(box, {QStringLiteral("Return")}));
+
+    const QString window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
+    EXPECT_FALSE(window.isEmpty()) << run.output().constData();
+    EXPECT_TRUE(run.waitForLog("Unable to create backup directory"));
+}
