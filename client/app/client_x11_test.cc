@@ -5,6 +5,7 @@
 #include "client/app/client_test_util.h"
 #include "client/storage/database.h"
 #include "client/storage/settings_store.h"
+#include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
 
 #include <QDir>
@@ -176,18 +177,6 @@ private:
     bool ready_ = false;
 };
 
-double lightness(const QImage& image)
-{
-    qint64 sum = 0;
-    int count = 0;
-    for (int y = 0; y < image.height(); y += 3)
-    {
-        for (int x = 0; x < image.width(); x += 3, ++count)
-            sum += image.pixelColor(x, y).lightness();
-    }
-    return count ? double(sum) / count : 0.0;
-}
-
 void writeUserSetting(const QTemporaryDir& home, const QByteArray& line)
 {
     const QString dir = home.filePath(QStringLiteral("config/fyrel"));
@@ -237,7 +226,7 @@ TEST_F(ClientX11Test, NewUserCreatesTheFirstDatabaseAndReachesTheMainWindow)
         const QImage create =
             desktop_->grab(dialog, picture(QStringLiteral("open-database-light")));
         ASSERT_FALSE(create.isNull());
-        EXPECT_GT(lightness(create), 150);
+        EXPECT_GT(test::averageLightness(create), 150);
 
         // The focus starts in the password field, as the name is already there.
         ASSERT_TRUE(desktop_->type(dialog, QStringLiteral("weakpw")));
@@ -255,7 +244,7 @@ TEST_F(ClientX11Test, NewUserCreatesTheFirstDatabaseAndReachesTheMainWindow)
         ASSERT_FALSE(window.isEmpty()) << run.output().constData();
         EXPECT_TRUE(run.waitForLog("Database created"));
         const QImage main = desktop_->grab(window, picture(QStringLiteral("main-window-light")));
-        EXPECT_GT(lightness(main), 150);
+        EXPECT_GT(test::averageLightness(main), 150);
 
         // Closing the main window ends the program.
         ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
@@ -281,7 +270,7 @@ TEST_F(ClientX11Test, NewUserCreatesTheFirstDatabaseAndReachesTheMainWindow)
     ASSERT_FALSE(dialog.isEmpty()) << run.output().constData();
     const QImage unlock = desktop_->grab(dialog, picture(QStringLiteral("open-database-dark")));
     ASSERT_FALSE(unlock.isNull());
-    EXPECT_LT(lightness(unlock), 110);
+    EXPECT_LT(test::averageLightness(unlock), 110);
     ASSERT_TRUE(desktop_->key(dialog, {QStringLiteral("Escape")}));
     EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
     EXPECT_TRUE(run.output().contains("Unlock cancelled by user"));

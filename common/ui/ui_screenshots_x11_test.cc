@@ -1,4 +1,5 @@
 #include "base/gui/gui_test_util.h"
+#include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +43,6 @@ TEST(CommonUiX11Test, ScreenshotsOfEveryDialogInLightAndDarkTheme)
     ASSERT_EQ(child.waitForExit(60000), 0)
         << child.lines().join(QLatin1Char('\n')).toStdString() << child.errors().toStdString();
 
-    auto lightness = [](const QImage& image)
-    {
-        qint64 sum = 0;
-        int count = 0;
-        for (int y = 0; y < image.height(); y += 3)
-        {
-            for (int x = 0; x < image.width(); x += 3, ++count)
-                sum += image.pixelColor(x, y).lightness();
-        }
-        return count ? double(sum) / count : 0.0;
-    };
     for (const QString& name : names)
     {
         const QImage light(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
@@ -61,7 +51,7 @@ TEST(CommonUiX11Test, ScreenshotsOfEveryDialogInLightAndDarkTheme)
         ASSERT_FALSE(dark.isNull()) << name.toStdString();
         EXPECT_GE(light.width(), 100) << name.toStdString();
         // The dark theme is drawn dark, the light one light.
-        EXPECT_GT(lightness(light), 150) << name.toStdString();
-        EXPECT_LT(lightness(dark), 110) << name.toStdString();
+        EXPECT_GT(test::averageLightness(light), 150) << name.toStdString();
+        EXPECT_LT(test::averageLightness(dark), 110) << name.toStdString();
     }
 }

@@ -43,6 +43,18 @@ int withModal(const std::function<int()>& run, const std::function<void(QWidget*
     return result;
 }
 
+double averageLightness(const QImage& image)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 3)
+    {
+        for (int x = 0; x < image.width(); x += 3, ++count)
+            sum += image.pixelColor(x, y).lightness();
+    }
+    return count ? double(sum) / count : 0.0;
+}
+
 ScopedTranslation::ScopedTranslation(const QList<std::array<QString, 3>>& messages)
 {
     QString ts = QStringLiteral(

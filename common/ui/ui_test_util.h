@@ -1,6 +1,7 @@
 #ifndef COMMON_UI_UI_TEST_UTIL_H
 #define COMMON_UI_UI_TEST_UTIL_H
 
+#include <QImage>
 #include <QString>
 #include <QTranslator>
 #include <QWidget>
@@ -16,6 +17,10 @@ namespace test
 // |run| returned. |inspect| ends the window (clicks a button, closes its parent, ...). A window
 // that never appears fails the calling test after a few seconds and is rejected.
 int withModal(const std::function<int()>& run, const std::function<void(QWidget*)>& inspect);
+
+// The mean lightness (0 to 255) of a sample of |image|'s pixels: tells a light picture from a
+// dark one.
+double averageLightness(const QImage& image);
 
 // A translator installed for the life of the object, made from the given messages, each
 // written as context, source, translation.
