@@ -254,6 +254,25 @@ TEST_F(XServerClipboardX11Test, LargeDataGoesIncrementallyAndWhole)
     EXPECT_EQ(xclipOut(QStringLiteral("text/html")).size(), 262145);
 }
 
+TEST_F(XServerClipboardX11Test, ARepeatedRequestIntoTheSamePropertyStartsAgain)
+{
+    std::string data(5 * 262144, '\0');
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 / 262144 + i % 251);
+    engine_->setClipboard({{"text/html", data}});
+    auto peer = makePeer();
+    peer->setPauseAfterChunks(2);
+    peer->convert("CLIPBOARD", "text/html");
+    ASSERT_TRUE(pumpUntil([&]() { return peer->received().data.size() >= 3 * 262144; }));
+    settle();
+    EXPECT_FALSE(peer->received().done);
+
+    peer->setPauseAfterChunks(-1);
+    peer->setNeverDelete(false);
+    const XSelectionPeer::Received again = fetch(*peer, "CLIPBOARD", "text/html");
+    EXPECT_TRUE(again.incr);
+    EXPECT_TRUE(again.data == data) << again.data.size();
+}
+
 TEST_F(XServerClipboardX11Test, EmptyContentOffersOnlyTimestampAndTargets)
 {
     engine_->setClipboard({});

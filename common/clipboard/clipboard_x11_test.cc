@@ -92,6 +92,14 @@ TEST(ClipboardX11Test, TranslatesAnEventIntoOfferedTargets)
               (FormatMap{{"UTF8_STRING", "text"}, {"text/html", "first"}, {"image/png", "png"}}));
 }
 
+TEST(ClipboardX11Test, TheFactoryMakesAnInertBackEndOwnedByTheParent)
+{
+    QObject parent;
+    Clipboard* clipboard = Clipboard::create(&parent);
+    EXPECT_NE(qobject_cast<ClipboardX11*>(clipboard), nullptr);
+    EXPECT_EQ(clipboard->parent(), &parent);
+}
+
 TEST(ClipboardX11Test, WithoutADisplayItStaysInert)
 {
     ClipboardX11::Options options;

@@ -87,6 +87,7 @@ void XSelectionPeer::convert(const std::string& selection, const std::string& ta
 {
     received_ = Received();
     receiving_incr_ = false;
+    chunks_read_ = 0;
     property_ = without_property ? atom(target) : atom("PEER_PROPERTY");
     XDeleteProperty(display_, window_, property_);
     XConvertSelection(display_, atom(selection), atom(target), without_property ? None : property_,
@@ -268,6 +269,8 @@ void XSelectionPeer::readReply(bool first)
         else if (data)
         {
             received_.data.append(reinterpret_cast<const char*>(data), items);
+            if (pause_after_chunks_ >= 0 && ++chunks_read_ >= pause_after_chunks_)
+                never_delete_ = true;
             if (destroy_after_first_chunk_)
             {
                 XDestroyWindow(display_, window_);

@@ -78,6 +78,8 @@ public:
     const Received& received() const { return received_; }
     // The requestor never deletes what it reads, so an INCR sender waits for ever.
     void setNeverDelete(bool never_delete) { never_delete_ = never_delete; }
+    // The requestor stops deleting once it has read |chunks| INCR chunks (-1: never stops).
+    void setPauseAfterChunks(int chunks) { pause_after_chunks_ = chunks; }
     // The requestor window vanishes after the first INCR chunk has been read.
     void setDestroyAfterFirstChunk(bool destroy) { destroy_after_first_chunk_ = destroy; }
 
@@ -115,6 +117,8 @@ private:
     Received received_;
     bool receiving_incr_ = false;
     bool never_delete_ = false;
+    int pause_after_chunks_ = -1;
+    int chunks_read_ = 0;
     bool destroy_after_first_chunk_ = false;
 };
 
