@@ -1,0 +1,102 @@
+#ifndef CLIENT_UI_SESSION_CLIENT_WINDOW_H
+#define CLIENT_UI_SESSION_CLIENT_WINDOW_H
+
+#include "client/config/host_config.h"
+#include "client/ui/main_window/tab.h"
+#include "messages/peer.pb.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+class NetworkWorker;
+class QTimer;
+class SessionState;
+class StatusOverlay;
+class WorkerManager;
+
+// The base of every session window (desktop, file transfer, system information, chat,
+// terminal). It owns what all sessions share: a process-wide client id, the session state, the
+// worker manager of the current connection attempt, the status overlay that covers the window
+// until the session shows its content, the actions that open a session of another type to the
+// same host, and the polling that follows a detached window while the user drags it.
+//
+// GUI thread only. While attached it is a child of its ClientTab, while detached a top-level
+// window; the tab (or the main window while it connects) deletes it.
+class ClientWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kDragPollInterval{50};
+
+    ClientWindow(proto::peer::SessionType session_type, QWidget* parent);
+    ~ClientWindow() override;
+
+    qint64 clientId() const { return client_id_; }
+    proto::peer::SessionType sessionType() const { return session_type_; }
+    std::shared_ptr<SessionState> sessionState() const { return session_state_; }
+    StatusOverlay* statusOverlay() const { return status_overlay_; }
+
+    // True: the window is placed in a tab; false: it is a window of its own.
+    virtual void setTabbedMode(bool tabbed);
+    virtual Tab::ActionGroupList tabActionGroups() const;
+    virtual void applySettings();
+    virtual QVariantMap saveState() const;
+    virtual void restoreState(const QVariantMap& state);
+
+Q_SIGNALS:
+    void sig_startConnection(std::shared_ptr<SessionState> session_state);
+    void sig_sessionReady();
+    void sig_sendMessage(quint8 channel_id, const QByteArray& buffer);
+    void sig_dragMove(const QPoint& global_pos);
+    void sig_dragFinished(const QPoint& global_release_pos);
+    void sig_fullscreenRequested(bool enabled);
+    void sig_minimizeRequested();
+    void sig_showRequested();
+    void sig_actionsChanged();
+    void sig_connectRequested(const HostConfig& host, proto::peer::SessionType session_type);
+
+protected:
+    // Undoes what the running session set up in the window; called before every error is shown,
+    // possibly several times in a row.
+    virtual void onInternalReset() = 0;
+    // Adds the subclass's workers and connects to the network worker's channels; once per
+    // connection attempt, with a fresh manager.
+    virtual void onRegisterWorkers() = 0;
+    // The host connection is established.
+    virtual void onSessionStarted() = 0;
+
+    NetworkWorker* networkWorker() const;
+    void sendMessage(quint8 channel_id, const QByteArray& buffer);
+    void onErrorOccurred(const QString& message);
+
+    // For the session road: the state every part of the session shares.
+    void setSessionState(std::shared_ptr<SessionState> session_state);
+
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private Q_SLOTS:
+    void onDragPoll();
+
+private:
+    void createSessionConnectActions();
+
+    const qint64 client_id_;
+    const proto::peer::SessionType session_type_;
+    std::shared_ptr<SessionState> session_state_;
+    StatusOverlay* status_overlay_;            // A child.
+    QTimer* drag_poll_timer_;                  // A child.
+    QList<QAction*> session_connect_actions_;  // Children.
+    std::unique_ptr<WorkerManager> worker_manager_;
+    QPointer<NetworkWorker> network_worker_;
+
+    Q_DISABLE_COPY(ClientWindow)
+};
+
+#endif  // CLIENT_UI_SESSION_CLIENT_WINDOW_H

@@ -1,0 +1,45 @@
+#ifndef CLIENT_UI_SESSION_STATUS_OVERLAY_H
+#define CLIENT_UI_SESSION_STATUS_OVERLAY_H
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// Covers the whole of a session window while the session shows no content of its own: a centred
+// message, a busy bar while something is in progress, and a Close button. The message is plain
+// text, since it often carries a relay's or a router's words. It follows its parent's size and
+// stays above the window's other children when the window is shown again.
+//
+// GUI thread only; a child of the session window, which hides it once connected.
+class StatusOverlay : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StatusOverlay(QWidget* parent);
+    ~StatusOverlay() override;
+
+    void showMessage(const QString& text, bool busy);
+    void setProgress(const QString& text);
+    void setError(const QString& text);
+
+    QString message() const;
+    bool isBusy() const;
+
+Q_SIGNALS:
+    void sig_closeRequested();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QLabel* message_label_;
+    QProgressBar* progress_bar_;
+    QPushButton* close_button_;
+
+    Q_DISABLE_COPY(StatusOverlay)
+};
+
+#endif  // CLIENT_UI_SESSION_STATUS_OVERLAY_H
