@@ -461,6 +461,118 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Session Type</source>
+        <translation>Sitzungstyp</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Quick Connect...</source>
+        <translation>Schnellverbindung...</translation>
+    </message>
+    <message>
+        <source>Credentials...</source>
+        <translation>Zugangsdaten...</translation>
+    </message>
+    <message>
+        <source>Profiles...</source>
+        <translation>Profile...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>MCP Connector</source>
+        <translation>MCP-Konnektor</translation>
+    </message>
+    <message>
+        <source>Change Database...</source>
+        <translation>Datenbank wechseln...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Search Field</source>
+        <translation>Suchfeld</translation>
+    </message>
+    <message>
+        <source>Large icons</source>
+        <translation>Große Symbole</translation>
+    </message>
+    <message>
+        <source>Open Sessions in Tabs</source>
+        <translation>Sitzungen in Tabs öffnen</translation>
+    </message>
+    <message>
+        <source>Online Help...</source>
+        <translation>Online-Hilfe...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close the application?</source>
+        <translation>Möchten Sie die Anwendung wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Close all sessions to change the database.</source>
+        <translation>Schließen Sie alle Sitzungen, um die Datenbank zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Close all dialogs to change the database.</source>
+        <translation>Schließen Sie alle Dialoge, um die Datenbank zu wechseln.</translation>
+    </message>
+    <message>
+        <source>Close all sessions to lock the application.</source>
+        <translation>Schließen Sie alle Sitzungen, um die Anwendung zu sperren.</translation>
+    </message>
+    <message>
+        <source>Close all dialogs to lock the application.</source>
+        <translation>Schließen Sie alle Dialoge, um die Anwendung zu sperren.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -630,6 +742,17 @@
     </message>
 </context>
 <context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
     <name>SessionType</name>
     <message>
         <source>Desktop</source>
@@ -650,6 +773,13 @@
     <message>
         <source>Terminal</source>
         <translation>Terminal</translation>
+    </message>
+</context>
+<context>
+    <name>StatusOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,118 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Session Type</source>
+        <translation>Тип сеанса</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Tool Bar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Quick Connect...</source>
+        <translation>Быстрое подключение...</translation>
+    </message>
+    <message>
+        <source>Credentials...</source>
+        <translation>Учётные данные...</translation>
+    </message>
+    <message>
+        <source>Profiles...</source>
+        <translation>Профили...</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>MCP Connector</source>
+        <translation>MCP-коннектор</translation>
+    </message>
+    <message>
+        <source>Change Database...</source>
+        <translation>Сменить базу данных...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Заблокировать</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>Search Field</source>
+        <translation>Поле поиска</translation>
+    </message>
+    <message>
+        <source>Large icons</source>
+        <translation>Крупные значки</translation>
+    </message>
+    <message>
+        <source>Open Sessions in Tabs</source>
+        <translation>Открывать сеансы во вкладках</translation>
+    </message>
+    <message>
+        <source>Online Help...</source>
+        <translation>Онлайн-справка...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close the application?</source>
+        <translation>Вы действительно хотите закрыть приложение?</translation>
+    </message>
+    <message>
+        <source>Close all sessions to change the database.</source>
+        <translation>Закройте все сеансы, чтобы сменить базу данных.</translation>
+    </message>
+    <message>
+        <source>Close all dialogs to change the database.</source>
+        <translation>Закройте все диалоги, чтобы сменить базу данных.</translation>
+    </message>
+    <message>
+        <source>Close all sessions to lock the application.</source>
+        <translation>Закройте все сеансы, чтобы заблокировать приложение.</translation>
+    </message>
+    <message>
+        <source>Close all dialogs to lock the application.</source>
+        <translation>Закройте все диалоги, чтобы заблокировать приложение.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -636,6 +748,17 @@
     </message>
 </context>
 <context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Поиск...</translation>
+    </message>
+</context>
+<context>
     <name>SessionType</name>
     <message>
         <source>Desktop</source>
@@ -656,6 +779,13 @@
     <message>
         <source>Terminal</source>
         <translation>Терминал</translation>
+    </message>
+</context>
+<context>
+    <name>StatusOverlay</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,36 @@
 #ifndef CLIENT_UI_MAIN_WINDOW_MAIN_WINDOW_H
 #define CLIENT_UI_MAIN_WINDOW_MAIN_WINDOW_H
 
+#include "client/ui/main_window/tab.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+#include <utility>
+
+namespace Ui
+{
+class MainWindow;
+}  // namespace Ui
 
 class AppLock;
+class ClientWindow;
+class ManagementTab;
+class QLineEdit;
+class QMenu;
+class SearchDialog;
+class TabBar;
 
-// The program's single main window. GUI thread only; owned by the start-up code, which replaces
-// it after a lock and deletes it for a database change.
+// The program's single main window: a tab widget whose first tab is always the address book,
+// with the settings, profiles, credentials and session tabs beside it; the menus and the tool bar
+// into which the current tab merges its actions; the search field; the view options; the
+// application lock. Session tabs can leave the bar as windows of their own and be dropped back.
+//
+// GUI thread only; owned by the start-up code, which replaces it after a lock and deletes it for
+// a database change. The window saves its state itself before it asks for either.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -15,8 +39,25 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Where "Online Help..." leads; set for the build.
+    static QUrl helpUrl();
+
     bool hasSessions() const;
+    // The session window with that client id, or null.
+    ClientWindow* clientWindow(qint64 client_id) const;
+    ManagementTab* managementTab() const;
     AppLock* appLock() const { return app_lock_; }
+
+    void addTab(Tab* tab, const QString& title, const QIcon& icon);
+    // Makes the first tab of that type current; false when there is none.
+    bool activateTab(Tab::Type type);
+    // Brings a tab, or its detached window, to the user's attention.
+    bool showTab(Tab* tab);
+    Tab* tabAt(int index) const;
+    Tab* currentTab() const { return current_tab_; }
+    TabBar* tabBar() const;
+
+    void saveWindowState();
 
 public Q_SLOTS:
     void showAndActivate();
@@ -26,11 +67,61 @@ Q_SIGNALS:
     void sig_lockRequested();
     void sig_changeDatabaseRequested();
 
-private:
-    void doSaveState();
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
-    // Made last, so that it watches a complete window; a child of this window.
-    AppLock* app_lock_ = nullptr;
+private Q_SLOTS:
+    void onDesktopConfigChanged();
+    void onCredentials();
+    void onProfiles();
+    void onSettings();
+    void onChangeDatabase();
+    void onLock();
+    void onHelp();
+    void onAbout();
+    void onCurrentTabChanged(int index);
+    void onCloseTab(int index);
+    void onSearchTextChanged(const QString& text);
+    void onFindAction();
+    void onTabDetachRequested(int index, const QPoint& global_pos);
+    void onTabDragMove(const QPoint& global_pos);
+    void onTabDragFinished(const QPoint& global_release_pos);
+    void onTabFullscreenRequested(bool enabled);
+    void onTabMinimizeRequested();
+    void onTabShowRequested();
+    void onAlwaysOnTop(bool on);
+
+private:
+    using MenuActions = std::pair<QMenu*, QList<QPointer<QAction>>>;
+
+    QMenu* menuForActionGroup(Tab::ActionRole role) const;
+    void hideCloseButtonForTab(int index);
+    void installTabActions(Tab* tab);
+    void removeTabActions();
+    void updateSeparatorVisibility();
+    bool tabBarHitTest(const QPoint& global_pos) const;
+    // The sender as a tab that is still in the tab widget, with its index; null otherwise.
+    Tab* senderTab(int* index) const;
+    void setToolBarIconSize(bool large);
+    void onSearchFieldToggled(bool on);
+    void showSearchDialog();
+    void syncSearchField();
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    QLineEdit* search_field_ = nullptr;       // In the tool bar.
+    QAction* search_field_action_ = nullptr;  // Hides and shows the field.
+    SearchDialog* search_dialog_ = nullptr;   // A child; made when first needed.
+    AppLock* app_lock_ = nullptr;             // A child; made last.
+
+    Tab* current_tab_ = nullptr;
+    QList<QPointer<QAction>> tab_toolbar_actions_;
+    QList<MenuActions> tab_menu_actions_;
+
+    QString window_title_;
+    bool quitting_ = false;
+
+    Q_DISABLE_COPY(MainWindow)
 };
 
 #endif  // CLIENT_UI_MAIN_WINDOW_MAIN_WINDOW_H

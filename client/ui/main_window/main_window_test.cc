@@ -1,0 +1,753 @@
+#include "client/ui/main_window/main_window.h"
+
+#include "base/gui/gui_application.h"
+#include "client/settings/instance_settings.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/database.h"
+#include "client/storage/settings_store.h"
+#include "client/ui/main_window/tab_bar.h"
+#include "client/ui/management/management_tab.h"
+#include "client/ui/management/search_dialog.h"
+#include "client/ui/session/client_tab.h"
+#include "client/ui/session/test_client_window.h"
+#include "common/ui/about_dialog.h"
+#include "common/ui/ui_test_util.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A page with the action groups a test gives it, counting what the main window asks of it.
+class ActionTab : public Tab
+{
+public:
+    ActionTab(Type type, const QString& name, const ActionGroupList& groups = {})
+        : Tab(type, name, nullptr), groups_(groups)
+    {
+    }
+
+    QVariantMap saveState() override { return state; }
+    void restoreState(const QVariantMap& restored) override { restored_states.append(restored); }
+    void activate() override { ++activations; }
+    void deactivate() override { ++deactivations; }
+    ActionGroupList actionGroups() const override { return groups_; }
+
+    void setGroups(const ActionGroupList& groups) { groups_ = groups; }
+
+    QVariantMap state;
+    QList<QVariantMap> restored_states;
+    int activations = 0;
+    int deactivations = 0;
+
+private:
+    ActionGroupList groups_;
+};
+
+// Records the addresses that QDesktopServices hands on instead of a browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void open(const QUrl& url) { urls.append(url); }
+    QList<QUrl> urls;
+};
+
+// Private data and settings folders with one selected address book, and a main window over it.
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        old_data_home_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           dir_.filePath(QStringLiteral("config")));
+        database_id_ = makeDatabase(QString());
+        selectDatabase(database_id_);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Database::select(QString());
+        InstanceSettings::select(QString());
+        qputenv("XDG_DATA_HOME", old_data_home_);
+    }
+
+    static QString makeDatabase(const QString& name)
+    {
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        Database::select(id);
+        EXPECT_TRUE(Database::instance().isValid());
+        if (!name.isEmpty())
+            EXPECT_TRUE(SettingsStore(Database::instance()).setName(name));
+        Database::select(QString());
+        return id;
+    }
+
+    static void selectDatabase(const QString& id)
+    {
+        Database::select(id);
+        InstanceSettings::select(id);
+    }
+
+    MainWindow* makeWindow()
+    {
+        window_ = std::make_unique<MainWindow>();
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        return window_.get();
+    }
+
+    template <class T>
+    T* child(const char* name) const
+    {
+        T* found = window_->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* action(const char* name) const { return child<QAction>(name); }
+    QMenu* menu(const char* name) const { return child<QMenu>(name); }
+    QTabWidget* tabs() const { return child<QTabWidget>("tabs"); }
+    QToolBar* toolbar() const { return child<QToolBar>("toolbar"); }
+    QLineEdit* searchField() const { return child<QLineEdit>("search_field"); }
+
+    // Texts of the visible entries, "|" for a visible separator; the window's own tool-bar
+    // actions end the tool bar's list at the search field's spacer.
+    static QStringList texts(const QList<QAction*>& actions)
+    {
+        QStringList result;
+        for (QAction* a : actions)
+        {
+            if (!a->isVisible())
+                continue;
+            result.append(a->isSeparator() ? QStringLiteral("|") : a->text());
+        }
+        return result;
+    }
+    QStringList toolbarTexts() const
+    {
+        QStringList all = texts(toolbar()->actions());
+        // The spacer, the search field and the end spacer are widget actions without text.
+        while (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
+        return all;
+    }
+
+    ClientTab* addSession(TestClientWindow* window, const QString& title = QStringLiteral("Host"))
+    {
+        auto* tab = new ClientTab(window, nullptr);
+        window_->addTab(tab, title, QIcon());
+        return tab;
+    }
+
+    QTemporaryDir dir_;
+    QByteArray old_data_home_;
+    QString database_id_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+QAction* newAction(const QString& text, QObject* parent)
+{
+    return new QAction(text, parent);
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, FrameMenusToolBarAndOwnActions)
+{
+    makeWindow();
+    QStringList menus;
+    for (QAction* entry : window_->menuBar()->actions())
+        menus.append(entry->text() + (entry->isVisible() ? QString() : QStringLiteral("(hidden)")));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit(hidden)"),
+                                  QStringLiteral("View"), QStringLiteral("Actions(hidden)"),
+                                  QStringLiteral("Session Type(hidden)"), QStringLiteral("Help")}));
+
+    // No MCP worker: its command shows nowhere.
+    EXPECT_EQ(
+        texts(menu("menu_file")->actions()),
+        (QStringList{QStringLiteral("Quick Connect..."), QStringLiteral("Credentials..."),
+                     QStringLiteral("Profiles..."), QStringLiteral("Settings..."),
+                     QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("Change Database..."),
+                     QStringLiteral("Lock"), QStringLiteral("Exit")}));
+    EXPECT_EQ(texts(menu("menu_view")->actions()),
+              (QStringList{QStringLiteral("Always on Top"), QStringLiteral("Tool Bar"),
+                           QStringLiteral("Search Field"), QStringLiteral("Large icons"),
+                           QStringLiteral("|"), QStringLiteral("Open Sessions in Tabs")}));
+    EXPECT_EQ(toolbarTexts(),
+              (QStringList{QStringLiteral("Quick Connect..."), QStringLiteral("Credentials..."),
+                           QStringLiteral("Profiles..."), QStringLiteral("Settings..."),
+                           QStringLiteral("|"), QStringLiteral("Lock")}));
+
+    EXPECT_EQ(searchField()->maxLength(), 100);
+    EXPECT_EQ(searchField()->placeholderText(), QStringLiteral("Search..."));
+
+    // Only the management tab, which cannot be closed, and the defaults of the view options.
+    ASSERT_EQ(tabs()->count(), 1);
+    EXPECT_EQ(tabs()->tabText(0), QStringLiteral("Management"));
+    EXPECT_NE(window_->managementTab(), nullptr);
+    QWidget* close_button = window_->tabBar()->tabButton(0, QTabBar::RightSide);
+    EXPECT_TRUE(close_button == nullptr || close_button->isHidden());
+    Q_EMIT tabs()->tabCloseRequested(0);
+    EXPECT_EQ(tabs()->count(), 1);
+    EXPECT_TRUE(action("action_toolbar")->isChecked());
+    EXPECT_TRUE(action("action_search_field")->isChecked());
+    EXPECT_TRUE(action("action_sessions_in_tabs")->isChecked());
+    EXPECT_FALSE(action("action_always_on_top")->isChecked());
+    EXPECT_EQ(toolbar()->iconSize(), QSize(24, 24));
+
+    action("action_large_icons")->setChecked(true);
+    EXPECT_EQ(toolbar()->iconSize(), QSize(32, 32));
+    action("action_large_icons")->setChecked(false);
+    EXPECT_EQ(toolbar()->iconSize(), QSize(24, 24));
+
+    // The tool bar and its View entry stay in step both ways.
+    toolbar()->hide();
+    EXPECT_FALSE(action("action_toolbar")->isChecked());
+    action("action_toolbar")->setChecked(true);
+    EXPECT_TRUE(toolbar()->isVisible());
+
+    EXPECT_FALSE(window_->activateTab(Tab::TYPE_SETTINGS));
+    EXPECT_EQ(window_->currentTab(), window_->managementTab());
+}
+
+TEST_F(MainWindowTest, TitleNamesTheDatabaseOnlyAmongSeveral)
+{
+    struct Case
+    {
+        const char* name;
+        QString database_name;
+        bool second_database;
+        QString title;
+    };
+    const QList<Case> cases = {
+        {"one unnamed", QString(), false, QStringLiteral("Fyrel Client")},
+        {"one named", QStringLiteral("Work"), false, QStringLiteral("Fyrel Client")},
+        {"two, unnamed", QString(), true, QStringLiteral("Fyrel Client")},
+        {"two, named Work", QStringLiteral("Work"), true, QStringLiteral("Work - Fyrel Client")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        window_.reset();
+        for (const Database::Info& info : Database::list()) Database::remove(info.id);
+        const QString id = makeDatabase(c.database_name);
+        if (c.second_database)
+            makeDatabase(QStringLiteral("Home"));
+        selectDatabase(id);
+        makeWindow();
+        EXPECT_EQ(window_->windowTitle(), c.title);
+    }
+}
+
+TEST_F(MainWindowTest, MergesTheCurrentTabsGroupsIntoToolBarAndMenus)
+{
+    makeWindow();
+    QObject owner;
+    QAction* a = newAction(QStringLiteral("a"), &owner);
+    QAction* b = newAction(QStringLiteral("b"), &owner);
+    QAction* c = newAction(QStringLiteral("c"), &owner);
+    QAction* d = newAction(QStringLiteral("d"), &owner);
+    QAction* menu_only = newAction(QStringLiteral("menu only"), &owner);
+    menu_only->setProperty("fyrelMenuOnly", true);
+    auto* tab = new ActionTab(Tab::TYPE_SETTINGS, QStringLiteral("settings"),
+                              {{Tab::ROLE_ACTIONS, {a, b}},
+                               {Tab::ROLE_VIEW, {c}},
+                               {Tab::ROLE_ACTIONS, {d}},
+                               {Tab::ROLE_EDIT, {menu_only}}});
+    window_->addTab(tab, QStringLiteral("Settings"), QIcon());
+
+    const QStringList own_toolbar = {QStringLiteral("Quick Connect..."),
+                                     QStringLiteral("Credentials..."),
+                                     QStringLiteral("Profiles..."),
+                                     QStringLiteral("Settings..."),
+                                     QStringLiteral("|"),
+                                     QStringLiteral("Lock")};
+    const QStringList own_view = {QStringLiteral("Always on Top"),
+                                  QStringLiteral("Tool Bar"),
+                                  QStringLiteral("Search Field"),
+                                  QStringLiteral("Large icons"),
+                                  QStringLiteral("|"),
+                                  QStringLiteral("Open Sessions in Tabs")};
+    auto check_installed = [&]()
+    {
+        EXPECT_EQ(toolbarTexts(),
+                  QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("|"),
+                               QStringLiteral("c"), QStringLiteral("|"), QStringLiteral("d"),
+                               QStringLiteral("|")}) +
+                      own_toolbar);
+        EXPECT_EQ(texts(menu("menu_action")->actions()),
+                  (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("|"),
+                               QStringLiteral("d"), QStringLiteral("|")}));
+        EXPECT_EQ(texts(menu("menu_view")->actions()),
+                  QStringList({QStringLiteral("c"), QStringLiteral("|")}) + own_view);
+        EXPECT_EQ(texts(menu("menu_edit")->actions()),
+                  (QStringList{QStringLiteral("menu only"), QStringLiteral("|")}));
+        EXPECT_TRUE(menu("menu_action")->menuAction()->isVisible());
+        EXPECT_TRUE(menu("menu_edit")->menuAction()->isVisible());
+    };
+    check_installed();
+    EXPECT_EQ(tab->activations, 1);
+
+    // Announced twice: still one copy.
+    Q_EMIT tab->sig_actionsChanged();
+    Q_EMIT tab->sig_actionsChanged();
+    check_installed();
+
+    // Hiding the only action of a group hides its separator; showing it brings both back.
+    c->setVisible(false);
+    EXPECT_EQ(toolbarTexts(),
+              QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("|"),
+                           QStringLiteral("d"), QStringLiteral("|")}) +
+                  own_toolbar);
+    c->setVisible(true);
+    check_installed();
+
+    // Back on the management tab: nothing of the tab is left, empty menus leave the bar.
+    ASSERT_TRUE(window_->activateTab(Tab::TYPE_MANAGEMENT));
+    EXPECT_EQ(tab->deactivations, 1);
+    EXPECT_EQ(toolbarTexts(), own_toolbar);
+    EXPECT_EQ(texts(menu("menu_view")->actions()), own_view);
+    EXPECT_FALSE(menu("menu_action")->menuAction()->isVisible());
+    EXPECT_FALSE(menu("menu_edit")->menuAction()->isVisible());
+    EXPECT_TRUE(menu("menu_action")->actions().isEmpty());
+
+    // Requests of a tab that is not current change nothing.
+    Q_EMIT tab->sig_actionsChanged();
+    EXPECT_EQ(toolbarTexts(), own_toolbar);
+    searchField()->setText(QStringLiteral("office"));
+    ASSERT_TRUE(window_->activateTab(Tab::TYPE_SETTINGS));
+    Q_EMIT window_->managementTab()->sig_clearSearch();
+    EXPECT_EQ(searchField()->text(), QStringLiteral("office"));
+
+    // A tab that deletes an installed action leaves nothing dangling behind.
+    delete b;
+    ASSERT_TRUE(window_->activateTab(Tab::TYPE_MANAGEMENT));
+    EXPECT_EQ(toolbarTexts(), own_toolbar);
+    // The tab's own actions survive every removal.
+    EXPECT_EQ(a->parent(), &owner);
+}
+
+TEST_F(MainWindowTest, ClosingATabSavesItsStateAndSelectsThePreviousTab)
+{
+    makeWindow();
+    auto* settings = new ActionTab(Tab::TYPE_SETTINGS, QStringLiteral("settings"));
+    window_->addTab(settings, QStringLiteral("Settings"), QIcon());
+    auto* profiles = new ActionTab(Tab::TYPE_PROFILES, QStringLiteral("profiles"));
+    profiles->state = {{QStringLiteral("column"), 3}};
+    window_->addTab(profiles, QStringLiteral("Tom & Jerry"), QIcon());
+    EXPECT_EQ(tabs()->tabText(2), QStringLiteral("Tom && Jerry"));
+    Q_EMIT profiles->sig_titleChanged(QStringLiteral("R&D"));
+    EXPECT_EQ(tabs()->tabText(2), QStringLiteral("R&&D"));
+
+    // The previously selected tab, not the neighbour.
+    tabs()->setCurrentIndex(0);
+    tabs()->setCurrentIndex(2);
+    QPointer<ActionTab> guard(profiles);
+    Q_EMIT tabs()->tabCloseRequested(2);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(window_->currentTab(), window_->managementTab());
+    EXPECT_EQ(InstanceSettings().tabState(QStringLiteral("profiles")),
+              (QVariantMap{{QStringLiteral("column"), 3}}));
+    QSettings file(InstanceSettings::filePath(), QSettings::IniFormat);
+    EXPECT_TRUE(file.contains(QStringLiteral("tab_state/profiles")));
+
+    // A new tab of that name gets the state back once, when added.
+    auto* again = new ActionTab(Tab::TYPE_PROFILES, QStringLiteral("profiles"));
+    window_->addTab(again, QStringLiteral("Profiles"), QIcon());
+    ASSERT_EQ(again->restored_states.size(), 1);
+    EXPECT_EQ(again->restored_states[0], (QVariantMap{{QStringLiteral("column"), 3}}));
+    EXPECT_TRUE(window_->activateTab(Tab::TYPE_SETTINGS));
+    EXPECT_EQ(window_->currentTab(), settings);
+}
+
+TEST_F(MainWindowTest, SessionTabsTakeTheWindowsKeysAway)
+{
+    makeWindow();
+    auto keys = [this]()
+    {
+        return QStringList{action("action_help")->shortcut().toString(),
+                           action("action_quick_connect")->shortcut().toString(),
+                           action("action_lock")->shortcut().toString(),
+                           action("action_find")->shortcut().toString()};
+    };
+    const QStringList window_keys = {QStringLiteral("F1"), QStringLiteral("F8"),
+                                     QStringLiteral("Ctrl+L"),
+                                     QKeySequence(QKeySequence::Find).toString()};
+    EXPECT_EQ(keys(), window_keys);
+    addSession(new TestClientWindow());
+    EXPECT_EQ(keys(), QStringList(4, QString()));
+    window_->activateTab(Tab::TYPE_MANAGEMENT);
+    EXPECT_EQ(keys(), window_keys);
+}
+
+TEST_F(MainWindowTest, SessionTabsAreFoundAndCloseOnceWhenTheirWindowCloses)
+{
+    makeWindow();
+    EXPECT_FALSE(window_->hasSessions());
+    auto* window = new TestClientWindow(proto::peer::SESSION_TYPE_FILE_TRANSFER);
+    window->state = {{QStringLiteral("path"), QStringLiteral("/home")}};
+    ClientTab* tab = addSession(window, QStringLiteral("Office"));
+    EXPECT_TRUE(window_->hasSessions());
+    EXPECT_EQ(window_->clientWindow(window->clientId()), window);
+    EXPECT_EQ(window_->clientWindow(window->clientId() + 100), nullptr);
+    EXPECT_EQ(window_->currentTab(), tab);
+    // The session's connect actions reach the Actions menu.
+    EXPECT_TRUE(menu("menu_action")->menuAction()->isVisible());
+
+    const qint64 id = window->clientId();
+    tab->detachToWindow();
+    window_->tabBar()->setTabVisible(tabs()->indexOf(tab), false);
+    EXPECT_TRUE(window_->hasSessions());
+
+    QPointer<ClientTab> tab_guard(tab);
+    window->close();
+    EXPECT_FALSE(tab_guard.isNull());  // Queued: not from inside the close event.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tab_guard.isNull());
+    EXPECT_EQ(window_->clientWindow(id), nullptr);
+    EXPECT_FALSE(window_->hasSessions());
+    EXPECT_EQ(tabs()->count(), 1);
+    EXPECT_EQ(InstanceSettings().tabState(QStringLiteral("session_file_transfer")),
+              (QVariantMap{{QStringLiteral("window"),
+                            QVariantMap{{QStringLiteral("path"), QStringLiteral("/home")}}}}));
+}
+
+TEST_F(MainWindowTest, DragOverTheBarShowsTheEntryAndDropsBackOnlyThere)
+{
+    makeWindow();
+    auto* window = new TestClientWindow();
+    ClientTab* tab = addSession(window);
+    const int index = tabs()->indexOf(tab);
+    TabBar* bar = window_->tabBar();
+
+    // The gesture: half the tab's size, the session window out of the bar.
+    const QSize tab_size = tab->size();
+    QSignalSpy detach(bar, &TabBar::sig_tabDetachRequested);
+    Q_EMIT bar->sig_tabDetachRequested(index, QPoint(400, 300));
+    ASSERT_TRUE(tab->isDetached());
+    EXPECT_FALSE(bar->isTabVisible(index));
+    EXPECT_EQ(window->size(),
+              QSize(qRound(tab_size.width() / 2.0), qRound(tab_size.height() / 2.0)));
+    EXPECT_EQ(window_->currentTab(), window_->managementTab());
+    // Asked again while detached: nothing changes.
+    const QPoint placed = window->pos();
+    Q_EMIT bar->sig_tabDetachRequested(index, QPoint(10, 10));
+    EXPECT_EQ(window->pos(), placed);
+
+    const QPoint over_bar = bar->mapToGlobal(bar->rect().center());
+    const QPoint away = bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() + 200));
+    Q_EMIT window->sig_dragMove(over_bar);
+    EXPECT_TRUE(bar->isTabVisible(index));
+    EXPECT_EQ(bar->dropTarget(), index);
+    Q_EMIT window->sig_dragMove(away);
+    EXPECT_FALSE(bar->isTabVisible(index));
+    EXPECT_EQ(bar->dropTarget(), -1);
+
+    // Released elsewhere: stays out, entry hidden.
+    Q_EMIT window->sig_dragMove(over_bar);
+    Q_EMIT window->sig_dragFinished(away);
+    EXPECT_TRUE(tab->isDetached());
+    EXPECT_FALSE(bar->isTabVisible(index));
+    EXPECT_FALSE(bar->isPulsing());
+
+    // Released over the bar: attached and current.
+    Q_EMIT window->sig_dragFinished(over_bar);
+    EXPECT_FALSE(tab->isDetached());
+    EXPECT_TRUE(bar->isTabVisible(index));
+    EXPECT_EQ(window_->currentTab(), tab);
+
+    // With the bar hidden nothing can be dropped back.
+    tab->detachToWindow();
+    bar->setTabVisible(index, false);
+    bar->hide();
+    Q_EMIT window->sig_dragFinished(over_bar);
+    EXPECT_TRUE(tab->isDetached());
+}
+
+TEST_F(MainWindowTest, FullScreenRunsDetachedAndReturnsWhereItBegan)
+{
+    makeWindow();
+    auto* window = new TestClientWindow();
+    ClientTab* tab = addSession(window);
+    const int index = tabs()->indexOf(tab);
+    TabBar* bar = window_->tabBar();
+
+    // A minimise request of an attached tab does nothing.
+    Q_EMIT window->sig_minimizeRequested();
+    EXPECT_FALSE(tab->isDetached());
+
+    Q_EMIT window->sig_fullscreenRequested(true);
+    EXPECT_TRUE(tab->isDetached());
+    EXPECT_FALSE(bar->isTabVisible(index));
+    EXPECT_TRUE(window->isFullScreen());
+    Q_EMIT window->sig_fullscreenRequested(false);
+    EXPECT_FALSE(tab->isDetached());
+    EXPECT_TRUE(bar->isTabVisible(index));
+    EXPECT_EQ(window_->currentTab(), tab);
+
+    // Begun detached: ends as a normal detached window.
+    tab->detachToWindow();
+    bar->setTabVisible(index, false);
+    Q_EMIT window->sig_fullscreenRequested(true);
+    EXPECT_TRUE(window->isFullScreen());
+    Q_EMIT window->sig_fullscreenRequested(false);
+    EXPECT_TRUE(tab->isDetached());
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_FALSE(bar->isTabVisible(index));
+
+    // Showing a detached tab brings its window; a hidden entry of an attached tab cannot be shown.
+    Q_EMIT window->sig_minimizeRequested();
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_TRUE(window_->showTab(tab));
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(MainWindowTest, AlwaysOnTopReachesDetachedWindowsAndKeepsThemShown)
+{
+    makeWindow();
+    auto* window = new TestClientWindow();
+    ClientTab* tab = addSession(window);
+    tab->detachToWindow();
+    ASSERT_TRUE(window->isVisible());
+
+    action("action_always_on_top")->setChecked(true);
+    EXPECT_TRUE(window_->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, ViewOptionsAndGeometrySurviveALock)
+{
+    makeWindow();
+    window_->setGeometry(120, 80, 900, 640);
+    action("action_large_icons")->setChecked(true);
+    action("action_search_field")->setChecked(false);
+    action("action_sessions_in_tabs")->setChecked(false);
+    action("action_always_on_top")->setChecked(true);
+    auto* settings = new ActionTab(Tab::TYPE_SETTINGS, QStringLiteral("settings"));
+    settings->state = {{QStringLiteral("page"), 2}};
+    window_->addTab(settings, QStringLiteral("Settings"), QIcon());
+
+    QSignalSpy lock(window_.get(), &MainWindow::sig_lockRequested);
+    action("action_lock")->trigger();
+    ASSERT_EQ(lock.count(), 1);
+    EXPECT_EQ(InstanceSettings().tabState(QStringLiteral("settings")),
+              (QVariantMap{{QStringLiteral("page"), 2}}));
+
+    makeWindow();
+    EXPECT_EQ(window_->size(), QSize(900, 640));
+    EXPECT_TRUE(action("action_large_icons")->isChecked());
+    EXPECT_EQ(toolbar()->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(action("action_search_field")->isChecked());
+    EXPECT_FALSE(searchField()->isVisible());
+    EXPECT_FALSE(action("action_sessions_in_tabs")->isChecked());
+    EXPECT_TRUE(action("action_always_on_top")->isChecked());
+    EXPECT_TRUE(window_->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(tabs()->count(), 1);
+}
+
+TEST_F(MainWindowTest, LockAndDatabaseChangeAreRefusedWithSessionsOrDialogsOpen)
+{
+    makeWindow();
+    QSignalSpy lock(window_.get(), &MainWindow::sig_lockRequested);
+    QSignalSpy change(window_.get(), &MainWindow::sig_changeDatabaseRequested);
+    auto refused = [&](const char* action_name, const QString& text)
+    {
+        QString shown;
+        test::withModal(
+            [&]()
+            {
+                action(action_name)->trigger();
+                return 0;
+            },
+            [&](QWidget* modal)
+            {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                shown = box->text();
+                box->accept();
+            });
+        EXPECT_EQ(shown, text) << action_name;
+    };
+
+    // A detached session's hidden tab counts.
+    auto* window = new TestClientWindow();
+    ClientTab* tab = addSession(window);
+    tab->detachToWindow();
+    window_->tabBar()->setTabVisible(tabs()->indexOf(tab), false);
+    refused("action_lock", QStringLiteral("Close all sessions to lock the application."));
+    refused("action_change_database", QStringLiteral("Close all sessions to change the database."));
+    window->close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window_->hasSessions());
+
+    // The search dialog is not modal, but open.
+    action("action_search_field")->setChecked(false);
+    action("action_find")->trigger();
+    SearchDialog* dialog = window_->findChild<SearchDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    refused("action_lock", QStringLiteral("Close all dialogs to lock the application."));
+    refused("action_change_database", QStringLiteral("Close all dialogs to change the database."));
+    EXPECT_EQ(lock.count(), 0);
+    EXPECT_EQ(change.count(), 0);
+
+    dialog->close();
+    action("action_change_database")->trigger();
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(lock.count(), 0);
+}
+
+TEST_F(MainWindowTest, ConfirmCloseAsksUnlessTheApplicationIsQuitting)
+{
+    UserSettings().setConfirmCloseEnabled(true);
+    makeWindow();
+    auto answer = [this](QMessageBox::StandardButton button)
+    {
+        QString text;
+        test::withModal(
+            [&]()
+            {
+                window_->close();
+                return 0;
+            },
+            [&](QWidget* modal)
+            {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                text = box->text();
+                box->button(button)->click();
+            });
+        return text;
+    };
+
+    window_->setGeometry(50, 50, 1000, 700);
+    EXPECT_EQ(answer(QMessageBox::No),
+              QStringLiteral("Are you sure you want to close the application?"));
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(UserSettings().windowGeometry().isEmpty());
+
+    answer(QMessageBox::Yes);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(UserSettings().windowGeometry().isEmpty());
+
+    // When something else asks the application to quit, the window closes without asking.
+    makeWindow();
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(
+        &watch, &QTimer::timeout,
+        [&]()
+        {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            {
+                asked = true;
+                box->button(QMessageBox::No)->click();
+            }
+        });
+    watch.start(10);
+    QTimer::singleShot(0, qApp, []() { QCoreApplication::quit(); });
+    GuiApplication::instance()->exec();
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(MainWindowTest, SearchFieldAndDialogDriveTheManagementTabsSearch)
+{
+    makeWindow();
+    ManagementTab* management = window_->managementTab();
+    auto* settings = new ActionTab(Tab::TYPE_SETTINGS, QStringLiteral("settings"));
+    window_->addTab(settings, QStringLiteral("Settings"), QIcon());
+
+    // Typing shows the results; clearing leaves the user where they are.
+    searchField()->setText(QStringLiteral("office"));
+    EXPECT_EQ(management->searchText(), QStringLiteral("office"));
+    EXPECT_EQ(window_->currentTab(), management);
+    window_->activateTab(Tab::TYPE_SETTINGS);
+    searchField()->clear();
+    EXPECT_TRUE(management->searchText().isEmpty());
+    EXPECT_EQ(window_->currentTab(), settings);
+
+    // Find with the field shown selects its text.
+    searchField()->setText(QStringLiteral("rack"));
+    action("action_find")->trigger();
+    EXPECT_EQ(searchField()->selectedText(), QStringLiteral("rack"));
+
+    // Without the field, Find opens the dialog with the present search; the field is emptied.
+    action("action_search_field")->setChecked(false);
+    EXPECT_TRUE(management->searchText().isEmpty());
+    management->searchTextChanged(QStringLiteral("lab"));
+    action("action_find")->trigger();
+    SearchDialog* dialog = window_->findChild<SearchDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->searchText(), QStringLiteral("lab"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("edit_search"))->setText(QStringLiteral("lab 2"));
+    EXPECT_EQ(management->searchText(), QStringLiteral("lab 2"));
+
+    // Back on the management tab the field shows the dialog's text.
+    window_->activateTab(Tab::TYPE_SETTINGS);
+    window_->activateTab(Tab::TYPE_MANAGEMENT);
+    EXPECT_EQ(searchField()->text(), QStringLiteral("lab 2"));
+
+    // Showing the field again closes the dialog, which clears the search.
+    action("action_search_field")->setChecked(true);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(management->searchText().isEmpty());
+    EXPECT_EQ(window_->findChild<SearchDialog*>(), dialog);
+
+    // The management tab's own request empties the field while it is current.
+    searchField()->setText(QStringLiteral("x"));
+    Q_EMIT management->sig_clearSearch();
+    EXPECT_TRUE(searchField()->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheConfiguredPageAndAboutTheAboutBox)
+{
+    makeWindow();
+    UrlRecorder recorder;
+    const QString scheme = MainWindow::helpUrl().scheme();
+    ASSERT_FALSE(scheme.isEmpty());
+    QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+    action("action_help")->trigger();
+    QDesktopServices::unsetUrlHandler(scheme);
+    ASSERT_EQ(recorder.urls.size(), 1);
+    EXPECT_EQ(recorder.urls[0], MainWindow::helpUrl());
+
+    bool about = false;
+    test::withModal(
+        [&]()
+        {
+            action("action_about")->trigger();
+            return 0;
+        },
+        [&](QWidget* modal)
+        {
+            about = qobject_cast<AboutDialog*>(modal) != nullptr;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    EXPECT_TRUE(about);
+}
+
+#include "main_window_test.moc"
