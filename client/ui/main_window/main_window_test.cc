@@ -5,6 +5,7 @@
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
 #include "client/storage/settings_store.h"
+#include "client/storage/storage_test_util.h"
 #include "client/ui/main_window/tab_bar.h"
 #include "client/ui/management/management_tab.h"
 #include "client/ui/management/search_dialog.h"
@@ -23,7 +24,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QUuid>
@@ -69,28 +69,24 @@ public:
     QList<QUrl> urls;
 };
 
-// Private data and settings folders with one selected address book, and a main window over it.
-class MainWindowTest : public testing::Test
+// One selected address book with its own settings files, and a main window over it.
+class MainWindowTest : public AddressBookTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        old_data_home_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toLocal8Bit());
+        AddressBookTest::SetUp();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir_.filePath(QStringLiteral("config")));
-        database_id_ = makeDatabase(QString());
-        selectDatabase(database_id_);
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
     }
 
     void TearDown() override
     {
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Database::select(QString());
         InstanceSettings::select(QString());
-        qputenv("XDG_DATA_HOME", old_data_home_);
+        AddressBookTest::TearDown();
     }
 
     static QString makeDatabase(const QString& name)
@@ -159,9 +155,6 @@ protected:
         return tab;
     }
 
-    QTemporaryDir dir_;
-    QByteArray old_data_home_;
-    QString database_id_;
     std::unique_ptr<MainWindow> window_;
 };
 
