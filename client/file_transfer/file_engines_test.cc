@@ -6,10 +6,15 @@
 #include "tests/peers/fake_file_host.h"
 #include "tests/support/test_util.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -690,6 +695,98 @@ TEST_F(FileRemoverEngineTest, RemovesARealTreeLocally)
     runToEnd(remover_.get());
     EXPECT_TRUE(run_.errors.empty());
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/t")));
+}
+
+}  // namespace
+
+namespace
+{
+
+constexpr char kUserRunRoot[] = "FYREL_FILE_ENGINES_USER_ROOT";
+
+// Run by the test below in a child process as the user nobody: a folder it may not write to
+// refuses the copy's file and folder, and a file it may not remove stays as it was.
+TEST(FileEnginesAsUserChild, CopyIntoAndRemoveFromFoldersOfAnotherUser)
+{
+    const QString root = qEnvironmentVariable(kUserRunRoot);
+    if (root.isEmpty())
+        GTEST_SKIP() << "runs only as the child of FileEnginesAsUserTest";
+    ASSERT_NE(getuid(), 0u);
+
+    TaskRunner runner;
+    std::vector<Error> errors;
+    bool finished = false;
+    FileTransfer transfer(FileTransfer::DOWNLOADER, root + QStringLiteral("/src"),
+                          root + QStringLiteral("/locked"),
+                          {{QStringLiteral("f"), false, 3}, {QStringLiteral("d"), true, 0}});
+    QObject::connect(&transfer, &FileTransfer::sig_doTask, &runner, &TaskRunner::onTask,
+                     Qt::QueuedConnection);
+    QObject::connect(&transfer, &FileTransfer::sig_finished, [&] { finished = true; });
+    QObject::connect(&transfer, &FileTransfer::sig_errorOccurred,
+                     [&](const Error& error)
+                     {
+                         errors.push_back(error);
+                         QMetaObject::invokeMethod(
+                             &transfer,
+                             [&, error] { transfer.setAction(error.type(), Error::ACTION_SKIP); },
+                             Qt::QueuedConnection);
+                     });
+    QMetaObject::invokeMethod(&transfer, &FileTransfer::start, Qt::QueuedConnection);
+    ASSERT_TRUE(test::waitFor([&] { return finished; }));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].type(), Error::TYPE_CREATE_FILE);
+    EXPECT_EQ(errors[0].code(), ft::ERROR_CODE_FILE_CREATE_ERROR);
+    EXPECT_EQ(errors[0].path(), root + QStringLiteral("/locked/f"));
+    EXPECT_EQ(errors[1].type(), Error::TYPE_CREATE_DIRECTORY);
+    EXPECT_EQ(errors[1].code(), ft::ERROR_CODE_ACCESS_DENIED);
+
+    ft::Request remove;
+    remove.mutable_remove_request()->set_path(
+        (root + QStringLiteral("/locked/keep")).toStdString());
+    ft::Reply reply;
+    runner.local->doRequest(remove, &reply);
+    EXPECT_EQ(reply.error_code(), ft::ERROR_CODE_ACCESS_DENIED);
+}
+
+TEST(FileEnginesAsUserTest, FoldersOfAnotherUserRefuseAndKeepTheirModes)
+{
+    if (getuid() != 0)
+        GTEST_SKIP() << "needs root to run its child as another user";
+
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    ASSERT_EQ(chmod(QFile::encodeName(root).constData(), 0755), 0);
+    writeFile(root + QStringLiteral("/src/f"), "fff");
+    QDir().mkpath(root + QStringLiteral("/src/d"));
+    writeFile(root + QStringLiteral("/locked/keep"), "keep");
+    for (const char* path : {"/src", "/src/d", "/locked"})
+        ASSERT_EQ(chmod(QFile::encodeName(root + QString::fromUtf8(path)).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(root + QStringLiteral("/src/f")).constData(), 0644), 0);
+    const QByteArray keep = QFile::encodeName(root + QStringLiteral("/locked/keep"));
+    ASSERT_EQ(chown(keep.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(keep.constData(), 0444), 0);
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kUserRunRoot), root);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("/usr/bin/setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_filter=FileEnginesAsUserChild.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+
+    // Nothing was written, and the file that could not be removed kept its mode.
+    EXPECT_EQ(QDir(root + QStringLiteral("/locked"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("keep")});
+    struct stat st;
+    ASSERT_EQ(stat(keep.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 }  // namespace

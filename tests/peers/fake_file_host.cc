@@ -65,6 +65,12 @@ void FakeFileHost::setDrive(const std::string& path)
     drive_ = path;
 }
 
+void FakeFileHost::setAnswerLimit(int count)
+{
+    std::lock_guard lock(mutex_);
+    answer_limit_ = count;
+}
+
 int FakeFileHost::requestCount() const
 {
     std::lock_guard lock(mutex_);
@@ -82,6 +88,14 @@ std::optional<QByteArray> FakeFileHost::answer(uint8_t channel_id, const QByteAr
         reply = handle(request);
     else
         reply.set_error_code(ft::ERROR_CODE_INVALID_REQUEST);
+
+    {
+        std::lock_guard lock(mutex_);
+        if (answer_limit_ == 0)
+            return std::nullopt;
+        if (answer_limit_ > 0)
+            --answer_limit_;
+    }
     return QByteArray::fromStdString(reply.SerializeAsString());
 }
 

@@ -39,6 +39,9 @@ public:
     std::optional<QByteArray> answer(uint8_t channel_id, const QByteArray& payload);
 
     int requestCount() const;
+    // Answers only the first |count| requests from now on and stays silent after, as a host
+    // that hangs or goes away does; negative answers every request.
+    void setAnswerLimit(int count);
 
 private:
     proto::file_transfer::Reply doHandle(const proto::file_transfer::Request& request);
@@ -49,6 +52,7 @@ private:
     Hook hook_;
     std::string drive_ = "/";
     int requests_ = 0;
+    int answer_limit_ = -1;
 
     int reader_fd_ = -1;
     uint64_t reader_size_ = 0;

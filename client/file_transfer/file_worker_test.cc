@@ -1,0 +1,391 @@
+#include "client/file_transfer/file_worker.h"
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "base/logging.h"
+#include "client/file_transfer/file_remover.h"
+#include "client/file_transfer/file_transfer.h"
+#include "client/session/session_attempt.h"
+#include "client/session/session_state.h"
+#include "client/storage/storage_test_util.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_file_host.h"
+#include "tests/peers/fake_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace std::chrono_literals;
+using test::pumpFor;
+using test::pumpUntil;
+
+namespace
+{
+
+namespace ft = proto::file_transfer;
+const QString kUser = QStringLiteral("operator");
+const QString kPassword = QStringLiteral("session password");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// "sha256  ./relative/path" for every file below |dir|, and every folder, sorted: what two
+// trees must agree on.
+QString treeDigest(const QString& dir)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("find . -type f -print0 | sort -z | xargs -0r sha256sum; "
+                                  "find . -type d | sort")});
+    process.waitForFinished(600000);
+    EXPECT_EQ(process.exitCode(), 0);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class FileWorkerTest : public AddressBookTest
+{
+protected:
+    struct Window
+    {
+        std::vector<ft::ErrorCode> session_errors;
+        std::vector<std::tuple<FileTask::Target, ft::ErrorCode, ft::List>> lists;
+        std::vector<std::tuple<FileTask::Target, ft::ErrorCode, ft::DriveList>> drives;
+        std::vector<std::pair<FileTask::Target, ft::ErrorCode>> created;
+        std::vector<std::pair<FileTask::Target, ft::ErrorCode>> renamed;
+    };
+
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        LoggingSettings settings;
+        settings.destinations = LOG_TO_FILE;
+        settings.min_log_level = LOG_LS_INFO;
+        settings.log_dir = log_dir_.path();
+        ASSERT_TRUE(initLogging(settings));
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            fprintf(stderr, "%s\n", qPrintable(logText()));
+        attempt_.reset();
+        host_.reset();
+        shutdownLogging();
+        AddressBookTest::TearDown();
+    }
+
+    QString logText() const
+    {
+        QFile file(loggingFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    void connectSession(bool record_payloads = true)
+    {
+        FakeHost::Options options;
+        options.accounts.push_back({kUser,
+                                    kPassword,
+                                    QStringLiteral("4096"),
+                                    proto::peer::SESSION_TYPE_FILE_TRANSFER,
+                                    {}});
+        options.echo_user_data = false;
+        options.record_payloads = record_payloads;
+        options.responder = [this](uint8_t channel_id, const QByteArray& payload)
+        {
+            return files_.answer(channel_id, payload);
+        };
+        host_ = std::make_unique<FakeHost>(options);
+
+        HostConfig host;
+        host.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+        host.username = kUser;
+        host.password = SecureString(QString(kPassword));
+        auto state = std::make_shared<SessionState>(host, ProfileConfig(),
+                                                    proto::peer::SESSION_TYPE_FILE_TRANSFER,
+                                                    QStringLiteral("Operator"));
+        attempt_ = std::make_unique<SessionAttempt>(state, 0ms);
+        auto worker = std::make_unique<FileWorker>();
+        worker_ = worker.get();
+        attempt_->addWorker(std::move(worker));
+
+        bool connected = false;
+        QObject* receiver = attempt_.get();
+        QObject::connect(
+            attempt_.get(), &SessionAttempt::sig_statusChanged, receiver,
+            [&](NetworkWorker::Status status, const QVariant&)
+            { connected = connected || status == NetworkWorker::Status::HOST_CONNECTED; });
+        QObject::connect(worker_, &FileWorker::sig_errorOccurred, receiver,
+                         [this](ft::ErrorCode code) { window_.session_errors.push_back(code); });
+        QObject::connect(worker_, &FileWorker::sig_fileListReply, receiver,
+                         [this](FileTask::Target target, ft::ErrorCode code, const ft::List& list)
+                         { window_.lists.emplace_back(target, code, list); });
+        QObject::connect(
+            worker_, &FileWorker::sig_driveListReply, receiver,
+            [this](FileTask::Target target, ft::ErrorCode code, const ft::DriveList& list)
+            { window_.drives.emplace_back(target, code, list); });
+        QObject::connect(worker_, &FileWorker::sig_createDirectoryReply, receiver,
+                         [this](FileTask::Target target, ft::ErrorCode code)
+                         { window_.created.emplace_back(target, code); });
+        QObject::connect(worker_, &FileWorker::sig_renameReply, receiver,
+                         [this](FileTask::Target target, ft::ErrorCode code)
+                         { window_.renamed.emplace_back(target, code); });
+
+        attempt_->start();
+        ASSERT_TRUE(pumpUntil([&] { return connected; }, 15s));
+        attempt_->setSessionReady();
+    }
+
+    // Runs |function| on the worker's thread, as the window's queued calls do.
+    void onWorker(std::function<void()> function)
+    {
+        QMetaObject::invokeMethod(worker_, std::move(function), Qt::QueuedConnection);
+    }
+
+    struct Outcome
+    {
+        bool finished = false;
+        std::vector<FileTransfer::Error> errors;
+    };
+
+    // Hands a copy to the worker as the window does and waits for its end.
+    std::shared_ptr<Outcome> copy(FileTransfer::Type type, const QString& from, const QString& to,
+                                  const QList<FileTransfer::Item>& items, bool replace_all = false,
+                                  std::chrono::milliseconds timeout = 30s)
+    {
+        auto outcome = std::make_shared<Outcome>();
+        auto* transfer = new FileTransfer(type, from, to, items);
+        if (replace_all)
+            transfer->setActionForErrorType(FileTransfer::Error::TYPE_ALREADY_EXISTS,
+                                            FileTransfer::Error::ACTION_REPLACE_ALL);
+        QObject* receiver = attempt_.get();
+        QObject::connect(transfer, &FileTransfer::sig_finished, receiver,
+                         [outcome] { outcome->finished = true; });
+        QObject::connect(
+            transfer, &FileTransfer::sig_errorOccurred, receiver,
+            [outcome, transfer](const FileTransfer::Error& error)
+            {
+                outcome->errors.push_back(error);
+                QMetaObject::invokeMethod(
+                    transfer,
+                    [transfer, error]
+                    { transfer->setAction(error.type(), FileTransfer::Error::ACTION_SKIP); },
+                    Qt::QueuedConnection);
+            });
+        transfer->moveToThread(worker_->thread());
+        onWorker([this, transfer] { worker_->onTransferRequest(transfer); });
+        EXPECT_TRUE(pumpUntil([outcome] { return outcome->finished; }, timeout));
+        return outcome;
+    }
+
+    QTemporaryDir log_dir_;
+    FakeFileHost files_;
+    std::unique_ptr<FakeHost> host_;
+    std::unique_ptr<SessionAttempt> attempt_;
+    FileWorker* worker_ = nullptr;  // Not owned: the attempt's manager owns it.
+    Window window_;
+};
+
+TEST_F(FileWorkerTest, CopiesATreeUpAndBackByteForByte)
+{
+    QTemporaryDir local;
+    QTemporaryDir remote;
+    QTemporaryDir back;
+    const QString tree = local.path() + QStringLiteral("/tree");
+    writeFile(tree + QStringLiteral("/empty"), QByteArray());
+    writeFile(tree + QStringLiteral("/exact"), QByteArray(262144, 'e'));
+    writeFile(tree + QStringLiteral("/one more"), QByteArray(262145, 'o'));
+    writeFile(tree + QStringLiteral("/deep/Grüße, мир ☃.bin"), QByteArray(300000, 'u'));
+    QDir().mkpath(tree + QStringLiteral("/deep/empty folder/also empty"));
+    QDir().mkpath(tree + QStringLiteral("/.hidden folder"));
+
+    connectSession();
+    std::shared_ptr<Outcome> up = copy(FileTransfer::UPLOADER, local.path(), remote.path(),
+                                       {{QStringLiteral("tree"), true, 0}});
+    EXPECT_TRUE(up->errors.empty());
+    std::shared_ptr<Outcome> down = copy(FileTransfer::DOWNLOADER, remote.path(), back.path(),
+                                         {{QStringLiteral("tree"), true, 0}});
+    EXPECT_TRUE(down->errors.empty());
+
+    const QString expected = treeDigest(local.path());
+    EXPECT_TRUE(expected.contains(QStringLiteral("Grüße")));
+    EXPECT_EQ(treeDigest(remote.path()), expected);
+    EXPECT_EQ(treeDigest(back.path()), expected);
+    EXPECT_TRUE(window_.session_errors.empty());
+}
+
+TEST_F(FileWorkerTest, BrowsingRepliesNameTheirSide)
+{
+    QTemporaryDir dir;
+    writeFile(dir.path() + QStringLiteral("/a"), "a");
+    connectSession();
+
+    for (FileTask::Target target : {FileTask::Target::LOCAL, FileTask::Target::REMOTE})
+    {
+        const QString folder =
+            dir.path() +
+            (target == FileTask::Target::LOCAL ? QStringLiteral("/l") : QStringLiteral("/r"));
+        const QString path = dir.path();
+        onWorker(
+            [=, this]
+            {
+                worker_->onCreateDirectoryRequest(target, folder);
+                worker_->onCreateDirectoryRequest(target, folder);
+                worker_->onRenameRequest(target, folder, folder + QStringLiteral("2"));
+                worker_->onFileListRequest(target, path);
+                worker_->onDriveListRequest(target);
+            });
+    }
+    ASSERT_TRUE(pumpUntil([this] { return window_.drives.size() == 2; }, 10s));
+
+    using T = FileTask::Target;
+    const std::vector<std::pair<T, ft::ErrorCode>> created = {
+        {T::LOCAL, ft::ERROR_CODE_SUCCESS},
+        {T::LOCAL, ft::ERROR_CODE_PATH_ALREADY_EXISTS},
+        {T::REMOTE, ft::ERROR_CODE_SUCCESS},
+        {T::REMOTE, ft::ERROR_CODE_PATH_ALREADY_EXISTS}};
+    EXPECT_EQ(window_.created, created);
+    const std::vector<std::pair<T, ft::ErrorCode>> renamed = {{T::LOCAL, ft::ERROR_CODE_SUCCESS},
+                                                              {T::REMOTE, ft::ERROR_CODE_SUCCESS}};
+    EXPECT_EQ(window_.renamed, renamed);
+    // Each side's listing follows its own earlier requests: a and l2 first, then r2 as well.
+    ASSERT_EQ(window_.lists.size(), 2u);
+    EXPECT_EQ(std::get<0>(window_.lists[0]), T::LOCAL);
+    EXPECT_EQ(std::get<2>(window_.lists[0]).item_size(), 2);
+    EXPECT_EQ(std::get<0>(window_.lists[1]), T::REMOTE);
+    EXPECT_EQ(std::get<2>(window_.lists[1]).item_size(), 3);
+    EXPECT_EQ(std::get<0>(window_.drives[1]), T::REMOTE);
+    EXPECT_EQ(std::get<2>(window_.drives[1]).item(0).type(), ft::DriveList::Item::TYPE_FOLDER);
+}
+
+TEST_F(FileWorkerTest, RepliesAreMatchedByOrderAndNeverInvented)
+{
+    connectSession();
+    QTemporaryDir dir;
+
+    // A reply with no request waiting is a session error, and nothing else happens.
+    ft::Reply stray;
+    stray.set_error_code(ft::ERROR_CODE_SUCCESS);
+    host_->send(0, QByteArray::fromStdString(stray.SerializeAsString()));
+    ASSERT_TRUE(pumpUntil([this] { return !window_.session_errors.empty(); }));
+    EXPECT_EQ(window_.session_errors, std::vector<ft::ErrorCode>{ft::ERROR_CODE_UNKNOWN});
+
+    // The host stays silent; a reply it says nobody is logged in keeps the request waiting, a
+    // payload that does not parse is dropped, and the next real reply answers the listing.
+    files_.setAnswerLimit(0);
+    const QString path = dir.path();
+    onWorker([=, this] { worker_->onFileListRequest(FileTask::Target::REMOTE, path); });
+    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 1; }));
+    ft::Reply no_user;
+    no_user.set_error_code(ft::ERROR_CODE_NO_LOGGED_ON_USER);
+    host_->send(0, QByteArray::fromStdString(no_user.SerializeAsString()));
+    host_->send(0, QByteArray("\x0a\x05\x08", 3));
+    ft::Reply listing;
+    listing.set_error_code(ft::ERROR_CODE_SUCCESS);
+    listing.mutable_file_list()->add_item()->set_name("from the host");
+    host_->send(0, QByteArray::fromStdString(listing.SerializeAsString()));
+
+    ASSERT_TRUE(pumpUntil([this] { return !window_.lists.empty(); }));
+    pumpFor(100ms);
+    EXPECT_EQ(
+        window_.session_errors,
+        (std::vector<ft::ErrorCode>{ft::ERROR_CODE_UNKNOWN, ft::ERROR_CODE_NO_LOGGED_ON_USER}));
+    ASSERT_EQ(window_.lists.size(), 1u);
+    EXPECT_EQ(std::get<2>(window_.lists[0]).item(0).name(), "from the host");
+    EXPECT_TRUE(logText().contains(QStringLiteral("Invalid message from host")));
+}
+
+TEST_F(FileWorkerTest, OneRequestOnTheWireAtATime)
+{
+    connectSession();
+    QTemporaryDir dir;
+    files_.setAnswerLimit(0);
+    const QString path = dir.path();
+    onWorker(
+        [=, this]
+        {
+            for (int i = 0; i < 3; ++i) worker_->onFileListRequest(FileTask::Target::REMOTE, path);
+        });
+    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 1; }));
+    pumpFor(200ms);
+    EXPECT_EQ(files_.requestCount(), 1);
+
+    ft::Reply listing;
+    listing.set_error_code(ft::ERROR_CODE_SUCCESS);
+    host_->send(0, QByteArray::fromStdString(listing.SerializeAsString()));
+    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 2; }));
+    EXPECT_EQ(window_.lists.size(), 1u);
+}
+
+TEST_F(FileWorkerTest, ReplaceCutOffByALostSessionKeepsTheOldFile)
+{
+    QTemporaryDir local;
+    QTemporaryDir remote;
+    const QByteArray old_content(5000, 'o');
+    writeFile(local.path() + QStringLiteral("/f"), old_content);
+    writeFile(remote.path() + QStringLiteral("/f"), QByteArray(4 * 262144, 'n'));
+    connectSession();
+
+    // The host answers the two downloads and one packet request, then goes quiet.
+    files_.setAnswerLimit(3);
+    auto* transfer = new FileTransfer(FileTransfer::DOWNLOADER, remote.path(), local.path(),
+                                      {{QStringLiteral("f"), false, 4 * 262144}});
+    transfer->setActionForErrorType(FileTransfer::Error::TYPE_ALREADY_EXISTS,
+                                    FileTransfer::Error::ACTION_REPLACE_ALL);
+    transfer->moveToThread(worker_->thread());
+    onWorker([this, transfer] { worker_->onTransferRequest(transfer); });
+    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 4; }, 10s));
+
+    attempt_.reset();  // the session ends: the worker stops with the replacement unfinished
+    QFile file(local.path() + QStringLiteral("/f"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old_content);
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("f")});
+    EXPECT_TRUE(logText().contains(QStringLiteral("File worker stopped")));
+}
+
+TEST_F(FileWorkerTest, SlowOneGibSparseFileBothWays)
+{
+    QTemporaryDir local;
+    QTemporaryDir remote;
+    QTemporaryDir back;
+    const QString source = local.path() + QStringLiteral("/sparse");
+    ASSERT_EQ(QProcess::execute(QStringLiteral("truncate"),
+                                {QStringLiteral("-s"), QStringLiteral("1G"), source}),
+              0);
+    {
+        // A few marks so the digest sees misplaced packets.
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        for (qint64 offset : {qint64(0), qint64(262143), qint64(1) << 29, (qint64(1) << 30) - 1})
+        {
+            file.seek(offset);
+            file.write("X", 1);
+        }
+    }
+    connectSession(false);
+    const QList<FileTransfer::Item> items = {{QStringLiteral("sparse"), false, qint64(1) << 30}};
+    EXPECT_TRUE(copy(FileTransfer::UPLOADER, local.path(), remote.path(), items, false, 240s)
+                    ->errors.empty());
+    EXPECT_TRUE(copy(FileTransfer::DOWNLOADER, remote.path(), back.path(), items, false, 240s)
+                    ->errors.empty());
+    const QString expected = treeDigest(local.path());
+    EXPECT_EQ(treeDigest(remote.path()), expected);
+    EXPECT_EQ(treeDigest(back.path()), expected);
+}
+
+}  // namespace
