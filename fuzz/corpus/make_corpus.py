@@ -28,6 +28,7 @@ from messages import desktop_audio_pb2 as audio  # noqa: E402
 from messages import desktop_clipboard_pb2 as clipboard  # noqa: E402
 from messages import desktop_cursor_pb2 as cursor  # noqa: E402
 from messages import desktop_file_pb2 as clipboard_file  # noqa: E402
+from messages import file_transfer_pb2 as file_transfer  # noqa: E402
 from messages import key_exchange_pb2 as key_exchange  # noqa: E402
 
 
@@ -162,6 +163,46 @@ def clipboard_seeds():
     ]
 
 
+def file_transfer_seeds():
+    """First byte: 0 packets into a new file, 1 into a replacement, 2 host replies to a download;
+    then chunks, each a little-endian 16-bit length and a serialised message."""
+    def chunks(*messages):
+        out = b""
+        for message in messages:
+            data = message.SerializeToString()
+            out += struct.pack("<H", len(data)) + data
+        return out
+
+    def packet(flags, size, data):
+        return file_transfer.Packet(flags=flags, file_size=size, data=data)
+
+    def reply(code, items=(), packet=None):
+        message = file_transfer.Reply(error_code=code)
+        for name, is_directory, size in items:
+            message.file_list.item.add(name=name, is_directory=is_directory, size=size)
+        if packet is not None:
+            message.packet.CopyFrom(packet)
+        return message
+
+    ok = file_transfer.ERROR_CODE_SUCCESS
+    return [
+        ("new_two_packets", b"\x00" + chunks(packet(1, 10, b"01234"), packet(2, 0, b"56789"))),
+        ("new_empty", b"\x00" + chunks(packet(3, 0, b""))),
+        ("new_empty_claiming_size", b"\x00" + chunks(packet(3, 1000, b""))),
+        ("replace_cancelled", b"\x01" + chunks(packet(1, 10, b"01234"), packet(2, 0, b""))),
+        ("replace_complete", b"\x01" + chunks(packet(3, 4, b"abcd"))),
+        ("replace_overlong", b"\x01" + chunks(packet(1, 3, b"abcd"))),
+        ("download_tree", b"\x02" + chunks(
+            reply(ok, items=[("x", False, 3), ("sub", True, 0)]), reply(ok),
+            reply(ok), reply(ok, packet=packet(3, 3, b"xyz")),
+            reply(ok), reply(ok, packet=packet(3, 10, b"0123456789")))),
+        ("download_hostile_names", b"\x02" + chunks(
+            reply(ok, items=[("..", True, 0), ("a/b", False, 1)]))),
+        ("download_empty_claiming_size", b"\x02" + chunks(
+            reply(ok), reply(ok), reply(ok), reply(ok, packet=packet(3, 1000, b"")))),
+    ]
+
+
 def main():
     messages = messages_by_name()
     service, authentication, user_data = 1, 2, 3
@@ -275,6 +316,8 @@ def main():
     ])
 
     write_corpus("clipboard_fuzzer", clipboard_seeds())
+
+    write_corpus("file_transfer_fuzzer", file_transfer_seeds())
 
     write_corpus("sql_text_fuzzer", [
         ("numbers", b"file10.txtfile9.txt"),

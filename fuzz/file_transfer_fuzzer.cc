@@ -1,0 +1,183 @@
+// Hostile file data. The first byte picks the subject, the rest is a run of chunks, each a
+// two-byte little-endian length and that many bytes:
+//   0, 1: every chunk is a packet written through the request handler into a new file (0) or a
+//         replacement of an existing one (1). Afterwards the folder holds nothing but the target,
+//         and a replaced target is whole: either its old bytes or a complete new file.
+//   2:    every chunk is the host's reply to the next request of a download of a folder and a
+//         file into a scratch folder. Whatever the host says, nothing lands outside the target.
+
+#include "client/file_transfer/file_transfer.h"
+#include "common/file/file_request_handler.h"
+#include "common/file/file_task_factory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+namespace ft = proto::file_transfer;
+
+std::deque<std::string> chunksOf(const uint8_t* data, size_t size)
+{
+    std::deque<std::string> chunks;
+    while (size >= 2)
+    {
+        const size_t length = std::min<size_t>(data[0] | (data[1] << 8), size - 2);
+        chunks.emplace_back(reinterpret_cast<const char*>(data + 2), length);
+        data += 2 + length;
+        size -= 2 + length;
+    }
+    return chunks;
+}
+
+QStringList entries(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                QDir::NoDotAndDotDot);
+}
+
+void fuzzPackets(bool replace, std::deque<std::string> chunks, const QString& folder)
+{
+    const QString target = folder + QStringLiteral("/target");
+    const QByteArray old_content("old content");
+    if (replace)
+    {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly) || file.write(old_content) != old_content.size())
+            abort();
+    }
+
+    // What the writer accepted: the size of the file it started, and whether a last packet went in.
+    uint64_t announced = 0;
+    bool last_accepted = false;
+    {
+        FileRequestHandler handler;
+        ft::Request request;
+        request.mutable_upload_request()->set_path(target.toStdString());
+        request.mutable_upload_request()->set_overwrite(replace);
+        ft::Reply reply;
+        handler.doRequest(request, &reply);
+        if (reply.error_code() != ft::ERROR_CODE_SUCCESS)
+            abort();
+
+        for (const std::string& chunk : chunks)
+        {
+            ft::Request packet;
+            if (!packet.mutable_packet()->ParseFromString(chunk))
+                continue;
+            ft::Reply answer;
+            handler.doRequest(packet, &answer);
+            if (answer.error_code() != ft::ERROR_CODE_SUCCESS)
+                continue;
+            if (packet.packet().flags() & ft::Packet::FIRST_PACKET)
+                announced = packet.packet().file_size();
+            if (packet.packet().flags() & ft::Packet::LAST_PACKET)
+                last_accepted = true;
+        }
+    }
+
+    const QStringList left = entries(folder);
+    if (left.size() > 1 || (!left.isEmpty() && left[0] != QStringLiteral("target")))
+        abort();  // a temporary file survived
+    if (replace && left.isEmpty())
+        abort();  // the old file was lost
+    if (left.isEmpty())
+        return;
+
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly))
+        abort();
+    const QByteArray content = file.readAll();
+    if (replace && content == old_content)
+        return;
+    // Anything else on disk is a finished file of exactly the size it announced.
+    if (!last_accepted || static_cast<uint64_t>(content.size()) != announced)
+        abort();
+}
+
+void fuzzReplies(std::deque<std::string> chunks, const QString& folder)
+{
+    QDir(folder).mkdir(QStringLiteral("target"));
+    {
+        FileRequestHandler local;
+        FileTransfer transfer(FileTransfer::DOWNLOADER, QStringLiteral("/remote"),
+                              folder + QStringLiteral("/target"),
+                              {{QStringLiteral("d"), true, 0}, {QStringLiteral("f"), false, 10}});
+        bool done = false;
+        QObject::connect(&transfer, &FileTransfer::sig_finished, [&] { done = true; });
+        QObject::connect(&transfer, &FileTransfer::sig_errorOccurred,
+                         [&](const FileTransfer::Error& error)
+                         {
+                             const quint32 actions = error.availableActions();
+                             transfer.setAction(error.type(),
+                                                actions & FileTransfer::Error::ACTION_SKIP
+                                                    ? FileTransfer::Error::ACTION_SKIP
+                                                    : FileTransfer::Error::ACTION_ABORT);
+                         });
+        QObject::connect(&transfer, &FileTransfer::sig_doTask,
+                         [&](const FileTask& task)
+                         {
+                             ft::Reply reply;
+                             if (task.target() == FileTask::Target::LOCAL)
+                             {
+                                 local.doRequest(task.request(), &reply);
+                             }
+                             else
+                             {
+                                 // The worker drops what does not parse and waits for more.
+                                 bool parsed = false;
+                                 while (!parsed && !chunks.empty())
+                                 {
+                                     parsed = reply.ParseFromString(chunks.front());
+                                     chunks.pop_front();
+                                 }
+                                 if (!parsed)
+                                     return;  // the host went quiet
+                             }
+                             FileTask(task).onReply(std::move(reply));
+                         });
+        transfer.start();
+        (void)done;
+    }
+
+    if (entries(folder) != QStringList{QStringLiteral("target")})
+        abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        abort();
+    std::deque<std::string> chunks = chunksOf(data + 1, size - 1);
+    switch (data[0] % 3)
+    {
+        case 0:
+        case 1:
+            fuzzPackets(data[0] % 3 == 1, std::move(chunks), dir.path());
+            break;
+        default:
+            fuzzReplies(std::move(chunks), dir.path());
+            break;
+    }
+    return 0;
+}
