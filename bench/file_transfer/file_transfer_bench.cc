@@ -1,0 +1,334 @@
+// Copies through the whole client side of a file-transfer session (file worker, engine, network
+// worker, encrypted channel) to and from the fake host on loopback, beside a raw TCP copy of the
+// same file from disk to disk over loopback in the same run.
+//
+// Counters:
+//   MBps         the copy's throughput
+//   raw_MBps     the reference: one socket pair on loopback, read(2) and write(2) on both ends
+//   ratio        copy / raw
+//   files_per_s  small files copied per second, with cp_files_per_s (cp -r of the same tree)
+#include "base/crypto/data_cryptor.h"
+#include "base/crypto/random.h"
+#include "client/config/record_limits.h"
+#include "client/file_transfer/file_transfer.h"
+#include "client/file_transfer/file_worker.h"
+#include "client/session/session_attempt.h"
+#include "client/session/session_state.h"
+#include "client/storage/database.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_file_host.h"
+#include "tests/peers/fake_host.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr qint64 kBigFileSize = qint64(1) << 30;
+constexpr int kSmallFileCount = 10000;
+const QString kUser = QStringLiteral("bench");
+const QString kPassword = QStringLiteral("bench password");
+
+double g_raw_Bps = 0;
+
+// A private address book, selected and unlocked: the network worker reads its proxy there.
+class AddressBook
+{
+public:
+    AddressBook()
+    {
+        qputenv("XDG_DATA_HOME", dir_.path().toLocal8Bit());
+        DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
+        Database::select(makeGuid());
+    }
+    ~AddressBook()
+    {
+        Database::select(QString());
+        DataCryptor::instance().setKey(SecureByteArray());
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// One session with a file worker, the fake host serving this machine's files.
+class Session
+{
+public:
+    Session()
+    {
+        FakeHost::Options options;
+        options.accounts.push_back({kUser,
+                                    kPassword,
+                                    QStringLiteral("4096"),
+                                    proto::peer::SESSION_TYPE_FILE_TRANSFER,
+                                    {}});
+        options.echo_user_data = false;
+        options.record_payloads = false;
+        options.responder = [this](uint8_t channel_id, const QByteArray& payload)
+        {
+            return files_.answer(channel_id, payload);
+        };
+        host_ = std::make_unique<FakeHost>(options);
+
+        HostConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+        config.username = kUser;
+        config.password = SecureString(kPassword);
+        auto state = std::make_shared<SessionState>(
+            config, ProfileConfig(), proto::peer::SESSION_TYPE_FILE_TRANSFER, QString());
+        attempt_ = std::make_unique<SessionAttempt>(state);
+        auto worker = std::make_unique<FileWorker>();
+        worker_ = worker.get();
+        attempt_->addWorker(std::move(worker));
+        QObject::connect(attempt_.get(), &SessionAttempt::sig_statusChanged,
+                         [this](NetworkWorker::Status status, const QVariant&)
+                         { connected_ |= status == NetworkWorker::Status::HOST_CONNECTED; });
+        attempt_->start();
+        test::pumpUntil([this] { return connected_; }, 15s);
+        if (connected_)
+            attempt_->setSessionReady();
+    }
+
+    bool connected() const { return connected_; }
+
+    // Copies and waits; false on any error.
+    bool copy(FileTransfer::Type type, const QString& from, const QString& to,
+              const QList<FileTransfer::Item>& items)
+    {
+        bool finished = false;
+        bool failed = false;
+        auto* transfer = new FileTransfer(type, from, to, items);
+        transfer->setActionForErrorType(FileTransfer::Error::TYPE_ALREADY_EXISTS,
+                                        FileTransfer::Error::ACTION_REPLACE_ALL);
+        QObject::connect(transfer, &FileTransfer::sig_finished, attempt_.get(),
+                         [&] { finished = true; });
+        QObject::connect(transfer, &FileTransfer::sig_errorOccurred, attempt_.get(),
+                         [&] { failed = finished = true; });
+        transfer->moveToThread(worker_->thread());
+        FileWorker* worker = worker_;
+        QMetaObject::invokeMethod(
+            worker, [worker, transfer] { worker->onTransferRequest(transfer); },
+            Qt::QueuedConnection);
+        test::pumpUntil([&] { return finished; }, 600s);
+        return finished && !failed;
+    }
+
+private:
+    FakeFileHost files_;
+    std::unique_ptr<FakeHost> host_;
+    std::unique_ptr<SessionAttempt> attempt_;
+    FileWorker* worker_ = nullptr;  // Not owned: the attempt's manager owns it.
+    bool connected_ = false;
+};
+
+void skip(benchmark::State& state, const char* why)
+{
+    state.SkipWithError(why);
+    for (auto _ : state)
+    {
+    }
+}
+
+bool makeSparseFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(size);
+}
+
+// Sends |source| over a loopback socket pair into |target|, 256 KiB at a time.
+bool rawCopy(const QString& source, const QString& target)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(listener, 1) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return false;
+
+    bool sent = false;
+    std::thread sender(
+        [&]
+        {
+            const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+            const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY);
+            std::vector<char> buffer(262144);
+            if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+            {
+                ssize_t n;
+                sent = true;
+                while ((n = ::read(in, buffer.data(), buffer.size())) > 0)
+                {
+                    for (ssize_t done = 0; done < n;)
+                    {
+                        const ssize_t w =
+                            ::write(socket, buffer.data() + done, static_cast<size_t>(n - done));
+                        if (w <= 0)
+                        {
+                            sent = false;
+                            break;
+                        }
+                        done += w;
+                    }
+                }
+            }
+            ::close(in);
+            ::close(socket);
+        });
+
+    const int connection = ::accept(listener, nullptr, nullptr);
+    const int out =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char> buffer(262144);
+    ssize_t n;
+    bool written = true;
+    while ((n = ::read(connection, buffer.data(), buffer.size())) > 0)
+        written = written && ::write(out, buffer.data(), static_cast<size_t>(n)) == n;
+    ::close(out);
+    ::close(connection);
+    ::close(listener);
+    sender.join();
+    return sent && written;
+}
+
+}  // namespace
+
+static void BM_RawLoopbackCopy1GiB(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source"));
+    if (!makeSparseFile(source, kBigFileSize))
+        return skip(state, "no source file");
+    double seconds = 0;
+    int64_t copies = 0;
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        if (!rawCopy(source, dir.filePath(QStringLiteral("target"))))
+            return skip(state, "raw copy failed");
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++copies;
+    }
+    g_raw_Bps = static_cast<double>(copies * kBigFileSize) / seconds;
+    state.SetBytesProcessed(copies * kBigFileSize);
+    state.counters["MBps"] = benchmark::Counter(g_raw_Bps / 1e6);
+}
+
+static void copyBigFile(benchmark::State& state, FileTransfer::Type type)
+{
+    AddressBook address_book;
+    QTemporaryDir from;
+    QTemporaryDir to;
+    if (!makeSparseFile(from.filePath(QStringLiteral("big")), kBigFileSize))
+        return skip(state, "no source file");
+    Session session;
+    if (!session.connected())
+        return skip(state, "no connection");
+
+    double seconds = 0;
+    int64_t copies = 0;
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        if (!session.copy(type, from.path(), to.path(),
+                          {{QStringLiteral("big"), false, kBigFileSize}}))
+            return skip(state, "copy failed");
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++copies;
+    }
+    const double bps = static_cast<double>(copies * kBigFileSize) / seconds;
+    state.SetBytesProcessed(copies * kBigFileSize);
+    state.counters["MBps"] = benchmark::Counter(bps / 1e6);
+    if (g_raw_Bps > 0)
+    {
+        state.counters["raw_MBps"] = benchmark::Counter(g_raw_Bps / 1e6);
+        state.counters["ratio"] = benchmark::Counter(bps / g_raw_Bps);
+    }
+}
+
+static void BM_Upload1GiB(benchmark::State& state)
+{
+    copyBigFile(state, FileTransfer::UPLOADER);
+}
+
+static void BM_Download1GiB(benchmark::State& state)
+{
+    copyBigFile(state, FileTransfer::DOWNLOADER);
+}
+
+static void BM_Upload10000SmallFiles(benchmark::State& state)
+{
+    AddressBook address_book;
+    QTemporaryDir from;
+    const QString tree = from.filePath(QStringLiteral("tree"));
+    QDir().mkpath(tree);
+    for (int i = 0; i < kSmallFileCount; ++i)
+    {
+        QFile file(tree + QStringLiteral("/f%1").arg(i));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(100 + i % 900, 'x')) < 0)
+            return skip(state, "no source tree");
+    }
+    Session session;
+    if (!session.connected())
+        return skip(state, "no connection");
+
+    double seconds = 0;
+    double cp_seconds = 0;
+    int64_t copies = 0;
+    for (auto _ : state)
+    {
+        QTemporaryDir to;
+        QTemporaryDir cp_to;
+        Clock::time_point start = Clock::now();
+        if (!session.copy(FileTransfer::UPLOADER, from.path(), to.path(),
+                          {{QStringLiteral("tree"), true, 0}}))
+            return skip(state, "copy failed");
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+
+        start = Clock::now();
+        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), tree, cp_to.path()}) !=
+            0)
+            return skip(state, "cp failed");
+        cp_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++copies;
+    }
+    state.counters["files_per_s"] = benchmark::Counter(copies * kSmallFileCount / seconds);
+    state.counters["cp_files_per_s"] = benchmark::Counter(copies * kSmallFileCount / cp_seconds);
+}
+
+// The reference first, so the copies' figures stand beside one from the same run.
+BENCHMARK(BM_RawLoopbackCopy1GiB)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Upload1GiB)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Download1GiB)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Upload10000SmallFiles)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
