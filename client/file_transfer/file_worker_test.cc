@@ -326,7 +326,11 @@ TEST_F(FileWorkerTest, OneRequestOnTheWireAtATime)
     ft::Reply listing;
     listing.set_error_code(ft::ERROR_CODE_SUCCESS);
     host_->send(0, QByteArray::fromStdString(listing.SerializeAsString()));
-    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 2; }));
+    // The answer completes the first listing and lets exactly the next request out.
+    ASSERT_TRUE(
+        pumpUntil([this] { return files_.requestCount() == 2 && window_.lists.size() == 1; }));
+    pumpFor(200ms);
+    EXPECT_EQ(files_.requestCount(), 2);
     EXPECT_EQ(window_.lists.size(), 1u);
 }
 
