@@ -25,59 +25,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The namespace's network: this machine is 192.0.2.2 on v0, and its default gateway 192.0.2.1
-// sits on the other end of the veth pair (in the same namespace, where the test peers run).
-const QString kGateway = QStringLiteral("192.0.2.1");
-const QString kLocal = QStringLiteral("192.0.2.2");
+const QString kGateway = udp_test::kGatewayAddress;
 constexpr quint16 kInternalPort = 40123;
 
-QString ipTool()
-{
-    for (const char* path : {"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})
-    {
-        if (QFile::exists(QLatin1String(path)))
-            return QLatin1String(path);
-    }
-    return u"ip"_s;
-}
-
-bool ip(const QString& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(ipTool(), arguments.split(u' '));
-    process.waitForFinished(5000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-    {
-        ADD_FAILURE() << "ip " << arguments.toStdString() << ": "
-                      << process.readAll().toStdString();
-        return false;
-    }
-    return true;
-}
+using udp_test::ip;
 
 class NetnsTest : public testing::Test
 {
 protected:
-    static bool insideNamespace() { return qEnvironmentVariable("FYREL_UDP_NETNS") == u"1"_s; }
-
     void SetUp() override
     {
-        if (!insideNamespace())
+        if (!udp_test::insideNetworkNamespace())
             GTEST_SKIP() << "runs only inside the namespace that netns_test.cc makes";
-
-        static bool network_ready = false;
-        if (!network_ready)
-        {
-            ASSERT_TRUE(ip(u"link set lo up"_s));
-            ASSERT_TRUE(ip(u"link add v0 type veth peer name v1"_s));
-            ASSERT_TRUE(ip(u"addr add %1/24 dev v0"_s.arg(kLocal)));
-            ASSERT_TRUE(ip(u"addr add %1/24 dev v1"_s.arg(kGateway)));
-            ASSERT_TRUE(ip(u"link set v0 up"_s));
-            ASSERT_TRUE(ip(u"link set v1 up"_s));
-            ASSERT_TRUE(ip(u"route add default via %1 dev v0"_s.arg(kGateway)));
-            network_ready = true;
-        }
+        ASSERT_TRUE(udp_test::setUpGatewayNetwork());
         PcpPortMapper::setTimingForTesting(20ms, 200ms);
         UpnpPortMapper::setTimingForTesting(200ms, 300ms);
     }

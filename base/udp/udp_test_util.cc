@@ -7,7 +7,11 @@
 #include "tests/support/test_util.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -108,6 +112,80 @@ QString randomLoopbackAddress()
     return u"127.%1.%2.%3"_s.arg(random->bounded(1, 255))
         .arg(random->bounded(1, 255))
         .arg(random->bounded(2, 254));
+}
+
+namespace {
+
+QString firstExisting(std::initializer_list<const char*> paths, const QString& fallback)
+{
+    for (const char* path : paths)
+    {
+        if (QFile::exists(QLatin1String(path)))
+            return QLatin1String(path);
+    }
+    return fallback;
+}
+
+} // namespace
+
+bool ip(const QString& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(firstExisting({"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"}, u"ip"_s),
+                  arguments.split(u' '));
+    process.waitForFinished(5000);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    {
+        ADD_FAILURE() << "ip " << arguments.toStdString() << ": "
+                      << process.readAll().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool insideNetworkNamespace()
+{
+    return qEnvironmentVariable("FYREL_UDP_NETNS") == u"1"_s;
+}
+
+bool setUpGatewayNetwork()
+{
+    static bool network_ready = false;
+    if (network_ready)
+        return true;
+    network_ready = ip(u"link set lo up"_s) && ip(u"link add v0 type veth peer name v1"_s) &&
+                    ip(u"addr add %1/24 dev v0"_s.arg(kLocalAddress)) &&
+                    ip(u"addr add %1/24 dev v1"_s.arg(kGatewayAddress)) &&
+                    ip(u"link set v0 up"_s) && ip(u"link set v1 up"_s) &&
+                    ip(u"route add default via %1 dev v0"_s.arg(kGatewayAddress));
+    return network_ready;
+}
+
+void runInNetworkNamespace(const QString& binary, const QString& filter)
+{
+    const QString unshare = firstExisting({"/usr/bin/unshare", "/bin/unshare"}, QString());
+    ASSERT_FALSE(unshare.isEmpty()) << "unshare (util-linux) is missing";
+
+    QProcess probe;
+    probe.start(unshare, {u"-rn"_s, u"true"_s});
+    probe.waitForFinished(10000);
+    if (probe.exitCode() != 0)
+        GTEST_SKIP() << "this machine does not allow network namespaces";
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"FYREL_UDP_NETNS"_s, u"1"_s);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(unshare,
+                  {u"-rn"_s, test::binaryDir() + u"/"_s + binary, u"--gtest_filter="_s + filter});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString output = QString::fromUtf8(process.readAll());
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"[  PASSED  ]"_s)) << output.toStdString();
+    EXPECT_FALSE(output.contains(u"SKIPPED"_s)) << output.toStdString();
 }
 
 CipherPair makeCipherPair()

@@ -2,6 +2,7 @@
 #define BASE_UDP_UDP_TEST_UTIL_H
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,26 @@ private:
 
 // A random address of the loopback net, so that parallel tests never share a port.
 QString randomLoopbackAddress();
+
+// Network namespaces. A test that needs a network of its own (a default gateway, multicast,
+// routes to take away) lives in a separate program that a CTest case starts inside a fresh user
+// and network namespace, one filter per process; outside one, its cases skip.
+
+// The gateway network of such a program: this machine is kLocalAddress on v0, its default
+// gateway kGatewayAddress sits on the other end of the veth pair (in the same namespace, where
+// the test peers run).
+inline const QString kGatewayAddress = QStringLiteral("192.0.2.1");
+inline const QString kLocalAddress = QStringLiteral("192.0.2.2");
+
+// Runs "ip" with |arguments|; a failure fails the calling test.
+bool ip(const QString& arguments);
+// Whether this process runs inside the namespace that runInNetworkNamespace made.
+bool insideNetworkNamespace();
+// Brings up the gateway network once per process; false (with the test failed) when it cannot.
+bool setUpGatewayNetwork();
+// Runs the cases of the program |binary| (relative to the build tree) that |filter| selects
+// inside a fresh user and network namespace; skips where the machine allows none.
+void runInNetworkNamespace(const QString& binary, const QString& filter);
 
 // A matching encryptor/decryptor pair for one direction.
 struct CipherPair

@@ -1,8 +1,10 @@
 #include "client/session/direct_udp_attempt.h"
 #include "client/session/gateway_udp_attempt.h"
 #include "client/session/stun_udp_attempt.h"
+#include "client/session/udp_attempt_outcome.h"
 
 #include "base/logging.h"
+#include "base/udp/udp_test_util.h"
 #include "messages/peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host_udp.h"
@@ -22,44 +24,7 @@ namespace
 
 constexpr uint8_t kControl = proto::peer::CHANNEL_ID_CONTROL;
 
-// What one attempt told its owner.
-struct Outcome
-{
-    explicit Outcome(UdpAttempt* attempt, FakeHostUdp* host = nullptr)
-    {
-        QObject::connect(attempt, &UdpAttempt::sig_failed, attempt,
-                         [this](uint request_id)
-                         {
-                             ++failed;
-                             failed_id = request_id;
-                         });
-        QObject::connect(attempt, &UdpAttempt::sig_connected, attempt,
-                         [this](uint request_id, uchar channel_id, const QByteArray& buffer)
-                         {
-                             ++connected;
-                             connected_id = request_id;
-                             first = {channel_id, buffer};
-                         });
-        QObject::connect(attempt, &UdpAttempt::sig_message, attempt,
-                         [this, host](const QByteArray& buffer)
-                         {
-                             proto::peer::ClientToHost message;
-                             ASSERT_TRUE(message.ParseFromArray(buffer.constData(),
-                                                                static_cast<int>(buffer.size())));
-                             ASSERT_TRUE(message.has_udp_reply());
-                             replies.push_back(message.udp_reply());
-                             if (host)
-                                 host->acceptReply(message.udp_reply());
-                         });
-    }
-
-    int failed = 0;
-    uint failed_id = 0;
-    int connected = 0;
-    uint connected_id = 0;
-    std::pair<int, QByteArray> first;
-    std::vector<proto::peer::UdpReply> replies;
-};
+using Outcome = UdpAttemptOutcome;
 
 class UdpAttemptTest : public testing::Test
 {
@@ -352,6 +317,20 @@ TEST_F(UdpAttemptTest, StunServerThatNeverAnswersFailsTheAttemptOnce)
     EXPECT_EQ(server.requests().size(), 3u);
     EXPECT_TRUE(logText().contains(QStringLiteral("STUN error (attempt 41 )")));
     EXPECT_FALSE(host.connected());
+}
+
+// The gateway attempt needs a gateway: these run in client_session_netns_tests, inside a network
+// namespace of their own.
+TEST(GatewayUdpAttemptIntegration, HostReachesTheMappedPort)
+{
+    udp_test::runInNetworkNamespace(QStringLiteral("client/session/client_session_netns_tests"),
+                                    QStringLiteral("GatewayUdpAttemptNetnsTest.HostReaches*"));
+}
+
+TEST(GatewayUdpAttemptIntegration, FailedMappingOrBind)
+{
+    udp_test::runInNetworkNamespace(QStringLiteral("client/session/client_session_netns_tests"),
+                                    QStringLiteral("GatewayUdpAttemptNetnsTest.Failed*"));
 }
 
 }  // namespace
