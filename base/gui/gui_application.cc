@@ -32,6 +32,7 @@ GuiApplication::GuiApplication(int& argc, char** argv)
     : QApplication(argc, argv), worker_manager_(std::make_unique<WorkerManager>())
 {
     LOG(LS_INFO) << "Ctor";
+    WorkerManager::setApplicationWide(worker_manager_.get());
 
     instance_guard_ = std::make_unique<SingleInstanceGuard>(
         SingleInstanceGuard::lockDirectoryFor(QDir::tempPath(), ::getuid()),
@@ -72,7 +73,10 @@ qint64 GuiApplication::addWorker(std::unique_ptr<Worker> worker)
     DCHECK_ON_OBJECT_THREAD(this);
 
     if (!worker_manager_)
+    {
         worker_manager_ = std::make_unique<WorkerManager>();
+        WorkerManager::setApplicationWide(worker_manager_.get());
+    }
     return worker_manager_->add(std::move(worker));
 }
 
@@ -81,7 +85,10 @@ int GuiApplication::exec()
     DCHECK_ON_OBJECT_THREAD(this);
 
     if (!worker_manager_)
+    {
         worker_manager_ = std::make_unique<WorkerManager>();
+        WorkerManager::setApplicationWide(worker_manager_.get());
+    }
 
     // The workers run before the first event is handled...
     worker_manager_->start();

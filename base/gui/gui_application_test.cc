@@ -587,6 +587,9 @@ TEST(GuiApplicationWorkersTest, WorkersRunWithTheLoopAndAreJoinedBeforeExecRetur
         EXPECT_EQ(app()->addWorker(std::move(first_worker)), 1);
         EXPECT_EQ(app()->addWorker(std::make_unique<RecordingWorker>(&second)), 2);
         EXPECT_FALSE(first.started);
+        // Objects below the widget layer find the workers through the application-wide manager.
+        ASSERT_NE(WorkerManager::applicationWide(), nullptr);
+        EXPECT_NE(WorkerManager::applicationWide()->findWorker<RecordingWorker>(), nullptr);
 
         // The look-up by type finds the first of the class and nothing of another class.
         RecordingWorker* found = app()->findWorker<RecordingWorker>();
@@ -604,6 +607,7 @@ TEST(GuiApplicationWorkersTest, WorkersRunWithTheLoopAndAreJoinedBeforeExecRetur
         EXPECT_EQ(app()->exec(), 7);
 
         EXPECT_TRUE(started_before_first_event);
+        EXPECT_EQ(WorkerManager::applicationWide(), nullptr);
         EXPECT_TRUE(first.stopped);
         EXPECT_TRUE(second.stopped);
         EXPECT_TRUE(first.destroyed);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QStringList>
 #include <QTimerEvent>
 
@@ -150,6 +151,13 @@ void Worker::onThreadFinished()
     finished_ = true;
 }
 
+namespace
+{
+
+QPointer<WorkerManager> g_application_wide;
+
+}  // namespace
+
 WorkerManager::WorkerManager(QObject* parent) : WorkerManager(Timeouts(), parent) {}
 
 WorkerManager::WorkerManager(const Timeouts& timeouts, QObject* parent)
@@ -221,6 +229,18 @@ qint64 WorkerManager::add(std::unique_ptr<Worker> worker)
 
     workers_.emplace(++next_key_, std::move(worker));
     return next_key_;
+}
+
+// static
+WorkerManager* WorkerManager::applicationWide()
+{
+    return g_application_wide.data();
+}
+
+// static
+void WorkerManager::setApplicationWide(WorkerManager* manager)
+{
+    g_application_wide = manager;
 }
 
 void WorkerManager::start()

@@ -141,6 +141,12 @@ public:
     template <class T>
     T* findWorker() const;
 
+    // The manager of the workers that live as long as the process: the application object's,
+    // which registers it here so that objects below the widget layer can reach those workers.
+    // Null when there is none. Read and set on the GUI thread only.
+    static WorkerManager* applicationWide();
+    static void setApplicationWide(WorkerManager* manager);
+
 protected:
     void timerEvent(QTimerEvent* event) override;
 

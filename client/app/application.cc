@@ -8,6 +8,7 @@
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
 #include "client/storage/database_migration.h"
+#include "client/sync/sync_worker.h"
 #include "client/ui/main_window/window_activation.h"
 #include "client/update/update_worker.h"
 
@@ -35,9 +36,8 @@ Application::Application(int& argc, char** argv) : GuiApplication(argc, argv)
         return;
     }
 
-    // The address-book synchronisation worker joins here, between the router and the update
-    // workers, when it exists.
     addWorker(std::make_unique<RouterWorker>());
+    addWorker(std::make_unique<SyncWorker>());
     addWorker(std::make_unique<UpdateWorker>());
 }
 

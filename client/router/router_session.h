@@ -88,6 +88,71 @@ public:
     // the address book could not be written (the record in memory keeps the new values).
     bool storeCredentials(const QString& user_name, const SecureString& password);
 
+    // Client requests (channel 2). The three list operations answer a USE_CACHE request from the
+    // cache when they can, synchronously and without a request id.
+    void listWorkspaces(CachePolicy policy, qint64 workspace_id,
+                        RouterCallback<RouterWorkspaceList> callback);
+    void listGroups(CachePolicy policy, qint64 workspace_id,
+                    RouterCallback<RouterGroupList> callback);
+    void listHosts(CachePolicy policy, proto::router::HostListRequest request,
+                   RouterCallback<RouterHostList> callback);
+    void searchHosts(const QString& query, qint64 offset, qint64 count,
+                     RouterCallback<RouterHostList> callback);
+    void listTempHosts(bool portable, qint64 offset, qint64 count,
+                       RouterCallback<RouterTempHostList> callback);
+    void checkHostStatus(quint64 host_id, RouterCallback<proto::router::HostStatus> callback);
+    void requestConnection(quint64 host_id, proto::peer::SessionType session_type,
+                           RouterCallback<proto::router::ConnectionOffer> callback);
+    // The new password is stored only once the router answers "ok"; after any other answer the
+    // stored one is unchanged and the caller shows passwordNotConfirmedText().
+    void changePassword(const SecureString& new_password,
+                        RouterCallback<proto::router::ChangePasswordResult> callback);
+    static QString passwordNotConfirmedText();
+
+    // Manager requests (channel 3).
+    void addGroup(qint64 workspace_id, const RouterGroup& group,
+                  RouterCallback<proto::router::GroupResult> callback);
+    void modifyGroup(qint64 workspace_id, const RouterGroup& group,
+                     RouterCallback<proto::router::GroupResult> callback);
+    void deleteGroup(qint64 workspace_id, qint64 group_id,
+                     RouterCallback<proto::router::GroupResult> callback);
+    void editHost(const RouterHost& host, RouterCallback<proto::router::HostResult> callback);
+
+    // Administration requests (channel 4).
+    void listRelays(RouterCallback<proto::router::RelayList> callback);
+    void disconnectRelay(qint64 relay_id, RouterCallback<proto::router::RelayResult> callback);
+    void disconnectHost(quint64 host_id, RouterCallback<proto::router::HostResult> callback);
+    void removeHost(quint64 host_id, RouterCallback<proto::router::HostResult> callback);
+    void approveHost(quint64 host_id, RouterCallback<proto::router::HostResult> callback);
+    void checkHostUpdates(quint64 host_id, RouterCallback<proto::router::HostResult> callback);
+    void listClients(qint64 offset, qint64 count,
+                     RouterCallback<proto::router::ClientList> callback);
+    void disconnectClient(qint64 client_id, RouterCallback<proto::router::ClientResult> callback);
+    void listUsers(qint64 offset, qint64 count, RouterCallback<proto::router::UserList> callback);
+    void findUser(qint64 user_id, RouterCallback<proto::router::UserList> callback);
+    void findUser(const QString& name, RouterCallback<proto::router::UserList> callback);
+    void addUser(const proto::router::User& user,
+                 RouterCallback<proto::router::UserResult> callback);
+    void modifyUser(const proto::router::User& user,
+                    RouterCallback<proto::router::UserResult> callback);
+    void deleteUser(qint64 user_id, RouterCallback<proto::router::UserResult> callback);
+    void resetUserOtp(qint64 user_id, RouterCallback<proto::router::UserResult> callback);
+    void listUserTokens(qint64 user_id, RouterCallback<proto::router::UserTokenList> callback);
+    void revokeUserTokens(qint64 user_id, const QList<long long>& token_ids,
+                          RouterCallback<proto::router::UserTokenResult> callback);
+    void disconnectPeer(qint64 relay_id, qint64 peer_id,
+                        RouterCallback<proto::router::PeerResult> callback);
+    void addWorkspace(const RouterWorkspace& workspace,
+                      RouterCallback<proto::router::WorkspaceResult> callback);
+    void modifyWorkspace(const RouterWorkspace& workspace,
+                         RouterCallback<proto::router::WorkspaceResult> callback);
+    void deleteWorkspace(qint64 workspace_id,
+                         RouterCallback<proto::router::WorkspaceResult> callback);
+    void requestHostTelemetry(quint64 host_id,
+                              RouterCallback<proto::router::HostTelemetryResult> callback);
+    void listAccessLog(proto::router::AccessLogListRequest request,
+                       RouterCallback<proto::router::AccessLogList> callback);
+
     // The conversions of list answers; the first three also fill the cache.
     RouterHostList applyHostList(const proto::router::HostList& list,
                                  const RouterCache::HostKey& key, bool store);
@@ -108,6 +173,16 @@ public Q_SLOTS:
     void onMessageReceived(const proto::router::RouterToClient& message);
 
 private:
+    void sendGroupRequest(const char* command_name, qint64 workspace_id, const RouterGroup* group,
+                          qint64 group_id, RouterCallback<proto::router::GroupResult> callback);
+    void sendHostCommand(const char* command_name, quint64 host_id,
+                         RouterCallback<proto::router::HostResult> callback);
+    void sendUserRequest(const char* command_name, const proto::router::User& user,
+                         RouterCallback<proto::router::UserResult> callback);
+    void sendWorkspaceRequest(const char* command_name, const RouterWorkspace* workspace,
+                              qint64 workspace_id,
+                              RouterCallback<proto::router::WorkspaceResult> callback);
+
     SharedPointer<RouterConfig> config_;
     QPointer<RouterWorker> router_worker_;
     const QVersionNumber router_version_;

@@ -669,10 +669,81 @@
     </message>
 </context>
 <context>
+    <name>Router2FA</name>
+    <message>
+        <source>Router %1 did not perform two-factor authentication. Signing in is not possible.</source>
+        <translation>Router %1 hat keine Zwei-Faktor-Authentifizierung durchgeführt. Die Anmeldung ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Signed in as another user. Data synchronization has been turned off.</source>
+        <translation>Als anderer Benutzer angemeldet. Die Datensynchronisierung wurde ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>RouterController</name>
     <message>
         <source>Event history cleared.</source>
         <translation>Ereignisverlauf gelöscht.</translation>
+    </message>
+    <message>
+        <source>Data synchronization will be reset after connecting to router %1.</source>
+        <translation>Die Datensynchronisierung wird nach der Verbindung mit Router %1 zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Connecting to router %1...</source>
+        <translation>Verbindung mit Router %1 wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Too many failed attempts. Router %1 accepts codes again in about %2 min.</source>
+        <translation>Zu viele fehlgeschlagene Versuche. Router %1 nimmt in etwa %2 Min. wieder Codes an.</translation>
+    </message>
+    <message>
+        <source>The code was not accepted by router %1.</source>
+        <translation>Der Code wurde von Router %1 nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Router %1 is waiting for a two-factor code.</source>
+        <translation>Router %1 wartet auf einen Zwei-Faktor-Code.</translation>
+    </message>
+    <message>
+        <source>Connection to router %1 established.</source>
+        <translation>Verbindung mit Router %1 hergestellt.</translation>
+    </message>
+    <message>
+        <source>The version of router %1 is newer than the client version (%2 &gt; %3). Update the client.</source>
+        <translation>Die Version von Router %1 ist neuer als die Version des Clients (%2 &gt; %3). Aktualisieren Sie den Client.</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from router %1.</source>
+        <translation>Verbindung mit Router %1 getrennt.</translation>
+    </message>
+    <message>
+        <source>Data synchronization is on.</source>
+        <translation>Die Datensynchronisierung ist eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>The synchronization key cannot be opened with the password of the account. Sign in with the current password on a device that is already synchronized.</source>
+        <translation>Der Synchronisierungsschlüssel lässt sich mit dem Passwort des Kontos nicht öffnen. Melden Sie sich mit dem aktuellen Passwort auf einem bereits synchronisierten Gerät an.</translation>
+    </message>
+    <message>
+        <source>Synchronization error: %1</source>
+        <translation>Synchronisierungsfehler: %1</translation>
+    </message>
+    <message>
+        <source>The router returned an invalid answer to the synchronization.</source>
+        <translation>Der Router hat auf die Synchronisierung eine ungültige Antwort gegeben.</translation>
+    </message>
+    <message>
+        <source>Synchronization stopped because of an error on this device.</source>
+        <translation>Die Synchronisierung wurde wegen eines Fehlers auf diesem Gerät angehalten.</translation>
+    </message>
+    <message>
+        <source>Unable to save the user of router %1. Data synchronization does not work in this connection.</source>
+        <translation>Der Benutzer von Router %1 konnte nicht gespeichert werden. Die Datensynchronisierung funktioniert in dieser Verbindung nicht.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +810,10 @@
     <message>
         <source>The router accepted the new password, but the record was not updated.</source>
         <translation>Der Router hat das neue Passwort angenommen, aber der Eintrag wurde nicht aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The router did not confirm the change. The stored password is unchanged; if the router applied it, sign in with the new one.</source>
+        <translation>Der Router hat die Änderung nicht bestätigt. Das gespeicherte Passwort ist unverändert; falls der Router sie übernommen hat, melden Sie sich mit dem neuen an.</translation>
     </message>
 </context>
 <context>

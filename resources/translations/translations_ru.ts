@@ -675,10 +675,81 @@
     </message>
 </context>
 <context>
+    <name>Router2FA</name>
+    <message>
+        <source>Router %1 did not perform two-factor authentication. Signing in is not possible.</source>
+        <translation>Маршрутизатор %1 не выполнил двухфакторную аутентификацию. Вход невозможен.</translation>
+    </message>
+    <message>
+        <source>Signed in as another user. Data synchronization has been turned off.</source>
+        <translation>Выполнен вход под другим пользователем. Синхронизация данных выключена.</translation>
+    </message>
+</context>
+<context>
     <name>RouterController</name>
     <message>
         <source>Event history cleared.</source>
         <translation>История событий очищена.</translation>
+    </message>
+    <message>
+        <source>Data synchronization will be reset after connecting to router %1.</source>
+        <translation>Синхронизация данных будет сброшена после подключения к маршрутизатору %1.</translation>
+    </message>
+    <message>
+        <source>Connecting to router %1...</source>
+        <translation>Подключение к маршрутизатору %1...</translation>
+    </message>
+    <message>
+        <source>Too many failed attempts. Router %1 accepts codes again in about %2 min.</source>
+        <translation>Слишком много неудачных попыток. Маршрутизатор %1 снова примет коды примерно через %2 мин.</translation>
+    </message>
+    <message>
+        <source>The code was not accepted by router %1.</source>
+        <translation>Маршрутизатор %1 не принял код.</translation>
+    </message>
+    <message>
+        <source>Router %1 is waiting for a two-factor code.</source>
+        <translation>Маршрутизатор %1 ожидает двухфакторный код.</translation>
+    </message>
+    <message>
+        <source>Connection to router %1 established.</source>
+        <translation>Соединение с маршрутизатором %1 установлено.</translation>
+    </message>
+    <message>
+        <source>The version of router %1 is newer than the client version (%2 &gt; %3). Update the client.</source>
+        <translation>Версия маршрутизатора %1 новее версии клиента (%2 &gt; %3). Обновите клиент.</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Сетевая ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Disconnected from router %1.</source>
+        <translation>Отключено от маршрутизатора %1.</translation>
+    </message>
+    <message>
+        <source>Data synchronization is on.</source>
+        <translation>Синхронизация данных включена.</translation>
+    </message>
+    <message>
+        <source>The synchronization key cannot be opened with the password of the account. Sign in with the current password on a device that is already synchronized.</source>
+        <translation>Ключ синхронизации не удаётся открыть паролем учётной записи. Войдите с текущим паролем на устройстве, которое уже синхронизировано.</translation>
+    </message>
+    <message>
+        <source>Synchronization error: %1</source>
+        <translation>Ошибка синхронизации: %1</translation>
+    </message>
+    <message>
+        <source>The router returned an invalid answer to the synchronization.</source>
+        <translation>Маршрутизатор вернул недопустимый ответ на синхронизацию.</translation>
+    </message>
+    <message>
+        <source>Synchronization stopped because of an error on this device.</source>
+        <translation>Синхронизация остановлена из-за ошибки на этом устройстве.</translation>
+    </message>
+    <message>
+        <source>Unable to save the user of router %1. Data synchronization does not work in this connection.</source>
+        <translation>Не удалось сохранить пользователя маршрутизатора %1. Синхронизация данных в этом подключении не работает.</translation>
     </message>
 </context>
 <context>
@@ -745,6 +816,10 @@
     <message>
         <source>The router accepted the new password, but the record was not updated.</source>
         <translation>Маршрутизатор принял новый пароль, но запись не была обновлена.</translation>
+    </message>
+    <message>
+        <source>The router did not confirm the change. The stored password is unchanged; if the router applied it, sign in with the new one.</source>
+        <translation>Маршрутизатор не подтвердил изменение. Сохранённый пароль не изменён; если маршрутизатор применил его, войдите с новым паролем.</translation>
     </message>
 </context>
 <context>

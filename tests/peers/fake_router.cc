@@ -2,10 +2,15 @@
 
 #include "messages/router_constants.h"
 #include "tests/peers/loopback_server.h"
+#include "tests/peers/totp.h"
 
+#include <openssl/rand.h>
+
+#include <QDateTime>
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -152,8 +157,25 @@ FakeRouter::Options::Options()
 class FakeRouter::Impl
 {
 public:
+    // What the router keeps of an account's second factor.
+    struct TwoFactorState
+    {
+        TwoFactor config;
+        std::vector<QByteArray> tokens;
+        int failures = 0;
+        std::chrono::steady_clock::time_point blocked_until;
+    };
+
     explicit Impl(Options options) : options_(std::move(options)), directory_(options_.directory)
     {
+        for (const auto& [name, config] : options_.two_factor)
+        {
+            TwoFactorState state;
+            state.config = config;
+            if (state.config.secret.isEmpty())
+                state.config.secret = randomBytes(20);
+            two_factor_.emplace(name.toLower(), std::move(state));
+        }
         server_.start([this](asio::ip::tcp::socket socket) { onAccepted(std::move(socket)); });
     }
 
@@ -170,12 +192,30 @@ public:
     void reply(const std::shared_ptr<Session>& session, uint8_t channel_id, QByteArray envelope);
     void forEachAuthenticated(const std::function<void(Session&)>& function);
 
+    // Peer thread.
+    void onSignedIn(const std::shared_ptr<Session>& session);
+    bool storedVerifier(const QString& name, QByteArray* salt, QByteArray* verifier) const;
+    QString uriOf(const QString& name, const TwoFactorState& state) const;
+
+    static QByteArray randomBytes(int size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), size);
+        return bytes;
+    }
+
     const Options options_;
     HostConnection::Journal journal_;
 
     mutable std::mutex mutex_;
     mutable std::condition_variable received_changed_;
     Directory directory_;
+    // Salt and verifier by lower-case account name, once a password was changed.
+    std::map<QString, std::pair<QByteArray, QByteArray>> verifiers_;
+    std::map<QString, TwoFactorState> two_factor_;
+    bool login_without_challenge_ = false;
+    bool close_on_response_ = false;
+    std::string password_change_answer_ = proto::router::kErrorOk;
     std::vector<Received> received_;
     std::deque<Misbehaviour> misbehaviours_;
     std::chrono::milliseconds late_delay_{300};
@@ -186,6 +226,11 @@ private:
     QByteArray answerManager(const proto::router::ManagerToRouter& request,
                              proto::router::Notification* changed);
     QByteArray answerAdmin(const proto::router::AdminToRouter& request);
+    void onTwoFactorResponse(Session* session, const proto::router::TwoFactorResponse& response);
+    QByteArray challengeFor(const QString& name, const TwoFactorState& state, bool token_rejected,
+                            bool code_rejected) const;
+    QByteArray answerPasswordChange(Session* session,
+                                    const proto::router::ChangePasswordRequest& request);
     void write(const std::shared_ptr<Session>& session, uint8_t channel_id,
                const QByteArray& bytes);
 
@@ -218,8 +263,22 @@ protected:
     void onHandshakeDone() override
     {
         if (!isAuthenticated())
+        {
             fail("session type not allowed");
+            return;
+        }
+        router_->onSignedIn(self());
     }
+
+    bool storedVerifier(const Account& account, QByteArray* salt,
+                        QByteArray* verifier) const override
+    {
+        return router_->storedVerifier(account.name, salt, verifier);
+    }
+
+public:
+    // Past the second factor: requests are answered.
+    bool logged_in = false;
 
 private:
     Impl* const router_;
@@ -261,7 +320,16 @@ void FakeRouter::Impl::onReceived(Session* session, uint8_t channel_id, const QB
             proto::router::ClientToRouter request;
             if (!request.ParseFromArray(payload.constData(), static_cast<int>(payload.size())))
                 return;
-            answer = answerClient(request);
+            if (!session->logged_in)
+            {
+                if (request.has_two_factor_response())
+                    onTwoFactorResponse(session, request.two_factor_response());
+                return;
+            }
+            if (request.has_change_password_request())
+                answer = answerPasswordChange(session, request.change_password_request());
+            else
+                answer = answerClient(request);
             break;
         }
         case proto::router::CHANNEL_ID_MANAGER:
@@ -536,12 +604,6 @@ QByteArray FakeRouter::Impl::answerClient(const proto::router::ClientToRouter& r
             offer->set_error_code(code);
         }
     }
-    else if (request.has_change_password_request())
-    {
-        ChangePasswordResult* result = reply.mutable_change_password_result();
-        result->set_request_id(request.change_password_request().request_id());
-        result->set_error_code(kErrorOk);
-    }
     else
     {
         return QByteArray();
@@ -684,6 +746,164 @@ QByteArray FakeRouter::Impl::answerAdmin(const proto::router::AdminToRouter& req
     return QByteArray();
 }
 
+//--------------------------------------------------------------------------------------------------
+// The second sign-in stage and the password.
+
+bool FakeRouter::Impl::storedVerifier(const QString& name, QByteArray* salt,
+                                      QByteArray* verifier) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = verifiers_.find(name.toLower());
+    if (it == verifiers_.end())
+        return false;
+    *salt = it->second.first;
+    *verifier = it->second.second;
+    return true;
+}
+
+QString FakeRouter::Impl::uriOf(const QString& name, const TwoFactorState& state) const
+{
+    return QStringLiteral("otpauth://totp/Fyrel:%1?secret=%2&issuer=Fyrel")
+        .arg(name, Totp::base32(state.config.secret));
+}
+
+QByteArray FakeRouter::Impl::challengeFor(const QString& name, const TwoFactorState& state,
+                                          bool token_rejected, bool code_rejected) const
+{
+    proto::router::RouterToClient message;
+    proto::router::TwoFactorChallenge* challenge = message.mutable_two_factor_challenge();
+    if (state.config.mode == TwoFactor::Mode::ACTIVE)
+    {
+        challenge->set_mode(proto::router::TWO_FACTOR_MODE_ACTIVE);
+    }
+    else
+    {
+        challenge->set_mode(proto::router::TWO_FACTOR_MODE_ENROLL);
+        challenge->set_otpauth_uri(uriOf(name, state).toStdString());
+    }
+    challenge->set_token_rejected(token_rejected);
+    challenge->set_code_rejected(code_rejected);
+    const auto left = state.blocked_until - std::chrono::steady_clock::now();
+    if (left > std::chrono::steady_clock::duration::zero())
+        challenge->set_blocked_seconds(std::chrono::ceil<std::chrono::seconds>(left).count());
+    return bytesOf(message);
+}
+
+void FakeRouter::Impl::onSignedIn(const std::shared_ptr<Session>& session)
+{
+    const QString name = session->account()->name.toLower();
+    QByteArray message;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = two_factor_.find(name);
+        if (it == two_factor_.end())
+        {
+            session->logged_in = true;
+            return;
+        }
+        if (login_without_challenge_)
+        {
+            proto::router::RouterToClient result;
+            result.mutable_login_result()->set_user_id(it->second.config.user_id);
+            result.mutable_login_result()->set_user_guid(it->second.config.user_guid);
+            message = bytesOf(result);
+        }
+        else
+        {
+            message = challengeFor(name, it->second, false, false);
+        }
+    }
+    session->sendUserData(proto::router::CHANNEL_ID_CLIENT, message);
+}
+
+void FakeRouter::Impl::onTwoFactorResponse(Session* session,
+                                           const proto::router::TwoFactorResponse& response)
+{
+    const QString name = session->account()->name.toLower();
+    QByteArray message;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = two_factor_.find(name);
+        if (it == two_factor_.end())
+            return;
+        if (close_on_response_)
+        {
+            session->close();
+            return;
+        }
+        TwoFactorState& state = it->second;
+
+        bool accepted = false;
+        QByteArray new_token;
+        if (!response.token().empty())
+        {
+            const QByteArray token = QByteArray::fromStdString(response.token());
+            accepted =
+                state.config.mode == TwoFactor::Mode::ACTIVE &&
+                std::find(state.tokens.begin(), state.tokens.end(), token) != state.tokens.end();
+            if (!accepted)
+                message = challengeFor(name, state, true, false);
+        }
+        else
+        {
+            const bool blocked = state.blocked_until > std::chrono::steady_clock::now();
+            const int64_t now = QDateTime::currentSecsSinceEpoch();
+            const QString code = QString::fromStdString(response.totp_code());
+            for (int64_t step : {-Totp::kStep, int64_t(0), Totp::kStep})
+                accepted =
+                    accepted || (!blocked && code == Totp::code(state.config.secret, now + step));
+
+            if (accepted)
+            {
+                state.failures = 0;
+                state.config.mode = TwoFactor::Mode::ACTIVE;
+                new_token = randomBytes(32);
+                state.tokens.push_back(new_token);
+            }
+            else
+            {
+                if (!blocked && state.config.max_failures > 0 &&
+                    ++state.failures >= state.config.max_failures)
+                {
+                    state.failures = 0;
+                    state.blocked_until = std::chrono::steady_clock::now() +
+                                          std::chrono::seconds(state.config.blocked_seconds);
+                }
+                message = challengeFor(name, state, false, true);
+            }
+        }
+
+        if (accepted)
+        {
+            session->logged_in = true;
+            proto::router::RouterToClient result;
+            proto::router::LoginResult* login = result.mutable_login_result();
+            login->set_new_token(new_token.toStdString());
+            login->set_user_id(state.config.user_id);
+            login->set_user_guid(state.config.user_guid);
+            message = bytesOf(result);
+        }
+    }
+    session->sendUserData(proto::router::CHANNEL_ID_CLIENT, message);
+}
+
+QByteArray FakeRouter::Impl::answerPasswordChange(
+    Session* session, const proto::router::ChangePasswordRequest& request)
+{
+    std::lock_guard lock(mutex_);
+    proto::router::RouterToClient reply;
+    proto::router::ChangePasswordResult* result = reply.mutable_change_password_result();
+    result->set_request_id(request.request_id());
+    result->set_error_code(password_change_answer_);
+    if (password_change_answer_ == proto::router::kErrorOk)
+    {
+        verifiers_[session->account()->name.toLower()] = {
+            QByteArray::fromStdString(request.salt()),
+            QByteArray::fromStdString(request.verifier())};
+    }
+    return bytesOf(reply);
+}
+
 FakeRouter::FakeRouter(Options options) : impl_(std::make_unique<Impl>(std::move(options)))
 {
     port_ = impl_->port();
@@ -769,4 +989,60 @@ bool FakeRouter::waitForReceived(size_t count, std::chrono::milliseconds timeout
     std::unique_lock lock(impl_->mutex_);
     return impl_->received_changed_.wait_for(lock, timeout,
                                              [&]() { return impl_->received_.size() >= count; });
+}
+
+void FakeRouter::setLoginWithoutChallenge(bool on)
+{
+    std::lock_guard lock(impl_->mutex_);
+    impl_->login_without_challenge_ = on;
+}
+
+void FakeRouter::setCloseOnTwoFactorResponse(bool on)
+{
+    std::lock_guard lock(impl_->mutex_);
+    impl_->close_on_response_ = on;
+}
+
+void FakeRouter::setPasswordChangeAnswer(const std::string& error_code)
+{
+    std::lock_guard lock(impl_->mutex_);
+    impl_->password_change_answer_ = error_code;
+}
+
+void FakeRouter::revokeTokens(const QString& account)
+{
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->two_factor_.find(account.toLower());
+    if (it != impl_->two_factor_.end())
+        it->second.tokens.clear();
+}
+
+std::optional<FakeRouter::TwoFactor::Mode> FakeRouter::twoFactorMode(const QString& account) const
+{
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->two_factor_.find(account.toLower());
+    if (it == impl_->two_factor_.end())
+        return std::nullopt;
+    return it->second.config.mode;
+}
+
+QString FakeRouter::otpauthUri(const QString& account) const
+{
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->two_factor_.find(account.toLower());
+    return it == impl_->two_factor_.end() ? QString() : impl_->uriOf(account.toLower(), it->second);
+}
+
+QByteArray FakeRouter::totpSecret(const QString& account) const
+{
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->two_factor_.find(account.toLower());
+    return it == impl_->two_factor_.end() ? QByteArray() : it->second.config.secret;
+}
+
+std::vector<QByteArray> FakeRouter::issuedTokens(const QString& account) const
+{
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->two_factor_.find(account.toLower());
+    return it == impl_->two_factor_.end() ? std::vector<QByteArray>() : it->second.tokens;
 }

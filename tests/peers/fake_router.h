@@ -46,6 +46,24 @@ public:
     // request's) or leave it empty to send nothing.
     using AdminHook = std::function<void(const proto::router::AdminToRouter& request,
                                          proto::router::RouterToAdmin* reply)>;
+    // The second sign-in stage of an account. An account without one is signed in as soon as the
+    // handshake is done, and its channel-2 requests are answered from then on.
+    struct TwoFactor
+    {
+        enum class Mode
+        {
+            ACTIVE,  // Has an authenticator: a device token or a code.
+            ENROLL   // Sets one up: an otpauth URI, then its first code.
+        };
+        Mode mode = Mode::ENROLL;
+        QByteArray secret;  // The TOTP secret; 20 random bytes when empty.
+        // Wrong codes in a row after which codes are refused for |blocked_seconds| (0: never).
+        int max_failures = 0;
+        int64_t blocked_seconds = 0;
+        int64_t user_id = 1;
+        std::string user_guid;
+    };
+
     // Channel 5: |reply| sends bytes back on channel 5.
     using SyncHook = std::function<void(const QByteArray& message,
                                         const std::function<void(QByteArray)>& reply)>;
@@ -58,6 +76,8 @@ public:
         // By AdminToRouter field number.
         std::map<int, AdminHook> admin_hooks;
         SyncHook sync_hook;
+        // By account name in lower case.
+        std::map<QString, TwoFactor> two_factor;
     };
 
     // What a reply can be made to do wrong. Each applies to the next reply only.
@@ -91,6 +111,21 @@ public:
     void notify(const proto::router::Notification& notification);
     void send(uint8_t channel_id, const QByteArray& payload);
     void closeConnections();
+
+    // The two-factor stage. Each switch applies to the sign-ins and responses that follow.
+    // Sends a LoginResult right after the handshake, without any challenge.
+    void setLoginWithoutChallenge(bool on);
+    // Closes the connection when a two-factor response arrives, instead of answering it.
+    void setCloseOnTwoFactorResponse(bool on);
+    // What a password change is answered with; "ok" (the default) stores the new salt and
+    // verifier, which sign the account in from then on.
+    void setPasswordChangeAnswer(const std::string& error_code);
+    // Forgets the device tokens issued to |account| so far.
+    void revokeTokens(const QString& account);
+    std::optional<TwoFactor::Mode> twoFactorMode(const QString& account) const;
+    QString otpauthUri(const QString& account) const;
+    QByteArray totpSecret(const QString& account) const;
+    std::vector<QByteArray> issuedTokens(const QString& account) const;
 
     // Snapshots.
     int connectionCount() const;

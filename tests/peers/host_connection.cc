@@ -336,6 +336,12 @@ bool HostConnection::onClientHello(const QByteArray& message)
     return true;
 }
 
+bool HostConnection::storedVerifier(const Account& /*account*/, QByteArray* /*salt*/,
+                                    QByteArray* /*verifier*/) const
+{
+    return false;
+}
+
 bool HostConnection::onIdentify(const QByteArray& message)
 {
     proto::key_exchange::SrpIdentify identify;
@@ -380,15 +386,25 @@ bool HostConnection::onIdentify(const QByteArray& message)
     const int length = BN_num_bytes(N_.get());
 
     std::unique_ptr<BN_CTX, CtxFree> ctx(BN_CTX_new());
-    const QByteArray salt = account.salt.isEmpty() ? randomBytes(64) : account.salt;
+    QByteArray salt = account.salt.isEmpty() ? randomBytes(64) : account.salt;
+    QByteArray stored_verifier;
+    if (account_ && !storedVerifier(*account_, &salt, &stored_verifier))
+        stored_verifier.clear();
 
     // x = H(s | H(lower(I) | ":" | p)), s in its minimal form.
-    const Bn s = bnFrom(salt);
-    const QByteArray inner =
-        blake2b(account.name.toLower().toUtf8() + ':' + account.password.toUtf8());
-    const Bn x = bnFrom(blake2b(bytesOf(s.get()) + inner));
-    v_.reset(BN_new());
-    BN_mod_exp(v_.get(), g_.get(), x.get(), N_.get(), ctx.get());
+    if (!stored_verifier.isEmpty())
+    {
+        v_ = bnFrom(stored_verifier);
+    }
+    else
+    {
+        const Bn s = bnFrom(salt);
+        const QByteArray inner =
+            blake2b(account.name.toLower().toUtf8() + ':' + account.password.toUtf8());
+        const Bn x = bnFrom(blake2b(bytesOf(s.get()) + inner));
+        v_.reset(BN_new());
+        BN_mod_exp(v_.get(), g_.get(), x.get(), N_.get(), ctx.get());
+    }
 
     // B = k*v + g^b.
     const Bn k = bnFrom(blake2b(bytesOf(N_.get()) + bytesOf(g_.get(), length)));

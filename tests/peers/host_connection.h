@@ -136,6 +136,10 @@ protected:
     virtual void onWritten() {}
     // Right after the client's response has been read.
     virtual void onHandshakeDone() {}
+    // A salt and verifier the peer stores for |account| in place of its password (after a
+    // password change); false to derive them from the password as usual.
+    virtual bool storedVerifier(const Account& account, QByteArray* salt,
+                                QByteArray* verifier) const;
 
     const Options& options() const { return *options_; }
     void fail(const std::string& why);
