@@ -465,4 +465,491 @@ TEST_F(RouterLinkIntegrationTest, EditsCarryRevisionsAndDropTheCache)
     EXPECT_EQ(directory.groups.at(1)[0].revision(), 2);
 }
 
+// Every request operation sends exactly one envelope member on its channel, numbered in turn.
+TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
+{
+    using namespace proto::router;
+    newSession();
+    RouterSession* session = session_.get();
+    QObject* owner = &receiver_;
+    const auto ignore = [owner]<class T>(T*)
+    {
+        return RouterCallback<T>{owner, [](const T&) {
+                                 }};
+    };
+#define CB(Type) ignore(static_cast<Type*>(nullptr))
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> call;
+        uint8_t channel;
+        // The envelope expected, without request id (written in by the test).
+        std::function<QByteArray(int64_t id)> expected;
+    };
+
+    RouterGroup group;
+    group.entry_id = 0;
+    group.parent_id = 4;
+    group.revision = 2;
+    group.name = QStringLiteral("  Lab ");
+    group.comment = QStringLiteral(" as typed ");
+    RouterHost host;
+    host.revision = 5;
+    host.host_id = 123;
+    host.workspace_id = 2;
+    host.group_id = 3;
+    host.display_name = QStringLiteral(" web ");
+    host.comment = QStringLiteral("c");
+    host.address = QStringLiteral("never sent");
+    RouterWorkspace workspace;
+    workspace.entry_id = 6;
+    workspace.revision = 1;
+    workspace.name = QStringLiteral(" W ");
+    workspace.user_ids = {3, 1};
+    HostListRequest hosts;
+    hosts.set_mode(HostListRequest::MODE_FILTERED);
+    hosts.set_offset(10);
+    hosts.set_count(5);
+    hosts.set_workspace_id(2);
+    hosts.set_group_id(3);
+    hosts.mutable_filter()->set_address("10.");
+    hosts.mutable_sort()->set_field(HostSort::FIELD_NAME);
+    AccessLogListRequest log;
+    log.set_offset(1);
+    log.set_count(2);
+    log.set_max_entry_id(3);
+    log.mutable_filter()->set_user_name("bob");
+    log.set_request_id(999);  // Replaced.
+    User user;
+    user.set_name("alice");
+    user.set_flags(3);
+
+    const auto client = [](auto fill)
+    {
+        return [fill](int64_t id)
+        {
+            ClientToRouter envelope;
+            fill(&envelope, id);
+            return QByteArray::fromStdString(envelope.SerializeAsString());
+        };
+    };
+    const auto manager = [](auto fill)
+    {
+        return [fill](int64_t id)
+        {
+            ManagerToRouter envelope;
+            fill(&envelope, id);
+            return QByteArray::fromStdString(envelope.SerializeAsString());
+        };
+    };
+    const auto admin = [](auto fill)
+    {
+        return [fill](int64_t id)
+        {
+            AdminToRouter envelope;
+            fill(&envelope, id);
+            return QByteArray::fromStdString(envelope.SerializeAsString());
+        };
+    };
+    const auto host_command = [admin](const char* command)
+    {
+        return admin(
+            [command](AdminToRouter* e, int64_t id)
+            {
+                e->mutable_host_request()->set_request_id(id);
+                e->mutable_host_request()->set_command_name(command);
+                e->mutable_host_request()->mutable_host()->set_host_id(123);
+            });
+    };
+    const auto user_command = [admin](const char* command, const User& user)
+    {
+        return admin(
+            [command, user](AdminToRouter* e, int64_t id)
+            {
+                e->mutable_user_request()->set_request_id(id);
+                e->mutable_user_request()->set_command_name(command);
+                *e->mutable_user_request()->mutable_user() = user;
+            });
+    };
+    User only_id;
+    only_id.set_entry_id(8);
+    const auto group_request = [manager](const char* command, const Group& group)
+    {
+        return manager(
+            [command, group](ManagerToRouter* e, int64_t id)
+            {
+                e->mutable_group_request()->set_request_id(id);
+                e->mutable_group_request()->set_command_name(command);
+                e->mutable_group_request()->set_workspace_id(2);
+                *e->mutable_group_request()->mutable_group() = group;
+            });
+    };
+    Group written;  // The group above: no id, trimmed name, comment as typed.
+    written.set_revision(2);
+    written.set_parent_id(4);
+    written.set_name("Lab");
+    written.set_comment(" as typed ");
+    Group deleted;
+    deleted.set_entry_id(9);
+    const auto workspace_request = [admin](const char* command, const Workspace& workspace)
+    {
+        return admin(
+            [command, workspace](AdminToRouter* e, int64_t id)
+            {
+                e->mutable_workspace_request()->set_request_id(id);
+                e->mutable_workspace_request()->set_command_name(command);
+                *e->mutable_workspace_request()->mutable_workspace() = workspace;
+            });
+    };
+    Workspace workspace_written;
+    workspace_written.set_entry_id(6);
+    workspace_written.set_revision(1);
+    workspace_written.set_name("W");
+    workspace_written.add_user_id(3);
+    workspace_written.add_user_id(1);
+    Workspace workspace_deleted;
+    workspace_deleted.set_entry_id(6);
+
+    const std::vector<Case> cases = {
+        {"listWorkspaces",
+         [&]() {
+             session->listWorkspaces(RouterSession::CachePolicy::RELOAD, 5,
+                                     CB(RouterWorkspaceList));
+         },
+         2,
+         client(
+             [](ClientToRouter* e, int64_t id)
+             {
+                 e->mutable_workspace_list_request()->set_request_id(id);
+                 e->mutable_workspace_list_request()->set_workspace_id(5);
+             })},
+        {"listGroups",
+         [&]() { session->listGroups(RouterSession::CachePolicy::RELOAD, 3, CB(RouterGroupList)); },
+         2,
+         client(
+             [](ClientToRouter* e, int64_t id)
+             {
+                 e->mutable_group_list_request()->set_request_id(id);
+                 e->mutable_group_list_request()->set_workspace_id(3);
+             })},
+        {"listHosts",
+         [&]()
+         { session->listHosts(RouterSession::CachePolicy::RELOAD, hosts, CB(RouterHostList)); },
+         2,
+         client(
+             [hosts](ClientToRouter* e, int64_t id)
+             {
+                 *e->mutable_host_list_request() = hosts;
+                 e->mutable_host_list_request()->set_request_id(id);
+             })},
+        {"searchHosts",
+         [&]() { session->searchHosts(QStringLiteral("Ünï"), 4, 20, CB(RouterHostList)); }, 2,
+         client(
+             [](ClientToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_host_search_request();
+                 r->set_request_id(id);
+                 r->set_query("\xc3\x9cn\xc3\xaf");
+                 r->set_offset(4);
+                 r->set_count(20);
+             })},
+        {"listTempHosts", [&]() { session->listTempHosts(true, 1, 2, CB(RouterTempHostList)); }, 2,
+         client(
+             [](ClientToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_temp_host_list_request();
+                 r->set_request_id(id);
+                 r->set_offset(1);
+                 r->set_count(2);
+                 r->set_portable(true);
+             })},
+        {"checkHostStatus", [&]() { session->checkHostStatus(77, CB(HostStatus)); }, 2,
+         client(
+             [](ClientToRouter* e, int64_t id)
+             {
+                 e->mutable_check_host_status()->set_request_id(id);
+                 e->mutable_check_host_status()->set_host_id(77);
+             })},
+        {"requestConnection",
+         [&]() {
+             session->requestConnection(88, proto::peer::SESSION_TYPE_FILE_TRANSFER,
+                                        CB(ConnectionOffer));
+         },
+         2,
+         client(
+             [](ClientToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_connection_request();
+                 r->set_request_id(id);
+                 r->set_host_id(88);
+                 r->set_session_type(proto::peer::SESSION_TYPE_FILE_TRANSFER);
+             })},
+        {"addGroup", [&]() { session->addGroup(2, group, CB(GroupResult)); }, 3,
+         group_request(kCommandGroupAdd, written)},
+        {"modifyGroup", [&]() { session->modifyGroup(2, group, CB(GroupResult)); }, 3,
+         group_request(kCommandGroupModify, written)},
+        {"deleteGroup", [&]() { session->deleteGroup(2, 9, CB(GroupResult)); }, 3,
+         group_request(kCommandGroupDelete, deleted)},
+        {"editHost", [&]() { session->editHost(host, CB(HostResult)); }, 3,
+         manager(
+             [](ManagerToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_host_request();
+                 r->set_request_id(id);
+                 r->set_command_name(kCommandHostModify);
+                 Host* h = r->mutable_host();
+                 h->set_revision(5);
+                 h->set_host_id(123);
+                 h->set_workspace_id(2);
+                 h->set_group_id(3);
+                 h->set_display_name(" web ");
+                 h->set_comment("c");
+             })},
+        {"listRelays", [&]() { session->listRelays(CB(RelayList)); }, 4,
+         admin([](AdminToRouter* e, int64_t id)
+               { e->mutable_relay_list_request()->set_request_id(id); })},
+        {"disconnectRelay", [&]() { session->disconnectRelay(12, CB(RelayResult)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_relay_request();
+                 r->set_request_id(id);
+                 r->set_command_name(kCommandRelayDisconnect);
+                 r->set_entry_id(12);
+             })},
+        {"disconnectHost", [&]() { session->disconnectHost(123, CB(HostResult)); }, 4,
+         host_command(kCommandHostDisconnect)},
+        {"removeHost", [&]() { session->removeHost(123, CB(HostResult)); }, 4,
+         host_command(kCommandHostRemove)},
+        {"approveHost", [&]() { session->approveHost(123, CB(HostResult)); }, 4,
+         host_command(kCommandHostApprove)},
+        {"checkHostUpdates", [&]() { session->checkHostUpdates(123, CB(HostResult)); }, 4,
+         host_command(kCommandHostUpdate)},
+        {"listClients", [&]() { session->listClients(3, 4, CB(ClientList)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_client_list_request();
+                 r->set_request_id(id);
+                 r->set_offset(3);
+                 r->set_count(4);
+             })},
+        {"disconnectClient", [&]() { session->disconnectClient(13, CB(ClientResult)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_client_request();
+                 r->set_request_id(id);
+                 r->set_command_name(kCommandClientDisconnect);
+                 r->set_entry_id(13);
+             })},
+        {"listUsers", [&]() { session->listUsers(5, 6, CB(UserList)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_user_list_request();
+                 r->set_request_id(id);
+                 r->set_offset(5);
+                 r->set_count(6);
+             })},
+        {"findUser by id", [&]() { session->findUser(qint64(8), CB(UserList)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_user_list_request();
+                 r->set_request_id(id);
+                 r->set_entry_id(8);
+             })},
+        {"findUser by name", [&]() { session->findUser(QStringLiteral("bob"), CB(UserList)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_user_list_request();
+                 r->set_request_id(id);
+                 r->set_name("bob");
+             })},
+        {"addUser", [&]() { session->addUser(user, CB(UserResult)); }, 4,
+         user_command(kCommandUserAdd, user)},
+        {"modifyUser", [&]() { session->modifyUser(user, CB(UserResult)); }, 4,
+         user_command(kCommandUserModify, user)},
+        {"deleteUser", [&]() { session->deleteUser(8, CB(UserResult)); }, 4,
+         user_command(kCommandUserDelete, only_id)},
+        {"resetUserOtp", [&]() { session->resetUserOtp(8, CB(UserResult)); }, 4,
+         user_command(kCommandUserResetOtp, only_id)},
+        {"listUserTokens", [&]() { session->listUserTokens(8, CB(UserTokenList)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 e->mutable_user_token_list_request()->set_request_id(id);
+                 e->mutable_user_token_list_request()->set_user_id(8);
+             })},
+        {"revokeUserTokens",
+         [&]() {
+             session->revokeUserTokens(8, {7, 3, 9}, CB(UserTokenResult));
+         },
+         4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_user_token_request();
+                 r->set_request_id(id);
+                 r->set_command_name(kCommandUserTokenRevoke);
+                 r->set_user_id(8);
+                 for (int64_t t : {7, 3, 9}) r->add_token_id(t);
+             })},
+        {"revokeUserTokens, none", [&]() { session->revokeUserTokens(8, {}, CB(UserTokenResult)); },
+         4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_user_token_request();
+                 r->set_request_id(id);
+                 r->set_command_name(kCommandUserTokenRevoke);
+                 r->set_user_id(8);
+             })},
+        {"disconnectPeer", [&]() { session->disconnectPeer(14, 15, CB(PeerResult)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 auto* r = e->mutable_peer_request();
+                 r->set_request_id(id);
+                 r->set_command_name(kCommandPeerDisconnect);
+                 r->set_relay_id(14);
+                 r->set_peer_id(15);
+             })},
+        {"addWorkspace", [&]() { session->addWorkspace(workspace, CB(WorkspaceResult)); }, 4,
+         workspace_request(kCommandWorkspaceAdd, workspace_written)},
+        {"modifyWorkspace", [&]() { session->modifyWorkspace(workspace, CB(WorkspaceResult)); }, 4,
+         workspace_request(kCommandWorkspaceModify, workspace_written)},
+        {"deleteWorkspace", [&]() { session->deleteWorkspace(6, CB(WorkspaceResult)); }, 4,
+         workspace_request(kCommandWorkspaceDelete, workspace_deleted)},
+        {"requestHostTelemetry",
+         [&]() { session->requestHostTelemetry(123, CB(HostTelemetryResult)); }, 4,
+         admin(
+             [](AdminToRouter* e, int64_t id)
+             {
+                 e->mutable_host_telemetry_request()->set_request_id(id);
+                 e->mutable_host_telemetry_request()->set_host_id(123);
+             })},
+        {"listAccessLog", [&]() { session->listAccessLog(log, CB(AccessLogList)); }, 4,
+         admin(
+             [log](AdminToRouter* e, int64_t id)
+             {
+                 *e->mutable_access_log_list_request() = log;
+                 e->mutable_access_log_list_request()->set_request_id(id);
+             })},
+    };
+#undef CB
+
+    for (const Case& test : cases) test.call();
+    ASSERT_TRUE(router_->waitForReceived(cases.size(), 5s));
+    const std::vector<FakeRouter::Received> received = router_->received();
+    ASSERT_EQ(received.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(received[i].channel_id, cases[i].channel);
+        EXPECT_EQ(received[i].payload.toHex(), cases[i].expected(int64_t(i) + 1).toHex());
+    }
+}
+
+TEST_F(RouterLinkIntegrationTest, APasswordChangeSendsAFreshSaltAndVerifierOnly)
+{
+    newSession();
+    session_->changePassword(SecureString(QStringLiteral("new secret")),
+                             {&receiver_, [](const proto::router::ChangePasswordResult&) {
+                              }});
+    ASSERT_TRUE(router_->waitForReceived(1, 5s));
+    proto::router::ClientToRouter sent;
+    const QByteArray payload = router_->received().at(0).payload;
+    ASSERT_TRUE(sent.ParseFromArray(payload.constData(), static_cast<int>(payload.size())));
+    ASSERT_TRUE(sent.has_change_password_request());
+    const proto::router::ChangePasswordRequest& request = sent.change_password_request();
+    EXPECT_EQ(request.request_id(), 1);
+    EXPECT_EQ(request.salt().size(), 64u);
+    EXPECT_FALSE(request.verifier().empty());
+    // Nothing else goes along: no password, no other member.
+    sent.clear_change_password_request();
+    EXPECT_EQ(sent.ByteSizeLong(), 0u);
+    EXPECT_FALSE(payload.contains("new secret"));
+}
+
+TEST_F(RouterLinkIntegrationTest, CachedListsAnswerAtOnceWithoutARequestId)
+{
+    using Request = proto::router::HostListRequest;
+    using Policy = RouterSession::CachePolicy;
+    newSession();
+
+    // Fill the cache: the workspaces, one workspace's groups, one filtered page.
+    int answered = 0;
+    const auto count = [&]<class T>(T*)
+    {
+        return RouterCallback<T>{&receiver_, [&](const T&)
+                                 {
+                                     ++answered;
+                                 }};
+    };
+    Request page;
+    page.set_mode(Request::MODE_FILTERED);
+    page.set_workspace_id(1);
+    page.set_group_id(1);
+    page.mutable_filter()->set_address("one filter");
+    session_->listWorkspaces(Policy::RELOAD, 0, count(static_cast<RouterWorkspaceList*>(nullptr)));
+    session_->listGroups(Policy::RELOAD, 1, count(static_cast<RouterGroupList*>(nullptr)));
+    session_->listHosts(Policy::RELOAD, page, count(static_cast<RouterHostList*>(nullptr)));
+    ASSERT_TRUE(test::waitFor([&]() { return answered == 3; }));
+
+    // Cache hits: answered inside the call, nothing sent.
+    std::optional<RouterWorkspaceList> workspaces;
+    session_->listWorkspaces(Policy::USE_CACHE, 0,
+                             {&receiver_, [&](const RouterWorkspaceList& list)
+                              {
+                                  workspaces = list;
+                              }});
+    ASSERT_TRUE(workspaces.has_value());
+    EXPECT_EQ(workspaces->error_code, QStringLiteral("ok"));
+    EXPECT_EQ(workspaces->workspaces.size(), 2);
+    bool groups = false;
+    session_->listGroups(Policy::USE_CACHE, 1,
+                         {&receiver_, [&](const RouterGroupList& list)
+                          {
+                              groups = list.groups.size() == 3;
+                          }});
+    EXPECT_TRUE(groups);
+    Request other_filter = page;
+    other_filter.mutable_filter()->set_address("another filter");
+    bool hosts = false;
+    session_->listHosts(Policy::USE_CACHE, other_filter,
+                        {&receiver_, [&](const RouterHostList& list)
+                         {
+                             hosts = list.hosts.size() == 2;
+                         }});
+    EXPECT_TRUE(hosts);
+    EXPECT_EQ(router_->received().size(), 3u);
+
+    // Misses send: another workspace's groups, a workspace list by id, every MODE_ALL page.
+    answered = 0;
+    session_->listGroups(Policy::USE_CACHE, 2, count(static_cast<RouterGroupList*>(nullptr)));
+    session_->listWorkspaces(Policy::USE_CACHE, 1,
+                             count(static_cast<RouterWorkspaceList*>(nullptr)));
+    Request all;
+    all.set_mode(Request::MODE_ALL);
+    session_->listHosts(Policy::RELOAD, all, count(static_cast<RouterHostList*>(nullptr)));
+    ASSERT_TRUE(test::waitFor([&]() { return answered == 3; }));
+    session_->listHosts(Policy::USE_CACHE, all, count(static_cast<RouterHostList*>(nullptr)));
+    EXPECT_EQ(answered, 3);
+    ASSERT_TRUE(router_->waitForReceived(7, 5s));
+
+    // The hits used no request id: the seventh request carries id 7.
+    const std::vector<FakeRouter::Received> received = router_->received();
+    proto::router::ClientToRouter last;
+    ASSERT_TRUE(last.ParseFromArray(received[6].payload.constData(),
+                                    static_cast<int>(received[6].payload.size())));
+    EXPECT_EQ(last.host_list_request().request_id(), 7);
+    // The workspace list asked by id did not replace the complete one.
+    ASSERT_TRUE(session_->cache().hasWorkspaces());
+    EXPECT_EQ(session_->cache().workspaceList().workspaces.size(), 2);
+}
+
 }  // namespace
