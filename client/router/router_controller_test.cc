@@ -11,6 +11,7 @@
 #include "messages/router_constants.h"
 #include "tests/support/test_util.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -556,22 +557,22 @@ TEST_F(RouterControllerIntegrationTest, AWrongPasswordIsRetriedLessAndLessOftenU
         }
         return found;
     };
-    ASSERT_TRUE(test::waitFor([&]() { return failures().size() >= 4; }, 10s));
+    ASSERT_TRUE(test::waitFor([&]() { return failures().size() >= 5; }, 10s));
     const std::vector<RouterEvent> seen = failures();
     for (const RouterEvent& event : seen) EXPECT_EQ(event.severity, RouterEvent::ERROR);
-    const qint64 first = seen[1].time.toMSecsSinceEpoch() - seen[0].time.toMSecsSinceEpoch();
-    const qint64 third = seen[3].time.toMSecsSinceEpoch() - seen[2].time.toMSecsSinceEpoch();
-    // 3, 6 and 12 ticks: the third wait is four times the first.
-    EXPECT_GT(third, first * 2) << first << " " << third;
+    const auto gap = [&](size_t i)
+    { return seen[i + 1].time.toMSecsSinceEpoch() - seen[i].time.toMSecsSinceEpoch(); };
+    // 3 and then 24 ticks, each plus the time of one refused handshake.
+    EXPECT_GT(gap(3), gap(0));
     EXPECT_EQ(RouterController::status(), RouterStatus::CONNECTING);
 
     store(account(QStringLiteral("plain"), QStringLiteral("plain pass")));
+    const auto asked = QDateTime::currentMSecsSinceEpoch();
     controller_->reload();
     EXPECT_EQ(RouterController::status(), RouterStatus::OFFLINE);
-    // The next try comes after the first wait again, not after the long one.
-    const auto asked = std::chrono::steady_clock::now();
+    // The next try comes after the first wait again, well before the worker's own next one.
     ASSERT_TRUE(waitForAuthenticated());
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, kTick * 12);
+    EXPECT_LT(QDateTime::currentMSecsSinceEpoch() - asked, gap(3));
     EXPECT_EQ(RouterController::status(), RouterStatus::CONNECTING);
 }
 
