@@ -561,7 +561,9 @@ TEST_F(RouterControllerIntegrationTest, AWrongPasswordIsRetriedLessAndLessOftenU
     const std::vector<RouterEvent> seen = failures();
     for (const RouterEvent& event : seen) EXPECT_EQ(event.severity, RouterEvent::ERROR);
     const auto gap = [&](size_t i)
-    { return seen[i + 1].time.toMSecsSinceEpoch() - seen[i].time.toMSecsSinceEpoch(); };
+    {
+        return seen[i + 1].time.toMSecsSinceEpoch() - seen[i].time.toMSecsSinceEpoch();
+    };
     // 3 and then 24 ticks, each plus the time of one refused handshake.
     EXPECT_GT(gap(3), gap(0));
     EXPECT_EQ(RouterController::status(), RouterStatus::CONNECTING);

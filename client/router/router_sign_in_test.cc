@@ -447,15 +447,13 @@ TEST_F(RouterSignInIntegrationTest, ALoginResultAfterAReconnectNeedsAnAnswerOnTh
     two_factor.mode = FakeRouter::TwoFactor::Mode::ACTIVE;
     start(two_factor);
     router_->setCloseOnTwoFactorResponse(true);
+    router_->setLoginWithoutChallenge(true, 1);
     controller_->reload();
 
     // Answered on the first connection, which the router then drops...
     TwoFactorPrompt* prompt = waitForPrompt();
     ASSERT_NE(prompt, nullptr);
     prompt->submitCode(SecureString(QStringLiteral("123456")));
-    ASSERT_TRUE(router_->waitForReceived(1, 5s));
-    router_->setCloseOnTwoFactorResponse(false);
-    router_->setLoginWithoutChallenge(true);
 
     // ...and the next connection's router skips the second factor.
     const QString refusal = QStringLiteral(

@@ -214,6 +214,7 @@ public:
     std::map<QString, std::pair<QByteArray, QByteArray>> verifiers_;
     std::map<QString, TwoFactorState> two_factor_;
     bool login_without_challenge_ = false;
+    int challenged_before_skipping_ = 0;
     bool close_on_response_ = false;
     std::string password_change_answer_ = proto::router::kErrorOk;
     std::vector<Received> received_;
@@ -801,7 +802,12 @@ void FakeRouter::Impl::onSignedIn(const std::shared_ptr<Session>& session)
             session->logged_in = true;
             return;
         }
-        if (login_without_challenge_)
+        if (login_without_challenge_ && challenged_before_skipping_ > 0)
+        {
+            --challenged_before_skipping_;
+            message = challengeFor(name, it->second, false, false);
+        }
+        else if (login_without_challenge_)
         {
             proto::router::RouterToClient result;
             result.mutable_login_result()->set_user_id(it->second.config.user_id);
@@ -991,10 +997,11 @@ bool FakeRouter::waitForReceived(size_t count, std::chrono::milliseconds timeout
                                              [&]() { return impl_->received_.size() >= count; });
 }
 
-void FakeRouter::setLoginWithoutChallenge(bool on)
+void FakeRouter::setLoginWithoutChallenge(bool on, int after_sign_ins)
 {
     std::lock_guard lock(impl_->mutex_);
     impl_->login_without_challenge_ = on;
+    impl_->challenged_before_skipping_ = after_sign_ins;
 }
 
 void FakeRouter::setCloseOnTwoFactorResponse(bool on)

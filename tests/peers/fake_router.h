@@ -113,8 +113,9 @@ public:
     void closeConnections();
 
     // The two-factor stage. Each switch applies to the sign-ins and responses that follow.
-    // Sends a LoginResult right after the handshake, without any challenge.
-    void setLoginWithoutChallenge(bool on);
+    // Sends a LoginResult right after the handshake, without any challenge, to the sign-ins that
+    // follow the next |after_sign_ins| (which are challenged as usual).
+    void setLoginWithoutChallenge(bool on, int after_sign_ins = 0);
     // Closes the connection when a two-factor response arrives, instead of answering it.
     void setCloseOnTwoFactorResponse(bool on);
     // What a password change is answered with; "ok" (the default) stores the new salt and
