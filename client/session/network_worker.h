@@ -80,8 +80,9 @@ public:
     static constexpr int kSessionBufferSize = 2 * 1024 * 1024;
     static constexpr size_t kMaxUdpAttempts = 16;
     // What may be held of the host's UDP payloads while its switch notice on TCP is still on its
-    // way. A normal switch holds a few payloads; a host that never sends the notice must not
-    // grow the queue without end.
+    // way. The notice lags the UDP payloads by what still sits in the TCP buffers (2 MiB a side),
+    // so a normal switch holds a few payloads; the bounds are far above that, and a host that
+    // never sends the notice cannot grow the queue without end.
     static constexpr size_t kMaxHeldMessages = 8192;
     static constexpr qint64 kMaxHeldBytes = 32 * 1024 * 1024;
 
