@@ -790,3 +790,124 @@ TEST(FileEnginesAsUserTest, FoldersOfAnotherUserRefuseAndKeepTheirModes)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(FileTransferEngineTest, SpeedIsASmoothedRateOfTheBytesWritten)
+{
+    writeFile(src(QStringLiteral("f")), patternOf(300000));
+    FileTransfer* transfer =
+        makeTransfer(FileTransfer::UPLOADER, {{QStringLiteral("f"), false, 300000}});
+
+    // Every reading of the clock is one second after the previous one.
+    auto seconds = std::make_shared<int>(0);
+    FileTransfer::Timing timing;
+    timing.speed_interval = 5ms;
+    timing.clock = [seconds]
+    {
+        return TimePoint(std::chrono::seconds(++*seconds));
+    };
+    transfer->setTiming(timing);
+
+    std::vector<long long> speeds;
+    QObject::connect(transfer, &FileTransfer::sig_currentSpeedChanged,
+                     [&speeds](long long speed) { speeds.push_back(speed); });
+    // The second packet request is never answered: one packet of 262144 bytes moves.
+    int packet_requests = 0;
+    runner_.before_reply = [&](const FileTask& task)
+    {
+        return !task.request().has_packet_request() || ++packet_requests < 2;
+    };
+
+    QMetaObject::invokeMethod(transfer, &FileTransfer::start, Qt::QueuedConnection);
+    ASSERT_TRUE(test::waitFor(
+        [&] { return std::find(speeds.begin(), speeds.end(), 23592) != speeds.end(); }));
+    // 0.9 of the second's bytes, then a tenth of that when nothing more came.
+    const auto first = std::find(speeds.begin(), speeds.end(), 235929);
+    ASSERT_NE(first, speeds.end());
+    EXPECT_EQ(*(first + 1), 23592);
+    EXPECT_TRUE(std::all_of(speeds.begin(), first, [](long long s) { return s == 0; }));
+    QMetaObject::invokeMethod(transfer, &FileTransfer::stop, Qt::QueuedConnection);
+    EXPECT_TRUE(test::waitFor([this] { return run_.finished; }));
+}
+
+// The same requests against this computer's request handler and the fake host's own file side,
+// each on its own copy of one tree: both must answer with the same codes.
+TEST(FileRequestCrossCheckTest, HandlerAndHostAnswerAlike)
+{
+    QTemporaryDir a;
+    QTemporaryDir b;
+    for (const QTemporaryDir* dir : {&a, &b})
+    {
+        writeFile(dir->path() + QStringLiteral("/file"), "12345");
+        writeFile(dir->path() + QStringLiteral("/full/inner"), "x");
+        QDir().mkpath(dir->path() + QStringLiteral("/empty"));
+    }
+
+    using Make = std::function<ft::Request(const std::string& root)>;
+    auto req = [](auto fill) -> Make
+    {
+        return [fill](const std::string& root)
+        {
+            ft::Request request;
+            fill(request, root);
+            return request;
+        };
+    };
+    const std::vector<std::pair<const char*, Make>> steps = {
+        {"nothing", req([](ft::Request&, const std::string&) {})},
+        {"list", req([](ft::Request& r, const std::string& root) { r.mutable_file_list_request()->set_path(root); })},
+        {"list missing", req([](ft::Request& r, const std::string& root) { r.mutable_file_list_request()->set_path(root + "/no"); })},
+        {"list file", req([](ft::Request& r, const std::string& root) { r.mutable_file_list_request()->set_path(root + "/file"); })},
+        {"mkdir", req([](ft::Request& r, const std::string& root) { r.mutable_create_directory_request()->set_path(root + "/new"); })},
+        {"mkdir again", req([](ft::Request& r, const std::string& root) { r.mutable_create_directory_request()->set_path(root + "/new"); })},
+        {"mkdir no parent", req([](ft::Request& r, const std::string& root) { r.mutable_create_directory_request()->set_path(root + "/x/y"); })},
+        {"rename self", req([](ft::Request& r, const std::string& root) {
+             r.mutable_rename_request()->set_old_name(root + "/file");
+             r.mutable_rename_request()->set_new_name(root + "/file"); })},
+        {"rename onto", req([](ft::Request& r, const std::string& root) {
+             r.mutable_rename_request()->set_old_name(root + "/file");
+             r.mutable_rename_request()->set_new_name(root + "/new"); })},
+        {"rename missing", req([](ft::Request& r, const std::string& root) {
+             r.mutable_rename_request()->set_old_name(root + "/no");
+             r.mutable_rename_request()->set_new_name(root + "/yes"); })},
+        {"remove full", req([](ft::Request& r, const std::string& root) { r.mutable_remove_request()->set_path(root + "/full"); })},
+        {"remove missing", req([](ft::Request& r, const std::string& root) { r.mutable_remove_request()->set_path(root + "/no"); })},
+        {"remove empty", req([](ft::Request& r, const std::string& root) { r.mutable_remove_request()->set_path(root + "/empty"); })},
+        {"packet request early", req([](ft::Request& r, const std::string&) { r.mutable_packet_request(); })},
+        {"packet early", req([](ft::Request& r, const std::string&) { r.mutable_packet()->set_flags(3); })},
+        {"download folder", req([](ft::Request& r, const std::string& root) { r.mutable_download_request()->set_path(root + "/new"); })},
+        {"download", req([](ft::Request& r, const std::string& root) { r.mutable_download_request()->set_path(root + "/file"); })},
+        {"packet request", req([](ft::Request& r, const std::string&) { r.mutable_packet_request(); })},
+        {"packet request after last", req([](ft::Request& r, const std::string&) { r.mutable_packet_request(); })},
+        {"upload existing", req([](ft::Request& r, const std::string& root) { r.mutable_upload_request()->set_path(root + "/file"); })},
+        {"upload no folder", req([](ft::Request& r, const std::string& root) { r.mutable_upload_request()->set_path(root + "/x/y"); })},
+        {"upload", req([](ft::Request& r, const std::string& root) { r.mutable_upload_request()->set_path(root + "/up"); })},
+        {"first packet", req([](ft::Request& r, const std::string&) {
+             r.mutable_packet()->set_flags(1);
+             r.mutable_packet()->set_file_size(4);
+             r.mutable_packet()->set_data("ab"); })},
+        {"repeated first", req([](ft::Request& r, const std::string&) {
+             r.mutable_packet()->set_flags(1);
+             r.mutable_packet()->set_file_size(4);
+             r.mutable_packet()->set_data("ab"); })},
+        {"packet after refusal", req([](ft::Request& r, const std::string&) { r.mutable_packet()->set_flags(2); })},
+    };
+
+    FileRequestHandler handler;
+    FakeFileHost host;
+    for (const auto& [name, make] : steps)
+    {
+        ft::Reply local;
+        handler.doRequest(make(a.path().toStdString()), &local);
+        const ft::Reply remote = host.handle(make(b.path().toStdString()));
+        EXPECT_EQ(local.error_code(), remote.error_code()) << name;
+        EXPECT_EQ(local.file_list().item_size(), remote.file_list().item_size()) << name;
+        EXPECT_EQ(local.packet().SerializeAsString(), remote.packet().SerializeAsString()) << name;
+    }
+    EXPECT_FALSE(QFile::exists(a.path() + QStringLiteral("/up")));
+    EXPECT_FALSE(QFile::exists(b.path() + QStringLiteral("/up")));
+}
+
+}  // namespace
