@@ -804,6 +804,7 @@ TEST_F(FileTransferEngineTest, SpeedIsASmoothedRateOfTheBytesWritten)
     auto seconds = std::make_shared<int>(0);
     FileTransfer::Timing timing;
     timing.speed_interval = 5ms;
+    timing.cancel_timeout = 150ms;  // the held request never ends on its own
     timing.clock = [seconds]
     {
         return TimePoint(std::chrono::seconds(++*seconds));
