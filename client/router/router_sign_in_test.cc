@@ -277,6 +277,39 @@ TEST_F(Router2FATest, ALoginResultWithoutAResponseIsRefused)
     EXPECT_EQ(RouterController::status(), RouterStatus::ONLINE);
 }
 
+TEST_F(Router2FATest, OnlyA32ByteTokenIsKeptAndOnlyWrapped)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(31, 'a'), false}, {std::string(33, 'b'), false}, {std::string(32, 'c'), true}};
+    for (const auto& [token, kept] : cases)
+    {
+        SCOPED_TRACE(token.size());
+        store(account(kOperator, kOperatorPassword));
+        controller_.reset();
+        makeController();
+        controller_->reload();
+        inject(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+        RouterController::twoFactorPrompt()->submitCode(SecureString(QStringLiteral("123456")));
+        inject(loginResult(5, "guid", token));
+        ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+        const QByteArray stored_token = stored().device_token;
+        EXPECT_EQ(stored_token.isEmpty(), !kept);
+        if (kept)
+            EXPECT_EQ(unwrap(stored_token), QByteArray::fromStdString(token));
+        EXPECT_FALSE(stored_token.contains(QByteArray::fromStdString(token)));
+    }
+
+    // An unknown mode asks nothing.
+    controller_.reset();
+    makeController();
+    controller_->reload();
+    const QString log = router_test::capturedLog(
+        [&]() { inject(challenge(proto::router::TWO_FACTOR_MODE_UNKNOWN)); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Unknown TwoFactorMode:"))) << log.toStdString();
+    EXPECT_EQ(RouterController::twoFactorPrompt(), nullptr);
+    EXPECT_EQ(RouterController::status(), RouterStatus::CONNECTING);
+}
+
 TEST_F(Router2FATest, TheUsersGuidIsStoredAndAnotherUserTurnsSynchronisationOff)
 {
     struct Case

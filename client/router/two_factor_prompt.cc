@@ -23,10 +23,14 @@ TwoFactorPrompt::TwoFactorPrompt(const QString& uri, bool retry, qint64 blocked_
     }
 }
 
-TwoFactorPrompt::~TwoFactorPrompt() = default;
+TwoFactorPrompt::~TwoFactorPrompt()
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+}
 
 void TwoFactorPrompt::submitCode(const SecureString& code)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     Router2FA* router_2fa = qobject_cast<Router2FA*>(parent());
     if (!router_2fa || router_2fa->prompt() != this)
         return;

@@ -2,6 +2,7 @@
 #define CLIENT_ROUTER_TWO_FACTOR_PROMPT_H
 
 #include "base/crypto/secure_string.h"
+#include "base/threading/thread_checker.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -39,6 +40,8 @@ private:
     const QString uri_;
     const bool retry_;
     const QDeadlineTimer deadline_;
+
+    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY(TwoFactorPrompt)
 };

@@ -12,15 +12,30 @@ SyncWorker::~SyncWorker()
     LOG(LS_INFO) << "Dtor";
 }
 
-void SyncWorker::onSessionStarted() {}
+void SyncWorker::onSessionStarted()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+}
 
-void SyncWorker::onSessionFinished() {}
+void SyncWorker::onSessionFinished()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+}
 
-void SyncWorker::onSyncEnabledChanged() {}
+void SyncWorker::onSyncEnabledChanged()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+}
 
-void SyncWorker::onStorageResetPending() {}
+void SyncWorker::onStorageResetPending()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+}
 
-void SyncWorker::onStartRecordExchange() {}
+void SyncWorker::onStartRecordExchange()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+}
 
 void SyncWorker::onStart() {}
 
