@@ -1109,6 +1109,37 @@ TEST_F(NetworkWorkerUdpTest, AttemptsAreLimitedAndIdsFreedByFailure)
     EXPECT_FALSE(window_.has(Status::HOST_DISCONNECTED));
 }
 
+TEST_F(NetworkWorkerUdpTest, OnlyTheFirstAttemptToConnectWins)
+{
+    open(6, 1);
+    FakeHostUdp first;
+    FakeHostUdp second;
+    // Both run before either learns its key, then both race.
+    for (auto [udp, id] : {std::pair(&first, 1u), std::pair(&second, 2u)})
+    {
+        proto::peer::HostToClient message;
+        *message.mutable_direct_udp_request() = udp->directRequest(id);
+        host_->sendControl(kControl, message);
+    }
+    ASSERT_TRUE(pumpUntil([&]() { return host_->udpReplies().size() == 2; }));
+    for (const proto::peer::UdpReply& reply : host_->udpReplies())
+        (reply.request_id() == 1 ? first : second).acceptReply(reply);
+    ASSERT_TRUE(pumpUntil([&]() { return host_->udpSwitchCount() == 1; }, 10s))
+        << first.lastError() << second.lastError();
+    pumpFor(200ms);
+
+    // One path carries the session; the loser's channel went with its attempt.
+    const QString log = logText();
+    EXPECT_EQ(log.count(QStringLiteral(" won")), 1);
+    FakeHostUdp& winner = log.contains(QStringLiteral("UDP attempt 1 won")) ? first : second;
+    FakeHostUdp& loser = &winner == &first ? second : first;
+    attempt_->sendMessage(5, QByteArrayLiteral("input"));
+    ASSERT_TRUE(pumpUntil([&]() { return winner.payloads(5).size() == 1; }));
+    EXPECT_TRUE(loser.payloads(5).empty());
+    EXPECT_TRUE(pumpUntil([&]() { return loser.disconnected() || !loser.connected(); }));
+    EXPECT_EQ(host_->udpSwitchCount(), 1);
+}
+
 TEST_F(NetworkWorkerUdpTest, UdpErrorBeforeTheSwitchFallsBackToTcp)
 {
     // The first message after the acknowledgement is a payload: the channel is selected, but
