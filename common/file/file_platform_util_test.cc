@@ -1,5 +1,6 @@
 #include "common/file/file_platform_util.h"
 
+#include <QFile>
 #include <QMimeDatabase>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,31 @@ TEST(FilePlatformUtilTest, IconsByLastLowerCaseSuffixAndDriveType)
                       static_cast<proto::file_transfer::DriveList_Item_Type>(type)),
                   QString::fromUtf8(icon))
             << type;
+}
+
+TEST(FilePlatformUtilTest, EveryIconIsABuiltInImage)
+{
+    QStringList paths = {FilePlatformUtil::fileIconPath(QStringLiteral("none"))};
+    for (const char* suffix :
+         {"txt",  "log", "ini",  "cfg", "conf", "md",  "csv",  "xml", "json", "yml", "yaml", "doc",
+          "docx", "xls", "xlsx", "ppt", "pptx", "jpg", "jpeg", "png", "gif",  "pdf", "zip",  "rar",
+          "7z",   "apk", "avi",  "dll", "dmg",  "exe", "mov",  "mpg", "mpeg", "mkv", "mp3",  "lnk"})
+        paths.append(
+            FilePlatformUtil::fileIconPath(QStringLiteral("a.") + QString::fromLatin1(suffix)));
+    for (int type = 0; type <= 16; ++type)
+        paths.append(FilePlatformUtil::driveIconPath(
+            static_cast<proto::file_transfer::DriveList_Item_Type>(type)));
+    paths.removeDuplicates();
+    EXPECT_EQ(paths.size(), 31);
+
+    for (const QString& path : paths)
+    {
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+        EXPECT_FALSE(QIcon(path).pixmap(16, 16).isNull()) << path.toStdString();
+    }
+    EXPECT_FALSE(FilePlatformUtil::directoryIcon().pixmap(16, 16).isNull());
+    EXPECT_FALSE(
+        FilePlatformUtil::fileTypeInfo(QStringLiteral("a.pdf")).first.pixmap(16, 16).isNull());
 }
 
 TEST(FilePlatformUtilTest, TypeTextComesFromTheExtensionAlone)
