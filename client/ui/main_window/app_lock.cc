@@ -17,6 +17,8 @@
 #include <QFileDialog>
 #include <QThread>
 
+#include <time.h>
+
 AppLock::AppLock(MainWindow* main_window, std::chrono::milliseconds check_interval)
     : QObject(main_window), main_window_(main_window), timer_(new QTimer(this))
 {
@@ -177,5 +179,13 @@ bool AppLock::eventFilter(QObject* object, QEvent* event)
 
 std::chrono::steady_clock::time_point AppLock::now() const
 {
-    return clock_ ? clock_() : std::chrono::steady_clock::now();
+    if (clock_)
+        return clock_();
+    // Every mouse move of the program passes here. The coarse clock (the steady clock's own base,
+    // read at a few milliseconds' resolution) costs a fraction of the precise one, and an idle
+    // time counted in minutes needs no better.
+    timespec time;
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &time);
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(time.tv_sec) +
+                                                 std::chrono::nanoseconds(time.tv_nsec));
 }
