@@ -87,6 +87,13 @@ CASES = [
     ('client/session/state_test.cc', '#include <QWidget>\n#include "client/ui/chat.h"\n',
      'client/session/state_test.cc:2'),
     ('base/net/moc.cc', '#include "moc_channel.cpp"\n#include "ui_dialog.h"\n', None),
+    # Benchmarks may time widget code; they stay out of the composition root like tests.
+    ('bench/app/CMakeLists.txt',
+     'add_executable(dialog_bench dialog.cc)\ntarget_link_libraries(dialog_bench PRIVATE '
+     'client_ui Qt6::Widgets)\n', None),
+    ('bench/app/dialog.cc', '#include <QDialog>\n#include "client/ui/main_window.h"\n', None),
+    ('bench/app/start.cc', '#include <QDialog>\n#include "client/app/application.h"\n',
+     'bench/app/start.cc:2'),
 ]
 
 
