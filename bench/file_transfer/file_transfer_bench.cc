@@ -10,14 +10,10 @@
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
 #include "client/config/record_limits.h"
+#include "client/file_transfer/file_test_session.h"
 #include "client/file_transfer/file_transfer.h"
-#include "client/file_transfer/file_worker.h"
-#include "client/session/session_attempt.h"
-#include "client/session/session_state.h"
 #include "client/storage/database.h"
 #include "tests/peers/asio_thread_runner.h"
-#include "tests/peers/fake_file_host.h"
-#include "tests/peers/fake_host.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,8 +41,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr qint64 kBigFileSize = qint64(1) << 30;
 constexpr int kSmallFileCount = 10000;
-const QString kUser = QStringLiteral("bench");
-const QString kPassword = QStringLiteral("bench password");
 
 double g_raw_Bps = 0;
 
@@ -70,74 +64,24 @@ private:
     QTemporaryDir dir_;
 };
 
-// One session with a file worker, the fake host serving this machine's files.
+// A connected session whose copies must go through without a single error.
 class Session
 {
 public:
-    Session()
-    {
-        FakeHost::Options options;
-        options.accounts.push_back({kUser,
-                                    kPassword,
-                                    QStringLiteral("4096"),
-                                    proto::peer::SESSION_TYPE_FILE_TRANSFER,
-                                    {}});
-        options.echo_user_data = false;
-        options.record_payloads = false;
-        options.responder = [this](uint8_t channel_id, const QByteArray& payload)
-        {
-            return files_.answer(channel_id, payload);
-        };
-        host_ = std::make_unique<FakeHost>(options);
-
-        HostConfig config;
-        config.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
-        config.username = kUser;
-        config.password = SecureString(kPassword);
-        auto state = std::make_shared<SessionState>(
-            config, ProfileConfig(), proto::peer::SESSION_TYPE_FILE_TRANSFER, QString());
-        attempt_ = std::make_unique<SessionAttempt>(state);
-        auto worker = std::make_unique<FileWorker>();
-        worker_ = worker.get();
-        attempt_->addWorker(std::move(worker));
-        QObject::connect(attempt_.get(), &SessionAttempt::sig_statusChanged,
-                         [this](NetworkWorker::Status status, const QVariant&)
-                         { connected_ |= status == NetworkWorker::Status::HOST_CONNECTED; });
-        attempt_->start();
-        test::pumpUntil([this] { return connected_; }, 15s);
-        if (connected_)
-            attempt_->setSessionReady();
-    }
+    Session() : session_(false) { connected_ = session_.connect(); }
 
     bool connected() const { return connected_; }
 
-    // Copies and waits; false on any error.
     bool copy(FileTransfer::Type type, const QString& from, const QString& to,
               const QList<FileTransfer::Item>& items)
     {
-        bool finished = false;
-        bool failed = false;
-        auto* transfer = new FileTransfer(type, from, to, items);
-        transfer->setActionForErrorType(FileTransfer::Error::TYPE_ALREADY_EXISTS,
-                                        FileTransfer::Error::ACTION_REPLACE_ALL);
-        QObject::connect(transfer, &FileTransfer::sig_finished, attempt_.get(),
-                         [&] { finished = true; });
-        QObject::connect(transfer, &FileTransfer::sig_errorOccurred, attempt_.get(),
-                         [&] { failed = finished = true; });
-        transfer->moveToThread(worker_->thread());
-        FileWorker* worker = worker_;
-        QMetaObject::invokeMethod(
-            worker, [worker, transfer] { worker->onTransferRequest(transfer); },
-            Qt::QueuedConnection);
-        test::pumpUntil([&] { return finished; }, 600s);
-        return finished && !failed;
+        std::shared_ptr<FileTestSession::Outcome> outcome =
+            session_.copy(type, from, to, items, true, FileTransfer::Error::ACTION_ABORT, 600s);
+        return outcome->finished && outcome->errors.empty();
     }
 
 private:
-    FakeFileHost files_;
-    std::unique_ptr<FakeHost> host_;
-    std::unique_ptr<SessionAttempt> attempt_;
-    FileWorker* worker_ = nullptr;  // Not owned: the attempt's manager owns it.
+    FileTestSession session_;
     bool connected_ = false;
 };
 

@@ -5,9 +5,8 @@
 
 #include "base/logging.h"
 #include "client/file_transfer/file_remover.h"
+#include "client/file_transfer/file_test_session.h"
 #include "client/file_transfer/file_transfer.h"
-#include "client/session/session_attempt.h"
-#include "client/session/session_state.h"
 #include "client/storage/storage_test_util.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_file_host.h"
@@ -30,8 +29,6 @@ namespace
 {
 
 namespace ft = proto::file_transfer;
-const QString kUser = QStringLiteral("operator");
-const QString kPassword = QStringLiteral("session password");
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -82,8 +79,7 @@ protected:
     {
         if (HasFailure())
             fprintf(stderr, "%s\n", qPrintable(logText()));
-        attempt_.reset();
-        host_.reset();
+        session_.reset();
         shutdownLogging();
         AddressBookTest::TearDown();
     }
@@ -96,38 +92,10 @@ protected:
 
     void connectSession(bool record_payloads = true)
     {
-        FakeHost::Options options;
-        options.accounts.push_back({kUser,
-                                    kPassword,
-                                    QStringLiteral("4096"),
-                                    proto::peer::SESSION_TYPE_FILE_TRANSFER,
-                                    {}});
-        options.echo_user_data = false;
-        options.record_payloads = record_payloads;
-        options.responder = [this](uint8_t channel_id, const QByteArray& payload)
-        {
-            return files_.answer(channel_id, payload);
-        };
-        host_ = std::make_unique<FakeHost>(options);
-
-        HostConfig host;
-        host.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
-        host.username = kUser;
-        host.password = SecureString(QString(kPassword));
-        auto state = std::make_shared<SessionState>(host, ProfileConfig(),
-                                                    proto::peer::SESSION_TYPE_FILE_TRANSFER,
-                                                    QStringLiteral("Operator"));
-        attempt_ = std::make_unique<SessionAttempt>(state, 0ms);
-        auto worker = std::make_unique<FileWorker>();
-        worker_ = worker.get();
-        attempt_->addWorker(std::move(worker));
-
-        bool connected = false;
-        QObject* receiver = attempt_.get();
-        QObject::connect(
-            attempt_.get(), &SessionAttempt::sig_statusChanged, receiver,
-            [&](NetworkWorker::Status status, const QVariant&)
-            { connected = connected || status == NetworkWorker::Status::HOST_CONNECTED; });
+        session_ = std::make_unique<FileTestSession>(record_payloads);
+        ASSERT_TRUE(session_->connect());
+        worker_ = session_->worker();
+        QObject* receiver = session_->receiver();
         QObject::connect(worker_, &FileWorker::sig_errorOccurred, receiver,
                          [this](ft::ErrorCode code) { window_.session_errors.push_back(code); });
         QObject::connect(worker_, &FileWorker::sig_fileListReply, receiver,
@@ -143,59 +111,26 @@ protected:
         QObject::connect(worker_, &FileWorker::sig_renameReply, receiver,
                          [this](FileTask::Target target, ft::ErrorCode code)
                          { window_.renamed.emplace_back(target, code); });
-
-        attempt_->start();
-        ASSERT_TRUE(pumpUntil([&] { return connected; }, 15s));
-        attempt_->setSessionReady();
     }
 
-    // Runs |function| on the worker's thread, as the window's queued calls do.
-    void onWorker(std::function<void()> function)
-    {
-        QMetaObject::invokeMethod(worker_, std::move(function), Qt::QueuedConnection);
-    }
+    void onWorker(std::function<void()> function) { session_->onWorker(std::move(function)); }
+    FakeFileHost& files() { return session_->files(); }
+    FakeHost& host() { return session_->host(); }
 
-    struct Outcome
+    std::shared_ptr<FileTestSession::Outcome> copy(FileTransfer::Type type, const QString& from,
+                                                   const QString& to,
+                                                   const QList<FileTransfer::Item>& items,
+                                                   std::chrono::milliseconds timeout = 30s)
     {
-        bool finished = false;
-        std::vector<FileTransfer::Error> errors;
-    };
-
-    // Hands a copy to the worker as the window does and waits for its end.
-    std::shared_ptr<Outcome> copy(FileTransfer::Type type, const QString& from, const QString& to,
-                                  const QList<FileTransfer::Item>& items, bool replace_all = false,
-                                  std::chrono::milliseconds timeout = 30s)
-    {
-        auto outcome = std::make_shared<Outcome>();
-        auto* transfer = new FileTransfer(type, from, to, items);
-        if (replace_all)
-            transfer->setActionForErrorType(FileTransfer::Error::TYPE_ALREADY_EXISTS,
-                                            FileTransfer::Error::ACTION_REPLACE_ALL);
-        QObject* receiver = attempt_.get();
-        QObject::connect(transfer, &FileTransfer::sig_finished, receiver,
-                         [outcome] { outcome->finished = true; });
-        QObject::connect(
-            transfer, &FileTransfer::sig_errorOccurred, receiver,
-            [outcome, transfer](const FileTransfer::Error& error)
-            {
-                outcome->errors.push_back(error);
-                QMetaObject::invokeMethod(
-                    transfer,
-                    [transfer, error]
-                    { transfer->setAction(error.type(), FileTransfer::Error::ACTION_SKIP); },
-                    Qt::QueuedConnection);
-            });
-        transfer->moveToThread(worker_->thread());
-        onWorker([this, transfer] { worker_->onTransferRequest(transfer); });
-        EXPECT_TRUE(pumpUntil([outcome] { return outcome->finished; }, timeout));
+        std::shared_ptr<FileTestSession::Outcome> outcome =
+            session_->copy(type, from, to, items, false, FileTransfer::Error::ACTION_SKIP, timeout);
+        EXPECT_TRUE(outcome->finished);
         return outcome;
     }
 
     QTemporaryDir log_dir_;
-    FakeFileHost files_;
-    std::unique_ptr<FakeHost> host_;
-    std::unique_ptr<SessionAttempt> attempt_;
-    FileWorker* worker_ = nullptr;  // Not owned: the attempt's manager owns it.
+    std::unique_ptr<FileTestSession> session_;
+    FileWorker* worker_ = nullptr;  // Not owned: the session's manager owns it.
     Window window_;
 };
 
@@ -213,11 +148,11 @@ TEST_F(FileWorkerTest, CopiesATreeUpAndBackByteForByte)
     QDir().mkpath(tree + QStringLiteral("/.hidden folder"));
 
     connectSession();
-    std::shared_ptr<Outcome> up = copy(FileTransfer::UPLOADER, local.path(), remote.path(),
-                                       {{QStringLiteral("tree"), true, 0}});
+    std::shared_ptr<FileTestSession::Outcome> up = copy(
+        FileTransfer::UPLOADER, local.path(), remote.path(), {{QStringLiteral("tree"), true, 0}});
     EXPECT_TRUE(up->errors.empty());
-    std::shared_ptr<Outcome> down = copy(FileTransfer::DOWNLOADER, remote.path(), back.path(),
-                                         {{QStringLiteral("tree"), true, 0}});
+    std::shared_ptr<FileTestSession::Outcome> down = copy(
+        FileTransfer::DOWNLOADER, remote.path(), back.path(), {{QStringLiteral("tree"), true, 0}});
     EXPECT_TRUE(down->errors.empty());
 
     const QString expected = treeDigest(local.path());
@@ -279,24 +214,24 @@ TEST_F(FileWorkerTest, RepliesAreMatchedByOrderAndNeverInvented)
     // A reply with no request waiting is a session error, and nothing else happens.
     ft::Reply stray;
     stray.set_error_code(ft::ERROR_CODE_SUCCESS);
-    host_->send(0, QByteArray::fromStdString(stray.SerializeAsString()));
+    host().send(0, QByteArray::fromStdString(stray.SerializeAsString()));
     ASSERT_TRUE(pumpUntil([this] { return !window_.session_errors.empty(); }));
     EXPECT_EQ(window_.session_errors, std::vector<ft::ErrorCode>{ft::ERROR_CODE_UNKNOWN});
 
     // The host stays silent; a reply it says nobody is logged in keeps the request waiting, a
     // payload that does not parse is dropped, and the next real reply answers the listing.
-    files_.setAnswerLimit(0);
+    files().setAnswerLimit(0);
     const QString path = dir.path();
     onWorker([=, this] { worker_->onFileListRequest(FileTask::Target::REMOTE, path); });
-    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return files().requestCount() == 1; }));
     ft::Reply no_user;
     no_user.set_error_code(ft::ERROR_CODE_NO_LOGGED_ON_USER);
-    host_->send(0, QByteArray::fromStdString(no_user.SerializeAsString()));
-    host_->send(0, QByteArray("\x0a\x05\x08", 3));
+    host().send(0, QByteArray::fromStdString(no_user.SerializeAsString()));
+    host().send(0, QByteArray("\x0a\x05\x08", 3));
     ft::Reply listing;
     listing.set_error_code(ft::ERROR_CODE_SUCCESS);
     listing.mutable_file_list()->add_item()->set_name("from the host");
-    host_->send(0, QByteArray::fromStdString(listing.SerializeAsString()));
+    host().send(0, QByteArray::fromStdString(listing.SerializeAsString()));
 
     ASSERT_TRUE(pumpUntil([this] { return !window_.lists.empty(); }));
     pumpFor(100ms);
@@ -312,25 +247,25 @@ TEST_F(FileWorkerTest, OneRequestOnTheWireAtATime)
 {
     connectSession();
     QTemporaryDir dir;
-    files_.setAnswerLimit(0);
+    files().setAnswerLimit(0);
     const QString path = dir.path();
     onWorker(
         [=, this]
         {
             for (int i = 0; i < 3; ++i) worker_->onFileListRequest(FileTask::Target::REMOTE, path);
         });
-    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 1; }));
+    ASSERT_TRUE(pumpUntil([this] { return files().requestCount() == 1; }));
     pumpFor(200ms);
-    EXPECT_EQ(files_.requestCount(), 1);
+    EXPECT_EQ(files().requestCount(), 1);
 
     ft::Reply listing;
     listing.set_error_code(ft::ERROR_CODE_SUCCESS);
-    host_->send(0, QByteArray::fromStdString(listing.SerializeAsString()));
+    host().send(0, QByteArray::fromStdString(listing.SerializeAsString()));
     // The answer completes the first listing and lets exactly the next request out.
     ASSERT_TRUE(
-        pumpUntil([this] { return files_.requestCount() == 2 && window_.lists.size() == 1; }));
+        pumpUntil([this] { return files().requestCount() == 2 && window_.lists.size() == 1; }));
     pumpFor(200ms);
-    EXPECT_EQ(files_.requestCount(), 2);
+    EXPECT_EQ(files().requestCount(), 2);
     EXPECT_EQ(window_.lists.size(), 1u);
 }
 
@@ -344,16 +279,16 @@ TEST_F(FileWorkerTest, ReplaceCutOffByALostSessionKeepsTheOldFile)
     connectSession();
 
     // The host answers the two downloads and one packet request, then goes quiet.
-    files_.setAnswerLimit(3);
+    files().setAnswerLimit(3);
     auto* transfer = new FileTransfer(FileTransfer::DOWNLOADER, remote.path(), local.path(),
                                       {{QStringLiteral("f"), false, 4 * 262144}});
     transfer->setActionForErrorType(FileTransfer::Error::TYPE_ALREADY_EXISTS,
                                     FileTransfer::Error::ACTION_REPLACE_ALL);
     transfer->moveToThread(worker_->thread());
     onWorker([this, transfer] { worker_->onTransferRequest(transfer); });
-    ASSERT_TRUE(pumpUntil([this] { return files_.requestCount() == 4; }, 10s));
+    ASSERT_TRUE(pumpUntil([this] { return files().requestCount() == 4; }, 10s));
 
-    attempt_.reset();  // the session ends: the worker stops with the replacement unfinished
+    session_->disconnect();  // the worker stops with the replacement unfinished
     QFile file(local.path() + QStringLiteral("/f"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old_content);
@@ -383,10 +318,10 @@ TEST_F(FileWorkerTest, SlowOneGibSparseFileBothWays)
     }
     connectSession(false);
     const QList<FileTransfer::Item> items = {{QStringLiteral("sparse"), false, qint64(1) << 30}};
-    EXPECT_TRUE(copy(FileTransfer::UPLOADER, local.path(), remote.path(), items, false, 240s)
-                    ->errors.empty());
-    EXPECT_TRUE(copy(FileTransfer::DOWNLOADER, remote.path(), back.path(), items, false, 240s)
-                    ->errors.empty());
+    EXPECT_TRUE(
+        copy(FileTransfer::UPLOADER, local.path(), remote.path(), items, 240s)->errors.empty());
+    EXPECT_TRUE(
+        copy(FileTransfer::DOWNLOADER, remote.path(), back.path(), items, 240s)->errors.empty());
     const QString expected = treeDigest(local.path());
     EXPECT_EQ(treeDigest(remote.path()), expected);
     EXPECT_EQ(treeDigest(back.path()), expected);
