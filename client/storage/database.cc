@@ -278,7 +278,31 @@ bool Database::moveToTrash(const QString& id)
     const QString path = filePathOf(id);
     if (path.isEmpty())
         return false;
-    return QFile::moveToTrash(path);
+
+    QString path_in_trash;
+    if (!QFile::moveToTrash(path, &path_in_trash))
+        return false;
+    if (!QFileInfo(path_in_trash).isRelative())
+        return true;
+
+    // When the trash folder cannot be made, Qt reports success after moving the file into
+    // "files" under the working directory (with its note in "info"). That is no trash: put the
+    // file back and say so, so that the user is asked what to do instead.
+    LOG(LS_ERROR) << "No usable trash for" << path;
+    const QString moved = QFileInfo(path_in_trash).absoluteFilePath();
+    if (!QFile::rename(moved, path))
+    {
+        LOG(LS_ERROR) << "Unable to take the database back from" << moved;
+        return false;
+    }
+    const QDir stray_files = QFileInfo(moved).absoluteDir();
+    QDir stray_info(stray_files.absoluteFilePath(QStringLiteral("../info")));
+    QFile::remove(
+        stray_info.absoluteFilePath(QFileInfo(moved).fileName() + QStringLiteral(".trashinfo")));
+    // Only when nothing else is in them.
+    QDir().rmdir(stray_info.absolutePath());
+    QDir().rmdir(stray_files.absolutePath());
+    return false;
 }
 
 // static

@@ -292,6 +292,26 @@ TEST_F(DatabaseTest, RemoveOfSelectedLeavesNoSelection)
     EXPECT_FALSE(QFile::exists(Database::filePathOf(database_id_)));
 }
 
+// With no trash to be had (a file stands where its folder belongs) the move fails and the file
+// stays where it was: nothing lands in the working directory instead.
+TEST_F(DatabaseTest, MoveToTrashWithoutATrashKeepsTheFile)
+{
+    {
+        QFile trash(data_dir_->filePath(QStringLiteral("Trash")));
+        ASSERT_TRUE(trash.open(QIODevice::WriteOnly));
+    }
+    QTemporaryDir working_dir;
+    ASSERT_TRUE(working_dir.isValid());
+    const QString old_working_dir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working_dir.path()));
+
+    EXPECT_FALSE(Database::moveToTrash(database_id_));
+    QDir::setCurrent(old_working_dir);
+    EXPECT_TRUE(QFile::exists(Database::filePathOf(database_id_)));
+    EXPECT_TRUE(QDir(working_dir.path()).isEmpty())
+        << QDir(working_dir.path()).entryList().join(u' ').toStdString();
+}
+
 TEST_F(DatabaseTest, FileWhereTheFolderShouldBe)
 {
     Database::select(QString());
