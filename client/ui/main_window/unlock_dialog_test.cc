@@ -3,14 +3,18 @@
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/os_crypt.h"
 #include "base/gui/gui_application.h"
+#include "base/gui/single_instance_guard.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/master_password.h"
 #include "client/storage/settings_store.h"
 #include "client/ui/main_window/app_lock.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/test_util.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QUuid>
 
@@ -325,4 +331,152 @@ TEST_F(UnlockDialogTest, RenameAcceptsOwnCaseChangeAndRefusesAnotherName)
     clickOk(dialog);
     EXPECT_FALSE(shown(dialog, "edit_name"));
     EXPECT_EQ(child<QComboBox>(dialog, "combo_database")->currentText(), QStringLiteral("WORK"));
+}
+
+namespace
+{
+
+// Another process of the program holding a database: a single-instance guard of our own on a
+// thread of its own, so that it can answer while this thread waits for its answer.
+class OtherProcess
+{
+public:
+    OtherProcess()
+    {
+        // Made on its thread, so that its timers belong there.
+        context_->moveToThread(&thread_);
+        QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+        thread_.start();
+        const QString lock_dir = GuiApplication::instance()->lockDirectory();
+        QMetaObject::invokeMethod(
+            context_,
+            [this, lock_dir]()
+            {
+                guard_ = new SingleInstanceGuard(
+                    lock_dir, SingleInstanceGuard::defaultInstancePrefix(), context_);
+            },
+            Qt::BlockingQueuedConnection);
+        QObject::connect(guard_, &SingleInstanceGuard::sig_messageReceived, &receiver_,
+                         [this](const QByteArray& message) { messages_.append(message); });
+    }
+
+    ~OtherProcess()
+    {
+        thread_.quit();
+        thread_.wait();
+    }
+
+    // Takes the database's lock, or gives it up with an empty id.
+    void hold(const QString& id)
+    {
+        QMetaObject::invokeMethod(
+            guard_,
+            [this, id]()
+            {
+                guard_->setInstanceKey(id);
+                if (!id.isEmpty())
+                    EXPECT_FALSE(guard_->isRunning());
+            },
+            Qt::BlockingQueuedConnection);
+    }
+
+    const QList<QByteArray>& messages() const { return messages_; }
+
+private:
+    QThread thread_;
+    QObject* context_ = new QObject();      // Deleted when |thread_| ends.
+    SingleInstanceGuard* guard_ = nullptr;  // A child of |context_|.
+    QObject receiver_;
+    QList<QByteArray> messages_;
+};
+
+}  // namespace
+
+// A database another process holds is shown as open and cannot be renamed or deleted; OK asks
+// that process for its window and ends this start. Once it lets go, OK selects the database
+// and offers its password.
+TEST_F(UnlockDialogTest, DatabaseHeldElsewhereIsActivatedNotOpened)
+{
+    const QString id = makeDatabase(QStringLiteral("Work"), QStringLiteral("Secret123"));
+    OtherProcess other;
+    other.hold(id);
+
+    {
+        UnlockDialog dialog(UnlockDialog::STARTUP);
+        showPlain(dialog);
+        EXPECT_EQ(child<QComboBox>(dialog, "combo_database")->currentText(),
+                  QStringLiteral("Work (open)"));
+        EXPECT_FALSE(child<QToolButton>(dialog, "button_rename")->isEnabled());
+        EXPECT_FALSE(child<QToolButton>(dialog, "button_delete")->isEnabled());
+        EXPECT_FALSE(shown(dialog, "edit_password"));
+        EXPECT_EQ(description(dialog), QStringLiteral("The database is already open."));
+
+        clickOk(dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(test::waitFor([&]() { return !other.messages().isEmpty(); }));
+        ASSERT_EQ(other.messages().size(), 1);
+        EXPECT_EQ(other.messages().front(), QByteArrayLiteral("activate_window"));
+        EXPECT_FALSE(Database::instance().isValid());
+        GuiApplication::instance()->setInstanceKey(QString());
+    }
+
+    UnlockDialog dialog(UnlockDialog::STARTUP);
+    showPlain(dialog);
+    other.hold(QString());
+    clickOk(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(child<QComboBox>(dialog, "combo_database")->currentText(), QStringLiteral("Work"));
+    EXPECT_TRUE(shown(dialog, "edit_password"));
+    EXPECT_TRUE(child<QToolButton>(dialog, "button_delete")->isEnabled());
+    EXPECT_EQ(Database::instance().guid(), id);
+}
+
+// Without a usable trash (a file stands where its folder belongs) a delete asks whether to
+// delete for good: No keeps the database, Yes removes its file and its settings.
+TEST_F(UnlockDialogTest, DeleteWithoutATrashAsksToDeleteForGood)
+{
+    const QString id = makeDatabase(QStringLiteral("Old"), QStringLiteral("Secret123"));
+    {
+        QFile trash(dir_.filePath(QStringLiteral("data/Trash")));
+        ASSERT_TRUE(trash.open(QFile::WriteOnly));
+    }
+    const QString file = Database::directoryPath() + QLatin1Char('/') + id + QStringLiteral(".db3");
+    ASSERT_TRUE(QFile::exists(file));
+
+    UnlockDialog dialog(UnlockDialog::STARTUP);
+    showPlain(dialog);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes})
+    {
+        // Both questions come one after the other from the one click on the delete button.
+        QStringList questions;
+        QTimer answering;
+        QObject::connect(&answering, &QTimer::timeout,
+                         [&]()
+                         {
+                             auto* box =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (!box || !box->isVisible() || box->property("answered").toBool())
+                                 return;
+                             box->setProperty("answered", true);
+                             questions.append(box->text());
+                             // The user waited for the countdown of the first question.
+                             QAbstractButton* button =
+                                 box->button(questions.size() == 1 ? QMessageBox::Yes : answer);
+                             button->setEnabled(true);
+                             QTest::mouseClick(button, Qt::LeftButton);
+                         });
+        answering.start(10);
+        QTest::mouseClick(child<QToolButton>(dialog, "button_delete"), Qt::LeftButton);
+        answering.stop();
+        ASSERT_EQ(questions.size(), 2);
+        EXPECT_TRUE(questions.front().contains(QStringLiteral("\"Old\"")))
+            << questions.front().toStdString();
+        const QString second_question = questions.back();
+        EXPECT_EQ(second_question, QStringLiteral("Unable to move the database to the trash. "
+                                                  "Delete it permanently?"));
+        EXPECT_EQ(QFile::exists(file), answer == QMessageBox::No);
+    }
+    EXPECT_TRUE(shown(dialog, "edit_confirm"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "edit_name")->text(), QStringLiteral("Database #1"));
 }
