@@ -746,6 +746,14 @@ TEST(FileEnginesAsUserChild, CopyIntoAndRemoveFromFoldersOfAnotherUser)
     ft::Reply reply;
     runner.local->doRequest(remove, &reply);
     EXPECT_EQ(reply.error_code(), ft::ERROR_CODE_ACCESS_DENIED);
+
+    // A file of another user in a folder of ours is not replaced: we could not have written it.
+    ft::Request replace;
+    replace.mutable_upload_request()->set_path(
+        (root + QStringLiteral("/mine/theirs")).toStdString());
+    replace.mutable_upload_request()->set_overwrite(true);
+    runner.local->doRequest(replace, &reply);
+    EXPECT_EQ(reply.error_code(), ft::ERROR_CODE_FILE_CREATE_ERROR);
 }
 
 TEST(FileEnginesAsUserTest, FoldersOfAnotherUserRefuseAndKeepTheirModes)
@@ -762,6 +770,10 @@ TEST(FileEnginesAsUserTest, FoldersOfAnotherUserRefuseAndKeepTheirModes)
     for (const char* path : {"/src", "/src/d", "/locked"})
         ASSERT_EQ(chmod(QFile::encodeName(root + QString::fromUtf8(path)).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(root + QStringLiteral("/src/f")).constData(), 0644), 0);
+    writeFile(root + QStringLiteral("/mine/theirs"), "theirs");
+    const QByteArray mine = QFile::encodeName(root + QStringLiteral("/mine"));
+    ASSERT_EQ(chown(mine.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(root + QStringLiteral("/mine/theirs")).constData(), 0644), 0);
     const QByteArray keep = QFile::encodeName(root + QStringLiteral("/locked/keep"));
     ASSERT_EQ(chown(keep.constData(), 65534, 65534), 0);
     ASSERT_EQ(chmod(keep.constData(), 0444), 0);
@@ -787,6 +799,10 @@ TEST(FileEnginesAsUserTest, FoldersOfAnotherUserRefuseAndKeepTheirModes)
     struct stat st;
     ASSERT_EQ(stat(keep.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(readFile(root + QStringLiteral("/mine/theirs")), QByteArray("theirs"));
+    EXPECT_EQ(QDir(root + QStringLiteral("/mine"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("theirs")});
 }
 
 }  // namespace

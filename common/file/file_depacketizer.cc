@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <limits>
@@ -17,6 +18,20 @@ namespace
 {
 
 constexpr int kTemporaryNameAttempts = 16;
+
+// The target's name cut so that the temporary name stays within the file system's limit of 255
+// bytes even for the longest names the transfer accepts.
+QString shortenedName(QString name)
+{
+    constexpr qsizetype kMaxBytes = 200;
+    while (QFile::encodeName(name).size() > kMaxBytes)
+    {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return name;
+}
 
 // A new, exclusively created file beside |target_path| for the replacement to grow in.
 std::unique_ptr<QFile> createReplacement(const QString& target_path, std::optional<mode_t> mode)
@@ -28,7 +43,7 @@ std::unique_ptr<QFile> createReplacement(const QString& target_path, std::option
     {
         const QString name =
             QStringLiteral(".%1.%2.part")
-                .arg(target.fileName())
+                .arg(shortenedName(target.fileName()))
                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         auto file = std::make_unique<QFile>(folder.filePath(name));
         if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
@@ -84,6 +99,10 @@ std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, 
     {
         if (!S_ISREG(target_stat.st_mode))
             return nullptr;  // Never put a file in place of a folder or a device.
+        // Renaming over a file needs no right to the file itself; a file the user could not
+        // have truncated is not replaced either.
+        if (access(QFile::encodeName(path).constData(), W_OK) != 0)
+            return nullptr;
         mode = target_stat.st_mode & 07777;
     }
 

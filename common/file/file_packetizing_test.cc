@@ -230,6 +230,22 @@ TEST_F(FilePacketizingTest, ReplacementKeepsTheOldFileUntilTheLastPacket)
     EXPECT_EQ(readFile(path("fresh")), new_content);
 }
 
+TEST_F(FilePacketizingTest, LongestNamesCanBeReplaced)
+{
+    // 255 bytes in UTF-8: the temporary name beside it must still fit.
+    const QString name = QString(126, QChar(0x00fc)) + QStringLiteral("abc");
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    const QString target = dir_.filePath(name);
+    writeFile(target, "old");
+
+    std::unique_ptr<FileDepacketizer> writer = FileDepacketizer::create(target, true);
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->writeNextPacket(makePacket(kFirst | kLast, 3, "new")));
+    writer.reset();
+    EXPECT_EQ(readFile(target), QByteArray("new"));
+    EXPECT_EQ(entries(), QStringList{name});
+}
+
 TEST_F(FilePacketizingTest, SourceThatShrinksAfterOpeningFailsToRead)
 {
     writeFile(path("source"), patternOf(300000));
