@@ -7,7 +7,8 @@
 //
 // BM_MouseMovesThroughTheIdleLock: 1M mouse moves delivered to a widget with the idle lock's
 // event filter on the application object; the reference is the same moves without it, timed
-// alternately in the same iterations. Counters: reference_ms, overhead_pct (target: under 5).
+// alternately in the same iterations. Counters: reference_ms, overhead_pct (target: under 5),
+// and empty_filter_pct, the cost of a filter that does nothing, which is Qt's dispatch alone.
 
 #include "client/ui/main_window/app_lock.h"
 
@@ -106,6 +107,16 @@ double msForMoves(QWidget& widget, int count)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// The floor under any filter on the application object: Qt's own dispatch to it.
+class EmptyFilter : public QObject
+{
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        return QObject::eventFilter(object, event);
+    }
+};
+
 void BM_MouseMovesThroughTheIdleLock(benchmark::State& state)
 {
     QWidget widget;
@@ -114,25 +125,33 @@ void BM_MouseMovesThroughTheIdleLock(benchmark::State& state)
     widget.show();
 
     AppLock lock(nullptr);
+    EmptyFilter empty_filter;
     double with_ms = 0;
     double without_ms = 0;
+    double empty_ms = 0;
     for (auto _ : state)
     {
         double with = 0;
         for (int round = 0; round < kRounds; ++round)
         {
-            lock.setTimeout(std::chrono::minutes(0));
             without_ms += msForMoves(widget, kMoves / kRounds);
+
+            qApp->installEventFilter(&empty_filter);
+            empty_ms += msForMoves(widget, kMoves / kRounds);
+            qApp->removeEventFilter(&empty_filter);
+
             lock.setTimeout(std::chrono::minutes(10));
             with += msForMoves(widget, kMoves / kRounds);
+            lock.setTimeout(std::chrono::minutes(0));
         }
         with_ms += with;
         state.SetIterationTime(with / 1000);
     }
-    lock.setTimeout(std::chrono::minutes(0));
     state.counters["reference_ms"] = without_ms / double(state.iterations());
     state.counters["overhead_pct"] = (with_ms / without_ms - 1) * 100;
+    state.counters["empty_filter_pct"] = (empty_ms / without_ms - 1) * 100;
 }
+
 BENCHMARK(BM_MouseMovesThroughTheIdleLock)
     ->UseManualTime()
     ->Iterations(5)
