@@ -2,9 +2,11 @@
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/os_crypt.h"
+#include "base/crypto/random.h"
 #include "base/gui/gui_application.h"
 #include "base/gui/single_instance_guard.h"
 #include "client/settings/user_settings.h"
+#include "client/storage/credential_store.h"
 #include "client/storage/master_password.h"
 #include "client/storage/settings_store.h"
 #include "client/ui/main_window/app_lock.h"
@@ -479,4 +481,38 @@ TEST_F(UnlockDialogTest, DeleteWithoutATrashAsksToDeleteForGood)
     }
     EXPECT_TRUE(shown(dialog, "edit_confirm"));
     EXPECT_EQ(child<QLineEdit>(dialog, "edit_name")->text(), QStringLiteral("Database #1"));
+}
+
+// A first password that cannot be set (the database holds sealed records no key here opens)
+// is reported, and the database stays as it was: not deleted, still without a password.
+TEST_F(UnlockDialogTest, FirstPasswordThatCannotBeSetKeepsTheDatabase)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Database::select(id);
+    ASSERT_TRUE(Database::instance().isValid());
+    DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
+    CredentialConfig credential;
+    credential.name = QStringLiteral("sealed");
+    credential.username = QStringLiteral("user");
+    credential.password = SecureString(QStringLiteral("secret"));
+    ASSERT_TRUE(CredentialStore(Database::instance()).add(credential));
+    DataCryptor::instance().setKey(SecureByteArray());
+    ASSERT_TRUE(SettingsStore(Database::instance()).setName(QStringLiteral("Kept")));
+    Database::select(QString());
+    const QString file = Database::directoryPath() + QLatin1Char('/') + id + QStringLiteral(".db3");
+
+    UnlockDialog dialog(UnlockDialog::STARTUP);
+    showPlain(dialog);
+    ASSERT_TRUE(shown(dialog, "edit_confirm"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "edit_name")->text(), QStringLiteral("Kept"));
+    child<PasswordEdit>(dialog, "edit_password")->setText(QStringLiteral("Secret123"));
+    child<PasswordEdit>(dialog, "edit_confirm")->setText(QStringLiteral("Secret123"));
+    EXPECT_EQ(clickOkAndAnswer(dialog), QStringLiteral("Unable to create the database."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(shown(dialog, "edit_confirm"));
+
+    ASSERT_TRUE(QFile::exists(file));
+    Database::select(id);
+    EXPECT_FALSE(MasterPassword(Database::instance()).isSet());
+    EXPECT_EQ(SettingsStore(Database::instance()).name(), QStringLiteral("Kept"));
 }
