@@ -12,9 +12,16 @@ namespace test
 
 QJsonObject runCryptoReference(const QJsonObject& request)
 {
+    return runPythonReference(QStringLiteral("crypto_reference.py"), {}, request);
+}
+
+QJsonObject runPythonReference(const QString& script, const QStringList& arguments,
+                               const QJsonObject& request)
+{
     QProcess process;
     process.start(python3(),
-                  {sourceDir() + QStringLiteral("/tests/reference/crypto_reference.py")});
+                  QStringList{sourceDir() + QStringLiteral("/tests/reference/") + script} +
+                      arguments);
     if (!process.waitForStarted(10000))
     {
         ADD_FAILURE() << "python3 did not start";

@@ -1,0 +1,36 @@
+#ifndef CLIENT_SYNC_SYNC_LOCAL_GROUP_TRAITS_H
+#define CLIENT_SYNC_SYNC_LOCAL_GROUP_TRAITS_H
+
+#include "base/crypto/secure_byte_array.h"
+#include "client/config/local_group_config.h"
+#include "client/storage/local_group_store.h"
+#include "client/sync/sync_records.h"
+
+#include <optional>
+
+class SyncTransaction;
+
+// Local groups as synchronised records: the payload (the parent as a guid), its sealing and what a
+// received record does to the group tree. Stateless; the sync worker's thread.
+struct SyncLocalGroupTraits
+{
+    using Config = LocalGroupConfig;
+    using Store = LocalGroupStore;
+    using Unsynced = LocalGroupStore::Unsynced;
+
+    static constexpr proto::router::SyncDataType kType = proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS;
+
+    static QString recordId(const Config& record);
+
+    static Database::ReadResult readUnsynced(Database& database, QList<Unsynced>* list);
+    static std::optional<QByteArray> seal(Database& database, const SecureByteArray& key,
+                                          const Config& record);
+    static SyncRecords::OpenResult openReceived(Database& database, const SecureByteArray& key,
+                                                const proto::router::SyncRecord& record,
+                                                Config* out);
+    static bool storeReceived(Database& database, SyncTransaction& transaction, Config record,
+                              qint64 revision);
+    static bool eraseReceived(Database& database, SyncTransaction& transaction, const QString& id);
+};
+
+#endif  // CLIENT_SYNC_SYNC_LOCAL_GROUP_TRAITS_H
