@@ -38,7 +38,14 @@ FileTestSession::FileTestSession(bool record_payloads)
     auto state = std::make_shared<SessionState>(
         host, ProfileConfig(), proto::peer::SESSION_TYPE_FILE_TRANSFER, QStringLiteral("Operator"));
     attempt_ = std::make_unique<SessionAttempt>(state, 0ms);
-    auto worker = std::make_unique<FileWorker>();
+    // One volume the drive list must show, whatever this machine mounts.
+    auto worker = std::make_unique<FileWorker>(
+        []
+        {
+            return QList<FileRequestHandler::Volume>{
+                {QStringLiteral("/snapshots"), "btrfs", true, true},
+                {QStringLiteral("/snap/core"), "squashfs", true, true}};
+        });
     worker_ = worker.get();
     attempt_->addWorker(std::move(worker));
 }

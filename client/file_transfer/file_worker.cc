@@ -19,7 +19,8 @@ constexpr quint8 kFileChannel = 0;
 
 }  // namespace
 
-FileWorker::FileWorker() : Worker(Thread::ASIO, std::chrono::milliseconds(0))
+FileWorker::FileWorker(FileRequestHandler::VolumeLister volume_lister)
+    : Worker(Thread::ASIO, std::chrono::milliseconds(0)), volume_lister_(std::move(volume_lister))
 {
     LOG(LS_INFO) << "Ctor";
     registerFileTaskMetaTypes();
@@ -40,6 +41,8 @@ void FileWorker::onPrepare()
     DCHECK_ON_OBJECT_THREAD(this);
 
     request_handler_ = new FileRequestHandler(this);
+    if (volume_lister_)
+        request_handler_->setVolumeLister(volume_lister_);
     local_factory_ = new FileTaskFactory(FileTask::Target::LOCAL, this);
     remote_factory_ = new FileTaskFactory(FileTask::Target::REMOTE, this);
     connect(local_factory_, &FileTaskFactory::sig_taskDone, this, &FileWorker::onTaskDone);

@@ -3,6 +3,7 @@
 
 #include "base/serializer_impl.h"
 #include "base/threading/worker.h"
+#include "common/file/file_request_handler.h"
 #include "common/file/file_task.h"
 #include "messages/file_transfer.pb.h"
 
@@ -11,7 +12,6 @@
 #include <deque>
 
 class FileRemover;
-class FileRequestHandler;
 class FileTaskFactory;
 class FileTransfer;
 
@@ -29,7 +29,9 @@ class FileWorker final : public Worker
     Q_OBJECT
 
 public:
-    FileWorker();
+    // |volume_lister|, when given, is where the local drive list takes its volumes from (tests:
+    // a container shows little but overlay and tmpfs).
+    explicit FileWorker(FileRequestHandler::VolumeLister volume_lister = {});
     ~FileWorker() override;
 
     // The factory of the side, null once it is gone.
@@ -68,6 +70,7 @@ private:
     QPointer<FileTaskFactory> local_factory_;
     QPointer<FileTaskFactory> remote_factory_;
     std::deque<FileTask> remote_tasks_;
+    const FileRequestHandler::VolumeLister volume_lister_;
     FileRequestHandler* request_handler_ = nullptr;  // A child; null after onStop.
     QPointer<FileRemover> remover_;
     QPointer<FileTransfer> transfer_;

@@ -202,6 +202,14 @@ TEST_F(FileWorkerTest, BrowsingRepliesNameTheirSide)
     EXPECT_EQ(std::get<2>(window_.lists[0]).item_size(), 2);
     EXPECT_EQ(std::get<0>(window_.lists[1]), T::REMOTE);
     EXPECT_EQ(std::get<2>(window_.lists[1]).item_size(), 3);
+    // The local list starts with the session's volumes, the host's is its own.
+    EXPECT_EQ(std::get<0>(window_.drives[0]), T::LOCAL);
+    EXPECT_EQ(std::get<1>(window_.drives[0]), ft::ERROR_CODE_SUCCESS);
+    ASSERT_GE(std::get<2>(window_.drives[0]).item_size(), 1);
+    EXPECT_EQ(std::get<2>(window_.drives[0]).item(0).path(), "/snapshots");
+    EXPECT_EQ(std::get<2>(window_.drives[0]).item(0).type(), ft::DriveList::Item::TYPE_FIXED_DRIVE);
+    for (const auto& item : std::get<2>(window_.drives[0]).item())
+        EXPECT_NE(item.path(), "/snap/core");
     EXPECT_EQ(std::get<0>(window_.drives[1]), T::REMOTE);
     EXPECT_EQ(std::get<2>(window_.drives[1]).item(0).type(), ft::DriveList::Item::TYPE_FOLDER);
 }
