@@ -1,0 +1,177 @@
+// Runs the main window on a real X server for the X11 tests: the drag of a session tab out of
+// the bar and back under a window manager, driven by xdotool, and the screenshots. Prints
+// "RESULT <name> <value>" lines for the test to check; exits 0 when it got through.
+
+#include "base/gui/gui_application.h"
+#include "client/ui/main_window/main_window.h"
+#include "client/ui/main_window/tab_bar.h"
+#include "client/ui/session/client_tab.h"
+#include "client/ui/session/status_overlay.h"
+#include "client/ui/session/test_client_window.h"
+#include "client/storage/database.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace
+{
+
+void result(const char* name, const QString& value)
+{
+    std::printf("RESULT %s %s\n", name, qPrintable(value));
+    std::fflush(stdout);
+}
+
+void result(const char* name, bool value)
+{
+    result(name, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+// Runs xdotool while the event loop goes on, then lets the window system's answers arrive.
+bool xdotool(const QStringList& arguments, int settle_ms = 150)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForStarted(5000))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 10000) QTest::qWait(10);
+    QTest::qWait(settle_ms);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool moveTo(const QPoint& point, int settle_ms = 150)
+{
+    return xdotool(
+        {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())},
+        settle_ms);
+}
+
+// Moves in small steps, as a hand does, so that the window manager and the poll see a drag.
+bool dragTo(const QPoint& from, const QPoint& to)
+{
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+    {
+        if (!moveTo(from + (to - from) * i / steps, 60))
+            return false;
+    }
+    QTest::qWait(300);
+    return true;
+}
+
+struct Fixture
+{
+    MainWindow window;
+    TestClientWindow* session = nullptr;
+    ClientTab* tab = nullptr;
+
+    Fixture()
+    {
+        window.setGeometry(60, 60, 1000, 700);
+        session = new TestClientWindow();
+        tab = new ClientTab(session, nullptr);
+        window.addTab(tab, QStringLiteral("Office PC"),
+                      QIcon(QStringLiteral(":/img/workstation.svg")));
+        session->statusOverlay()->setProgress(QStringLiteral("Connecting to host..."));
+        window.show();
+    }
+
+    int index() const { return window.findChild<QTabWidget*>()->indexOf(tab); }
+};
+
+int runDetach()
+{
+    Fixture f;
+    if (!QTest::qWaitForWindowExposed(&f.window))
+        return 2;
+    // The window manager frames the window once it manages it.
+    QElapsedTimer wait;
+    wait.start();
+    while (f.window.frameGeometry() == f.window.geometry() && wait.elapsed() < 5000)
+        QTest::qWait(50);
+    result("managed", f.window.frameGeometry() != f.window.geometry());
+
+    TabBar* bar = f.window.tabBar();
+    QSignalSpy finished(f.session, &ClientWindow::sig_dragFinished);
+    QSignalSpy moves(f.session, &ClientWindow::sig_dragMove);
+    const QSize tab_size = f.tab->size();
+
+    // Press on the tab and pull it 40 px below the bar.
+    const QPoint tab_center = bar->mapToGlobal(bar->tabRect(f.index()).center());
+    const QPoint below =
+        bar->mapToGlobal(QPoint(bar->tabRect(f.index()).center().x(), bar->height() + 40));
+    moveTo(tab_center);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    dragTo(tab_center, below);
+    result("detached", f.tab->isDetached());
+    result("entry_hidden", !bar->isTabVisible(f.index()));
+    result("window_size", QStringLiteral("%1x%2").arg(f.session->width()).arg(f.session->height()));
+    result("expected_size", QStringLiteral("%1x%2")
+                                .arg(qRound(tab_size.width() / 2.0))
+                                .arg(qRound(tab_size.height() / 2.0)));
+    result("under_pointer", f.session->frameGeometry().contains(QCursor::pos()));
+
+    // The button is still held: the drag goes on, and the poll follows it.
+    dragTo(below, below + QPoint(150, 120));
+    result("moves_seen", moves.count() > 0);
+
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}, 400);
+    result("finished_after_release", QString::number(finished.count()));
+    result("stays_detached", f.tab->isDetached() && !bar->isTabVisible(f.index()));
+    // Nothing more after the release.
+    QTest::qWait(300);
+    result("finished_later", QString::number(finished.count()));
+
+    return 0;
+}
+
+int runScreenshots(const QString& out_dir)
+{
+    auto* application = GuiApplication::instance();
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        application->setTheme(theme);
+        Fixture f;
+        if (!QTest::qWaitForWindowExposed(&f.window))
+            return 2;
+        QTest::qWait(300);
+        auto save = [&](QWidget* widget, const QString& name)
+        {
+            const QString path = QStringLiteral("%1/%2-%3.png").arg(out_dir, name, theme);
+            result("saved", widget->grab().save(path) ? path : QString());
+        };
+        save(&f.window, QStringLiteral("main-window-session-tab"));
+        save(f.session->statusOverlay(), QStringLiteral("session-overlay"));
+        f.session->statusOverlay()->setError(
+            QStringLiteral("Connection was refused by the peer (or timed out)."));
+        f.tab->detachToWindow();
+        if (!QTest::qWaitForWindowExposed(f.session))
+            return 2;
+        QTest::qWait(300);
+        save(f.session, QStringLiteral("session-detached"));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    GuiApplication application(argc, argv);
+    Database::select(QString());
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 2 && arguments[1] == QLatin1String("detach"))
+        return runDetach();
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("screenshot"))
+        return runScreenshots(arguments[2]);
+    return 1;
+}
