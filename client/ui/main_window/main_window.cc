@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
 #include "base/threading/thread_checker.h"
+#include "client/router/router_controller.h"
 #include "client/settings/instance_settings.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
@@ -124,6 +125,8 @@ MainWindow::MainWindow(QWidget* parent)
         menu->menuAction()->setVisible(false);
 
     addTab(new ManagementTab(this), tr("Management"), QIcon(QStringLiteral(":/img/cms.svg")));
+    connect(RouterController::instance(), &RouterController::sig_profilesChanged, this,
+            &MainWindow::onDesktopConfigChanged);
 
     app_lock_ = new AppLock(this);
     connect(app_lock_, &AppLock::sig_lockRequested, this, &MainWindow::onLockRequested);

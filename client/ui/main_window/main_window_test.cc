@@ -1,6 +1,7 @@
 #include "client/ui/main_window/main_window.h"
 
 #include "base/gui/gui_application.h"
+#include "client/router/router_controller.h"
 #include "client/settings/instance_settings.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
@@ -108,6 +109,8 @@ protected:
 
     MainWindow* makeWindow()
     {
+        // One window at a time, as the start-up keeps it: the old one goes first.
+        window_.reset();
         window_ = std::make_unique<MainWindow>();
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -516,7 +519,7 @@ TEST_F(MainWindowTest, FullScreenRunsDetachedAndReturnsWhereItBegan)
     EXPECT_FALSE(window->isMinimized());
 }
 
-TEST_F(MainWindowTest, AlwaysOnTopReachesDetachedWindowsAndKeepsThemShown)
+TEST_F(MainWindowTest, AlwaysOnTopAndChangedProfilesReachEverySessionWindow)
 {
     makeWindow();
     auto* window = new TestClientWindow();
@@ -529,6 +532,13 @@ TEST_F(MainWindowTest, AlwaysOnTopReachesDetachedWindowsAndKeepsThemShown)
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window_->isVisible());
     EXPECT_TRUE(window->isVisible());
+
+    // Profiles changed by synchronisation: every session window applies its settings again.
+    auto* attached = new TestClientWindow();
+    addSession(attached);
+    Q_EMIT RouterController::instance()->sig_profilesChanged();
+    EXPECT_EQ(window->apply_settings_calls, 1);
+    EXPECT_EQ(attached->apply_settings_calls, 1);
 }
 
 TEST_F(MainWindowTest, ViewOptionsAndGeometrySurviveALock)

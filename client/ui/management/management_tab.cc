@@ -1,10 +1,12 @@
 #include "client/ui/management/management_tab.h"
 
 #include "base/threading/thread_checker.h"
+#include "client/router/router_controller.h"
 
 ManagementTab::ManagementTab(QWidget* parent)
     : Tab(TYPE_MANAGEMENT, QStringLiteral("hosts"), parent)
 {
+    new RouterController(this);
 }
 
 ManagementTab::~ManagementTab() = default;

@@ -6,8 +6,9 @@
 // The address book as the main window's first tab, which cannot be closed. It carries out the
 // search that the main window's search field and search dialog edit.
 //
-// So far it holds only what the main window relies on (its kind, its name "hosts" and the search
-// text); the sidebar, the pages and the connect commands come with the address-book views.
+// So far it holds only what the main window relies on: its kind, its name "hosts", the search
+// text, and the router controller, which lives as long as this tab. The sidebar, the pages and
+// the connect commands come with the address-book views.
 //
 // GUI thread only; owned by the main window's tab widget.
 class ManagementTab : public Tab
