@@ -437,6 +437,11 @@ TEST_F(MainWindowTest, DragOverTheBarShowsTheEntryAndDropsBackOnlyThere)
     const int index = tabs()->indexOf(tab);
     TabBar* bar = window_->tabBar();
 
+    // The management tab cannot leave the bar.
+    Q_EMIT bar->sig_tabDetachRequested(0, QPoint(400, 300));
+    EXPECT_TRUE(bar->isTabVisible(0));
+    EXPECT_FALSE(window_->managementTab()->isWindow());
+
     // The gesture: half the tab's size, the session window out of the bar.
     const QSize tab_size = tab->size();
     QSignalSpy detach(bar, &TabBar::sig_tabDetachRequested);
