@@ -136,7 +136,8 @@ TEST(ClientProcessTest, SecondStartActivatesTheFirstWindow)
         << first.output().constData();
 }
 
-// The dialog is skipped only for a single database whose kept key opens it.
+// The dialog is skipped only for a single database whose kept key opens it, and only when the
+// user did not ask to choose.
 TEST(ClientProcessTest, UnlockDialogUnlessTheOnlyDatabaseOpensWithItsKeptKey)
 {
     struct Case
@@ -145,12 +146,14 @@ TEST(ClientProcessTest, UnlockDialogUnlessTheOnlyDatabaseOpensWithItsKeptKey)
         int remembered;
         int stale;
         int forgotten;
+        QStringList arguments;
     };
     const Case cases[] = {
-        {"two remembered databases", 2, 0, 0},
-        {"one remembered and one not", 1, 0, 1},
-        {"a key kept for another computer", 0, 1, 0},
-        {"a database without a kept key", 0, 0, 1},
+        {"two remembered databases", 2, 0, 0, {}},
+        {"one remembered and one not", 1, 0, 1, {}},
+        {"a key kept for another computer", 0, 1, 0, {}},
+        {"a database without a kept key", 0, 0, 1, {}},
+        {"the choice asked for", 1, 0, 0, {QStringLiteral("--select-database")}},
     };
     for (const Case& c : cases)
     {
@@ -161,7 +164,7 @@ TEST(ClientProcessTest, UnlockDialogUnlessTheOnlyDatabaseOpensWithItsKeptKey)
         for (int i = 0; i < c.stale; ++i) test::makeDatabase(home, true, &otherMachineId);
         for (int i = 0; i < c.forgotten; ++i) test::makeDatabase(home, false);
 
-        test::ClientRun run(test::clientEnvironment(home));
+        test::ClientRun run(test::clientEnvironment(home), c.arguments);
         EXPECT_TRUE(run.waitForLog("UnlockDialog")) << run.output().constData();
         EXPECT_FALSE(run.output().contains("MainWindow")) << run.output().constData();
     }
