@@ -15,8 +15,8 @@ class MessageLite;
 // busy send path (pointer moves, file packets) allocates nothing per message once warmed up.
 // A buffer is handed out as an implicitly shared QByteArray; while a receiver still holds it
 // (the bytes travel to the network worker through a queued signal) it is never written to, the
-// slot gets a fresh allocation instead. Lives as a member of its user and is used on that user's
-// thread only.
+// slot gets a fresh allocation instead. Lives as a member of its user; not safe for concurrent
+// use.
 class SerializerImpl
 {
 public:

@@ -59,6 +59,7 @@ FileTestSession::~FileTestSession()
 
 bool FileTestSession::connect()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     bool connected = false;
     QObject::connect(attempt_.get(), &SessionAttempt::sig_statusChanged, attempt_.get(),
                      [&](NetworkWorker::Status status, const QVariant&)
@@ -72,17 +73,38 @@ bool FileTestSession::connect()
 
 void FileTestSession::disconnect()
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     attempt_.reset();
     worker_ = nullptr;
 }
 
+FakeFileHost& FileTestSession::files()
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return files_;
+}
+
+FakeHost& FileTestSession::host()
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return *host_;
+}
+
+FileWorker* FileTestSession::worker() const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    return worker_;
+}
+
 QObject* FileTestSession::receiver() const
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return attempt_.get();
 }
 
 void FileTestSession::onWorker(std::function<void()> function)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     QMetaObject::invokeMethod(worker_, std::move(function), Qt::QueuedConnection);
 }
 
@@ -91,6 +113,7 @@ std::shared_ptr<FileTestSession::Outcome> FileTestSession::copy(
     const QList<FileTransfer::Item>& items, bool replace_all, FileTransfer::Error::Action answer,
     std::chrono::milliseconds timeout)
 {
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     auto outcome = std::make_shared<Outcome>();
     auto* transfer = new FileTransfer(type, from, to, items);
     if (replace_all)

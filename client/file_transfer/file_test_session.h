@@ -1,6 +1,7 @@
 #ifndef CLIENT_FILE_TRANSFER_FILE_TEST_SESSION_H
 #define CLIENT_FILE_TRANSFER_FILE_TEST_SESSION_H
 
+#include "base/threading/thread_checker.h"
 #include "client/file_transfer/file_transfer.h"
 #include "tests/peers/fake_file_host.h"
 
@@ -37,9 +38,9 @@ public:
     // Ends the session as a closed window does: the workers stop and are deleted.
     void disconnect();
 
-    FakeFileHost& files() { return files_; }
-    FakeHost& host() { return *host_; }
-    FileWorker* worker() const { return worker_; }
+    FakeFileHost& files();
+    FakeHost& host();
+    FileWorker* worker() const;
     // A context object on the test's thread for the connections of the window's side.
     QObject* receiver() const;
 
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<FakeHost> host_;
     std::unique_ptr<SessionAttempt> attempt_;
     FileWorker* worker_ = nullptr;  // Not owned: the attempt's manager owns it.
+    ThreadChecker thread_checker_;
 };
 
 #endif  // CLIENT_FILE_TRANSFER_FILE_TEST_SESSION_H

@@ -33,6 +33,7 @@ FileWorker::~FileWorker()
 
 FileTaskFactory* FileWorker::taskFactory(FileTask::Target target) const
 {
+    DCHECK_ON_OBJECT_THREAD(this);
     return target == FileTask::Target::LOCAL ? local_factory_.data() : remote_factory_.data();
 }
 

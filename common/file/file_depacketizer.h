@@ -17,7 +17,7 @@ class QFile;
 // mode, and renamed over the target only after its last packet: a replace that fails, is
 // cancelled or loses its connection leaves the old file as it was.
 //
-// Owned by the request handler for the length of one upload; used on its owner's thread only.
+// Owned by the request handler for the length of one upload; not safe for concurrent use.
 class FileDepacketizer
 {
 public:

@@ -10,7 +10,7 @@
 class QFile;
 
 // Reads one open source file into the packets of a copy, one packet per request. Owned by the
-// request handler for the length of one download; used on its owner's thread only.
+// request handler for the length of one download; not safe for concurrent use.
 class FilePacketizer
 {
 public:

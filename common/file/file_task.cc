@@ -5,31 +5,35 @@
 
 FileTask::FileTask(QPointer<FileTaskFactory> factory, proto::file_transfer::Request&& request,
                    Target target)
-    : data_(new Data{std::move(factory), target, std::move(request), {}})
+    : data_(new Data{std::move(factory), target, std::move(request), {}, {}})
 {
 }
 
 FileTask::Target FileTask::target() const
 {
     CHECK(data_);
+    DCHECK_CALLED_ON_VALID_THREAD(data_->thread_checker);
     return data_->target;
 }
 
 const proto::file_transfer::Request& FileTask::request() const
 {
     CHECK(data_);
+    DCHECK_CALLED_ON_VALID_THREAD(data_->thread_checker);
     return data_->request;
 }
 
 const proto::file_transfer::Reply& FileTask::reply() const
 {
     CHECK(data_);
+    DCHECK_CALLED_ON_VALID_THREAD(data_->thread_checker);
     return data_->reply;
 }
 
 void FileTask::onReply(proto::file_transfer::Reply&& reply)
 {
     CHECK(data_);
+    DCHECK_CALLED_ON_VALID_THREAD(data_->thread_checker);
     FileTaskFactory* factory = data_->factory.data();
     if (!factory)
         return;

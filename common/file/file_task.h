@@ -2,6 +2,7 @@
 #define COMMON_FILE_FILE_TASK_H
 
 #include "base/memory/shared_pointer.h"
+#include "base/threading/thread_checker.h"
 #include "messages/file_transfer.pb.h"
 
 #include <QMetaType>
@@ -43,6 +44,7 @@ private:
         Target target = Target::LOCAL;
         proto::file_transfer::Request request;
         proto::file_transfer::Reply reply;
+        ThreadChecker thread_checker;
     };
 
     SharedPointer<Data> data_;
