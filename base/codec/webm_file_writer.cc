@@ -269,70 +269,56 @@ bool WebmFileWriter::init()
 
 bool WebmFileWriter::addVideoTrack(int width, int height, const char* codec_id)
 {
-    if (video_track_ != 0)
-    {
-        LOG(LS_ERROR) << "Cannot add video track: it already exists";
-        return false;
-    }
-    if (!codec_id || !*codec_id)
-    {
-        LOG(LS_ERROR) << "Cannot add video track with empty codec id";
-        return false;
-    }
-
-    AVStream* stream = avformat_new_stream(muxer_.get(), nullptr);
+    AVStream* stream = addTrack(AVMEDIA_TYPE_VIDEO, codec_id, &video_track_);
     if (!stream)
-    {
-        LOG(LS_ERROR) << "Cannot add video track on segment";
         return false;
-    }
-    stream->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
-    stream->codecpar->codec_id = codecForId(codec_id);
-    if (stream->codecpar->codec_id == AV_CODEC_ID_NONE)
-    {
-        LOG(LS_ERROR) << "Unable to set video codec id: track look up failed";
-        return false;
-    }
     stream->codecpar->width = width;
     stream->codecpar->height = height;
-    // Both tracks play by default, as Matroska assumes when a file says nothing.
-    stream->disposition = AV_DISPOSITION_DEFAULT;
-    // Matroska numbers its tracks from 1 in the order they are added.
-    video_track_ = static_cast<uint64_t>(stream->index) + 1;
     return true;
 }
 
 bool WebmFileWriter::addAudioTrack(int sample_rate, int channels, const char* codec_id)
 {
-    if (audio_track_ != 0)
-    {
-        LOG(LS_ERROR) << "Cannot add audio track: it already exists";
+    AVStream* stream = addTrack(AVMEDIA_TYPE_AUDIO, codec_id, &audio_track_);
+    if (!stream)
         return false;
+    stream->codecpar->sample_rate = sample_rate;
+    av_channel_layout_default(&stream->codecpar->ch_layout, channels);
+    return true;
+}
+
+AVStream* WebmFileWriter::addTrack(int type, const char* codec_id, uint64_t* track)
+{
+    const char* kind = type == AVMEDIA_TYPE_VIDEO ? "video" : "audio";
+    if (*track != 0)
+    {
+        LOG(LS_ERROR) << "Cannot add" << kind << "track: it already exists";
+        return nullptr;
     }
     if (!codec_id || !*codec_id)
     {
-        LOG(LS_ERROR) << "Cannot add audio track with empty codec id";
-        return false;
+        LOG(LS_ERROR) << "Cannot add" << kind << "track with empty codec id";
+        return nullptr;
     }
 
     AVStream* stream = avformat_new_stream(muxer_.get(), nullptr);
     if (!stream)
     {
-        LOG(LS_ERROR) << "Cannot add audio track on segment";
-        return false;
+        LOG(LS_ERROR) << "Cannot add" << kind << "track on segment";
+        return nullptr;
     }
-    stream->codecpar->codec_type = AVMEDIA_TYPE_AUDIO;
+    stream->codecpar->codec_type = static_cast<AVMediaType>(type);
     stream->codecpar->codec_id = codecForId(codec_id);
     if (stream->codecpar->codec_id == AV_CODEC_ID_NONE)
     {
-        LOG(LS_ERROR) << "Unable to set audio codec id: track look up failed";
-        return false;
+        LOG(LS_ERROR) << "Unable to set" << kind << "codec id: track look up failed";
+        return nullptr;
     }
-    stream->codecpar->sample_rate = sample_rate;
-    av_channel_layout_default(&stream->codecpar->ch_layout, channels);
+    // Both tracks play by default, as Matroska assumes when a file says nothing.
     stream->disposition = AV_DISPOSITION_DEFAULT;
-    audio_track_ = static_cast<uint64_t>(stream->index) + 1;
-    return true;
+    // Matroska numbers its tracks from 1 in the order they are added.
+    *track = static_cast<uint64_t>(stream->index) + 1;
+    return stream;
 }
 
 bool WebmFileWriter::writeHeader()

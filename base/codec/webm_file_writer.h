@@ -17,6 +17,7 @@
 
 struct AVFormatContext;
 struct AVIOContext;
+struct AVStream;
 
 // Writes a recording of a desktop session into WebM files: the re-encoded VP9 pictures and the
 // host's Opus sound as received, one video and one audio track (48000 Hz stereo), timestamps in
@@ -72,6 +73,9 @@ private:
     bool init();
     bool addVideoTrack(int width, int height, const char* codec_id);
     bool addAudioTrack(int sample_rate, int channels, const char* codec_id);
+    // A new stream of |type| (an AVMediaType) for |codec_id|, numbered into |track|; null,
+    // after an ERROR line, when the track exists or cannot be made.
+    AVStream* addTrack(int type, const char* codec_id, uint64_t* track);
     bool writeHeader();
     bool writeFrame(const std::string& frame, int64_t timestamp_ns, uint64_t track, bool is_key);
     int64_t timestampNs();
