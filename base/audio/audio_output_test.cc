@@ -2,11 +2,10 @@
 #include "base/audio/audio_player.h"
 #include "base/codec/audio_decoder.h"
 #include "tests/support/codec_tools.h"
+#include "tests/support/pulse_server.h"
 #include "tests/support/test_util.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,71 +19,10 @@ namespace
 {
 
 using Packet = proto::audio::Packet;
+using test::PulseServer;
 
 constexpr int kToneHz = 1000;
 constexpr int kToneAmplitude = 12000;
-
-// A real PulseAudio server of the test's own: a private runtime folder, a unix socket without
-// authentication, one null sink at 48000 Hz whose monitor parec records. The test process
-// reaches it through PULSE_SERVER.
-class PulseServer
-{
-public:
-    bool start()
-    {
-        if (!dir_.isValid())
-            return false;
-        socket_ = dir_.filePath(QStringLiteral("native"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), dir_.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
-        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir_.filePath(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("PULSE_STATE_PATH"), dir_.filePath(QStringLiteral("state")));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        env.remove(QStringLiteral("DISPLAY"));
-        server_.setProcessEnvironment(env);
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(
-            QStringLiteral("pulseaudio"),
-            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-             QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
-             QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"),
-             QStringLiteral("-L"),
-             QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket_,
-             QStringLiteral("-L"),
-             QStringLiteral("module-null-sink sink_name=fyrel_test rate=48000 "
-                            "channels=2")});
-        if (!server_.waitForStarted(5000))
-            return false;
-        qputenv("PULSE_SERVER", server().toUtf8());
-        return test::waitFor(
-            [this]
-            {
-                return test::runTool(
-                    QStringLiteral("pactl"),
-                    {QStringLiteral("--server=") + server(), QStringLiteral("info")});
-            },
-            std::chrono::seconds(10));
-    }
-
-    ~PulseServer()
-    {
-        if (server_.state() != QProcess::NotRunning)
-        {
-            ::kill(static_cast<pid_t>(server_.processId()), SIGCONT);
-            server_.kill();
-            server_.waitForFinished(5000);
-        }
-    }
-
-    QString server() const { return QStringLiteral("unix:") + socket_; }
-    pid_t pid() const { return static_cast<pid_t>(server_.processId()); }
-
-private:
-    QTemporaryDir dir_;
-    QString socket_;
-    QProcess server_;
-};
 
 // 20 ms Opus frames of a 1 kHz tone, in packets of 5 frames, decoded as the audio worker does.
 std::vector<std::unique_ptr<Packet>> decodedTone(int channels, double seconds)
@@ -109,38 +47,6 @@ std::vector<std::unique_ptr<Packet>> decodedTone(int channels, double seconds)
     return out;
 }
 
-struct Measure
-{
-    double frequency = 0;
-    double rms = 0;
-};
-
-// Pitch (from rising zero crossings) and level of the loudest half second of one channel of
-// 16-bit stereo.
-Measure measure(const QByteArray& pcm, int channel)
-{
-    const auto* samples = reinterpret_cast<const int16_t*>(pcm.constData());
-    const qsizetype frames = pcm.size() / 4;
-    constexpr qsizetype kWindow = 24000;
-    Measure best;
-    for (qsizetype start = 0; start + kWindow <= frames; start += 4800)
-    {
-        double energy = 0;
-        int crossings = 0;
-        for (qsizetype i = start; i < start + kWindow; ++i)
-        {
-            const int16_t now = samples[i * 2 + channel];
-            energy += double(now) * now;
-            if (i > start && samples[(i - 1) * 2 + channel] < 0 && now >= 0)
-                ++crossings;
-        }
-        const double rms = std::sqrt(energy / kWindow);
-        if (rms > best.rms)
-            best = {crossings * 48000.0 / kWindow, rms};
-    }
-    return best;
-}
-
 TEST(AudioOutputPulseIntegrationTest, ToneReachesTheSinkAtItsPitchAndLevel)
 {
     for (int channels : {2, 1})
@@ -152,16 +58,7 @@ TEST(AudioOutputPulseIntegrationTest, ToneReachesTheSinkAtItsPitchAndLevel)
         std::vector<std::unique_ptr<Packet>> tone = decodedTone(channels, 2.0);
         ASSERT_FALSE(tone.empty());
 
-        QProcess recorder;
-        recorder.start(QStringLiteral("parec"),
-                       {QStringLiteral("--server=") + pulse.server(),
-                        QStringLiteral("--device=fyrel_test.monitor"), QStringLiteral("--raw"),
-                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
-                        QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
-        ASSERT_TRUE(recorder.waitForStarted(5000));
-        QByteArray captured;
-        QObject::connect(&recorder, &QProcess::readyReadStandardOutput,
-                         [&] { captured += recorder.readAllStandardOutput(); });
+        ASSERT_TRUE(pulse.startCapture());
 
         std::unique_ptr<AudioPlayer> player = AudioPlayer::create();
         ASSERT_TRUE(player);
@@ -178,13 +75,11 @@ TEST(AudioOutputPulseIntegrationTest, ToneReachesTheSinkAtItsPitchAndLevel)
             std::chrono::seconds(8)));
         test::waitFor([] { return false; }, std::chrono::milliseconds(200));
         player.reset();
-        recorder.terminate();
-        recorder.waitForFinished(5000);
-        captured += recorder.readAllStandardOutput();
+        const QByteArray captured = pulse.stopCapture();
 
         for (int channel : {0, 1})
         {
-            const Measure m = measure(captured, channel);
+            const test::ToneMeasure m = test::measureTone(captured, channel);
             RecordProperty("tone_" + std::to_string(channels) + "_" + std::to_string(channel),
                            std::to_string(m.frequency) + " Hz, rms " + std::to_string(m.rms));
             // Mono played without conversion would sound at 2 kHz.
