@@ -9,9 +9,10 @@ AudioOutput::AudioOutput(const DataSource& source) : source_(source) {}
 AudioOutput::~AudioOutput() = default;
 
 // static
-std::unique_ptr<AudioOutput> AudioOutput::create(const DataSource& source)
+std::unique_ptr<AudioOutput> AudioOutput::create(const DataSource& source,
+                                                 std::chrono::milliseconds wait_timeout)
 {
-    return std::make_unique<AudioOutputPulse>(source);
+    return std::make_unique<AudioOutputPulse>(source, wait_timeout);
 }
 
 void AudioOutput::onDataRequest(int16_t* samples, size_t count)

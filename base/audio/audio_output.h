@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,8 +29,14 @@ public:
 
     ~AudioOutput() override;
 
+    // How long a step waits for the sound server before it gives up as if the server had
+    // refused: a server that stopped answering must not hold the audio thread (and its worker's
+    // join).
+    static constexpr std::chrono::milliseconds kDefaultWaitTimeout{5000};
+
     // Always an output, even when the sound server cannot be reached: then start() fails.
-    static std::unique_ptr<AudioOutput> create(const DataSource& source);
+    static std::unique_ptr<AudioOutput> create(
+        const DataSource& source, std::chrono::milliseconds wait_timeout = kDefaultWaitTimeout);
 
     virtual bool start() = 0;
     virtual void stop() = 0;

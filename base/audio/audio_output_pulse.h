@@ -29,10 +29,6 @@ class AudioOutputPulse : public AudioOutput
     Q_OBJECT
 
 public:
-    // How long a step waits for the server before it gives up as if the server had refused:
-    // a server that stopped answering must not hold the audio thread (and its worker's join).
-    static constexpr std::chrono::milliseconds kDefaultWaitTimeout{5000};
-
     explicit AudioOutputPulse(const DataSource& source,
                               std::chrono::milliseconds wait_timeout = kDefaultWaitTimeout);
     ~AudioOutputPulse() override;

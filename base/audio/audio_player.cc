@@ -1,6 +1,5 @@
 #include "base/audio/audio_player.h"
 
-#include "base/audio/audio_output.h"
 #include "base/logging.h"
 
 #include <cstring>
@@ -27,10 +26,10 @@ void upmixToStereo(proto::audio::Packet* packet)
 }  // namespace
 
 // static
-std::unique_ptr<AudioPlayer> AudioPlayer::create()
+std::unique_ptr<AudioPlayer> AudioPlayer::create(std::chrono::milliseconds server_wait)
 {
     auto player = std::make_unique<AudioPlayer>();
-    if (!player->init())
+    if (!player->init(server_wait))
     {
         LOG(LS_ERROR) << "Unable to initialize audio player";
         return nullptr;
@@ -51,10 +50,10 @@ AudioPlayer::~AudioPlayer()
     output_.reset();
 }
 
-bool AudioPlayer::init()
+bool AudioPlayer::init(std::chrono::milliseconds server_wait)
 {
-    output_ = AudioOutput::create([this](uint8_t* data, size_t size)
-                                  { return onMoreDataRequired(data, size); });
+    output_ = AudioOutput::create(
+        [this](uint8_t* data, size_t size) { return onMoreDataRequired(data, size); }, server_wait);
     if (!output_)
     {
         LOG(LS_ERROR) << "AudioOutput::create failed";

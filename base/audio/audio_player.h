@@ -1,17 +1,17 @@
 #ifndef BASE_AUDIO_AUDIO_PLAYER_H
 #define BASE_AUDIO_AUDIO_PLAYER_H
 
+#include "base/audio/audio_output.h"
 #include "base/threading/thread_checker.h"
 #include "messages/desktop_audio.pb.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
-
-class AudioOutput;
 
 // The queue between the audio decoder and the sound output: decoded packets go in on one side,
 // the output pulls bytes out on the other. When more than half a second is queued the oldest
@@ -25,8 +25,10 @@ public:
     // 500 ms of 48000 Hz 16-bit stereo.
     static constexpr size_t kMaxQueuedBytes = 96000;
 
-    // A player whose output is playing, or null (after an ERROR line).
-    static std::unique_ptr<AudioPlayer> create();
+    // A player whose output is playing, or null (after an ERROR line). |server_wait| bounds
+    // each wait for the sound server.
+    static std::unique_ptr<AudioPlayer> create(
+        std::chrono::milliseconds server_wait = AudioOutput::kDefaultWaitTimeout);
 
     // A player without an output, which only queues; create() gives it one.
     AudioPlayer();
@@ -44,7 +46,7 @@ public:
     size_t queuedBytes() const { return queued_bytes_.load(); }
 
 private:
-    bool init();
+    bool init(std::chrono::milliseconds server_wait);
 
     using PacketQueue = std::deque<std::unique_ptr<proto::audio::Packet>>;
 

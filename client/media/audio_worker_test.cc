@@ -1,0 +1,248 @@
+#include "client/media/audio_worker.h"
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "base/logging.h"
+#include "base/serialization.h"
+#include "client/session/session_attempt.h"
+#include "client/session/session_state.h"
+#include "client/storage/storage_test_util.h"
+#include "messages/peer.pb.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_host.h"
+#include "tests/support/codec_tools.h"
+#include "tests/support/pulse_server.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+
+using namespace std::chrono_literals;
+using test::pumpFor;
+using test::pumpUntil;
+
+namespace
+{
+
+using Packet = proto::audio::Packet;
+
+const QString kUser = QStringLiteral("operator");
+const QString kPassword = QStringLiteral("session password");
+constexpr uint8_t kAudio = 7;
+constexpr int kToneHz = 1000;
+constexpr int kToneAmplitude = 12000;
+constexpr int kFramesPerPacket = 5;  // 100 ms of 20 ms Opus frames
+
+class AudioWorkerTest : public AddressBookTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        LoggingSettings settings;
+        settings.destinations = LOG_TO_FILE;
+        settings.min_log_level = LOG_LS_INFO;
+        settings.log_dir = log_dir_.path();
+        ASSERT_TRUE(initLogging(settings));
+
+        FakeHost::Options options;
+        options.accounts.push_back(
+            {kUser, kPassword, QStringLiteral("4096"), proto::peer::SESSION_TYPE_DESKTOP, {}});
+        options.echo_user_data = false;
+        host_ = std::make_unique<FakeHost>(options);
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            fprintf(stderr, "%s\n", qPrintable(logText()));
+        attempt_.reset();
+        host_.reset();
+        shutdownLogging();
+        AddressBookTest::TearDown();
+    }
+
+    QString logText() const
+    {
+        QFile file(loggingFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    // Connects a session with an audio worker beside its network worker.
+    void connectSession(std::chrono::milliseconds server_wait = AudioOutput::kDefaultWaitTimeout)
+    {
+        HostConfig host;
+        host.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+        host.username = kUser;
+        host.password = SecureString(QString(kPassword));
+        auto state = std::make_shared<SessionState>(
+            host, ProfileConfig(), proto::peer::SESSION_TYPE_DESKTOP, QStringLiteral("Operator"));
+        attempt_ = std::make_unique<SessionAttempt>(state, 0ms);
+        auto worker = std::make_unique<AudioWorker>(50ms, server_wait);
+        QObject::connect(worker.get(), &AudioWorker::sig_metrics, attempt_.get(),
+                         [this](const AudioWorker::Metrics& metrics) { metrics_ = metrics; });
+        attempt_->addWorker(std::move(worker));
+
+        bool connected = false;
+        QObject::connect(
+            attempt_.get(), &SessionAttempt::sig_statusChanged, attempt_.get(),
+            [&](NetworkWorker::Status status, const QVariant&)
+            { connected = connected || status == NetworkWorker::Status::HOST_CONNECTED; });
+        attempt_->start();
+        ASSERT_TRUE(pumpUntil([&] { return connected; }, 15s));
+        attempt_->setSessionReady();
+    }
+
+    void sendPacket(const Packet& packet)
+    {
+        proto::audio::HostToClient message;
+        *message.mutable_packet() = packet;
+        host_->send(kAudio, serialize(message));
+    }
+
+    // Waits until the worker has counted |count| packets.
+    void waitForCount(quint64 count)
+    {
+        ASSERT_TRUE(pumpUntil([&] { return metrics_.packet_count >= count; }, 10s));
+        EXPECT_EQ(metrics_.packet_count, count);
+    }
+
+    static Packet opusPacket(const test::OggOpusStream& stream, int first, int channels)
+    {
+        Packet packet;
+        packet.set_encoding(proto::audio::ENCODING_OPUS);
+        packet.set_sampling_rate(Packet::SAMPLING_RATE_48000);
+        packet.set_channels(static_cast<Packet::Channels>(channels));
+        for (int i = first; i < std::min<int>(first + kFramesPerPacket, stream.packets.size()); ++i)
+        {
+            packet.add_data(stream.packets[i].toStdString());
+        }
+        return packet;
+    }
+
+    QTemporaryDir log_dir_;
+    std::unique_ptr<FakeHost> host_;
+    std::unique_ptr<SessionAttempt> attempt_;
+    AudioWorker::Metrics metrics_;
+};
+
+TEST_F(AudioWorkerTest, ToneFromTheHostIsPlayedAtItsPitchAndLevel)
+{
+    test::PulseServer pulse;
+    ASSERT_TRUE(pulse.start());
+    connectSession();
+    quint64 sent = 0;
+
+    // Before the stream names Opus nothing can be decoded.
+    sendPacket(Packet());
+    waitForCount(++sent);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Audio decoder not initialized now")));
+
+    for (int channels : {2, 1})
+    {
+        SCOPED_TRACE(channels);
+        std::optional<test::OggOpusStream> tone =
+            test::encodeOpus(test::tonePcm(kToneHz, kToneAmplitude, channels, 2.0), channels);
+        ASSERT_TRUE(tone);
+
+        ASSERT_TRUE(pulse.startCapture());
+        // As a host sends it: 100 ms of sound every 100 ms.
+        for (int first = 0; first < tone->packets.size(); first += kFramesPerPacket)
+        {
+            sendPacket(opusPacket(*tone, first, channels));
+            ++sent;
+            if (first == 5 * kFramesPerPacket)
+            {
+                // Raw sound in between is dropped, and the Opus decoder stays.
+                Packet raw;
+                raw.set_encoding(proto::audio::ENCODING_RAW);
+                raw.add_data(std::string(1920, '\x7f'));
+                sendPacket(raw);
+                ++sent;
+            }
+            pumpFor(100ms);
+        }
+        waitForCount(sent);
+        pumpFor(400ms);
+        const QByteArray captured = pulse.stopCapture();
+
+        for (int channel : {0, 1})
+        {
+            const test::ToneMeasure m = test::measureTone(captured, channel);
+            RecordProperty("tone_" + std::to_string(channels) + "_" + std::to_string(channel),
+                           std::to_string(m.frequency) + " Hz, rms " + std::to_string(m.rms));
+            // Mono played without conversion would sound at 2 kHz.
+            EXPECT_NEAR(m.frequency, kToneHz, 10) << channel;
+            EXPECT_NEAR(m.rms, kToneAmplitude / std::sqrt(2.0), kToneAmplitude * 0.07) << channel;
+        }
+    }
+
+    const QString log = logText();
+    EXPECT_EQ(log.count(QStringLiteral("Audio encoding changed to: ENCODING_OPUS")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Unsupported audio encoding: ENCODING_RAW")), 2);
+    EXPECT_FALSE(log.contains(QStringLiteral("Unable to create audio player")));
+}
+
+// Without a sound server the session goes on: packets are counted and dropped.
+TEST_F(AudioWorkerTest, WithoutAServerPacketsAreCountedAndDropped)
+{
+    QTemporaryDir dir;
+    qputenv("PULSE_SERVER", "unix:" + dir.filePath(QStringLiteral("nothing")).toUtf8());
+    connectSession();
+
+    // Serialised sizes 100, 50 and 200: a data element of 98, 48 and 197 bytes.
+    for (int data_size : {98, 48, 197})
+    {
+        Packet packet;
+        packet.add_data(std::string(static_cast<size_t>(data_size), 'x'));
+        ASSERT_EQ(packet.ByteSizeLong(), data_size == 197 ? 200u : data_size + 2u);
+        sendPacket(packet);
+    }
+    // Bytes that are no message are not counted.
+    host_->send(kAudio, QByteArray("\xff\xff\xff", 3));
+    waitForCount(3);
+    pumpFor(150ms);
+
+    EXPECT_EQ(metrics_.packet_count, 3u);
+    EXPECT_EQ(metrics_.min_packet_size, 50u);
+    EXPECT_EQ(metrics_.max_packet_size, 200u);
+    EXPECT_EQ(metrics_.avg_packet_size, 32u);  // 10, then 14, then 32.6
+
+    const QString log = logText();
+    for (const char* line : {"AudioOutput::start failed", "Unable to initialize audio player",
+                             "Unable to create audio player", "Unable to parse audio message"})
+    {
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line;
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Audio packet received but audio player not initialized")),
+              3);
+}
+
+TEST_F(AudioWorkerTest, AServerThatStoppedAnsweringDoesNotHoldTheSession)
+{
+    test::PulseServer pulse;
+    ASSERT_TRUE(pulse.start());
+    ASSERT_EQ(::kill(pulse.pid(), SIGSTOP), 0);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    connectSession(300ms);
+    EXPECT_TRUE(pumpUntil(
+        [&] { return logText().contains(QStringLiteral("Unable to create audio player")); }));
+    EXPECT_TRUE(logText().contains(QStringLiteral("PulseAudio did not answer in time")));
+
+    // The worker manager stops and joins every thread, the audio worker's included.
+    attempt_.reset();
+    EXPECT_LT(elapsed.elapsed(), 5000);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Audio worker stopped")));
+}
+
+}  // namespace
