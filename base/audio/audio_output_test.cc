@@ -62,6 +62,9 @@ TEST(AudioOutputPulseIntegrationTest, ToneReachesTheSinkAtItsPitchAndLevel)
 
         std::unique_ptr<AudioPlayer> player = AudioPlayer::create();
         ASSERT_TRUE(player);
+        // The output plays silence meanwhile; parec may take a while to deliver its first bytes.
+        ASSERT_TRUE(pulse.waitForCapture(1));
+        const qint64 silence = pulse.capturedBytes();
 
         // Fed as a host would: a packet whenever less than 200 ms is queued.
         size_t next = 0;
@@ -75,6 +78,8 @@ TEST(AudioOutputPulseIntegrationTest, ToneReachesTheSinkAtItsPitchAndLevel)
             std::chrono::seconds(8)));
         test::waitFor([] { return false; }, std::chrono::milliseconds(200));
         player.reset();
+        // The whole tone (2 s of 16-bit stereo) has passed the monitor.
+        EXPECT_TRUE(pulse.waitForCapture(silence + 48000 * 4 * 2));
         const QByteArray captured = pulse.stopCapture();
 
         for (int channel : {0, 1})

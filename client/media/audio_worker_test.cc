@@ -153,13 +153,22 @@ TEST_F(AudioWorkerTest, ToneFromTheHostIsPlayedAtItsPitchAndLevel)
             test::encodeOpus(test::tonePcm(kToneHz, kToneAmplitude, channels, 2.0), channels);
         ASSERT_TRUE(tone);
 
+        // The output plays silence meanwhile, so the capture starts to grow.
         ASSERT_TRUE(pulse.startCapture());
-        // As a host sends it: 100 ms of sound every 100 ms.
-        for (int first = 0; first < tone->packets.size(); first += kFramesPerPacket)
+        ASSERT_TRUE(pulse.waitForCapture(1));
+        const qint64 silence = pulse.capturedBytes();
+
+        // As a host sends it, 100 ms of sound every 100 ms by the clock, here with 300 ms sent
+        // ahead so that a busy machine does not let the player run dry.
+        QElapsedTimer clock;
+        clock.start();
+        int index = 0;
+        for (int first = 0; first < tone->packets.size(); first += kFramesPerPacket, ++index)
         {
+            pumpUntil([&] { return clock.elapsed() >= (index - 3) * 100; }, 1s);
             sendPacket(opusPacket(*tone, first, channels));
             ++sent;
-            if (first == 5 * kFramesPerPacket)
+            if (index == 5)
             {
                 // Raw sound in between is dropped, and the Opus decoder stays.
                 Packet raw;
@@ -168,10 +177,10 @@ TEST_F(AudioWorkerTest, ToneFromTheHostIsPlayedAtItsPitchAndLevel)
                 sendPacket(raw);
                 ++sent;
             }
-            pumpFor(100ms);
         }
         waitForCount(sent);
-        pumpFor(400ms);
+        // The whole tone (2 s of 16-bit stereo) and a little more have passed the monitor.
+        EXPECT_TRUE(pulse.waitForCapture(silence + 48000 * 4 * 23 / 10));
         const QByteArray captured = pulse.stopCapture();
 
         for (int channel : {0, 1})

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cmath>
@@ -78,6 +79,24 @@ bool PulseServer::startCapture()
          QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
          QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
     return recorder_.waitForStarted(5000);
+}
+
+qint64 PulseServer::capturedBytes() const
+{
+    return QFileInfo(dir_.filePath(QStringLiteral("capture.raw"))).size();
+}
+
+bool PulseServer::waitForCapture(qint64 bytes, int timeout_ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (capturedBytes() < bytes)
+    {
+        if (elapsed.elapsed() > timeout_ms)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 QByteArray PulseServer::stopCapture()

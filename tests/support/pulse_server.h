@@ -33,6 +33,10 @@ public:
     // Records the sink's monitor (16-bit stereo at 48000 Hz) from now until stopCapture().
     bool startCapture();
     QByteArray stopCapture();
+    // Waits (at most |timeout_ms|) until the capture holds |bytes|. parec may take a while to
+    // deliver its first bytes on a busy machine, and delivers in bursts.
+    bool waitForCapture(qint64 bytes, int timeout_ms = 10000);
+    qint64 capturedBytes() const;
 
 private:
     QTemporaryDir dir_;
