@@ -32,6 +32,8 @@ const char kWritingApp[] = "Fyrel";
 const char kVideoCodecId[] = "V_VP9";
 const char kAudioCodecId[] = "A_OPUS";
 constexpr AVRational kNanoseconds = {1, 1000000000};
+// The muxer's timestamp scale: one millisecond.
+constexpr int64_t kTimestampResolutionNs = 1000000;
 
 // The codec the muxer knows for a Matroska codec id; the muxer writes the id itself.
 AVCodecID codecForId(const char* codec_id)
@@ -120,7 +122,11 @@ void WebmFileWriter::addVideoPacket(const proto::video::Packet& packet)
     if (!muxer_)
         return;
 
-    writeFrame(packet.data(), timestampNs(), video_track_, is_key);
+    // The file counts in milliseconds; two pictures within one (timer ticks bunch up on a busy
+    // machine) would share a timestamp, which players refuse. Each comes at least one later.
+    const int64_t timestamp = std::max(timestampNs(), video_next_ns_);
+    if (writeFrame(packet.data(), timestamp, video_track_, is_key))
+        video_next_ns_ = timestamp + kTimestampResolutionNs;
 }
 
 void WebmFileWriter::addAudioPacket(const proto::audio::Packet& packet)
@@ -169,6 +175,7 @@ void WebmFileWriter::close()
     last_video_encoding_ = proto::video::ENCODING_UNKNOWN;
     start_time_.reset();
     audio_end_ns_ = 0;
+    video_next_ns_ = 0;
 
     if (muxer_)
     {

@@ -102,6 +102,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> start_time_;
     // Where the last audio frame written ends, in nanoseconds from the start.
     int64_t audio_end_ns_ = 0;
+    // The earliest the next picture may be stamped.
+    int64_t video_next_ns_ = 0;
     proto::video::Encoding last_video_encoding_ = proto::video::ENCODING_UNKNOWN;
     Error error_ = Error::NONE;
 

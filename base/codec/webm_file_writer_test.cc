@@ -232,6 +232,9 @@ TEST_F(WebmFileWriterTest, ANewPictureSizeFinishesTheFileAndOpensTheNextNumber)
         ASSERT_EQ(probe->packets.size(), 8);
         EXPECT_TRUE(probe->packets[0].key);
         EXPECT_EQ(probe->packets[0].pts_ms, 0);
+        // Written within a millisecond or two, yet each picture has a time of its own.
+        for (int p = 1; p < 8; ++p)
+            EXPECT_GT(probe->packets[p].pts_ms, probe->packets[p - 1].pts_ms) << p;
         EXPECT_TRUE(probe->decode_errors.isEmpty()) << qPrintable(probe->decode_errors);
     }
 }
