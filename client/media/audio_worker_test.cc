@@ -1,21 +1,13 @@
 #include "client/media/audio_worker.h"
 
-// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
-#include "client/storage/settings_store.h"
+#include "client/media/media_test_util.h"
 
-#include "base/logging.h"
 #include "base/serialization.h"
-#include "client/session/session_attempt.h"
-#include "client/session/session_state.h"
-#include "client/storage/storage_test_util.h"
-#include "messages/peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
-#include "tests/peers/fake_host.h"
 #include "tests/support/codec_tools.h"
 #include "tests/support/pulse_server.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,73 +24,23 @@ namespace
 
 using Packet = proto::audio::Packet;
 
-const QString kUser = QStringLiteral("operator");
-const QString kPassword = QStringLiteral("session password");
 constexpr uint8_t kAudio = 7;
 constexpr int kToneHz = 1000;
 constexpr int kToneAmplitude = 12000;
 constexpr int kFramesPerPacket = 5;  // 100 ms of 20 ms Opus frames
 
-class AudioWorkerTest : public AddressBookTest
+class AudioWorkerTest : public MediaSessionTest
 {
 protected:
-    void SetUp() override
-    {
-        AddressBookTest::SetUp();
-        LoggingSettings settings;
-        settings.destinations = LOG_TO_FILE;
-        settings.min_log_level = LOG_LS_INFO;
-        settings.log_dir = log_dir_.path();
-        ASSERT_TRUE(initLogging(settings));
-
-        FakeHost::Options options;
-        options.accounts.push_back(
-            {kUser, kPassword, QStringLiteral("4096"), proto::peer::SESSION_TYPE_DESKTOP, {}});
-        options.echo_user_data = false;
-        host_ = std::make_unique<FakeHost>(options);
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            fprintf(stderr, "%s\n", qPrintable(logText()));
-        attempt_.reset();
-        host_.reset();
-        shutdownLogging();
-        AddressBookTest::TearDown();
-    }
-
-    QString logText() const
-    {
-        QFile file(loggingFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
-
     // Connects a session with an audio worker beside its network worker.
     void connectSession(std::chrono::milliseconds server_wait = AudioOutput::kDefaultWaitTimeout)
     {
-        HostConfig host;
-        host.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
-        host.username = kUser;
-        host.password = SecureString(QString(kPassword));
-        auto state = std::make_shared<SessionState>(
-            host, ProfileConfig(), proto::peer::SESSION_TYPE_DESKTOP, QStringLiteral("Operator"));
-        attempt_ = std::make_unique<SessionAttempt>(state, 0ms);
+        newAttempt();
         auto worker = std::make_unique<AudioWorker>(50ms, server_wait);
         QObject::connect(worker.get(), &AudioWorker::sig_metrics, attempt_.get(),
                          [this](const AudioWorker::Metrics& metrics) { metrics_ = metrics; });
         attempt_->addWorker(std::move(worker));
-
-        bool connected = false;
-        QObject::connect(
-            attempt_.get(), &SessionAttempt::sig_statusChanged, attempt_.get(),
-            [&](NetworkWorker::Status status, const QVariant&)
-            { connected = connected || status == NetworkWorker::Status::HOST_CONNECTED; });
-        attempt_->start();
-        ASSERT_TRUE(pumpUntil([&] { return connected; }, 15s));
-        attempt_->setSessionReady();
+        startSession();
     }
 
     void sendPacket(const Packet& packet)
@@ -128,9 +70,6 @@ protected:
         return packet;
     }
 
-    QTemporaryDir log_dir_;
-    std::unique_ptr<FakeHost> host_;
-    std::unique_ptr<SessionAttempt> attempt_;
     AudioWorker::Metrics metrics_;
 };
 

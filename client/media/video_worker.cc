@@ -8,6 +8,7 @@
 #include "base/logging.h"
 #include "base/serialization.h"
 #include "base/threading/thread_checker.h"
+#include "client/media/packet_sizes.h"
 #include "client/session/network_worker.h"
 #include "messages/desktop_audio.h"
 #include "messages/desktop_cursor.h"
@@ -384,12 +385,8 @@ void VideoWorker::countPacket(const proto::video::Packet& packet)
 {
     ++frames_since_tick_;
 
-    const quint64 size = packet.ByteSizeLong();
-    metrics_.min_packet_size =
-        metrics_.packet_count == 0 ? size : std::min(metrics_.min_packet_size, size);
-    metrics_.max_packet_size = std::max(metrics_.max_packet_size, size);
-    metrics_.avg_packet_size = static_cast<quint64>(
-        static_cast<double>(metrics_.avg_packet_size) * 0.9 + static_cast<double>(size) * 0.1);
+    addPacketSize(packet.ByteSizeLong(), metrics_.packet_count == 0, &metrics_.min_packet_size,
+                  &metrics_.max_packet_size, &metrics_.avg_packet_size);
     ++metrics_.packet_count;
 }
 

@@ -1,17 +1,11 @@
 #include "client/media/video_worker.h"
 
-// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
-#include "client/storage/settings_store.h"
+#include "client/media/media_test_util.h"
 
 #include "base/codec/frame.h"
-#include "base/logging.h"
 #include "base/serialization.h"
-#include "client/session/session_attempt.h"
-#include "client/session/session_state.h"
-#include "client/storage/storage_test_util.h"
 #include "messages/peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
-#include "tests/peers/fake_host.h"
 #include "tests/support/codec_tools.h"
 
 #include <QDir>
@@ -31,8 +25,6 @@ using test::pumpUntil;
 namespace
 {
 
-const QString kUser = QStringLiteral("operator");
-const QString kPassword = QStringLiteral("session password");
 constexpr uint8_t kVideo = 3;
 constexpr uint8_t kCursor = 4;
 constexpr uint8_t kAudio = 7;
@@ -66,7 +58,7 @@ struct StreamPackets
     std::vector<proto::video::Packet> packets;
 };
 
-class VideoWorkerTest : public AddressBookTest
+class VideoWorkerTest : public MediaSessionTest
 {
 public:
     static void SetUpTestSuite()
@@ -139,60 +131,15 @@ public:
     }
 
 protected:
-    void SetUp() override
-    {
-        AddressBookTest::SetUp();
-        LoggingSettings settings;
-        settings.destinations = LOG_TO_FILE;
-        settings.min_log_level = LOG_LS_INFO;
-        settings.log_dir = log_dir_.path();
-        ASSERT_TRUE(initLogging(settings));
-
-        FakeHost::Options options;
-        options.accounts.push_back(
-            {kUser, kPassword, QStringLiteral("4096"), proto::peer::SESSION_TYPE_DESKTOP, {}});
-        options.echo_user_data = false;
-        host_ = std::make_unique<FakeHost>(options);
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            fprintf(stderr, "%s\n", qPrintable(logText()));
-        attempt_.reset();
-        host_.reset();
-        shutdownLogging();
-        AddressBookTest::TearDown();
-    }
-
-    QString logText() const
-    {
-        QFile file(loggingFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return QString();
-        return QString::fromUtf8(file.readAll());
-    }
-
     // Connects a session with a video worker beside its network worker and waits until
     // payloads flow.
     void connectSession(std::chrono::milliseconds tick = 0ms)
     {
-        HostConfig host;
-        host.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
-        host.username = kUser;
-        host.password = SecureString(QString(kPassword));
-        auto state = std::make_shared<SessionState>(
-            host, ProfileConfig(), proto::peer::SESSION_TYPE_DESKTOP, QStringLiteral("Operator"));
-        attempt_ = std::make_unique<SessionAttempt>(state, 0ms);
+        newAttempt();
         auto worker = std::make_unique<VideoWorker>(tick);
         worker_ = worker.get();
         attempt_->addWorker(std::move(worker));
 
-        bool connected = false;
-        QObject::connect(
-            attempt_.get(), &SessionAttempt::sig_statusChanged, attempt_.get(),
-            [&](NetworkWorker::Status status, const QVariant&)
-            { connected = connected || status == NetworkWorker::Status::HOST_CONNECTED; });
         QObject* receiver = attempt_.get();
         QObject::connect(worker_, &VideoWorker::sig_frameChanged, receiver,
                          [this](const QSize& size, const SharedFrame& frame) {
@@ -214,9 +161,7 @@ protected:
         QObject::connect(worker_, &VideoWorker::sig_recordingStopped, receiver,
                          [this](const QString& text) { window_.recording_errors.push_back(text); });
 
-        attempt_->start();
-        ASSERT_TRUE(pumpUntil([&] { return connected; }, 15s));
-        attempt_->setSessionReady();
+        startSession();
     }
 
     void cursorConfig(bool shape, bool position)
@@ -318,9 +263,6 @@ protected:
         return streams_.at(encoding);
     }
 
-    QTemporaryDir log_dir_;
-    std::unique_ptr<FakeHost> host_;
-    std::unique_ptr<SessionAttempt> attempt_;
     VideoWorker* worker_ = nullptr;  // Not owned: the attempt's manager owns it.
     Window window_;
 
