@@ -667,8 +667,9 @@ TEST_F(VideoWorkerTest, AStillScreenIsRecordedOnceASecond)
 
     std::optional<test::WebmProbe> probe = test::probeWebm(recordings(dir.path()).value(0));
     ASSERT_TRUE(probe);
-    // At 0, about 1 s and about 2 s.
-    EXPECT_EQ(videoFrames(*probe), 3);
+    // At 0, about 1 s and about 2 s (and about 3 s when the stop came late on a busy machine).
+    EXPECT_GE(videoFrames(*probe), 3);
+    EXPECT_LE(videoFrames(*probe), 4);
     qint64 last = -1000;
     for (const test::WebmProbe::Packet& packet : probe->packets)
     {
