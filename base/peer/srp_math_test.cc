@@ -235,7 +235,9 @@ TEST(SrpMathTest, ClientKeyEqualsTheServersSecretOfTheReference)
 
 TEST(SrpMathTest, HashesTheUserNameInLowerCaseAndNeedsAllInputs)
 {
-    const BigNum s = number(Random::byteArray(16));
+    // A fixed salt: with a random one, one digest in 256 starts with a zero byte and the number
+    // is one byte shorter.
+    const BigNum s = number(QByteArray(16, '\x5a'));
     const SecureString password(QStringLiteral("password"));
 
     const BigNum lower = SrpMath::calc_x(s, QStringLiteral("джон.doe"), password);
