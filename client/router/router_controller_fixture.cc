@@ -106,6 +106,17 @@ void RouterControllerFixture::startWorkers(bool router_worker, bool sync_worker)
     manager_->start();
 }
 
+void RouterControllerFixture::startWorkersWithSync()
+{
+    manager_ = std::make_unique<WorkerManager>();
+    auto worker = std::make_unique<RouterWorker>(kTick);
+    router_worker_ = worker.get();
+    manager_->add(std::move(worker));
+    manager_->add(std::make_unique<SyncWorker>(kTick));
+    WorkerManager::setApplicationWide(manager_.get());
+    manager_->start();
+}
+
 RouterConfig RouterControllerFixture::account(const QString& user, const QString& password) const
 {
     RouterConfig config;

@@ -191,6 +191,7 @@ public:
     void onReceived(Session* session, uint8_t channel_id, const QByteArray& payload);
     void reply(const std::shared_ptr<Session>& session, uint8_t channel_id, QByteArray envelope);
     void forEachAuthenticated(const std::function<void(Session&)>& function);
+    void callSyncPeerHook(Session* session, const QByteArray& payload);
 
     // Peer thread.
     void onSignedIn(const std::shared_ptr<Session>& session);
@@ -292,6 +293,33 @@ void FakeRouter::Impl::onAccepted(asio::ip::tcp::socket socket)
     session->start();
 }
 
+void FakeRouter::Impl::callSyncPeerHook(Session* session, const QByteArray& payload)
+{
+    SyncCall call;
+    if (session->account())
+        call.account = session->account()->name;
+    std::weak_ptr<Session> weak = session->self();
+    call.reply = [weak](QByteArray bytes)
+    {
+        if (auto alive = weak.lock())
+            alive->sendUserData(proto::router::CHANNEL_ID_SYNC, bytes);
+    };
+    call.notify_others = [this, weak, account = call.account](QByteArray bytes)
+    {
+        auto sender = weak.lock();
+        forEachAuthenticated(
+            [&](Session& other)
+            {
+                if (&other != sender.get() && other.account() &&
+                    other.account()->name.compare(account, Qt::CaseInsensitive) == 0)
+                {
+                    other.sendUserData(proto::router::CHANNEL_ID_SYNC, bytes);
+                }
+            });
+    };
+    options_.sync_peer_hook(payload, call);
+}
+
 void FakeRouter::Impl::forEachAuthenticated(const std::function<void(Session&)>& function)
 {
     for (const auto& session : sessions_)
@@ -363,6 +391,11 @@ void FakeRouter::Impl::onReceived(Session* session, uint8_t channel_id, const QB
             break;
         }
         case proto::router::CHANNEL_ID_SYNC:
+            if (options_.sync_peer_hook)
+            {
+                callSyncPeerHook(session, payload);
+                return;
+            }
             if (options_.sync_hook)
             {
                 std::weak_ptr<Session> weak = session->self();

@@ -68,6 +68,15 @@ public:
     using SyncHook = std::function<void(const QByteArray& message,
                                         const std::function<void(QByteArray)>& reply)>;
 
+    // Channel 5 with its sender: the account name of the connection it came on, a way to answer
+    // that connection and a way to reach the account's other signed-in connections.
+    struct SyncCall
+    {
+        QString account;
+        std::function<void(QByteArray)> reply;
+        std::function<void(QByteArray)> notify_others;
+    };
+    using SyncPeerHook = std::function<void(const QByteArray& message, const SyncCall& call)>;
     struct Options : HostConnection::Options
     {
         Options();
@@ -76,6 +85,8 @@ public:
         // By AdminToRouter field number.
         std::map<int, AdminHook> admin_hooks;
         SyncHook sync_hook;
+        // Takes channel 5 instead of sync_hook when set.
+        SyncPeerHook sync_peer_hook;
         // By account name in lower case.
         std::map<QString, TwoFactor> two_factor;
     };

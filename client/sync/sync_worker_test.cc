@@ -1,0 +1,560 @@
+#include "client/sync/sync_worker.h"
+
+#include "base/crypto/os_crypt.h"
+#include "client/router/router_worker.h"
+#include "client/storage/router_store.h"
+#include "client/storage/storage_test_util.h"
+#include "client/sync/sync_crypto.h"
+#include "tests/peers/fake_router.h"
+#include "tests/peers/fake_sync_storage.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/test_util.h"
+
+#include <QMetaObject>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace
+{
+
+using Event = SyncWorker::Event;
+using Fault = FakeSyncStorage::Fault;
+
+const QString kAccount = u"plain"_s;
+const QString kPassword = u"plain pass"_s;
+constexpr std::chrono::milliseconds kTick{20};
+// Long enough for a tick or two to act on anything due.
+constexpr std::chrono::milliseconds kQuiet{300};
+
+QByteArray testIdentity()
+{
+    return QByteArrayLiteral("sync-test-machine");
+}
+
+proto::router::SyncStorageKey wrapped(const SecureByteArray& key, const QString& password)
+{
+    proto::router::SyncStorageKey out;
+    EXPECT_TRUE(SyncCrypto::wrapStorageKey(key, SecureString(password), &out));
+    return out;
+}
+
+// The sync worker beside a real router worker, signed in to a fake router whose channel 5 is a
+// fake storage. The sync worker's clock is the steady clock plus what the test advanced it by.
+class SyncWorkerTest : public AddressBookTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        OSCrypt::setHardwareIdSourceForTesting(&testIdentity);
+
+        FakeRouter::Options options;
+        options.accounts.push_back({kAccount, kPassword, u"8192"_s, 2 | 16, {}});
+        options.sync_peer_hook = storage_.hook();
+        router_ = std::make_unique<FakeRouter>(std::move(options));
+
+        manager_ = std::make_unique<WorkerManager>();
+        auto router_worker = std::make_unique<RouterWorker>(kTick);
+        router_worker_ = router_worker.get();
+        manager_->add(std::move(router_worker));
+        auto sync_worker = std::make_unique<SyncWorker>(kTick);
+        worker_ = sync_worker.get();
+        worker_->setClockForTesting([this] { return std::chrono::steady_clock::now() + offset(); });
+        QObject::connect(
+            worker_, &SyncWorker::sig_event, worker_,
+            [this](Event event, const QString& code)
+            {
+                std::lock_guard lock(mutex_);
+                events_.push_back({event, code});
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            worker_, &SyncWorker::sig_recordsChanged, worker_,
+            [this](proto::router::SyncDataType type)
+            {
+                std::lock_guard lock(mutex_);
+                changed_.push_back(type);
+            },
+            Qt::DirectConnection);
+        manager_->add(std::move(sync_worker));
+        manager_->start();
+    }
+
+    void TearDown() override
+    {
+        manager_.reset();
+        router_.reset();
+        OSCrypt::setHardwareIdSourceForTesting(nullptr);
+        AddressBookTest::TearDown();
+    }
+
+    std::chrono::seconds offset() const { return std::chrono::seconds(offset_seconds_.load()); }
+    void advance(std::chrono::seconds by) { offset_seconds_ += by.count(); }
+
+    RouterConfig record(bool sync_enabled = true) const
+    {
+        RouterConfig config;
+        config.address = u"127.0.0.1:%1"_s.arg(router_->port());
+        config.username = kAccount;
+        config.password = SecureString(kPassword);
+        config.session_type = proto::router::SESSION_TYPE_MANAGER;
+        config.sync_enabled = sync_enabled;
+        return config;
+    }
+
+    void write(const RouterConfig& config) { ASSERT_TRUE(RouterStore(db()).writeConfig(config)); }
+
+    RouterConfig stored()
+    {
+        RouterConfig config;
+        EXPECT_EQ(RouterStore(db()).find(&config), Database::FindResult::FOUND);
+        return config;
+    }
+
+    template <class Object>
+    void call(Object* object, void (Object::*slot)())
+    {
+        QMetaObject::invokeMethod(object, slot, Qt::QueuedConnection);
+    }
+
+    // Connects the router worker and tells the sync worker that a session began.
+    void startSession()
+    {
+        if (connectRouter())
+            call(worker_, &SyncWorker::onSessionStarted);
+    }
+
+    bool connectRouter()
+    {
+        const int signed_in = router_->authenticatedCount();
+        call(router_worker_, &RouterWorker::onConnect);
+        if (test::waitFor([&] { return router_->authenticatedCount() > signed_in; }))
+            return true;
+        ADD_FAILURE() << "the router worker did not sign in";
+        return false;
+    }
+
+    std::vector<std::pair<Event, QString>> events() const
+    {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    std::vector<proto::router::SyncDataType> changed() const
+    {
+        std::lock_guard lock(mutex_);
+        return changed_;
+    }
+    bool waitForEvents(size_t count)
+    {
+        return test::waitFor([&] { return events().size() >= count; }, 10s);
+    }
+    void clearSignals()
+    {
+        std::lock_guard lock(mutex_);
+        events_.clear();
+        changed_.clear();
+    }
+
+    // The requests since |from|, by kind: "info", or the mode of a key request with its storage
+    // id ("create:", "modify:<hex>", ...).
+    std::vector<std::string> requestsFrom(size_t from) const
+    {
+        std::vector<std::string> kinds;
+        const std::vector<proto::router::SyncToRouter> all = storage_.requests();
+        for (size_t i = from; i < all.size(); ++i)
+        {
+            if (all[i].has_storage_info_request())
+            {
+                kinds.push_back("info");
+                continue;
+            }
+            const proto::router::SyncStorageKeyRequest& request = all[i].storage_key_request();
+            static const char* const kModes[] = {"unknown", "create", "modify", "reset"};
+            kinds.push_back(std::string(kModes[request.mode()]) + ":" +
+                            QByteArray::fromStdString(request.storage_id()).toHex().toStdString());
+        }
+        return kinds;
+    }
+
+    // Nothing more reaches the router for a while.
+    bool staysQuiet(size_t requests) { return !storage_.waitForRequests(requests + 1, kQuiet); }
+
+    FakeSyncStorage storage_;
+    std::unique_ptr<FakeRouter> router_;
+    std::unique_ptr<WorkerManager> manager_;
+    RouterWorker* router_worker_ = nullptr;  // Owned by manager_.
+    SyncWorker* worker_ = nullptr;           // Owned by manager_.
+    std::atomic<int64_t> offset_seconds_{0};
+
+    mutable std::mutex mutex_;
+    std::vector<std::pair<Event, QString>> events_;
+    std::vector<proto::router::SyncDataType> changed_;
+};
+
+std::string hexOf(const QByteArray& bytes)
+{
+    return bytes.toHex().toStdString();
+}
+
+// The ways from a session's start to an attached storage, each from a prepared router record and
+// storage, in one session after another.
+TEST_F(SyncWorkerTest, AttachmentPaths)
+{
+    const SecureByteArray old_key = SyncCrypto::generateStorageKey();
+    const QByteArray old_id(16, 'o');
+    const proto::router::SyncStorageKey under_old_password = wrapped(old_key, u"old pass"_s);
+    auto holding_the_old_key = [&]
+    {
+        RouterConfig config = record();
+        config.sync_storage_id = old_id;
+        config.sync_storage_key = old_key;
+        write(config);
+        storage_.setStorage(kAccount, {old_id, 4, 3, under_old_password});
+    };
+
+    using namespace proto::router;
+    const std::vector<SyncDataType> four = {SYNC_DATA_TYPE_CREDENTIALS, SYNC_DATA_TYPE_PROFILES,
+                                            SYNC_DATA_TYPE_LOCAL_GROUPS,
+                                            SYNC_DATA_TYPE_LOCAL_HOSTS};
+    struct Row
+    {
+        const char* name;
+        std::function<void()> prepare;
+        // "<id>" stands for the storage id the device ends with, "<was>" for the router's before.
+        std::vector<std::string> requests;
+        Event event;
+        std::vector<SyncDataType> changed;
+    };
+    const std::vector<Row> rows = {
+        {"first device of the account",
+         [&] { write(record()); },
+         {"info", "create:"},
+         Event::STORAGE_ATTACHED,
+         four},
+        {"another device with the same password",
+         [&] { write(record()); },
+         {"info"},
+         Event::STORAGE_ATTACHED,
+         four},
+        {"attached and nothing changed", [] {}, {"info"}, Event::STORAGE_ATTACHED, {}},
+        {"the password changed, this device holds the key",
+         holding_the_old_key,
+         {"info", "modify:<id>"},
+         Event::STORAGE_ATTACHED,
+         {}},
+        {"the password changed, the key was wrapped anew meanwhile",
+         [&]
+         {
+             holding_the_old_key();
+             storage_.setErrorCode("conflict");
+             storage_.fail(Fault::NONE);
+             storage_.fail(Fault::ERROR_CODE);
+         },
+         {"info", "modify:<id>"},
+         Event::STORAGE_ATTACHED,
+         {}},
+        {"the password changed, this device never held the key",
+         [&]
+         {
+             write(record());
+             storage_.setStorage(kAccount, {old_id, 4, 3, under_old_password});
+         },
+         {"info"},
+         Event::STORAGE_KEY_NOT_OPENED,
+         {}},
+        {"a reset with no storage at the router",
+         [&]
+         {
+             RouterConfig config = record();
+             config.sync_reset_pending = true;
+             write(config);
+             storage_.clear(kAccount);
+         },
+         {"info", "reset:"},
+         Event::STORAGE_ATTACHED,
+         four},
+        {"the user asked for a reset",
+         [&]
+         {
+             RouterConfig config = stored();
+             config.sync_reset_pending = true;
+             write(config);
+         },
+         {"info", "reset:<was>"},
+         Event::STORAGE_ATTACHED,
+         four},
+        {"the storage changed while the key was sent",
+         [&]
+         {
+             write(record());
+             storage_.clear(kAccount);
+             storage_.setErrorCode("already_exists");
+             storage_.fail(Fault::NONE);
+             storage_.fail(Fault::ERROR_CODE);
+         },
+         {"info", "create:", "info"},
+         Event::STORAGE_ATTACHED,
+         four},
+    };
+
+    write(record(false));
+    ASSERT_TRUE(connectRouter());
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        call(worker_, &SyncWorker::onSessionFinished);
+        row.prepare();
+        const std::optional<FakeSyncStorage::Storage> was = storage_.storage(kAccount);
+        clearSignals();
+        const size_t from = storage_.requests().size();
+        call(worker_, &SyncWorker::onSessionStarted);
+
+        ASSERT_TRUE(waitForEvents(1));
+        EXPECT_TRUE(staysQuiet(from + row.requests.size()));
+        ASSERT_EQ(events().size(), 1u);
+        EXPECT_EQ(events().front().first, row.event);
+        EXPECT_EQ(changed(), row.changed);
+
+        const RouterConfig config = stored();
+        std::vector<std::string> expected = row.requests;
+        for (std::string& request : expected)
+        {
+            if (request.ends_with("<id>"))
+                request.replace(request.size() - 4, 4, hexOf(config.sync_storage_id));
+            if (request.ends_with("<was>"))
+                request.replace(request.size() - 5, 5, was ? hexOf(was->id) : std::string());
+        }
+        EXPECT_EQ(requestsFrom(from), expected);
+
+        if (row.event == Event::STORAGE_ATTACHED)
+        {
+            const std::optional<FakeSyncStorage::Storage> now_at_router =
+                storage_.storage(kAccount);
+            ASSERT_TRUE(now_at_router);
+            EXPECT_EQ(config.sync_storage_id, now_at_router->id);
+            EXPECT_EQ(config.sync_storage_key.size(), 32);
+            EXPECT_FALSE(config.sync_reset_pending);
+        }
+        else
+        {
+            EXPECT_TRUE(config.sync_storage_id.isEmpty());
+        }
+    }
+
+    // The key the router keeps now opens with the account password to the key this device holds.
+    SecureByteArray opened;
+    ASSERT_EQ(SyncCrypto::unwrapStorageKey(storage_.storage(kAccount)->key, SecureString(kPassword),
+                                           &opened),
+              SyncCrypto::UnwrapResult::UNWRAPPED);
+    EXPECT_TRUE(opened == stored().sync_storage_key);
+}
+
+// A malformed answer forgets the storage; the timer asks again ten minutes later, and a
+// notification at once.
+TEST_F(SyncWorkerTest, AShortStorageIdIsAskedForAgainLater)
+{
+    write(record());
+    storage_.setStorage(kAccount, {QByteArray(16, 'k'), 1, 1,
+                                   wrapped(SyncCrypto::generateStorageKey(), kPassword)});
+    storage_.fail(Fault::SHORT_ID);
+    startSession();
+    ASSERT_TRUE(waitForEvents(1));
+    EXPECT_EQ(events(),
+              (std::vector<std::pair<Event, QString>>{{Event::INVALID_ROUTER_ANSWER, QString()}}));
+    EXPECT_TRUE(stored().sync_storage_id.isEmpty());
+
+    advance(590s);
+    EXPECT_TRUE(staysQuiet(1));
+    advance(20s);
+    ASSERT_TRUE(storage_.waitForRequests(2, 5s));
+    ASSERT_TRUE(waitForEvents(2));
+    EXPECT_EQ(events().back().first, Event::STORAGE_ATTACHED);
+
+    // Forgotten again by a bad answer; the router's notice of a change asks before the timer.
+    storage_.fail(Fault::SHORT_ID);
+    call(worker_, &SyncWorker::onSyncEnabledChanged);
+    ASSERT_TRUE(waitForEvents(3));
+    const size_t asked = storage_.requests().size();
+    proto::router::RouterToSync notice;
+    notice.mutable_storage_notification()->set_revision(9);
+    router_->send(proto::router::CHANNEL_ID_SYNC,
+                  QByteArray::fromStdString(notice.SerializeAsString()));
+    ASSERT_TRUE(storage_.waitForRequests(asked + 1, 5s));
+    EXPECT_EQ(requestsFrom(asked), std::vector<std::string>{"info"});
+}
+
+TEST_F(SyncWorkerTest, AKeyThatDoesNotOpenIsNotTriedAgainByTheTimer)
+{
+    write(record());
+    storage_.setStorage(kAccount, {QByteArray(16, 'k'), 1, 1,
+                                   wrapped(SyncCrypto::generateStorageKey(), u"other"_s)});
+    startSession();
+    ASSERT_TRUE(waitForEvents(1));
+    advance(7200s);
+    EXPECT_TRUE(staysQuiet(1));
+    EXPECT_EQ(events(),
+              (std::vector<std::pair<Event, QString>>{{Event::STORAGE_KEY_NOT_OPENED, QString()}}));
+
+    // A reload tries again.
+    call(worker_, &SyncWorker::onSyncEnabledChanged);
+    EXPECT_TRUE(storage_.waitForRequests(2, 5s));
+}
+
+TEST_F(SyncWorkerTest, TurningSynchronisationOffForgetsTheStorageAndOnAsksAtOnce)
+{
+    write(record());
+    startSession();
+    ASSERT_TRUE(waitForEvents(1));
+    const size_t asked = storage_.requests().size();
+
+    write(record(false));
+    call(worker_, &SyncWorker::onSyncEnabledChanged);
+    advance(3600s);
+    EXPECT_TRUE(staysQuiet(asked));
+
+    write(record(true));
+    call(worker_, &SyncWorker::onSyncEnabledChanged);
+    ASSERT_TRUE(storage_.waitForRequests(asked + 1, 5s));
+    EXPECT_EQ(requestsFrom(asked), std::vector<std::string>{"info"});
+}
+
+// Answers that cannot be right, or say no, forget the storage with the event the user sees;
+// answers to another request are dropped without one.
+TEST_F(SyncWorkerTest, BadAnswersAboutTheStorage)
+{
+    const SecureByteArray key = SyncCrypto::generateStorageKey();
+    const QByteArray id(16, 'i');
+    storage_.setAnotherKey(wrapped(SyncCrypto::generateStorageKey(), kPassword));
+    auto attached = [&]
+    {
+        RouterConfig config = record();
+        config.sync_storage_id = id;
+        config.sync_storage_key = key;
+        write(config);
+        storage_.setStorage(kAccount, {id, 1, 1, wrapped(key, kPassword)});
+    };
+    auto empty = [&]
+    {
+        write(record());
+        storage_.clear(kAccount);
+    };
+
+    struct Row
+    {
+        const char* name;
+        std::function<void()> prepare;
+        std::vector<Fault> faults;
+        const char* error_code;
+        std::optional<std::pair<Event, QString>> event;
+        const char* log;
+    };
+    const Row rows[] = {
+        {"no key",
+         attached,
+         {Fault::NO_KEY},
+         "",
+         std::pair{Event::INVALID_ROUTER_ANSWER, QString()},
+         "The router returned a key that cannot be read"},
+        {"another key",
+         attached,
+         {Fault::ANOTHER_KEY},
+         "",
+         std::pair{Event::INVALID_ROUTER_ANSWER, QString()},
+         "The router returned another key for the storage"},
+        {"an error instead of the storage",
+         attached,
+         {Fault::ERROR_CODE},
+         "access_denied",
+         std::pair{Event::ROUTER_ERROR, u"access_denied"_s},
+         "The router did not return the storage: \"access_denied\""},
+        {"the key refused",
+         empty,
+         {Fault::NONE, Fault::ERROR_CODE},
+         "internal_error",
+         std::pair{Event::ROUTER_ERROR, u"internal_error"_s},
+         "The router did not store the key of the storage: \"internal_error\""},
+        {"an answer to an older request",
+         attached,
+         {Fault::STALE_REQUEST_ID},
+         "",
+         std::nullopt,
+         "is not awaited"},
+        {"no answer", attached, {Fault::DROP}, "", std::nullopt, nullptr},
+    };
+
+    write(record(false));
+    ASSERT_TRUE(connectRouter());
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        call(worker_, &SyncWorker::onSessionFinished);
+        row.prepare();
+        storage_.setErrorCode(row.error_code);
+        for (Fault fault : row.faults) storage_.fail(fault);
+        clearSignals();
+        const size_t from = storage_.requests().size();
+
+        const QString log = test::capturedLog(
+            [&]
+            {
+                call(worker_, &SyncWorker::onSessionStarted);
+                if (row.event)
+                    EXPECT_TRUE(waitForEvents(1));
+                EXPECT_TRUE(staysQuiet(from + row.faults.size()));
+            });
+        using Events = std::vector<std::pair<Event, QString>>;
+        EXPECT_EQ(events(), row.event ? Events{*row.event} : Events{});
+        if (row.log)
+            EXPECT_TRUE(log.contains(QLatin1String(row.log))) << log.toStdString();
+        if (row.event)
+            EXPECT_TRUE(changed().empty());
+    }
+}
+
+// A reset asked for again while it runs does not start it over; a reply to the last request
+// that comes when nothing is awaited is dropped.
+TEST_F(SyncWorkerTest, RepeatedResetAndLateAnswers)
+{
+    RouterConfig config = record();
+    config.sync_reset_pending = true;
+    write(config);
+    storage_.fail(Fault::DROP);
+    startSession();
+    ASSERT_TRUE(storage_.waitForRequests(1, 5s));
+
+    QString log = test::capturedLog(
+        [&]
+        {
+            call(worker_, &SyncWorker::onStorageResetPending);
+            EXPECT_TRUE(staysQuiet(1));
+        });
+    EXPECT_TRUE(log.contains(u"The storage is being reset already"_s)) << log.toStdString();
+
+    // Attached, then the reply to the last request again.
+    write(record());
+    call(worker_, &SyncWorker::onSyncEnabledChanged);
+    ASSERT_TRUE(waitForEvents(1));
+    const proto::router::SyncToRouter last = storage_.requests().back();
+    proto::router::RouterToSync reply;
+    reply.mutable_storage_info()->set_request_id(last.storage_key_request().request_id());
+    reply.mutable_storage_info()->set_error_code("ok");
+    reply.mutable_storage_info()->set_storage_id(std::string(16, 'z'));
+    log = test::capturedLog(
+        [&]
+        {
+            router_->send(proto::router::CHANNEL_ID_SYNC,
+                          QByteArray::fromStdString(reply.SerializeAsString()));
+            EXPECT_TRUE(staysQuiet(storage_.requests().size()));
+        });
+    EXPECT_TRUE(log.contains(u"Answer about the storage is not awaited, state:"_s))
+        << log.toStdString();
+    EXPECT_EQ(events().size(), 1u);
+    EXPECT_NE(stored().sync_storage_id, QByteArray(16, 'z'));
+}
+
+}  // namespace
