@@ -10,6 +10,7 @@
 #include "client/storage/database.h"
 #include "client/storage/settings_store.h"
 #include "client/ui/main_window/app_lock.h"
+#include "client/ui/main_window/tab_action_layout.h"
 #include "client/ui/main_window/tab_bar.h"
 #include "client/ui/main_window/tab_widget.h"
 #include "client/ui/management/management_tab.h"
@@ -33,8 +34,6 @@
 
 namespace
 {
-
-const char kMenuOnlyProperty[] = "fyrelMenuOnly";
 
 // An ampersand in a host name shows as itself and never becomes a mnemonic.
 QString escapeTabTitle(const QString& title)
@@ -672,45 +671,40 @@ void MainWindow::hideCloseButtonForTab(int index)
 void MainWindow::installTabActions(Tab* tab)
 {
     const Tab::ActionGroupList groups = tab->actionGroups();
+
     // The tab's actions lead the tool bar, ahead of the window's own.
-    const QList<QAction*> toolbar_actions = ui_->toolbar->actions();
-    QAction* anchor = toolbar_actions.isEmpty() ? nullptr : toolbar_actions.first();
+    const QList<QAction*> own_toolbar_actions = ui_->toolbar->actions();
+    QAction* anchor = own_toolbar_actions.isEmpty() ? nullptr : own_toolbar_actions.first();
+    const QList<QAction*> toolbar_actions =
+        TabActionLayout::toolbarActions(groups,
+                                        [this]()
+                                        {
+                                            QAction* separator = new QAction(this);
+                                            separator->setSeparator(true);
+                                            return separator;
+                                        });
+    for (QAction* action : toolbar_actions)
+    {
+        ui_->toolbar->insertAction(anchor, action);
+        tab_toolbar_actions_.append(action);
+        if (action->isSeparator())
+            continue;
+        // A click on an action with a menu opens the menu at once.
+        if (action->menu())
+        {
+            if (auto* button = qobject_cast<QToolButton*>(ui_->toolbar->widgetForAction(action)))
+                button->setPopupMode(QToolButton::InstantPopup);
+        }
+        connect(action, &QAction::changed, this, &MainWindow::updateSeparatorVisibility,
+                Qt::UniqueConnection);
+    }
 
     for (const Tab::ActionGroup& group : groups)
     {
-        bool in_toolbar = false;
-        for (QAction* action : group.second)
-        {
-            if (!action || action->property(kMenuOnlyProperty).toBool())
-                continue;
-            ui_->toolbar->insertAction(anchor, action);
-            tab_toolbar_actions_.append(action);
-            if (action->menu())
-            {
-                if (auto* button =
-                        qobject_cast<QToolButton*>(ui_->toolbar->widgetForAction(action)))
-                    button->setPopupMode(QToolButton::InstantPopup);
-            }
-            if (!action->isSeparator())
-            {
-                connect(action, &QAction::changed, this, &MainWindow::updateSeparatorVisibility,
-                        Qt::UniqueConnection);
-            }
-            in_toolbar = true;
-        }
-        if (in_toolbar)
-        {
-            QAction* separator = new QAction(this);
-            separator->setSeparator(true);
-            ui_->toolbar->insertAction(anchor, separator);
-            tab_toolbar_actions_.append(separator);
-        }
-
         QMenu* menu = menuForActionGroup(group.first);
         if (!menu)
             continue;
 
-        // In front of the menu's own actions, after the groups already installed in it.
         QSet<QAction*> installed;
         for (const MenuActions& entry : std::as_const(tab_menu_actions_))
         {
@@ -718,17 +712,9 @@ void MainWindow::installTabActions(Tab* tab)
                 continue;
             for (const QPointer<QAction>& action : entry.second) installed.insert(action.data());
         }
-        QAction* point = nullptr;
-        const QList<QAction*> menu_actions = menu->actions();
-        for (QAction* action : menu_actions)
-        {
-            if (!installed.contains(action))
-            {
-                point = action;
-                break;
-            }
-        }
+        QAction* point = TabActionLayout::menuInsertionPoint(menu->actions(), installed);
 
+        // Every group, also an empty one, ends with a separator in its menu.
         QList<QPointer<QAction>> inserted;
         for (QAction* action : group.second)
         {
@@ -780,45 +766,12 @@ void MainWindow::removeTabActions()
 
 void MainWindow::updateSeparatorVisibility()
 {
-    // A tool-bar separator shows only when its group has a visible action.
-    for (qsizetype i = 0; i < tab_toolbar_actions_.size(); ++i)
-    {
-        QAction* separator = tab_toolbar_actions_[i];
-        if (!separator || !separator->isSeparator())
-            continue;
-        bool visible = false;
-        for (qsizetype j = i - 1; j >= 0; --j)
-        {
-            QAction* action = tab_toolbar_actions_[j];
-            if (!action)
-                continue;
-            if (action->isSeparator())
-                break;
-            if (action->isVisible())
-            {
-                visible = true;
-                break;
-            }
-        }
-        separator->setVisible(visible);
-    }
+    TabActionLayout::updateSeparators(tab_toolbar_actions_);
 
     QSet<QMenu*> menus;
     for (const MenuActions& entry : std::as_const(tab_menu_actions_)) menus.insert(entry.first);
     for (QMenu* menu : std::as_const(menus))
-    {
-        bool visible = false;
-        const QList<QAction*> actions = menu->actions();
-        for (QAction* action : actions)
-        {
-            if (!action->isSeparator() && action->isVisible())
-            {
-                visible = true;
-                break;
-            }
-        }
-        menu->menuAction()->setVisible(visible);
-    }
+        menu->menuAction()->setVisible(TabActionLayout::hasVisibleAction(menu->actions()));
 }
 
 bool MainWindow::tabBarHitTest(const QPoint& global_pos) const

@@ -24,7 +24,7 @@ class Tab : public QWidget
 
 public:
     // Also decides whether the user may close the tab: only the management tab may not.
-    enum Type
+    enum Type : int
     {
         TYPE_MANAGEMENT = 0,
         TYPE_SESSION = 1,
@@ -35,8 +35,8 @@ public:
     Q_ENUM(Type)
 
     // The main-window menu a group of actions goes to, in menu-bar order. Any other value puts
-    // the group in the tool bar only.
-    enum ActionRole
+    // the group in the tool bar only (the fixed type makes every int a valid role).
+    enum ActionRole : int
     {
         ROLE_FILE = 0,
         ROLE_EDIT = 1,

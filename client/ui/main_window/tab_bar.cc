@@ -58,6 +58,12 @@ void TabBar::setDropTarget(int index)
 }
 
 // static
+bool TabBar::isOutsideDetachBand(int y, int bar_height)
+{
+    return y < -kDetachBand || y > bar_height + kDetachBand;
+}
+
+// static
 int TabBar::pulseAlpha(qint64 phase_ms)
 {
     const double t = double(phase_ms) / double(kPulsePeriod.count());
@@ -119,8 +125,7 @@ void TabBar::mouseMoveEvent(QMouseEvent* event)
         return;
 
     // Only leaving the band above or below the bar detaches; moving sideways reorders.
-    const int y = qRound(event->position().y());
-    if (y >= -kDetachBand && y <= height() + kDetachBand)
+    if (!isOutsideDetachBand(qRound(event->position().y()), height()))
         return;
 
     const int index = press_index_;

@@ -31,6 +31,10 @@ public:
     bool isPulsing() const { return pulse_timer_.isActive(); }
     qint64 pulsePhase() const { return pulse_phase_; }
 
+    // Whether a pointer at local height |y| has left the band of kDetachBand pixels above and
+    // below a bar |bar_height| high, which a drag must leave to detach a tab.
+    static bool isOutsideDetachBand(int y, int bar_height);
+
     // The frame's alpha, 0..220, for a phase of the pulse (0..799 ms): up to 220 at the half
     // period and back down.
     static int pulseAlpha(qint64 phase_ms);

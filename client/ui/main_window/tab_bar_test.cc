@@ -155,6 +155,17 @@ TEST_F(TabBarTest, CloseButtonRequestsThePresentIndexOfItsTab)
     delete third;
 }
 
+TEST(TabBarPulseTest, OnlyPointsBeyondThirtyPixelsAboveOrBelowLeaveTheBand)
+{
+    // (y, bar height, outside)
+    const QList<std::tuple<int, int, bool>> cases = {
+        {-31, 30, true}, {-30, 30, false}, {0, 30, false},  {15, 30, false},
+        {60, 30, false}, {61, 30, true},   {-500, 0, true}, {31, 0, true},
+    };
+    for (const auto& [y, height, outside] : cases)
+        EXPECT_EQ(TabBar::isOutsideDetachBand(y, height), outside) << y << " " << height;
+}
+
 TEST(TabBarPulseTest, AlphaRisesToTheHalfPeriodAndFallsBack)
 {
     const QList<std::pair<qint64, int>> cases = {{0, 0},     {33, 18},   {200, 110},
