@@ -11,6 +11,7 @@
 // The in-process row times PasswordHash::hash alone, without starting a process.
 
 #include "base/crypto/password_hash.h"
+#include "bench/child_process.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +24,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -34,64 +32,10 @@ namespace
 const char kPassword[] = "correct horse battery staple";
 const char kSalt[] = "0123456789abcdefghijklmnopqrstuv";
 
-struct Run
-{
-    double seconds = 0;
-    double cpu_seconds = 0;
-    double maxrss_mib = 0;
-    bool ok = false;
-};
-
 // Starts |argv| with the password on its standard input and waits for it.
-Run runProcess(const std::vector<std::string>& argv)
+ChildRun runProcess(const std::vector<std::string>& argv)
 {
-    int input[2];
-    if (pipe(input) != 0)
-        return Run();
-
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        dup2(input[0], STDIN_FILENO);
-        close(input[0]);
-        close(input[1]);
-        const int null_fd = open("/dev/null", O_WRONLY);
-        dup2(null_fd, STDOUT_FILENO);
-        std::vector<char*> args;
-        for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(input[0]);
-    if (pid < 0)
-    {
-        close(input[1]);
-        return Run();
-    }
-    const ssize_t written = write(input[1], kPassword, sizeof(kPassword) - 1);
-    close(input[1]);
-
-    int status = 0;
-    rusage usage = {};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-
-    Run run;
-    run.seconds = std::chrono::duration<double>(end - start).count();
-    run.maxrss_mib = double(usage.ru_maxrss) / 1024.0;
-    run.cpu_seconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    run.ok = written > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
-
-std::string selfPath()
-{
-    char path[4096];
-    const ssize_t size = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return size > 0 ? std::string(path, size) : std::string();
+    return runChild(argv, std::string(kPassword, sizeof(kPassword) - 1));
 }
 
 std::vector<std::string> cliCommand()
@@ -116,7 +60,7 @@ std::vector<std::string> ourBaselineCommand()
     return {selfPath(), "--baseline"};
 }
 
-void reportRun(benchmark::State& state, const Run& run)
+void reportRun(benchmark::State& state, const ChildRun& run)
 {
     if (!run.ok)
         state.SkipWithError("derivation process failed");
@@ -132,8 +76,8 @@ void BM_Argon2idPasswordHash(benchmark::State& state)
     double ours_maxrss = 0, cli_maxrss = 0;
     for (auto _ : state)
     {
-        const Run cli = runProcess(cliCommand());
-        const Run ours = runProcess(ourCommand());
+        const ChildRun cli = runProcess(cliCommand());
+        const ChildRun ours = runProcess(ourCommand());
         if (!cli.ok)
             state.SkipWithError("argon2 tool failed");
         reportRun(state, ours);
