@@ -21,12 +21,6 @@ PackageTools::Paths current()
     return paths();
 }
 
-bool isExecutableFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
-
 }  // namespace
 
 // static
@@ -54,14 +48,27 @@ QString PackageTools::pkexec()
 }
 
 // static
+bool PackageTools::isAltLinux()
+{
+    return QFileInfo::exists(current().alt_linux_release);
+}
+
+// static
+bool PackageTools::isExecutable(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable();
+}
+
+// static
 QString PackageTools::packageFormat()
 {
     const Paths tools = current();
     if (QFileInfo::exists(tools.alt_linux_release))
         return QStringLiteral("rpm");
-    if (isExecutableFile(tools.apt_get))
+    if (isExecutable(tools.apt_get))
         return QStringLiteral("deb");
-    if (isExecutableFile(tools.dnf))
+    if (isExecutable(tools.dnf))
         return QStringLiteral("rpm");
     return QString();
 }

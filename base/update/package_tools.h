@@ -26,6 +26,11 @@ public:
     static QString systemdRun();
     static QString pkexec();
 
+    // True on ALT Linux, whose RPM packages are installed through apt-get.
+    static bool isAltLinux();
+    // True for an existing regular file that this process may execute.
+    static bool isExecutable(const QString& path);
+
     // The package format this system installs: "rpm" on ALT Linux, else "deb" where apt-get
     // exists, else "rpm" where dnf exists, else empty.
     static QString packageFormat();
