@@ -1,9 +1,11 @@
 #include "tests/support/test_util.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -109,6 +111,30 @@ void runWithHostsLayout(HostsLayout layout, const QString& filter)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
+}
+
+void runAsNobody(const QString& filter, const QList<std::pair<QString, QString>>& environment)
+{
+    QProcessEnvironment child_environment = QProcessEnvironment::systemEnvironment();
+    // Root's home is closed to nobody.
+    child_environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+    child_environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const auto& [name, value] : environment) child_environment.insert(name, value);
+
+    QProcess process;
+    process.setProcessEnvironment(child_environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(QDir::tempPath());
+    process.start(QStringLiteral("/usr/bin/setpriv"),
+                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                   QStringLiteral("--gtest_filter=") + filter});
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(process.waitForFinished(240000));
+    const QString output = QString::fromUtf8(process.readAll());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 }  // namespace test

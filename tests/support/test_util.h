@@ -2,11 +2,13 @@
 #define TESTS_SUPPORT_TEST_UTIL_H
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace test
 {
@@ -47,6 +49,11 @@ enum class HostsLayout
 // child fails or its lookups do not give the layout's first address; skips it where no private
 // mount namespace can be made (that needs root, which CI has).
 void runWithHostsLayout(HostsLayout layout, const QString& filter);
+
+// Runs the cases of this test executable that |filter| selects in a child process of the user
+// nobody (setpriv), for code that acts differently in a privileged process; |environment| is
+// added to the child's. Fails the calling test when the child fails.
+void runAsNobody(const QString& filter, const QList<std::pair<QString, QString>>& environment = {});
 
 }  // namespace test
 

@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
 #include "base/threading/thread_checker.h"
+#include "base/update/elevate_util.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/master_password.h"
 #include "client/ui/main_window/main_window.h"
@@ -115,6 +116,9 @@ bool AppLock::hasOpenDialogs()
         if (qobject_cast<QFileDialog*>(widget))
             return true;
         if (widget->isVisible() && qobject_cast<QDialog*>(widget))
+            return true;
+        // An elevated copy (the updater, the update-server editor) is still running.
+        if (widget->findChild<ElevateUtil*>())
             return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "client/ui/main_window/app_lock.h"
 
+#include "base/update/elevate_util.h"
+
 #include "client/storage/database.h"
 #include "client/ui/main_window/main_window.h"
 
@@ -154,6 +156,16 @@ TEST_F(AppLockTest, OpenDialogsAreFound)
         EXPECT_TRUE(AppLock::hasOpenDialogs());
     }
     EXPECT_FALSE(AppLock::hasOpenDialogs());
+
+    // An elevated copy started from a window, even a hidden one, deep in its children.
+    {
+        QWidget window;
+        QObject holder(&window);
+        QPointer<ElevateUtil> elevator = ElevateUtil::create(&holder);
+        EXPECT_TRUE(AppLock::hasOpenDialogs());
+        delete elevator.data();
+        EXPECT_FALSE(AppLock::hasOpenDialogs());
+    }
 
     bool inside_menu = false;
     QMenu menu;
