@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
             result = 1;
             break;
         case StartCommand::Mode::UPDATER:
-            result = UpdaterMode::run(command);
+            result = UpdaterMode::run(command, argc, argv);
             break;
         case StartCommand::Mode::CLIENT:
             result = ClientMode::run(argc, argv);

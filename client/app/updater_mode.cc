@@ -1,21 +1,74 @@
 #include "client/app/updater_mode.h"
 
+#include "base/gui/gui_application.h"
 #include "base/logging.h"
 #include "base/net/proxy_settings.h"
 #include "client/app/start_command.h"
+#include "client/settings/system_settings.h"
+#include "common/ui/update_dialog.h"
+
+#include <QFile>
 
 #include <cstdio>
 
-// static
-int UpdaterMode::run(const StartCommand& command)
+namespace
 {
-    if (!command.update_server && command.has_proxy &&
-        !ProxySettings::proxyFromArgument(command.proxy_argument))
+
+// One line up to the first line feed or the end of the input.
+SecureString readPassword(QIODevice* input)
+{
+    QByteArray line = input ? input->readLine() : QByteArray();
+    if (line.endsWith('\n'))
+        line.chop(1);
+    SecureString password(QString::fromUtf8(line));
+    line.fill('\0');
+    return password;
+}
+
+}  // namespace
+
+// static
+int UpdaterMode::run(const StartCommand& command, int& argc, char* argv[])
+{
+    // Root shows its dialog on the user's X display, which the client opened to it.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    GuiApplication application(argc, argv);
+    application.setLocale(command.locale);
+
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        LOG(LS_WARNING) << "Unable to open the standard input";
+    const SystemSettings settings;
+    return exec(command, &input, settings);
+}
+
+// static
+int UpdaterMode::exec(const StartCommand& command, QIODevice* input, const SystemSettings& settings)
+{
+    if (command.update_server)
     {
-        LOG(LS_ERROR) << "Invalid proxy argument";
-        return 2;
+        // The update-server editor is not part of this build yet.
+        std::fputs("The update server editor is not available in this build.\n", stderr);
+        return 1;
     }
-    // The installer and the update-server dialog are not part of this build yet.
-    std::fputs("The updater is not available in this build.\n", stderr);
-    return 1;
+
+    ProxySettings proxy;
+    if (command.has_proxy)
+    {
+        std::optional<ProxySettings> decoded =
+            ProxySettings::proxyFromArgument(command.proxy_argument);
+        if (!decoded)
+        {
+            LOG(LS_ERROR) << "Invalid proxy argument";
+            return 2;
+        }
+        proxy = std::move(*decoded);
+        if (!proxy.user_name.isEmpty())
+            proxy.password = readPassword(input);
+    }
+
+    UpdateDialog dialog(settings.updateServer(), settings.updatePublicKey(), command.channel,
+                        QStringLiteral("client"), proxy, QVersionNumber(),
+                        UpdateDialog::CHECK_AND_INSTALL);
+    return dialog.exec() == QDialog::Accepted ? 0 : 1;
 }

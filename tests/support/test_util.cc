@@ -117,14 +117,16 @@ void runAsNobody(const QString& filter, const QList<std::pair<QString, QString>>
 {
     QProcessEnvironment child_environment = QProcessEnvironment::systemEnvironment();
     // Root's home is closed to nobody.
-    child_environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+    child_environment.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
     child_environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // A GUI test main points TMPDIR at a private folder of its own user.
+    child_environment.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
     for (const auto& [name, value] : environment) child_environment.insert(name, value);
 
     QProcess process;
     process.setProcessEnvironment(child_environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(QDir::tempPath());
+    process.setWorkingDirectory(QStringLiteral("/tmp"));
     process.start(QStringLiteral("/usr/bin/setpriv"),
                   {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                    QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
