@@ -4,20 +4,28 @@
 //                      <name>-<theme>.png for each into <dir>; prints "SAVED" at the end
 
 #include "base/gui/gui_application.h"
+#include "base/net/scoped_curl.h"
+#include "base/update/package_tools.h"
+#include "base/update/update_installer.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/date_edit.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/two_factor_code_dialog.h"
 #include "common/ui/two_factor_enroll_dialog.h"
+#include "common/ui/update_dialog.h"
+#include "tests/peers/test_signing_key.h"
+#include "tests/peers/update_server.h"
 
 #include <QAction>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -119,8 +127,117 @@ private:
     bool ok_ = true;
 };
 
+bool waitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 15000)
+    {
+        if (condition())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return false;
+}
+
+// The update dialog's states against a local update server: still checking (the server never
+// finishes its answer), an update offered, downloading (slowly), and a failed check.
+bool updateDialogShots(Shooter& shoot, UpdateServer& server, const TestSigningKey& key)
+{
+    struct State
+    {
+        const char* name;
+        const char* folder;
+        UpdateDialog::Action action;
+        std::function<bool(UpdateDialog&)> reached;
+    };
+    const auto text = [](UpdateDialog& dialog, const char* name)
+    {
+        return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    const State states[] = {
+        {"update-checking", "/stall/r", UpdateDialog::CHECK_AND_OFFER,
+         [](UpdateDialog&)
+         {
+             return true;
+         }},
+        {"update-offered", "/r", UpdateDialog::CHECK_AND_OFFER,
+         [](UpdateDialog& dialog)
+         {
+             return dialog.findChild<QPushButton*>(QStringLiteral("button_update"))->isEnabled();
+         }},
+        {"update-downloading", "/slow", UpdateDialog::CHECK_AND_INSTALL,
+         [](UpdateDialog& dialog)
+         {
+             return dialog.findChild<QPushButton*>(QStringLiteral("button_close"))->text() !=
+                    QStringLiteral("Close");
+         }},
+        {"update-error", "/missing", UpdateDialog::CHECK_AND_OFFER,
+         [text](UpdateDialog& dialog)
+         {
+             return !text(dialog, "label_error").isEmpty();
+         }},
+    };
+    bool ok = true;
+    for (const State& state : states)
+    {
+        UpdateDialog dialog(server.url(QString::fromLatin1(state.folder)), key.publicKey(),
+                            QStringLiteral("stable"), QStringLiteral("client"), ProxySettings(),
+                            QVersionNumber(), state.action);
+        dialog.move(20, 20);
+        dialog.show();
+        if (!waitUntil([&]() { return state.reached(dialog); }))
+        {
+            say(QStringLiteral("NOT REACHED ") + QString::fromLatin1(state.name));
+            ok = false;
+            continue;
+        }
+        settle(200);
+        shoot.window(QString::fromLatin1(state.name), &dialog);
+        // A running download is cancelled by the first close.
+        dialog.close();
+        dialog.close();
+    }
+    return ok;
+}
+
 int screenshot(GuiApplication& application, const QString& dir)
 {
+    // The update server and the tools the update dialog needs.
+    std::unique_ptr<UpdateServer> server = UpdateServer::start();
+    if (!server)
+    {
+        say(QStringLiteral("NO UPDATE SERVER ") + UpdateServer::lastError());
+        return 1;
+    }
+    ScopedCURL::setCaBundleForTesting(server->caFile());
+    const std::unique_ptr<TestSigningKey> key =
+        TestSigningKey::create(server->scratchDir(), QStringLiteral("key"));
+    const QByteArray slow_package(1024 * 1024, 'p');
+    if (!key || !server->publishRelease(QStringLiteral("r"), QStringLiteral("3.7.0"), *key) ||
+        !server->publish(
+            QStringLiteral("slow/stable.json"),
+            UpdateServer::rulesDocument(QStringLiteral("3.6.1"), QStringLiteral("3.7.0")), *key) ||
+        !server->publish(QStringLiteral("slow/versions/3.7.0.json"),
+                         UpdateServer::manifestDocument(
+                             QStringLiteral("3.7.0"),
+                             server->url(QStringLiteral("/trickle/20000/slow")), slow_package),
+                         *key) ||
+        server->putFile(QStringLiteral("slow/client_3.7.0.deb"), slow_package).isEmpty())
+    {
+        say(QStringLiteral("NO RELEASE"));
+        return 1;
+    }
+    QTemporaryDir packages;
+    UpdateInstaller::setPackageRootForTesting(packages.path());
+    PackageTools::Paths tools;
+    tools.apt_get = QStringLiteral("/bin/true");  // never reached: the shots end the download
+    tools.dnf = packages.filePath(QStringLiteral("no-dnf"));
+    tools.systemd_run = packages.filePath(QStringLiteral("no-systemd-run"));
+    tools.pkexec = packages.filePath(QStringLiteral("no-pkexec"));
+    tools.alt_linux_release = packages.filePath(QStringLiteral("no-altlinux-release"));
+    PackageTools::setForTesting(tools);
+
     bool ok = true;
     for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
     {
@@ -204,6 +321,7 @@ int screenshot(GuiApplication& application, const QString& dir)
                 calendar->hide();
             }
         }
+        ok = updateDialogShots(shoot, *server, *key) && ok;
         ok = ok && shoot.ok();
     }
     say(ok ? QStringLiteral("SAVED") : QStringLiteral("FAILED"));

@@ -19,12 +19,14 @@ TEST(CommonUiX11Test, ScreenshotsOfEveryDialogInLightAndDarkTheme)
     const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
     ASSERT_TRUE(QDir().mkpath(out_dir));
     const QStringList names = {
-        QStringLiteral("msgbox-warning"),   QStringLiteral("msgbox-question"),
-        QStringLiteral("msgbox-countdown"), QStringLiteral("credentials-enter"),
-        QStringLiteral("credentials-set"),  QStringLiteral("credentials-change"),
-        QStringLiteral("two-factor-code"),  QStringLiteral("two-factor-enroll"),
-        QStringLiteral("about-general"),    QStringLiteral("about-service"),
-        QStringLiteral("date-edit"),        QStringLiteral("date-edit-calendar"),
+        QStringLiteral("msgbox-warning"),     QStringLiteral("msgbox-question"),
+        QStringLiteral("msgbox-countdown"),   QStringLiteral("credentials-enter"),
+        QStringLiteral("credentials-set"),    QStringLiteral("credentials-change"),
+        QStringLiteral("two-factor-code"),    QStringLiteral("two-factor-enroll"),
+        QStringLiteral("about-general"),      QStringLiteral("about-service"),
+        QStringLiteral("date-edit"),          QStringLiteral("date-edit-calendar"),
+        QStringLiteral("update-checking"),    QStringLiteral("update-offered"),
+        QStringLiteral("update-downloading"), QStringLiteral("update-error"),
     };
     for (const QString& name : names)
     {

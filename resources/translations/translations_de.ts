@@ -1095,6 +1095,105 @@ Datenbank löschen?</translation>
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Suche nach Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Aktuelle Version:</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Verfügbare Version:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Update description:</source>
+        <translation>Beschreibung der Aktualisierung:</translation>
+    </message>
+    <message>
+        <source>Downloading update in progress...</source>
+        <translation>Die Aktualisierung wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Update now!</source>
+        <translation>Jetzt aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Receiving information...</source>
+        <translation>Informationen werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>Install the update yourself: %1</source>
+        <translation>Installieren Sie die Aktualisierung selbst: %1</translation>
+    </message>
+    <message>
+        <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
+        <translation>Eine Aktualisierung wird heruntergeladen. Nach dem Herunterladen wird die Anwendung automatisch geschlossen.</translation>
+    </message>
+    <message>
+        <source>All connected sessions will be terminated. You cannot establish a connection until the update is complete.</source>
+        <translation>Alle verbundenen Sitzungen werden beendet. Bis zum Abschluss der Aktualisierung können Sie keine Verbindung herstellen.</translation>
+    </message>
+    <message>
+        <source>All unsaved data will be lost.</source>
+        <translation>Alle nicht gespeicherten Daten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Keine Aktualisierungen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Error retrieving update information.</source>
+        <translation>Fehler beim Abrufen der Aktualisierungsinformationen.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading the update: %1</source>
+        <translation>Beim Herunterladen der Aktualisierung ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>An error occurred while installing the update.</source>
+        <translation>Beim Installieren der Aktualisierung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Installing the update. Please wait.</source>
+        <translation>Die Aktualisierung wird installiert. Bitte warten.</translation>
+    </message>
+    <message>
+        <source>Downloading the update</source>
+        <translation>Die Aktualisierung wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>VideoWorker</name>
     <message>
         <source>Unable to create the directory for the recording.</source>

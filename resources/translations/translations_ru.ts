@@ -1102,6 +1102,105 @@ Delete the database?</source>
     </message>
 </context>
 <context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Текущая версия:</translation>
+    </message>
+    <message>
+        <source>Available version:</source>
+        <translation>Доступная версия:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Update description:</source>
+        <translation>Описание обновления:</translation>
+    </message>
+    <message>
+        <source>Downloading update in progress...</source>
+        <translation>Идёт загрузка обновления...</translation>
+    </message>
+    <message>
+        <source>Update now!</source>
+        <translation>Обновить сейчас!</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Receiving information...</source>
+        <translation>Получение информации...</translation>
+    </message>
+    <message>
+        <source>Install the update yourself: %1</source>
+        <translation>Установите обновление самостоятельно: %1</translation>
+    </message>
+    <message>
+        <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
+        <translation>Будет загружено обновление. После завершения загрузки приложение автоматически закроется.</translation>
+    </message>
+    <message>
+        <source>All connected sessions will be terminated. You cannot establish a connection until the update is complete.</source>
+        <translation>Все подключённые сеансы будут завершены. До завершения обновления установить подключение нельзя.</translation>
+    </message>
+    <message>
+        <source>All unsaved data will be lost.</source>
+        <translation>Все несохранённые данные будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Continue?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>Обновлений нет.</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Error retrieving update information.</source>
+        <translation>Ошибка получения информации об обновлении.</translation>
+    </message>
+    <message>
+        <source>An error occurred while downloading the update: %1</source>
+        <translation>При загрузке обновления произошла ошибка: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded file is damaged.</source>
+        <translation>Загруженный файл повреждён.</translation>
+    </message>
+    <message>
+        <source>An error occurred while installing the update.</source>
+        <translation>При установке обновления произошла ошибка.</translation>
+    </message>
+    <message>
+        <source>Installing the update. Please wait.</source>
+        <translation>Установка обновления. Пожалуйста, подождите.</translation>
+    </message>
+    <message>
+        <source>Downloading the update</source>
+        <translation>Загрузка обновления</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>VideoWorker</name>
     <message>
         <source>Unable to create the directory for the recording.</source>
