@@ -98,6 +98,10 @@ bool LinuxElevateUtil::runElevated(const QStringList& arguments, quint64 /* wind
                 ended(-1);
             });
 
+    // Nothing reads the copy's output; a pipe nobody drains would only pile it up here.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+
     ++running_;
     setRootDisplayAccess(true);
 

@@ -27,11 +27,14 @@ struct Outcome
     QByteArray err;
 };
 
-// Runs the program with a private home, so that no real address book or setting is touched.
-Outcome runClient(const QStringList& arguments)
+// Runs the program with a private home, so that no real address book or setting is touched;
+// on the X display |display| when one is given.
+Outcome runClient(const QStringList& arguments, const QString& display = QString())
 {
     QTemporaryDir home;
     QProcessEnvironment environment = test::clientEnvironment(home);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -91,16 +94,29 @@ TEST(ClientProcessTest, ModesNotInThisBuildSayClearlyAndFail)
     Outcome mcp = runClient({QStringLiteral("--mcp")});
     EXPECT_EQ(mcp.exit_code, 1);
     EXPECT_TRUE(mcp.err.contains("The MCP connector is not available in this build."));
+}
 
-    Outcome updater =
-        runClient({QStringLiteral("--channel=stable"), QStringLiteral("--locale=de")});
-    EXPECT_EQ(updater.exit_code, 1);
-    EXPECT_TRUE(updater.err.contains("The updater is not available in this build."));
+// The updater mode always runs on X11, where root shows its dialog on the user's display.
+TEST(ClientProcessX11Test, UpdaterRefusesAnUnreadableProxyAndTheMissingEditor)
+{
+    const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
+    if (display.isEmpty())
+        GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
 
-    // An unreadable proxy argument is refused before anything else.
-    Outcome proxy = runClient({QStringLiteral("--channel=stable"), QStringLiteral("--locale=de"),
-                               QStringLiteral("--proxy=")});
-    EXPECT_EQ(proxy.exit_code, 2);
+    for (const char* argument : {"--proxy=", "--proxy=-", "--proxy=AAAA"})
+    {
+        Outcome proxy = runClient({QStringLiteral("--channel=stable"),
+                                   QStringLiteral("--locale=de"), QString::fromLatin1(argument)},
+                                  display);
+        EXPECT_EQ(proxy.exit_code, 2) << argument << proxy.err.constData();
+        EXPECT_TRUE(proxy.err.contains("Invalid proxy argument")) << proxy.err.constData();
+    }
+
+    Outcome editor =
+        runClient({QStringLiteral("--update-server"), QStringLiteral("--locale=de")}, display);
+    EXPECT_EQ(editor.exit_code, 1);
+    EXPECT_TRUE(editor.err.contains("The update server editor is not available in this build."))
+        << editor.err.constData();
 }
 
 // The only database, remembered on this computer, opens without a dialog. Its process answers

@@ -92,6 +92,8 @@ UpdateDialog::UpdateDialog(const QString& update_server, const QByteArray& publi
 UpdateDialog::~UpdateDialog()
 {
     LOG(LS_INFO) << "Dtor";
+    // The download's thread ends before the installer removes the file it writes.
+    delete downloader_.data();
 }
 
 void UpdateDialog::done(int result)
