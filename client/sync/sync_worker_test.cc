@@ -557,4 +557,114 @@ TEST_F(SyncWorkerTest, RepeatedResetAndLateAnswers)
     EXPECT_NE(stored().sync_storage_id, QByteArray(16, 'z'));
 }
 
+// What the router sends that the worker cannot use is logged and dropped; a notification wins
+// over what else its envelope carries.
+TEST_F(SyncWorkerTest, MessagesItCannotUseAreDropped)
+{
+    write(record());
+    startSession();
+    ASSERT_TRUE(waitForEvents(1));
+    const size_t asked = storage_.requests().size();
+
+    auto sent = [&](const QByteArray& bytes)
+    {
+        return test::capturedLog(
+            [&]
+            {
+                router_->send(proto::router::CHANNEL_ID_SYNC, bytes);
+                EXPECT_TRUE(staysQuiet(asked));
+            });
+    };
+    auto bytesOf = [](const proto::router::RouterToSync& message)
+    {
+        return QByteArray::fromStdString(message.SerializeAsString());
+    };
+
+    EXPECT_TRUE(sent(QByteArray::fromHex("ffffffff")).contains(u"Unable to parse sync message"_s));
+    // Only a field this version does not know.
+    EXPECT_TRUE(sent(QByteArray::fromHex("7801")).contains(u"Unhandled sync message"_s));
+
+    proto::router::RouterToSync list;
+    list.mutable_record_list()->set_request_id(12345);
+    EXPECT_TRUE(
+        sent(bytesOf(list)).contains(u"List of records to request 12345 is not awaited, state:"_s));
+
+    proto::router::RouterToSync both = list;
+    both.mutable_storage_notification()->set_revision(2);
+    const QString log = sent(bytesOf(both));
+    EXPECT_TRUE(log.contains(u"The router tells of a change"_s)) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"Exchange finished"_s)) << log.toStdString();
+    EXPECT_FALSE(log.contains(u"List of records"_s)) << log.toStdString();
+
+    // Offline, a switch of synchronisation is not even logged.
+    call(worker_, &SyncWorker::onSessionFinished);
+    const QString offline = test::capturedLog(
+        [&]
+        {
+            call(worker_, &SyncWorker::onSyncEnabledChanged);
+            EXPECT_TRUE(staysQuiet(asked));
+        });
+    EXPECT_FALSE(offline.contains(u"turned on or off"_s)) << offline.toStdString();
+    EXPECT_EQ(events().size(), 1u);
+}
+
+// The router tells the account's other devices of a new storage: a device without one asks at
+// once.
+TEST_F(SyncWorkerTest, AnotherDevicesStorageIsAskedForWhenTheRouterTellsOfIt)
+{
+    write(record());
+    startSession();
+    ASSERT_TRUE(waitForEvents(1));
+    const std::optional<FakeSyncStorage::Storage> first = storage_.storage(kAccount);
+    ASSERT_TRUE(first);
+
+    // Forgotten here by a bad answer: no storage, the next timed try ten minutes away.
+    storage_.fail(Fault::SHORT_ID);
+    call(worker_, &SyncWorker::onSyncEnabledChanged);
+    ASSERT_TRUE(waitForEvents(2));
+    const size_t asked = storage_.requests().size();
+
+    // Another device of the account resets the storage over a connection of its own.
+    WorkerManager other_manager;
+    auto other_worker = std::make_unique<RouterWorker>(kTick);
+    RouterWorker* other_device = other_worker.get();
+    other_manager.add(std::move(other_worker));
+    other_manager.start();
+    const int signed_in = router_->authenticatedCount();
+    call(other_device, &RouterWorker::onConnect);
+    ASSERT_TRUE(test::waitFor([&] { return router_->authenticatedCount() > signed_in; }));
+
+    proto::router::SyncToRouter reset;
+    proto::router::SyncStorageKeyRequest* request = reset.mutable_storage_key_request();
+    request->set_request_id(1);
+    request->set_mode(proto::router::SyncStorageKeyRequest::MODE_RESET);
+    request->set_storage_id(first->id.toStdString());
+    *request->mutable_key() = first->key;
+    const QByteArray bytes = QByteArray::fromStdString(reset.SerializeAsString());
+    QMetaObject::invokeMethod(
+        other_device,
+        [other_device, bytes]
+        { other_device->onSendMessage(proto::router::CHANNEL_ID_SYNC, bytes); },
+        Qt::QueuedConnection);
+
+    ASSERT_TRUE(storage_.waitForRequests(asked + 2, 5s));
+    EXPECT_EQ(requestsFrom(asked + 1), std::vector<std::string>{"info"});
+    ASSERT_TRUE(waitForEvents(3));
+    EXPECT_EQ(events().back().first, Event::STORAGE_ATTACHED);
+    EXPECT_EQ(stored().sync_storage_id, storage_.storage(kAccount)->id);
+    EXPECT_NE(stored().sync_storage_id, first->id);
+}
+
+TEST(SyncWorkerAloneTest, WithoutARouterWorkerItSaysSo)
+{
+    const QString log = test::capturedLog(
+        []
+        {
+            WorkerManager manager;
+            manager.add(std::make_unique<SyncWorker>(kTick));
+            manager.start();
+        });
+    EXPECT_EQ(log.count(u"Router worker not found"_s), 1) << log.toStdString();
+}
+
 }  // namespace
