@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -77,14 +78,18 @@ public:
             const size_t size = pending_size_;
             pending_read_ = nullptr;
 
-            if (input_.size() - offset_ < static_cast<qsizetype>(size))
+            const qsizetype left = input_.size() - offset_;
+            if (left == 0)
             {
                 onReadCompleted(std::make_error_code(std::errc::connection_reset), 0);
                 break;
             }
-            memcpy(data, input_.constData() + offset_, size);
-            offset_ += static_cast<qsizetype>(size);
-            onReadCompleted(std::error_code(), size);
+            // Uneven pieces, so that frames arrive split and several to a read.
+            const size_t piece =
+                std::min({size, static_cast<size_t>(left), static_cast<size_t>(1 + guard % 97)});
+            memcpy(data, input_.constData() + offset_, piece);
+            offset_ += static_cast<qsizetype>(piece);
+            onReadCompleted(std::error_code(), piece);
 
             while (!writes_.empty() && ioState()->active)
             {
@@ -106,7 +111,12 @@ protected:
         pending_read_ = data;
         pending_size_ = size;
     }
-    void writeTransport(const void*, size_t size) override { writes_.push_back(size); }
+    void writeTransport(const QByteArray* frames, qsizetype count) override
+    {
+        size_t size = 0;
+        for (qsizetype i = 0; i < count; ++i) size += static_cast<size_t>(frames[i].size());
+        writes_.push_back(size);
+    }
     void closeTransport() override { pending_read_ = nullptr; }
 
 private:

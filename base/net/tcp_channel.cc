@@ -98,29 +98,11 @@ void TcpChannel::setPaused(bool enable)
     if (authenticated_)
         startKeepAliveInterval(std::chrono::steady_clock::now());
 
-    switch (read_state_)
-    {
-        case ReadState::READ_HEADER:
-        case ReadState::READ_PAYLOAD:
-            // A read is in flight; its completion carries on.
-            return;
-
-        case ReadState::PENDING:
-        {
-            read_state_ = ReadState::IDLE;
-            const SharedPointer<IoState> state = io_state_;
-            onMessageReceived();
-            // The owner may have paused and resumed inside a signal, which already read on.
-            if (!state->active || paused_ || read_state_ != ReadState::IDLE)
-                return;
-            doReadHeader();
-            return;
-        }
-
-        case ReadState::IDLE:
-            doReadHeader();
-            return;
-    }
+    // A read in flight carries on from its completion; so does a pass over the buffer that the
+    // owner paused and resumed from inside a signal.
+    if (read_in_flight_ || processing_)
+        return;
+    doProcessReceived();
 }
 
 void TcpChannel::setPreamble(QByteArray preamble)
@@ -313,10 +295,9 @@ void TcpChannel::doAuthentication()
     {
         LOG(LS_INFO) << logPrefix() << "Sending preamble of" << preamble_.size() << "bytes";
 
-        const bool idle = io_state_->write_queue.isEmpty();
         io_state_->write_queue.append(std::move(preamble_));
         preamble_ = QByteArray();
-        if (idle)
+        if (io_state_->writing == 0)
             doWrite();
     }
 
@@ -467,16 +448,29 @@ void TcpChannel::addWriteTask(uint8_t type, uint8_t param, const QByteArray& pay
         memcpy(out + kHeaderSize, payload.constData(), static_cast<size_t>(payload.size()));
     }
 
-    const bool idle = io_state_->write_queue.isEmpty();
     io_state_->write_queue.append(std::move(buffer));
-    if (idle)
+    if (io_state_->writing == 0)
         doWrite();
 }
 
 void TcpChannel::doWrite()
 {
-    const QByteArray& front = io_state_->write_queue.front();
-    writeTransport(front.constData(), static_cast<size_t>(front.size()));
+    // Everything queued goes in one gathered write, up to the batch limits; frames queued while
+    // it is in flight wait for the next one.
+    const QList<QByteArray>& queue = io_state_->write_queue;
+    qsizetype count = 0;
+    qsizetype bytes = 0;
+    while (count < queue.size() && count < kMaxWriteBatchFrames)
+    {
+        const qsizetype size = queue[count].size();
+        if (count > 0 && bytes + size > kMaxWriteBatchBytes)
+            break;
+        bytes += size;
+        ++count;
+    }
+
+    io_state_->writing = count;
+    writeTransport(queue.constData(), count);
 }
 
 void TcpChannel::onWriteCompleted(const std::error_code& error_code, size_t bytes_transferred)
@@ -492,27 +486,21 @@ void TcpChannel::onWriteCompleted(const std::error_code& error_code, size_t byte
     tx_speed_.bytes += bytes_transferred;
 
     QList<QByteArray>& queue = io_state_->write_queue;
-    if (queue.isEmpty())
-        return;
-
-    QByteArray written = queue.takeFirst();
-    if (spare_buffers_.size() < kMaxSpareBuffers)
-        spare_buffers_.append(std::move(written));
+    const qsizetype written = std::min(io_state_->writing, queue.size());
+    io_state_->writing = 0;
+    for (qsizetype i = 0; i < written && spare_buffers_.size() < kMaxSpareBuffers; ++i)
+        spare_buffers_.append(std::move(queue[i]));
+    queue.remove(0, written);
 
     if (!queue.isEmpty())
         doWrite();
-}
-
-void TcpChannel::doReadHeader()
-{
-    read_state_ = ReadState::READ_HEADER;
-    readTransport(io_state_->header, kHeaderSize);
 }
 
 void TcpChannel::onReadCompleted(const std::error_code& error_code, size_t bytes_transferred)
 {
     total_rx_ += bytes_transferred;
     rx_speed_.bytes += bytes_transferred;
+    read_in_flight_ = false;
 
     if (error_code)
     {
@@ -521,88 +509,108 @@ void TcpChannel::onReadCompleted(const std::error_code& error_code, size_t bytes
         return;
     }
 
-    switch (read_state_)
+    read_end_ += static_cast<qsizetype>(bytes_transferred);
+    doProcessReceived();
+}
+
+namespace
+{
+
+size_t frameLength(const uint8_t* header)
+{
+    return static_cast<size_t>(header[4]) | (static_cast<size_t>(header[5]) << 8) |
+           (static_cast<size_t>(header[6]) << 16) | (static_cast<size_t>(header[7]) << 24);
+}
+
+}  // namespace
+
+void TcpChannel::doProcessReceived()
+{
+    const SharedPointer<IoState> state = io_state_;
+    processing_ = true;
+
+    while (!paused_)
     {
-        case ReadState::READ_HEADER:
-            onHeaderRead();
-            return;
+        const qsizetype available = read_end_ - read_begin_;
+        if (available < static_cast<qsizetype>(kHeaderSize))
+            break;
 
-        case ReadState::READ_PAYLOAD:
+        const uint8_t* header =
+            reinterpret_cast<const uint8_t*>(state->read_buffer.constData()) + read_begin_;
+        const size_t length = frameLength(header);
+        const size_t limit = frameLimit();
+        if (length > limit)
         {
-            if (paused_)
-            {
-                // Hold the frame; it is delivered first when the owner resumes.
-                read_state_ = ReadState::PENDING;
-                return;
-            }
-
-            read_state_ = ReadState::IDLE;
-            const SharedPointer<IoState> state = io_state_;
-            onMessageReceived();
-            // The owner may have paused and resumed inside a signal, which already read on.
-            if (!state->active || paused_ || read_state_ != ReadState::IDLE)
-                return;
-            doReadHeader();
+            LOG(LS_ERROR) << logPrefix() << "Too big incoming message:" << length
+                          << "(limit:" << limit << ")";
+            processing_ = false;
+            onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
             return;
         }
 
-        default:
+        const qsizetype frame_size = static_cast<qsizetype>(kHeaderSize + length);
+        if (available < frame_size)
+            break;
+
+        // Taken off before it is handed on: the owner may resume from inside a signal.
+        read_begin_ += frame_size;
+        if (length == 0)
+            continue;
+
+        onFrameReceived(header, header + kHeaderSize, length);
+        if (!state->active)
             return;
     }
+
+    processing_ = false;
+    // Whole frames wait in the buffer while paused; nothing more is read until the owner resumes.
+    if (paused_ || !state->active)
+        return;
+    doRead();
 }
 
-void TcpChannel::onHeaderRead()
+void TcpChannel::doRead()
 {
-    const uint8_t* header = io_state_->header;
-    const size_t length = static_cast<size_t>(header[4]) | (static_cast<size_t>(header[5]) << 8) |
-                          (static_cast<size_t>(header[6]) << 16) |
-                          (static_cast<size_t>(header[7]) << 24);
+    QByteArray& buffer = io_state_->read_buffer;
+    const qsizetype available = read_end_ - read_begin_;
+    if (available == 0)
+        read_begin_ = read_end_ = 0;
 
-    const size_t limit = frameLimit();
-    if (length > limit)
+    // What the next frame needs in one piece: its header, or the whole frame once the header
+    // is known (its length was checked against the limit already).
+    qsizetype needed = static_cast<qsizetype>(kHeaderSize);
+    if (available >= needed)
     {
-        LOG(LS_ERROR) << logPrefix() << "Too big incoming message:" << length << "(limit:" << limit
-                      << ")";
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-        return;
+        needed += static_cast<qsizetype>(
+            frameLength(reinterpret_cast<const uint8_t*>(buffer.constData()) + read_begin_));
     }
 
-    if (length == 0)
+    const qsizetype capacity = buffer.size();
+    if (needed > capacity)
     {
-        doReadHeader();
-        return;
+        // Grow without keeping the bytes already parsed; the buffer never shrinks afterwards.
+        QByteArray larger(std::max(needed, kReadBufferSize), Qt::Uninitialized);
+        if (available > 0)
+            memcpy(larger.data(), buffer.constData() + read_begin_, static_cast<size_t>(available));
+        buffer = std::move(larger);
+        read_begin_ = 0;
+        read_end_ = available;
+    }
+    else if (read_begin_ > 0 &&
+             (read_begin_ + needed > capacity || capacity - read_end_ < capacity / 4))
+    {
+        // The tail of a frame moves to the front, so that the next read gets room.
+        memmove(buffer.data(), buffer.constData() + read_begin_, static_cast<size_t>(available));
+        read_begin_ = 0;
+        read_end_ = available;
     }
 
-    read_state_ = ReadState::READ_PAYLOAD;
-
-    QByteArray& payload = io_state_->payload;
-    if (payload.capacity() < static_cast<qsizetype>(length))
-    {
-        // Grow without keeping the old bytes; the buffer never shrinks afterwards.
-        payload = QByteArray();
-        payload.reserve(static_cast<qsizetype>(length));
-    }
-    payload.resize(static_cast<qsizetype>(length));
-
-    readTransport(payload.data(), length);
+    read_in_flight_ = true;
+    readTransport(buffer.data() + read_end_, static_cast<size_t>(buffer.size() - read_end_));
 }
 
-void TcpChannel::onMessageReceived()
+void TcpChannel::onFrameReceived(const uint8_t* header, const uint8_t* payload, size_t size)
 {
-    const uint8_t* header = io_state_->header;
-    const QByteArray& payload = io_state_->payload;
-    const size_t announced =
-        static_cast<size_t>(header[4]) | (static_cast<size_t>(header[5]) << 8) |
-        (static_cast<size_t>(header[6]) << 16) | (static_cast<size_t>(header[7]) << 24);
-    const size_t size = static_cast<size_t>(payload.size());
-
-    if (size == 0 || size > kMaxFrameSize || size != announced)
-    {
-        LOG(LS_ERROR) << logPrefix() << "Invalid message length:" << size;
-        onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
-        return;
-    }
-
     const uint8_t type = header[0];
 
     if (type == AUTHENTICATION_FRAME)
@@ -615,12 +623,13 @@ void TcpChannel::onMessageReceived()
 
         if (!decryptor_)
         {
-            authenticator_->onIncomingMessage(payload);
+            authenticator_->onIncomingMessage(QByteArray(
+                reinterpret_cast<const char*>(payload), static_cast<qsizetype>(size)));
             return;
         }
 
         // Undecryptable handshake frames are how wrong credentials show.
-        if (!decryptPayload(payload, header))
+        if (!decryptPayload(payload, size, header))
         {
             onErrorOccurred(FROM_HERE, ErrorCode::ACCESS_DENIED);
             return;
@@ -642,7 +651,7 @@ void TcpChannel::onMessageReceived()
         return;
     }
 
-    if (!decryptPayload(payload, header))
+    if (!decryptPayload(payload, size, header))
     {
         onErrorOccurred(FROM_HERE, ErrorCode::CRYPTO_ERROR);
         return;
@@ -666,14 +675,15 @@ void TcpChannel::onMessageReceived()
     }
 }
 
-bool TcpChannel::decryptPayload(const QByteArray& payload, const uint8_t* header)
+bool TcpChannel::decryptPayload(const uint8_t* payload, size_t size, const uint8_t* header)
 {
-    const qint64 plain_size = decryptor_->decryptedDataSize(payload.size());
+    const qint64 plain_size = decryptor_->decryptedDataSize(static_cast<qint64>(size));
     if (plain_size <= 0)
         return false;
 
+    // Opened straight from the read buffer into the message handed to the owner.
     decrypt_buffer_.resize(plain_size);
-    return decryptor_->decrypt(payload.constData(), payload.size(), header, kHeaderSize,
+    return decryptor_->decrypt(payload, static_cast<int64_t>(size), header, kHeaderSize,
                                decrypt_buffer_.data());
 }
 

@@ -84,10 +84,19 @@ public:
     struct IoState
     {
         bool active = true;
-        uint8_t header[kHeaderSize] = {};
-        QByteArray payload;
+        // Whole frames as they arrive; a read fills the free space behind the unparsed bytes.
+        QByteArray read_buffer;
+        // Sealed frames in send order; the first |writing| of them are with the transport.
         QList<QByteArray> write_queue;
+        qsizetype writing = 0;
     };
+
+    // A gathered write takes at most this many queued frames, or this many bytes (a larger single
+    // frame goes alone).
+    static constexpr qsizetype kMaxWriteBatchFrames = 64;
+    static constexpr qsizetype kMaxWriteBatchBytes = 1024 * 1024;
+    // What one read asks for at least; the buffer grows to hold a larger frame whole.
+    static constexpr qsizetype kReadBufferSize = 256 * 1024;
 
     // Adopts |authenticator|, which runs the handshake once the transport is connected.
     TcpChannel(Type type, std::unique_ptr<Authenticator> authenticator, QObject* parent);
@@ -139,8 +148,12 @@ Q_SIGNALS:
     void sig_messageReceived(quint8 channel_id, const QByteArray& buffer);
 
 protected:
+    // Reads whatever the connection has, at least one byte and at most |size|, into |data|, then
+    // calls onReadCompleted with the count.
     virtual void readTransport(void* data, size_t size) = 0;
-    virtual void writeTransport(const void* data, size_t size) = 0;
+    // Writes |count| frames back to back, all of them, then calls onWriteCompleted with the total.
+    // The frames stay in IoState::write_queue until then.
+    virtual void writeTransport(const QByteArray* frames, qsizetype count) = 0;
     virtual void closeTransport() = 0;
 
     void setConnected(const std::string& peer_address);
@@ -157,14 +170,6 @@ protected:
     ThreadChecker thread_checker_;
 
 private:
-    enum class ReadState
-    {
-        IDLE,
-        READ_HEADER,
-        READ_PAYLOAD,
-        PENDING
-    };
-
     enum class KeepAliveState
     {
         OFF,
@@ -178,11 +183,13 @@ private:
 
     void addWriteTask(uint8_t type, uint8_t param, const QByteArray& payload, bool encrypt);
     void doWrite();
-    void doReadHeader();
-    void onHeaderRead();
-    void onMessageReceived();
+    // Hands every whole frame in the read buffer to onFrameReceived while not paused, then reads
+    // on.
+    void doProcessReceived();
+    void doRead();
+    void onFrameReceived(const uint8_t* header, const uint8_t* payload, size_t size);
     // Opens a received frame into decrypt_buffer_, with the header as associated data.
-    bool decryptPayload(const QByteArray& payload, const uint8_t* header);
+    bool decryptPayload(const uint8_t* payload, size_t size, const uint8_t* header);
     void onServiceFrame(uint8_t flags, const QByteArray& payload);
     void disconnectFromHost();
     void startKeepAliveInterval(TimePoint now);
@@ -228,7 +235,11 @@ private:
     std::chrono::milliseconds keep_alive_interval_ = std::chrono::seconds(30);
     std::chrono::milliseconds keep_alive_echo_timeout_ = std::chrono::seconds(30);
 
-    ReadState read_state_ = ReadState::IDLE;
+    // The unparsed bytes of IoState::read_buffer.
+    qsizetype read_begin_ = 0;
+    qsizetype read_end_ = 0;
+    bool read_in_flight_ = false;
+    bool processing_ = false;
     QByteArray preamble_;
     QList<QByteArray> spare_buffers_;
     QByteArray decrypt_buffer_;

@@ -2,11 +2,11 @@
 
 #include "base/logging.h"
 #include "base/net/authenticator.h"
+#include "base/net/gather_buffers.h"
 #include "base/net/tcp_socket_tuning.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 #include <asio/connect.hpp>
-#include <asio/read.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
@@ -34,7 +34,8 @@ TcpChannelNative::TcpChannelNative(Type type, std::unique_ptr<Authenticator> aut
     : TcpChannel(type, std::move(authenticator), parent),
       io_context_(AsioEventDispatcher::ioContext()),
       socket_(SharedPointer<asio::ip::tcp::socket>::make(io_context_)),
-      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_))
+      resolver_(std::make_unique<asio::ip::tcp::resolver>(io_context_)),
+      write_buffers_(SharedPointer<GatherBuffers>::make())
 {
 }
 
@@ -227,8 +228,8 @@ bool TcpChannelNative::setWriteBufferSize(int size)
 void TcpChannelNative::readTransport(void* data, size_t size)
 {
     SharedPointer<IoState> state = ioState();
-    asio::async_read(
-        *socket_, asio::buffer(data, size),
+    socket_->async_read_some(
+        asio::buffer(data, size),
         [this, state, socket = socket_](const std::error_code& error_code, size_t bytes_transferred)
         {
             if (!state->active)
@@ -237,12 +238,14 @@ void TcpChannelNative::readTransport(void* data, size_t size)
         });
 }
 
-void TcpChannelNative::writeTransport(const void* data, size_t size)
+void TcpChannelNative::writeTransport(const QByteArray* frames, qsizetype count)
 {
     SharedPointer<IoState> state = ioState();
+    write_buffers_->assign(frames, count);
     asio::async_write(
-        *socket_, asio::buffer(data, size),
-        [this, state, socket = socket_](const std::error_code& error_code, size_t bytes_transferred)
+        *socket_, write_buffers_->buffers(), &GatherBuffers::transferAll,
+        [this, state, socket = socket_, buffers = write_buffers_](const std::error_code& error_code,
+                                                                  size_t bytes_transferred)
         {
             if (!state->active)
                 return;

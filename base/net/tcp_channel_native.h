@@ -3,6 +3,8 @@
 
 #include "base/net/tcp_channel.h"
 
+class GatherBuffers;
+
 #include <asio/ip/tcp.hpp>
 
 #include <memory>
@@ -37,7 +39,7 @@ public:
 
 protected:
     void readTransport(void* data, size_t size) override;
-    void writeTransport(const void* data, size_t size) override;
+    void writeTransport(const QByteArray* frames, qsizetype count) override;
     void closeTransport() override;
 
 private:
@@ -57,6 +59,7 @@ private:
     // socket between their steps, also after the channel is gone.
     SharedPointer<asio::ip::tcp::socket> socket_;
     std::unique_ptr<asio::ip::tcp::resolver> resolver_;
+    SharedPointer<GatherBuffers> write_buffers_;
 };
 
 #endif  // BASE_NET_TCP_CHANNEL_NATIVE_H

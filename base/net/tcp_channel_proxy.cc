@@ -2,12 +2,12 @@
 
 #include "base/logging.h"
 #include "base/net/authenticator.h"
+#include "base/net/gather_buffers.h"
 #include "base/net/tcp_channel_native.h"
 #include "base/net/tcp_socket_tuning.h"
 #include "base/threading/asio_event_dispatcher.h"
 
 #include <asio/post.hpp>
-#include <asio/read.hpp>
 #include <asio/write.hpp>
 
 #include <net/if.h>
@@ -533,9 +533,8 @@ void TcpChannelProxy::readTransport(void* data, size_t size)
 
     if (proxy_settings_.type != ProxySettings::Type::HTTPS)
     {
-        // The composed read touches the socket between its steps: it keeps the socket alive.
-        asio::async_read(
-            tunnel_socket_->socket, asio::buffer(data, size),
+        tunnel_socket_->socket.async_read_some(
+            asio::buffer(data, size),
             [this, state, tunnel = tunnel_socket_](const std::error_code& error_code, size_t bytes)
             {
                 if (!state->active)
@@ -547,7 +546,6 @@ void TcpChannelProxy::readTransport(void* data, size_t size)
 
     read_buffer_ = data;
     read_size_ = size;
-    read_done_ = 0;
     asio::post(*io_context_,
                [this, state]()
                {
@@ -556,25 +554,30 @@ void TcpChannelProxy::readTransport(void* data, size_t size)
                });
 }
 
-void TcpChannelProxy::writeTransport(const void* data, size_t size)
+void TcpChannelProxy::writeTransport(const QByteArray* frames, qsizetype count)
 {
     SharedPointer<IoState> state = ioState();
+    if (!write_buffers_)
+        write_buffers_ = SharedPointer<GatherBuffers>::make();
+    write_buffers_->assign(frames, count);
 
     if (proxy_settings_.type != ProxySettings::Type::HTTPS)
     {
-        asio::async_write(
-            tunnel_socket_->socket, asio::buffer(data, size),
-            [this, state, tunnel = tunnel_socket_](const std::error_code& error_code, size_t bytes)
-            {
-                if (!state->active)
-                    return;
-                onWriteCompleted(error_code, bytes);
-            });
+        // The composed write touches the socket between its steps: it keeps the socket alive.
+        asio::async_write(tunnel_socket_->socket, write_buffers_->buffers(),
+                          &GatherBuffers::transferAll,
+                          [this, state, tunnel = tunnel_socket_, buffers = write_buffers_](
+                              const std::error_code& error_code, size_t bytes)
+                          {
+                              if (!state->active)
+                                  return;
+                              onWriteCompleted(error_code, bytes);
+                          });
         return;
     }
 
-    write_buffer_ = data;
-    write_size_ = size;
+    write_index_ = 0;
+    write_offset_ = 0;
     write_done_ = 0;
     asio::post(*io_context_,
                [this, state]()
@@ -586,52 +589,56 @@ void TcpChannelProxy::writeTransport(const void* data, size_t size)
 
 void TcpChannelProxy::continueRead()
 {
-    while (read_done_ < read_size_)
+    size_t received = 0;
+    const CURLcode result =
+        curl_easy_recv(curl_.get(), static_cast<char*>(read_buffer_), read_size_, &received);
+    if (result == CURLE_AGAIN)
     {
-        size_t received = 0;
-        const CURLcode result =
-            curl_easy_recv(curl_.get(), static_cast<char*>(read_buffer_) + read_done_,
-                           read_size_ - read_done_, &received);
-        if (result == CURLE_AGAIN)
-        {
-            SharedPointer<IoState> state = ioState();
-            tunnel_socket_->socket.async_wait(
-                WaitType::wait_read,
-                [this, state, tunnel = tunnel_socket_](const std::error_code& error_code)
-                {
-                    if (!state->active)
-                        return;
-                    if (error_code)
-                        onReadCompleted(error_code, 0);
-                    else
-                        continueRead();
-                });
-            return;
-        }
-        if (result != CURLE_OK)
-        {
-            onTransportError(result);
-            return;
-        }
-        if (received == 0)
-        {
-            onErrorOccurred(FROM_HERE, ErrorCode::REMOTE_HOST_CLOSED);
-            return;
-        }
-        read_done_ += received;
+        SharedPointer<IoState> state = ioState();
+        tunnel_socket_->socket.async_wait(
+            WaitType::wait_read,
+            [this, state, tunnel = tunnel_socket_](const std::error_code& error_code)
+            {
+                if (!state->active)
+                    return;
+                if (error_code)
+                    onReadCompleted(error_code, 0);
+                else
+                    continueRead();
+            });
+        return;
+    }
+    if (result != CURLE_OK)
+    {
+        onTransportError(result);
+        return;
+    }
+    if (received == 0)
+    {
+        onErrorOccurred(FROM_HERE, ErrorCode::REMOTE_HOST_CLOSED);
+        return;
     }
 
-    onReadCompleted(std::error_code(), read_size_);
+    onReadCompleted(std::error_code(), received);
 }
 
 void TcpChannelProxy::continueWrite()
 {
-    while (write_done_ < write_size_)
+    const std::span<const asio::const_buffer> buffers = write_buffers_->buffers();
+    while (write_index_ < buffers.size())
     {
+        const asio::const_buffer& buffer = buffers[write_index_];
+        if (write_offset_ == buffer.size())
+        {
+            ++write_index_;
+            write_offset_ = 0;
+            continue;
+        }
+
         size_t sent = 0;
         const CURLcode result =
-            curl_easy_send(curl_.get(), static_cast<const char*>(write_buffer_) + write_done_,
-                           write_size_ - write_done_, &sent);
+            curl_easy_send(curl_.get(), static_cast<const char*>(buffer.data()) + write_offset_,
+                           buffer.size() - write_offset_, &sent);
         if (result == CURLE_AGAIN)
         {
             SharedPointer<IoState> state = ioState();
@@ -653,10 +660,11 @@ void TcpChannelProxy::continueWrite()
             onTransportError(result);
             return;
         }
+        write_offset_ += sent;
         write_done_ += sent;
     }
 
-    onWriteCompleted(std::error_code(), write_size_);
+    onWriteCompleted(std::error_code(), write_done_);
 }
 
 void TcpChannelProxy::onTransportError(CURLcode code)

@@ -7,6 +7,8 @@
 #include "base/net/scoped_curlm.h"
 #include "base/net/tcp_channel.h"
 
+class GatherBuffers;
+
 #include <QUrl>
 
 #include <asio/ip/tcp.hpp>
@@ -52,7 +54,7 @@ public:
 
 protected:
     void readTransport(void* data, size_t size) override;
-    void writeTransport(const void* data, size_t size) override;
+    void writeTransport(const QByteArray* frames, qsizetype count) override;
     void closeTransport() override;
 
 private:
@@ -121,9 +123,9 @@ private:
 
     void* read_buffer_ = nullptr;
     size_t read_size_ = 0;
-    size_t read_done_ = 0;
-    const void* write_buffer_ = nullptr;
-    size_t write_size_ = 0;
+    SharedPointer<GatherBuffers> write_buffers_;
+    size_t write_index_ = 0;  // The buffer of write_buffers_ being sent, and the bytes of it sent.
+    size_t write_offset_ = 0;
     size_t write_done_ = 0;
 };
 
