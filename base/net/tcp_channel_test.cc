@@ -1,6 +1,9 @@
 #include "base/net/tcp_channel.h"
 
+#include "base/crypto/stream_decryptor.h"
+#include "base/crypto/stream_encryptor.h"
 #include "base/logging.h"
+#include "base/net/authenticator.h"
 #include "base/net/tcp_channel_native.h"
 #include "base/net/tcp_channel_proxy.h"
 #include "tests/peers/asio_thread_runner.h"
@@ -772,3 +775,271 @@ TEST(TcpChannelSpeedTest, BufferSizesBeforeConnecting)
 }
 
 }  // namespace
+
+namespace
+{
+
+const QByteArray kMemoryIv(12, 'i');
+
+// Finishes at once with keys over an empty transcript, so a test can seal and open the frames.
+class InstantAuthenticator final : public Authenticator
+{
+public:
+    explicit InstantAuthenticator(bool finish_on_start) : finish_on_start_(finish_on_start)
+    {
+        own_iv_ = kMemoryIv;
+        peer_iv_ = kMemoryIv;
+        if (!finish_on_start_)
+            setSessionKeyReady();
+    }
+
+protected:
+    bool onStarted() override
+    {
+        if (finish_on_start_)
+        {
+            setSessionKeyReady();
+            finish(FROM_HERE, SUCCESS);
+        }
+        return true;
+    }
+    void onReceived(const QByteArray&) override {}
+    QByteArray keyLabel(Direction direction) const override
+    {
+        return direction == ENCRYPT ? QByteArrayLiteral("out") : QByteArrayLiteral("in");
+    }
+
+private:
+    const bool finish_on_start_;
+};
+
+// A channel over memory: the test decides what each read gets and when each write completes.
+class MemoryChannel final : public TcpChannel
+{
+public:
+    MemoryChannel()
+        : TcpChannel(Type::DIRECT, std::make_unique<InstantAuthenticator>(true), nullptr)
+    {
+    }
+
+    void start()
+    {
+        setConnected("memory");
+        doAuthentication();
+        setPaused(false);
+    }
+
+    bool readPending() const { return read_data_ != nullptr; }
+
+    // Hands up to |size| bytes of |input| from |offset| to the pending read; the count given.
+    size_t feed(const QByteArray& input, qsizetype* offset, size_t size)
+    {
+        size = std::min({size, read_size_, static_cast<size_t>(input.size() - *offset)});
+        char* data = static_cast<char*>(read_data_);
+        read_data_ = nullptr;
+        memcpy(data, input.constData() + *offset, size);
+        *offset += static_cast<qsizetype>(size);
+        onReadCompleted(std::error_code(), size);
+        return size;
+    }
+
+    // The frames of each write handed to the transport, completed or not.
+    std::vector<std::vector<QByteArray>> writes;
+    void completeWrite(size_t index)
+    {
+        size_t bytes = 0;
+        for (const QByteArray& frame : writes[index]) bytes += static_cast<size_t>(frame.size());
+        onWriteCompleted(std::error_code(), bytes);
+    }
+
+    void connectTo(const QString&, quint16, std::chrono::seconds) override {}
+    bool setReadBufferSize(int) override { return false; }
+    bool setWriteBufferSize(int) override { return false; }
+
+protected:
+    void readTransport(void* data, size_t size) override
+    {
+        EXPECT_EQ(read_data_, nullptr) << "two reads in flight";
+        read_data_ = data;
+        read_size_ = size;
+    }
+    void writeTransport(const QByteArray* frames, qsizetype count) override
+    {
+        writes.emplace_back(frames, frames + count);
+    }
+    void closeTransport() override { read_data_ = nullptr; }
+
+private:
+    void* read_data_ = nullptr;
+    size_t read_size_ = 0;
+};
+
+// The peer's side of MemoryChannel: seals what the channel opens and opens what it seals.
+struct MemoryPeer
+{
+    MemoryPeer()
+    {
+        InstantAuthenticator keys(false);
+        encryptor = StreamEncryptor::create(keys.sessionKey(Authenticator::DECRYPT), kMemoryIv);
+        decryptor = StreamDecryptor::create(keys.sessionKey(Authenticator::ENCRYPT), kMemoryIv);
+    }
+
+    QByteArray frame(uint8_t param, const QByteArray& payload)
+    {
+        const uint32_t length = static_cast<uint32_t>(payload.size() + kTag);
+        QByteArray frame(static_cast<qsizetype>(8 + length), '\0');
+        uint8_t* out = reinterpret_cast<uint8_t*>(frame.data());
+        out[0] = TcpChannel::USER_DATA_FRAME;
+        out[1] = param;
+        for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<uint8_t>(length >> (8 * i));
+        encryptor->encrypt(payload.constData(), payload.size(), out, 8, out + 8);
+        return frame;
+    }
+
+    QByteArray open(const QByteArray& frame)
+    {
+        QByteArray plain(frame.size() - 8 - static_cast<qsizetype>(kTag), '\0');
+        if (!decryptor->decrypt(frame.constData() + 8, frame.size() - 8, frame.constData(), 8,
+                                plain.data()))
+            return QByteArray("<does not open>");
+        return plain;
+    }
+
+    std::unique_ptr<StreamEncryptor> encryptor;
+    std::unique_ptr<StreamDecryptor> decryptor;
+};
+
+}  // namespace
+
+// The same stream cut into reads of every kind: several frames to a read, frames split inside
+// the header and the payload, a frame larger than the read buffer, an empty frame in between.
+TEST(TcpChannelFramingTest, MessagesDoNotDependOnHowTheStreamIsCut)
+{
+    const std::vector<QByteArray> payloads = {
+        pattern(1, 'a'), pattern(1000, 'b'), pattern(3, 'c'),
+        pattern(size_t(TcpChannel::kReadBufferSize) + 12345, 'd'), pattern(70000, 'e'), pattern(2, 'f')};
+
+    for (size_t piece : {size_t(1) << 30, size_t(1), size_t(5), size_t(8), size_t(1031),
+                         size_t(65536)})
+    {
+        SCOPED_TRACE(piece);
+        MemoryPeer peer;
+        QByteArray stream;
+        for (size_t i = 0; i < payloads.size(); ++i)
+        {
+            stream += peer.frame(static_cast<uint8_t>(i), payloads[i]);
+            if (i == 2)
+                stream += QByteArray("\3\0\0\0\0\0\0\0", 8);
+        }
+
+        MemoryChannel channel;
+        std::vector<std::pair<quint8, QByteArray>> messages;
+        std::vector<ErrorCode> errors;
+        QObject::connect(&channel, &TcpChannel::sig_messageReceived,
+                         [&](quint8 id, const QByteArray& data) { messages.emplace_back(id, data); });
+        QObject::connect(&channel, &TcpChannel::sig_errorOccurred,
+                         [&](ErrorCode code) { errors.push_back(code); });
+        channel.start();
+        ASSERT_TRUE(channel.isAuthenticated());
+        channel.setPaused(false);
+
+        qsizetype offset = 0;
+        while (offset < stream.size() && channel.readPending())
+            channel.feed(stream, &offset, piece);
+
+        EXPECT_EQ(offset, stream.size());
+        EXPECT_TRUE(errors.empty());
+        ASSERT_EQ(messages.size(), payloads.size());
+        for (size_t i = 0; i < payloads.size(); ++i)
+        {
+            EXPECT_EQ(messages[i].first, i);
+            EXPECT_EQ(messages[i].second, payloads[i]) << "message " << i;
+        }
+        EXPECT_TRUE(channel.readPending());
+        EXPECT_EQ(channel.totalRx(), static_cast<quint64>(stream.size()));
+    }
+}
+
+// A pause from inside the signal holds the rest of a read, asks for nothing more, and a pause
+// and resume inside the same signal carries on with the frames already read.
+TEST(TcpChannelFramingTest, PauseInsideTheSignalHoldsTheRestOfTheRead)
+{
+    MemoryPeer peer;
+    QByteArray stream;
+    for (int i = 0; i < 4; ++i) stream += peer.frame(static_cast<uint8_t>(i), pattern(10, static_cast<char>('a' + i)));
+
+    MemoryChannel channel;
+    std::vector<quint8> ids;
+    QObject::connect(&channel, &TcpChannel::sig_messageReceived,
+                     [&](quint8 id, const QByteArray&)
+                     {
+                         ids.push_back(id);
+                         if (id == 0)
+                         {
+                             channel.setPaused(true);
+                             channel.setPaused(false);
+                         }
+                         if (id == 1)
+                             channel.setPaused(true);
+                     });
+    channel.start();
+    channel.setPaused(false);
+
+    qsizetype offset = 0;
+    channel.feed(stream, &offset, static_cast<size_t>(stream.size()));
+    EXPECT_EQ(ids, (std::vector<quint8>{0, 1}));
+    EXPECT_FALSE(channel.readPending());
+
+    channel.setPaused(false);
+    EXPECT_EQ(ids, (std::vector<quint8>{0, 1, 2, 3}));
+    EXPECT_TRUE(channel.readPending());
+}
+
+// Frames queued while a write is in flight go out together in the next one, at most 64 frames or
+// 1 MiB to a write, in order, and no second write starts before the first completes.
+TEST(TcpChannelFramingTest, QueuedFramesGoOutInBoundedGatheredWrites)
+{
+    MemoryChannel channel;
+    channel.start();
+    ASSERT_TRUE(channel.isAuthenticated());
+    MemoryPeer peer;
+
+    std::vector<QByteArray> sent;
+    auto send = [&](const QByteArray& payload)
+    {
+        sent.push_back(payload);
+        channel.send(1, payload);
+    };
+    send(pattern(10, 'x'));
+    ASSERT_EQ(channel.writes.size(), 1u);
+    for (int i = 0; i < 100; ++i) send(pattern(100 + i, static_cast<char>(i)));
+    for (int i = 0; i < 3; ++i) send(pattern(600 * 1024, static_cast<char>('A' + i)));
+    EXPECT_EQ(channel.writes.size(), 1u);
+
+    for (size_t i = 0; i < channel.writes.size(); ++i) channel.completeWrite(i);
+
+    std::vector<size_t> counts;
+    std::vector<QByteArray> opened;
+    for (const auto& write : channel.writes)
+    {
+        counts.push_back(write.size());
+        qsizetype bytes = 0;
+        for (const QByteArray& frame : write)
+        {
+            bytes += frame.size();
+            opened.push_back(peer.open(frame));
+        }
+        if (write.size() > 1)
+            EXPECT_LE(bytes, TcpChannel::kMaxWriteBatchBytes);
+    }
+    // 1, then 64 small ones, then 36 small ones and the first large one (1 MiB is reached), then
+    // each large one alone.
+    EXPECT_EQ(counts, (std::vector<size_t>{1, 64, 37, 1, 1}));
+    EXPECT_EQ(opened, sent);
+    EXPECT_EQ(channel.totalTx(), [&]()
+              {
+                  quint64 total = 0;
+                  for (const QByteArray& payload : sent) total += payload.size() + 8 + kTag;
+                  return total;
+              }());
+}

@@ -6,6 +6,8 @@
 //   raw_Bps / raw_rtt_us   the reference: blocking sockets, one thread per side
 //   ratio                  channel throughput / raw throughput (latency: raw / channel)
 //   allocs_per_msg         heap allocations per message on the channel's thread in steady state
+//   sys_per_msg            socket and poll system calls per message on the channel's thread
+//                          (raw_sys_per_msg: the raw side doing the same job, in the same run)
 //   direct_Bps             (through tinyproxy) the direct channel's figure from the same run
 //   ratio_direct           through tinyproxy / direct
 #include "base/crypto/random.h"
@@ -21,13 +23,18 @@
 #include "tests/peers/test_authenticator.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -67,6 +74,51 @@ extern "C" void* realloc(void* pointer, size_t size)
         ++g_allocations;
     return __libc_realloc(pointer, size);
 }
+
+// Counts the socket, pipe and poll calls a thread that asked for it makes through the C library.
+namespace
+{
+thread_local bool t_count_syscalls = false;
+thread_local uint64_t t_syscalls = 0;
+
+template <typename F>
+F nextSymbol(F, const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+#define FYREL_COUNTED_CALL(ret, name, params, args)                    \
+    extern "C" ret name params                                         \
+    {                                                                  \
+        static const auto next = nextSymbol(static_cast<ret(*) params>(nullptr), #name); \
+        if (t_count_syscalls)                                          \
+            ++t_syscalls;                                              \
+        return next args;                                              \
+    }
+
+FYREL_COUNTED_CALL(ssize_t, send, (int fd, const void* buf, size_t n, int flags),
+                   (fd, buf, n, flags))
+FYREL_COUNTED_CALL(ssize_t, sendto,
+                   (int fd, const void* buf, size_t n, int flags, const sockaddr* to,
+                    socklen_t len),
+                   (fd, buf, n, flags, to, len))
+FYREL_COUNTED_CALL(ssize_t, sendmsg, (int fd, const msghdr* msg, int flags), (fd, msg, flags))
+FYREL_COUNTED_CALL(ssize_t, recv, (int fd, void* buf, size_t n, int flags), (fd, buf, n, flags))
+FYREL_COUNTED_CALL(ssize_t, recvfrom,
+                   (int fd, void* buf, size_t n, int flags, sockaddr* from, socklen_t* len),
+                   (fd, buf, n, flags, from, len))
+FYREL_COUNTED_CALL(ssize_t, recvmsg, (int fd, msghdr* msg, int flags), (fd, msg, flags))
+FYREL_COUNTED_CALL(ssize_t, read, (int fd, void* buf, size_t n), (fd, buf, n))
+FYREL_COUNTED_CALL(ssize_t, write, (int fd, const void* buf, size_t n), (fd, buf, n))
+FYREL_COUNTED_CALL(ssize_t, readv, (int fd, const iovec* iov, int count), (fd, iov, count))
+FYREL_COUNTED_CALL(ssize_t, writev, (int fd, const iovec* iov, int count), (fd, iov, count))
+FYREL_COUNTED_CALL(int, epoll_wait, (int fd, epoll_event* events, int max, int timeout),
+                   (fd, events, max, timeout))
+FYREL_COUNTED_CALL(int, epoll_ctl, (int fd, int op, int target, epoll_event* event),
+                   (fd, op, target, event))
+FYREL_COUNTED_CALL(int, poll, (pollfd * fds, nfds_t count, int timeout), (fds, count, timeout))
+#undef FYREL_COUNTED_CALL
 
 namespace
 {
@@ -130,13 +182,14 @@ std::pair<int, int> socketPair()
 }
 
 // Sealed frame of |payload| into |frame| (header + tag + ciphertext).
-void seal(StreamEncryptor* encryptor, const QByteArray& payload, std::vector<char>* frame)
+void seal(StreamEncryptor* encryptor, const QByteArray& payload, std::vector<char>* frame,
+          uint8_t type = 3)
 {
     const uint32_t length =
         static_cast<uint32_t>(StreamEncryptor::encryptedDataSize(payload.size()));
     frame->resize(kHeaderSize + length);
     uint8_t* out = reinterpret_cast<uint8_t*>(frame->data());
-    out[0] = 3;
+    out[0] = type;
     out[1] = 0;
     out[2] = out[3] = 0;
     memcpy(out + 4, &length, 4);
@@ -158,10 +211,17 @@ bool openFrame(int fd, StreamDecryptor* decryptor, std::vector<char>* frame,
     return decryptor->decrypt(frame->data(), length, header, kHeaderSize, plain->data());
 }
 
-// Raw reference: bytes per second of sealed messages of |size| through one socket.
-double rawThroughput(int size)
+struct RawFigures
 {
-    static std::map<int, double> cache;
+    double bps = 0;
+    double send_syscalls = 0;  // Per message, on the sending thread.
+    double receive_syscalls = 0;  // Per message, on the receiving thread.
+};
+
+// Raw reference: bytes per second of sealed messages of |size| through one socket.
+RawFigures rawThroughput(int size)
+{
+    static std::map<int, RawFigures> cache;
     if (auto it = cache.find(size); it != cache.end())
         return it->second;
 
@@ -170,30 +230,40 @@ double rawThroughput(int size)
     const int64_t count = std::max<int64_t>(64, kReferenceBytes / size);
     const QByteArray payload(size, 'x');
 
+    RawFigures figures;
     const Clock::time_point start = Clock::now();
     std::thread receiver(
         [&, server = server]()
         {
             auto decryptor = StreamDecryptor::create(keys.key, keys.iv);
             std::vector<char> frame, plain;
+            t_syscalls = 0;
+            t_count_syscalls = true;
             for (int64_t i = 0; i < count; ++i)
             {
                 if (!openFrame(server, decryptor.get(), &frame, &plain))
                     break;
             }
+            t_count_syscalls = false;
+            figures.receive_syscalls = static_cast<double>(t_syscalls) / count;
         });
     auto encryptor = StreamEncryptor::create(keys.key, keys.iv);
     std::vector<char> frame;
+    t_syscalls = 0;
+    t_count_syscalls = true;
     for (int64_t i = 0; i < count; ++i)
     {
         seal(encryptor.get(), payload, &frame);
         writeAll(client, frame.data(), frame.size());
     }
+    t_count_syscalls = false;
+    figures.send_syscalls = static_cast<double>(t_syscalls) / count;
     receiver.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     close(client);
     close(server);
-    return cache[size] = static_cast<double>(count) * size / seconds;
+    figures.bps = static_cast<double>(count) * size / seconds;
+    return cache[size] = figures;
 }
 
 // Raw reference: microseconds per round trip of a sealed 64-byte message.
@@ -268,7 +338,8 @@ std::map<int, double> g_direct_bps;
 void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
 {
     const int size = static_cast<int>(state.range(0));
-    const double raw = rawThroughput(size);
+    const RawFigures raw_figures = rawThroughput(size);
+    const double raw = raw_figures.bps;
 
     FramePeer::Options options;
     options.echo_user_data = false;
@@ -308,12 +379,15 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
                     counted_from = messages;
                     allocations_before = g_allocations;
                     t_count_allocations = true;
+                    t_syscalls = 0;
+                    t_count_syscalls = true;
                 }
                 channel->send(1, payload);
                 queued += frame_size;
                 ++messages;
             }
             t_count_allocations = false;
+            t_count_syscalls = false;
             const uint64_t allocations = g_allocations - allocations_before;
 
             test::runAsioUntil([&]() { return channel->totalTx() == queued; });
@@ -345,6 +419,10 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
                 state.counters["allocs_per_msg"] =
                     benchmark::Counter(static_cast<double>(allocations) /
                                        static_cast<double>(messages - counted_from));
+                state.counters["sys_per_msg"] =
+                    benchmark::Counter(static_cast<double>(t_syscalls) /
+                                       static_cast<double>(messages - counted_from));
+                state.counters["raw_sys_per_msg"] = benchmark::Counter(raw_figures.send_syscalls);
             }
             channel.reset();
         });
@@ -431,9 +509,166 @@ static void BM_ChannelRoundTrip64(benchmark::State& state)
         });
 }
 
+
+// The peer side of the test handshake on a blocking socket, then a stream of sealed user-data
+// frames written as the raw reference writes them: the channel's receive side against the raw
+// receiver.
+class RawSender
+{
+public:
+    RawSender()
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        listen(listener_, 1);
+        socklen_t size = sizeof(address);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+
+    ~RawSender()
+    {
+        if (thread_.joinable())
+            thread_.join();
+        if (fd_ >= 0)
+            close(fd_);
+        close(listener_);
+    }
+
+    quint16 port() const { return port_; }
+
+    // Accepts, answers the handshake, then sends |count| messages of |size| once |go| is set.
+    void start(int64_t count, int size, const std::atomic<bool>* go)
+    {
+        thread_ = std::thread([this, count, size, go]() { run(count, size, go); });
+    }
+
+private:
+    static QByteArray sha256(const QByteArray& data)
+    {
+        return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    }
+
+    bool readFrame(QByteArray* payload)
+    {
+        char header[kHeaderSize];
+        if (!readAll(fd_, header, kHeaderSize))
+            return false;
+        uint32_t length = 0;
+        memcpy(&length, header + 4, 4);
+        payload->resize(length);
+        return readAll(fd_, payload->data(), length);
+    }
+
+    void sendClear(const QByteArray& payload)
+    {
+        std::vector<char> frame(kHeaderSize + static_cast<size_t>(payload.size()));
+        const uint32_t length = static_cast<uint32_t>(payload.size());
+        frame[0] = 2;
+        memcpy(frame.data() + 4, &length, 4);
+        memcpy(frame.data() + kHeaderSize, payload.constData(), payload.size());
+        writeAll(fd_, frame.data(), frame.size());
+    }
+
+    void run(int64_t count, int size, const std::atomic<bool>* go)
+    {
+        fd_ = accept(listener_, nullptr, nullptr);
+        const int one = 1;
+        setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+
+        QByteArray hello;
+        if (!readFrame(&hello) || !hello.startsWith("HELLO"))
+            return;
+        const QByteArray peer_iv(12, '7');
+        const QByteArray keys = QByteArrayLiteral("KEYS") + peer_iv;
+        sendClear(keys);
+        const QByteArray digest = sha256(hello + keys);
+        auto encryptor = StreamEncryptor::create(
+            SecureByteArray(sha256(digest + QByteArrayLiteral("host->client"))), peer_iv);
+
+        QByteArray auth;
+        if (!readFrame(&auth))
+            return;
+        std::vector<char> frame;
+        seal(encryptor.get(), QByteArrayLiteral("RESULT") + QByteArray(1, '\0'), &frame, 2);
+        writeAll(fd_, frame.data(), frame.size());
+
+        while (!go->load()) std::this_thread::yield();
+        const QByteArray payload(size, 'x');
+        for (int64_t i = 0; i < count; ++i)
+        {
+            seal(encryptor.get(), payload, &frame);
+            if (!writeAll(fd_, frame.data(), frame.size()))
+                return;
+        }
+    }
+
+    int listener_ = -1;
+    int fd_ = -1;
+    quint16 port_ = 0;
+    std::thread thread_;
+};
+
+// The channel receiving from the raw sender, beside the raw receiver of the same stream.
+static void BM_ChannelReceive(benchmark::State& state)
+{
+    const int size = static_cast<int>(state.range(0));
+    const RawFigures raw = rawThroughput(size);
+    const int64_t count = std::max<int64_t>(64, kReferenceBytes / size);
+
+    for (auto _ : state)
+    {
+        RawSender sender;
+        std::atomic<bool> go = false;
+        sender.start(count, size, &go);
+
+        test::runOnAsioThread(
+            [&]()
+            {
+                FramePeer unused;
+                std::unique_ptr<TcpChannel> channel = connectedChannel(
+                    unused, ProxySettings(), QStringLiteral("127.0.0.1"), sender.port());
+                if (!channel)
+                {
+                    go = true;
+                    state.SkipWithError("no connection");
+                    return;
+                }
+                int64_t received = 0;
+                QObject::connect(channel.get(), &TcpChannel::sig_messageReceived,
+                                 [&](quint8, const QByteArray& data)
+                                 {
+                                     if (data.size() == size)
+                                         ++received;
+                                 });
+
+                t_syscalls = 0;
+                t_count_syscalls = true;
+                const Clock::time_point start = Clock::now();
+                go = true;
+                test::runAsioUntil([&]() { return received == count; });
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                t_count_syscalls = false;
+
+                const double bps = static_cast<double>(count) * size / seconds;
+                state.counters["channel_Bps"] = benchmark::Counter(bps);
+                state.counters["raw_Bps"] = benchmark::Counter(raw.bps);
+                state.counters["ratio"] = benchmark::Counter(bps / raw.bps);
+                state.counters["sys_per_msg"] =
+                    benchmark::Counter(static_cast<double>(t_syscalls) / count);
+                state.counters["raw_sys_per_msg"] = benchmark::Counter(raw.receive_syscalls);
+                channel.reset();
+            });
+    }
+}
+
 BENCHMARK(BM_ChannelThroughput)->Arg(1024)->Arg(65536)->Arg(1048576)->UseRealTime();
 BENCHMARK(BM_ChannelThroughputViaTinyproxy)->Arg(65536)->Arg(1048576)->UseRealTime();
 BENCHMARK(BM_ChannelRoundTrip64)->UseRealTime();
+BENCHMARK(BM_ChannelReceive)->Arg(1024)->Arg(65536)->Arg(1048576)->Iterations(3)->UseRealTime();
 
 int main(int argc, char** argv)
 {
