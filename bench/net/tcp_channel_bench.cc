@@ -218,13 +218,10 @@ struct RawFigures
     double receive_syscalls = 0;  // Per message, on the receiving thread.
 };
 
-// Raw reference: bytes per second of sealed messages of |size| through one socket.
+// Raw reference: bytes per second of sealed messages of |size| through one socket. Measured
+// right before each channel figure, so that both see the same load on the machine.
 RawFigures rawThroughput(int size)
 {
-    static std::map<int, RawFigures> cache;
-    if (auto it = cache.find(size); it != cache.end())
-        return it->second;
-
     const Keys keys;
     auto [client, server] = socketPair();
     const int64_t count = std::max<int64_t>(64, kReferenceBytes / size);
@@ -263,7 +260,7 @@ RawFigures rawThroughput(int size)
     close(client);
     close(server);
     figures.bps = static_cast<double>(count) * size / seconds;
-    return cache[size] = figures;
+    return figures;
 }
 
 // Raw reference: microseconds per round trip of a sealed 64-byte message.
