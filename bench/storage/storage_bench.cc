@@ -1,16 +1,21 @@
 // The address-book stores over 10k and 100k local hosts, each figure beside the raw SQL cost of
 // the same rows in the same run (the stores unseal every host; raw SQL only reads the columns):
-//  - search, which must unseal every live host because the address is sealed;
+//  - search, which must unseal every live host because the address is sealed, also beside a raw
+//    read-open-filter of the same rows (raw_rdf_s: the columns read in place, each blob opened
+//    and parsed, the three texts matched; no order, no records built);
 //  - list of one group holding every host, ordered by the folded name;
-//  - export and restore of a backup of 100k hosts, with the peak memory each needs;
-//  - removal of a 200-group subtree holding 100k hosts, one write transaction, beside plain
-//    DELETE statements of the same rows.
+//  - export and restore of a backup of 100k hosts, with the peak memory each needs, restore also
+//    beside raw prepared INSERTs of the same 100k rows (raw_insert_s);
+//  - removal of a 200-group subtree holding 10k and 100k hosts, one write transaction, beside
+//    plain DELETE statements of the same rows; scale_vs_10k is the 100k time over the 10k time
+//    (10 when the removal scales linearly).
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 #include "client/config/record_limits.h"
+#include "client/config/record_sealing.h"
 #include "client/storage/backup.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
@@ -24,6 +29,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "messages/storage.pb.h"
 
 #include <map>
 
@@ -109,6 +116,42 @@ double rawSeconds(const char* sql)
     return timer.nsecsElapsed() / 1e9 / kPasses;
 }
 
+// Seconds one pass takes that reads the live rows' name, comment and sealed data in place, opens
+// and parses each blob and matches |text| against the three texts, keeping nothing.
+double rawReadOpenFilterSeconds(const QString& text)
+{
+    SqlDatabase& db = Database::instance().db();
+    DataCryptor& cryptor = DataCryptor::instance();
+    const QByteArrayView aad(kLocalHostLabel);
+    QElapsedTimer timer;
+    timer.start();
+    constexpr int kPasses = 3;
+    for (int pass = 0; pass < kPasses; ++pass)
+    {
+        SqlQuery query(db, "SELECT name, comment, data FROM local_hosts WHERE sync_state=0");
+        int64_t found = 0;
+        while (query.next() == SqlQuery::ROW)
+        {
+            const std::string_view name = query.columnTextView(0);
+            const std::string_view comment = query.columnTextView(1);
+            std::optional<QByteArray> plain = cryptor.decrypt(query.columnBlobView(2), aad);
+            proto::storage::HostBlob blob;
+            if (!plain || !blob.ParseFromArray(plain->constData(), static_cast<int>(plain->size())))
+                continue;
+            if (QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                    .contains(text, Qt::CaseInsensitive) ||
+                QString::fromStdString(blob.address()).contains(text, Qt::CaseInsensitive) ||
+                QString::fromUtf8(comment.data(), static_cast<qsizetype>(comment.size()))
+                    .contains(text, Qt::CaseInsensitive))
+            {
+                ++found;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    return timer.nsecsElapsed() / 1e9 / kPasses;
+}
+
 void BM_Search(benchmark::State& state)
 {
     selectHosts(static_cast<int>(state.range(0)));
@@ -127,10 +170,13 @@ void BM_Search(benchmark::State& state)
         benchmark::DoNotOptimize(found.size());
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / state.iterations();
+    const double raw_rdf = rawReadOpenFilterSeconds(QStringLiteral("NEEDLE"));
     state.counters["found"] = found.size();
     state.counters["store_s"] = seconds;
     state.counters["raw_sql_s"] = raw;
     state.counters["ratio"] = seconds / raw;
+    state.counters["raw_rdf_s"] = raw_rdf;
+    state.counters["ratio_rdf"] = seconds / raw_rdf;
 }
 
 void BM_List(benchmark::State& state)
@@ -228,10 +274,15 @@ void BM_RemoveSubtree(benchmark::State& state)
         LocalGroupStore(Database::instance()).remove(tree.first());
         store_seconds = timer.nsecsElapsed() / 1e9;
     }
+    static std::map<int, double> seconds_by_count;
+    seconds_by_count[count] = store_seconds;
     state.counters["groups"] = 200;
     state.counters["store_s"] = store_seconds;
     state.counters["raw_sql_s"] = raw_seconds;
     state.counters["ratio"] = store_seconds / raw_seconds;
+    state.counters["us_per_host"] = store_seconds * 1e6 / count;
+    if (count != 10000 && seconds_by_count.count(10000))
+        state.counters["scale_vs_10k"] = store_seconds / seconds_by_count[10000];
 }
 
 // Peak resident memory since the last reset, in MiB.
@@ -255,6 +306,59 @@ void resetPeak()
         clear_refs.write("5");
 }
 
+// Seconds that 100k prepared INSERTs of the rows of local_hosts, bound from memory, take in one
+// transaction into a table of the same shape.
+double rawPreparedInsertSeconds()
+{
+    struct Row
+    {
+        QByteArray name, comment, data, guid;
+        qint64 times[3];
+    };
+    SqlDatabase& db = Database::instance().db();
+    std::vector<Row> rows;
+    {
+        SqlQuery query(db, "SELECT name, comment, data, guid, create_time, modify_time, "
+                           "connect_time FROM local_hosts");
+        while (query.next() == SqlQuery::ROW)
+        {
+            Row row;
+            row.name = QByteArray(query.columnTextView(0));
+            row.comment = QByteArray(query.columnTextView(1));
+            row.data = query.columnBlob(2);
+            row.guid = QByteArray(query.columnTextView(3));
+            for (int i = 0; i < 3; ++i) row.times[i] = query.columnInt64(4 + i);
+            rows.push_back(std::move(row));
+        }
+    }
+    db.exec("CREATE TEMP TABLE copy AS SELECT * FROM local_hosts WHERE 0");
+    QElapsedTimer timer;
+    timer.start();
+    {
+        SqlTransaction transaction(db);
+        transaction.begin(SqlDatabase::IMMEDIATE);
+        SqlQuery query(db, "INSERT INTO temp.copy (id, group_id, name, comment, data, create_time, "
+                           "modify_time, connect_time, guid, sync_dirty) VALUES (NULL, NULL, ?, ?, "
+                           "?, ?, ?, ?, ?, 1)");
+        for (const Row& row : rows)
+        {
+            query.reset();
+            query.addText(std::string_view(row.name.constData(), row.name.size()))
+                .addText(std::string_view(row.comment.constData(), row.comment.size()))
+                .addBlob(row.data)
+                .addInt64(row.times[0])
+                .addInt64(row.times[1])
+                .addInt64(row.times[2])
+                .addText(std::string_view(row.guid.constData(), row.guid.size()));
+            query.exec();
+        }
+        transaction.commit();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    db.exec("DROP TABLE temp.copy");
+    return seconds;
+}
+
 // Export and restore of an address book of 100k hosts: time and peak memory above the memory in
 // use before, beside a raw read (export) and a raw copy of the same rows (restore).
 void BM_Backup(benchmark::State& state)
@@ -273,7 +377,8 @@ void BM_Backup(benchmark::State& state)
         "connect_time, guid, IFNULL(credential_id, 0), IFNULL(os_credential_id, 0), "
         "IFNULL(profile_id, 0) FROM local_hosts");
 
-    double export_s = 0, export_peak = 0, restore_s = 0, restore_peak = 0, raw_insert = 0;
+    double export_s = 0, export_peak = 0, restore_s = 0, restore_peak = 0, raw_insert = 0,
+           raw_prepared_insert = 0;
     for (auto _ : state)
     {
         resetPeak();
@@ -301,6 +406,7 @@ void BM_Backup(benchmark::State& state)
         transaction.commit();
         raw_insert = timer.nsecsElapsed() / 1e9;
         db.exec("DROP TABLE temp.copy");
+        raw_prepared_insert = rawPreparedInsertSeconds();
     }
     state.counters["file_MiB"] = QFileInfo(path).size() / 1048576.0;
     state.counters["export_s"] = export_s;
@@ -311,6 +417,9 @@ void BM_Backup(benchmark::State& state)
     state.counters["restore_peak_MiB"] = restore_peak;
     state.counters["raw_copy_s"] = raw_insert;
     state.counters["restore_ratio"] = restore_s / raw_insert;
+    state.counters["raw_insert_s"] = raw_prepared_insert;
+    state.counters["restore_ratio_insert"] = restore_s / raw_prepared_insert;
+    state.counters["export_peak_per_file"] = export_peak / (QFileInfo(path).size() / 1048576.0);
 }
 
 }  // namespace
@@ -318,7 +427,7 @@ void BM_Backup(benchmark::State& state)
 BENCHMARK(BM_Search)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_List)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Backup)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemoveSubtree)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveSubtree)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
