@@ -320,13 +320,18 @@ double rawPreparedInsertSeconds()
     {
         SqlQuery query(db, "SELECT name, comment, data, guid, create_time, modify_time, "
                            "connect_time FROM local_hosts");
+        auto text = [&query](int column)
+        {
+            const std::string_view view = query.columnTextView(column);
+            return QByteArray(view.data(), static_cast<qsizetype>(view.size()));
+        };
         while (query.next() == SqlQuery::ROW)
         {
             Row row;
-            row.name = QByteArray(query.columnTextView(0));
-            row.comment = QByteArray(query.columnTextView(1));
+            row.name = text(0);
+            row.comment = text(1);
             row.data = query.columnBlob(2);
-            row.guid = QByteArray(query.columnTextView(3));
+            row.guid = text(3);
             for (int i = 0; i < 3; ++i) row.times[i] = query.columnInt64(4 + i);
             rows.push_back(std::move(row));
         }
