@@ -36,6 +36,28 @@ void destroyCollator(void* collator)
     delete static_cast<QCollator*>(collator);
 }
 
+// Full Unicode case folding of |length| UTF-16 units; false when ICU refuses (the text then sorts
+// as it is).
+bool foldCase(const UChar* source, int32_t source_length, std::unique_ptr<UChar[]>* folded,
+              int32_t* folded_length)
+{
+    // Folding may grow the text ('ß' becomes "ss"), so ask for the length first.
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length =
+        u_strFoldCase(nullptr, 0, source, source_length, U_FOLD_CASE_DEFAULT, &status);
+    if (length <= 0)
+        return false;
+
+    folded->reset(new UChar[static_cast<size_t>(length)]);
+    // The measuring call leaves a buffer-overflow status behind, which would make ICU refuse.
+    status = U_ZERO_ERROR;
+    u_strFoldCase(folded->get(), length, source, source_length, U_FOLD_CASE_DEFAULT, &status);
+    if (U_FAILURE(status))
+        return false;
+    *folded_length = length;
+    return true;
+}
+
 // casefold(text): full Unicode case folding, so 'Straße' and 'STRASSE' fold alike.
 void caseFold(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
@@ -60,21 +82,9 @@ void caseFold(sqlite3_context* context, int argc, sqlite3_value** argv)
     }
     const int32_t source_length = source_bytes / 2;
 
-    // Folding may grow the text ('ß' becomes "ss"), so ask for the length first.
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        u_strFoldCase(nullptr, 0, source, source_length, U_FOLD_CASE_DEFAULT, &status);
-    if (length <= 0)
-    {
-        sqlite3_result_value(context, argv[0]);
-        return;
-    }
-
-    std::unique_ptr<UChar[]> folded(new UChar[static_cast<size_t>(length)]);
-    // The measuring call leaves a buffer-overflow status behind, which would make ICU refuse.
-    status = U_ZERO_ERROR;
-    u_strFoldCase(folded.get(), length, source, source_length, U_FOLD_CASE_DEFAULT, &status);
-    if (U_FAILURE(status))
+    std::unique_ptr<UChar[]> folded;
+    int32_t length = 0;
+    if (!foldCase(source, source_length, &folded, &length))
     {
         sqlite3_result_value(context, argv[0]);
         return;
@@ -119,6 +129,75 @@ SqlDatabase::SqlDatabase() = default;
 SqlDatabase::~SqlDatabase()
 {
     close();
+}
+
+// static
+QByteArray SqlDatabase::caseFoldKey(QStringView text)
+{
+    // An empty text folds to empty text; the database compares the folded text as UTF-8.
+    if (text.isEmpty())
+        return QByteArray();
+
+    std::unique_ptr<UChar[]> folded;
+    int32_t length = 0;
+    if (!foldCase(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()),
+                  &folded, &length))
+    {
+        return text.toUtf8();
+    }
+    return QStringView(reinterpret_cast<const char16_t*>(folded.get()), length).toUtf8();
+}
+
+SqlDatabase::CachedStatement SqlDatabase::takeCachedStatement(std::string_view sql)
+{
+    // The newest entries are at the back and the most likely to be asked for again.
+    for (auto it = statement_cache_.rbegin(); it != statement_cache_.rend(); ++it)
+    {
+        if (it->sql == sql)
+        {
+            CachedStatement statement = std::move(*it);
+            statement_cache_.erase(std::next(it).base());
+            return statement;
+        }
+    }
+    return CachedStatement{std::string(sql), nullptr};
+}
+
+void SqlDatabase::returnCachedStatement(CachedStatement statement)
+{
+    if (!statement.stmt)
+        return;
+    if (!db_)
+    {
+        sqlite3_finalize(statement.stmt);
+        return;
+    }
+
+    // Reset so that it holds no lock and no bound value (a bound secret included).
+    sqlite3_reset(statement.stmt);
+    sqlite3_clear_bindings(statement.stmt);
+
+    for (const CachedStatement& cached : statement_cache_)
+    {
+        if (cached.sql == statement.sql)
+        {
+            // A nested query of the same text: one copy is enough.
+            sqlite3_finalize(statement.stmt);
+            return;
+        }
+    }
+    if (statement_cache_.size() >= kStatementCacheSize)
+    {
+        sqlite3_finalize(statement_cache_.front().stmt);
+        statement_cache_.erase(statement_cache_.begin());
+    }
+    statement_cache_.push_back(std::move(statement));
+}
+
+void SqlDatabase::clearStatementCache()
+{
+    for (CachedStatement& cached : statement_cache_) sqlite3_finalize(cached.stmt);
+    statement_cache_.clear();
 }
 
 bool SqlDatabase::open(const QString& file_path, OpenMode mode,
@@ -192,6 +271,8 @@ void SqlDatabase::close()
     if (!db_)
         return;
 
+    clearStatementCache();
+    ++generation_;
     const int result = sqlite3_close_v2(db_);
     if (result != SQLITE_OK)
         LOG(LS_ERROR) << "Unable to close database:" << resultText(result);

@@ -1,12 +1,18 @@
 #ifndef BASE_SQL_SQL_DATABASE_H
 #define BASE_SQL_SQL_DATABASE_H
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_context;
+struct sqlite3_stmt;
 struct sqlite3_value;
 
 // One connection to one SQLite database file. Every connection it opens has the SQL function
@@ -63,9 +69,31 @@ public:
 
     // The connection for SqlQuery; null while closed.
     sqlite3* handle() const { return db_; }
+    // Changes with every open and close: a cached statement of an earlier connection is dropped.
+    uint64_t generation() const { return generation_; }
+
+    // The bytes "ORDER BY casefold(x)" compares for the text |text|, for sorting rows in memory
+    // exactly as the database would.
+    static QByteArray caseFoldKey(QStringView text);
+
+    // The prepared-statement cache behind SqlQuery::CACHED: a few statements of the hot
+    // operations, kept reset between uses. A statement is taken out while a query uses it, so
+    // that a nested query with the same text prepares its own.
+    struct CachedStatement
+    {
+        std::string sql;
+        sqlite3_stmt* stmt = nullptr;
+    };
+    static constexpr size_t kStatementCacheSize = 24;
+    CachedStatement takeCachedStatement(std::string_view sql);
+    void returnCachedStatement(CachedStatement statement);
 
 private:
+    void clearStatementCache();
+
     sqlite3* db_ = nullptr;
+    uint64_t generation_ = 0;
+    std::vector<CachedStatement> statement_cache_;
 
     Q_DISABLE_COPY_MOVE(SqlDatabase)
 };

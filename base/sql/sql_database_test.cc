@@ -260,6 +260,25 @@ TEST_F(SqlDatabaseTest, OrderByCaseFold)
         QStringList({u"Alpha"_s, u"alpha1"_s, u"ALPHA2"_s, u"beta"_s, u"Strasse"_s, u"straße"_s}));
 }
 
+// Sorting in memory by the fold key gives the order of ORDER BY casefold(), also where UTF-16
+// and UTF-8 order differ (a letter beyond U+FFFF against one near the top of U+FFFF).
+TEST_F(SqlDatabaseTest, CaseFoldKeySortsAsOrderBy)
+{
+    const QStringList names = {u"beta"_s,   u"Alpha"_s,  u"ALPHA2"_s, u"straße"_s, u"STRASSE"_s,
+                               u"𐐀x"_s,     u"ｂ"_s,     u"Ａ"_s,     u""_s,       u"ΣΊΣΥΦΟΣ"_s,
+                               u"ǅemal"_s, u"😀 EMOJI"_s, u"zeta"_s};
+    QStringList sorted = names;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString& a, const QString& b)
+                     {
+                         const QByteArray key_a = SqlDatabase::caseFoldKey(a);
+                         const QByteArray key_b = SqlDatabase::caseFoldKey(b);
+                         return key_a != key_b ? key_a < key_b : a.toUtf8() < b.toUtf8();
+                     });
+    EXPECT_EQ(sorted, sortedNames(names, "casefold(name), name"));
+    EXPECT_EQ(SqlDatabase::caseFoldKey(u"Straße"), QByteArray("strasse"));
+}
+
 TEST_F(SqlDatabaseTest, NaturalOrderTable)
 {
     const struct

@@ -21,12 +21,25 @@ const char kEmpty[] = "";
 
 }  // namespace
 
-SqlQuery::SqlQuery(SqlDatabase& db, std::string_view sql) : db_(db)
+SqlQuery::SqlQuery(SqlDatabase& db, std::string_view sql, Preparation preparation) : db_(db)
 {
     if (!db_.isOpen())
     {
         LOG(LS_ERROR) << "Database is not open";
         return;
+    }
+
+    if (preparation == CACHED)
+    {
+        SqlDatabase::CachedStatement statement = db_.takeCachedStatement(sql);
+        cached_ = true;
+        generation_ = db_.generation();
+        cached_sql_ = std::move(statement.sql);
+        if (statement.stmt)
+        {
+            stmt_ = statement.stmt;
+            return;
+        }
     }
 
     if (!fitsSqliteLength(static_cast<int64_t>(sql.size())))
@@ -48,6 +61,11 @@ SqlQuery::SqlQuery(SqlDatabase& db, std::string_view sql) : db_(db)
 
 SqlQuery::~SqlQuery()
 {
+    if (cached_ && stmt_ && generation_ == db_.generation())
+    {
+        db_.returnCachedStatement({std::move(cached_sql_), stmt_});
+        return;
+    }
     sqlite3_finalize(stmt_);
 }
 

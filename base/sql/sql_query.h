@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class SqlDatabase;
@@ -29,7 +30,15 @@ public:
         FAILED = 2  // A step error, or a dead query.
     };
 
-    SqlQuery(SqlDatabase& db, std::string_view sql);
+    enum Preparation
+    {
+        PREPARE = 0,  // Prepared here and finalized at the end.
+        // Taken from the connection's small statement cache and given back reset at the end: for
+        // the statements of hot operations, which would otherwise be prepared on every call.
+        CACHED = 1
+    };
+
+    SqlQuery(SqlDatabase& db, std::string_view sql, Preparation preparation = PREPARE);
     ~SqlQuery();
 
     bool isValid() const { return stmt_ != nullptr; }
@@ -82,6 +91,10 @@ private:
     SqlDatabase& db_;
     sqlite3_stmt* stmt_ = nullptr;
     int next_index_ = 1;
+    // The text a cached statement goes back under, and the connection it was prepared on.
+    std::string cached_sql_;
+    uint64_t generation_ = 0;
+    bool cached_ = false;
 
     ThreadChecker thread_checker_;
 

@@ -260,3 +260,73 @@ TEST_F(SqlQueryTest, OversizedBlobIsRefused)
 }
 
 }  // namespace
+
+namespace
+{
+
+// The statements the connection holds prepared.
+int statementCount(SqlDatabase& db)
+{
+    int count = 0;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db.handle(), nullptr); stmt;
+         stmt = sqlite3_next_stmt(db.handle(), stmt))
+    {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+// A cached statement comes back reset with no value bound, a nested query of the same text gets
+// its own statement, and the cache stays small.
+TEST_F(SqlQueryTest, CachedStatementsAreReusedCleanAndBounded)
+{
+    ASSERT_TRUE(db_.exec("INSERT INTO v(i) VALUES (1), (2), (3)"));
+    constexpr char kSelect[] = "SELECT i, ? FROM v ORDER BY i";
+    {
+        SqlQuery query(db_, kSelect, SqlQuery::CACHED);
+        query.addText("secret");
+        ASSERT_EQ(query.next(), SqlQuery::ROW);
+        EXPECT_EQ(query.columnText(1), u"secret"_s);
+
+        // Nested, while the outer one is between rows.
+        SqlQuery nested(db_, kSelect, SqlQuery::CACHED);
+        nested.addInt64(7);
+        ASSERT_EQ(nested.next(), SqlQuery::ROW);
+        EXPECT_EQ(nested.columnInt64(0), 1);
+        EXPECT_EQ(query.next(), SqlQuery::ROW);
+        EXPECT_EQ(query.columnInt64(0), 2);
+    }
+    const int after_first = statementCount(db_);
+    EXPECT_EQ(after_first, 1);
+
+    {
+        SqlQuery again(db_, kSelect, SqlQuery::CACHED);
+        EXPECT_EQ(statementCount(db_), after_first);
+        ASSERT_EQ(again.next(), SqlQuery::ROW);
+        EXPECT_EQ(again.columnInt64(0), 1);
+        EXPECT_TRUE(again.columnIsNull(1));
+    }
+
+    for (int i = 0; i < 3 * static_cast<int>(SqlDatabase::kStatementCacheSize); ++i)
+    {
+        const std::string sql = "SELECT " + std::to_string(i);
+        SqlQuery query(db_, sql, SqlQuery::CACHED);
+        ASSERT_EQ(query.next(), SqlQuery::ROW);
+        EXPECT_EQ(query.columnInt64(0), i);
+    }
+    EXPECT_EQ(statementCount(db_), static_cast<int>(SqlDatabase::kStatementCacheSize));
+
+    // A cached statement still in use when the connection closes is finalized, not cached.
+    {
+        SqlQuery open_query(db_, kSelect, SqlQuery::CACHED);
+        ASSERT_EQ(open_query.next(), SqlQuery::ROW);
+        db_.close();
+        EXPECT_FALSE(db_.isOpen());
+    }
+    ASSERT_TRUE(db_.open(path(), SqlDatabase::READ_WRITE, std::chrono::milliseconds(1000)));
+    EXPECT_EQ(statementCount(db_), 0);
+    SqlQuery reopened(db_, kSelect, SqlQuery::CACHED);
+    EXPECT_EQ(reopened.next(), SqlQuery::ROW);
+}
