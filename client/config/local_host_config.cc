@@ -31,7 +31,24 @@ std::optional<QByteArray> LocalHostConfig::encryptedData() const
     return sealed;
 }
 
-bool LocalHostConfig::setEncryptedData(const QByteArray& data)
+// static
+std::optional<QString> LocalHostConfig::sealedAddress(QByteArrayView data)
+{
+    if (data.isEmpty())
+        return QString();
+
+    proto::storage::HostBlob blob;
+    const bool opened = unsealRecordMessage(data, kLocalHostLabel, &blob);
+    std::optional<QString> address;
+    if (opened)
+        address = QString::fromStdString(blob.address());
+    wipeString(blob.mutable_address());
+    wipeString(blob.mutable_username());
+    wipeString(blob.mutable_password());
+    return address;
+}
+
+bool LocalHostConfig::setEncryptedData(QByteArrayView data)
 {
     address.clear();
     username.clear();

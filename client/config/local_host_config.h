@@ -4,6 +4,7 @@
 #include "base/crypto/secure_string.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -19,7 +20,10 @@ struct LocalHostConfig
     // failed (nothing installed, or the cryptor refused).
     std::optional<QByteArray> encryptedData() const;
     // Resets the sealed members, then opens |data| into them. Empty data gives true.
-    bool setEncryptedData(const QByteArray& data);
+    bool setEncryptedData(QByteArrayView data);
+    // The address alone out of sealed |data|, for matching many rows without opening the rest
+    // into records; no value when it does not open. Empty data gives an empty address.
+    static std::optional<QString> sealedAddress(QByteArrayView data);
 
     qint64 id = -1;
     qint64 group_id = 0;

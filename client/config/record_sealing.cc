@@ -28,7 +28,7 @@ SecureByteArray serializeToSecure(const google::protobuf::MessageLite& message)
 }
 
 std::optional<QByteArray> sealRecordMessage(const google::protobuf::MessageLite& message,
-                                            const QByteArray& aad)
+                                            QByteArrayView aad)
 {
     DataCryptor& cryptor = DataCryptor::instance();
     // A locked address book (or a damaged one that never got a key) must not end the program:
@@ -49,7 +49,7 @@ std::optional<QByteArray> sealRecordMessage(const google::protobuf::MessageLite&
     return sealed;
 }
 
-bool unsealRecordMessage(const QByteArray& sealed, const QByteArray& aad,
+bool unsealRecordMessage(QByteArrayView sealed, QByteArrayView aad,
                          google::protobuf::MessageLite* message)
 {
     DataCryptor& cryptor = DataCryptor::instance();

@@ -4,6 +4,7 @@
 #include "base/crypto/secure_byte_array.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <cstdint>
 #include <optional>
@@ -35,10 +36,10 @@ SecureByteArray serializeToSecure(const google::protobuf::MessageLite& message);
 // Serialises |message| into a wiped buffer and seals it with the process-wide data cryptor.
 // No value when sealing failed (an all-empty message serialises to nothing and cannot be sealed).
 std::optional<QByteArray> sealRecordMessage(const google::protobuf::MessageLite& message,
-                                            const QByteArray& aad);
+                                            QByteArrayView aad);
 
 // Opens |sealed| with the process-wide data cryptor and parses it into |message|.
-bool unsealRecordMessage(const QByteArray& sealed, const QByteArray& aad,
+bool unsealRecordMessage(QByteArrayView sealed, QByteArrayView aad,
                          google::protobuf::MessageLite* message);
 
 // Overwrites the characters of a message string that held a secret.

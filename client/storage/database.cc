@@ -416,7 +416,35 @@ bool Database::open(const QString& path)
         return false;
     }
 
+    page_cache_kib_ = 0;
+    fitPageCache();
     return true;
+}
+
+void Database::fitPageCache()
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    constexpr qint64 kMinKib = 2 * 1024;  // SQLite's own default.
+    constexpr qint64 kMaxKib = 64 * 1024;
+
+    auto pragma = [this](const char* sql) -> qint64
+    {
+        SqlQuery query(db_, sql, SqlQuery::CACHED);
+        return query.next() == SqlQuery::ROW ? query.columnInt64(0) : 0;
+    };
+    const qint64 file_kib = pragma("PRAGMA page_count") * pragma("PRAGMA page_size") / 1024;
+    const qint64 kib = std::clamp(file_kib + file_kib / 4, kMinKib, kMaxKib);
+    // Changed only when the file has moved well away from what the cache was sized for.
+    if (page_cache_kib_ != 0 && kib <= page_cache_kib_ && kib >= page_cache_kib_ / 2)
+        return;
+
+    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kib);
+    if (!db_.exec(sql.constData()))
+    {
+        LOG(LS_WARNING) << "Unable to size the page cache:" << db_.lastError();
+        return;
+    }
+    page_cache_kib_ = kib;
 }
 
 bool Database::migrateTables()

@@ -117,6 +117,11 @@ public:
 
     class Reencryption;
 
+    // Sizes the connection's page cache for the file as it is now: a quarter more than the file,
+    // between SQLite's default and 64 MiB. A pass over every row, or a large removal, then does
+    // not read the same pages from the system again and again. Cheap when the size holds.
+    void fitPageCache();
+
 private:
     Database();
 
@@ -125,6 +130,7 @@ private:
     bool migrateTables();
 
     SqlDatabase db_;
+    qint64 page_cache_kib_ = 0;
 
     ThreadChecker thread_checker_;
 

@@ -7,6 +7,9 @@
 #include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -33,7 +36,7 @@ bool readLocalHost(SqlQuery& query, LocalHostConfig* host)
     host->os_credential_id = query.columnInt64(10);
     host->profile_id = query.columnInt64(11);
 
-    if (!host->setEncryptedData(query.columnBlob(6)))
+    if (!host->setEncryptedData(query.columnBlobView(6)))
     {
         LOG(LS_ERROR) << "Unable to read encrypted data of host" << host->id;
         return false;
@@ -148,31 +151,71 @@ Database::ReadResult LocalHostStore::search(const QString& text,
     hosts->clear();
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
-    // The address is sealed, so the match runs here, after unsealing every live host.
+    // The address is sealed, so the match runs here, after unsealing every live host. Only the
+    // matches are completed and sorted (by the folded name, as the lists are; equal names keep
+    // the table's order).
+    database_.fitPageCache();
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS
-                       " FROM local_hosts WHERE sync_state=0 ORDER BY casefold(name)");
+    SqlQuery query(db, "SELECT id, name, comment, data FROM local_hosts WHERE sync_state=0",
+                   SqlQuery::CACHED);
+
+    struct Match
+    {
+        QByteArray key;
+        LocalHostConfig host;
+    };
+    std::vector<Match> matches;
 
     Database::ReadResult result = Database::ReadResult::OK;
     SqlQuery::StepResult step;
     while ((step = query.next()) == SqlQuery::ROW)
     {
-        LocalHostConfig host;
-        const bool readable = readLocalHost(query, &host);
-        if (host.name.contains(text, Qt::CaseInsensitive) ||
-            host.address.contains(text, Qt::CaseInsensitive) ||
-            host.comment.contains(text, Qt::CaseInsensitive))
+        // Rows are read in place and only the address is opened until a row matches.
+        const std::string_view name = query.columnTextView(1);
+        const std::string_view comment = query.columnTextView(2);
+        bool matched =
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                .contains(text, Qt::CaseInsensitive) ||
+            QString::fromUtf8(comment.data(), static_cast<qsizetype>(comment.size()))
+                .contains(text, Qt::CaseInsensitive);
+        if (!matched)
         {
-            if (!readable)
-                result = Database::ReadResult::INCOMPLETE;
-            hosts->append(host);
+            const std::optional<QString> address =
+                LocalHostConfig::sealedAddress(query.columnBlobView(3));
+            if (!address)
+            {
+                // Matched by its plain texts alone, which did not match.
+                LOG(LS_ERROR) << "Unable to read encrypted data of host" << query.columnInt64(0);
+                continue;
+            }
+            matched = address->contains(text, Qt::CaseInsensitive);
         }
+        if (!matched)
+            continue;
+
+        // The whole record of a match, by its id.
+        LocalHostConfig host;
+        SqlQuery record(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE id=?",
+                        SqlQuery::CACHED);
+        record.addInt64(query.columnInt64(0));
+        const Database::FindResult found = readOneRow(db, record, &host, readLocalHost);
+        if (found == Database::FindResult::FAILED || found == Database::FindResult::NOT_FOUND)
+            return Database::ReadResult::FAILED;
+        if (found == Database::FindResult::UNREADABLE)
+            result = Database::ReadResult::INCOMPLETE;
+        QByteArray key = SqlDatabase::caseFoldKey(host.name);
+        matches.push_back({std::move(key), std::move(host)});
     }
     if (step != SqlQuery::DONE)
     {
         LOG_QUERY_ERROR(db);
         return Database::ReadResult::FAILED;
     }
+
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const Match& a, const Match& b) { return a.key < b.key; });
+    hosts->reserve(static_cast<qsizetype>(matches.size()));
+    for (Match& match : matches) hosts->append(std::move(match.host));
     return result;
 }
 
@@ -214,7 +257,8 @@ bool LocalHostStore::add(LocalHostConfig& host)
                    "INSERT INTO local_hosts (id, group_id, name, comment, data, create_time, "
                    "modify_time, connect_time, guid, credential_id, os_credential_id, profile_id, "
                    "sync_dirty) VALUES (NULL, NULLIF(?, 0), ?, ?, ?, ?, ?, ?, ?, NULLIF(?, 0), "
-                   "NULLIF(?, 0), NULLIF(?, 0), 1)");
+                   "NULLIF(?, 0), NULLIF(?, 0), 1)",
+                   SqlQuery::CACHED);
     query.addInt64(host.group_id)
         .addText(host.name)
         .addText(host.comment)

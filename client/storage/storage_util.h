@@ -107,9 +107,9 @@ bool execOnStoredRow(SqlDatabase& db, SqlQuery& query, const char* what, Id id)
 // first column, and opens the data into |stored| with |open|. False when the row is not there
 // (logged as "<what> <id> not found") or the step fails; data that does not open is logged (as
 // the data of "<data_of> <id>") and replaced.
-template <class Config, class Id>
+template <class Config, class Id, class Data>
 bool readStoredRecord(SqlDatabase& db, SqlQuery& query, const char* what, const char* data_of,
-                      Id id, Config* stored, bool (Config::*open)(const QByteArray&))
+                      Id id, Config* stored, bool (Config::*open)(Data))
 {
     if (!stepToStoredRow(db, query, what, id))
         return false;
@@ -134,7 +134,7 @@ Database::ReadResult readRows(SqlDatabase& db, SqlQuery& query, QList<Config>* l
                        {
                            Config config;
                            const bool whole = read(row, &config);
-                           list->append(config);
+                           list->append(std::move(config));
                            return whole;
                        });
 }
