@@ -96,9 +96,11 @@ std::optional<QByteArray> DataCryptor::encrypt(QByteArrayView plain, QByteArrayV
     }
 
     QByteArray blob(kHeaderSize + plain.size(), Qt::Uninitialized);
-    if (!Random::fillBuffer(blob.data(), kIVSize))
+    // A fresh random IV for every blob, from the per-thread pool: sealing runs for every record
+    // of an address book, and a call into the generator costs more than the sealing itself.
+    if (!Random::fillFromPool(blob.data(), kIVSize))
     {
-        LOG(LS_ERROR) << "Random::fillBuffer failed";
+        LOG(LS_ERROR) << "Random::fillFromPool failed";
         return std::nullopt;
     }
 

@@ -15,6 +15,12 @@ public:
     // generator filled the buffer.
     static bool fillBuffer(void* buffer, size_t size);
 
+    // The same for small values made by the thousand, such as the IVs of sealed records: taken
+    // from a per-thread pool that the generator refills a few KiB at a time, so that each value
+    // costs a copy instead of a call into the generator. Bytes handed out are wiped from the pool,
+    // and a forked child never hands out what its parent's pool held.
+    static bool fillFromPool(void* buffer, size_t size);
+
     // Exactly |size| random bytes; a generator failure stops the process, so callers never get a
     // short result. A size of 0 (or less) gives an empty array.
     static QByteArray byteArray(qsizetype size);

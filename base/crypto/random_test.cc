@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -41,6 +44,53 @@ TEST(RandomTest, ProducesRequestedSizesAndDistinctValues)
     }
     EXPECT_EQ(ored, 0xFF);
     EXPECT_EQ(anded, 0x00);
+}
+
+// Pooled values: never repeated across many draws and refills, larger sizes served too, and a
+// forked child draws fresh bytes instead of the ones its parent will hand out next.
+TEST(RandomTest, PooledValuesAreDistinctAndNotSharedWithAForkedChild)
+{
+    char untouched[4] = {'k', 'e', 'e', 'p'};
+    EXPECT_FALSE(Random::fillFromPool(nullptr, 12));
+    EXPECT_FALSE(Random::fillFromPool(untouched, 0));
+    EXPECT_EQ(QByteArray(untouched, 4), QByteArray("keep"));
+
+    QSet<QByteArray> seen;
+    for (int i = 0; i < 5000; ++i)
+    {
+        QByteArray iv(12, '\0');
+        ASSERT_TRUE(Random::fillFromPool(iv.data(), 12));
+        seen.insert(iv);
+    }
+    EXPECT_EQ(seen.size(), 5000);
+
+    QByteArray large(1000, '\0');
+    ASSERT_TRUE(Random::fillFromPool(large.data(), large.size()));
+    EXPECT_NE(large, QByteArray(1000, '\0'));
+
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        char value[12];
+        const bool filled = Random::fillFromPool(value, sizeof(value));
+        const ssize_t written = filled ? write(pipe_fds[1], value, sizeof(value)) : -1;
+        _exit(written == static_cast<ssize_t>(sizeof(value)) ? 0 : 1);
+    }
+    close(pipe_fds[1]);
+    QByteArray from_child(12, '\0');
+    ASSERT_EQ(read(pipe_fds[0], from_child.data(), 12), 12);
+    close(pipe_fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    QByteArray next(12, '\0');
+    ASSERT_TRUE(Random::fillFromPool(next.data(), 12));
+    EXPECT_NE(from_child, next);
+    EXPECT_FALSE(seen.contains(from_child));
 }
 
 }  // namespace

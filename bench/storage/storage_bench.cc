@@ -5,7 +5,8 @@
 //    and parsed, the three texts matched; no order, no records built);
 //  - list of one group holding every host, ordered by the folded name;
 //  - export and restore of a backup of 100k hosts, with the peak memory each needs, restore also
-//    beside raw prepared INSERTs of the same 100k rows (raw_insert_s);
+//    beside raw prepared INSERTs of the same 100k rows into a table of the same schema in the
+//    same file (raw_insert_s);
 //  - removal of a 200-group subtree holding 10k and 100k hosts, one write transaction, beside
 //    plain DELETE statements of the same rows; scale_vs_10k is the 100k time over the 10k time
 //    (10 when the removal scales linearly).
@@ -307,7 +308,8 @@ void resetPeak()
 }
 
 // Seconds that 100k prepared INSERTs of the rows of local_hosts, bound from memory, take in one
-// transaction into a table of the same shape.
+// transaction into a table of the same schema (the same columns, constraints and indexes) in the
+// same file.
 double rawPreparedInsertSeconds()
 {
     struct Row
@@ -336,13 +338,24 @@ double rawPreparedInsertSeconds()
             rows.push_back(std::move(row));
         }
     }
-    db.exec("CREATE TEMP TABLE copy AS SELECT * FROM local_hosts WHERE 0");
+    QByteArray schema;
+    {
+        SqlQuery query(db, "SELECT sql FROM sqlite_master WHERE name='local_hosts'");
+        if (query.next() == SqlQuery::ROW)
+        {
+            const std::string_view sql = query.columnTextView(0);
+            schema = QByteArray(sql.data(), static_cast<qsizetype>(sql.size()));
+        }
+    }
+    schema.replace("\"local_hosts\"", "\"raw_copy\"").replace("TABLE local_hosts", "TABLE raw_copy");
+    db.exec(schema.constData());
+    db.exec("CREATE INDEX raw_copy_group_id ON raw_copy(group_id)");
     QElapsedTimer timer;
     timer.start();
     {
         SqlTransaction transaction(db);
         transaction.begin(SqlDatabase::IMMEDIATE);
-        SqlQuery query(db, "INSERT INTO temp.copy (id, group_id, name, comment, data, create_time, "
+        SqlQuery query(db, "INSERT INTO raw_copy (id, group_id, name, comment, data, create_time, "
                            "modify_time, connect_time, guid, sync_dirty) VALUES (NULL, NULL, ?, ?, "
                            "?, ?, ?, ?, ?, 1)");
         for (const Row& row : rows)
@@ -360,7 +373,7 @@ double rawPreparedInsertSeconds()
         transaction.commit();
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    db.exec("DROP TABLE temp.copy");
+    db.exec("DROP TABLE raw_copy");
     return seconds;
 }
 

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -416,35 +417,44 @@ bool Database::open(const QString& path)
         return false;
     }
 
-    page_cache_kib_ = 0;
-    fitPageCache();
     return true;
 }
 
-void Database::fitPageCache()
+namespace
 {
-    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
-    constexpr qint64 kMinKib = 2 * 1024;  // SQLite's own default.
-    constexpr qint64 kMaxKib = 64 * 1024;
 
-    auto pragma = [this](const char* sql) -> qint64
+constexpr qint64 kDefaultPageCacheKib = 2 * 1024;  // SQLite's own default.
+constexpr qint64 kMaxPageCacheKib = 64 * 1024;
+
+bool setPageCacheKib(SqlDatabase& db, qint64 kib)
+{
+    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kib);
+    if (db.exec(sql.constData()))
+        return true;
+    LOG(LS_WARNING) << "Unable to size the page cache:" << db.lastError();
+    return false;
+}
+
+}  // namespace
+
+Database::ScopedPageCache::ScopedPageCache(Database& database) : database_(database)
+{
+    SqlDatabase& db = database_.db();
+    auto pragma = [&db](const char* sql) -> qint64
     {
-        SqlQuery query(db_, sql, SqlQuery::CACHED);
+        SqlQuery query(db, sql, SqlQuery::CACHED);
         return query.next() == SqlQuery::ROW ? query.columnInt64(0) : 0;
     };
     const qint64 file_kib = pragma("PRAGMA page_count") * pragma("PRAGMA page_size") / 1024;
-    const qint64 kib = std::clamp(file_kib + file_kib / 4, kMinKib, kMaxKib);
-    // Changed only when the file has moved well away from what the cache was sized for.
-    if (page_cache_kib_ != 0 && kib <= page_cache_kib_ && kib >= page_cache_kib_ / 2)
-        return;
+    const qint64 kib = std::min(file_kib + file_kib / 4, kMaxPageCacheKib);
+    if (kib > kDefaultPageCacheKib)
+        grown_ = setPageCacheKib(db, kib);
+}
 
-    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kib);
-    if (!db_.exec(sql.constData()))
-    {
-        LOG(LS_WARNING) << "Unable to size the page cache:" << db_.lastError();
-        return;
-    }
-    page_cache_kib_ = kib;
+Database::ScopedPageCache::~ScopedPageCache()
+{
+    if (grown_)
+        setPageCacheKib(database_.db(), kDefaultPageCacheKib);
 }
 
 bool Database::migrateTables()

@@ -117,10 +117,22 @@ public:
 
     class Reencryption;
 
-    // Sizes the connection's page cache for the file as it is now: a quarter more than the file,
-    // between SQLite's default and 64 MiB. A pass over every row, or a large removal, then does
-    // not read the same pages from the system again and again. Cheap when the size holds.
-    void fitPageCache();
+    // While it lives, the connection's page cache is sized for the file (a quarter more than the
+    // file, at most 64 MiB), so that an operation that changes most pages in one transaction
+    // neither reads the same pages from the system again and again nor spills them to the file
+    // half-way. Afterwards the cache, and its memory, go back to SQLite's default.
+    class ScopedPageCache
+    {
+    public:
+        explicit ScopedPageCache(Database& database);
+        ~ScopedPageCache();
+
+    private:
+        Database& database_;
+        bool grown_ = false;
+
+        Q_DISABLE_COPY_MOVE(ScopedPageCache)
+    };
 
 private:
     Database();
@@ -130,7 +142,6 @@ private:
     bool migrateTables();
 
     SqlDatabase db_;
-    qint64 page_cache_kib_ = 0;
 
     ThreadChecker thread_checker_;
 

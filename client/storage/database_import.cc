@@ -17,6 +17,7 @@
 #include "client/storage/sync_store.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 bool Database::rewriteEncryptedData(const QList<LocalHostConfig>& local_hosts,
                                     const std::optional<RouterConfig>& router,
@@ -104,6 +105,20 @@ bool Database::import(const std::optional<RouterConfig>& router,
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     CHECK_DATABASE_VALID(*this, false);
 
+    // Everything is replaced, so the deletions need no foreign-key action and the inserts make
+    // their references themselves: with the keys off, a table is emptied at once instead of row by
+    // row. The references are checked before the commit all the same. The setting only changes
+    // outside a transaction, and comes back on whatever happens.
+    ScopedPageCache page_cache(*this);
+    if (!db_.exec("PRAGMA foreign_keys = OFF"))
+        return false;
+    const auto keys_on = qScopeGuard(
+        [this]
+        {
+            if (!db_.exec("PRAGMA foreign_keys = ON"))
+                LOG(LS_ERROR) << "Unable to enable foreign keys:" << db_.lastError();
+        });
+
     SqlTransaction transaction(db_);
     if (!beginWriteTransaction(transaction))
         return false;
@@ -127,7 +142,7 @@ bool Database::import(const std::optional<RouterConfig>& router,
                      << (keep_sync ? "true" : "false");
     }
 
-    // Real deletions: the content is replaced, not removed record by record.
+    // Real deletions: the content is replaced, not removed record by record. Children first.
     auto clear = [this](const char* sql)
     {
         if (db_.exec(sql))
@@ -135,16 +150,14 @@ bool Database::import(const std::optional<RouterConfig>& router,
         LOG(LS_ERROR) << "Unable to clear the address book:" << db_.lastError();
         return false;
     };
-    if (!clear("DELETE FROM local_groups"))
-        return false;
     if (!router_store.clearConfig())
     {
         LOG(LS_ERROR) << "Unable to clear the address book:" << db_.lastError();
         return false;
     }
     if (!clear("DELETE FROM router_hosts") || !clear("DELETE FROM local_hosts") ||
-        !clear("DELETE FROM credentials") || !clear("DELETE FROM profiles") ||
-        !clear("DELETE FROM sync_sent_records"))
+        !clear("DELETE FROM local_groups") || !clear("DELETE FROM credentials") ||
+        !clear("DELETE FROM profiles") || !clear("DELETE FROM sync_sent_records"))
     {
         return false;
     }
@@ -261,6 +274,16 @@ bool Database::import(const std::optional<RouterConfig>& router,
         copy.profile_id = mapped(profile_ids, host.profile_id);
         if (!router_host_store.add(copy))
             return false;
+    }
+
+    {
+        SqlQuery check(db_, "PRAGMA foreign_key_check");
+        const SqlQuery::StepResult step = check.next();
+        if (step != SqlQuery::DONE)
+        {
+            LOG(LS_ERROR) << "The imported address book refers to missing records";
+            return false;
+        }
     }
 
     return transaction.commit();

@@ -268,6 +268,8 @@ bool LocalGroupStore::remove(qint64 id)
         return false;
     }
 
+    // A subtree may hold most of the address book, every row of which is changed.
+    Database::ScopedPageCache page_cache(database_);
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
     if (!beginWriteTransaction(transaction))

@@ -154,7 +154,6 @@ Database::ReadResult LocalHostStore::search(const QString& text,
     // The address is sealed, so the match runs here, after unsealing every live host. Only the
     // matches are completed and sorted (by the folded name, as the lists are; equal names keep
     // the table's order).
-    database_.fitPageCache();
     SqlDatabase& db = database_.db();
     SqlQuery query(db, "SELECT id, name, comment, data FROM local_hosts WHERE sync_state=0",
                    SqlQuery::CACHED);
