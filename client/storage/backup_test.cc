@@ -171,12 +171,16 @@ TEST_F(BackupTest, ExportThenRestoreGivesTheSameAddressBook)
     stray.name = u"stray"_s;
     ASSERT_TRUE(LocalGroupStore(db()).add(stray));
 
+    const qint64 cache_size = queryInt(u"PRAGMA cache_size"_s);
     Backup::Report restored;
     ASSERT_EQ(restore(path(u"a.fyrel-backup"_s), SecureString(), &restored), Backup::Result::OK);
     EXPECT_EQ(dump(), before);
     EXPECT_EQ(restored.localHosts, 1);
     EXPECT_EQ(restored.routerHosts, 2);
     EXPECT_EQ(queryInt(u"SELECT MIN(sync_dirty) FROM local_hosts"_s), 1);
+    // The restore turns the keys off and grows the page cache only while it runs.
+    EXPECT_EQ(queryInt(u"PRAGMA foreign_keys"_s), 1);
+    EXPECT_EQ(queryInt(u"PRAGMA cache_size"_s), cache_size);
 
     LocalHostConfig host;
     const qint64 id = queryInt(u"SELECT id FROM local_hosts"_s);
@@ -350,6 +354,7 @@ TEST_F(BackupTest, InterruptedRestoreLeavesTheOldAddressBook)
     EXPECT_EQ(restore(path(u"b"_s)), Backup::Result::DATABASE_ERROR);
     ASSERT_TRUE(exec(u"DROP TRIGGER temp.fail"_s));
     EXPECT_EQ(dump(), before);
+    EXPECT_EQ(queryInt(u"PRAGMA foreign_keys"_s), 1);
 }
 
 TEST_F(BackupTest, ExportRefusesDamagedRecordsAndLockedBooks)

@@ -423,12 +423,12 @@ bool Database::open(const QString& path)
 namespace
 {
 
-constexpr qint64 kDefaultPageCacheKib = 2 * 1024;  // SQLite's own default.
 constexpr qint64 kMaxPageCacheKib = 64 * 1024;
 
-bool setPageCacheKib(SqlDatabase& db, qint64 kib)
+// |size| as "PRAGMA cache_size" takes it: pages when positive, KiB when negative.
+bool setPageCacheSize(SqlDatabase& db, qint64 size)
 {
-    const QByteArray sql = "PRAGMA cache_size = -" + QByteArray::number(kib);
+    const QByteArray sql = "PRAGMA cache_size = " + QByteArray::number(size);
     if (db.exec(sql.constData()))
         return true;
     LOG(LS_WARNING) << "Unable to size the page cache:" << db.lastError();
@@ -445,16 +445,20 @@ Database::ScopedPageCache::ScopedPageCache(Database& database) : database_(datab
         SqlQuery query(db, sql, SqlQuery::CACHED);
         return query.next() == SqlQuery::ROW ? query.columnInt64(0) : 0;
     };
-    const qint64 file_kib = pragma("PRAGMA page_count") * pragma("PRAGMA page_size") / 1024;
+    const qint64 page_size = pragma("PRAGMA page_size");
+    const qint64 file_kib = pragma("PRAGMA page_count") * page_size / 1024;
     const qint64 kib = std::min(file_kib + file_kib / 4, kMaxPageCacheKib);
-    if (kib > kDefaultPageCacheKib)
-        grown_ = setPageCacheKib(db, kib);
+    previous_size_ = pragma("PRAGMA cache_size");
+    const qint64 previous_kib =
+        previous_size_ < 0 ? -previous_size_ : previous_size_ * page_size / 1024;
+    if (kib > previous_kib)
+        grown_ = setPageCacheSize(db, -kib);
 }
 
 Database::ScopedPageCache::~ScopedPageCache()
 {
     if (grown_)
-        setPageCacheKib(database_.db(), kDefaultPageCacheKib);
+        setPageCacheSize(database_.db(), previous_size_);
 }
 
 bool Database::migrateTables()

@@ -120,7 +120,7 @@ public:
     // While it lives, the connection's page cache is sized for the file (a quarter more than the
     // file, at most 64 MiB), so that an operation that changes most pages in one transaction
     // neither reads the same pages from the system again and again nor spills them to the file
-    // half-way. Afterwards the cache, and its memory, go back to SQLite's default.
+    // half-way. Afterwards the cache, and its memory, go back to the size it had.
     class ScopedPageCache
     {
     public:
@@ -129,6 +129,7 @@ public:
 
     private:
         Database& database_;
+        qint64 previous_size_ = 0;  // As "PRAGMA cache_size" gives it.
         bool grown_ = false;
 
         Q_DISABLE_COPY_MOVE(ScopedPageCache)
