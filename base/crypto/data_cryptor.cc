@@ -141,6 +141,96 @@ std::optional<QByteArray> DataCryptor::encrypt(QByteArrayView plain, QByteArrayV
     return blob;
 }
 
+bool DataCryptor::beginSeal(QByteArray* blob, QByteArrayView ad)
+{
+    std::lock_guard lock(mutex_);
+    if (!encrypt_ctx_)
+    {
+        LOG(LS_ERROR) << "Encrypt cipher is not initialized";
+        return false;
+    }
+    if (ad.size() > INT_MAX)
+    {
+        LOG(LS_ERROR) << "Buffer too large:" << ad.size();
+        return false;
+    }
+
+    blob->resize(kHeaderSize);
+    if (!Random::fillFromPool(blob->data(), kIVSize))
+    {
+        LOG(LS_ERROR) << "Random::fillFromPool failed";
+        return false;
+    }
+
+    EVP_CIPHER_CTX* ctx = encrypt_ctx_.get();
+    if (EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, bytes(*blob)) != 1)
+    {
+        LOG(LS_ERROR) << "EVP_EncryptInit_ex failed";
+        return false;
+    }
+    int length = 0;
+    if (!ad.isEmpty() &&
+        EVP_EncryptUpdate(ctx, nullptr, &length, bytes(ad), static_cast<int>(ad.size())) != 1)
+    {
+        LOG(LS_ERROR) << "EVP_EncryptUpdate failed for AAD";
+        return false;
+    }
+    return true;
+}
+
+bool DataCryptor::sealPiece(QByteArrayView plain, QByteArray* blob)
+{
+    std::lock_guard lock(mutex_);
+    if (!encrypt_ctx_ || blob->size() < kHeaderSize)
+    {
+        LOG(LS_ERROR) << "Sealing was not begun";
+        return false;
+    }
+    if (plain.isEmpty())
+        return true;
+    if (plain.size() > INT_MAX - blob->size())
+    {
+        LOG(LS_ERROR) << "Buffer too large:" << plain.size();
+        return false;
+    }
+
+    const qsizetype offset = blob->size();
+    blob->resize(offset + plain.size());
+    int length = 0;
+    if (EVP_EncryptUpdate(encrypt_ctx_.get(), bytes(*blob) + offset, &length, bytes(plain),
+                          static_cast<int>(plain.size())) != 1)
+    {
+        LOG(LS_ERROR) << "EVP_EncryptUpdate failed";
+        return false;
+    }
+    return true;
+}
+
+bool DataCryptor::finishSeal(QByteArray* blob)
+{
+    std::lock_guard lock(mutex_);
+    if (!encrypt_ctx_ || blob->size() <= kHeaderSize)
+    {
+        LOG(LS_ERROR) << "Nothing was sealed";
+        return false;
+    }
+
+    EVP_CIPHER_CTX* ctx = encrypt_ctx_.get();
+    int length = 0;
+    // GCM finishes without output.
+    if (EVP_EncryptFinal_ex(ctx, bytes(*blob) + blob->size(), &length) != 1)
+    {
+        LOG(LS_ERROR) << "EVP_EncryptFinal_ex failed";
+        return false;
+    }
+    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_AEAD_GET_TAG, kTagSize, bytes(*blob) + kIVSize) != 1)
+    {
+        LOG(LS_ERROR) << "EVP_CIPHER_CTX_ctrl failed";
+        return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> DataCryptor::decrypt(QByteArrayView blob, QByteArrayView ad)
 {
     std::lock_guard lock(mutex_);

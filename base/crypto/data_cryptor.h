@@ -43,6 +43,15 @@ public:
     // or any byte was changed.
     std::optional<QByteArray> decrypt(QByteArrayView blob, QByteArrayView ad = {});
 
+    // Sealing in pieces, for a plain text too large to be held whole: beginSeal starts |blob|
+    // with room for the header, each sealPiece appends the sealed form of the next piece, and
+    // finishSeal completes the header. The blob opens with decrypt like any other; with no piece,
+    // or an empty one only, it is refused like an empty plain text. One such sealing at a time
+    // per cryptor, its steps one after another on one thread.
+    bool beginSeal(QByteArray* blob, QByteArrayView ad = {});
+    bool sealPiece(QByteArrayView plain, QByteArray* blob);
+    bool finishSeal(QByteArray* blob);
+
 private:
     mutable std::mutex mutex_;
     SecureByteArray key_;

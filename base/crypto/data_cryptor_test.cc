@@ -81,6 +81,47 @@ TEST(DataCryptorTest, BlobsInterchangeWithIndependentAesGcm)
               QByteArray("plain"));
 }
 
+// Sealing in pieces gives a blob the reference opens to the pieces one after another; nothing
+// sealed is refused as an empty plain text is.
+TEST(DataCryptorTest, PiecesSealIntoOneBlob)
+{
+    const QByteArray ad("backup");
+    const QList<QByteArray> pieces = {QByteArray("head"), QByteArray(), Random::byteArray(70000),
+                                      QByteArray("t")};
+    DataCryptor cryptor(testKey());
+    QByteArray blob;
+    ASSERT_TRUE(cryptor.beginSeal(&blob, ad));
+    QByteArray whole;
+    for (const QByteArray& piece : pieces)
+    {
+        ASSERT_TRUE(cryptor.sealPiece(piece, &blob));
+        whole += piece;
+    }
+    ASSERT_TRUE(cryptor.finishSeal(&blob));
+    EXPECT_EQ(blob.size(), whole.size() + 28);
+    EXPECT_EQ(cryptor.decrypt(blob, ad), whole);
+    EXPECT_FALSE(cryptor.decrypt(blob, "other"));
+
+    const QJsonArray opened = test::runCryptoReference({{u"op"_s, u"blob_open"_s},
+                                                        {u"key"_s, hex(testKey().toByteArray())},
+                                                        {u"ad"_s, hex(ad)},
+                                                        {u"blobs"_s, QJsonArray{hex(blob)}}})
+                                  [u"plains"_s]
+                                      .toArray();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toString().toLatin1(), whole.toHex());
+
+    // A cryptor used for whole blobs in between starts the next piece-wise blob afresh.
+    ASSERT_TRUE(cryptor.encrypt("between"));
+    QByteArray empty;
+    ASSERT_TRUE(cryptor.beginSeal(&empty));
+    ASSERT_TRUE(cryptor.sealPiece(QByteArray(), &empty));
+    EXPECT_FALSE(cryptor.finishSeal(&empty));
+    QByteArray never_begun;
+    EXPECT_FALSE(cryptor.sealPiece("x", &never_begun));
+    EXPECT_FALSE(DataCryptor().beginSeal(&never_begun));
+}
+
 TEST(DataCryptorTest, AnyChangeKeyOrAssociatedDataRefusesTheBlob)
 {
     DataCryptor cryptor(testKey());

@@ -5,6 +5,7 @@
 #include "base/logging.h"
 #include "client/config/record_limits.h"
 #include "client/config/record_messages.h"
+#include "client/config/record_sealing.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
@@ -38,10 +39,23 @@ QString fromStd(const std::string& text)
     return QString::fromStdString(text);
 }
 
-Backup::Result collectContent(Database& database, Content* content, Backup::Report* report)
+// Everything of the address book but its local hosts, which may be most of it: those are
+// written one by one (see exportToFile). The router, router hosts and groups go into |head|,
+// the credentials and profiles into |tail|: the content's fields before and after its hosts.
+struct ExportParts
+{
+    Content head;
+    Content tail;
+    QHash<qint64, QString> group_guids;
+    QHash<qint64, QString> credential_guids;
+    QHash<qint64, QString> profile_guids;
+    Backup::Report counts;
+    bool incomplete = false;
+};
+
+Backup::Result collectParts(Database& database, ExportParts* parts)
 {
     QList<CredentialConfig> credentials;
-    QList<LocalHostConfig> local_hosts;
     QList<RouterHostConfig> router_hosts;
     QList<ProfileConfig> profiles;
     QList<LocalGroupConfig> groups;
@@ -49,7 +63,6 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
 
     const Database::ReadResult results[] = {
         CredentialStore(database).list(&credentials),
-        LocalHostStore(database).all(LocalHostStore::Scope::LIVE, &local_hosts),
         RouterHostStore(database).list(&router_hosts),
         ProfileStore(database).list(&profiles),
     };
@@ -57,32 +70,26 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
     const Database::FindResult router_result = RouterStore(database).find(&router);
 
     bool failed = !groups_read || router_result == Database::FindResult::FAILED;
-    bool incomplete = router_result == Database::FindResult::UNREADABLE;
+    parts->incomplete = router_result == Database::FindResult::UNREADABLE;
     for (Database::ReadResult result : results)
     {
         failed = failed || result == Database::ReadResult::FAILED;
-        incomplete = incomplete || result == Database::ReadResult::INCOMPLETE;
+        parts->incomplete = parts->incomplete || result == Database::ReadResult::INCOMPLETE;
     }
     if (failed)
     {
         LOG(LS_ERROR) << "Unable to read the address book";
         return Backup::Result::DATABASE_ERROR;
     }
-    if (incomplete)
-    {
-        LOG(LS_ERROR) << "Unable to read the address book completely";
-        return Backup::Result::DAMAGED_RECORDS;
-    }
 
-    QHash<qint64, QString> group_guids;
-    for (const LocalGroupConfig& group : groups) group_guids.insert(group.id, group.guid);
-    QHash<qint64, QString> credential_guids;
+    for (const LocalGroupConfig& group : groups) parts->group_guids.insert(group.id, group.guid);
     for (const CredentialConfig& credential : credentials)
-        credential_guids.insert(credential.id, credential.guid);
-    QHash<qint64, QString> profile_guids;
-    for (const ProfileConfig& profile : profiles) profile_guids.insert(profile.id, profile.guid);
+        parts->credential_guids.insert(credential.id, credential.guid);
+    for (const ProfileConfig& profile : profiles)
+        parts->profile_guids.insert(profile.id, profile.guid);
 
-    Backup::Report counts;
+    Backup::Report& counts = parts->counts;
+    Content* content = &parts->head;
 
     if (router_result == Database::FindResult::FOUND)
     {
@@ -92,9 +99,9 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
 
     for (const RouterHostConfig& host : router_hosts)
     {
-        const QString credential = credential_guids.value(host.credential_id);
-        const QString os_credential = credential_guids.value(host.os_credential_id);
-        const QString profile = profile_guids.value(host.profile_id);
+        const QString credential = parts->credential_guids.value(host.credential_id);
+        const QString os_credential = parts->credential_guids.value(host.os_credential_id);
+        const QString profile = parts->profile_guids.value(host.profile_id);
         if (credential.isEmpty() && os_credential.isEmpty() && profile.isEmpty() &&
             host.username.isEmpty())
         {
@@ -112,21 +119,11 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
     {
         proto::storage::BackupFile_LocalGroup* message = content->add_local_groups();
         toMessage(group, message);
-        message->set_parent_guid(toStd(group_guids.value(group.parent_id)));
+        message->set_parent_guid(toStd(parts->group_guids.value(group.parent_id)));
         ++counts.localGroups;
     }
 
-    for (const LocalHostConfig& host : local_hosts)
-    {
-        proto::storage::BackupFile_LocalHost* message = content->add_local_hosts();
-        toMessage(host, message);
-        message->set_group_guid(toStd(group_guids.value(host.group_id)));
-        message->set_credential_guid(toStd(credential_guids.value(host.credential_id)));
-        message->set_os_credential_guid(toStd(credential_guids.value(host.os_credential_id)));
-        message->set_profile_guid(toStd(profile_guids.value(host.profile_id)));
-        ++counts.localHosts;
-    }
-
+    content = &parts->tail;
     for (const CredentialConfig& credential : credentials)
     {
         toMessage(credential, content->add_credentials());
@@ -138,8 +135,6 @@ Backup::Result collectContent(Database& database, Content* content, Backup::Repo
         toMessage(profile, content->add_profiles());
         ++counts.profiles;
     }
-
-    *report = counts;
     return Backup::Result::OK;
 }
 
@@ -350,21 +345,89 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
         return Result::LOCKED;
     }
 
-    Content content;
-    const auto wipe = qScopeGuard([&content] { wipeSecrets(&content); });
-    Report counts;
-    const Result collected = collectContent(database, &content, &counts);
+    ExportParts parts;
+    const auto wipe = qScopeGuard(
+        [&parts]
+        {
+            wipeSecrets(&parts.head);
+            wipeSecrets(&parts.tail);
+        });
+    const Result collected = collectParts(database, &parts);
     if (collected != Result::OK)
         return collected;
 
+    // The hosts are read, converted and sealed one at a time, so that the export holds about one
+    // copy of the file (the sealed content) rather than the whole address book several times.
+    LocalHostStore hosts(database);
+    Database::ReadResult hosts_read = Database::ReadResult::OK;
+    bool sealed_all = true;
+    auto produce = [&](const SealedFile::PieceSink& sink)
+    {
+        if (parts.incomplete)
+            return false;
+        if (!sink(serializeToSecure(parts.head).view()))
+        {
+            sealed_all = false;
+            return false;
+        }
+
+        hosts_read = hosts.forEach(
+            LocalHostStore::Scope::LIVE,
+            [&](const LocalHostConfig& host, bool whole)
+            {
+                // A damaged record spoils the export; the pass goes on only to tell a failing
+                // database from it.
+                if (!whole || !sealed_all)
+                    return true;
+
+                Content piece;
+                proto::storage::BackupFile_LocalHost* message = piece.add_local_hosts();
+                toMessage(host, message);
+                message->set_group_guid(toStd(parts.group_guids.value(host.group_id)));
+                message->set_credential_guid(
+                    toStd(parts.credential_guids.value(host.credential_id)));
+                message->set_os_credential_guid(
+                    toStd(parts.credential_guids.value(host.os_credential_id)));
+                message->set_profile_guid(toStd(parts.profile_guids.value(host.profile_id)));
+                const SecureByteArray bytes = serializeToSecure(piece);
+                wipeSecrets(&piece);
+                ++parts.counts.localHosts;
+                sealed_all = sink(bytes.view());
+                return true;
+            });
+        if (hosts_read != Database::ReadResult::OK)
+            return false;
+
+        sealed_all = sealed_all && sink(serializeToSecure(parts.tail).view());
+        return sealed_all;
+    };
+
     // The backup holds the whole address book, so it is the user's alone.
-    const Result written = fromSealedFile(
-        SealedFile::write<proto::storage::BackupFile>(kFormat, path, key, salt, verifier, content));
+    const Result written =
+        fromSealedFile(SealedFile::writeInPieces<proto::storage::BackupFile>(
+            kFormat, path, key, salt, verifier, produce));
+
+    if (parts.incomplete && hosts_read == Database::ReadResult::OK)
+    {
+        // The hosts were not read: only a failing read of them would change the answer.
+        hosts_read = hosts.forEach(LocalHostStore::Scope::LIVE,
+                                   [](const LocalHostConfig&, bool) { return true; });
+    }
+    if (hosts_read == Database::ReadResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the address book";
+        return Result::DATABASE_ERROR;
+    }
+    if (parts.incomplete || hosts_read == Database::ReadResult::INCOMPLETE)
+    {
+        LOG(LS_ERROR) << "Unable to read the address book completely";
+        return Result::DAMAGED_RECORDS;
+    }
     if (written != Result::OK)
         return written;
 
     if (report)
-        *report = counts;
+        *report = parts.counts;
     return Result::OK;
 }
 

@@ -189,6 +189,40 @@ TEST_F(BackupTest, ExportThenRestoreGivesTheSameAddressBook)
     EXPECT_EQ(LocalHostStore(db()).credentials(id)->username, u"vault-user"_s);
 }
 
+// The export writes its file piece by piece; the bytes are still the ones the messages' own
+// serialisation gives, for the file and for the content sealed in it.
+TEST_F(BackupTest, FileBytesAreTheMessagesOwnSerialisation)
+{
+    fill();
+    for (int i = 0; i < 50; ++i)
+    {
+        LocalHostConfig host;
+        host.name = u"extra %1"_s.arg(i);
+        host.address = u"10.1.0.%1"_s.arg(i);
+        host.username = u"user %1"_s.arg(i);
+        host.password = SecureString(u"secret %1"_s.arg(i));
+        ASSERT_TRUE(LocalHostStore(db()).add(host));
+    }
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"c"_s), nullptr), Backup::Result::OK);
+
+    QFile file(path(u"c"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    proto::storage::BackupFile parsed;
+    ASSERT_TRUE(parsed.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())));
+    EXPECT_EQ(QByteArray::fromStdString(parsed.SerializeAsString()), bytes);
+
+    DataCryptor cryptor(DataCryptor::instance().key());
+    const std::optional<QByteArray> plain = cryptor.decrypt(QByteArray::fromStdString(parsed.data()));
+    ASSERT_TRUE(plain);
+    proto::storage::BackupFile_Content content;
+    ASSERT_TRUE(content.ParseFromArray(plain->constData(), static_cast<int>(plain->size())));
+    EXPECT_EQ(content.local_hosts_size(), 51);
+    EXPECT_EQ(content.local_groups_size(), 2);
+    EXPECT_TRUE(content.has_router());
+    EXPECT_EQ(QByteArray::fromStdString(content.SerializeAsString()), *plain);
+}
+
 TEST_F(BackupTest, BackupOfAnotherInstallationNeedsItsPassword)
 {
     fill();

@@ -44,6 +44,15 @@ bool readLocalHost(SqlQuery& query, LocalHostConfig* host)
     return true;
 }
 
+constexpr char kAllSql[] =
+    "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE sync_state=0 OR sync_state=?";
+
+qint64 scopeState(LocalHostStore::Scope scope)
+{
+    return sqlValue(scope == LocalHostStore::Scope::LIVE_AND_WAITING ? SyncState::WAITING
+                                                                      : SyncState::LIVE);
+}
+
 bool removeHost(Database& database, qint64 id)
 {
     return SyncRows(database, kTable)
@@ -220,11 +229,35 @@ Database::ReadResult LocalHostStore::search(const QString& text,
 
 Database::ReadResult LocalHostStore::all(Scope scope, QList<LocalHostConfig>* hosts) const
 {
-    return listRecords(
-        database_,
-        "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE sync_state=0 OR sync_state=?",
-        hosts, readLocalHost,
-        sqlValue(scope == Scope::LIVE_AND_WAITING ? SyncState::WAITING : SyncState::LIVE));
+    return listRecords(database_, kAllSql, hosts, readLocalHost, scopeState(scope));
+}
+
+Database::ReadResult LocalHostStore::forEach(
+    Scope scope, const std::function<bool(const LocalHostConfig& host, bool whole)>& visit) const
+{
+    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, kAllSql);
+    query.addInt64(scopeState(scope));
+
+    Database::ReadResult result = Database::ReadResult::OK;
+    SqlQuery::StepResult step;
+    while ((step = query.next()) == SqlQuery::ROW)
+    {
+        LocalHostConfig host;
+        const bool whole = readLocalHost(query, &host);
+        if (!whole)
+            result = Database::ReadResult::INCOMPLETE;
+        if (!visit(host, whole))
+            return result;
+    }
+    if (step != SqlQuery::DONE)
+    {
+        LOG_QUERY_ERROR(db);
+        return Database::ReadResult::FAILED;
+    }
+    return result;
 }
 
 Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const

@@ -8,6 +8,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class SyncTransaction;
@@ -32,6 +33,11 @@ public:
     Database::ReadResult list(qint64 group_id, QList<LocalHostConfig>* hosts) const;
     Database::ReadResult search(const QString& text, QList<LocalHostConfig>* hosts) const;
     Database::ReadResult all(Scope scope, QList<LocalHostConfig>* hosts) const;
+    // The records all() lists, one at a time and none kept: |visit| gets each with whether it
+    // read whole, and stops the pass by returning false (the result is then OK or INCOMPLETE as
+    // far as it went).
+    Database::ReadResult forEach(
+        Scope scope, const std::function<bool(const LocalHostConfig& host, bool whole)>& visit) const;
     Database::ReadResult unsynced(QList<Unsynced>* hosts) const;
     bool add(LocalHostConfig& host);
     bool modify(LocalHostConfig& host);

@@ -56,6 +56,61 @@ SealedFile::Result SealedFile::write(const Format& format, const QString& path,
 }
 
 // static
+SealedFile::Result SealedFile::writeInPieces(const Format& format, const QString& path,
+                                             const SecureByteArray& key, const QByteArray& salt,
+                                             const QByteArray& verifier, const Producer& produce,
+                                             const Serializer& serialize_head, int data_field)
+{
+    QByteArray sealed;
+    DataCryptor cryptor(key);
+    if (verifier.isEmpty() || !cryptor.beginSeal(&sealed))
+    {
+        LOG(LS_ERROR) << "Unable to encrypt" << format.content_name;
+        return Result::SEAL_ERROR;
+    }
+    // A producer that gives up has said why.
+    if (!produce([&cryptor, &sealed](QByteArrayView piece)
+                 { return cryptor.sealPiece(piece, &sealed); }))
+    {
+        return Result::SEAL_ERROR;
+    }
+    if (!cryptor.finishSeal(&sealed))
+    {
+        LOG(LS_ERROR) << "Unable to encrypt" << format.content_name;
+        return Result::SEAL_ERROR;
+    }
+
+    Envelope envelope;
+    envelope.version = format.version;
+    envelope.salt = salt;
+    envelope.verifier = verifier;
+    QByteArray head = serialize_head(envelope);
+    if (head.isEmpty())
+    {
+        LOG(LS_ERROR) << "Unable to serialize" << format.file_name << "file";
+        return Result::SEAL_ERROR;
+    }
+
+    // The data field follows as the message's own serialisation would put it, last: its key
+    // (length-delimited) and its length as varints, then the bytes.
+    auto appendVarint = [&head](uint64_t value)
+    {
+        while (value >= 0x80)
+        {
+            head.append(static_cast<char>((value & 0x7F) | 0x80));
+            value >>= 7;
+        }
+        head.append(static_cast<char>(value));
+    };
+    appendVarint((static_cast<uint64_t>(data_field) << 3) | 2);
+    appendVarint(static_cast<uint64_t>(sealed.size()));
+
+    if (!writePrivateFile(path, {head, sealed}))
+        return Result::FILE_ERROR;
+    return Result::OK;
+}
+
+// static
 SealedFile::Result SealedFile::read(const Format& format, const QString& path,
                                     const KeyForSalt& key_for_salt,
                                     google::protobuf::MessageLite* content, const Parser& parser)

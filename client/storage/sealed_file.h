@@ -4,6 +4,7 @@
 #include "base/crypto/secure_byte_array.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -76,6 +77,32 @@ public:
                      });
     }
 
+    // Hands each piece of the plain content to the sink it gets, in order; false gives up.
+    using PieceSink = std::function<bool(QByteArrayView piece)>;
+    using Producer = std::function<bool(const PieceSink& sink)>;
+
+    // Writes the same file as write() for content that |produce| serialises in pieces (a message
+    // serialises as the concatenation of its fields' serialisations), sealing each piece as it
+    // comes: no plain copy of the whole content is ever held. The file message's data field must be
+    // its last one. SEAL_ERROR when |produce| gives up; nothing is written then.
+    template <class FileMessage>
+    static Result writeInPieces(const Format& format, const QString& path,
+                                const SecureByteArray& key, const QByteArray& salt,
+                                const QByteArray& verifier, const Producer& produce)
+    {
+        return writeInPieces(
+            format, path, key, salt, verifier, produce,
+            [](const Envelope& envelope)
+            {
+                FileMessage file;
+                file.set_version(envelope.version);
+                file.set_salt(envelope.salt.toStdString());
+                file.set_verifier(envelope.verifier.toStdString());
+                return serializeFile(file);
+            },
+            FileMessage::kDataFieldNumber);
+    }
+
     // Reads the |FileMessage| at |path| and opens its content into |content| with the key that
     // |key_for_salt| gives for the file's salt. |content| is only parsed into when every check
     // before it passed.
@@ -108,6 +135,10 @@ private:
                         const google::protobuf::MessageLite& content, const Serializer& serializer);
     static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
                        google::protobuf::MessageLite* content, const Parser& parser);
+    static Result writeInPieces(const Format& format, const QString& path,
+                                const SecureByteArray& key, const QByteArray& salt,
+                                const QByteArray& verifier, const Producer& produce,
+                                const Serializer& serialize_head, int data_field);
 
     SealedFile() = delete;
 };

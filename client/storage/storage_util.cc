@@ -44,6 +44,11 @@ bool commitTransaction(SqlTransaction& transaction)
 
 bool writePrivateFile(const QString& path, const QByteArray& bytes)
 {
+    return writePrivateFile(path, {QByteArrayView(bytes)});
+}
+
+bool writePrivateFile(const QString& path, std::initializer_list<QByteArrayView> pieces)
+{
     QSaveFile save(path);
     save.setDirectWriteFallback(true);
     if (!save.open(QIODevice::WriteOnly))
@@ -52,7 +57,10 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes)
         return false;
     }
     save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (save.write(bytes) != bytes.size() || !save.commit())
+    bool written = true;
+    for (QByteArrayView piece : pieces)
+        written = written && save.write(piece.data(), piece.size()) == piece.size();
+    if (!written || !save.commit())
     {
         LOG(LS_ERROR) << "Unable to write file" << path << ":" << save.errorString();
         save.cancelWriting();

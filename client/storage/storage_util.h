@@ -7,11 +7,13 @@
 #include "client/storage/database.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 
 class SqlTransaction;
@@ -55,6 +57,8 @@ Database::FindResult stepToRow(SqlDatabase& db, SqlQuery& query);
 // Writes |bytes| to |path| as a whole or not at all, readable by the user alone from the first
 // byte; logs a failure.
 bool writePrivateFile(const QString& path, const QByteArray& bytes);
+// The same for a file made of |pieces| one after another.
+bool writePrivateFile(const QString& path, std::initializer_list<QByteArrayView> pieces);
 
 // A piece of our own SQL text: a table name, a column list. The constructor runs only at compile
 // time, so nothing read at run time can end up in the SQL text this piece is pasted into.
