@@ -102,12 +102,12 @@ TEST(DataCryptorTest, PiecesSealIntoOneBlob)
     EXPECT_EQ(cryptor.decrypt(blob, ad), whole);
     EXPECT_FALSE(cryptor.decrypt(blob, "other"));
 
-    const QJsonArray opened = test::runCryptoReference({{u"op"_s, u"blob_open"_s},
-                                                        {u"key"_s, hex(testKey().toByteArray())},
-                                                        {u"ad"_s, hex(ad)},
-                                                        {u"blobs"_s, QJsonArray{hex(blob)}}})
-                                  [u"plains"_s]
-                                      .toArray();
+    const QJsonArray opened =
+        test::runCryptoReference({{u"op"_s, u"blob_open"_s},
+                                  {u"key"_s, hex(testKey().toByteArray())},
+                                  {u"ad"_s, hex(ad)},
+                                  {u"blobs"_s, QJsonArray{hex(blob)}}})[u"plains"_s]
+            .toArray();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toString().toLatin1(), whole.toHex());
 

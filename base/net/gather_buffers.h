@@ -18,7 +18,8 @@ public:
     {
         count_ = std::min<size_t>(static_cast<size_t>(count), buffers_.size());
         for (size_t i = 0; i < count_; ++i)
-            buffers_[i] = asio::buffer(frames[i].constData(), static_cast<size_t>(frames[i].size()));
+            buffers_[i] =
+                asio::buffer(frames[i].constData(), static_cast<size_t>(frames[i].size()));
     }
 
     std::span<const asio::const_buffer> buffers() const { return {buffers_.data(), count_}; }

@@ -623,8 +623,8 @@ void TcpChannel::onFrameReceived(const uint8_t* header, const uint8_t* payload, 
 
         if (!decryptor_)
         {
-            authenticator_->onIncomingMessage(QByteArray(
-                reinterpret_cast<const char*>(payload), static_cast<qsizetype>(size)));
+            authenticator_->onIncomingMessage(
+                QByteArray(reinterpret_cast<const char*>(payload), static_cast<qsizetype>(size)));
             return;
         }
 

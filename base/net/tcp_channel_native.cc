@@ -242,15 +242,14 @@ void TcpChannelNative::writeTransport(const QByteArray* frames, qsizetype count)
 {
     SharedPointer<IoState> state = ioState();
     write_buffers_->assign(frames, count);
-    asio::async_write(
-        *socket_, write_buffers_->buffers(), &GatherBuffers::transferAll,
-        [this, state, socket = socket_, buffers = write_buffers_](const std::error_code& error_code,
-                                                                  size_t bytes_transferred)
-        {
-            if (!state->active)
-                return;
-            onWriteCompleted(error_code, bytes_transferred);
-        });
+    asio::async_write(*socket_, write_buffers_->buffers(), &GatherBuffers::transferAll,
+                      [this, state, socket = socket_, buffers = write_buffers_](
+                          const std::error_code& error_code, size_t bytes_transferred)
+                      {
+                          if (!state->active)
+                              return;
+                          onWriteCompleted(error_code, bytes_transferred);
+                      });
 }
 
 void TcpChannelNative::closeTransport()

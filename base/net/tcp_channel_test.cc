@@ -916,11 +916,12 @@ struct MemoryPeer
 TEST(TcpChannelFramingTest, MessagesDoNotDependOnHowTheStreamIsCut)
 {
     const std::vector<QByteArray> payloads = {
-        pattern(1, 'a'), pattern(1000, 'b'), pattern(3, 'c'),
-        pattern(size_t(TcpChannel::kReadBufferSize) + 12345, 'd'), pattern(70000, 'e'), pattern(2, 'f')};
+        pattern(1, 'a'),     pattern(1000, 'b'),
+        pattern(3, 'c'),     pattern(size_t(TcpChannel::kReadBufferSize) + 12345, 'd'),
+        pattern(70000, 'e'), pattern(2, 'f')};
 
-    for (size_t piece : {size_t(1) << 30, size_t(1), size_t(5), size_t(8), size_t(1031),
-                         size_t(65536)})
+    for (size_t piece :
+         {size_t(1) << 30, size_t(1), size_t(5), size_t(8), size_t(1031), size_t(65536)})
     {
         SCOPED_TRACE(piece);
         MemoryPeer peer;
@@ -936,7 +937,8 @@ TEST(TcpChannelFramingTest, MessagesDoNotDependOnHowTheStreamIsCut)
         std::vector<std::pair<quint8, QByteArray>> messages;
         std::vector<ErrorCode> errors;
         QObject::connect(&channel, &TcpChannel::sig_messageReceived,
-                         [&](quint8 id, const QByteArray& data) { messages.emplace_back(id, data); });
+                         [&](quint8 id, const QByteArray& data)
+                         { messages.emplace_back(id, data); });
         QObject::connect(&channel, &TcpChannel::sig_errorOccurred,
                          [&](ErrorCode code) { errors.push_back(code); });
         channel.start();
@@ -966,7 +968,8 @@ TEST(TcpChannelFramingTest, PauseInsideTheSignalHoldsTheRestOfTheRead)
 {
     MemoryPeer peer;
     QByteArray stream;
-    for (int i = 0; i < 4; ++i) stream += peer.frame(static_cast<uint8_t>(i), pattern(10, static_cast<char>('a' + i)));
+    for (int i = 0; i < 4; ++i)
+        stream += peer.frame(static_cast<uint8_t>(i), pattern(10, static_cast<char>('a' + i)));
 
     MemoryChannel channel;
     std::vector<quint8> ids;
@@ -1036,7 +1039,8 @@ TEST(TcpChannelFramingTest, QueuedFramesGoOutInBoundedGatheredWrites)
     // each large one alone.
     EXPECT_EQ(counts, (std::vector<size_t>{1, 64, 37, 1, 1}));
     EXPECT_EQ(opened, sent);
-    EXPECT_EQ(channel.totalTx(), [&]()
+    EXPECT_EQ(channel.totalTx(),
+              [&]()
               {
                   quint64 total = 0;
                   for (const QByteArray& payload : sent) total += payload.size() + 8 + kTag;

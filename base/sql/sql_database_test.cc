@@ -264,8 +264,8 @@ TEST_F(SqlDatabaseTest, OrderByCaseFold)
 // and UTF-8 order differ (a letter beyond U+FFFF against one near the top of U+FFFF).
 TEST_F(SqlDatabaseTest, CaseFoldKeySortsAsOrderBy)
 {
-    const QStringList names = {u"beta"_s,   u"Alpha"_s,  u"ALPHA2"_s, u"straße"_s, u"STRASSE"_s,
-                               u"𐐀x"_s,     u"ｂ"_s,     u"Ａ"_s,     u""_s,       u"ΣΊΣΥΦΟΣ"_s,
+    const QStringList names = {u"beta"_s,  u"Alpha"_s,   u"ALPHA2"_s, u"straße"_s, u"STRASSE"_s,
+                               u"𐐀x"_s,    u"ｂ"_s,      u"Ａ"_s,     u""_s,       u"ΣΊΣΥΦΟΣ"_s,
                                u"ǅemal"_s, u"😀 EMOJI"_s, u"zeta"_s};
     QStringList sorted = names;
     std::stable_sort(sorted.begin(), sorted.end(),

@@ -88,13 +88,13 @@ F nextSymbol(F, const char* name)
 }
 }  // namespace
 
-#define FYREL_COUNTED_CALL(ret, name, params, args)                    \
-    extern "C" ret name params                                         \
-    {                                                                  \
+#define FYREL_COUNTED_CALL(ret, name, params, args)                                      \
+    extern "C" ret name params                                                           \
+    {                                                                                    \
         static const auto next = nextSymbol(static_cast<ret(*) params>(nullptr), #name); \
-        if (t_count_syscalls)                                          \
-            ++t_syscalls;                                              \
-        return next args;                                              \
+        if (t_count_syscalls)                                                            \
+            ++t_syscalls;                                                                \
+        return next args;                                                                \
     }
 
 FYREL_COUNTED_CALL(ssize_t, send, (int fd, const void* buf, size_t n, int flags),
@@ -214,7 +214,7 @@ bool openFrame(int fd, StreamDecryptor* decryptor, std::vector<char>* frame,
 struct RawFigures
 {
     double bps = 0;
-    double send_syscalls = 0;  // Per message, on the sending thread.
+    double send_syscalls = 0;     // Per message, on the sending thread.
     double receive_syscalls = 0;  // Per message, on the receiving thread.
 };
 
@@ -416,9 +416,8 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
                 state.counters["allocs_per_msg"] =
                     benchmark::Counter(static_cast<double>(allocations) /
                                        static_cast<double>(messages - counted_from));
-                state.counters["sys_per_msg"] =
-                    benchmark::Counter(static_cast<double>(t_syscalls) /
-                                       static_cast<double>(messages - counted_from));
+                state.counters["sys_per_msg"] = benchmark::Counter(
+                    static_cast<double>(t_syscalls) / static_cast<double>(messages - counted_from));
                 state.counters["raw_sys_per_msg"] = benchmark::Counter(raw_figures.send_syscalls);
             }
             channel.reset();
@@ -505,7 +504,6 @@ static void BM_ChannelRoundTrip64(benchmark::State& state)
             channel.reset();
         });
 }
-
 
 // The peer side of the test handshake on a blocking socket, then a stream of sealed user-data
 // frames written as the raw reference writes them: the channel's receive side against the raw

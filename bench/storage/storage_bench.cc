@@ -320,8 +320,9 @@ double rawPreparedInsertSeconds()
     SqlDatabase& db = Database::instance().db();
     std::vector<Row> rows;
     {
-        SqlQuery query(db, "SELECT name, comment, data, guid, create_time, modify_time, "
-                           "connect_time FROM local_hosts");
+        SqlQuery query(db,
+                       "SELECT name, comment, data, guid, create_time, modify_time, "
+                       "connect_time FROM local_hosts");
         auto text = [&query](int column)
         {
             const std::string_view view = query.columnTextView(column);
@@ -347,7 +348,8 @@ double rawPreparedInsertSeconds()
             schema = QByteArray(sql.data(), static_cast<qsizetype>(sql.size()));
         }
     }
-    schema.replace("\"local_hosts\"", "\"raw_copy\"").replace("TABLE local_hosts", "TABLE raw_copy");
+    schema.replace("\"local_hosts\"", "\"raw_copy\"")
+        .replace("TABLE local_hosts", "TABLE raw_copy");
     db.exec(schema.constData());
     db.exec("CREATE INDEX raw_copy_group_id ON raw_copy(group_id)");
     QElapsedTimer timer;
@@ -355,9 +357,10 @@ double rawPreparedInsertSeconds()
     {
         SqlTransaction transaction(db);
         transaction.begin(SqlDatabase::IMMEDIATE);
-        SqlQuery query(db, "INSERT INTO raw_copy (id, group_id, name, comment, data, create_time, "
-                           "modify_time, connect_time, guid, sync_dirty) VALUES (NULL, NULL, ?, ?, "
-                           "?, ?, ?, ?, ?, 1)");
+        SqlQuery query(db,
+                       "INSERT INTO raw_copy (id, group_id, name, comment, data, create_time, "
+                       "modify_time, connect_time, guid, sync_dirty) VALUES (NULL, NULL, ?, ?, "
+                       "?, ?, ?, ?, ?, 1)");
         for (const Row& row : rows)
         {
             query.reset();

@@ -403,9 +403,8 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
     };
 
     // The backup holds the whole address book, so it is the user's alone.
-    const Result written =
-        fromSealedFile(SealedFile::writeInPieces<proto::storage::BackupFile>(
-            kFormat, path, key, salt, verifier, produce));
+    const Result written = fromSealedFile(SealedFile::writeInPieces<proto::storage::BackupFile>(
+        kFormat, path, key, salt, verifier, produce));
 
     if (parts.incomplete && hosts_read == Database::ReadResult::OK)
     {

@@ -213,7 +213,8 @@ TEST_F(BackupTest, FileBytesAreTheMessagesOwnSerialisation)
     EXPECT_EQ(QByteArray::fromStdString(parsed.SerializeAsString()), bytes);
 
     DataCryptor cryptor(DataCryptor::instance().key());
-    const std::optional<QByteArray> plain = cryptor.decrypt(QByteArray::fromStdString(parsed.data()));
+    const std::optional<QByteArray> plain =
+        cryptor.decrypt(QByteArray::fromStdString(parsed.data()));
     ASSERT_TRUE(plain);
     proto::storage::BackupFile_Content content;
     ASSERT_TRUE(content.ParseFromArray(plain->constData(), static_cast<int>(plain->size())));

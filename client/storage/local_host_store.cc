@@ -50,7 +50,7 @@ constexpr char kAllSql[] =
 qint64 scopeState(LocalHostStore::Scope scope)
 {
     return sqlValue(scope == LocalHostStore::Scope::LIVE_AND_WAITING ? SyncState::WAITING
-                                                                      : SyncState::LIVE);
+                                                                     : SyncState::LIVE);
 }
 
 bool removeHost(Database& database, qint64 id)
@@ -181,11 +181,10 @@ Database::ReadResult LocalHostStore::search(const QString& text,
         // Rows are read in place and only the address is opened until a row matches.
         const std::string_view name = query.columnTextView(1);
         const std::string_view comment = query.columnTextView(2);
-        bool matched =
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                .contains(text, Qt::CaseInsensitive) ||
-            QString::fromUtf8(comment.data(), static_cast<qsizetype>(comment.size()))
-                .contains(text, Qt::CaseInsensitive);
+        bool matched = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                           .contains(text, Qt::CaseInsensitive) ||
+                       QString::fromUtf8(comment.data(), static_cast<qsizetype>(comment.size()))
+                           .contains(text, Qt::CaseInsensitive);
         if (!matched)
         {
             const std::optional<QString> address =

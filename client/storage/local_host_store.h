@@ -37,7 +37,8 @@ public:
     // read whole, and stops the pass by returning false (the result is then OK or INCOMPLETE as
     // far as it went).
     Database::ReadResult forEach(
-        Scope scope, const std::function<bool(const LocalHostConfig& host, bool whole)>& visit) const;
+        Scope scope,
+        const std::function<bool(const LocalHostConfig& host, bool whole)>& visit) const;
     Database::ReadResult unsynced(QList<Unsynced>* hosts) const;
     bool add(LocalHostConfig& host);
     bool modify(LocalHostConfig& host);
