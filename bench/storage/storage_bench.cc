@@ -35,6 +35,8 @@
 
 #include <map>
 
+#include <malloc.h>
+
 namespace
 {
 
@@ -302,6 +304,9 @@ double statusMiB(const char* key)
 
 void resetPeak()
 {
+    // Freed heap memory goes back to the system first: otherwise an operation that reuses it
+    // shows less than it needs, and the figure depends on what ran before.
+    malloc_trim(0);
     QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
     if (clear_refs.open(QIODevice::WriteOnly))
         clear_refs.write("5");

@@ -22,37 +22,13 @@ SealedFile::Result SealedFile::write(const Format& format, const QString& path,
                                      const SecureByteArray& key, const QByteArray& salt,
                                      const QByteArray& verifier,
                                      const google::protobuf::MessageLite& content,
-                                     const Serializer& serializer)
+                                     const Serializer& serialize_head, int data_field)
 {
-    std::optional<QByteArray> sealed;
-    if (!verifier.isEmpty())
-    {
-        const SecureByteArray plain = serializeToSecure(content);
-        DataCryptor cryptor(key);
-        sealed = cryptor.encrypt(plain.view());
-    }
-    if (!sealed)
-    {
-        LOG(LS_ERROR) << "Unable to encrypt" << format.content_name;
-        return Result::SEAL_ERROR;
-    }
-
-    Envelope envelope;
-    envelope.version = format.version;
-    envelope.salt = salt;
-    envelope.verifier = verifier;
-    envelope.data = std::move(*sealed);
-
-    const QByteArray bytes = serializer(envelope);
-    if (bytes.isEmpty())
-    {
-        LOG(LS_ERROR) << "Unable to serialize" << format.file_name << "file";
-        return Result::SEAL_ERROR;
-    }
-
-    if (!writePrivateFile(path, bytes))
-        return Result::FILE_ERROR;
-    return Result::OK;
+    // The whole content as the one piece.
+    return writeInPieces(
+        format, path, key, salt, verifier,
+        [&content](const PieceSink& sink) { return sink(serializeToSecure(content).view()); },
+        serialize_head, data_field);
 }
 
 // static

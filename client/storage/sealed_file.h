@@ -65,16 +65,8 @@ public:
                         const QByteArray& salt, const QByteArray& verifier,
                         const google::protobuf::MessageLite& content)
     {
-        return write(format, path, key, salt, verifier, content,
-                     [](const Envelope& envelope)
-                     {
-                         FileMessage file;
-                         file.set_version(envelope.version);
-                         file.set_salt(envelope.salt.toStdString());
-                         file.set_verifier(envelope.verifier.toStdString());
-                         file.set_data(envelope.data.toStdString());
-                         return serializeFile(file);
-                     });
+        return write(format, path, key, salt, verifier, content, headSerializer<FileMessage>(),
+                     FileMessage::kDataFieldNumber);
     }
 
     // Hands each piece of the plain content to the sink it gets, in order; false gives up.
@@ -90,17 +82,8 @@ public:
                                 const SecureByteArray& key, const QByteArray& salt,
                                 const QByteArray& verifier, const Producer& produce)
     {
-        return writeInPieces(
-            format, path, key, salt, verifier, produce,
-            [](const Envelope& envelope)
-            {
-                FileMessage file;
-                file.set_version(envelope.version);
-                file.set_salt(envelope.salt.toStdString());
-                file.set_verifier(envelope.verifier.toStdString());
-                return serializeFile(file);
-            },
-            FileMessage::kDataFieldNumber);
+        return writeInPieces(format, path, key, salt, verifier, produce,
+                             headSerializer<FileMessage>(), FileMessage::kDataFieldNumber);
     }
 
     // Reads the |FileMessage| at |path| and opens its content into |content| with the key that
@@ -126,13 +109,28 @@ public:
 
 private:
     using Serializer = std::function<QByteArray(const Envelope& envelope)>;
+
+    // The file message's fields before its data, serialised.
+    template <class FileMessage>
+    static Serializer headSerializer()
+    {
+        return [](const Envelope& envelope)
+        {
+            FileMessage file;
+            file.set_version(envelope.version);
+            file.set_salt(envelope.salt.toStdString());
+            file.set_verifier(envelope.verifier.toStdString());
+            return serializeFile(file);
+        };
+    }
     using Parser = std::function<bool(const QByteArray& bytes, Envelope* envelope)>;
 
     static QByteArray serializeFile(const google::protobuf::MessageLite& file);
 
     static Result write(const Format& format, const QString& path, const SecureByteArray& key,
                         const QByteArray& salt, const QByteArray& verifier,
-                        const google::protobuf::MessageLite& content, const Serializer& serializer);
+                        const google::protobuf::MessageLite& content,
+                        const Serializer& serialize_head, int data_field);
     static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
                        google::protobuf::MessageLite* content, const Parser& parser);
     static Result writeInPieces(const Format& format, const QString& path,
