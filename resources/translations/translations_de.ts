@@ -158,6 +158,49 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Authorization</source>
+        <translation>Autorisierung</translation>
+    </message>
+    <message>
+        <source>Enter user name and password</source>
+        <translation>Benutzername und Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>One-time password connection</source>
+        <translation>Verbindung mit Einmalpasswort</translation>
+    </message>
+    <message>
+        <source>Use saved credentials</source>
+        <translation>Gespeicherte Anmeldedaten verwenden</translation>
+    </message>
+    <message>
+        <source>Credentials:</source>
+        <translation>Anmeldedaten:</translation>
+    </message>
+    <message>
+        <source>Save sign-in data</source>
+        <translation>Anmeldedaten speichern</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>Der Benutzername darf nicht leer sein.</translation>
+    </message>
+</context>
+<context>
     <name>Client</name>
     <message>
         <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
@@ -182,6 +225,57 @@
     <message>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
+    </message>
+</context>
+<context>
+    <name>ClientWindow</name>
+    <message>
+        <source>The specified router is unavailable.</source>
+        <translation>Der angegebene Router ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The data of the router is damaged. Edit the router and enter it again.</source>
+        <translation>Die Daten des Routers sind beschädigt. Bearbeiten Sie den Router und geben Sie ihn erneut ein.</translation>
+    </message>
+    <message>
+        <source>The specified router is offline.</source>
+        <translation>Der angegebene Router ist offline.</translation>
+    </message>
+    <message>
+        <source>Requesting connection to the host...</source>
+        <translation>Verbindung zum Host wird angefordert...</translation>
+    </message>
+    <message>
+        <source>Connection offer received.</source>
+        <translation>Verbindungsangebot erhalten.</translation>
+    </message>
+    <message>
+        <source>Error requesting connection via router.</source>
+        <translation>Fehler beim Anfordern der Verbindung über den Router.</translation>
+    </message>
+    <message>
+        <source>Session started.</source>
+        <translation>Sitzung gestartet.</translation>
+    </message>
+    <message>
+        <source>Connecting to host %1...</source>
+        <translation>Verbindung zum Host %1 wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Connecting to host %1:%2...</source>
+        <translation>Verbindung zum Host %1:%2 wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Host is unavailable yet. Waiting to reconnect...</source>
+        <translation>Der Host ist noch nicht erreichbar. Warten auf erneute Verbindung...</translation>
+    </message>
+    <message>
+        <source>The Host version is newer than the Client version (%1 &gt; %2). Please update the application.</source>
+        <translation>Die Host-Version ist neuer als die Client-Version (%1 &gt; %2). Bitte aktualisieren Sie die Anwendung.</translation>
+    </message>
+    <message>
+        <source>Timeout waiting for reconnection to host.</source>
+        <translation>Zeitüberschreitung beim Warten auf die erneute Verbindung zum Host.</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,49 @@
     </message>
 </context>
 <context>
+    <name>AuthorizationDialog</name>
+    <message>
+        <source>Authorization</source>
+        <translation>Авторизация</translation>
+    </message>
+    <message>
+        <source>Enter user name and password</source>
+        <translation>Ввести имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>One-time password connection</source>
+        <translation>Подключение по одноразовому паролю</translation>
+    </message>
+    <message>
+        <source>Use saved credentials</source>
+        <translation>Использовать сохранённые учётные данные</translation>
+    </message>
+    <message>
+        <source>Credentials:</source>
+        <translation>Учётные данные:</translation>
+    </message>
+    <message>
+        <source>Save sign-in data</source>
+        <translation>Сохранить данные для входа</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Пароль не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>Имя пользователя не может быть пустым.</translation>
+    </message>
+</context>
+<context>
     <name>Client</name>
     <message>
         <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
@@ -184,6 +227,57 @@
     <message>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
+    </message>
+</context>
+<context>
+    <name>ClientWindow</name>
+    <message>
+        <source>The specified router is unavailable.</source>
+        <translation>Указанный маршрутизатор недоступен.</translation>
+    </message>
+    <message>
+        <source>The data of the router is damaged. Edit the router and enter it again.</source>
+        <translation>Данные маршрутизатора повреждены. Измените маршрутизатор и введите его заново.</translation>
+    </message>
+    <message>
+        <source>The specified router is offline.</source>
+        <translation>Указанный маршрутизатор не в сети.</translation>
+    </message>
+    <message>
+        <source>Requesting connection to the host...</source>
+        <translation>Запрос подключения к хосту...</translation>
+    </message>
+    <message>
+        <source>Connection offer received.</source>
+        <translation>Предложение подключения получено.</translation>
+    </message>
+    <message>
+        <source>Error requesting connection via router.</source>
+        <translation>Ошибка запроса подключения через маршрутизатор.</translation>
+    </message>
+    <message>
+        <source>Session started.</source>
+        <translation>Сеанс запущен.</translation>
+    </message>
+    <message>
+        <source>Connecting to host %1...</source>
+        <translation>Подключение к хосту %1...</translation>
+    </message>
+    <message>
+        <source>Connecting to host %1:%2...</source>
+        <translation>Подключение к хосту %1:%2...</translation>
+    </message>
+    <message>
+        <source>Host is unavailable yet. Waiting to reconnect...</source>
+        <translation>Хост пока недоступен. Ожидание переподключения...</translation>
+    </message>
+    <message>
+        <source>The Host version is newer than the Client version (%1 &gt; %2). Please update the application.</source>
+        <translation>Версия хоста новее версии клиента (%1 &gt; %2). Пожалуйста, обновите приложение.</translation>
+    </message>
+    <message>
+        <source>Timeout waiting for reconnection to host.</source>
+        <translation>Истекло время ожидания переподключения к хосту.</translation>
     </message>
 </context>
 <context>

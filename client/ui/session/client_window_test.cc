@@ -1,0 +1,410 @@
+#include "client/ui/session/client_window.h"
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "base/version_constants.h"
+#include "client/config/local_host_config.h"
+#include "client/router/router_controller.h"
+#include "client/session/session_state.h"
+#include "client/settings/instance_settings.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/storage_test_util.h"
+#include "client/ui/session/status_overlay.h"
+#include "common/ui/password_edit.h"
+#include "common/ui/ui_test_util.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_host.h"
+#include "tests/support/captured_log.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using test::pumpFor;
+using test::pumpUntil;
+
+namespace
+{
+
+const QString kUser = QStringLiteral("operator");
+const QString kPassword = QStringLiteral("session password");
+constexpr quint8 kUserChannel = 2;
+
+FakeHost::Options hostOptions()
+{
+    FakeHost::Options options;
+    options.accounts.push_back(
+        {kUser, kPassword, QStringLiteral("4096"), proto::peer::SESSION_TYPE_DESKTOP, {}});
+    options.version_patch = 1;
+    return options;
+}
+
+// A session window that notes what the base asks of it, and takes channel 2 of every attempt.
+class SessionTestWindow : public ClientWindow
+{
+public:
+    SessionTestWindow() : ClientWindow(proto::peer::SESSION_TYPE_DESKTOP, nullptr)
+    {
+        resize(400, 300);
+    }
+
+    using ClientWindow::networkWorker;
+    using ClientWindow::sendMessage;
+
+    int attempts = 0;
+    int started = 0;
+    int resets = 0;
+    bool overlay_hidden_at_start = false;
+    QList<QByteArray> received;
+
+protected:
+    void onRegisterWorkers() override
+    {
+        ++attempts;
+        connect(networkWorker(), &NetworkWorker::sig_channel_2, this,
+                [this](const QByteArray& buffer) { received.append(buffer); });
+    }
+    void onSessionStarted() override
+    {
+        ++started;
+        overlay_hidden_at_start = statusOverlay()->isHidden();
+    }
+    void onInternalReset() override { ++resets; }
+};
+
+class ClientWindowTest : public AddressBookTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
+        controller_ = std::make_unique<RouterController>();
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        controller_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstanceSettings::select(QString());
+        AddressBookTest::TearDown();
+    }
+
+    static HostConfig directHost(const FakeHost& host, const QString& password = kPassword)
+    {
+        HostConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
+        config.username = kUser;
+        config.password = SecureString(password);
+        return config;
+    }
+
+    qint64 addLocalHost(const FakeHost& host, const QString& user, const QString& password)
+    {
+        LocalHostConfig row;
+        row.name = QStringLiteral("Office PC");
+        row.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
+        row.username = user;
+        row.password = SecureString(password);
+        EXPECT_TRUE(LocalHostStore(db()).add(row));
+        return row.id;
+    }
+
+    LocalHostConfig localHost(qint64 id)
+    {
+        LocalHostConfig row;
+        EXPECT_EQ(LocalHostStore(db()).find(id, &row), Database::FindResult::FOUND);
+        return row;
+    }
+
+    SessionTestWindow* makeWindow()
+    {
+        window_ = std::make_unique<SessionTestWindow>();
+        window_->setReconnectTimings(100ms, 1500ms);
+        return window_.get();
+    }
+
+    QString overlayText() const { return window_->statusOverlay()->message(); }
+
+    // Fills the sign-in dialog's user name and password, ticks "Save sign-in data" as asked,
+    // and presses OK.
+    static void signIn(QWidget* modal, const QString& password, bool save)
+    {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("edit_username"))->setText(kUser);
+        dialog->findChild<PasswordEdit*>(QStringLiteral("edit_password"))->setText(password);
+        dialog->findChild<QCheckBox*>(QStringLiteral("checkbox_save_credentials"))
+            ->setChecked(save);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+    std::unique_ptr<RouterController> controller_;
+    std::unique_ptr<SessionTestWindow> window_;
+};
+
+TEST_F(ClientWindowTest, DirectSessionRunsThroughItsStatusesAndCarriesUserData)
+{
+    FakeHost host(hostOptions());
+    SessionTestWindow* window = makeWindow();
+
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            ASSERT_TRUE(window->connectToHost(directHost(host), ProfileConfig(),
+                                              QStringLiteral("Operator")));
+            ASSERT_TRUE(pumpUntil([&]() { return window->started == 1; }));
+        });
+
+    const QStringList statuses = {QStringLiteral("Client status changed: STARTED"),
+                                  QStringLiteral("Client status changed: HOST_CONNECTING"),
+                                  QStringLiteral("Client status changed: HOST_CONNECTED")};
+    qsizetype at = 0;
+    for (const QString& status : statuses)
+    {
+        at = log.indexOf(status, at);
+        EXPECT_NE(at, -1) << status.toStdString();
+    }
+    EXPECT_TRUE(window->overlay_hidden_at_start);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("127.0.0.1:%1 - Desktop").arg(host.port()));
+    EXPECT_EQ(host.lastUserName(), kUser.toStdString());
+
+    window->sendMessage(kUserChannel, QByteArrayLiteral("hello"));
+    ASSERT_TRUE(pumpUntil([&]() { return !window->received.isEmpty(); }));
+    EXPECT_EQ(window->received.front(), QByteArrayLiteral("hello"));
+}
+
+TEST_F(ClientWindowTest, OverlayTellsWhereTheSessionStands)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FakeHost::Options*)> edit;
+        std::function<QString(const FakeHost&)> text;
+    };
+    const Case cases[] = {
+        {"still connecting", [](FakeHost::Options* o) { o->silent = true; },
+         [](const FakeHost& host)
+         {
+             return QStringLiteral("Connecting to host 127.0.0.1:%1...").arg(host.port());
+         }},
+        {"newer host",
+         [](FakeHost::Options* o)
+         {
+             o->version_major = 4;
+             o->version_minor = 0;
+             o->version_patch = 0;
+         },
+         [](const FakeHost&)
+         {
+             return QStringLiteral(
+                        "The Host version is newer than the Client version "
+                        "(4.0.0 > %1). Please update the application.")
+                 .arg(kCurrentVersion.toString());
+         }},
+        {"wrong password",
+         [](FakeHost::Options* o) { o->accounts[0].password = QStringLiteral("other"); },
+         [](const FakeHost&)
+         {
+             return QStringLiteral("Wrong user name or password.");
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeHost::Options options = hostOptions();
+        c.edit(&options);
+        FakeHost host(options);
+        SessionTestWindow* window = makeWindow();
+        ASSERT_TRUE(window->connectToHost(directHost(host), ProfileConfig(), QString()));
+        EXPECT_TRUE(pumpUntil([&]() { return overlayText() == c.text(host); }))
+            << overlayText().toStdString();
+        EXPECT_EQ(window->started, 0);
+    }
+}
+
+TEST_F(ClientWindowTest, ReconnectsToAHostThatComesBack)
+{
+    FakeHost host(hostOptions());
+    SessionTestWindow* window = makeWindow();
+    ASSERT_TRUE(window->connectToHost(directHost(host), ProfileConfig(), QString()));
+    ASSERT_TRUE(pumpUntil([&]() { return window->started == 1; }));
+    window->sessionState()->setAutoReconnect(true);
+
+    host.stop();
+    ASSERT_TRUE(pumpUntil(
+        [&]() {
+            return overlayText() ==
+                   QStringLiteral("Host is unavailable yet. Waiting to reconnect...");
+        }));
+    // An attempt every period while the host is away.
+    ASSERT_TRUE(pumpUntil([&]() { return window->attempts >= 4; }));
+    EXPECT_FALSE(window->statusOverlay()->isBusy() && window->started > 1);
+
+    host.start();
+    ASSERT_TRUE(pumpUntil([&]() { return window->started == 2; }));
+    EXPECT_TRUE(window->statusOverlay()->isHidden());
+    const int attempts = window->attempts;
+
+    // The give-up period ended with the connection: nothing fires when it would have run out.
+    pumpFor(1800ms);
+    EXPECT_EQ(window->attempts, attempts);
+    EXPECT_TRUE(window->statusOverlay()->isHidden());
+    EXPECT_TRUE(window->sessionState()->isAutoReconnect());
+}
+
+TEST_F(ClientWindowTest, GivesUpOnAHostThatStaysAway)
+{
+    FakeHost host(hostOptions());
+    SessionTestWindow* window = makeWindow();
+    ASSERT_TRUE(window->connectToHost(directHost(host), ProfileConfig(), QString()));
+    ASSERT_TRUE(pumpUntil([&]() { return window->started == 1; }));
+    window->sessionState()->setAutoReconnect(true);
+
+    // Every failed attempt is a new failure; only counting from the first one can end the series.
+    QElapsedTimer elapsed;
+    host.stop();
+    elapsed.start();
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        { return overlayText() == QStringLiteral("Timeout waiting for reconnection to host."); },
+        5s));
+    EXPECT_LT(elapsed.elapsed(), 3000);
+    EXPECT_FALSE(window->sessionState()->isAutoReconnect());
+
+    // A retry already scheduled may still run once; after that nothing more.
+    pumpFor(300ms);
+    const int attempts = window->attempts;
+    pumpFor(500ms);
+    EXPECT_EQ(window->attempts, attempts);
+}
+
+TEST_F(ClientWindowTest, AccessDeniedNeverReconnectsAndKeepsCredentialsStoredEarlier)
+{
+    FakeHost host(hostOptions());
+    const qint64 id = addLocalHost(host, kUser, QStringLiteral("stale password"));
+    SessionTestWindow* window = makeWindow();
+
+    HostConfig target = directHost(host);
+    target.id = id;
+    ASSERT_TRUE(window->connectToHost(target, ProfileConfig(), QString()));
+    window->sessionState()->setAutoReconnect(true);
+    ASSERT_TRUE(pumpUntil(
+        [&]() { return overlayText() == QStringLiteral("Wrong user name or password."); }));
+
+    // No dialog (a user name is still stored), no further attempt, nothing removed.
+    pumpFor(400ms);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window->attempts, 1);
+    EXPECT_EQ(localHost(id).password.toString(), QStringLiteral("stale password"));
+}
+
+TEST_F(ClientWindowTest, SignInSavesOnRequestAndForgetsWhatTheHostRefused)
+{
+    FakeHost host(hostOptions());
+    const qint64 id = addLocalHost(host, QString(), QString());
+    SessionTestWindow* window = makeWindow();
+    HostConfig target = directHost(host);
+    target.id = id;
+
+    // The stored record has no password: the dialog asks, and the wrong one is saved.
+    const int asked = test::withModal(
+        [&]() { return window->connectToHost(target, ProfileConfig(), QString()) ? 1 : 0; },
+        [&](QWidget* modal) { signIn(modal, QStringLiteral("wrong"), true); });
+    ASSERT_EQ(asked, 1);
+    EXPECT_EQ(localHost(id).password.toString(), QStringLiteral("wrong"));
+
+    // Refused: what this sign-in saved goes, and the dialog comes back with an empty password.
+    QString offered_password = QStringLiteral("unset");
+    test::withModal(
+        [&]()
+        {
+            pumpUntil([&]() { return window->started == 1; }, 5s);
+            return 0;
+        },
+        [&](QWidget* modal)
+        {
+            offered_password =
+                modal->findChild<PasswordEdit*>(QStringLiteral("edit_password"))->text();
+            EXPECT_TRUE(localHost(id).password.isEmpty());
+            EXPECT_TRUE(localHost(id).username.isEmpty());
+            signIn(modal, kPassword, false);
+        });
+    EXPECT_TRUE(offered_password.isEmpty());
+    EXPECT_EQ(window->started, 1);
+    // Not saved this time.
+    EXPECT_TRUE(localHost(id).password.isEmpty());
+}
+
+TEST_F(ClientWindowTest, CancelledSignInLeavesNoSession)
+{
+    FakeHost host(hostOptions());
+    SessionTestWindow* window = makeWindow();
+    const int result = test::withModal(
+        [&]() {
+            return window->connectToHost(directHost(host, QString()), ProfileConfig(), QString())
+                       ? 1
+                       : 0;
+        },
+        [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(window->sessionState(), nullptr);
+    EXPECT_EQ(window->networkWorker(), nullptr);
+    EXPECT_EQ(host.connectionCount(), 0);
+}
+
+TEST_F(ClientWindowTest, WindowDeletedDuringSignInCountsAsCancelled)
+{
+    FakeHost host(hostOptions());
+    SessionTestWindow* window = makeWindow();
+    const int result = test::withModal(
+        [&]() {
+            return window->connectToHost(directHost(host, QString()), ProfileConfig(), QString())
+                       ? 1
+                       : 0;
+        },
+        [&](QWidget*) { window_.reset(); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(host.connectionCount(), 0);
+}
+
+TEST_F(ClientWindowTest, ClosedWindowRunsNothingMore)
+{
+    FakeHost host(hostOptions());
+    SessionTestWindow* window = makeWindow();
+    ASSERT_TRUE(window->connectToHost(directHost(host), ProfileConfig(), QString()));
+    // Closed at once: the attempt's statuses are still on their way.
+    window->close();
+    EXPECT_EQ(window->networkWorker(), nullptr);
+    pumpFor(500ms);
+    EXPECT_EQ(window->started, 0);
+    EXPECT_EQ(window->attempts, 1);
+
+    // Also a reconnecting window: its scheduled retry never runs after the close.
+    SessionTestWindow* second = makeWindow();
+    ASSERT_TRUE(second->connectToHost(directHost(host), ProfileConfig(), QString()));
+    ASSERT_TRUE(pumpUntil([&]() { return second->started == 1; }));
+    second->sessionState()->setAutoReconnect(true);
+    host.stop();
+    ASSERT_TRUE(pumpUntil([&]() { return second->attempts >= 2; }));
+    second->close();
+    const int attempts = second->attempts;
+    pumpFor(400ms);
+    EXPECT_EQ(second->attempts, attempts);
+    EXPECT_EQ(second->networkWorker(), nullptr);
+}
+
+}  // namespace
