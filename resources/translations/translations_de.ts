@@ -763,6 +763,25 @@
     </message>
 </context>
 <context>
+    <name>QuickConnectDialog</name>
+    <message>
+        <source>Quick Connect</source>
+        <translation>Schnellverbindung</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Host name, IP address or ID</source>
+        <translation>Hostname, IP-Adresse oder ID</translation>
+    </message>
+    <message>
+        <source>An invalid host address was entered.</source>
+        <translation>Es wurde eine ungültige Hostadresse eingegeben.</translation>
+    </message>
+</context>
+<context>
     <name>Router2FA</name>
     <message>
         <source>Router %1 did not perform two-factor authentication. Signing in is not possible.</source>

@@ -769,6 +769,25 @@
     </message>
 </context>
 <context>
+    <name>QuickConnectDialog</name>
+    <message>
+        <source>Quick Connect</source>
+        <translation>Быстрое подключение</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>Host name, IP address or ID</source>
+        <translation>Имя хоста, IP-адрес или ID</translation>
+    </message>
+    <message>
+        <source>An invalid host address was entered.</source>
+        <translation>Введён неверный адрес хоста.</translation>
+    </message>
+</context>
+<context>
     <name>Router2FA</name>
     <message>
         <source>Router %1 did not perform two-factor authentication. Signing in is not possible.</source>

@@ -9,7 +9,10 @@
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
 #include "client/storage/settings_store.h"
+#include "client/storage/profile_store.h"
 #include "client/ui/main_window/app_lock.h"
+#include "client/ui/main_window/quick_connect_dialog.h"
+#include "client/ui/main_window/session_window_factory.h"
 #include "client/ui/main_window/tab_action_layout.h"
 #include "client/ui/main_window/tab_bar.h"
 #include "client/ui/main_window/tab_widget.h"
@@ -17,6 +20,7 @@
 #include "client/ui/management/search_dialog.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/client_window.h"
+#include "common/text/session_name.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/msg_box.h"
 #include "ui_main_window.h"
@@ -109,10 +113,10 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The connector's worker is not part of the program yet: its command stays hidden.
     ui_->action_mcp_connector->setVisible(false);
-    // Quick connect, settings, profiles and credentials wait for their dialogs and tabs.
-    for (QAction* action : {ui_->action_quick_connect, ui_->action_settings, ui_->action_profiles,
-                            ui_->action_credentials})
+    // Settings, profiles and credentials wait for their tabs.
+    for (QAction* action : {ui_->action_settings, ui_->action_profiles, ui_->action_credentials})
         action->setEnabled(false);
+    connect(ui_->action_quick_connect, &QAction::triggered, this, &MainWindow::onQuickConnect);
 
     // Qt closes every window when asked to quit, before it announces aboutToQuit: the request
     // itself already counts as quitting.
@@ -228,6 +232,7 @@ void MainWindow::addTab(Tab* tab, const QString& title, const QIcon& icon)
                 onCloseTab(i);
         },
         Qt::QueuedConnection);
+    connect(tab, &Tab::sig_connectRequested, this, &MainWindow::onConnect);
     connect(tab, &Tab::sig_dragMove, this, &MainWindow::onTabDragMove);
     connect(tab, &Tab::sig_dragFinished, this, &MainWindow::onTabDragFinished);
     connect(tab, &Tab::sig_fullscreenRequested, this, &MainWindow::onTabFullscreenRequested);
@@ -331,6 +336,71 @@ void MainWindow::onLockRequested()
     LOG(LS_INFO) << "Lock requested";
     saveWindowState();
     Q_EMIT sig_lockRequested();
+}
+
+void MainWindow::onConnect(const HostConfig& host, proto::peer::SessionType session_type)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    // A session window's request opens where that window is; any other follows the View option.
+    bool detached = !ui_->action_sessions_in_tabs->isChecked();
+    if (auto* tab = qobject_cast<Tab*>(sender()); tab && tab->tabType() == Tab::TYPE_SESSION)
+        detached = tab->isDetached();
+
+    const ProfileConfig profile = ProfileStore(Database::instance()).hostProfile(host);
+
+    proto::control::Config desktop_config = profile.desktop;
+    if (session_type == proto::peer::SESSION_TYPE_DESKTOP)
+    {
+        // All pages have one size: the area the new tab will show.
+        const QWidget* page = ui_->tabs->currentWidget();
+        desktop_config = SessionWindowFactory::desktopConfig(
+            profile.desktop, detached, page ? page->size() : QSize(), devicePixelRatioF());
+    }
+    ClientWindow* window = SessionWindowFactory::create(session_type, desktop_config);
+    if (!window)
+        return;
+
+    const QString display_name = SettingsStore(Database::instance()).displayName();
+    const QString title = host.name.isEmpty() ? host.address : host.name;
+    const QIcon icon = sessionIcon(session_type);
+    window->setWindowIcon(icon);
+    // A hidden child of the main window while it connects (and while its sign-in dialog runs).
+    window->setParent(this);
+
+    // The sign-in dialog runs a loop of its own: the window, or this one, may be gone after it.
+    const QPointer<ClientWindow> guard(window);
+    const bool ok = window->connectToHost(host, profile, display_name);
+    if (!guard)
+        return;
+    if (!ok)
+    {
+        window->deleteLater();
+        return;
+    }
+
+    ClientTab* tab = new ClientTab(window, nullptr);
+    addTab(tab, title, icon);
+    if (detached)
+    {
+        tabBar()->setTabVisible(ui_->tabs->indexOf(tab), false);
+        tab->detachToWindow();
+    }
+}
+
+void MainWindow::onQuickConnect()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "[ACTION] Quick connect clicked";
+
+    AutoQPointer<QuickConnectDialog> dialog(new QuickConnectDialog(this));
+    if (dialog->exec() != QDialog::Accepted || !dialog)
+        return;
+
+    const HostConfig host = dialog->host();
+    const proto::peer::SessionType session_type = dialog->sessionType();
+    dialog.reset();
+    onConnect(host, session_type);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,9 @@
 #ifndef CLIENT_UI_MAIN_WINDOW_MAIN_WINDOW_H
 #define CLIENT_UI_MAIN_WINDOW_MAIN_WINDOW_H
 
+#include "client/config/host_config.h"
 #include "client/ui/main_window/tab.h"
+#include "messages/peer.pb.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -62,6 +64,10 @@ public:
 public Q_SLOTS:
     void showAndActivate();
     void onLockRequested();
+    // Opens a session of |session_type| to |host| in a tab or a window of its own; nothing when
+    // the user cancels the sign-in or the type has no window.
+    void onConnect(const HostConfig& host, proto::peer::SessionType session_type);
+    void onQuickConnect();
 
 Q_SIGNALS:
     void sig_lockRequested();

@@ -349,35 +349,38 @@ TEST_F(ClientWindowTest, SignInSavesOnRequestAndForgetsWhatTheHostRefused)
     EXPECT_TRUE(localHost(id).password.isEmpty());
 }
 
-TEST_F(ClientWindowTest, CancelledSignInLeavesNoSession)
+// A sign-in dialog cancelled, or whose window is deleted while it runs: no session either way.
+TEST_F(ClientWindowTest, SignInThatEndsWithoutAnAnswerLeavesNoSession)
 {
     FakeHost host(hostOptions());
-    SessionTestWindow* window = makeWindow();
-    const int result = test::withModal(
-        [&]() {
-            return window->connectToHost(directHost(host, QString()), ProfileConfig(), QString())
-                       ? 1
-                       : 0;
-        },
-        [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(window->sessionState(), nullptr);
-    EXPECT_EQ(window->networkWorker(), nullptr);
-    EXPECT_EQ(host.connectionCount(), 0);
-}
-
-TEST_F(ClientWindowTest, WindowDeletedDuringSignInCountsAsCancelled)
-{
-    FakeHost host(hostOptions());
-    SessionTestWindow* window = makeWindow();
-    const int result = test::withModal(
-        [&]() {
-            return window->connectToHost(directHost(host, QString()), ProfileConfig(), QString())
-                       ? 1
-                       : 0;
-        },
-        [&](QWidget*) { window_.reset(); });
-    EXPECT_EQ(result, 0);
+    for (bool delete_window : {false, true})
+    {
+        SCOPED_TRACE(delete_window);
+        SessionTestWindow* window = makeWindow();
+        QPointer<SessionTestWindow> guard(window);
+        const int result = test::withModal(
+            [&]() {
+                return window->connectToHost(directHost(host, QString()), ProfileConfig(),
+                                             QString())
+                           ? 1
+                           : 0;
+            },
+            [&](QWidget* modal)
+            {
+                if (delete_window)
+                    window_.reset();
+                else
+                    qobject_cast<QDialog*>(modal)->reject();
+            });
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(guard.isNull(), delete_window);
+        if (guard)
+        {
+            EXPECT_EQ(guard->sessionState(), nullptr);
+            EXPECT_EQ(guard->networkWorker(), nullptr);
+        }
+    }
+    pumpFor(100ms);
     EXPECT_EQ(host.connectionCount(), 0);
 }
 

@@ -1,0 +1,48 @@
+#include "client/ui/main_window/session_window_factory.h"
+
+#include <map>
+
+namespace
+{
+
+// The rows: each kind of session window adds its maker here.
+std::map<int, SessionWindowFactory::Maker>& makers()
+{
+    static std::map<int, SessionWindowFactory::Maker> rows;
+    return rows;
+}
+
+}  // namespace
+
+// static
+ClientWindow* SessionWindowFactory::create(proto::peer::SessionType type,
+                                           const proto::control::Config& desktop_config)
+{
+    const auto it = makers().find(static_cast<int>(type));
+    if (it == makers().end() || !it->second)
+        return nullptr;
+    return it->second(desktop_config);
+}
+
+// static
+void SessionWindowFactory::setMaker(proto::peer::SessionType type, Maker maker)
+{
+    if (maker)
+        makers()[static_cast<int>(type)] = std::move(maker);
+    else
+        makers().erase(static_cast<int>(type));
+}
+
+// static
+proto::control::Config SessionWindowFactory::desktopConfig(
+    const proto::control::Config& profile_config, bool detached, const QSize& page_size,
+    qreal pixel_ratio)
+{
+    proto::control::Config config = profile_config;
+    if (detached || config.disable_preferred_size() || page_size.isEmpty())
+        return config;
+    proto::control::Size* size = config.mutable_preferred_size();
+    size->set_width(static_cast<int32_t>(page_size.width() * pixel_ratio));
+    size->set_height(static_cast<int32_t>(page_size.height() * pixel_ratio));
+    return config;
+}
