@@ -3,7 +3,7 @@
 #include "client/router/router_controller.h"
 #include "client/settings/instance_settings.h"
 #include "client/settings/user_settings.h"
-#include "client/storage/storage_test_util.h"
+#include "client/ui/client_ui_test.h"
 #include "client/ui/main_window/quick_connect_dialog.h"
 #include "client/ui/main_window/session_window_factory.h"
 #include "client/ui/main_window/tab_bar.h"
@@ -42,15 +42,12 @@ public:
     ~CountedWindow() override { --g_alive_windows; }
 };
 
-class OpeningSessionsTest : public AddressBookTest
+class OpeningSessionsTest : public ClientUiTest
 {
 protected:
     void SetUp() override
     {
-        AddressBookTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           data_dir_->filePath(QStringLiteral("config")));
-        InstanceSettings::select(database_id_);
+        ClientUiTest::SetUp();
         g_alive_windows = 0;
         for (auto type : {proto::peer::SESSION_TYPE_DESKTOP, proto::peer::SESSION_TYPE_CHAT})
         {
@@ -66,11 +63,9 @@ protected:
     void TearDown() override
     {
         window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (auto type : {proto::peer::SESSION_TYPE_DESKTOP, proto::peer::SESSION_TYPE_CHAT})
             SessionWindowFactory::setMaker(type, {});
-        InstanceSettings::select(QString());
-        AddressBookTest::TearDown();
+        ClientUiTest::TearDown();
     }
 
     MainWindow* makeWindow(bool in_tabs)

@@ -3,7 +3,7 @@
 #include "client/router/router_controller.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/credential_store.h"
-#include "client/storage/storage_test_util.h"
+#include "client/ui/client_ui_test.h"
 #include "client/ui/credentials/credential_combo_box.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
@@ -23,21 +23,19 @@
 namespace
 {
 
-class AuthorizationDialogTest : public AddressBookTest
+class AuthorizationDialogTest : public ClientUiTest
 {
 protected:
     void SetUp() override
     {
-        AddressBookTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           data_dir_->filePath(QStringLiteral("config")));
+        ClientUiTest::SetUp();
         controller_ = std::make_unique<RouterController>();
     }
     void TearDown() override
     {
         dialog_.reset();
         controller_.reset();
-        AddressBookTest::TearDown();
+        ClientUiTest::TearDown();
     }
 
     qint64 addCredential(const QString& name)

@@ -9,7 +9,7 @@
 #include "client/session/session_state.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/local_host_store.h"
-#include "client/storage/storage_test_util.h"
+#include "client/ui/client_ui_test.h"
 #include "client/ui/session/status_overlay.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
@@ -82,15 +82,12 @@ protected:
     void onInternalReset() override { ++resets; }
 };
 
-class ClientWindowTest : public AddressBookTest
+class ClientWindowTest : public ClientUiTest
 {
 protected:
     void SetUp() override
     {
-        AddressBookTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           data_dir_->filePath(QStringLiteral("config")));
-        InstanceSettings::select(database_id_);
+        ClientUiTest::SetUp();
         controller_ = std::make_unique<RouterController>();
     }
 
@@ -98,9 +95,7 @@ protected:
     {
         window_.reset();
         controller_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstanceSettings::select(QString());
-        AddressBookTest::TearDown();
+        ClientUiTest::TearDown();
     }
 
     static HostConfig directHost(const FakeHost& host, const QString& password = kPassword)
