@@ -291,6 +291,18 @@ int FakeHost::connectionCount() const
     return impl_->journal_.connections;
 }
 
+int FakeHost::openConnectionCount() const
+{
+    std::lock_guard lock(impl_->journal_.mutex);
+    return impl_->journal_.open_connections;
+}
+
+int FakeHost::peakOpenConnectionCount() const
+{
+    std::lock_guard lock(impl_->journal_.mutex);
+    return impl_->journal_.peak_open_connections;
+}
+
 int FakeHost::authenticatedCount() const
 {
     std::lock_guard lock(impl_->journal_.mutex);

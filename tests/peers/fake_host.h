@@ -80,6 +80,9 @@ public:
 
     // Snapshots, safe from any thread.
     int connectionCount() const;
+    // Connections open now, and the most that were open at the same time.
+    int openConnectionCount() const;
+    int peakOpenConnectionCount() const;
     int authenticatedCount() const;
     std::optional<proto::key_exchange::ClientHello> lastClientHello() const;
     std::string lastUserName() const;

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -135,12 +137,22 @@ void HostConnection::start()
     {
         std::lock_guard lock(journal_->mutex);
         ++journal_->connections;
+        ++journal_->open_connections;
+        journal_->peak_open_connections =
+            std::max(journal_->peak_open_connections, journal_->open_connections);
+        counted_open_ = true;
     }
     readHeader();
 }
 
 void HostConnection::close()
 {
+    if (counted_open_)
+    {
+        std::lock_guard lock(journal_->mutex);
+        --journal_->open_connections;
+        counted_open_ = false;
+    }
     std::error_code ignored;
     socket_.shutdown(asio::socket_base::shutdown_both, ignored);
     socket_.close(ignored);
@@ -170,7 +182,10 @@ void HostConnection::readHeader()
     asio::async_read(socket_, asio::buffer(header_, kHeaderSize),
                      [self = shared_from_this()](const std::error_code& error_code, size_t)
                      {
-                         if (!error_code)
+                         // A client that went away: close our end too, as a host does.
+                         if (error_code)
+                             self->close();
+                         else
                              self->onHeader();
                      });
 }
@@ -189,7 +204,10 @@ void HostConnection::onHeader()
                      [self = shared_from_this()](const std::error_code& error_code, size_t)
                      {
                          if (error_code)
+                         {
+                             self->close();
                              return;
+                         }
                          if (self->onFrame() && self->socket_.is_open())
                              self->readHeader();
                      });

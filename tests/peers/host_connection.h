@@ -95,6 +95,9 @@ public:
     {
         mutable std::mutex mutex;
         int connections = 0;
+        // Connections open now, and the most that were open at once.
+        int open_connections = 0;
+        int peak_open_connections = 0;
         int authenticated = 0;
         std::optional<proto::key_exchange::ClientHello> client_hello;
         std::string user_name;
@@ -173,6 +176,7 @@ private:
     uint8_t header_[8] = {};
     QByteArray payload_;
     Expect expect_ = Expect::HELLO;
+    bool counted_open_ = false;
     bool authenticated_ = false;
     uint32_t session_type_ = 0;
 
