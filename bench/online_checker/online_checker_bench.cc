@@ -1,0 +1,259 @@
+// 1,000 local hosts checked directly against fake hosts on loopback: most answer (SRP in the
+// 8192-bit group), some accept and stay silent (the probe limit shortened to 1 s), some refuse.
+//
+// Counters of BM_OnlineCheck1000:
+//   wall_s           the run, from start() to sig_checkerFinished
+//   bound_s          ceil(1000 / 30) x the slowest single probe, each kind measured alone in
+//                    the same run
+//   ratio            wall_s / bound_s; the slots are refilled well when it is at most 1.0
+//   probes_per_s     hosts per second of the run
+//   peak_open        the most connections open at once on all fake hosts together (sampled
+//                    every millisecond), which the limit of 30 bounds
+//   cpu_per_probe_s  the probe thread's CPU seconds per answering host
+//   modexp_s         CPU seconds of one 8192-bit exponentiation with a 1024-bit exponent
+//   cpu_ratio        cpu_per_probe_s / modexp_s
+
+#include "base/crypto/data_cryptor.h"
+#include "base/crypto/random.h"
+#include "base/peer/big_num.h"
+#include "base/peer/srp_math.h"
+#include "client/config/record_limits.h"
+#include "client/online_checker/online_checker.h"
+#include "client/online_checker/online_checker_direct.h"
+#include "client/storage/database.h"
+#include "messages/peer.pb.h"
+#include "tests/peers/fake_host.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+#include <openssl/bn.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <ctime>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+constexpr int kHosts = 1000;
+constexpr int kAnsweringHosts = 16;  // Fake hosts (a thread each) sharing the answering entries.
+const QString kUser = QStringLiteral("bench");
+const QString kPassword = QStringLiteral("bench-password");
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double modExpSeconds(int rounds)
+{
+    const BigNum N = BigNum::fromStdString(SrpMath::kNgPair_8192.N);
+    const BigNum g = BigNum::fromStdString(SrpMath::kNgPair_8192.g);
+    BigNum::Context ctx = BigNum::Context::create();
+    BigNum result = BigNum::create();
+    double total = 0;
+    for (int i = 0; i < rounds; ++i)
+    {
+        const BigNum e = BigNum::fromByteArray(Random::byteArray(128));
+        const double start = threadCpuSeconds();
+        BN_mod_exp(result, g, e, N, ctx);
+        total += threadCpuSeconds() - start;
+        benchmark::DoNotOptimize(result.get());
+    }
+    return total / rounds;
+}
+
+// A private, unlocked address book: the probe thread reads the proxy setting from it.
+class AddressBook
+{
+public:
+    AddressBook()
+    {
+        qputenv("XDG_DATA_HOME", dir_.path().toLocal8Bit());
+        DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
+        Database::select(makeGuid());
+    }
+    ~AddressBook()
+    {
+        Database::select(QString());
+        DataCryptor::instance().setKey(SecureByteArray());
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+FakeHost::Options hostOptions(bool silent)
+{
+    FakeHost::Options options;
+    options.accounts.push_back(
+        {kUser, kPassword, QStringLiteral("8192"), proto::peer::SESSION_TYPE_DESKTOP, {}});
+    options.silent = silent;
+    options.record_payloads = false;
+    return options;
+}
+
+LocalHostConfig hostAt(qint64 id, quint16 port)
+{
+    LocalHostConfig host;
+    host.id = id;
+    host.address = QStringLiteral("127.0.0.1:%1").arg(port);
+    host.username = kUser;
+    host.password = SecureString(kPassword);
+    return host;
+}
+
+// Runs one check of |hosts| and gives its wall seconds; |sample| runs every millisecond.
+double runCheck(OnlineChecker* checker, const QList<LocalHostConfig>& hosts, int* results,
+                int* online = nullptr, const std::function<void()>& sample = {})
+{
+    QEventLoop loop;
+    int count = 0;
+    int online_count = 0;
+    QObject::connect(checker, &OnlineChecker::sig_checkerResult, &loop,
+                     [&](qint64, OnlineStatus status)
+                     {
+                         ++count;
+                         if (status == OnlineStatus::ONLINE)
+                             ++online_count;
+                     });
+    QObject::connect(checker, &OnlineChecker::sig_checkerFinished, &loop, &QEventLoop::quit);
+    QTimer sampler;
+    if (sample)
+    {
+        QObject::connect(&sampler, &QTimer::timeout, sample);
+        sampler.start(1ms);
+    }
+    QTimer::singleShot(10min, &loop, &QEventLoop::quit);
+
+    QElapsedTimer timer;
+    timer.start();
+    checker->start(hosts);
+    loop.exec();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (results)
+        *results = count;
+    if (online)
+        *online = online_count;
+    return seconds;
+}
+
+// The probe thread's CPU clock, read on that thread.
+double probeThreadCpuSeconds(OnlineChecker* checker)
+{
+    QObject* context = new QObject();
+    context->moveToThread(checker->probeThreadForTesting());
+    std::atomic<double> seconds = -1;
+    QMetaObject::invokeMethod(
+        context,
+        [&, context]()
+        {
+            seconds = threadCpuSeconds();
+            context->deleteLater();
+        },
+        Qt::QueuedConnection);
+    while (seconds < 0) std::this_thread::sleep_for(1ms);
+    return seconds;
+}
+
+void BM_OnlineCheck1000(benchmark::State& state)
+{
+    AddressBook address_book;
+    std::vector<std::unique_ptr<FakeHost>> answering;
+    for (int i = 0; i < kAnsweringHosts; ++i)
+        answering.push_back(std::make_unique<FakeHost>(hostOptions(false)));
+    FakeHost silent(hostOptions(true));
+    FakeHost gone(hostOptions(false));
+    const quint16 refused_port = gone.port();
+    gone.stop();
+
+    OnlineCheckTiming timing;
+    timing.probe_limit = 1s;
+
+    // 90 % answer, 5 % are silent, 5 % refuse; mixed through the list.
+    QList<LocalHostConfig> hosts;
+    int answering_count = 0;
+    for (int i = 0; i < kHosts; ++i)
+    {
+        if (i % 20 == 7)
+            hosts.append(hostAt(i + 1, silent.port()));
+        else if (i % 20 == 13)
+            hosts.append(hostAt(i + 1, refused_port));
+        else
+        {
+            hosts.append(hostAt(i + 1, answering[size_t(i) % answering.size()]->port()));
+            ++answering_count;
+        }
+    }
+
+    for (auto _ : state)
+    {
+        // Each kind alone, on a checker of its own, so nothing is cached.
+        double slowest = 0;
+        for (quint16 port : {answering[0]->port(), silent.port(), refused_port})
+        {
+            OnlineChecker alone(timing, nullptr);
+            slowest = std::max(slowest, runCheck(&alone, {hostAt(1, port)}, nullptr));
+        }
+        const double bound =
+            std::ceil(double(kHosts) / OnlineCheckerDirect::kMaxInstances) * slowest;
+
+        OnlineChecker checker(timing, nullptr);
+        // Starts the probe thread, so its CPU clock can be read before the run.
+        runCheck(&checker, {hostAt(-1, refused_port)}, nullptr);
+        const double cpu_before = probeThreadCpuSeconds(&checker);
+        int peak = 0;
+        int results = 0;
+        int online = 0;
+        const double wall = runCheck(&checker, hosts, &results, &online,
+                                     [&]()
+                                     {
+                                         int open = silent.openConnectionCount();
+                                         for (const auto& host : answering)
+                                             open += host->openConnectionCount();
+                                         peak = std::max(peak, open);
+                                     });
+        const double cpu = probeThreadCpuSeconds(&checker) - cpu_before;
+        if (results != kHosts)
+        {
+            state.SkipWithError("not every host got a result");
+            return;
+        }
+        state.SetIterationTime(wall);
+
+        const double modexp = modExpSeconds(5);
+        state.counters["wall_s"] = wall;
+        state.counters["bound_s"] = bound;
+        state.counters["ratio"] = wall / bound;
+        state.counters["probes_per_s"] = kHosts / wall;
+        state.counters["peak_open"] = peak;
+        state.counters["online"] = online;
+        state.counters["cpu_per_probe_s"] = cpu / answering_count;
+        state.counters["modexp_s"] = modexp;
+        state.counters["cpu_ratio"] = cpu / answering_count / modexp;
+    }
+}
+BENCHMARK(BM_OnlineCheck1000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
