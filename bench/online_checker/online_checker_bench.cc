@@ -13,31 +13,24 @@
 //   modexp_s         CPU seconds of one 8192-bit exponentiation with a 1024-bit exponent
 //   cpu_ratio        cpu_per_probe_s / modexp_s
 
-#include "base/crypto/data_cryptor.h"
-#include "base/crypto/random.h"
-#include "base/peer/big_num.h"
-#include "base/peer/srp_math.h"
-#include "client/config/record_limits.h"
+#include "bench/cpu_reference.h"
+#include "bench/scratch_address_book.h"
 #include "client/online_checker/online_checker.h"
 #include "client/online_checker/online_checker_direct.h"
-#include "client/storage/database.h"
 #include "messages/peer.pb.h"
 #include "tests/peers/fake_host.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-#include <openssl/bn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <ctime>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -49,51 +42,6 @@ constexpr int kHosts = 1000;
 constexpr int kAnsweringHosts = 16;  // Fake hosts (a thread each) sharing the answering entries.
 const QString kUser = QStringLiteral("bench");
 const QString kPassword = QStringLiteral("bench-password");
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double modExpSeconds(int rounds)
-{
-    const BigNum N = BigNum::fromStdString(SrpMath::kNgPair_8192.N);
-    const BigNum g = BigNum::fromStdString(SrpMath::kNgPair_8192.g);
-    BigNum::Context ctx = BigNum::Context::create();
-    BigNum result = BigNum::create();
-    double total = 0;
-    for (int i = 0; i < rounds; ++i)
-    {
-        const BigNum e = BigNum::fromByteArray(Random::byteArray(128));
-        const double start = threadCpuSeconds();
-        BN_mod_exp(result, g, e, N, ctx);
-        total += threadCpuSeconds() - start;
-        benchmark::DoNotOptimize(result.get());
-    }
-    return total / rounds;
-}
-
-// A private, unlocked address book: the probe thread reads the proxy setting from it.
-class AddressBook
-{
-public:
-    AddressBook()
-    {
-        qputenv("XDG_DATA_HOME", dir_.path().toLocal8Bit());
-        DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
-        Database::select(makeGuid());
-    }
-    ~AddressBook()
-    {
-        Database::select(QString());
-        DataCryptor::instance().setKey(SecureByteArray());
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 FakeHost::Options hostOptions(bool silent)
 {
@@ -160,7 +108,7 @@ double probeThreadCpuSeconds(OnlineChecker* checker)
         context,
         [&, context]()
         {
-            seconds = threadCpuSeconds();
+            seconds = bench::threadCpuSeconds();
             context->deleteLater();
         },
         Qt::QueuedConnection);
@@ -170,7 +118,8 @@ double probeThreadCpuSeconds(OnlineChecker* checker)
 
 void BM_OnlineCheck1000(benchmark::State& state)
 {
-    AddressBook address_book;
+    // The probe thread reads the proxy setting from it.
+    ScratchAddressBook address_book;
     std::vector<std::unique_ptr<FakeHost>> answering;
     for (int i = 0; i < kAnsweringHosts; ++i)
         answering.push_back(std::make_unique<FakeHost>(hostOptions(false)));
@@ -233,7 +182,7 @@ void BM_OnlineCheck1000(benchmark::State& state)
         }
         state.SetIterationTime(wall);
 
-        const double modexp = modExpSeconds(5);
+        const double modexp = bench::modExp8192Seconds(5);
         state.counters["wall_s"] = wall;
         state.counters["bound_s"] = bound;
         state.counters["ratio"] = wall / bound;

@@ -17,6 +17,7 @@
 #include "base/peer/big_num.h"
 #include "base/peer/client_authenticator.h"
 #include "base/peer/srp_math.h"
+#include "bench/cpu_reference.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
 
@@ -27,37 +28,8 @@
 #include <benchmark/benchmark.h>
 #include <openssl/bn.h>
 
-#include <ctime>
-
 namespace
 {
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// CPU seconds of one g^e mod N with a fresh 1024-bit e, averaged over |rounds|.
-double modExpSeconds(int rounds)
-{
-    const BigNum N = BigNum::fromStdString(SrpMath::kNgPair_8192.N);
-    const BigNum g = BigNum::fromStdString(SrpMath::kNgPair_8192.g);
-    BigNum::Context ctx = BigNum::Context::create();
-    BigNum result = BigNum::create();
-
-    double total = 0;
-    for (int i = 0; i < rounds; ++i)
-    {
-        const BigNum e = BigNum::fromByteArray(Random::byteArray(128));
-        const double start = threadCpuSeconds();
-        BN_mod_exp(result, g, e, N, ctx);
-        total += threadCpuSeconds() - start;
-        benchmark::DoNotOptimize(result.get());
-    }
-    return total / rounds;
-}
 
 void BM_ModExp8192(benchmark::State& state)
 {
@@ -92,7 +64,7 @@ void BM_ClientHandshake8192(benchmark::State& state)
         test::runOnAsioThread(
             [&]()
             {
-                const double start = threadCpuSeconds();
+                const double start = bench::threadCpuSeconds();
                 auto authenticator = std::make_unique<ClientAuthenticator>();
                 authenticator->setUserName(QStringLiteral("bench"));
                 authenticator->setPassword(SecureString(QStringLiteral("bench-password")));
@@ -114,7 +86,7 @@ void BM_ClientHandshake8192(benchmark::State& state)
                                    std::chrono::seconds(5));
                 loop.exec();
                 channel.reset();
-                cpu = threadCpuSeconds() - start;
+                cpu = bench::threadCpuSeconds() - start;
             });
         if (!ok)
         {
@@ -127,7 +99,7 @@ void BM_ClientHandshake8192(benchmark::State& state)
 
         // The reference, on this thread, interleaved with the handshakes so both see the same
         // machine load.
-        reference_total += modExpSeconds(3);
+        reference_total += bench::modExp8192Seconds(3);
     }
 
     const double client = client_total / double(handshakes);
