@@ -1,5 +1,8 @@
 // 1,000 local hosts checked directly against fake hosts on loopback: most answer (SRP in the
-// 8192-bit group), some accept and stay silent (the probe limit shortened to 1 s), some refuse.
+// group given as the argument, 8192 or 4096 bits), some accept and stay silent (the probe limit
+// shortened to 1 s, for every probe of the run), some refuse. With the 8192-bit group one probe
+// thread needs about as long for 30 handshakes as the shortened limit allows, so the 4096-bit
+// run shows the refilling of the slots without that.
 //
 // Counters of BM_OnlineCheck1000:
 //   wall_s           the run, from start() to sig_checkerFinished
@@ -7,8 +10,12 @@
 //                    the same run
 //   ratio            wall_s / bound_s; the slots are refilled well when it is at most 1.0
 //   probes_per_s     hosts per second of the run
-//   peak_open        the most connections open at once on all fake hosts together (sampled
-//                    every millisecond), which the limit of 30 bounds
+//   peak_open        the most connections open at once on all fake hosts together, as the
+//                    hosts count them (sampled every millisecond); a host that falls behind
+//                    notices a closed connection late, so this can exceed the client's own
+//   client_peak      the most client connections to the hosts established or being opened at
+//                    once, read from the kernel's table (sampled every 10 ms); the limit of 30
+//                    bounds it
 //   cpu_per_probe_s  the probe thread's CPU seconds per answering host
 //   modexp_s         CPU seconds of one 8192-bit exponentiation with a 1024-bit exponent
 //   cpu_ratio        cpu_per_probe_s / modexp_s
@@ -22,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -43,11 +51,11 @@ constexpr int kAnsweringHosts = 16;  // Fake hosts (a thread each) sharing the a
 const QString kUser = QStringLiteral("bench");
 const QString kPassword = QStringLiteral("bench-password");
 
-FakeHost::Options hostOptions(bool silent)
+FakeHost::Options hostOptions(bool silent, int group_bits)
 {
     FakeHost::Options options;
     options.accounts.push_back(
-        {kUser, kPassword, QStringLiteral("8192"), proto::peer::SESSION_TYPE_DESKTOP, {}});
+        {kUser, kPassword, QString::number(group_bits), proto::peer::SESSION_TYPE_DESKTOP, {}});
     options.silent = silent;
     options.record_payloads = false;
     return options;
@@ -61,6 +69,32 @@ LocalHostConfig hostAt(qint64 id, quint16 port)
     host.username = kUser;
     host.password = SecureString(kPassword);
     return host;
+}
+
+// The client's TCP connections to |ports| that are established or being opened, from the
+// kernel's table of this network namespace (the fake hosts' own ends have those ports as local).
+int clientConnections(const std::vector<quint16>& ports)
+{
+    QFile file(QStringLiteral("/proc/net/tcp"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    file.readLine();  // The header.
+    while (!file.atEnd())
+    {
+        // "sl local_address rem_address st ...", addresses as HEX_IP:HEX_PORT.
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        if (fields.size() < 4)
+            continue;
+        const QList<QByteArray> remote = fields[2].split(':');
+        const int state = fields[3].toInt(nullptr, 16);
+        if (remote.size() != 2 || (state != 1 && state != 2))  // ESTABLISHED, SYN_SENT
+            continue;
+        const quint16 port = static_cast<quint16>(remote[1].toUInt(nullptr, 16));
+        if (std::find(ports.begin(), ports.end(), port) != ports.end())
+            ++count;
+    }
+    return count;
 }
 
 // Runs one check of |hosts| and gives its wall seconds; |sample| runs every millisecond.
@@ -118,13 +152,14 @@ double probeThreadCpuSeconds(OnlineChecker* checker)
 
 void BM_OnlineCheck1000(benchmark::State& state)
 {
+    const int group_bits = static_cast<int>(state.range(0));
     // The probe thread reads the proxy setting from it.
     ScratchAddressBook address_book;
     std::vector<std::unique_ptr<FakeHost>> answering;
     for (int i = 0; i < kAnsweringHosts; ++i)
-        answering.push_back(std::make_unique<FakeHost>(hostOptions(false)));
-    FakeHost silent(hostOptions(true));
-    FakeHost gone(hostOptions(false));
+        answering.push_back(std::make_unique<FakeHost>(hostOptions(false, group_bits)));
+    FakeHost silent(hostOptions(true, group_bits));
+    FakeHost gone(hostOptions(false, group_bits));
     const quint16 refused_port = gone.port();
     gone.stop();
 
@@ -163,7 +198,11 @@ void BM_OnlineCheck1000(benchmark::State& state)
         // Starts the probe thread, so its CPU clock can be read before the run.
         runCheck(&checker, {hostAt(-1, refused_port)}, nullptr);
         const double cpu_before = probeThreadCpuSeconds(&checker);
+        std::vector<quint16> ports = {silent.port()};
+        for (const auto& host : answering) ports.push_back(host->port());
         int peak = 0;
+        int client_peak = 0;
+        int samples = 0;
         int results = 0;
         int online = 0;
         const double wall = runCheck(&checker, hosts, &results, &online,
@@ -173,6 +212,9 @@ void BM_OnlineCheck1000(benchmark::State& state)
                                          for (const auto& host : answering)
                                              open += host->openConnectionCount();
                                          peak = std::max(peak, open);
+                                         if (++samples % 10 == 0)
+                                             client_peak =
+                                                 std::max(client_peak, clientConnections(ports));
                                      });
         const double cpu = probeThreadCpuSeconds(&checker) - cpu_before;
         if (results != kHosts)
@@ -188,13 +230,19 @@ void BM_OnlineCheck1000(benchmark::State& state)
         state.counters["ratio"] = wall / bound;
         state.counters["probes_per_s"] = kHosts / wall;
         state.counters["peak_open"] = peak;
+        state.counters["client_peak"] = client_peak;
         state.counters["online"] = online;
         state.counters["cpu_per_probe_s"] = cpu / answering_count;
         state.counters["modexp_s"] = modexp;
         state.counters["cpu_ratio"] = cpu / answering_count / modexp;
     }
 }
-BENCHMARK(BM_OnlineCheck1000)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_OnlineCheck1000)
+    ->Arg(8192)
+    ->Arg(4096)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -199,5 +199,14 @@ void OnlineCheckerDirect::Instance::onFinished(const Location& location, OnlineS
         return;
     finished_ = true;
     timer_.stop();
+    // The connection goes now rather than with this probe's deferred deletion: on a probe thread
+    // busy with handshakes that comes many reports later, and closed probes would pile up open
+    // connections beyond the limit of 30. The channel allows its owner to drop it from inside
+    // any of its signals.
+    if (tcp_channel_)
+    {
+        tcp_channel_->disconnect(this);
+        tcp_channel_.reset();
+    }
     checker_->onChecked(this, host_.id, status);
 }
