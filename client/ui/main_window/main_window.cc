@@ -1,11 +1,14 @@
 #include "client/ui/main_window/main_window.h"
 
 #include "base/build_info.h"
+#include "base/gui/gui_application.h"
 #include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
 #include "base/threading/thread_checker.h"
+#include "client/config/proxy_config.h"
 #include "client/router/router_controller.h"
 #include "client/settings/instance_settings.h"
+#include "client/settings/system_settings.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
 #include "client/storage/settings_store.h"
@@ -20,9 +23,11 @@
 #include "client/ui/management/search_dialog.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/client_window.h"
+#include "client/update/update_worker.h"
 #include "common/text/session_name.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/msg_box.h"
+#include "common/ui/update_dialog.h"
 #include "ui_main_window.h"
 
 #include <QApplication>
@@ -110,6 +115,15 @@ MainWindow::MainWindow(QWidget* parent)
     connect(search_field_, &QLineEdit::textChanged, this, &MainWindow::onSearchTextChanged);
     connect(ui_->action_find, &QAction::triggered, this, &MainWindow::onFindAction);
     addAction(ui_->action_find);
+
+    // The worker checks once per start, on its own thread.
+    GuiApplication* application = GuiApplication::instance();
+    if (UpdateWorker* update_worker =
+            application ? application->findWorker<UpdateWorker>() : nullptr)
+    {
+        connect(update_worker, &UpdateWorker::sig_updateAvailable, this,
+                &MainWindow::onUpdateAvailable, Qt::QueuedConnection);
+    }
 
     // The connector's worker is not part of the program yet: its command stays hidden.
     ui_->action_mcp_connector->setVisible(false);
@@ -501,6 +515,24 @@ void MainWindow::onAbout()
 {
     LOG(LS_INFO) << "[ACTION] About clicked";
     AutoQPointer<AboutDialog> dialog(new AboutDialog(tr("Fyrel Client"), this));
+    dialog->exec();
+}
+
+void MainWindow::onUpdateAvailable()
+{
+    // The proxy, password included, reaches the dialog in memory only.
+    ProxyConfig proxy;
+    if (SettingsStore(Database::instance()).proxyConfig(&proxy) != Database::ReadResult::OK)
+    {
+        LOG(LS_ERROR) << "No readable proxy config";
+        return;
+    }
+
+    const SystemSettings system_settings;
+    AutoQPointer<UpdateDialog> dialog(
+        new UpdateDialog(system_settings.updateServer(), system_settings.updatePublicKey(),
+                         UserSettings().updateChannel(), QStringLiteral("client"), proxy,
+                         QVersionNumber(), UpdateDialog::CHECK_AND_OFFER, this));
     dialog->exec();
 }
 

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void onTabMinimizeRequested();
     void onTabShowRequested();
     void onAlwaysOnTop(bool on);
+    void onUpdateAvailable();
 
 private:
     using MenuActions = std::pair<QMenu*, QList<QPointer<QAction>>>;

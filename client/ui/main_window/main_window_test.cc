@@ -5,6 +5,8 @@
 #include "client/settings/instance_settings.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
+#include "base/crypto/data_cryptor.h"
+#include "client/config/proxy_config.h"
 #include "client/storage/settings_store.h"
 #include "client/storage/storage_test_util.h"
 #include "client/ui/main_window/tab_bar.h"
@@ -12,8 +14,10 @@
 #include "client/ui/management/search_dialog.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/test_client_window.h"
+#include "client/update/update_worker.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/ui_test_util.h"
+#include "common/ui/update_dialog.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -756,6 +760,64 @@ TEST_F(MainWindowTest, HelpOpensTheConfiguredPageAndAboutTheAboutBox)
             qobject_cast<QDialog*>(modal)->reject();
         });
     EXPECT_TRUE(about);
+}
+
+TEST_F(MainWindowTest, UpdateNoticeShowsTheDialogOnlyWithAReadableProxy)
+{
+    // An application worker that never runs: the test raises its signal. The manager lets it go
+    // with the next run of the event loop, without a check.
+    UserSettings().setCheckUpdatesEnabled(false);
+    auto owned_worker = std::make_unique<UpdateWorker>(data_dir_->filePath(QStringLiteral("etc")));
+    UpdateWorker* worker = owned_worker.get();
+    GuiApplication::instance()->addWorker(std::move(owned_worker));
+    makeWindow();
+
+    bool shown = false;
+    test::withModal(
+        [&]()
+        {
+            Q_EMIT worker->sig_updateAvailable(UpdateInfo());
+            return QTest::qWaitFor([&]() { return shown; }, 10000) ? 0 : 1;
+        },
+        [&](QWidget* modal)
+        {
+            shown = qobject_cast<UpdateDialog*>(modal) && modal->parentWidget() == window_.get();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+    EXPECT_TRUE(shown);
+
+    // A proxy record that no longer opens: nothing is shown.
+    ProxySettings proxy;
+    proxy.enabled = true;
+    proxy.type = ProxySettings::Type::HTTP;
+    proxy.address = QStringLiteral("127.0.0.1");
+    proxy.port = 3128;
+    ASSERT_TRUE(SettingsStore(Database::instance()).setProxyConfig(ProxyConfig(proxy)));
+    DataCryptor::instance().setKey(randomKey());
+    ProxyConfig unreadable;
+    ASSERT_NE(SettingsStore(Database::instance()).proxyConfig(&unreadable),
+              Database::ReadResult::OK);
+    QTimer watch;
+    bool dialog_seen = false;
+    QObject::connect(
+        &watch, &QTimer::timeout,
+        [&]()
+        {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            {
+                dialog_seen = true;
+                dialog->reject();
+            }
+        });
+    watch.start(10);
+    Q_EMIT worker->sig_updateAvailable(UpdateInfo());
+    QTest::qWait(300);
+    EXPECT_FALSE(dialog_seen);
+
+    // Let the application's manager go, so that no later test starts this worker.
+    window_.reset();
+    QTimer::singleShot(0, qApp, []() { QCoreApplication::exit(0); });
+    GuiApplication::instance()->exec();
 }
 
 #include "main_window_test.moc"
