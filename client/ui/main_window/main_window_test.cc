@@ -8,7 +8,7 @@
 #include "base/crypto/data_cryptor.h"
 #include "client/config/proxy_config.h"
 #include "client/storage/settings_store.h"
-#include "client/storage/storage_test_util.h"
+#include "client/ui/client_ui_test.h"
 #include "client/ui/main_window/tab_bar.h"
 #include "client/ui/management/management_tab.h"
 #include "client/ui/management/search_dialog.h"
@@ -75,23 +75,13 @@ public:
 };
 
 // One selected address book with its own settings files, and a main window over it.
-class MainWindowTest : public AddressBookTest
+class MainWindowTest : public ClientUiTest
 {
 protected:
-    void SetUp() override
-    {
-        AddressBookTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           data_dir_->filePath(QStringLiteral("config")));
-        InstanceSettings::select(database_id_);
-    }
-
     void TearDown() override
     {
         window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstanceSettings::select(QString());
-        AddressBookTest::TearDown();
+        ClientUiTest::TearDown();
     }
 
     static QString makeDatabase(const QString& name)
