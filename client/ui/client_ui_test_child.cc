@@ -91,12 +91,13 @@ struct Fixture
 int runDetach()
 {
     Fixture f;
-    if (!QTest::qWaitForWindowExposed(&f.window))
+    // A busy machine and a window manager that is still starting: allow them time.
+    if (!QTest::qWaitForWindowExposed(&f.window, 20000))
         return 2;
     // The window manager frames the window once it manages it.
     QElapsedTimer wait;
     wait.start();
-    while (f.window.frameGeometry() == f.window.geometry() && wait.elapsed() < 5000)
+    while (f.window.frameGeometry() == f.window.geometry() && wait.elapsed() < 15000)
         QTest::qWait(50);
     result("managed", f.window.frameGeometry() != f.window.geometry());
 
@@ -141,7 +142,7 @@ int runScreenshots(const QString& out_dir)
     {
         application->setTheme(theme);
         Fixture f;
-        if (!QTest::qWaitForWindowExposed(&f.window))
+        if (!QTest::qWaitForWindowExposed(&f.window, 20000))
             return 2;
         QTest::qWait(300);
         auto save = [&](QWidget* widget, const QString& name)
@@ -154,7 +155,7 @@ int runScreenshots(const QString& out_dir)
         f.session->statusOverlay()->setError(
             QStringLiteral("Connection was refused by the peer (or timed out)."));
         f.tab->detachToWindow();
-        if (!QTest::qWaitForWindowExposed(f.session))
+        if (!QTest::qWaitForWindowExposed(f.session, 20000))
             return 2;
         QTest::qWait(300);
         save(f.session, QStringLiteral("session-detached"));
