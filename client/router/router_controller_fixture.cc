@@ -92,7 +92,7 @@ void RouterControllerFixture::startWorkers(bool router_worker, bool sync_worker)
     manager_ = std::make_unique<WorkerManager>();
     if (router_worker)
     {
-        auto worker = std::make_unique<RouterWorker>(kTick);
+        auto worker = std::make_unique<RouterWorker>(tick_);
         router_worker_ = worker.get();
         manager_->add(std::move(worker));
     }
@@ -109,10 +109,10 @@ void RouterControllerFixture::startWorkers(bool router_worker, bool sync_worker)
 void RouterControllerFixture::startWorkersWithSync()
 {
     manager_ = std::make_unique<WorkerManager>();
-    auto worker = std::make_unique<RouterWorker>(kTick);
+    auto worker = std::make_unique<RouterWorker>(tick_);
     router_worker_ = worker.get();
     manager_->add(std::move(worker));
-    manager_->add(std::make_unique<SyncWorker>(kTick));
+    manager_->add(std::make_unique<SyncWorker>(tick_));
     WorkerManager::setApplicationWide(manager_.get());
     manager_->start();
 }

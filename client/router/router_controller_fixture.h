@@ -50,6 +50,8 @@ class RouterControllerFixture : public AddressBookTest
 {
 protected:
     static constexpr std::chrono::milliseconds kTick{20};
+    // The workers' tick; set before startWorkers().
+    std::chrono::milliseconds tick_ = kTick;
 
     void SetUp() override;
     void TearDown() override;

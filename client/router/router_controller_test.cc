@@ -539,7 +539,22 @@ TEST_F(RouterControllerIntegrationTest, AStorageResetWaitsForTheConnection)
     EXPECT_FALSE(RouterController::resetSyncStorage());
 }
 
-TEST_F(RouterControllerIntegrationTest, AWrongPasswordIsRetriedLessAndLessOftenUntilReloaded)
+// Ticks long enough that the growing waits stand out from the time a refused handshake takes,
+// which varies by hundreds of milliseconds on a busy machine or under a sanitizer.
+class RouterControllerRetryIntegrationTest : public RouterControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        RouterControllerFixture::SetUp();
+        tick_ = std::chrono::milliseconds(80);
+        startRouter(routerOptions());
+        startWorkers();
+        makeController();
+    }
+};
+
+TEST_F(RouterControllerRetryIntegrationTest, AWrongPasswordIsRetriedLessAndLessOftenUntilReloaded)
 {
     store(account(QStringLiteral("plain"), QStringLiteral("wrong")));
     controller_->reload();
@@ -557,7 +572,7 @@ TEST_F(RouterControllerIntegrationTest, AWrongPasswordIsRetriedLessAndLessOftenU
         }
         return found;
     };
-    ASSERT_TRUE(test::waitFor([&]() { return failures().size() >= 5; }, 10s));
+    ASSERT_TRUE(test::waitFor([&]() { return failures().size() >= 5; }, 30s));
     const std::vector<RouterEvent> seen = failures();
     for (const RouterEvent& event : seen) EXPECT_EQ(event.severity, RouterEvent::ERROR);
     const auto gap = [&](size_t i)
