@@ -634,6 +634,8 @@ QByteArray FakeRouter::Impl::answerClient(const proto::router::ClientToRouter& r
         else
         {
             ConnectionOffer* offer = reply.mutable_connection_offer();
+            if (code == kErrorOk && options_.connection_offer)
+                *offer = *options_.connection_offer;
             offer->set_request_id(request.connection_request().request_id());
             offer->set_error_code(code);
         }
@@ -1021,6 +1023,16 @@ FakeRouter::Directory FakeRouter::directory() const
 {
     std::lock_guard lock(impl_->mutex_);
     return impl_->directory_;
+}
+
+void FakeRouter::setHostOnline(uint64_t host_id, bool online)
+{
+    std::lock_guard lock(impl_->mutex_);
+    for (proto::router::Host& host : impl_->directory_.hosts)
+    {
+        if (host.host_id() == host_id)
+            host.set_online(online);
+    }
 }
 
 bool FakeRouter::waitForReceived(size_t count, std::chrono::milliseconds timeout) const

@@ -4,6 +4,7 @@
 #include "messages/router_admin.pb.h"
 #include "messages/router_client.pb.h"
 #include "messages/router_manager.pb.h"
+#include "messages/router_peer.pb.h"
 #include "tests/peers/host_connection.h"
 
 #include <QByteArray>
@@ -89,6 +90,9 @@ public:
         SyncPeerHook sync_peer_hook;
         // By account name in lower case.
         std::map<QString, TwoFactor> two_factor;
+        // What an offer for an online host carries (a relay's, say); request id and code are the
+        // router's own.
+        std::optional<proto::router::ConnectionOffer> connection_offer;
     };
 
     // What a reply can be made to do wrong. Each applies to the next reply only.
@@ -146,6 +150,8 @@ public:
     std::optional<proto::key_exchange::SessionResponse> lastResponse() const;
     std::vector<Received> received() const;
     Directory directory() const;
+    // The state the host's offers and status answers report from now on.
+    void setHostOnline(uint64_t host_id, bool online);
     // Blocks until |count| messages were received, or |timeout| passed.
     bool waitForReceived(size_t count, std::chrono::milliseconds timeout) const;
 
