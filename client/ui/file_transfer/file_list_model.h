@@ -1,0 +1,108 @@
+#ifndef CLIENT_UI_FILE_TRANSFER_FILE_LIST_MODEL_H
+#define CLIENT_UI_FILE_TRANSFER_FILE_LIST_MODEL_H
+
+#include "client/file_transfer/file_transfer.h"
+#include "messages/file_transfer.pb.h"
+
+#include <QAbstractItemModel>
+#include <QIcon>
+#include <QList>
+
+// The folders and files of the one folder a panel has listed, folders always ahead of files in
+// both sort orders. It knows no paths and sends nothing: a committed name edit becomes a rename
+// or create-folder request signal, and a drop from the other panel of the same window becomes
+// sig_fileListDropped; the panel checks names and builds paths.
+//
+// GUI thread only; owned by its FileList.
+class FileListModel final : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    struct Folder
+    {
+        QString name;
+        int64_t modification_time = 0;
+    };
+
+    struct File
+    {
+        int64_t size = 0;
+        int64_t modification_time = 0;
+        QIcon icon;
+        QString name;
+        QString type;
+    };
+
+    enum Column
+    {
+        COLUMN_NAME = 0,
+        COLUMN_SIZE = 1,
+        COLUMN_TYPE = 2,
+        COLUMN_MODIFIED = 3,
+        COLUMN_COUNT = 4,
+    };
+
+    explicit FileListModel(QObject* parent = nullptr);
+    ~FileListModel() override;
+
+    void setMimeType(const QString& mime_type) { mime_type_ = mime_type; }
+    QString mimeType() const { return mime_type_; }
+
+    void setSortOrder(int column, Qt::SortOrder order);
+    void setFileList(const proto::file_transfer::List& list);
+    void clear();
+    // Adds the empty row a new folder is named in; the invalid index when one already exists.
+    QModelIndex createFolder();
+
+    bool isFolder(const QModelIndex& index) const;
+    QString nameAt(const QModelIndex& index) const;
+    int64_t sizeAt(const QModelIndex& index) const;
+
+    // Sorts without telling views; for a model that is being filled.
+    void sortItems(int column, Qt::SortOrder order);
+
+    // QAbstractItemModel implementation.
+    QModelIndex index(int row, int column,
+                      const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+Q_SIGNALS:
+    void sig_nameChangeRequest(const QString& old_name, const QString& new_name);
+    void sig_createFolderRequest(const QString& name);
+    void sig_fileListDropped(const QString& folder_name, const QList<FileTransfer::Item>& files);
+
+private:
+    bool isFolderRow(int row) const { return row < folders_.size(); }
+    int fileRow(int row) const { return row - static_cast<int>(folders_.size()); }
+    QVariant folderData(const Folder& folder, int column, int role) const;
+    QVariant fileData(const File& file, int column, int role) const;
+
+    QList<Folder> folders_;
+    QList<File> files_;
+
+    const QIcon folder_icon_;
+    const QString folder_type_;
+
+    int sort_column_ = COLUMN_NAME;
+    Qt::SortOrder sort_order_ = Qt::AscendingOrder;
+    QString mime_type_;
+};
+
+#endif  // CLIENT_UI_FILE_TRANSFER_FILE_LIST_MODEL_H

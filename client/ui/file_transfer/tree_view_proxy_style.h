@@ -1,0 +1,28 @@
+#ifndef CLIENT_UI_FILE_TRANSFER_TREE_VIEW_PROXY_STYLE_H
+#define CLIENT_UI_FILE_TRANSFER_TREE_VIEW_PROXY_STYLE_H
+
+#include <QProxyStyle>
+
+// Draws the drop indicator of a file list across the whole row, since a drop lands on the row's
+// folder whichever cell is under the mouse. Everything else is the wrapped style's.
+//
+// GUI thread only; owned by its FileList. Wraps the view's style without owning it.
+class TreeViewProxyStyle final : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit TreeViewProxyStyle(QStyle* style);
+    ~TreeViewProxyStyle() override;
+
+    // The rectangle the drop indicator is drawn in for |rect| over |widget|.
+    static QRect dropIndicatorRect(const QRect& rect, const QWidget* widget);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    TreeViewProxyStyle(QStyle* style, QObject* owner);
+};
+
+#endif  // CLIENT_UI_FILE_TRANSFER_TREE_VIEW_PROXY_STYLE_H
