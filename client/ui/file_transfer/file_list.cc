@@ -22,7 +22,7 @@ FileList::FileList(QWidget* parent)
     : QTreeView(parent),
       file_list_model_(new FileListModel(this)),
       item_delegate_(new FileItemDelegate(this)),
-      proxy_style_(std::make_unique<TreeViewProxyStyle>(style()))
+      proxy_style_(std::make_unique<TreeViewProxyStyle>(style()->name()))
 {
     setModel(file_list_model_);
     setStyle(proxy_style_.get());

@@ -3,25 +3,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
-namespace
-{
-
-QObject* ownerOf(QStyle* style)
-{
-    return style ? style->parent() : nullptr;
-}
-
-}  // namespace
-
-TreeViewProxyStyle::TreeViewProxyStyle(QStyle* style) : TreeViewProxyStyle(style, ownerOf(style)) {}
-
-TreeViewProxyStyle::TreeViewProxyStyle(QStyle* style, QObject* owner) : QProxyStyle(style)
-{
-    // QProxyStyle adopts the style it wraps; hand it back to whoever owned it (the application
-    // for its own style), so that it outlives this proxy.
-    if (style)
-        style->setParent(owner);
-}
+TreeViewProxyStyle::TreeViewProxyStyle(const QString& style_name) : QProxyStyle(style_name) {}
 
 TreeViewProxyStyle::~TreeViewProxyStyle() = default;
 

@@ -1,0 +1,494 @@
+#include "client/ui/file_transfer/file_panel.h"
+
+#include "client/ui/file_transfer/address_bar.h"
+#include "client/ui/file_transfer/file_item_delegate.h"
+#include "client/ui/file_transfer/file_list.h"
+#include "client/ui/file_transfer/file_list_model.h"
+#include "client/ui/file_transfer/file_mime_data.h"
+#include "common/ui/icon_text_button.h"
+#include "common/ui/msg_box.h"
+#include "common/ui/ui_test_util.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using DriveItem = proto::file_transfer::DriveList::Item;
+constexpr auto kSuccess = proto::file_transfer::ERROR_CODE_SUCCESS;
+
+proto::file_transfer::DriveList driveList()
+{
+    proto::file_transfer::DriveList list;
+    DriveItem* root = list.add_item();
+    root->set_type(DriveItem::TYPE_ROOT_DIRECTORY);
+    root->set_path("/");
+    DriveItem* home = list.add_item();
+    home->set_type(DriveItem::TYPE_HOME_FOLDER);
+    home->set_path("/home/u/");
+    return list;
+}
+
+proto::file_transfer::List listing(std::initializer_list<std::pair<const char*, bool>> entries)
+{
+    proto::file_transfer::List list;
+    for (const auto& [name, is_directory] : entries)
+    {
+        proto::file_transfer::List::Item* item = list.add_item();
+        item->set_name(name);
+        item->set_is_directory(is_directory);
+        item->set_size(is_directory ? 0 : 100);
+    }
+    return list;
+}
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Two panels of one window, each answering its listings from a small tree: every folder holds
+// the folders "x" and "y" and the files "a.txt" and "b.txt".
+class FilePanelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window_.resize(900, 500);
+        QHBoxLayout* layout = new QHBoxLayout(&window_);
+        left_ = new FilePanel(&window_);
+        right_ = new FilePanel(&window_);
+        layout->addWidget(left_);
+        layout->addWidget(right_);
+        const QString mime_type = FileMimeData::createMimeType();
+        for (FilePanel* panel : {left_, right_})
+        {
+            panel->setMimeType(mime_type);
+            QObject::connect(
+                panel, &FilePanel::sig_driveList, panel,
+                [panel]() { panel->onDriveList(kSuccess, driveList()); }, Qt::QueuedConnection);
+            QObject::connect(
+                panel, &FilePanel::sig_fileList, panel,
+                [this, panel](const QString& path)
+                {
+                    if (refused_paths_.contains(path))
+                        panel->onFileList(proto::file_transfer::ERROR_CODE_PATH_NOT_FOUND, {});
+                    else
+                        panel->onFileList(
+                            kSuccess,
+                            listing(
+                                {{"x", true}, {"y", true}, {"a.txt", false}, {"b.txt", false}}));
+                },
+                Qt::QueuedConnection);
+        }
+        // The window's rule: a panel may send while the other one shows a folder.
+        for (auto [self, other] : {std::pair{left_, right_}, std::pair{right_, left_}})
+        {
+            QObject::connect(self, &FilePanel::sig_pathChanged, other,
+                             [other = other](FilePanel*, const QString& path)
+                             { other->setTransferAllowed(path != QStringLiteral(":computer")); });
+        }
+        right_->setMirrored(true);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        left_->refresh();
+        right_->refresh();
+        settle();
+    }
+
+    // Replies arrive later, as they do from the file worker; this lets them in.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+        {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    void open(FilePanel* panel, const QString& path)
+    {
+        panel->openPath(path);
+        settle();
+    }
+
+    QAction* action(FilePanel* panel, const char* name)
+    {
+        return panel->findChild<QAction*>(QString::fromUtf8(name));
+    }
+
+    QString status(FilePanel* panel)
+    {
+        return panel->findChild<QLabel*>(QStringLiteral("label_status"))->text();
+    }
+
+    // Runs |run| and returns the text of the message box it opens, answering it with |answer|.
+    QString messageOf(const std::function<void()>& run,
+                      QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        QString message;
+        test::withModal(
+            [&]()
+            {
+                run();
+                return 0;
+            },
+            [&](QWidget* widget)
+            {
+                QMessageBox* box = qobject_cast<QMessageBox*>(widget);
+                ASSERT_NE(box, nullptr);
+                message = box->text();
+                EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                box->button(answer)->click();
+            });
+        return message;
+    }
+
+    void select(FilePanel* panel, const QStringList& names)
+    {
+        ASSERT_TRUE(panel->selectItems(names).isEmpty());
+    }
+
+    QWidget window_;
+    FilePanel* left_ = nullptr;
+    FilePanel* right_ = nullptr;
+    QStringList refused_paths_;
+};
+
+}  // namespace
+
+TEST_F(FilePanelTest, ComputerRootShowsDrivesWithEveryCommandOff)
+{
+    EXPECT_TRUE(left_->isEnabled());
+    EXPECT_EQ(left_->currentPath(), QStringLiteral(":computer"));
+    EXPECT_TRUE(left_->isCurrentPathListed());
+    EXPECT_TRUE(left_->fileList()->isDriveListShown());
+    EXPECT_EQ(left_->fileList()->model()->rowCount(left_->fileList()->rootIndex()), 2);
+    for (const char* name : {"action_up", "action_add_folder", "action_delete", "action_send"})
+        EXPECT_FALSE(action(left_, name)->isEnabled()) << name;
+    EXPECT_EQ(status(left_), QString());
+
+    const QList<FileTransfer::Item> drives = left_->items();
+    ASSERT_EQ(drives.size(), 2);
+    EXPECT_EQ(drives[1].name, QStringLiteral("/home/u/"));
+    EXPECT_TRUE(drives[1].is_directory);
+    EXPECT_EQ(left_->selectItems({QStringLiteral("/")}), QStringList({QStringLiteral("/")}));
+
+    // Opening a drive by double click.
+    QSignalSpy listed(left_, &FilePanel::sig_fileList);
+    FileList* list = left_->fileList();
+    const QModelIndex home = list->model()->index(1, 0, list->rootIndex());
+    const QPoint centre = list->visualRect(home).center();
+    ASSERT_FALSE(list->visualRect(home).isEmpty());
+    // A right-button double click opens nothing. (A widget double click in QTest is the
+    // second click alone.)
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::RightButton, {}, centre);
+    settle();
+    EXPECT_EQ(listed.count(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    settle();
+    ASSERT_EQ(listed.count(), 1);
+    EXPECT_EQ(listed.at(0).at(0).toString(), QStringLiteral("/home/u/"));
+    EXPECT_TRUE(list->isFileListShown());
+}
+
+TEST_F(FilePanelTest, UpGoesToTheParentOnADriveElseToTheComputer)
+{
+    struct Case
+    {
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c : QList<Case>{{"/home/u/docs/", "/home/u/"},
+                                     {"/home/u/", "/home/"},
+                                     {"/", ":computer"},
+                                     {"C:/data/", ":computer"}})
+    {
+        open(left_, text(c.from));
+        ASSERT_EQ(left_->currentPath(), text(c.from));
+        QTest::keyClick(left_->fileList(), Qt::Key_Backspace);
+        settle();
+        EXPECT_EQ(left_->currentPath(), text(c.to)) << c.from;
+    }
+    // At the computer root Up is off and does nothing.
+    left_->toParentFolder();
+    EXPECT_EQ(left_->currentPath(), QStringLiteral(":computer"));
+}
+
+TEST_F(FilePanelTest, RefusedListingWarnsAndReturnsToThePreviousPath)
+{
+    open(left_, QStringLiteral("/home/u/"));
+    refused_paths_ = {QStringLiteral("/home/u/gone/")};
+
+    const QString message = messageOf(
+        [&]()
+        {
+            left_->toChildFolder(QStringLiteral("gone"));
+            settle();
+        });
+    settle();
+    EXPECT_EQ(message,
+              QStringLiteral("Failed to get list of files: ") + QStringLiteral("Path not found"));
+    EXPECT_EQ(left_->currentPath(), QStringLiteral("/home/u/"));
+    EXPECT_TRUE(left_->isCurrentPathListed());
+    EXPECT_TRUE(action(left_, "action_add_folder")->isEnabled());
+}
+
+TEST_F(FilePanelTest, SendFollowsTheSelectionHereAndAFolderThere)
+{
+    QAction* send = action(left_, "action_send");
+    open(left_, QStringLiteral("/home/u/"));
+    select(left_, {QStringLiteral("a.txt")});
+    EXPECT_EQ(status(left_), QStringLiteral("1 object(s) selected"));
+    EXPECT_FALSE(send->isEnabled());  // the right panel is at the computer root
+    EXPECT_FALSE(left_->sendSelection());
+
+    open(right_, QStringLiteral("/"));
+    EXPECT_TRUE(send->isEnabled());
+
+    QSignalSpy sent(left_, &FilePanel::sig_sendItems);
+    select(left_, {QStringLiteral("x"), QStringLiteral("b.txt")});
+    QTest::keyClick(left_->fileList(), Qt::Key_F11);
+    ASSERT_EQ(sent.count(), 1);
+    const auto items = sent.at(0).at(1).value<QList<FileTransfer::Item>>();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].name, QStringLiteral("x"));
+    EXPECT_TRUE(items[0].is_directory);
+    EXPECT_EQ(items[1].size, 100);
+
+    select(left_, {});
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_EQ(status(left_), QStringLiteral("0 object(s) selected"));
+
+    // Moving elsewhere drops the selection's right to send.
+    select(left_, {QStringLiteral("a.txt")});
+    open(right_, QStringLiteral(":computer"));
+    EXPECT_FALSE(send->isEnabled());
+}
+
+TEST_F(FilePanelTest, SelectItemsTakesEachNameOnceAndChangesNothingOnAMiss)
+{
+    open(left_, QStringLiteral("/home/u/"));
+    select(left_, {QStringLiteral("y")});
+    const QStringList left =
+        left_->selectItems({QStringLiteral("a.txt"), QStringLiteral("a.txt"), QStringLiteral("x")});
+    EXPECT_EQ(left, QStringList({QStringLiteral("a.txt")}));
+    const QModelIndexList rows = left_->fileList()->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(left_->fileList()->fileListModel()->nameAt(rows.first()), QStringLiteral("y"));
+
+    const QList<FileTransfer::Item> items = left_->items();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0].name, QStringLiteral("x"));
+    EXPECT_EQ(items[3].name, QStringLiteral("b.txt"));
+}
+
+TEST_F(FilePanelTest, DeleteAsksAndOnlyYesRemoves)
+{
+    open(left_, QStringLiteral("/home/u/"));
+    QSignalSpy removed(left_, &FilePanel::sig_removeItems);
+
+    // Nothing selected: no question.
+    QTest::keyClick(left_->fileList(), Qt::Key_Delete);
+    EXPECT_EQ(removed.count(), 0);
+
+    select(left_, {QStringLiteral("x"), QStringLiteral("a.txt")});
+    EXPECT_EQ(
+        messageOf([&]() { QTest::keyClick(left_->fileList(), Qt::Key_Delete); }, QMessageBox::No),
+        QStringLiteral("Are you sure you want to delete the selected items?"));
+    EXPECT_EQ(removed.count(), 0);
+
+    messageOf([&]() { left_->removeSelected(); }, QMessageBox::Yes);
+    ASSERT_EQ(removed.count(), 1);
+    const auto tasks = removed.at(0).at(1).value<FileRemover::TaskList>();
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[0].path, QStringLiteral("/home/u/x"));
+    EXPECT_TRUE(tasks[0].is_directory);
+    EXPECT_EQ(tasks[1].path, QStringLiteral("/home/u/a.txt"));
+    EXPECT_FALSE(tasks[1].is_directory);
+}
+
+TEST_F(FilePanelTest, NamesAreCheckedBeforeAnyRequest)
+{
+    open(left_, QStringLiteral("/data"));
+    QSignalSpy renamed(left_, &FilePanel::sig_rename);
+    QSignalSpy created(left_, &FilePanel::sig_createDirectory);
+
+    struct Case
+    {
+        const char* new_name;
+        const char* message;  // empty: no box
+    };
+    for (const Case& c : QList<Case>{{"", "Folder name can not be empty."},
+                                     {"A.TXT", ""},
+                                     {"a:b", "Name contains invalid characters."},
+                                     {"..", "Name contains invalid characters."}})
+    {
+        if (*c.message)
+        {
+            EXPECT_EQ(messageOf(
+                          [&]() {
+                              left_->onNameChangeRequest(QStringLiteral("a.txt"), text(c.new_name));
+                          }),
+                      text(c.message))
+                << c.new_name;
+        }
+        else
+        {
+            left_->onNameChangeRequest(QStringLiteral("a.txt"), text(c.new_name));
+        }
+    }
+    EXPECT_EQ(renamed.count(), 0);
+
+    left_->onNameChangeRequest(QStringLiteral("a.txt"), QStringLiteral("c.txt"));
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toString(), QStringLiteral("/data/a.txt"));
+    EXPECT_EQ(renamed.at(0).at(1).toString(), QStringLiteral("/data/c.txt"));
+
+    EXPECT_EQ(messageOf([&]() { left_->onCreateFolderRequest(QString()); }),
+              QStringLiteral("Folder name can not be empty."));
+    left_->onCreateFolderRequest(QStringLiteral("new"));
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created.at(0).at(0).toString(), QStringLiteral("/data/new"));
+
+    EXPECT_EQ(messageOf([&]() { left_->onRename(proto::file_transfer::ERROR_CODE_ACCESS_DENIED); }),
+              QStringLiteral("Failed to rename item: Access denied"));
+}
+
+TEST_F(FilePanelTest, NameEditorRefusesForbiddenCharactersAndEveryCloseRefreshes)
+{
+    open(left_, QStringLiteral("/data"));
+    QSignalSpy refreshed(left_, &FilePanel::sig_driveList);
+    QSignalSpy renamed(left_, &FilePanel::sig_rename);
+    FileList* list = left_->fileList();
+
+    // F2 with two rows opens nothing.
+    select(left_, {QStringLiteral("x"), QStringLiteral("y")});
+    QTest::keyClick(list, Qt::Key_F2);
+    EXPECT_EQ(list->findChild<FileItemDelegate::Editor*>(), nullptr);
+
+    select(left_, {QStringLiteral("a.txt")});
+    QTest::keyClick(list, Qt::Key_F2);
+    FileItemDelegate::Editor* editor = list->findChild<FileItemDelegate::Editor*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("a.txt"));
+    EXPECT_FALSE(editor->pixmap().isNull());
+    EXPECT_EQ(editor->textMargins().left(), 20);
+
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("c?"));
+    EXPECT_EQ(editor->text(), QStringLiteral("c"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("The name can not contain characters /, \\, :, *, ?, \", <, >, |."));
+
+    // Escape commits nothing but still ends the edit.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(renamed.count(), 0);
+    EXPECT_EQ(refreshed.count(), 1);
+
+    // A new folder: commit through the editor.
+    QSignalSpy created(left_, &FilePanel::sig_createDirectory);
+    action(left_, "action_add_folder")->trigger();
+    editor = list->findChild<FileItemDelegate::Editor*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("new"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(created.at(0).at(0).toString(), QStringLiteral("/data/new"));
+    EXPECT_EQ(refreshed.count(), 2);
+}
+
+TEST_F(FilePanelTest, DropsFromTheSiblingPanelLandInTheFolderUnderThem)
+{
+    open(left_, QStringLiteral("/src"));
+    open(right_, QStringLiteral("/data"));
+    QSignalSpy received(right_, &FilePanel::sig_receiveItems);
+
+    FileList* source = left_->fileList();
+    QModelIndexList cells;
+    for (int column = 0; column < 4; ++column)
+        cells.append(source->fileListModel()->index(2, column));  // a.txt
+    std::unique_ptr<QMimeData> data(source->fileListModel()->mimeData(cells));
+    ASSERT_NE(data, nullptr);
+
+    FileList* target = right_->fileList();
+    auto drop = [&](const QPoint& point, const QMimeData* mime)
+    {
+        QDragEnterEvent enter(point, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &move);
+        QDropEvent event(point, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target->viewport(), &event);
+    };
+
+    const QModelIndex x = target->model()->index(0, 2);
+    drop(target->visualRect(x).center(), data.get());
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.at(0).at(1).toString(), QStringLiteral("/data/x"));
+    const auto items = received.at(0).at(2).value<QList<FileTransfer::Item>>();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].name, QStringLiteral("a.txt"));
+
+    drop(QPoint(20, target->viewport()->height() - 5), data.get());
+    ASSERT_EQ(received.count(), 2);
+    EXPECT_EQ(received.at(1).at(1).toString(), QStringLiteral("/data/"));
+
+    // From a panel of another window: refused.
+    FilePanel stranger;
+    stranger.setMimeType(FileMimeData::createMimeType());
+    stranger.onDriveList(kSuccess, driveList());
+    stranger.openPath(QStringLiteral("/"));
+    stranger.onFileList(kSuccess, listing({{"a.txt", false}}));
+    std::unique_ptr<QMimeData> foreign(stranger.fileList()->fileListModel()->mimeData(
+        {stranger.fileList()->model()->index(0, 0)}));
+    drop(target->visualRect(x).center(), foreign.get());
+    EXPECT_EQ(received.count(), 2);
+}
+
+TEST_F(FilePanelTest, RightToLeftSwapsTheSendButtonOfEachPanel)
+{
+    auto sendButton = [](FilePanel* panel)
+    {
+        for (IconTextButton* button : panel->findChildren<IconTextButton*>())
+        {
+            if (button->defaultAction()->objectName() == QStringLiteral("action_send"))
+                return button;
+        }
+        return static_cast<IconTextButton*>(nullptr);
+    };
+    auto direction = [](FilePanel* panel)
+    {
+        return panel->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"))->direction();
+    };
+
+    ASSERT_NE(sendButton(left_), nullptr);
+    EXPECT_TRUE(sendButton(left_)->isIconOnRight());
+    EXPECT_FALSE(sendButton(right_)->isIconOnRight());
+    EXPECT_EQ(direction(left_), QBoxLayout::LeftToRight);
+    EXPECT_EQ(direction(right_), QBoxLayout::RightToLeft);
+
+    window_.setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sendButton(left_)->isIconOnRight());
+    EXPECT_TRUE(sendButton(right_)->isIconOnRight());
+    EXPECT_EQ(direction(left_), QBoxLayout::RightToLeft);
+    EXPECT_EQ(direction(right_), QBoxLayout::LeftToRight);
+    const QImage arrow = action(right_, "action_send")->icon().pixmap(24, 24).toImage();
+    EXPECT_EQ(arrow, QIcon(QStringLiteral(":/img/arrow-right.svg")).pixmap(24, 24).toImage());
+}
