@@ -1,0 +1,135 @@
+#include "client/ui/file_transfer/file_remove_widget.h"
+
+#include "base/logging.h"
+#include "base/threading/thread_checker.h"
+#include "client/file_transfer/file_error_text.h"
+#include "client/ui/file_transfer/file_error_box.h"
+#include "common/ui/msg_box.h"
+
+#include "ui_file_remove_widget.h"
+
+FileRemoveWidget::FileRemoveWidget(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui_FileRemoveWidget>()), item_metrics_(font())
+{
+    LOG(LS_INFO) << "Ctor";
+    ui_->setupUi(this);
+    ui_->label_task->setTextFormat(Qt::PlainText);
+    ui_->label_current_item->setTextFormat(Qt::PlainText);
+    connect(ui_->button_cancel, &QPushButton::clicked, this, &FileRemoveWidget::requestStop);
+    item_metrics_ = QFontMetrics(ui_->label_current_item->font());
+}
+
+FileRemoveWidget::~FileRemoveWidget() = default;
+
+void FileRemoveWidget::reset()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    finished_ = false;
+    stop_requested_ = false;
+    first_update_ = true;
+    ui_->button_cancel->setEnabled(true);
+    ui_->label_task->setText(tr("Creating a list of files to delete..."));
+    ui_->label_current_item->setText(QStringLiteral("..."));
+    ui_->progress->setValue(0);
+}
+
+void FileRemoveWidget::requestStop()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (finished_ || stop_requested_)
+        return;
+    stop_requested_ = true;
+    ui_->label_task->setText(tr("Cancel removal of files."));
+    ui_->button_cancel->setEnabled(false);
+    Q_EMIT sig_stop();
+}
+
+int FileRemoveWidget::progress() const
+{
+    return ui_->progress->value();
+}
+
+QString FileRemoveWidget::errorText() const
+{
+    return error_box_ ? error_box_->text() : QString();
+}
+
+bool FileRemoveWidget::closeError(bool abort)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    QAbstractButton* button = (!abort && skip_button_) ? skip_button_.data() : abort_button_.data();
+    if (!error_box_ || !button)
+        return false;
+    button->click();
+    return true;
+}
+
+void FileRemoveWidget::start()
+{
+    // The list of what is to be deleted is being built; nothing more to show yet.
+}
+
+void FileRemoveWidget::stop()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (finished_)
+        return;
+    finished_ = true;
+    Q_EMIT sig_finished();
+}
+
+void FileRemoveWidget::setCurrentProgress(const QString& name, int percentage)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (first_update_)
+    {
+        first_update_ = false;
+        ui_->label_task->setText(tr("Deleting items."));
+    }
+    ui_->label_current_item->setText(
+        item_metrics_.elidedText(name, Qt::ElideMiddle, ui_->label_current_item->width()));
+    ui_->progress->setValue(percentage);
+}
+
+void FileRemoveWidget::errorOccurred(const QString& path,
+                                     proto::file_transfer::ErrorCode error_code,
+                                     unsigned int available_actions)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    const QString message =
+        path.isEmpty()
+            ? tr("An error occurred while retrieving the list of files: %1")
+                  .arg(fileErrorToString(error_code))
+            : tr("Failed to delete \"%1\": %2.").arg(path, fileErrorToString(error_code));
+
+    QList<FileErrorBox::Choice> choices;
+    const QList<FileErrorBox::Choice> all = {
+        {FileRemover::ACTION_SKIP, tr("Skip")},
+        {FileRemover::ACTION_SKIP_ALL, tr("Skip All")},
+        {FileRemover::ACTION_ABORT, tr("Abort")},
+    };
+    for (const FileErrorBox::Choice& choice : all)
+    {
+        if (available_actions & static_cast<unsigned int>(choice.action))
+            choices.append(choice);
+    }
+
+    QPointer<FileRemoveWidget> self(this);
+    FileErrorBox::Buttons buttons;
+    error_box_ = FileErrorBox::open(
+        this, message, choices, FileRemover::ACTION_SKIP, FileRemover::ACTION_ABORT,
+        [self](int action)
+        {
+            if (self)
+                Q_EMIT self->sig_action(static_cast<FileRemover::Action>(action));
+        },
+        &buttons);
+    skip_button_ = buttons.skip;
+    abort_button_ = buttons.abort;
+}

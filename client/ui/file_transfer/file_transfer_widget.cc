@@ -1,0 +1,180 @@
+#include "client/ui/file_transfer/file_transfer_widget.h"
+
+#include "base/logging.h"
+#include "base/threading/thread_checker.h"
+#include "client/file_transfer/file_error_text.h"
+#include "client/ui/file_transfer/file_error_box.h"
+#include "common/text/formatter.h"
+#include "common/ui/msg_box.h"
+
+#include "ui_file_transfer_widget.h"
+
+FileTransferWidget::FileTransferWidget(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui_FileTransferWidget>()), item_metrics_(font())
+{
+    LOG(LS_INFO) << "Ctor";
+    ui_->setupUi(this);
+    for (QLabel* label : {ui_->label_task, ui_->label_source, ui_->label_target, ui_->label_speed})
+        label->setTextFormat(Qt::PlainText);
+    ui_->progress_total->setRange(0, 0);
+    ui_->progress_current->setRange(0, 0);
+    connect(ui_->button_cancel, &QPushButton::clicked, this, &FileTransferWidget::requestStop);
+    item_metrics_ = QFontMetrics(ui_->label_source->font());
+}
+
+FileTransferWidget::~FileTransferWidget() = default;
+
+void FileTransferWidget::reset()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    finished_ = false;
+    stop_requested_ = false;
+    first_update_ = true;
+    ui_->button_cancel->setEnabled(true);
+    ui_->label_task->setText(tr("Creating a list of files to copy..."));
+    for (QLabel* label : {ui_->label_source, ui_->label_target, ui_->label_speed})
+        label->setText(QStringLiteral("..."));
+    for (QProgressBar* bar : {ui_->progress_total, ui_->progress_current})
+    {
+        bar->setRange(0, 0);
+        bar->setValue(0);
+    }
+}
+
+void FileTransferWidget::requestStop()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (finished_ || stop_requested_)
+        return;
+    stop_requested_ = true;
+    ui_->label_task->setText(tr("Cancel transfer of files."));
+    ui_->button_cancel->setEnabled(false);
+    Q_EMIT sig_stop();
+}
+
+int FileTransferWidget::totalProgress() const
+{
+    return ui_->progress_total->value();
+}
+
+int FileTransferWidget::currentProgress() const
+{
+    return ui_->progress_current->value();
+}
+
+QString FileTransferWidget::errorText() const
+{
+    return error_box_ ? error_box_->text() : QString();
+}
+
+bool FileTransferWidget::closeError(bool abort)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    QAbstractButton* button = (!abort && skip_button_) ? skip_button_.data() : abort_button_.data();
+    if (!error_box_ || !button)
+        return false;
+    button->click();
+    return true;
+}
+
+void FileTransferWidget::start()
+{
+    // The list of files is being built; nothing more to show yet.
+}
+
+void FileTransferWidget::stop()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    finished_ = true;
+    Q_EMIT sig_finished();
+}
+
+void FileTransferWidget::setCurrentItem(const QString& source_path, const QString& target_path)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (first_update_)
+    {
+        first_update_ = false;
+        ui_->label_task->setText(tr("Copying items."));
+        ui_->progress_total->setRange(0, 100);
+        ui_->progress_current->setRange(0, 100);
+    }
+    ui_->label_source->setText(
+        item_metrics_.elidedText(source_path, Qt::ElideMiddle, ui_->label_source->width()));
+    ui_->label_target->setText(
+        item_metrics_.elidedText(target_path, Qt::ElideMiddle, ui_->label_target->width()));
+}
+
+void FileTransferWidget::setCurrentProgress(int total, int current)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    ui_->progress_total->setValue(total);
+    ui_->progress_current->setValue(current);
+}
+
+void FileTransferWidget::setCurrentSpeed(long long speed)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    ui_->label_speed->setText(Formatter::transferSpeedToString(speed));
+}
+
+void FileTransferWidget::errorOccurred(const FileTransfer::Error& error)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    using Error = FileTransfer::Error;
+    const quint32 available = error.availableActions();
+    QList<FileErrorBox::Choice> choices;
+    const QList<FileErrorBox::Choice> all = {
+        {Error::ACTION_SKIP, tr("Skip")},       {Error::ACTION_SKIP_ALL, tr("Skip All")},
+        {Error::ACTION_REPLACE, tr("Replace")}, {Error::ACTION_REPLACE_ALL, tr("Replace All")},
+        {Error::ACTION_ABORT, tr("Abort")},
+    };
+    for (const FileErrorBox::Choice& choice : all)
+    {
+        if (available & static_cast<quint32>(choice.action))
+            choices.append(choice);
+    }
+
+    const Error::Type type = error.type();
+    QPointer<FileTransferWidget> self(this);
+    FileErrorBox::Buttons buttons;
+    error_box_ = FileErrorBox::open(
+        this, errorToMessage(error), choices, Error::ACTION_SKIP, Error::ACTION_ABORT,
+        [self, type](int action)
+        {
+            if (self)
+                Q_EMIT self->sig_action(type, static_cast<Error::Action>(action));
+        },
+        &buttons);
+    skip_button_ = buttons.skip;
+    abort_button_ = buttons.abort;
+}
+
+// static
+QString FileTransferWidget::errorToMessage(const FileTransfer::Error& error)
+{
+    const QString code = fileErrorToString(error.code());
+    switch (error.type())
+    {
+        case FileTransfer::Error::TYPE_QUEUE:
+            return tr("An error occurred while building the file queue for copying");
+        case FileTransfer::Error::TYPE_CREATE_DIRECTORY:
+            return tr("Failed to create directory \"%1\": %2").arg(error.path(), code);
+        case FileTransfer::Error::TYPE_CREATE_FILE:
+        case FileTransfer::Error::TYPE_ALREADY_EXISTS:
+            return tr("Failed to create file \"%1\": %2").arg(error.path(), code);
+        case FileTransfer::Error::TYPE_OPEN_FILE:
+            return tr("Failed to open file \"%1\": %2").arg(error.path(), code);
+        case FileTransfer::Error::TYPE_WRITE_FILE:
+            return tr("Failed to write file \"%1\": %2").arg(error.path(), code);
+        case FileTransfer::Error::TYPE_READ_FILE:
+            return tr("Failed to read file \"%1\": %2").arg(error.path(), code);
+        default:
+            return tr("Unknown error type while copying files");
+    }
+}
