@@ -133,6 +133,112 @@
     </message>
 </context>
 <context>
+    <name>AddressBar</name>
+    <message>
+        <source>An incorrect path to the folder was entered.</source>
+        <translation>Es wurde ein ungültiger Ordnerpfad eingegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBarModel</name>
+    <message>
+        <source>Home Folder</source>
+        <translation>Basisordner</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Internal Storage</source>
+        <translation>Interner Speicher</translation>
+    </message>
+    <message>
+        <source>SD Card</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <source>Optical Drive</source>
+        <translation>Optisches Laufwerk</translation>
+    </message>
+    <message>
+        <source>Removable Drive</source>
+        <translation>Wechseldatenträger</translation>
+    </message>
+    <message>
+        <source>Fixed Drive</source>
+        <translation>Festplatte</translation>
+    </message>
+    <message>
+        <source>Network Drive</source>
+        <translation>Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>RAM Drive</source>
+        <translation>RAM-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>Desktop-Ordner</translation>
+    </message>
+    <message>
+        <source>Root Directory</source>
+        <translation>Stammverzeichnis</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>Download-Ordner</translation>
+    </message>
+    <message>
+        <source>Pictures Folder</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>Dokumentenordner</translation>
+    </message>
+    <message>
+        <source>Camera Folder</source>
+        <translation>Kameraordner</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Unknown Drive</source>
+        <translation>Unbekanntes Laufwerk</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
     <name>AppLock</name>
     <message numerus="yes">
         <source>The password can not be shorter than %n characters.</source>
@@ -445,6 +551,269 @@
     <message>
         <source>Unknown error code</source>
         <translation>Unbekannter Fehlercode</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameEditor</name>
+    <message>
+        <source>The name can not contain characters %1.</source>
+        <translation>Der Name darf die Zeichen %1 nicht enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Browse to parent folder (Backspace)</source>
+        <translation>Zum übergeordneten Ordner wechseln (Rücktaste)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh (F5)</source>
+        <translation>Aktualisieren (F5)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Create a new folder</source>
+        <translation>Einen neuen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete selected object(s) (Delete)</source>
+        <translation>Ausgewählte Objekte löschen (Entf)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Send selected object(s) (F11)</source>
+        <translation>Ausgewählte Objekte senden (F11)</translation>
+    </message>
+    <message>
+        <source>Failed to get list of drives: %1</source>
+        <translation>Die Liste der Laufwerke konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to get list of files: %1</source>
+        <translation>Die Liste der Dateien konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create directory: %1</source>
+        <translation>Der Ordner konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to rename item: %1</source>
+        <translation>Das Objekt konnte nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 object(s) selected</source>
+        <translation>%1 Objekt(e) ausgewählt</translation>
+    </message>
+    <message>
+        <source>&amp;Send	F11</source>
+        <translation>&amp;Senden	F11</translation>
+    </message>
+    <message>
+        <source>&amp;Delete	Delete</source>
+        <translation>&amp;Löschen	Entf</translation>
+    </message>
+    <message>
+        <source>&amp;Create Folder</source>
+        <translation>Ordner &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>Folder name can not be empty.</source>
+        <translation>Der Ordnername darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Name contains invalid characters.</source>
+        <translation>Der Name enthält ungültige Zeichen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected items?</source>
+        <translation>Möchten Sie die ausgewählten Objekte wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>FileRemoveWidget</name>
+    <message>
+        <source>File Removal</source>
+        <translation>Löschen von Dateien</translation>
+    </message>
+    <message>
+        <source>Current Task:</source>
+        <translation>Aktuelle Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Creating a list of files to delete...</source>
+        <translation>Liste der zu löschenden Dateien wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Deleting:</source>
+        <translation>Wird gelöscht:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel removal of files.</source>
+        <translation>Löschen der Dateien wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Deleting items.</source>
+        <translation>Objekte werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the list of files: %1</source>
+        <translation>Beim Abrufen der Dateiliste ist ein Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>Failed to delete &quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot; konnte nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Alle überspringen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferWidget</name>
+    <message>
+        <source>File Transfer</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <source>Current Task:</source>
+        <translation>Aktuelle Aufgabe:</translation>
+    </message>
+    <message>
+        <source>Creating a list of files to copy...</source>
+        <translation>Liste der zu kopierenden Dateien wird erstellt...</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Nach:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel transfer of files.</source>
+        <translation>Dateiübertragung wird abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Copying items.</source>
+        <translation>Objekte werden kopiert.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Alle überspringen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>An error occurred while building the file queue for copying</source>
+        <translation>Beim Erstellen der Warteschlange zum Kopieren ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Failed to create directory &quot;%1&quot;: %2</source>
+        <translation>Der Ordner &quot;%1&quot; konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create file &quot;%1&quot;: %2</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to open file &quot;%1&quot;: %2</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write file &quot;%1&quot;: %2</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to read file &quot;%1&quot;: %2</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error type while copying files</source>
+        <translation>Unbekannter Fehler beim Kopieren der Dateien</translation>
     </message>
 </context>
 <context>

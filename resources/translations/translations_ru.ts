@@ -133,6 +133,112 @@
     </message>
 </context>
 <context>
+    <name>AddressBar</name>
+    <message>
+        <source>An incorrect path to the folder was entered.</source>
+        <translation>Введён неверный путь к папке.</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBarModel</name>
+    <message>
+        <source>Home Folder</source>
+        <translation>Домашняя папка</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Internal Storage</source>
+        <translation>Внутренняя память</translation>
+    </message>
+    <message>
+        <source>SD Card</source>
+        <translation>SD-карта</translation>
+    </message>
+    <message>
+        <source>Optical Drive</source>
+        <translation>Оптический привод</translation>
+    </message>
+    <message>
+        <source>Removable Drive</source>
+        <translation>Съёмный диск</translation>
+    </message>
+    <message>
+        <source>Fixed Drive</source>
+        <translation>Жёсткий диск</translation>
+    </message>
+    <message>
+        <source>Network Drive</source>
+        <translation>Сетевой диск</translation>
+    </message>
+    <message>
+        <source>RAM Drive</source>
+        <translation>RAM-диск</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>Папка рабочего стола</translation>
+    </message>
+    <message>
+        <source>Root Directory</source>
+        <translation>Корневой каталог</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>Папка загрузок</translation>
+    </message>
+    <message>
+        <source>Pictures Folder</source>
+        <translation>Папка изображений</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>Папка документов</translation>
+    </message>
+    <message>
+        <source>Camera Folder</source>
+        <translation>Папка камеры</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Unknown Drive</source>
+        <translation>Неизвестный диск</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
     <name>AppLock</name>
     <message numerus="yes">
         <source>The password can not be shorter than %n characters.</source>
@@ -447,6 +553,269 @@
     <message>
         <source>Unknown error code</source>
         <translation>Неизвестный код ошибки</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameEditor</name>
+    <message>
+        <source>The name can not contain characters %1.</source>
+        <translation>Имя не может содержать символы %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FilePanel</name>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Browse to parent folder (Backspace)</source>
+        <translation>Перейти в родительскую папку (Backspace)</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Refresh (F5)</source>
+        <translation>Обновить (F5)</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Create a new folder</source>
+        <translation>Создать новую папку</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete selected object(s) (Delete)</source>
+        <translation>Удалить выбранные объекты (Delete)</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Send selected object(s) (F11)</source>
+        <translation>Отправить выбранные объекты (F11)</translation>
+    </message>
+    <message>
+        <source>Failed to get list of drives: %1</source>
+        <translation>Не удалось получить список дисков: %1</translation>
+    </message>
+    <message>
+        <source>Failed to get list of files: %1</source>
+        <translation>Не удалось получить список файлов: %1</translation>
+    </message>
+    <message>
+        <source>Failed to create directory: %1</source>
+        <translation>Не удалось создать папку: %1</translation>
+    </message>
+    <message>
+        <source>Failed to rename item: %1</source>
+        <translation>Не удалось переименовать объект: %1</translation>
+    </message>
+    <message>
+        <source>%1 object(s) selected</source>
+        <translation>Выбрано объектов: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Send	F11</source>
+        <translation>&amp;Отправить	F11</translation>
+    </message>
+    <message>
+        <source>&amp;Delete	Delete</source>
+        <translation>&amp;Удалить	Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Create Folder</source>
+        <translation>&amp;Создать папку</translation>
+    </message>
+    <message>
+        <source>Folder name can not be empty.</source>
+        <translation>Имя папки не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Name contains invalid characters.</source>
+        <translation>Имя содержит недопустимые символы.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected items?</source>
+        <translation>Вы действительно хотите удалить выбранные объекты?</translation>
+    </message>
+</context>
+<context>
+    <name>FileRemoveWidget</name>
+    <message>
+        <source>File Removal</source>
+        <translation>Удаление файлов</translation>
+    </message>
+    <message>
+        <source>Current Task:</source>
+        <translation>Текущая задача:</translation>
+    </message>
+    <message>
+        <source>Creating a list of files to delete...</source>
+        <translation>Создание списка файлов для удаления...</translation>
+    </message>
+    <message>
+        <source>Deleting:</source>
+        <translation>Удаление:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel removal of files.</source>
+        <translation>Отмена удаления файлов.</translation>
+    </message>
+    <message>
+        <source>Deleting items.</source>
+        <translation>Удаление объектов.</translation>
+    </message>
+    <message>
+        <source>An error occurred while retrieving the list of files: %1</source>
+        <translation>При получении списка файлов произошла ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Failed to delete &quot;%1&quot;: %2.</source>
+        <translation>Не удалось удалить &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Пропустить все</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferWidget</name>
+    <message>
+        <source>File Transfer</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <source>Current Task:</source>
+        <translation>Текущая задача:</translation>
+    </message>
+    <message>
+        <source>Creating a list of files to copy...</source>
+        <translation>Создание списка файлов для копирования...</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Откуда:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Куда:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Объект:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel transfer of files.</source>
+        <translation>Отмена передачи файлов.</translation>
+    </message>
+    <message>
+        <source>Copying items.</source>
+        <translation>Копирование объектов.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Пропустить все</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Заменить все</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>An error occurred while building the file queue for copying</source>
+        <translation>При создании очереди файлов для копирования произошла ошибка</translation>
+    </message>
+    <message>
+        <source>Failed to create directory &quot;%1&quot;: %2</source>
+        <translation>Не удалось создать папку &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create file &quot;%1&quot;: %2</source>
+        <translation>Не удалось создать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Failed to open file &quot;%1&quot;: %2</source>
+        <translation>Не удалось открыть файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Failed to write file &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Failed to read file &quot;%1&quot;: %2</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error type while copying files</source>
+        <translation>Неизвестный тип ошибки при копировании файлов</translation>
     </message>
 </context>
 <context>
