@@ -4,11 +4,16 @@
 #include "client/storage/settings_store.h"
 
 #include "base/version_constants.h"
+#include "base/peer/host_id.h"
+#include "client/config/credential_config.h"
 #include "client/config/local_host_config.h"
+#include "client/config/router_host_config.h"
 #include "client/router/router_controller.h"
 #include "client/session/session_state.h"
 #include "client/settings/instance_settings.h"
+#include "client/storage/credential_store.h"
 #include "client/storage/local_host_store.h"
+#include "client/storage/router_host_store.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/session/status_overlay.h"
 #include "common/ui/password_edit.h"
@@ -25,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -124,6 +130,8 @@ protected:
         EXPECT_EQ(LocalHostStore(db()).find(id, &row), Database::FindResult::FOUND);
         return row;
     }
+
+    static bool canKeep(const HostConfig& host) { return host.id > 0 || isHostId(host.address); }
 
     SessionTestWindow* makeWindow()
     {
@@ -345,6 +353,111 @@ TEST_F(ClientWindowTest, SignInSavesOnRequestAndForgetsWhatTheHostRefused)
 }
 
 // A sign-in dialog cancelled, or whose window is deleted while it runs: no session either way.
+// What a saved sign-in writes, by target; and where the OS credential of the host lives.
+TEST_F(ClientWindowTest, SavedSignInAndOsCredentialGoWhereTheHostKeepsThem)
+{
+    FakeHost host(hostOptions());
+    CredentialConfig vault;
+    vault.name = QStringLiteral("Office");
+    vault.username = QStringLiteral("vault user");
+    vault.password = SecureString(QStringLiteral("vault password"));
+    ASSERT_TRUE(CredentialStore(db()).add(vault));
+    CredentialConfig gone = vault;
+    gone.name = QStringLiteral("Gone");
+    gone.guid.clear();
+    ASSERT_TRUE(CredentialStore(db()).add(gone));
+
+    // A local host still pointing at a vault entry that was removed since.
+    LocalHostConfig local;
+    local.name = QStringLiteral("Office PC");
+    local.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
+    local.credential_id = gone.id;
+    ASSERT_TRUE(LocalHostStore(db()).add(local));
+    ASSERT_TRUE(CredentialStore(db()).remove(gone.id));
+
+    auto routerRow = [this](quint64 host_id)
+    {
+        RouterHostConfig row;
+        EXPECT_EQ(RouterHostStore(db()).find(host_id, &row), Database::FindResult::FOUND);
+        return row;
+    };
+
+    struct Case
+    {
+        const char* name;
+        HostConfig target;
+        bool use_vault;
+        std::function<void()> check;
+    };
+    HostConfig quick;
+    quick.address = QStringLiteral("192.0.2.10");
+    HostConfig by_local;
+    by_local.id = local.id;
+    by_local.address = local.address;
+    const Case cases[] = {
+        {"router host without a record", HostConfig::forRouterHost(500, QString()), false,
+         [&]()
+         {
+             const RouterHostConfig row = routerRow(500);
+             EXPECT_EQ(row.username, kUser);
+             EXPECT_EQ(row.password.toString(), kPassword);
+             EXPECT_EQ(row.credential_id, 0);
+             EXPECT_EQ(row.os_credential_id, 0);
+             EXPECT_EQ(row.profile_id, 0);
+         }},
+        {"router host with a vault entry", HostConfig::forRouterHost(600, QString()), true,
+         [&]()
+         {
+             const RouterHostConfig row = routerRow(600);
+             EXPECT_TRUE(row.username.isEmpty());
+             EXPECT_TRUE(row.password.isEmpty());
+             EXPECT_EQ(row.credential_id, vault.id);
+         }},
+        {"local host typed over a stale reference", by_local, false,
+         [&]()
+         {
+             const LocalHostConfig row = localHost(local.id);
+             EXPECT_EQ(row.username, kUser);
+             EXPECT_EQ(row.credential_id, 0);
+         }},
+        {"typed address", quick, false,
+         []() {
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SessionTestWindow* window = makeWindow();
+        bool save_offered = false;
+        const int accepted = test::withModal(
+            [&]() { return window->connectToHost(c.target, ProfileConfig(), QString()) ? 1 : 0; },
+            [&](QWidget* modal)
+            {
+                save_offered =
+                    !modal->findChild<QCheckBox*>(QStringLiteral("checkbox_save_credentials"))
+                         ->isHidden();
+                if (c.use_vault)
+                {
+                    modal->findChild<QRadioButton*>(QStringLiteral("radio_saved_credentials"))
+                        ->click();
+                    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                    return;
+                }
+                signIn(modal, kPassword, true);
+            });
+        ASSERT_EQ(accepted, 1);
+        EXPECT_EQ(save_offered, canKeep(c.target));
+        c.check();
+
+        EXPECT_EQ(window->osCredentialId(), 0);
+        window->setOsCredentialId(vault.id);
+        EXPECT_EQ(window->osCredentialId(), canKeep(c.target) ? vault.id : 0);
+    }
+    // The typed address left nothing behind.
+    RouterHostConfig none;
+    EXPECT_EQ(RouterHostStore(db()).find(192, &none), Database::FindResult::NOT_FOUND);
+}
+
 TEST_F(ClientWindowTest, SignInThatEndsWithoutAnAnswerLeavesNoSession)
 {
     FakeHost host(hostOptions());
