@@ -187,6 +187,28 @@ TEST_F(ClientWindowRouterTest, OfflineHostIsAnErrorFirstAndWaitedForWhileReconne
     EXPECT_EQ(window->attempts, 2);
 }
 
+TEST_F(ClientWindowRouterTest, UnreachableRelayShowsItsText)
+{
+    // The offer names a relay that has gone away.
+    proto::router::ConnectionOffer offer = relay_->offer();
+    relay_.reset();
+    FakeRouter::Options options = routerOptions();
+    options.connection_offer = offer;
+    startRouter(options);
+    startWorkers();
+    store(account(QStringLiteral("plain"), QStringLiteral("plain pass")));
+    makeController();
+    controller_->reload();
+    signInPlain();
+
+    RouterTestWindow* window = makeWindow();
+    ASSERT_TRUE(window->connectToHost(routerHost(kOnlineHost), ProfileConfig(), QString()));
+    const QString text = QStringLiteral("Failed to connect to the relay server. ") +
+                         TcpChannel::errorToString(TcpChannel::ErrorCode::CONNECTION_REFUSED);
+    EXPECT_TRUE(pumpUntil([&]() { return overlayText() == text; })) << overlayText().toStdString();
+    EXPECT_EQ(window->started, 0);
+}
+
 TEST_F(ClientWindowRouterTest, WithoutARouterSessionEachStatusHasItsText)
 {
     struct Case
