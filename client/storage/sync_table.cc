@@ -31,20 +31,24 @@ std::string tableQuery(const SyncTable& table, const char* sql)
     return result;
 }
 
+bool isRecordKey(proto::router::SyncDataType type, const QString& id)
+{
+    if (type != proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS)
+        return true;
+    const uint64_t host_id = isHostId(id) ? stringToHostId(id) : 0;
+    return host_id != 0 && !isTempHostId(host_id);
+}
+
 bool addRecordId(const SyncTable& table, const QString& id, SqlQuery* query)
 {
-    if (table.type != proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS)
-    {
-        query->addText(id);
-        return true;
-    }
-
-    const uint64_t host_id = isHostId(id) ? stringToHostId(id) : 0;
-    if (host_id == 0 || isTempHostId(host_id))
+    if (!isRecordKey(table.type, id))
     {
         LOG(LS_ERROR) << "Invalid id of a router host record:" << id;
         return false;
     }
-    query->addUInt64(host_id);
+    if (table.type != proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS)
+        query->addText(id);
+    else
+        query->addUInt64(stringToHostId(id));
     return true;
 }

@@ -38,6 +38,10 @@ const SyncTable* findSyncTable(proto::router::SyncDataType type);
 // table above, never from outside.
 std::string tableQuery(const SyncTable& table, const char* sql);
 
+// Whether |id| can name a row of |type|: any text for guid keys; for router hosts a valid,
+// non-temporary host ID in decimal.
+bool isRecordKey(proto::router::SyncDataType type, const QString& id);
+
 // Binds a record id as the key of |table|: the text for guid keys; for router hosts the host ID,
 // which must be a valid, non-temporary one. False (logged) when the id is refused.
 bool addRecordId(const SyncTable& table, const QString& id, SqlQuery* query);

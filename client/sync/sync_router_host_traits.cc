@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "base/peer/host_id.h"
 #include "client/storage/sync_transaction.h"
+#include "client/sync/sync_crypto.h"
 #include "client/sync/sync_links.h"
 #include "client/sync/sync_payload.h"
 
@@ -48,6 +49,14 @@ std::optional<QByteArray> SyncRouterHostTraits::seal(Database& database, const S
     message.set_credential_guid(SyncPayload::toUtf8(*credential));
     message.set_os_credential_guid(SyncPayload::toUtf8(*os_credential));
     message.set_profile_guid(SyncPayload::toUtf8(*profile));
+    if (record.extra_fields.isEmpty() && message.ByteSizeLong() == 0)
+    {
+        // A row that adds nothing would serialise to no bytes at all, which cannot be sealed: the
+        // password is written out, empty, and reads back as the same empty record.
+        static const char kEmptyPassword[] = {0x12, 0x00};
+        return SyncCrypto::encryptRecord(key, kType, recordId(record).toUtf8(),
+                                         QByteArrayView(kEmptyPassword, sizeof(kEmptyPassword)));
+    }
     return SyncPayload::seal(key, kType, recordId(record), record.extra_fields, &message);
 }
 

@@ -1,0 +1,341 @@
+#ifndef CLIENT_SYNC_SYNC_RECORDS_OF_H
+#define CLIENT_SYNC_SYNC_RECORDS_OF_H
+
+#include "base/crypto/generic_hash.h"
+#include "base/crypto/secure_byte_array.h"
+#include "base/logging.h"
+#include "client/storage/database.h"
+#include "client/storage/sync_store.h"
+#include "client/storage/sync_table.h"
+#include "client/storage/sync_transaction.h"
+#include "client/sync/sync_records.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+
+// The record engine of the type |Traits| handles (see SyncRecords). What a request carried is
+// kept until its result arrives, in memory and in the sent-record table, so that a change made
+// meanwhile stays pending and this device knows its own records when they come back. Every
+// operation writes in one transaction that opens only while the device is still attached to the
+// storage the engine was made for. Lives on the sync worker's thread, for one exchange.
+template <class Traits>
+class SyncRecordsOf final : public SyncRecords
+{
+public:
+    static constexpr int kMaxRecordsPerRequest = 100;
+    static constexpr qsizetype kMaxSealedSize = 32768;
+
+    SyncRecordsOf(Database& database, const QByteArray& storage_id,
+                  const SecureByteArray& storage_key)
+        : database_(database), storage_id_(storage_id), storage_key_(storage_key)
+    {
+    }
+
+    proto::router::SyncDataType type() const override { return Traits::kType; }
+
+    qint64 receivedRevision() const override
+    {
+        return SyncStore(database_).receivedRevision(Traits::kType);
+    }
+
+    SyncResult readUnsyncedRecords(proto::router::SyncRecordRequest* request) override;
+    SyncResult confirmSentRecords(const proto::router::SyncRecordResult& result) override;
+    SyncResult discardSentRecords() override;
+    SyncResult storeReceivedRecords(const proto::router::SyncRecordList& list) override;
+
+private:
+    struct SentRecord
+    {
+        QString id;
+        QByteArray data_hash;
+        qint64 sync_dirty = 0;
+    };
+
+    using Unsynced = typename Traits::Unsynced;
+
+    static SyncResult resultOf(Database::SyncResult begun)
+    {
+        switch (begun)
+        {
+            case Database::SyncResult::DONE:
+                return SyncResult::DONE;
+            case Database::SyncResult::DETACHED:
+                return SyncResult::DETACHED;
+            default:
+                return SyncResult::FAILED;
+        }
+    }
+
+    static SyncResult commit(SyncTransaction& transaction)
+    {
+        if (transaction.commit())
+            return SyncResult::DONE;
+        LOG(LS_ERROR) << "Unable to commit transaction";
+        return SyncResult::FAILED;
+    }
+
+    static QByteArray hashOf(std::string_view data)
+    {
+        return GenericHash::hash(GenericHash::SHA256, data);
+    }
+
+    Database& database_;
+    const QByteArray storage_id_;
+    const SecureByteArray storage_key_;
+    QList<SentRecord> sent_records_;
+    qint64 listed_revision_ = -1;
+
+    Q_DISABLE_COPY_MOVE(SyncRecordsOf)
+};
+
+template <class Traits>
+SyncRecords::SyncResult SyncRecordsOf<Traits>::readUnsyncedRecords(
+    proto::router::SyncRecordRequest* request)
+{
+    CHECK(request);
+    request->clear_record();
+    sent_records_.clear();
+
+    SyncTransaction transaction(database_);
+    const SyncResult begun = resultOf(transaction.begin(storage_id_));
+    if (begun != SyncResult::DONE)
+        return begun;
+
+    QList<Unsynced> rows;
+    if (Traits::readUnsynced(database_, &rows) == Database::ReadResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the unsynced records of type" << Traits::kType;
+        return SyncResult::FAILED;
+    }
+
+    for (const Unsynced& row : rows)
+    {
+        if (sent_records_.size() >= kMaxRecordsPerRequest)
+            break;
+
+        const QString id = Traits::recordId(row.config);
+        std::optional<QByteArray> sealed;
+        if (!row.removed)
+        {
+            if (row.unreadable || !row.config.isValid())
+            {
+                LOG(LS_ERROR) << "Record" << id << "of type" << Traits::kType
+                              << "could not be read and is not sent";
+                continue;
+            }
+            sealed = Traits::seal(database_, storage_key_, row.config);
+            if (!sealed)
+            {
+                LOG(LS_ERROR) << "Unable to seal record" << id << "of type" << Traits::kType;
+                return SyncResult::FAILED;
+            }
+            if (sealed->size() > kMaxSealedSize)
+            {
+                LOG(LS_ERROR) << "Record" << id << "of type" << Traits::kType
+                              << "is too large and is not sent";
+                continue;
+            }
+        }
+
+        proto::router::SyncRecord* record = request->add_record();
+        record->set_revision(row.sync_revision < 0 ? 0 : row.sync_revision);
+        record->set_type(Traits::kType);
+        record->set_id(id.toStdString());
+        record->set_deleted(row.removed);
+        if (sealed)
+            record->set_data(sealed->constData(), static_cast<size_t>(sealed->size()));
+
+        const QByteArray data_hash = hashOf(record->data());
+        sent_records_.append(SentRecord{id, data_hash, row.sync_dirty});
+
+        if (!transaction.storeSentRecord(Traits::kType, id, data_hash, row.sync_dirty))
+            return SyncResult::FAILED;
+        if (row.sync_revision == 0 && !transaction.setRecordSyncRevision(Traits::kType, id, -1))
+            return SyncResult::FAILED;
+    }
+
+    return commit(transaction);
+}
+
+template <class Traits>
+SyncRecords::SyncResult SyncRecordsOf<Traits>::confirmSentRecords(
+    const proto::router::SyncRecordResult& result)
+{
+    const QList<SentRecord> sent = std::move(sent_records_);
+    sent_records_.clear();
+
+    if (result.record_revision_size() != sent.size())
+    {
+        LOG(LS_ERROR) << "Revisions for" << result.record_revision_size() << "records, sent"
+                      << sent.size();
+        return SyncResult::INVALID_ANSWER;
+    }
+
+    SyncTransaction transaction(database_);
+    const SyncResult begun = resultOf(transaction.begin(storage_id_));
+    if (begun != SyncResult::DONE)
+        return begun;
+
+    qint64 accepted = 0;
+    for (qsizetype i = 0; i < sent.size(); ++i)
+    {
+        const SentRecord& record = sent[i];
+        const qint64 revision = result.record_revision(static_cast<int>(i));
+        if (revision != 0)
+        {
+            if (!transaction.eraseAllSentRecords(Traits::kType, record.id) ||
+                !transaction.confirmSentRecord(Traits::kType, record.id, revision,
+                                               record.sync_dirty))
+            {
+                return SyncResult::FAILED;
+            }
+            ++accepted;
+        }
+        else if (!transaction.eraseSentRecord(Traits::kType, record.id, record.data_hash))
+        {
+            return SyncResult::FAILED;
+        }
+    }
+
+    if (accepted > 0 && listed_revision_ >= 0 && listed_revision_ + accepted == result.revision())
+    {
+        if (!transaction.setReceivedRevision(Traits::kType, result.revision()))
+            return SyncResult::FAILED;
+        LOG(LS_INFO) << "Sent records of type" << Traits::kType
+                     << "are not to be received, revision:" << result.revision();
+        listed_revision_ = result.revision();
+    }
+
+    return commit(transaction);
+}
+
+template <class Traits>
+SyncRecords::SyncResult SyncRecordsOf<Traits>::discardSentRecords()
+{
+    const QList<SentRecord> sent = std::move(sent_records_);
+    sent_records_.clear();
+
+    SyncTransaction transaction(database_);
+    const SyncResult begun = resultOf(transaction.begin(storage_id_));
+    if (begun != SyncResult::DONE)
+        return begun;
+
+    for (const SentRecord& record : sent)
+    {
+        if (!transaction.eraseSentRecord(Traits::kType, record.id, record.data_hash))
+            return SyncResult::FAILED;
+    }
+    return commit(transaction);
+}
+
+template <class Traits>
+SyncRecords::SyncResult SyncRecordsOf<Traits>::storeReceivedRecords(
+    const proto::router::SyncRecordList& list)
+{
+    listed_revision_ = list.has_more() ? -1 : list.revision();
+    if (list.record_size() == 0)
+        return SyncResult::DONE;
+
+    SyncTransaction transaction(database_);
+    const SyncResult begun = resultOf(transaction.begin(storage_id_));
+    if (begun != SyncResult::DONE)
+        return begun;
+
+    QList<Unsynced> rows;
+    if (Traits::readUnsynced(database_, &rows) == Database::ReadResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the unsynced records of type" << Traits::kType;
+        return SyncResult::FAILED;
+    }
+
+    QHash<QString, const Unsynced*> index;
+    index.reserve(rows.size());
+    for (const Unsynced& row : rows) index.insert(Traits::recordId(row.config), &row);
+
+    qint64 page_maximum = 0;
+    for (const proto::router::SyncRecord& record : list.record())
+    {
+        page_maximum = std::max<qint64>(page_maximum, record.revision());
+        if (record.type() != Traits::kType)
+        {
+            LOG(LS_ERROR) << "Unexpected type of a received record:" << record.type();
+            continue;
+        }
+
+        const QString id = QString::fromStdString(record.id());
+        const Unsynced* local = index.value(id, nullptr);
+        if (local)
+        {
+            if (local->sync_revision == record.revision())
+                continue;
+
+            qint64 sent_dirty = 0;
+            const Database::FindResult found =
+                transaction.findSentRecord(Traits::kType, id, hashOf(record.data()), &sent_dirty);
+            if (found == Database::FindResult::FAILED)
+                return SyncResult::FAILED;
+            if (!transaction.eraseAllSentRecords(Traits::kType, id))
+                return SyncResult::FAILED;
+            if (found == Database::FindResult::FOUND)
+            {
+                LOG(LS_INFO) << "Record" << id << "of type" << Traits::kType
+                             << "is the one this device sent, revision:" << record.revision();
+                if (!transaction.confirmSentRecord(Traits::kType, id, record.revision(),
+                                                   sent_dirty))
+                {
+                    return SyncResult::FAILED;
+                }
+                continue;
+            }
+        }
+
+        typename Traits::Config config;
+        if (Traits::openReceived(database_, storage_key_, record, &config) ==
+            OpenResult::UNREADABLE)
+        {
+            LOG(LS_ERROR) << "Received record" << id << "of type" << Traits::kType
+                          << "could not be read";
+            // An id that can name no row has nothing to re-base; failing the page for it would
+            // stop every later exchange at this record.
+            if (!isRecordKey(Traits::kType, id))
+            {
+                LOG(LS_WARNING) << "Received record" << id << "of type" << Traits::kType
+                                << "names no row and is passed over";
+                continue;
+            }
+            if (!transaction.setRecordSyncRevision(Traits::kType, id, record.revision()))
+                return SyncResult::FAILED;
+            continue;
+        }
+
+        if (local)
+        {
+            LOG(LS_INFO) << "Local change of record" << id << "of type" << Traits::kType
+                         << "gives way to revision" << record.revision() << "of the router";
+        }
+
+        bool stored;
+        if (record.deleted())
+        {
+            stored = Traits::eraseReceived(database_, transaction, id);
+        }
+        else
+        {
+            config.modify_time = record.time();
+            stored =
+                Traits::storeReceived(database_, transaction, std::move(config), record.revision());
+        }
+        if (!stored)
+            return SyncResult::FAILED;
+    }
+
+    if (!transaction.setReceivedRevision(Traits::kType, page_maximum))
+        return SyncResult::FAILED;
+    return commit(transaction);
+}
+
+#endif  // CLIENT_SYNC_SYNC_RECORDS_OF_H
