@@ -5,7 +5,13 @@
 #include "client/router/router_worker.h"
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
+#include "client/sync/sync_credential_traits.h"
 #include "client/sync/sync_crypto.h"
+#include "client/sync/sync_local_group_traits.h"
+#include "client/sync/sync_local_host_traits.h"
+#include "client/sync/sync_profile_traits.h"
+#include "client/sync/sync_records_of.h"
+#include "client/sync/sync_router_host_traits.h"
 #include "messages/router_constants.h"
 #include "messages/router_sync.h"
 
@@ -157,15 +163,25 @@ void SyncWorker::onMessageReceived(const QByteArray& buffer)
     }
     else if (message.has_record_list())
     {
-        const int64_t id = message.record_list().request_id();
-        // The record engines come later: no list is ever asked for yet.
-        LOG(LS_WARNING) << "List of records to request" << id << "is not awaited, state:" << state_;
+        const proto::router::SyncRecordList& list = message.record_list();
+        if (list.request_id() != request_id_ || state_ != State::RECEIVING_RECORDS)
+        {
+            LOG(LS_WARNING) << "List of records to request" << list.request_id()
+                            << "is not awaited, state:" << state_;
+            return;
+        }
+        readRecordList(list);
     }
     else if (message.has_record_result())
     {
-        const int64_t id = message.record_result().request_id();
-        LOG(LS_WARNING) << "Result of records to request" << id
-                        << "is not awaited, state:" << state_;
+        const proto::router::SyncRecordResult& result = message.record_result();
+        if (result.request_id() != request_id_ || state_ != State::SENDING_RECORDS)
+        {
+            LOG(LS_WARNING) << "Result of records to request" << result.request_id()
+                            << "is not awaited, state:" << state_;
+            return;
+        }
+        readRecordResult(result);
     }
     else
     {
@@ -250,10 +266,166 @@ void SyncWorker::startReceivingRecords()
 {
     LOG(LS_INFO) << "Exchange started";
     records_.clear();
+    Database& database = Database::instance();
+    records_.push_back(
+        std::make_unique<SyncRecordsOf<SyncCredentialTraits>>(database, storage_id_, storage_key_));
+    records_.push_back(
+        std::make_unique<SyncRecordsOf<SyncProfileTraits>>(database, storage_id_, storage_key_));
+    records_.push_back(
+        std::make_unique<SyncRecordsOf<SyncRouterHostTraits>>(database, storage_id_, storage_key_));
+    records_.push_back(
+        std::make_unique<SyncRecordsOf<SyncLocalGroupTraits>>(database, storage_id_, storage_key_));
+    records_.push_back(
+        std::make_unique<SyncRecordsOf<SyncLocalHostTraits>>(database, storage_id_, storage_key_));
     exchange_pending_ = false;
-    // The record engines of the five types join here in exchange order; without them an
-    // exchange has no type to walk and finishes at once.
-    finishRecordExchange();
+    exchangeRecords(0);
+}
+
+void SyncWorker::exchangeRecords(size_t index)
+{
+    if (index >= records_.size())
+    {
+        finishRecordExchange();
+        return;
+    }
+    current_ = index;
+    sendRecordListRequest();
+}
+
+void SyncWorker::sendRecordListRequest()
+{
+    setState(State::RECEIVING_RECORDS);
+    SyncRecords& records = *records_[current_];
+
+    proto::router::SyncToRouter message;
+    proto::router::SyncRecordListRequest* request = message.mutable_record_list_request();
+    request->set_request_id(nextRequestId());
+    request->set_storage_id(storage_id_.toStdString());
+    request->set_type(records.type());
+    request->set_revision(records.receivedRevision());
+    request->set_count(kRecordsPerRequest);
+    LOG(LS_INFO) << "Asking for the records of type" << records.type() << "newer than revision"
+                 << request->revision();
+    send(message);
+}
+
+void SyncWorker::readRecordList(const proto::router::SyncRecordList& list)
+{
+    const std::string& code = list.error_code();
+    if (isCode(code, proto::router::kErrorNotFound))
+    {
+        LOG(LS_WARNING) << "The router does not hold the storage any more";
+        sendStorageInfoRequest();
+        return;
+    }
+    if (!isCode(code, proto::router::kErrorOk))
+    {
+        const QString error_code = QString::fromStdString(code);
+        LOG(LS_ERROR) << "The router did not return the records:" << error_code;
+        Q_EMIT sig_event(Event::ROUTER_ERROR, error_code);
+        abortRecordExchange();
+        return;
+    }
+
+    SyncRecords& records = *records_[current_];
+    const qint64 revision = records.receivedRevision();
+    const SyncRecords::SyncResult stored = records.storeReceivedRecords(list);
+    if (stored != SyncRecords::SyncResult::DONE)
+    {
+        LOG(LS_INFO) << "The received records are not stored";
+        announceFailure(stored);
+        abortRecordExchange();
+        return;
+    }
+
+    LOG(LS_INFO) << "Records received:" << list.record_size();
+    if (list.record_size() > 0)
+        Q_EMIT sig_recordsChanged(records.type());
+
+    if (!list.has_more())
+    {
+        sendRecordRequest();
+    }
+    else if (records.receivedRevision() > revision)
+    {
+        sendRecordListRequest();
+    }
+    else
+    {
+        LOG(LS_ERROR) << "The router returned a page that does not move the reading on";
+        Q_EMIT sig_event(Event::INVALID_ROUTER_ANSWER, QString());
+        abortRecordExchange();
+    }
+}
+
+void SyncWorker::sendRecordRequest()
+{
+    setState(State::SENDING_RECORDS);
+
+    proto::router::SyncToRouter message;
+    proto::router::SyncRecordRequest* request = message.mutable_record_request();
+    const SyncRecords::SyncResult read = records_[current_]->readUnsyncedRecords(request);
+    if (read != SyncRecords::SyncResult::DONE)
+    {
+        LOG(LS_INFO) << "The records to send are not read";
+        announceFailure(read);
+        abortRecordExchange();
+        return;
+    }
+    if (request->record_size() == 0)
+    {
+        exchangeRecords(current_ + 1);
+        return;
+    }
+
+    request->set_request_id(nextRequestId());
+    request->set_storage_id(storage_id_.toStdString());
+    LOG(LS_INFO) << "Sending records:" << request->record_size();
+    send(message);
+}
+
+void SyncWorker::readRecordResult(const proto::router::SyncRecordResult& result)
+{
+    const std::string& code = result.error_code();
+    if (isCode(code, proto::router::kErrorNotFound))
+    {
+        LOG(LS_WARNING) << "The router does not hold the storage any more";
+        sendStorageInfoRequest();
+        return;
+    }
+
+    SyncRecords& records = *records_[current_];
+    if (!isCode(code, proto::router::kErrorOk))
+    {
+        const QString error_code = QString::fromStdString(code);
+        LOG(LS_ERROR) << "The router did not store the records:" << error_code;
+        Q_EMIT sig_event(Event::ROUTER_ERROR, error_code);
+        const SyncRecords::SyncResult discarded = records.discardSentRecords();
+        if (discarded != SyncRecords::SyncResult::DONE)
+            announceFailure(discarded);
+        abortRecordExchange();
+        return;
+    }
+
+    const SyncRecords::SyncResult confirmed = records.confirmSentRecords(result);
+    if (confirmed != SyncRecords::SyncResult::DONE)
+    {
+        LOG(LS_INFO) << "The sent records are not confirmed";
+        announceFailure(confirmed);
+        abortRecordExchange();
+        return;
+    }
+
+    for (int64_t revision : result.record_revision())
+    {
+        if (revision == 0)
+        {
+            LOG(LS_INFO) << "The router refused a record, it waits for the next exchange";
+            exchangeRecords(current_ + 1);
+            return;
+        }
+    }
+    sendRecordRequest();
 }
 
 void SyncWorker::finishRecordExchange()

@@ -38,6 +38,8 @@ public:
     static constexpr std::chrono::seconds kExchangeInterval{600};
     // The next try after the router record could not be read.
     static constexpr std::chrono::seconds kRouterReadingInterval{15};
+    // Records asked for in one page.
+    static constexpr int kRecordsPerRequest = 100;
 
     enum class State
     {
@@ -108,6 +110,11 @@ private:
 
     void startRecordExchange();
     void startReceivingRecords();
+    void exchangeRecords(size_t index);
+    void sendRecordListRequest();
+    void readRecordList(const proto::router::SyncRecordList& list);
+    void sendRecordRequest();
+    void readRecordResult(const proto::router::SyncRecordResult& result);
     void finishRecordExchange();
 
     // The storage side.
@@ -126,6 +133,8 @@ private:
     std::optional<RouterConfig> config_;
     // The engines of the running exchange, one per type; empty outside an exchange.
     std::vector<std::unique_ptr<SyncRecords>> records_;
+    // The engine of the type being exchanged.
+    size_t current_ = 0;
     QByteArray storage_id_;
     SecureByteArray storage_key_;
     int64_t request_id_ = 0;

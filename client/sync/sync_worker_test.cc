@@ -551,7 +551,9 @@ TEST_F(SyncWorkerTest, RepeatedResetAndLateAnswers)
                           QByteArray::fromStdString(reply.SerializeAsString()));
             EXPECT_TRUE(staysQuiet(storage_.requests().size()));
         });
-    EXPECT_TRUE(log.contains(u"Answer about the storage is not awaited, state:"_s))
+    // The exchange after the attachment has sent later requests, so the id no longer fits.
+    EXPECT_TRUE(log.contains(u"Answer about the storage to request %1 is not awaited"_s.arg(
+        last.storage_key_request().request_id())))
         << log.toStdString();
     EXPECT_EQ(events().size(), 1u);
     EXPECT_NE(stored().sync_storage_id, QByteArray(16, 'z'));

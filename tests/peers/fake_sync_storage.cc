@@ -2,6 +2,9 @@
 
 #include "base/crypto/random.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace
 {
 
@@ -26,6 +29,12 @@ void FakeSyncStorage::fail(Fault fault)
 {
     std::lock_guard lock(mutex_);
     faults_.push_back(fault);
+}
+
+void FakeSyncStorage::failRecords(Fault fault)
+{
+    std::lock_guard lock(mutex_);
+    record_faults_.push_back(fault);
 }
 
 void FakeSyncStorage::setStorage(const QString& account, const Storage& storage)
@@ -53,6 +62,29 @@ std::vector<proto::router::SyncToRouter> FakeSyncStorage::requests() const
 {
     std::lock_guard lock(mutex_);
     return requests_;
+}
+
+std::vector<proto::router::SyncToRouter> FakeSyncStorage::recordRequests() const
+{
+    std::lock_guard lock(mutex_);
+    return record_requests_;
+}
+
+bool FakeSyncStorage::waitForRecordRequests(size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(mutex_);
+    return requests_changed_.wait_for(lock, timeout,
+                                      [&] { return record_requests_.size() >= count; });
+}
+
+std::map<std::pair<int, std::string>, proto::router::SyncRecord> FakeSyncStorage::records(
+    const QString& account) const
+{
+    std::lock_guard lock(mutex_);
+    auto found = storages_.find(account.toLower());
+    if (found == storages_.end())
+        return {};
+    return found->second.records;
 }
 
 bool FakeSyncStorage::waitForRequests(size_t count, std::chrono::milliseconds timeout) const
@@ -146,6 +178,87 @@ proto::router::SyncStorageInfo FakeSyncStorage::answerKeyRequest(
     }
 }
 
+namespace
+{
+
+int64_t requestIdOf(const proto::router::SyncToRouter& request)
+{
+    if (request.has_storage_info_request())
+        return request.storage_info_request().request_id();
+    if (request.has_storage_key_request())
+        return request.storage_key_request().request_id();
+    if (request.has_record_list_request())
+        return request.record_list_request().request_id();
+    return request.record_request().request_id();
+}
+
+}  // namespace
+
+bool FakeSyncStorage::answerListRequest(const QString& account,
+                                        const proto::router::SyncRecordListRequest& request,
+                                        proto::router::SyncRecordList* reply) const
+{
+    auto found = storages_.find(account);
+    if (found == storages_.end() || request.storage_id() != found->second.id.toStdString())
+    {
+        reply->set_error_code("not_found");
+        return false;
+    }
+    const Storage& storage = found->second;
+    std::vector<const proto::router::SyncRecord*> newer;
+    for (const auto& [key, record] : storage.records)
+    {
+        if (key.first == request.type() && record.revision() > request.revision())
+            newer.push_back(&record);
+    }
+    std::sort(newer.begin(), newer.end(),
+              [](const auto* a, const auto* b) { return a->revision() < b->revision(); });
+    const size_t count = request.count() > 0 ? static_cast<size_t>(request.count()) : 100;
+    reply->set_error_code("ok");
+    reply->set_revision(storage.revision);
+    reply->set_has_more(newer.size() > count);
+    for (size_t i = 0; i < newer.size() && i < count; ++i) *reply->add_record() = *newer[i];
+    return false;
+}
+
+bool FakeSyncStorage::answerRecordRequest(const QString& account,
+                                          const proto::router::SyncRecordRequest& request,
+                                          proto::router::SyncRecordResult* reply, int64_t* revision)
+{
+    auto found = storages_.find(account);
+    if (found == storages_.end() || request.storage_id() != found->second.id.toStdString())
+    {
+        reply->set_error_code("not_found");
+        return false;
+    }
+    Storage& storage = found->second;
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    bool changed = false;
+    for (const proto::router::SyncRecord& sent : request.record())
+    {
+        const auto key = std::make_pair(static_cast<int>(sent.type()), sent.id());
+        auto held = storage.records.find(key);
+        if (held != storage.records.end() && sent.revision() < held->second.revision() &&
+            !take_stale_)
+        {
+            reply->add_record_revision(0);
+            continue;
+        }
+        proto::router::SyncRecord record = sent;
+        record.set_revision(++storage.revision);
+        record.set_time(now);
+        storage.records[key] = record;
+        reply->add_record_revision(record.revision());
+        changed = true;
+    }
+    reply->set_error_code("ok");
+    reply->set_revision(storage.revision);
+    *revision = storage.revision;
+    return changed;
+}
+
 void FakeSyncStorage::onMessage(const QByteArray& message, const FakeRouter::SyncCall& call)
 {
     proto::router::SyncToRouter request;
@@ -153,47 +266,66 @@ void FakeSyncStorage::onMessage(const QByteArray& message, const FakeRouter::Syn
         return;
 
     const QString account = call.account.toLower();
-    proto::router::SyncStorageInfo info;
+    proto::router::RouterToSync reply;
     int64_t request_id = 0;
     bool changed = false;
     std::optional<Fault> fault;
     std::optional<int64_t> notify_revision;
     {
         std::lock_guard lock(mutex_);
-        const int64_t previous_id = requests_.empty() ? 0
-                                    : requests_.back().has_storage_info_request()
-                                        ? requests_.back().storage_info_request().request_id()
-                                        : requests_.back().storage_key_request().request_id();
-        requests_.push_back(request);
+        const int64_t previous_id = last_request_id_;
+        last_request_id_ = requestIdOf(request);
+        if (request.has_record_list_request() || request.has_record_request())
+            record_requests_.push_back(request);
+        else
+            requests_.push_back(request);
         requests_changed_.notify_all();
 
+        request_id = requestIdOf(request);
         if (request.has_storage_info_request())
         {
-            request_id = request.storage_info_request().request_id();
+            proto::router::SyncStorageInfo* info = reply.mutable_storage_info();
             auto found = storages_.find(account);
             if (found == storages_.end())
-                info.set_error_code("not_found");
+                info->set_error_code("not_found");
             else
-                info = infoOf(found->second);
+                *info = infoOf(found->second);
         }
         else if (request.has_storage_key_request())
         {
-            request_id = request.storage_key_request().request_id();
-            info = answerKeyRequest(account, request.storage_key_request(), &changed);
+            *reply.mutable_storage_info() =
+                answerKeyRequest(account, request.storage_key_request(), &changed);
             if (changed)
                 notify_revision = storages_[account].revision;
         }
+        else if (request.has_record_list_request())
+        {
+            answerListRequest(account, request.record_list_request(), reply.mutable_record_list());
+        }
+        else if (request.has_record_request())
+        {
+            int64_t revision = 0;
+            if (answerRecordRequest(account, request.record_request(),
+                                    reply.mutable_record_result(), &revision))
+            {
+                notify_revision = revision;
+            }
+        }
         else
         {
-            // Records are not kept here.
             return;
         }
 
-        if (!faults_.empty())
+        std::deque<Fault>& faults = reply.has_storage_info() ? faults_ : record_faults_;
+        if (!faults.empty())
         {
-            fault = faults_.front();
-            faults_.pop_front();
+            fault = faults.front();
+            faults.pop_front();
         }
+        // The storage faults touch only a storage reply.
+        proto::router::SyncStorageInfo scratch;
+        proto::router::SyncStorageInfo* info =
+            reply.has_storage_info() ? reply.mutable_storage_info() : &scratch;
         if (fault)
         {
             switch (*fault)
@@ -202,17 +334,45 @@ void FakeSyncStorage::onMessage(const QByteArray& message, const FakeRouter::Syn
                     request_id = previous_id;
                     break;
                 case Fault::SHORT_ID:
-                    info.set_storage_id(std::string(15, 'x'));
+                    info->set_storage_id(std::string(15, 'x'));
                     break;
                 case Fault::ANOTHER_KEY:
-                    *info.mutable_key() = another_key_;
+                    *info->mutable_key() = another_key_;
                     break;
                 case Fault::NO_KEY:
-                    info.clear_key();
+                    info->clear_key();
                     break;
                 case Fault::ERROR_CODE:
-                    info.Clear();
-                    info.set_error_code(error_code_);
+                    if (reply.has_record_list())
+                    {
+                        reply.mutable_record_list()->Clear();
+                        reply.mutable_record_list()->set_error_code(error_code_);
+                    }
+                    else if (reply.has_record_result())
+                    {
+                        reply.mutable_record_result()->Clear();
+                        reply.mutable_record_result()->set_error_code(error_code_);
+                    }
+                    else
+                    {
+                        info->Clear();
+                        info->set_error_code(error_code_);
+                    }
+                    break;
+                case Fault::STILL_PAGE:
+                    reply.mutable_record_list()->clear_record();
+                    reply.mutable_record_list()->set_has_more(true);
+                    break;
+                case Fault::COUNT_MISMATCH:
+                    if (reply.record_result().record_revision_size() > 0)
+                        reply.mutable_record_result()->mutable_record_revision()->RemoveLast();
+                    break;
+                case Fault::REFUSE_ALL:
+                    for (int64_t& revision :
+                         *reply.mutable_record_result()->mutable_record_revision())
+                    {
+                        revision = 0;
+                    }
                     break;
                 case Fault::NONE:
                 case Fault::DROP:
@@ -221,13 +381,14 @@ void FakeSyncStorage::onMessage(const QByteArray& message, const FakeRouter::Syn
         }
     }
 
-    info.set_request_id(request_id);
+    if (reply.has_storage_info())
+        reply.mutable_storage_info()->set_request_id(request_id);
+    else if (reply.has_record_list())
+        reply.mutable_record_list()->set_request_id(request_id);
+    else
+        reply.mutable_record_result()->set_request_id(request_id);
     if (fault != Fault::DROP)
-    {
-        proto::router::RouterToSync reply;
-        *reply.mutable_storage_info() = info;
         call.reply(bytesOf(reply));
-    }
     if (notify_revision)
     {
         proto::router::RouterToSync notice;

@@ -33,6 +33,8 @@ public:
         int64_t revision = 1;
         int64_t key_revision = 1;
         proto::router::SyncStorageKey key;
+        // The latest record of each (type, id), carrying the storage-wide revision it got.
+        std::map<std::pair<int, std::string>, proto::router::SyncRecord> records;
     };
 
     // What the next storage reply gets wrong; each applies to one reply.
@@ -44,14 +46,21 @@ public:
         ANOTHER_KEY,       // Another wrapped key than the stored one (set with setAnotherKey).
         NO_KEY,            // Without its key.
         ERROR_CODE,        // The error code set with setErrorCode instead of the answer.
-        DROP               // Not sent at all.
+        DROP,              // Not sent at all.
+        // Record replies only.
+        STILL_PAGE,      // A page that says there is more but holds nothing new.
+        COUNT_MISMATCH,  // A result with one revision fewer than records sent.
+        REFUSE_ALL       // Every sent record refused (revision 0).
     };
 
     FakeSyncStorage();
 
     FakeRouter::SyncPeerHook hook();
 
+    // Queues a fault for the next storage-info or storage-key reply.
     void fail(Fault fault);
+    // Queues one for the next record-list or record reply.
+    void failRecords(Fault fault);
     void setErrorCode(const std::string& code)
     {
         std::lock_guard lock(mutex_);
@@ -63,30 +72,55 @@ public:
         another_key_ = key;
     }
 
+    // Whether a record based on an older revision than the one held is taken (true) or refused as
+    // a conflict (false, the default).
+    void setTakeStale(bool take)
+    {
+        std::lock_guard lock(mutex_);
+        take_stale_ = take;
+    }
+
     // By account name in lower case.
     void setStorage(const QString& account, const Storage& storage);
     void clear(const QString& account);
     std::optional<Storage> storage(const QString& account) const;
 
-    // Every envelope received, in order.
+    // Every storage-info and storage-key envelope received, in order.
     std::vector<proto::router::SyncToRouter> requests() const;
-    // Blocks until |count| envelopes arrived, or |timeout| passed.
+    // Blocks until |count| of those arrived, or |timeout| passed.
     bool waitForRequests(size_t count, std::chrono::milliseconds timeout) const;
+    // The record-list and record envelopes, apart, in order.
+    std::vector<proto::router::SyncToRouter> recordRequests() const;
+    bool waitForRecordRequests(size_t count, std::chrono::milliseconds timeout) const;
+    // What the account's storage holds, by (type, id): the dump of the router's side.
+    std::map<std::pair<int, std::string>, proto::router::SyncRecord> records(
+        const QString& account) const;
 
 private:
     void onMessage(const QByteArray& message, const FakeRouter::SyncCall& call);
     proto::router::SyncStorageInfo answerKeyRequest(
         const QString& account, const proto::router::SyncStorageKeyRequest& request, bool* changed);
     proto::router::SyncStorageInfo infoOf(const Storage& storage) const;
+    // Each fills |reply| for the account's storage (or "not_found"); true when records changed.
+    bool answerListRequest(const QString& account,
+                           const proto::router::SyncRecordListRequest& request,
+                           proto::router::SyncRecordList* reply) const;
+    bool answerRecordRequest(const QString& account,
+                             const proto::router::SyncRecordRequest& request,
+                             proto::router::SyncRecordResult* reply, int64_t* revision);
     static QByteArray newId();
 
     mutable std::mutex mutex_;
     mutable std::condition_variable requests_changed_;
     std::map<QString, Storage> storages_;
     std::vector<proto::router::SyncToRouter> requests_;
+    std::vector<proto::router::SyncToRouter> record_requests_;
+    int64_t last_request_id_ = 0;
     std::deque<Fault> faults_;
+    std::deque<Fault> record_faults_;
     std::string error_code_ = "access_denied";
     proto::router::SyncStorageKey another_key_;
+    bool take_stale_ = false;
 };
 
 #endif  // TESTS_PEERS_FAKE_SYNC_STORAGE_H
