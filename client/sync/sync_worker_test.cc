@@ -2,6 +2,7 @@
 
 #include "base/crypto/os_crypt.h"
 #include "client/router/router_worker.h"
+#include "client/storage/local_group_store.h"
 #include "client/storage/router_store.h"
 #include "client/storage/storage_test_util.h"
 #include "client/sync/sync_crypto.h"
@@ -667,6 +668,231 @@ TEST(SyncWorkerAloneTest, WithoutARouterWorkerItSaysSo)
             manager.start();
         });
     EXPECT_EQ(log.count(u"Router worker not found"_s), 1) << log.toStdString();
+}
+
+// The record traffic since |from|: "list:<type>" for a record list asked, "send:<count>" for a
+// batch of records.
+std::vector<std::string> recordTraffic(const FakeSyncStorage& storage, size_t from)
+{
+    std::vector<std::string> kinds;
+    const std::vector<proto::router::SyncToRouter> all = storage.recordRequests();
+    for (size_t i = from; i < all.size(); ++i)
+    {
+        if (all[i].has_record_list_request())
+            kinds.push_back("list:" + std::to_string(all[i].record_list_request().type()));
+        else
+            kinds.push_back("send:" + std::to_string(all[i].record_request().record_size()));
+    }
+    return kinds;
+}
+
+class SyncExchangeTest : public SyncWorkerTest
+{
+protected:
+    // Attached, with the exchange that follows the attachment over.
+    void attach()
+    {
+        write(record());
+        startSession();
+        ASSERT_TRUE(waitForEvents(1));
+        ASSERT_EQ(events().front().first, Event::STORAGE_ATTACHED);
+        ASSERT_TRUE(settled());
+        clearSignals();
+    }
+
+    // No record traffic for a while, after at least |count| requests.
+    bool settled(size_t count = 1)
+    {
+        if (!storage_.waitForRecordRequests(count, 10s))
+            return false;
+        for (;;)
+        {
+            const size_t seen = storage_.recordRequests().size();
+            if (!storage_.waitForRecordRequests(seen + 1, kQuiet))
+                return true;
+        }
+    }
+
+    void exchange() { call(worker_, &SyncWorker::onStartRecordExchange); }
+
+    void addGroups(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            LocalGroupConfig group;
+            group.name = u"group %1"_s.arg(i);
+            ASSERT_TRUE(LocalGroupStore(db()).add(group));
+        }
+    }
+
+    size_t groupsAtRouter()
+    {
+        size_t count = 0;
+        for (const auto& [key, record] : storage_.records(kAccount))
+            count += key.first == proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS;
+        return count;
+    }
+};
+
+// One exchange walks the five types in order, each first listed, then sent in batches of 100;
+// what another device stored arrives, is announced once for its type, and is not sent back.
+TEST_F(SyncExchangeTest, AnExchangeWalksTheTypesInOrder)
+{
+    attach();
+    addGroups(150);
+    const size_t from = storage_.recordRequests().size();
+    exchange();
+    ASSERT_TRUE(settled(from + 7));
+    EXPECT_EQ(recordTraffic(storage_, from),
+              (std::vector<std::string>{"list:1", "list:2", "list:3", "list:4", "send:100",
+                                        "send:50", "list:5"}));
+    EXPECT_EQ(groupsAtRouter(), 150u);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 0);
+    EXPECT_TRUE(changed().empty());
+
+    // Another device's group, sealed with the storage's key.
+    FakeSyncStorage::Storage at_router = *storage_.storage(kAccount);
+    proto::router::SyncLocalGroup payload;
+    payload.set_name("from elsewhere");
+    const std::string guid = "6a7b8c9d-0e1f-4a2b-8c3d-4e5f6a7b8c9d";
+    std::optional<QByteArray> data = SyncCrypto::encryptRecord(
+        stored().sync_storage_key, proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS,
+        QByteArray::fromStdString(guid), QByteArray::fromStdString(payload.SerializeAsString()));
+    ASSERT_TRUE(data);
+    proto::router::SyncRecord record;
+    record.set_type(proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS);
+    record.set_id(guid);
+    record.set_revision(++at_router.revision);
+    record.set_data(data->toStdString());
+    at_router.records[{proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS, guid}] = record;
+    storage_.setStorage(kAccount, at_router);
+
+    const size_t before = storage_.recordRequests().size();
+    exchange();
+    ASSERT_TRUE(settled(before + 5));
+    EXPECT_EQ(recordTraffic(storage_, before),
+              (std::vector<std::string>{"list:1", "list:2", "list:3", "list:4", "list:5"}));
+    EXPECT_EQ(queryText(u"SELECT name FROM local_groups WHERE guid='%1'"_s.arg(
+                  QString::fromStdString(guid))),
+              u"from elsewhere"_s);
+    EXPECT_EQ(changed(),
+              std::vector<proto::router::SyncDataType>{proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS});
+}
+
+// What the router gets wrong or refuses ends or shortens the exchange as it should.
+TEST_F(SyncExchangeTest, RouterFaultsDuringAnExchange)
+{
+    struct Row
+    {
+        const char* name;
+        Fault fault;
+        std::vector<std::string> traffic;
+        std::vector<std::pair<Event, QString>> events;
+        size_t groups_at_router;
+        qint64 dirty_after;
+    };
+    const std::vector<Row> rows = {
+        // The first list reply does not move on: aborted at once.
+        {"a page that does not move the reading on",
+         Fault::STILL_PAGE,
+         {"list:1"},
+         {{Event::INVALID_ROUTER_ANSWER, QString()}},
+         0,
+         3},
+        {"a router error on a list",
+         Fault::ERROR_CODE,
+         {"list:1"},
+         {{Event::ROUTER_ERROR, u"access_denied"_s}},
+         0,
+         3},
+    };
+    attach();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        addGroups(3);
+        clearSignals();
+        storage_.failRecords(row.fault);
+        const size_t from = storage_.recordRequests().size();
+        exchange();
+        ASSERT_TRUE(settled(from + row.traffic.size()));
+        EXPECT_EQ(recordTraffic(storage_, from), row.traffic);
+        EXPECT_EQ(events(), row.events);
+        EXPECT_EQ(groupsAtRouter(), row.groups_at_router);
+        EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s),
+                  row.dirty_after);
+        ASSERT_TRUE(exec(u"DELETE FROM local_groups"_s));
+    }
+}
+
+// Faults on a batch of records: refused, an error, a result that does not fit.
+TEST_F(SyncExchangeTest, BatchFaults)
+{
+    attach();
+    auto run = [&](Fault fault)
+    {
+        clearSignals();
+        storage_.failRecords(Fault::NONE);  // list:1
+        storage_.failRecords(Fault::NONE);  // list:2
+        storage_.failRecords(Fault::NONE);  // list:3
+        storage_.failRecords(Fault::NONE);  // list:4
+        storage_.failRecords(fault);        // the batch of groups
+        const size_t from = storage_.recordRequests().size();
+        exchange();
+        EXPECT_TRUE(settled(from + 5));
+        return recordTraffic(storage_, from);
+    };
+
+    addGroups(2);
+    // Refused records wait for the next exchange; the exchange moves on to the next type.
+    EXPECT_EQ(run(Fault::REFUSE_ALL), (std::vector<std::string>{"list:1", "list:2", "list:3",
+                                                                "list:4", "send:2", "list:5"}));
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 2);
+
+    // An error forgets what was sent; the rows stay to be sent again.
+    EXPECT_EQ(run(Fault::ERROR_CODE),
+              (std::vector<std::string>{"list:1", "list:2", "list:3", "list:4", "send:2"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::pair<Event, QString>>{{Event::ROUTER_ERROR, u"access_denied"_s}}));
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 2);
+
+    EXPECT_EQ(run(Fault::COUNT_MISMATCH),
+              (std::vector<std::string>{"list:1", "list:2", "list:3", "list:4", "send:2"}));
+    EXPECT_EQ(events(),
+              (std::vector<std::pair<Event, QString>>{{Event::INVALID_ROUTER_ANSWER, QString()}}));
+
+    // Everything goes through in the end, each group once.
+    const size_t from = storage_.recordRequests().size();
+    exchange();
+    ASSERT_TRUE(settled(from + 5));
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 0);
+    EXPECT_EQ(groupsAtRouter(), 2u);
+}
+
+// Asks during an exchange fold into one more exchange; a lost reply parks the worker until the
+// session starts over.
+TEST_F(SyncExchangeTest, PendingExchangesAndALostReply)
+{
+    attach();
+    const size_t from = storage_.recordRequests().size();
+    exchange();
+    exchange();
+    exchange();
+    ASSERT_TRUE(settled(from + 10));
+    EXPECT_EQ(storage_.recordRequests().size(), from + 10);
+
+    storage_.failRecords(Fault::DROP);
+    const size_t dropped = storage_.recordRequests().size();
+    exchange();
+    ASSERT_TRUE(storage_.waitForRecordRequests(dropped + 1, 5s));
+    advance(3600s);
+    exchange();
+    EXPECT_FALSE(storage_.waitForRecordRequests(dropped + 2, kQuiet));
+
+    call(worker_, &SyncWorker::onSessionFinished);
+    call(worker_, &SyncWorker::onSessionStarted);
+    ASSERT_TRUE(settled(dropped + 6));
 }
 
 }  // namespace

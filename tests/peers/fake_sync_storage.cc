@@ -223,7 +223,8 @@ bool FakeSyncStorage::answerListRequest(const QString& account,
 
 bool FakeSyncStorage::answerRecordRequest(const QString& account,
                                           const proto::router::SyncRecordRequest& request,
-                                          proto::router::SyncRecordResult* reply, int64_t* revision)
+                                          proto::router::SyncRecordResult* reply, int64_t* revision,
+                                          bool refuse_all)
 {
     auto found = storages_.find(account);
     if (found == storages_.end() || request.storage_id() != found->second.id.toStdString())
@@ -240,8 +241,8 @@ bool FakeSyncStorage::answerRecordRequest(const QString& account,
     {
         const auto key = std::make_pair(static_cast<int>(sent.type()), sent.id());
         auto held = storage.records.find(key);
-        if (held != storage.records.end() && sent.revision() < held->second.revision() &&
-            !take_stale_)
+        if (refuse_all || (held != storage.records.end() &&
+                           sent.revision() < held->second.revision() && !take_stale_))
         {
             reply->add_record_revision(0);
             continue;
@@ -305,8 +306,12 @@ void FakeSyncStorage::onMessage(const QByteArray& message, const FakeRouter::Syn
         else if (request.has_record_request())
         {
             int64_t revision = 0;
+            // A refusal or an error stores nothing; a dropped reply was stored all the same.
+            const bool refuse_all =
+                !record_faults_.empty() && (record_faults_.front() == Fault::REFUSE_ALL ||
+                                            record_faults_.front() == Fault::ERROR_CODE);
             if (answerRecordRequest(account, request.record_request(),
-                                    reply.mutable_record_result(), &revision))
+                                    reply.mutable_record_result(), &revision, refuse_all))
             {
                 notify_revision = revision;
             }
@@ -367,13 +372,7 @@ void FakeSyncStorage::onMessage(const QByteArray& message, const FakeRouter::Syn
                     if (reply.record_result().record_revision_size() > 0)
                         reply.mutable_record_result()->mutable_record_revision()->RemoveLast();
                     break;
-                case Fault::REFUSE_ALL:
-                    for (int64_t& revision :
-                         *reply.mutable_record_result()->mutable_record_revision())
-                    {
-                        revision = 0;
-                    }
-                    break;
+                case Fault::REFUSE_ALL:  // Answered so, nothing stored.
                 case Fault::NONE:
                 case Fault::DROP:
                     break;

@@ -107,7 +107,8 @@ private:
                            proto::router::SyncRecordList* reply) const;
     bool answerRecordRequest(const QString& account,
                              const proto::router::SyncRecordRequest& request,
-                             proto::router::SyncRecordResult* reply, int64_t* revision);
+                             proto::router::SyncRecordResult* reply, int64_t* revision,
+                             bool refuse_all);
     static QByteArray newId();
 
     mutable std::mutex mutex_;
