@@ -696,7 +696,7 @@ protected:
         startSession();
         ASSERT_TRUE(waitForEvents(1));
         ASSERT_EQ(events().front().first, Event::STORAGE_ATTACHED);
-        ASSERT_TRUE(settled());
+        ASSERT_TRUE(settled(5));
         clearSignals();
     }
 
@@ -749,6 +749,15 @@ TEST_F(SyncExchangeTest, AnExchangeWalksTheTypesInOrder)
     EXPECT_EQ(groupsAtRouter(), 150u);
     EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 0);
     EXPECT_TRUE(changed().empty());
+    // The router holds sealed data only: no name shows, in UTF-8 or UTF-16.
+    const QString planted = u"group 149"_s;
+    const QByteArray utf16(reinterpret_cast<const char*>(planted.utf16()), planted.size() * 2);
+    for (const auto& [key, stored_record] : storage_.records(kAccount))
+    {
+        const QByteArray bytes = QByteArray::fromStdString(stored_record.SerializeAsString());
+        EXPECT_FALSE(bytes.contains(planted.toUtf8()));
+        EXPECT_FALSE(bytes.contains(utf16));
+    }
 
     // Another device's group, sealed with the storage's key.
     FakeSyncStorage::Storage at_router = *storage_.storage(kAccount);
@@ -829,43 +838,44 @@ TEST_F(SyncExchangeTest, RouterFaultsDuringAnExchange)
 TEST_F(SyncExchangeTest, BatchFaults)
 {
     attach();
-    auto run = [&](Fault fault)
+    // Runs one exchange whose batch of groups meets |fault|; waits for |count| requests.
+    auto run = [&](Fault fault, size_t count)
     {
         clearSignals();
-        storage_.failRecords(Fault::NONE);  // list:1
-        storage_.failRecords(Fault::NONE);  // list:2
-        storage_.failRecords(Fault::NONE);  // list:3
-        storage_.failRecords(Fault::NONE);  // list:4
-        storage_.failRecords(fault);        // the batch of groups
+        for (int list = 0; list < 4; ++list) storage_.failRecords(Fault::NONE);
+        storage_.failRecords(fault);  // The batch of groups.
         const size_t from = storage_.recordRequests().size();
         exchange();
-        EXPECT_TRUE(settled(from + 5));
+        EXPECT_TRUE(settled(from + count));
         return recordTraffic(storage_, from);
     };
 
     addGroups(2);
     // Refused records wait for the next exchange; the exchange moves on to the next type.
-    EXPECT_EQ(run(Fault::REFUSE_ALL), (std::vector<std::string>{"list:1", "list:2", "list:3",
-                                                                "list:4", "send:2", "list:5"}));
+    EXPECT_EQ(run(Fault::REFUSE_ALL, 6), (std::vector<std::string>{"list:1", "list:2", "list:3",
+                                                                   "list:4", "send:2", "list:5"}));
     EXPECT_TRUE(events().empty());
     EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 2);
 
     // An error forgets what was sent; the rows stay to be sent again.
-    EXPECT_EQ(run(Fault::ERROR_CODE),
+    EXPECT_EQ(run(Fault::ERROR_CODE, 5),
               (std::vector<std::string>{"list:1", "list:2", "list:3", "list:4", "send:2"}));
     EXPECT_EQ(events(),
               (std::vector<std::pair<Event, QString>>{{Event::ROUTER_ERROR, u"access_denied"_s}}));
     EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 2);
 
-    EXPECT_EQ(run(Fault::COUNT_MISMATCH),
+    EXPECT_EQ(run(Fault::COUNT_MISMATCH, 5),
               (std::vector<std::string>{"list:1", "list:2", "list:3", "list:4", "send:2"}));
     EXPECT_EQ(events(),
               (std::vector<std::pair<Event, QString>>{{Event::INVALID_ROUTER_ANSWER, QString()}}));
 
-    // Everything goes through in the end, each group once.
+    // The router had stored that batch: the next exchange finds both groups coming back as this
+    // device's own and confirms them without sending again.
     const size_t from = storage_.recordRequests().size();
     exchange();
     ASSERT_TRUE(settled(from + 5));
+    EXPECT_EQ(recordTraffic(storage_, from),
+              (std::vector<std::string>{"list:1", "list:2", "list:3", "list:4", "list:5"}));
     EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0"_s), 0);
     EXPECT_EQ(groupsAtRouter(), 2u);
 }
