@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "base/peer/host_id.h"
 #include "base/threading/thread.h"
+#include "base/threading/thread_sanitizer.h"
 #include "client/online_checker/online_checker_direct.h"
 #include "client/online_checker/online_checker_router.h"
 #include "client/storage/database.h"
@@ -134,6 +135,8 @@ void OnlineChecker::start(const QList<LocalHostConfig>& hosts)
                 &OnlineChecker::onDirectCheckerResult, Qt::QueuedConnection);
         connect(direct_checker, &OnlineCheckerDirect::sig_checkerFinished, this,
                 &OnlineChecker::onDirectCheckerFinished, Qt::QueuedConnection);
+        // The checker and its queue, made here, are read there once start() runs.
+        FYREL_TSAN_RELEASE(direct_checker);
         QMetaObject::invokeMethod(direct_checker, &OnlineCheckerDirect::start,
                                   Qt::QueuedConnection);
     }

@@ -9,6 +9,7 @@
 #include "base/net/tcp_channel_proxy.h"
 #include "base/peer/client_authenticator.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "messages/peer.pb.h"
 
 #include <QTimer>
@@ -65,6 +66,8 @@ OnlineCheckerDirect::~OnlineCheckerDirect()
 void OnlineCheckerDirect::start()
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    // Made on the GUI thread and handed over by a queued call, under Qt's own lock.
+    FYREL_TSAN_ACQUIRE(this);
     if (queue_.isEmpty())
     {
         LOG(LS_TRACE) << "No hosts in list";
