@@ -15,7 +15,7 @@
 //                    notices a closed connection late, so this can exceed the client's own
 //   client_peak      the most client connections to the hosts established or being opened at
 //                    once, read from the kernel's table (sampled every 10 ms); the limit of 30
-//                    bounds it
+//                    bounds it, give or take a connection replaced while the table is read
 //   cpu_per_probe_s  the probe thread's CPU seconds per answering host
 //   modexp_s         CPU seconds of one 8192-bit exponentiation with a 1024-bit exponent
 //   cpu_ratio        cpu_per_probe_s / modexp_s
@@ -28,6 +28,7 @@
 #include "tests/peers/fake_host.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QEventLoop>
@@ -39,7 +40,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <set>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -71,10 +75,24 @@ LocalHostConfig hostAt(qint64 id, quint16 port)
     return host;
 }
 
-// The client's TCP connections to |ports| that are established or being opened, from the
-// kernel's table of this network namespace (the fake hosts' own ends have those ports as local).
+// The client's TCP connections to |ports| that are established or being opened: entries of the
+// kernel's table whose remote port is a fake host's and whose socket is one of this process's
+// (other processes on the machine share the table). The table is read in pieces while it changes,
+// so a sample may catch a connection just closed beside its successor.
 int clientConnections(const std::vector<quint16>& ports)
 {
+    std::set<QByteArray> own_sockets;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
+    {
+        char target[64] = {};
+        const QByteArray path = fds.filePath(fd).toLocal8Bit();
+        const ssize_t size = ::readlink(path.constData(), target, sizeof(target) - 1);
+        const QByteArray text(target, size > 0 ? size : 0);
+        if (text.startsWith("socket:[") && text.endsWith(']'))
+            own_sockets.insert(text.mid(8).chopped(1));
+    }
+
     QFile file(QStringLiteral("/proc/net/tcp"));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
@@ -82,16 +100,18 @@ int clientConnections(const std::vector<quint16>& ports)
     file.readLine();  // The header.
     while (!file.atEnd())
     {
-        // "sl local_address rem_address st ...", addresses as HEX_IP:HEX_PORT.
+        // "sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout
+        // inode ...", addresses as HEX_IP:HEX_PORT.
         const QList<QByteArray> fields = file.readLine().simplified().split(' ');
-        if (fields.size() < 4)
+        if (fields.size() < 10)
             continue;
         const QList<QByteArray> remote = fields[2].split(':');
         const int state = fields[3].toInt(nullptr, 16);
         if (remote.size() != 2 || (state != 1 && state != 2))  // ESTABLISHED, SYN_SENT
             continue;
         const quint16 port = static_cast<quint16>(remote[1].toUInt(nullptr, 16));
-        if (std::find(ports.begin(), ports.end(), port) != ports.end())
+        if (std::find(ports.begin(), ports.end(), port) != ports.end() &&
+            own_sockets.count(fields[9]) > 0)
             ++count;
     }
     return count;
