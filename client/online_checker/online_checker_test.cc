@@ -1,6 +1,8 @@
 #include "client/online_checker/online_checker.h"
 
 #include "client/online_checker/online_checker_direct.h"
+#include "client/storage/credential_store.h"
+#include "client/storage/local_host_store.h"
 #include "client/storage/settings_store.h"
 #include "client/storage/storage_test_util.h"
 #include "messages/peer.pb.h"
@@ -311,6 +313,39 @@ TEST_F(OnlineCheckerDirectIntegrationTest, AProbeThatAuthenticatesAndTimesOutInO
     ASSERT_EQ(results_.size(), 1u);
     EXPECT_EQ(results_[0].first, 1);
     EXPECT_EQ(finishes_, 1);
+}
+
+TEST_F(OnlineCheckerDirectIntegrationTest, AReferencedVaultCredentialIsOfferedInsteadOfTheHosts)
+{
+    FakeHost answering(hostOptions());
+    makeChecker();
+
+    CredentialConfig credential;
+    credential.name = QStringLiteral("vault");
+    credential.username = kUser;
+    credential.password = SecureString(kPassword);
+    ASSERT_TRUE(CredentialStore(db()).add(credential));
+
+    // Stored with a password of its own that the host refuses; the vault's is the right one.
+    LocalHostConfig stored = hostAt(-1, loopback(answering.port()), QStringLiteral("stale"));
+    stored.name = QStringLiteral("stored");
+    stored.credential_id = credential.id;
+    ASSERT_TRUE(LocalHostStore(db()).add(stored));
+
+    // A reference that cannot be read (no such host row): the host's own credentials are offered.
+    LocalHostConfig unreadable = hostAt(stored.id + 100, loopback(answering.port()));
+    unreadable.credential_id = credential.id;
+
+    const std::string errors = test::errorOutput([&]() { ASSERT_TRUE(run({stored, unreadable})); });
+    EXPECT_EQ(results_by_id_.size(), 2u);
+    EXPECT_EQ(results_.size(), 2u);
+    for (const Result& result : results_) EXPECT_EQ(result.second, OnlineStatus::ONLINE);
+    EXPECT_NE(errors.find("Unable to read credentials of host " + std::to_string(unreadable.id)),
+              std::string::npos)
+        << errors;
+    // Only that one: the stored host's reference was read.
+    EXPECT_EQ(errors.find("Unable to read credentials"), errors.rfind("Unable to read credentials"))
+        << errors;
 }
 
 TEST_F(OnlineCheckerDirectIntegrationTest, ProbesGoThroughTheConfiguredProxy)
