@@ -170,7 +170,8 @@ TEST_F(OnlineCheckerDirectIntegrationTest, ThirtyProbesAtOnceAndTheNextWhenOneRe
     // not even connected to until one of them has reported.
     FakeHost silent(hostOptions(true));
     FakeHost answering(hostOptions());
-    timing_.probe_limit = 1500ms;
+    // Long enough for all 30 to connect on a slow (sanitizer) build before the first gives up.
+    timing_.probe_limit = 2500ms;
     makeChecker();
 
     QList<LocalHostConfig> hosts;
@@ -283,20 +284,23 @@ TEST_F(OnlineCheckerDirectIntegrationTest, AnAddressWithoutPortIsProbedOnTheDefa
 
 TEST_F(OnlineCheckerDirectIntegrationTest, AProbeThatAuthenticatesAndTimesOutInOneTurnReportsOnce)
 {
-    // The host holds the probe thread while it sends its last handshake message, past the
-    // probe's limit: when the thread runs again, the message and the limit are due together.
+    // The host holds the probe thread while it sends its last handshake message, until the
+    // probe's limit has surely passed (the probe was made before the host got this far): when
+    // the thread runs again, the message and the limit are due together.
+    constexpr auto kLimit = 1500ms;
     FakeHost::Options options = hostOptions();
     OnlineChecker* checker = nullptr;
     std::atomic<bool> blocked = false;
     options.edit_challenge = [&](proto::key_exchange::SessionChallenge*)
     {
+        const auto until = std::chrono::steady_clock::now() + kLimit + 300ms;
         QObject* context = new QObject();
         context->moveToThread(checker->probeThreadForTesting());
         QMetaObject::invokeMethod(
             context,
-            [context, &blocked]()
+            [context, until, &blocked]()
             {
-                std::this_thread::sleep_for(600ms);
+                std::this_thread::sleep_until(until);
                 blocked = true;
                 context->deleteLater();
             },
@@ -304,12 +308,13 @@ TEST_F(OnlineCheckerDirectIntegrationTest, AProbeThatAuthenticatesAndTimesOutInO
         std::this_thread::sleep_for(100ms);  // Let the probe thread pick the blocker up first.
     };
     FakeHost host(options);
-    timing_.probe_limit = 400ms;
+    timing_.probe_limit = kLimit;
     makeChecker();
     checker = checker_.get();
 
     ASSERT_TRUE(run({hostAt(1, loopback(host.port()))}));
-    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(test::waitFor([&]() { return blocked.load(); }));
+    settle();
     ASSERT_EQ(results_.size(), 1u);
     EXPECT_EQ(results_[0].first, 1);
     EXPECT_EQ(finishes_, 1);
