@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -148,6 +149,52 @@ TEST_F(ClientWindowRouterTest, OneTimePasswordSignsInAsTheIdThroughTheRelay)
     EXPECT_EQ(host_->lastUserName(), "#100");
     EXPECT_EQ(relay_->splicedCount(), 1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Lab - Desktop"));
+}
+
+TEST_F(ClientWindowRouterTest, RefusedOneTimePasswordAsksAgainWithoutTheIdAsName)
+{
+    signInToRouter();
+    RouterTestWindow* window = makeWindow();
+
+    auto answer = [](QWidget* modal, const QString& password)
+    {
+        modal->findChild<QRadioButton*>(QStringLiteral("radio_one_time_password"))->click();
+        modal->findChild<PasswordEdit*>(QStringLiteral("edit_one_time_password"))
+            ->setText(password);
+        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    ASSERT_EQ(test::withModal(
+                  [&]()
+                  {
+                      return window->connectToHost(routerHost(kOnlineHost, false), ProfileConfig(),
+                                                   QString())
+                                 ? 1
+                                 : 0;
+                  },
+                  [&](QWidget* modal) { answer(modal, QStringLiteral("wrong")); }),
+              1);
+
+    // Refused: the dialog comes back on its own, without "#100" as the user name.
+    QString user_name = QStringLiteral("unset");
+    bool one_time_mode = false;
+    test::withModal(
+        [&]()
+        {
+            pumpUntil([&]() { return window->started == 1; }, 10s);
+            return 0;
+        },
+        [&](QWidget* modal)
+        {
+            user_name = modal->findChild<QLineEdit*>(QStringLiteral("edit_username"))->text();
+            one_time_mode =
+                modal->findChild<QRadioButton*>(QStringLiteral("radio_one_time_password"))
+                    ->isChecked();
+            answer(modal, kOneTimePassword);
+        });
+    EXPECT_TRUE(user_name.isEmpty());
+    EXPECT_TRUE(one_time_mode);  // The user's last choice.
+    EXPECT_EQ(window->started, 1);
+    EXPECT_EQ(host_->lastUserName(), "#100");
 }
 
 TEST_F(ClientWindowRouterTest, OfflineHostIsAnErrorFirstAndWaitedForWhileReconnecting)
