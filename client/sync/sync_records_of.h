@@ -78,6 +78,15 @@ private:
         return SyncResult::FAILED;
     }
 
+    // Every row of the type with unsent changes; INCOMPLETE lists what could be read.
+    bool readRows(QList<Unsynced>* rows) const
+    {
+        if (Traits::readUnsynced(database_, rows) != Database::ReadResult::FAILED)
+            return true;
+        LOG(LS_ERROR) << "Unable to read the unsynced records of type" << Traits::kType;
+        return false;
+    }
+
     static QByteArray hashOf(std::string_view data)
     {
         return GenericHash::hash(GenericHash::SHA256, data);
@@ -106,11 +115,8 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::readUnsyncedRecords(
         return begun;
 
     QList<Unsynced> rows;
-    if (Traits::readUnsynced(database_, &rows) == Database::ReadResult::FAILED)
-    {
-        LOG(LS_ERROR) << "Unable to read the unsynced records of type" << Traits::kType;
+    if (!readRows(&rows))
         return SyncResult::FAILED;
-    }
 
     for (const Unsynced& row : rows)
     {
@@ -246,11 +252,8 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::storeReceivedRecords(
         return begun;
 
     QList<Unsynced> rows;
-    if (Traits::readUnsynced(database_, &rows) == Database::ReadResult::FAILED)
-    {
-        LOG(LS_ERROR) << "Unable to read the unsynced records of type" << Traits::kType;
+    if (!readRows(&rows))
         return SyncResult::FAILED;
-    }
 
     QHash<QString, const Unsynced*> index;
     index.reserve(rows.size());

@@ -10,6 +10,7 @@
 #include "client/sync/sync_local_group_traits.h"
 #include "client/sync/sync_local_host_traits.h"
 #include "client/sync/sync_router_host_traits.h"
+#include "client/sync/sync_test_util.h"
 #include "tests/support/captured_log.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,7 @@ protected:
     void SetUp() override
     {
         AddressBookTest::SetUp();
-        RouterConfig router;
-        router.address = u"router.local"_s;
-        router.username = u"operator"_s;
-        router.password = SecureString(u"secret"_s);
-        router.sync_enabled = true;
-        router.sync_storage_id = kStorage;
-        ASSERT_TRUE(RouterStore(db()).writeConfig(router));
+        ASSERT_TRUE(test::writeAttachedRouter(db(), kStorage));
     }
 
     template <class Traits = SyncLocalGroupTraits>

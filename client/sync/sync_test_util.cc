@@ -1,5 +1,6 @@
 #include "client/sync/sync_test_util.h"
 
+#include "client/storage/router_store.h"
 #include "tests/support/crypto_reference.h"
 #include "tests/support/test_util.h"
 
@@ -7,6 +8,17 @@
 
 namespace test
 {
+
+bool writeAttachedRouter(Database& database, const QByteArray& storage_id)
+{
+    RouterConfig router;
+    router.address = QStringLiteral("router.local");
+    router.username = QStringLiteral("operator");
+    router.password = SecureString(QStringLiteral("secret"));
+    router.sync_enabled = true;
+    router.sync_storage_id = storage_id;
+    return RouterStore(database).writeConfig(router);
+}
 
 QJsonArray runSyncReference(const QJsonArray& ops)
 {

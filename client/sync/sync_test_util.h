@@ -6,8 +6,13 @@
 #include <QJsonObject>
 #include <QString>
 
+class Database;
+
 namespace test
 {
+
+// Writes a router record with synchronisation on, attached to |storage_id|.
+bool writeAttachedRouter(Database& database, const QByteArray& storage_id);
 
 // Runs the independent reference (tests/reference/sync_reference.py) over |ops| and gives one
 // result per op; an empty array, with the failure recorded in the running test, when it failed.

@@ -35,13 +35,7 @@ protected:
     void SetUp() override
     {
         AddressBookTest::SetUp();
-        RouterConfig router;
-        router.address = u"router.local"_s;
-        router.username = u"operator"_s;
-        router.password = SecureString(u"secret"_s);
-        router.sync_enabled = true;
-        router.sync_storage_id = kStorage;
-        ASSERT_TRUE(RouterStore(db()).writeConfig(router));
+        ASSERT_TRUE(test::writeAttachedRouter(db(), kStorage));
     }
 
     // A received record whose data is |payload| sealed as |type| and |id|.
