@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
 #include "base/version_constants.h"
+#include "client/mcp/mcp_worker.h"
 #include "client/router/router_worker.h"
 #include "client/settings/instance_settings.h"
 #include "client/settings/user_settings.h"
@@ -39,6 +40,9 @@ Application::Application(int& argc, char** argv) : GuiApplication(argc, argv)
     addWorker(std::make_unique<RouterWorker>());
     addWorker(std::make_unique<SyncWorker>());
     addWorker(std::make_unique<UpdateWorker>());
+    // The connector exists for the whole run or not at all: the setting applies at the next start.
+    if (UserSettings().isMcpEnabled())
+        addWorker(std::make_unique<McpWorker>());
 }
 
 Application::~Application()
