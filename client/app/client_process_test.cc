@@ -97,7 +97,7 @@ TEST(ClientProcessTest, ModesNotInThisBuildSayClearlyAndFail)
 }
 
 // The updater mode always runs on X11, where root shows its dialog on the user's display.
-TEST(ClientProcessX11Test, UpdaterRefusesAnUnreadableProxyAndTheMissingEditor)
+TEST(ClientProcessX11Test, UpdaterRefusesAnUnreadableProxy)
 {
     const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
     if (display.isEmpty())
@@ -111,12 +111,6 @@ TEST(ClientProcessX11Test, UpdaterRefusesAnUnreadableProxyAndTheMissingEditor)
         EXPECT_EQ(proxy.exit_code, 2) << argument << proxy.err.constData();
         EXPECT_TRUE(proxy.err.contains("Invalid proxy argument")) << proxy.err.constData();
     }
-
-    Outcome editor =
-        runClient({QStringLiteral("--update-server"), QStringLiteral("--locale=de")}, display);
-    EXPECT_EQ(editor.exit_code, 1);
-    EXPECT_TRUE(editor.err.contains("The update server editor is not available in this build."))
-        << editor.err.constData();
 }
 
 // The only database, remembered on this computer, opens without a dialog. Its process answers

@@ -5,11 +5,11 @@
 #include "base/net/proxy_settings.h"
 #include "client/app/start_command.h"
 #include "client/settings/system_settings.h"
+#include "client/ui/settings/update_server_dialog.h"
 #include "common/ui/update_dialog.h"
 
 #include <QFile>
-
-#include <cstdio>
+#include <QFileInfo>
 
 namespace
 {
@@ -47,9 +47,8 @@ int UpdaterMode::exec(const StartCommand& command, QIODevice* input, const Syste
 {
     if (command.update_server)
     {
-        // The update-server editor is not part of this build yet.
-        std::fputs("The update server editor is not available in this build.\n", stderr);
-        return 1;
+        UpdateServerDialog dialog(nullptr, QFileInfo(settings.filePath()).absolutePath());
+        return dialog.exec() == QDialog::Accepted ? 0 : 1;
     }
 
     ProxySettings proxy;

@@ -6,6 +6,7 @@
 #include "base/update/update_installer.h"
 #include "client/app/start_command.h"
 #include "client/settings/system_settings.h"
+#include "common/ui/ui_test_util.h"
 #include "common/ui/update_dialog.h"
 #include "tests/peers/proxy_servers.h"
 #include "tests/peers/test_signing_key.h"
@@ -15,8 +16,11 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -323,6 +327,43 @@ TEST_F(UpdaterModeTest, ClosingWithoutAnUpdateEndsWithOne)
                          }),
               1);
     EXPECT_TRUE(exit_codes_.isEmpty());
+}
+
+}  // namespace
+
+namespace
+{
+
+// The update-server editor's mode: its exit code follows the dialog, and it writes the folder of
+// the settings it was given (tests never touch the machine's own).
+TEST(UpdaterModeEditorTest, ExitCodeFollowsTheDialog)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StartCommand command;
+    command.update_server = true;
+    const SystemSettings settings(dir.path());
+
+    const int cancelled =
+        test::withModal([&]() { return UpdaterMode::exec(command, nullptr, settings); },
+                        [](QWidget* dialog)
+                        {
+                            auto* box = dialog->findChild<QDialogButtonBox*>(q("buttonbox"));
+                            box->button(QDialogButtonBox::Cancel)->click();
+                        });
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(QFile::exists(settings.filePath()));
+
+    const int accepted = test::withModal(
+        [&]() { return UpdaterMode::exec(command, nullptr, settings); },
+        [](QWidget* dialog)
+        {
+            dialog->findChild<QLineEdit*>(q("edit_server"))->setText(q("https://u.example"));
+            auto* box = dialog->findChild<QDialogButtonBox*>(q("buttonbox"));
+            box->button(QDialogButtonBox::Ok)->click();
+        });
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(SystemSettings(dir.path()).updateServer(), q("https://u.example"));
 }
 
 }  // namespace

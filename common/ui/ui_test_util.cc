@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
@@ -11,6 +12,36 @@
 
 namespace test
 {
+
+QStringList answerMessageBoxes(const std::function<void()>& action,
+                               std::deque<QMessageBox::StandardButton> answers)
+{
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]()
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (!box || !box->isVisible() || box->property("fyrelAnswered").toBool())
+                             return;
+                         box->setProperty("fyrelAnswered", true);
+                         texts.append(box->text());
+                         QMessageBox::StandardButton answer = QMessageBox::Ok;
+                         if (!answers.empty())
+                         {
+                             answer = answers.front();
+                             answers.pop_front();
+                         }
+                         if (QAbstractButton* button = box->button(answer))
+                             button->click();
+                         else
+                             box->reject();
+                     });
+    poll.start();
+    action();
+    return texts;
+}
 
 int withModal(const std::function<int()>& run, const std::function<void(QWidget*)>& inspect)
 {

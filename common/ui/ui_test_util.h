@@ -2,11 +2,14 @@
 #define COMMON_UI_UI_TEST_UTIL_H
 
 #include <QImage>
+#include <QMessageBox>
+#include <QStringList>
 #include <QString>
 #include <QTranslator>
 #include <QWidget>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -17,6 +20,11 @@ namespace test
 // |run| returned. |inspect| ends the window (clicks a button, closes its parent, ...). A window
 // that never appears fails the calling test after a few seconds and is rejected.
 int withModal(const std::function<int()>& run, const std::function<void(QWidget*)>& inspect);
+
+// Runs |action| and answers every message box it opens, nested ones included, with the next of
+// |answers| (Ok once they are used up); gives the boxes' texts in the order they appeared.
+QStringList answerMessageBoxes(const std::function<void()>& action,
+                               std::deque<QMessageBox::StandardButton> answers = {});
 
 // The mean lightness (0 to 255) of a sample of |image|'s pixels: tells a light picture from a
 // dark one.

@@ -23,6 +23,7 @@
 #include "client/ui/management/search_dialog.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/client_window.h"
+#include "client/ui/settings/settings_tab.h"
 #include "client/update/update_worker.h"
 #include "common/text/session_name.h"
 #include "common/ui/about_dialog.h"
@@ -127,8 +128,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The connector's worker is not part of the program yet: its command stays hidden.
     ui_->action_mcp_connector->setVisible(false);
-    // Settings, profiles and credentials wait for their tabs.
-    for (QAction* action : {ui_->action_settings, ui_->action_profiles, ui_->action_credentials})
+    // Profiles and credentials wait for their tabs.
+    for (QAction* action : {ui_->action_profiles, ui_->action_credentials})
         action->setEnabled(false);
     connect(ui_->action_quick_connect, &QAction::triggered, this, &MainWindow::onQuickConnect);
 
@@ -469,7 +470,25 @@ void MainWindow::onProfiles()
 void MainWindow::onSettings()
 {
     LOG(LS_INFO) << "[ACTION] Settings clicked";
-    activateTab(Tab::TYPE_SETTINGS);
+    if (activateTab(Tab::TYPE_SETTINGS))
+        return;
+
+    auto* tab = new SettingsTab(this);
+    connect(tab, &SettingsTab::sig_lockTimeoutChanged, this,
+            [this]()
+            {
+                if (app_lock_)
+                    app_lock_->setTimeout(SettingsStore(Database::instance()).lockTimeout());
+            });
+    // The router controller belongs to the management tab: without one there is nothing to
+    // reconnect.
+    connect(tab, &SettingsTab::sig_routerChanged, this,
+            [this]()
+            {
+                if (managementTab())
+                    RouterController::instance()->reload();
+            });
+    addTab(tab, tr("Settings"), QIcon(QStringLiteral(":/img/settings.svg")));
 }
 
 void MainWindow::onChangeDatabase()

@@ -811,3 +811,22 @@ TEST_F(MainWindowTest, UpdateNoticeShowsTheDialogOnlyWithAReadableProxy)
 }
 
 #include "main_window_test.moc"
+
+TEST_F(MainWindowTest, SettingsCommandOpensOneTab)
+{
+    makeWindow();
+    QAction* settings = action("action_settings");
+    ASSERT_TRUE(settings->isEnabled());
+    settings->trigger();
+    Tab* first = window_->currentTab();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->tabType(), Tab::TYPE_SETTINGS);
+    EXPECT_EQ(first->objectName(), QStringLiteral("settings"));
+
+    window_->activateTab(Tab::TYPE_MANAGEMENT);
+    settings->trigger();
+    EXPECT_EQ(window_->currentTab(), first);
+    int count = 0;
+    for (Tab* tab : window_->findChildren<Tab*>()) count += tab->tabType() == Tab::TYPE_SETTINGS;
+    EXPECT_EQ(count, 1);
+}
