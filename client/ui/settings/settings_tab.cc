@@ -16,6 +16,7 @@
 #include "client/storage/master_password.h"
 #include "client/storage/router_store.h"
 #include "client/storage/settings_store.h"
+#include "client/ui/main_window/app_lock.h"
 #include "client/ui/settings/general_settings_saver.h"
 #include "client/ui/settings/router_fields.h"
 #include "client/ui/settings/update_server_dialog.h"
@@ -40,7 +41,6 @@ namespace
 {
 
 constexpr int kMaxPageWidth = 960;
-constexpr int kMinPasswordLength = 6;
 constexpr std::chrono::seconds kResetSyncDelay(10);
 
 QString& systemSettingsDirectory()
@@ -754,25 +754,10 @@ void SettingsTab::onChangeMasterPassword()
     dialog->setValidator(
         [](CredentialsDialog* self)
         {
+            // The length is a hard limit; a weak password is taken when the user insists.
             const SecureString password = self->password();
-            if (password.size() < kMinPasswordLength)
-            {
-                MsgBox::warning(self, tr("The password can not be shorter than %n characters.",
-                                         nullptr, kMinPasswordLength));
+            if (!AppLock::checkNewPassword(self, password))
                 return false;
-            }
-            if (!MasterPassword::isSafePassword(password))
-            {
-                const QString text =
-                    QStringLiteral("<b>%1</b><br/>%2<br/>%3")
-                        .arg(tr("Password you entered does not meet the security requirements!"),
-                             tr("The password must contain lowercase and uppercase characters, "
-                                "numbers and should not be shorter than %n characters.",
-                                nullptr, MasterPassword::kSafePasswordLength),
-                             tr("Do you want to enter a different password?"));
-                if (MsgBox::warning(self, text, MsgBox::Yes | MsgBox::No) == MsgBox::Yes)
-                    return false;
-            }
             switch (MasterPassword(Database::instance()).change(self->currentPassword(), password))
             {
                 case MasterPassword::Result::DONE:
