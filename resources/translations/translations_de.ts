@@ -1036,6 +1036,10 @@
         <source>Close all dialogs to lock the application.</source>
         <translation>Schließen Sie alle Dialoge, um die Anwendung zu sperren.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1330,6 +1334,349 @@
     <message>
         <source>Terminal</source>
         <translation>Terminal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Design:</translation>
+    </message>
+    <message>
+        <source>Display name when connected:</source>
+        <translation>Anzeigename bei Verbindung:</translation>
+    </message>
+    <message>
+        <source>Enter a name or leave the field empty</source>
+        <translation>Namen eingeben oder Feld leer lassen</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the application</source>
+        <translation>Beim Schließen der Anwendung nachfragen</translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation>Router</translation>
+    </message>
+    <message>
+        <source>The data of the router is damaged. Enter it again.</source>
+        <translation>Die Daten des Routers sind beschädigt. Geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Host name or IP address</source>
+        <translation>Hostname oder IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Access Level:</source>
+        <translation>Zugriffsebene:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Synchronize data</source>
+        <translation>Daten synchronisieren</translation>
+    </message>
+    <message>
+        <source>Reset Synchronization...</source>
+        <translation>Synchronisierung zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Proxy</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Create backups on application startup</source>
+        <translation>Beim Start der Anwendung Sicherungen erstellen</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Verzeichnis:</translation>
+    </message>
+    <message>
+        <source>Keep backups for:</source>
+        <translation>Sicherungen aufbewahren für:</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Lock after inactivity:</source>
+        <translation>Sperren nach Inaktivität:</translation>
+    </message>
+    <message>
+        <source>Unlock automatically on startup</source>
+        <translation>Beim Start automatisch entsperren</translation>
+    </message>
+    <message>
+        <source>Change Master Password...</source>
+        <translation>Master-Passwort ändern...</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>MCP Connector</source>
+        <translation>MCP-Konnektor</translation>
+    </message>
+    <message>
+        <source>Allow the use of MCP</source>
+        <translation>Verwendung von MCP erlauben</translation>
+    </message>
+    <message>
+        <source>Add this command to the MCP servers of the AI application:</source>
+        <translation>Fügen Sie diesen Befehl zu den MCP-Servern der KI-Anwendung hinzu:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Allowed Session Types</source>
+        <translation>Erlaubte Sitzungstypen</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Confirm actions automatically</source>
+        <translation>Aktionen automatisch bestätigen</translation>
+    </message>
+    <message>
+        <source>Allow signing in with saved credentials</source>
+        <translation>Anmeldung mit gespeicherten Anmeldedaten erlauben</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Check for updates on startup</source>
+        <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Update channel:</source>
+        <translation>Aktualisierungskanal:</translation>
+    </message>
+    <message>
+        <source>Update server:</source>
+        <translation>Aktualisierungsserver:</translation>
+    </message>
+    <message>
+        <source>Public key:</source>
+        <translation>Öffentlicher Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Change Update Server...</source>
+        <translation>Aktualisierungsserver ändern...</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the tab without saving?</source>
+        <translation>Die Einstellungen enthalten ungespeicherte Änderungen. Den Tab ohne Speichern schließen?</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 Wochen</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 Monate</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Do not lock</source>
+        <translation>Nicht sperren</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message>
+        <source>Choose path</source>
+        <translation>Pfad wählen</translation>
+    </message>
+    <message>
+        <source>Failed to save the settings.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The new language will be applied after the application is restarted.</source>
+        <translation>Die neue Sprache wird nach einem Neustart der Anwendung übernommen.</translation>
+    </message>
+    <message>
+        <source>Failed to read the router.</source>
+        <translation>Der Router konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>An invalid router address was entered.</source>
+        <translation>Es wurde eine ungültige Routeradresse eingegeben.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, . characters.</source>
+        <translation>Der Benutzername darf nicht leer sein und nur Buchstaben, Ziffern und die Zeichen _, -, . enthalten.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Failed to save the router.</source>
+        <translation>Der Router konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The synchronized data of this device will be sent to the storage of the account &quot;%1&quot;. Continue?</source>
+        <translation>Die synchronisierten Daten dieses Geräts werden an den Speicher des Kontos „%1“ gesendet. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The synchronized data on the router and on the other devices of the account will be replaced with the data of this device. Reset the synchronization?</source>
+        <translation>Die synchronisierten Daten auf dem Router und auf den anderen Geräten des Kontos werden durch die Daten dieses Geräts ersetzt. Synchronisierung zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Failed to reset the synchronization.</source>
+        <translation>Die Synchronisierung konnte nicht zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Unlock Automatically</source>
+        <translation>Automatisch entsperren</translation>
+    </message>
+    <message>
+        <source>Enter the master password to unlock the application automatically on startup.</source>
+        <translation>Geben Sie das Master-Passwort ein, um die Anwendung beim Start automatisch zu entsperren.</translation>
+    </message>
+    <message>
+        <source>Invalid master password.</source>
+        <translation>Ungültiges Master-Passwort.</translation>
+    </message>
+    <message>
+        <source>Unable to unlock the database.</source>
+        <translation>Die Datenbank kann nicht entsperrt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the automatic unlock.</source>
+        <translation>Die automatische Entsperrung kann nicht eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>Change Master Password</source>
+        <translation>Master-Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Enter your current password and choose a new one.</source>
+        <translation>Geben Sie Ihr aktuelles Passwort ein und wählen Sie ein neues.</translation>
+    </message>
+    <message>
+        <source>Invalid current password.</source>
+        <translation>Ungültiges aktuelles Passwort.</translation>
+    </message>
+    <message>
+        <source>Some records of the database are damaged. Fix or delete them and try again.</source>
+        <translation>Einige Einträge der Datenbank sind beschädigt. Reparieren oder löschen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Unable to change the password.</source>
+        <translation>Das Passwort kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The settings will be applied after the application is restarted.</source>
+        <translation>Die Einstellungen werden nach einem Neustart der Anwendung übernommen.</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Unable to read the proxy settings.</source>
+        <translation>Die Proxy-Einstellungen können nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +2020,41 @@ Datenbank löschen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateServerDialog</name>
+    <message>
+        <source>Update Server</source>
+        <translation>Aktualisierungsserver</translation>
+    </message>
+    <message>
+        <source>Update server:</source>
+        <translation>Aktualisierungsserver:</translation>
+    </message>
+    <message>
+        <source>Public key:</source>
+        <translation>Öffentlicher Schlüssel:</translation>
+    </message>
+    <message>
+        <source>If the update server is not specified, the default one is used. If the public key is not specified, the built-in one is used.</source>
+        <translation>Ist kein Aktualisierungsserver angegeben, wird der Standardserver verwendet. Ist kein öffentlicher Schlüssel angegeben, wird der eingebaute verwendet.</translation>
+    </message>
+    <message>
+        <source>An invalid update server address was entered.</source>
+        <translation>Es wurde eine ungültige Adresse des Aktualisierungsservers eingegeben.</translation>
+    </message>
+    <message>
+        <source>Enter the update server address.</source>
+        <translation>Geben Sie die Adresse des Aktualisierungsservers ein.</translation>
+    </message>
+    <message>
+        <source>An invalid public key was entered.</source>
+        <translation>Es wurde ein ungültiger öffentlicher Schlüssel eingegeben.</translation>
+    </message>
+    <message>
+        <source>Failed to save the update server.</source>
+        <translation>Der Aktualisierungsserver konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

@@ -1042,6 +1042,10 @@
         <source>Close all dialogs to lock the application.</source>
         <translation>Закройте все диалоги, чтобы заблокировать приложение.</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1336,6 +1340,349 @@
     <message>
         <source>Terminal</source>
         <translation>Терминал</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Тема:</translation>
+    </message>
+    <message>
+        <source>Display name when connected:</source>
+        <translation>Отображаемое имя при подключении:</translation>
+    </message>
+    <message>
+        <source>Enter a name or leave the field empty</source>
+        <translation>Введите имя или оставьте поле пустым</translation>
+    </message>
+    <message>
+        <source>Ask for confirmation when closing the application</source>
+        <translation>Запрашивать подтверждение при закрытии приложения</translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation>Маршрутизатор</translation>
+    </message>
+    <message>
+        <source>The data of the router is damaged. Enter it again.</source>
+        <translation>Данные маршрутизатора повреждены. Введите их заново.</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Host name or IP address</source>
+        <translation>Имя хоста или IP-адрес</translation>
+    </message>
+    <message>
+        <source>Access Level:</source>
+        <translation>Уровень доступа:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Synchronize data</source>
+        <translation>Синхронизировать данные</translation>
+    </message>
+    <message>
+        <source>Reset Synchronization...</source>
+        <translation>Сбросить синхронизацию...</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>Прокси</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Резервное копирование</translation>
+    </message>
+    <message>
+        <source>Create backups on application startup</source>
+        <translation>Создавать резервные копии при запуске приложения</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Каталог:</translation>
+    </message>
+    <message>
+        <source>Keep backups for:</source>
+        <translation>Хранить резервные копии:</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message>
+        <source>Lock after inactivity:</source>
+        <translation>Блокировать при бездействии:</translation>
+    </message>
+    <message>
+        <source>Unlock automatically on startup</source>
+        <translation>Разблокировать автоматически при запуске</translation>
+    </message>
+    <message>
+        <source>Change Master Password...</source>
+        <translation>Изменить мастер-пароль...</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>MCP Connector</source>
+        <translation>MCP-коннектор</translation>
+    </message>
+    <message>
+        <source>Allow the use of MCP</source>
+        <translation>Разрешить использование MCP</translation>
+    </message>
+    <message>
+        <source>Add this command to the MCP servers of the AI application:</source>
+        <translation>Добавьте эту команду в MCP-серверы приложения ИИ:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Allowed Session Types</source>
+        <translation>Разрешённые типы сеансов</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>Confirm actions automatically</source>
+        <translation>Подтверждать действия автоматически</translation>
+    </message>
+    <message>
+        <source>Allow signing in with saved credentials</source>
+        <translation>Разрешить вход с сохранёнными учётными данными</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Check for updates on startup</source>
+        <translation>Проверять обновления при запуске</translation>
+    </message>
+    <message>
+        <source>Update channel:</source>
+        <translation>Канал обновлений:</translation>
+    </message>
+    <message>
+        <source>Update server:</source>
+        <translation>Сервер обновлений:</translation>
+    </message>
+    <message>
+        <source>Public key:</source>
+        <translation>Открытый ключ:</translation>
+    </message>
+    <message>
+        <source>Change Update Server...</source>
+        <translation>Изменить сервер обновлений...</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the tab without saving?</source>
+        <translation>В настройках есть несохранённые изменения. Закрыть вкладку без сохранения?</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 неделя</translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <translation>2 недели</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 месяц</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 месяцев</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 год</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Менеджер</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Do not lock</source>
+        <translation>Не блокировать</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 минута</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 минут</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 минут</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 минут</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 час</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без прокси</translation>
+    </message>
+    <message>
+        <source>Choose path</source>
+        <translation>Выберите путь</translation>
+    </message>
+    <message>
+        <source>Failed to save the settings.</source>
+        <translation>Не удалось сохранить настройки.</translation>
+    </message>
+    <message>
+        <source>The new language will be applied after the application is restarted.</source>
+        <translation>Новый язык будет применён после перезапуска приложения.</translation>
+    </message>
+    <message>
+        <source>Failed to read the router.</source>
+        <translation>Не удалось прочитать маршрутизатор.</translation>
+    </message>
+    <message>
+        <source>An invalid router address was entered.</source>
+        <translation>Введён неверный адрес маршрутизатора.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, . characters.</source>
+        <translation>Имя пользователя не может быть пустым и может содержать только буквы, цифры и символы _, -, .</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Пароль не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Failed to save the router.</source>
+        <translation>Не удалось сохранить маршрутизатор.</translation>
+    </message>
+    <message>
+        <source>The synchronized data of this device will be sent to the storage of the account &quot;%1&quot;. Continue?</source>
+        <translation>Синхронизированные данные этого устройства будут отправлены в хранилище учётной записи «%1». Продолжить?</translation>
+    </message>
+    <message>
+        <source>The synchronized data on the router and on the other devices of the account will be replaced with the data of this device. Reset the synchronization?</source>
+        <translation>Синхронизированные данные на маршрутизаторе и на других устройствах учётной записи будут заменены данными этого устройства. Сбросить синхронизацию?</translation>
+    </message>
+    <message>
+        <source>Failed to reset the synchronization.</source>
+        <translation>Не удалось сбросить синхронизацию.</translation>
+    </message>
+    <message>
+        <source>Unlock Automatically</source>
+        <translation>Автоматическая разблокировка</translation>
+    </message>
+    <message>
+        <source>Enter the master password to unlock the application automatically on startup.</source>
+        <translation>Введите мастер-пароль, чтобы приложение разблокировалось автоматически при запуске.</translation>
+    </message>
+    <message>
+        <source>Invalid master password.</source>
+        <translation>Неверный мастер-пароль.</translation>
+    </message>
+    <message>
+        <source>Unable to unlock the database.</source>
+        <translation>Не удалось разблокировать базу данных.</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the automatic unlock.</source>
+        <translation>Не удалось включить автоматическую разблокировку.</translation>
+    </message>
+    <message>
+        <source>Change Master Password</source>
+        <translation>Изменение мастер-пароля</translation>
+    </message>
+    <message>
+        <source>Enter your current password and choose a new one.</source>
+        <translation>Введите текущий пароль и выберите новый.</translation>
+    </message>
+    <message>
+        <source>Invalid current password.</source>
+        <translation>Неверный текущий пароль.</translation>
+    </message>
+    <message>
+        <source>Some records of the database are damaged. Fix or delete them and try again.</source>
+        <translation>Некоторые записи базы данных повреждены. Исправьте или удалите их и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Unable to change the password.</source>
+        <translation>Не удалось изменить пароль.</translation>
+    </message>
+    <message>
+        <source>The settings will be applied after the application is restarted.</source>
+        <translation>Настройки будут применены после перезапуска приложения.</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Стабильный</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Бета</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Альфа</translation>
+    </message>
+    <message>
+        <source>Unable to read the proxy settings.</source>
+        <translation>Не удалось прочитать настройки прокси.</translation>
     </message>
 </context>
 <context>
@@ -1680,6 +2027,41 @@ Delete the database?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateServerDialog</name>
+    <message>
+        <source>Update Server</source>
+        <translation>Сервер обновлений</translation>
+    </message>
+    <message>
+        <source>Update server:</source>
+        <translation>Сервер обновлений:</translation>
+    </message>
+    <message>
+        <source>Public key:</source>
+        <translation>Открытый ключ:</translation>
+    </message>
+    <message>
+        <source>If the update server is not specified, the default one is used. If the public key is not specified, the built-in one is used.</source>
+        <translation>Если сервер обновлений не указан, используется сервер по умолчанию. Если открытый ключ не указан, используется встроенный.</translation>
+    </message>
+    <message>
+        <source>An invalid update server address was entered.</source>
+        <translation>Введён неверный адрес сервера обновлений.</translation>
+    </message>
+    <message>
+        <source>Enter the update server address.</source>
+        <translation>Введите адрес сервера обновлений.</translation>
+    </message>
+    <message>
+        <source>An invalid public key was entered.</source>
+        <translation>Введён неверный открытый ключ.</translation>
+    </message>
+    <message>
+        <source>Failed to save the update server.</source>
+        <translation>Не удалось сохранить сервер обновлений.</translation>
     </message>
 </context>
 <context>
