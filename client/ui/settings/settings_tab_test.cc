@@ -2,6 +2,7 @@
 
 #include "base/gui/gui_application.h"
 #include "base/process_util.h"
+#include "base/update/package_tools.h"
 #include "client/router/router_controller.h"
 #include "client/settings/system_settings.h"
 #include "client/settings/user_settings.h"
@@ -12,6 +13,8 @@
 #include "client/storage/storage_test_util.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/stand_in_tool.h"
+#include "tests/support/test_util.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -543,6 +547,56 @@ TEST_F(SettingsTabTest, PrivilegedEditsTheServerInProcess)
     EXPECT_EQ(SystemSettings(system_dir_).updateServer(), q("https://new.example"));
     EXPECT_EQ(child<QLabel>("label_update_server_value")->text(), q("https://new.example"));
     EXPECT_TRUE(child<QPushButton>("button_update_server")->isEnabled());
+}
+
+}  // namespace
+
+namespace
+{
+
+TEST_F(SettingsTabTest, UnprivilegedEditsTheServerThroughTheElevatedCopy)
+{
+    if (ProcessUtil::isPrivileged())
+    {
+        test::runAsNobody(q("SettingsTabTest.UnprivilegedEditsTheServerThroughTheElevatedCopy"));
+        return;
+    }
+
+    QTemporaryDir tools;
+    ASSERT_TRUE(tools.isValid());
+    test::StandInTool pkexec(tools.path(), q("pkexec"));
+    ASSERT_TRUE(pkexec.isValid());
+    PackageTools::Paths paths;
+    paths.pkexec = pkexec.path();
+    PackageTools::setForTesting(paths);
+
+    // The elevated copy "changes" the server, then holds until the test lets it go.
+    const QString settings_file = SystemSettings(system_dir_).filePath();
+    pkexec.setHook(
+        QStringLiteral(
+            "mkdir -p '%1'\nprintf '[update]\\naddress=https://elevated.example\\n' > '%2'\n"
+            "while [ ! -f \"$0.release\" ]; do sleep 0.02; done\n")
+            .arg(system_dir_, settings_file)
+            .toUtf8());
+    const QString release = pkexec.path() + q(".hook.release");
+    pkexec.setExit(q("1"));
+
+    makeTab();
+    auto* button = child<QPushButton>("button_update_server");
+    button->click();
+    ASSERT_TRUE(test::waitFor([&]() { return QFile::exists(pkexec.path() + q(".stdin")); }));
+    EXPECT_FALSE(button->isEnabled());
+    button->click();  // Disabled: no second copy.
+
+    QFile(release).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(test::waitFor([&]() { return button->isEnabled(); }));
+    const QStringList expected = {pkexec.path(), QCoreApplication::applicationFilePath(),
+                                  q("--update-server"),
+                                  q("--locale=") + GuiApplication::instance()->currentLocale()};
+    EXPECT_EQ(pkexec.arguments(), expected);
+    // Whatever the exit code, the labels are read again.
+    EXPECT_EQ(child<QLabel>("label_update_server_value")->text(), q("https://elevated.example"));
+    PackageTools::setForTesting(PackageTools::Paths());
 }
 
 }  // namespace
