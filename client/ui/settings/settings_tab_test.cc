@@ -600,3 +600,69 @@ TEST_F(SettingsTabTest, UnprivilegedEditsTheServerThroughTheElevatedCopy)
 }
 
 }  // namespace
+
+namespace
+{
+
+// The box is hidden from the user; setting it reaches the steps of the save.
+TEST_F(SettingsTabTest, AutomaticUnlockAsksThePasswordAndForcesNoLock)
+{
+    ASSERT_EQ(MasterPassword(db()).setNew(SecureString(q("Current1"))),
+              MasterPassword::Result::DONE);
+    makeTab();
+    auto* auto_unlock = child<QCheckBox>("checkbox_auto_unlock");
+    EXPECT_FALSE(auto_unlock->isVisible());
+    auto* lock = child<QComboBox>("combo_lock_timeout");
+    lock->setCurrentIndex(lock->findData(30));
+
+    // A wrong password is refused inside the dialog; cancelling leaves it off.
+    auto_unlock->setChecked(true);
+    EXPECT_FALSE(lock->isEnabled());
+    QStringList refused;
+    test::withModal(
+        [&]()
+        {
+            saveButton()->click();
+            return 0;
+        },
+        [&](QWidget* dialog)
+        {
+            dialog->findChild<PasswordEdit*>(q("edit_password"))
+                ->setPassword(SecureString(q("Wrong111")));
+            auto* box = dialog->findChild<QDialogButtonBox*>(q("button_box"));
+            refused = answerMessageBoxes([&]() { box->button(QDialogButtonBox::Ok)->click(); });
+            static_cast<QDialog*>(dialog)->reject();
+        });
+    EXPECT_EQ(refused, QStringList{q("Invalid master password.")});
+    EXPECT_FALSE(MasterPassword(db()).isAutoUnlockEnabled());
+    EXPECT_FALSE(auto_unlock->isChecked());
+    EXPECT_TRUE(lock->isEnabled());
+    EXPECT_EQ(SettingsStore(db()).lockTimeout(), std::chrono::minutes(30));
+
+    // The right password turns it on, and the stored time-out becomes "Do not lock".
+    auto_unlock->setChecked(true);
+    test::withModal(
+        [&]()
+        {
+            saveButton()->click();
+            return 0;
+        },
+        [&](QWidget* dialog)
+        {
+            dialog->findChild<PasswordEdit*>(q("edit_password"))
+                ->setPassword(SecureString(q("Current1")));
+            dialog->findChild<QDialogButtonBox*>(q("button_box"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+    EXPECT_TRUE(MasterPassword(db()).isAutoUnlockEnabled());
+    EXPECT_EQ(lock->currentData().toInt(), 0);
+    EXPECT_EQ(SettingsStore(db()).lockTimeout(), std::chrono::minutes(0));
+
+    // Saved again with it on: no question, the time-out stays 0.
+    lock->setCurrentIndex(lock->findData(60));
+    EXPECT_TRUE(save().isEmpty());
+    EXPECT_EQ(SettingsStore(db()).lockTimeout(), std::chrono::minutes(0));
+}
+
+}  // namespace
