@@ -11,6 +11,7 @@
 #include "client/storage/settings_row_store.h"
 #include "client/storage/settings_store.h"
 #include "client/storage/storage_test_util.h"
+#include "client/ui/settings/update_server_dialog.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/stand_in_tool.h"
@@ -22,6 +23,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -663,6 +667,53 @@ TEST_F(SettingsTabTest, AutomaticUnlockAsksThePasswordAndForcesNoLock)
     lock->setCurrentIndex(lock->findData(60));
     EXPECT_TRUE(save().isEmpty());
     EXPECT_EQ(SettingsStore(db()).lockTimeout(), std::chrono::minutes(0));
+}
+
+}  // namespace
+
+namespace
+{
+
+// Pictures of the three pages and of the update-server dialog in both themes, for a person to
+// look at; the test checks that each exists and follows its theme.
+TEST_F(SettingsTabTest, ScreenshotsInBothThemes)
+{
+    const QString out_dir = test::binaryDir() + q("/test_artifacts/gui");
+    ASSERT_TRUE(QDir().mkpath(out_dir));
+    for (const QString& theme : {q("light"), q("dark")})
+    {
+        SCOPED_TRACE(theme.toStdString());
+        GuiApplication::instance()->setTheme(theme);
+        makeTab();
+        tab_->resize(1000, 900);
+        tab_->show();
+
+        std::vector<std::pair<QString, QImage>> pictures;
+        const char* pages[] = {"settings-general", "settings-mcp", "settings-update"};
+        for (int page = 0; page < 3; ++page)
+        {
+            child<QStackedWidget>("page_stack")->setCurrentIndex(page);
+            QTest::qWait(50);
+            pictures.emplace_back(q(pages[page]), tab_->grab().toImage());
+        }
+        UpdateServerDialog dialog(nullptr, system_dir_);
+        dialog.show();
+        QTest::qWait(50);
+        pictures.emplace_back(q("update-server-dialog"), dialog.grab().toImage());
+
+        for (const auto& [name, image] : pictures)
+        {
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(out_dir, name, theme)));
+            if (theme == q("light"))
+                EXPECT_GT(test::averageLightness(image), 150);
+            else
+                EXPECT_LT(test::averageLightness(image), 110);
+        }
+        tab_.reset();
+    }
+    GuiApplication::instance()->setTheme(q("auto"));
 }
 
 }  // namespace
