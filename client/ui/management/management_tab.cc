@@ -1,22 +1,224 @@
 #include "client/ui/management/management_tab.h"
 
+#include "base/logging.h"
+#include "base/memory/auto_qpointer.h"
 #include "base/threading/thread_checker.h"
 #include "client/router/router_controller.h"
+#include "client/router/router_session.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/database.h"
+#include "client/ui/management/local_group_widget.h"
+#include "client/ui/management/sidebar.h"
+#include "ui_management_tab.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+using Rules = ManagementActionRules;
+using Nav = ManagementNavigation;
+
+namespace {
+
+const char kMenuOnlyProperty[] = "fyrelMenuOnly";
+
+}  // namespace
 
 ManagementTab::ManagementTab(QWidget* parent)
     : Tab(TYPE_MANAGEMENT, QStringLiteral("hosts"), parent)
 {
-    new RouterController(this);
+    LOG(LS_INFO) << "Ctor";
+
+    if (!Database::instance().isValid())
+        LOG(LS_ERROR) << "Failed to open or create book database";
+
+    router_controller_ = new RouterController(this);
+
+    ui = std::make_unique<Ui::ManagementTab>();
+    ui->setupUi(this);
+
+    actions_ = {ui->action_add_group,
+                ui->action_delete_group,
+                ui->action_edit_group,
+                ui->action_change_router_password,
+                ui->action_clear_router_events,
+                ui->action_add_host,
+                ui->action_delete_host,
+                ui->action_edit_host,
+                ui->action_copy_host,
+                ui->action_desktop,
+                ui->action_file_transfer,
+                ui->action_chat,
+                ui->action_system_info,
+                ui->action_desktop_connect,
+                ui->action_file_transfer_connect,
+                ui->action_chat_connect,
+                ui->action_system_info_connect,
+                ui->action_terminal,
+                ui->action_terminal_connect,
+                ui->action_add_workspace,
+                ui->action_edit_workspace,
+                ui->action_delete_workspace,
+                ui->action_add_user,
+                ui->action_edit_user,
+                ui->action_delete_user,
+                ui->action_disconnect,
+                ui->action_host_remove,
+                ui->action_host_check_updates,
+                ui->action_host_telemetry,
+                ui->action_host_approve,
+                ui->action_save,
+                ui->action_reload,
+                ui->action_export_book,
+                ui->action_import_book,
+                ui->action_online_check};
+
+    session_type_group_ = new QActionGroup(this);
+    for (QAction* action : {ui->action_desktop, ui->action_terminal, ui->action_file_transfer,
+                            ui->action_chat, ui->action_system_info})
+        session_type_group_->addAction(action);
+
+    connect_group_ = new QActionGroup(this);
+    for (QAction* action : {ui->action_desktop_connect, ui->action_terminal_connect,
+                            ui->action_file_transfer_connect, ui->action_chat_connect,
+                            ui->action_system_info_connect})
+        connect_group_->addAction(action);
+
+    {
+        UserSettings settings;
+        switch (settings.sessionType())
+        {
+            case proto::peer::SESSION_TYPE_DESKTOP:
+                ui->action_desktop->setChecked(true);
+                break;
+            case proto::peer::SESSION_TYPE_FILE_TRANSFER:
+                ui->action_file_transfer->setChecked(true);
+                break;
+            case proto::peer::SESSION_TYPE_SYSTEM_INFO:
+                ui->action_system_info->setChecked(true);
+                break;
+            case proto::peer::SESSION_TYPE_CHAT:
+                ui->action_chat->setChecked(true);
+                break;
+            case proto::peer::SESSION_TYPE_TERMINAL:
+                ui->action_terminal->setChecked(true);
+                break;
+            default:
+                break;
+        }
+        ui->action_online_check->setChecked(settings.isOnlineCheckEnabled());
+    }
+
+    for (QAction* action :
+         {ui->action_export_book, ui->action_import_book, ui->action_online_check})
+        action->setProperty(kMenuOnlyProperty, true);
+
+    // The router pages and the search page join the table when they are built.
+    local_group_widget_ = new LocalGroupWidget(this);
+    pages_[Nav::PAGE_LOCAL_GROUP] = local_group_widget_;
+    for (ContentWidget* page : pages_)
+    {
+        if (page)
+            ui->content_stack->addWidget(page);
+    }
+
+    Sidebar* sidebar = ui->sidebar;
+    sidebar->setLocalHostMimeType(local_group_widget_->mimeType());
+
+    connect(router_controller_, &RouterController::sig_statusChanged, this,
+            &ManagementTab::updateActionsState);
+    connect(sidebar, &Sidebar::sig_switchContent, this, &ManagementTab::onSwitchContent);
+    connect(sidebar, &Sidebar::sig_contextMenu, this, &ManagementTab::onSidebarContextMenu);
+    connect(sidebar, &Sidebar::sig_itemDropped, this, [this]() {
+        local_group_widget_->showGroup(ui->sidebar->currentGroupId());
+        updateActionsState();
+    });
+    connect(local_group_widget_, &LocalGroupWidget::sig_currentChanged, this,
+            &ManagementTab::onCurrentHostChanged);
+    connect(local_group_widget_, &LocalGroupWidget::sig_contextMenu, this,
+            &ManagementTab::onLocalHostContextMenu);
+    connect(sidebar, &Sidebar::sig_routerGroupMoved, sidebar, &Sidebar::onRefreshHostGroups);
+
+    connect(ui->action_clear_router_events, &QAction::triggered, this,
+            &ManagementTab::onClearRouterEvents);
+    connect(ui->action_reload, &QAction::triggered, this, &ManagementTab::onReloadAction);
+    connect(ui->action_save, &QAction::triggered, this, &ManagementTab::onSaveAction);
+    connect(ui->action_online_check, &QAction::toggled, this,
+            &ManagementTab::onOnlineCheckToggled);
+
+    addActions(ROLE_FILE, {ui->action_save, ui->action_export_book, ui->action_import_book});
+    addActions(ROLE_EDIT, {ui->action_add_user, ui->action_edit_user, ui->action_delete_user});
+    addActions(ROLE_EDIT, {ui->action_add_workspace, ui->action_edit_workspace,
+                           ui->action_delete_workspace});
+    addActions(ROLE_EDIT, {ui->action_change_router_password, ui->action_clear_router_events});
+    addActions(ROLE_EDIT,
+               {ui->action_add_group, ui->action_edit_group, ui->action_delete_group});
+    addActions(ROLE_EDIT, {ui->action_add_host, ui->action_edit_host, ui->action_copy_host,
+                           ui->action_delete_host, ui->action_host_check_updates,
+                           ui->action_host_telemetry, ui->action_host_approve,
+                           ui->action_host_remove, ui->action_disconnect});
+    addActions(ROLE_ACTIONS,
+               {ui->action_desktop_connect, ui->action_terminal_connect,
+                ui->action_file_transfer_connect, ui->action_chat_connect,
+                ui->action_system_info_connect});
+    addActions(ROLE_VIEW, {ui->action_reload, ui->action_online_check});
+    addActions(ROLE_SESSION_TYPE, {ui->action_desktop, ui->action_terminal,
+                                   ui->action_file_transfer, ui->action_chat,
+                                   ui->action_system_info});
+
+    local_group_widget_->setOnlineCheckEnabled(ui->action_online_check->isChecked());
+    local_group_widget_->showGroup(sidebar->currentGroupId());
+    switchContent(local_group_widget_);
+    updateActionsState();
 }
 
-ManagementTab::~ManagementTab() = default;
+ManagementTab::~ManagementTab()
+{
+    LOG(LS_INFO) << "Dtor";
+
+    // The controller's teardown drops pending router requests unanswered; every page that
+    // holds one is still whole while it runs.
+    delete router_controller_;
+    router_controller_ = nullptr;
+
+    UserSettings().setSessionType(static_cast<uint32_t>(defaultSessionType()));
+    ui.reset();
+}
 
 QVariantMap ManagementTab::saveState()
 {
-    return QVariantMap();
+    QVariantMap state;
+    for (int i = 0; i < Nav::PAGE_COUNT; ++i)
+    {
+        const auto page = static_cast<Nav::Page>(i);
+        state.insert(Nav::stateKey(page), pages_[i] ? pages_[i]->saveState() : QVariantMap());
+    }
+    state.insert(QStringLiteral("splitter"), ui->splitter->saveState());
+    state.insert(QStringLiteral("sidebar"), ui->sidebar->saveState());
+    return state;
 }
 
-void ManagementTab::restoreState(const QVariantMap& /* state */) {}
+void ManagementTab::restoreState(const QVariantMap& state)
+{
+    for (int i = 0; i < Nav::PAGE_COUNT; ++i)
+    {
+        const auto page = static_cast<Nav::Page>(i);
+        if (!pages_[i])
+            continue;
+        const QVariantMap page_state = state.value(Nav::stateKey(page)).toMap();
+        // The relays page splits itself in halves unless told otherwise.
+        if (page == Nav::PAGE_ROUTER_RELAYS && page_state.isEmpty())
+            continue;
+        pages_[i]->restoreState(page_state);
+    }
+
+    const QByteArray splitter = state.value(QStringLiteral("splitter")).toByteArray();
+    if (!splitter.isEmpty())
+        ui->splitter->restoreState(splitter);
+    else
+        ui->splitter->setSizes({260, width() - 260});
+
+    ui->sidebar->restoreState(state.value(QStringLiteral("sidebar")).toMap());
+}
 
 void ManagementTab::activate() {}
 
@@ -31,4 +233,286 @@ void ManagementTab::searchTextChanged(const QString& text)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     search_text_ = text;
+
+    const Nav::Page next = navigation_.onSearchText(text, pageIndex(current_page_));
+    if (!text.isEmpty())
+        ui->sidebar->cancelPendingItem();
+    if (next != Nav::PAGE_NONE)
+        switchContent(pages_[next]);
+
+    updateActionsState();
+}
+
+void ManagementTab::reloadRouter()
+{
+    ui->sidebar->reloadRouter();
+}
+
+void ManagementTab::switchContent(ContentWidget* page)
+{
+    if (!page || page == current_page_)
+        return;
+    current_page_ = page;
+    ui->content_stack->setCurrentWidget(page);
+}
+
+proto::peer::SessionType ManagementTab::defaultSessionType() const
+{
+    if (ui->action_desktop->isChecked())
+        return proto::peer::SESSION_TYPE_DESKTOP;
+    if (ui->action_file_transfer->isChecked())
+        return proto::peer::SESSION_TYPE_FILE_TRANSFER;
+    if (ui->action_chat->isChecked())
+        return proto::peer::SESSION_TYPE_CHAT;
+    if (ui->action_system_info->isChecked())
+        return proto::peer::SESSION_TYPE_SYSTEM_INFO;
+    if (ui->action_terminal->isChecked())
+        return proto::peer::SESSION_TYPE_TERMINAL;
+    return proto::peer::SESSION_TYPE_UNKNOWN;
+}
+
+qint64 ManagementTab::currentHostEntryId() const
+{
+    if (current_page_ == local_group_widget_)
+    {
+        const QList<LocalHostConfig> hosts = local_group_widget_->selectedHosts();
+        if (hosts.size() == 1)
+            return hosts.first().id;
+    }
+    return -1;
+}
+
+void ManagementTab::refreshItem(qint64 entry_id)
+{
+    if (current_page_ == local_group_widget_)
+        local_group_widget_->refreshItem(entry_id);
+}
+
+void ManagementTab::removeItem(qint64 entry_id)
+{
+    if (current_page_ == local_group_widget_)
+        local_group_widget_->removeItem(entry_id);
+}
+
+void ManagementTab::updateActionsState()
+{
+    Rules::Inputs in;
+    in.searching = current_page_ && current_page_ == pages_[Nav::PAGE_SEARCH];
+
+    if (SidebarItem* item = ui->sidebar->currentItem())
+    {
+        in.item_type = item->itemType();
+        in.item_id = item->itemId();
+    }
+    in.router_item_current = ui->sidebar->isRouterItemCurrent();
+
+    if (RouterSession* session = RouterController::session())
+    {
+        in.has_session = true;
+        if (session->config())
+            in.access_level = session->config()->session_type;
+    }
+
+    in.local_selected = static_cast<int>(local_group_widget_->selectedHosts().size());
+    if (current_page_)
+    {
+        in.can_save = current_page_->canSave();
+        in.can_reload = current_page_->canReload();
+    }
+
+    const Rules::Result result = Rules::evaluate(in);
+    for (int i = 0; i < Rules::ACTION_COUNT; ++i)
+        actions_[i]->setVisible(result.visible.test(i));
+    ui->action_delete_host->setText(result.plural_delete ? tr("Delete Hosts") : tr("Delete Host"));
+}
+
+Sidebar* ManagementTab::sidebar() const
+{
+    return ui->sidebar;
+}
+
+void ManagementTab::onSwitchContent(SidebarItem::Type type)
+{
+    const Nav::Target target = Nav::targetFor(type);
+    SidebarItem* current = ui->sidebar->currentItem();
+    const bool allowed =
+        !target.needs_current_of_type || (current && current->itemType() == type);
+
+    if (allowed && target.page != Nav::PAGE_NONE)
+    {
+        switchContent(pages_[target.page]);
+        if (target.page == Nav::PAGE_LOCAL_GROUP)
+            local_group_widget_->showGroup(ui->sidebar->currentGroupId());
+    }
+
+    if (navigation_.onNavigated(pageIndex(current_page_)))
+        Q_EMIT sig_clearSearch();
+    updateActionsState();
+}
+
+void ManagementTab::onSidebarContextMenu(SidebarItem::Type type, const QPoint& pos)
+{
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    SidebarItem* current = ui->sidebar->currentItem();
+    const bool current_of_type = current && current->itemType() == type;
+    RouterSession* session = RouterController::session();
+    const int level = session && session->config() ? session->config()->session_type : 0;
+    const bool not_operator = session && level != proto::router::SESSION_TYPE_OPERATOR;
+    const bool admin = session && level == proto::router::SESSION_TYPE_ADMIN;
+
+    switch (type)
+    {
+        case SidebarItem::LOCAL_GROUP:
+            addIfVisible(menu.get(), Rules::ADD_GROUP);
+            addIfVisible(menu.get(), Rules::EDIT_GROUP);
+            addIfVisible(menu.get(), Rules::DELETE_GROUP);
+            menu->addSeparator();
+            addIfVisible(menu.get(), Rules::ADD_HOST);
+            break;
+
+        case SidebarItem::ROUTER:
+            if (!current_of_type)
+                return;
+            addIfVisible(menu.get(), Rules::CLEAR_ROUTER_EVENTS);
+            if (session)
+            {
+                menu->addSeparator();
+                if (admin)
+                    addIfVisible(menu.get(), Rules::ADD_WORKSPACE);
+                addIfVisible(menu.get(), Rules::CHANGE_ROUTER_PASSWORD);
+            }
+            // Opens even when empty, as the router row's menu always has.
+            menu->exec(pos);
+            return;
+
+        case SidebarItem::ROUTER_WORKSPACE:
+            if (!current_of_type || !not_operator)
+                return;
+            addIfVisible(menu.get(), Rules::ADD_GROUP);
+            if (admin)
+            {
+                menu->addSeparator();
+                addIfVisible(menu.get(), Rules::EDIT_WORKSPACE);
+                addIfVisible(menu.get(), Rules::DELETE_WORKSPACE);
+            }
+            break;
+
+        case SidebarItem::ROUTER_GROUP:
+            if (!current_of_type || !not_operator)
+                return;
+            addIfVisible(menu.get(), Rules::ADD_GROUP);
+            addIfVisible(menu.get(), Rules::EDIT_GROUP);
+            addIfVisible(menu.get(), Rules::DELETE_GROUP);
+            break;
+
+        case SidebarItem::ROUTER_USERS:
+            addIfVisible(menu.get(), Rules::ADD_USER);
+            break;
+
+        default:
+            return;
+    }
+
+    execMenu(menu.get(), pos);
+}
+
+void ManagementTab::onCurrentHostChanged(qint64 /* entry_id */)
+{
+    updateActionsState();
+}
+
+void ManagementTab::onLocalHostContextMenu(qint64 entry_id, const QPoint& pos)
+{
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    const int selected = static_cast<int>(local_group_widget_->selectedHosts().size());
+
+    if (entry_id == 0)
+    {
+        addIfVisible(menu.get(), Rules::ADD_HOST);
+    }
+    else if (selected < 2)
+    {
+        addConnectEntries(menu.get());
+        menu->addSeparator();
+        addIfVisible(menu.get(), Rules::EDIT_HOST);
+        addIfVisible(menu.get(), Rules::COPY_HOST);
+        addIfVisible(menu.get(), Rules::DELETE_HOST);
+    }
+    else
+    {
+        addIfVisible(menu.get(), Rules::DELETE_HOST);
+    }
+
+    execMenu(menu.get(), pos);
+}
+
+void ManagementTab::onClearRouterEvents()
+{
+    SidebarItem* current = ui->sidebar->currentItem();
+    if (!current || current->itemType() != SidebarItem::ROUTER)
+        return;
+    router_controller_->clearEvents();
+    // The status page shows the emptied log once it is built.
+}
+
+void ManagementTab::onReloadAction()
+{
+    if (current_page_ && current_page_->canReload())
+        current_page_->reload();
+}
+
+void ManagementTab::onSaveAction()
+{
+    if (current_page_ && current_page_->canSave())
+        current_page_->save();
+}
+
+void ManagementTab::onOnlineCheckToggled(bool checked)
+{
+    UserSettings().setOnlineCheckEnabled(checked);
+    local_group_widget_->setOnlineCheckEnabled(checked);
+}
+
+ManagementNavigation::Page ManagementTab::pageIndex(const ContentWidget* page) const
+{
+    if (!page)
+        return Nav::PAGE_NONE;
+    for (int i = 0; i < Nav::PAGE_COUNT; ++i)
+    {
+        if (pages_[i] == page)
+            return static_cast<Nav::Page>(i);
+    }
+    return Nav::PAGE_NONE;
+}
+
+void ManagementTab::addConnectEntries(QMenu* menu)
+{
+    for (QAction* connect_action :
+         {ui->action_desktop_connect, ui->action_terminal_connect,
+          ui->action_file_transfer_connect, ui->action_chat_connect,
+          ui->action_system_info_connect})
+    {
+        QAction* entry = menu->addAction(connect_action->icon(), connect_action->text());
+        connect(entry, &QAction::triggered, connect_action, &QAction::trigger);
+    }
+}
+
+bool ManagementTab::addIfVisible(QMenu* menu, ManagementActionRules::Action action)
+{
+    if (!actions_[action]->isVisible())
+        return false;
+    menu->addAction(actions_[action]);
+    return true;
+}
+
+void ManagementTab::execMenu(QMenu* menu, const QPoint& pos)
+{
+    bool has_entry = false;
+    for (QAction* action : menu->actions())
+    {
+        if (!action->isSeparator())
+            has_entry = true;
+    }
+    if (has_entry)
+        menu->exec(pos);
 }

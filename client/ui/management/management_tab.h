@@ -2,13 +2,34 @@
 #define CLIENT_UI_MANAGEMENT_MANAGEMENT_TAB_H
 
 #include "client/ui/main_window/tab.h"
+#include "client/ui/management/management_action_rules.h"
+#include "client/ui/management/management_navigation.h"
+#include "client/ui/management/sidebar_item.h"
 
-// The address book as the main window's first tab, which cannot be closed. It carries out the
-// search that the main window's search field and search dialog edit.
+#include <QPoint>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class ManagementTab;
+}
+
+class ContentWidget;
+class LocalGroupWidget;
+class QActionGroup;
+class QMenu;
+class RouterController;
+class Sidebar;
+
+// The address book and the router, browsed in one place: the main window's first tab, which
+// cannot be closed. The sidebar on the left chooses a page on the right; the main window's
+// search switches to the search page and back. The tab owns the pages, the actions of the
+// management menus (shown and hidden by ManagementActionRules, never disabled) and the single
+// RouterController of the process, which lives exactly as long as the tab.
 //
-// So far it holds only what the main window relies on: its kind, its name "hosts", the search
-// text, and the router controller, which lives as long as this tab. The sidebar, the pages and
-// the connect commands come with the address-book views.
+// A page that is not built yet is a null entry of the page table: selecting its sidebar row
+// switches nothing and every condition that asks it is false.
 //
 // GUI thread only; owned by the main window's tab widget.
 class ManagementTab : public Tab
@@ -27,7 +48,53 @@ public:
     // An empty text ends the search.
     void searchTextChanged(const QString& text) override;
 
+    // Reads the router record again after the user changed it.
+    void reloadRouter();
+
+    // Nothing for a null page or the page shown already.
+    void switchContent(ContentWidget* page);
+    // The first checked session-type toggle, 0 when none is.
+    proto::peer::SessionType defaultSessionType() const;
+    // The single selected local host, -1 otherwise.
+    qint64 currentHostEntryId() const;
+    void refreshItem(qint64 entry_id);
+    void removeItem(qint64 entry_id);
+    void updateActionsState();
+
+    Sidebar* sidebar() const;
+    LocalGroupWidget* localGroupWidget() const { return local_group_widget_; }
+    ContentWidget* page(ManagementNavigation::Page page) const { return pages_[page]; }
+    ContentWidget* currentPage() const { return current_page_; }
+    QAction* action(ManagementActionRules::Action action) const { return actions_[action]; }
+
 private:
+    void onSwitchContent(SidebarItem::Type type);
+    void onSidebarContextMenu(SidebarItem::Type type, const QPoint& pos);
+    void onCurrentHostChanged(qint64 entry_id);
+    void onLocalHostContextMenu(qint64 entry_id, const QPoint& pos);
+    void onClearRouterEvents();
+    void onReloadAction();
+    void onSaveAction();
+    void onOnlineCheckToggled(bool checked);
+
+    ManagementNavigation::Page pageIndex(const ContentWidget* page) const;
+    // Adds the menu's own entries that trigger the hidden connect actions.
+    void addConnectEntries(QMenu* menu);
+    // Adds |action| when it is visible; true when it was added.
+    bool addIfVisible(QMenu* menu, ManagementActionRules::Action action);
+    void execMenu(QMenu* menu, const QPoint& pos);
+
+    // Made before the form, whose sidebar and pages look it up; deleted first.
+    RouterController* router_controller_ = nullptr;
+    std::unique_ptr<Ui::ManagementTab> ui;
+    std::array<QAction*, ManagementActionRules::ACTION_COUNT> actions_{};
+    QActionGroup* session_type_group_ = nullptr;
+    QActionGroup* connect_group_ = nullptr;
+
+    std::array<ContentWidget*, ManagementNavigation::PAGE_COUNT> pages_{};
+    LocalGroupWidget* local_group_widget_ = nullptr;
+    ContentWidget* current_page_ = nullptr;
+    ManagementNavigation navigation_;
     QString search_text_;
 
     Q_DISABLE_COPY(ManagementTab)

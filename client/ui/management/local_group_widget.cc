@@ -1,0 +1,342 @@
+#include "client/ui/management/local_group_widget.h"
+
+#include "base/logging.h"
+#include "base/peer/host_id.h"
+#include "client/online_checker/online_checker.h"
+#include "client/router/router_controller.h"
+#include "client/storage/database.h"
+#include "client/storage/local_host_store.h"
+#include "client/ui/management/local_host_drag.h"
+#include "client/ui/management/local_host_list_model.h"
+#include "common/ui/msg_box.h"
+#include "ui_local_group_widget.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QUuid>
+
+LocalGroupWidget::LocalGroupWidget(QWidget* parent)
+    : ContentWidget(LOCAL_GROUP, parent),
+      ui(std::make_unique<Ui::LocalGroupWidget>()),
+      mime_type_(QStringLiteral("application/%1").arg(QUuid::createUuid().toString()))
+{
+    online_checker_ = new OnlineChecker(this);
+    LOG(LS_INFO) << "Ctor";
+
+    ui->setupUi(this);
+
+    model_ = new LocalHostListModel(this);
+    ui->tree_host->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->tree_host->setModel(model_);
+    ui->tree_host->setSortingEnabled(true);
+
+    QHeaderView* header = ui->tree_host->header();
+    header->resizeSection(LocalHostListModel::COLUMN_NAME, 110);
+    header->resizeSection(LocalHostListModel::COLUMN_CREATED, 120);
+    header->resizeSection(LocalHostListModel::COLUMN_MODIFIED, 120);
+    header->resizeSection(LocalHostListModel::COLUMN_LAST_CONNECT, 150);
+
+    ui->tree_host->viewport()->installEventFilter(this);
+    ui->tree_host->installEventFilter(this);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    connect(header, &QHeaderView::customContextMenuRequested, this,
+            &LocalGroupWidget::onHeaderContextMenu);
+    connect(ui->tree_host, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (const LocalHostConfig* host = model_->hostAt(index.row()))
+            Q_EMIT sig_activated(host->id);
+    });
+    connect(ui->tree_host->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this]() {
+        const QList<LocalHostConfig> hosts = selectedHosts();
+        Q_EMIT sig_currentChanged(hosts.size() == 1 ? hosts.first().id : -1);
+    });
+    connect(ui->tree_host, &QTreeView::customContextMenuRequested, this,
+            &LocalGroupWidget::onListContextMenu);
+    connect(online_checker_, &OnlineChecker::sig_checkerResult, this,
+            &LocalGroupWidget::onOnlineCheckerResult);
+    connect(online_checker_, &OnlineChecker::sig_checkerFinished, this,
+            &LocalGroupWidget::onOnlineCheckerFinished);
+
+    RouterController* controller = RouterController::instance();
+    connect(controller, &RouterController::sig_statusChanged, this,
+            &LocalGroupWidget::onRouterStatusChanged);
+    connect(controller, &RouterController::sig_localHostsChanged, this,
+            &LocalGroupWidget::onLocalHostsChanged);
+}
+
+LocalGroupWidget::~LocalGroupWidget()
+{
+    LOG(LS_INFO) << "Dtor";
+}
+
+void LocalGroupWidget::showGroup(qint64 group_id)
+{
+    QList<LocalHostConfig> hosts;
+    const Database::ReadResult result = LocalHostStore(Database::instance()).list(group_id, &hosts);
+
+    if (result != Database::ReadResult::FAILED || group_id != current_group_id_)
+    {
+        current_group_id_ = group_id;
+        model_->setHosts(hosts);
+        if (online_check_enabled_)
+            startOnlineChecker();
+
+        if (result == Database::ReadResult::INCOMPLETE)
+        {
+            LOG(LS_ERROR) << "Unable to read some of the hosts";
+            return;
+        }
+        if (result == Database::ReadResult::OK)
+            return;
+    }
+
+    LOG(LS_ERROR) << "Unable to read the list of hosts";
+    MsgBox::warning(this, tr("Failed to read data. The list may be out of date."), MsgBox::Ok);
+}
+
+QList<LocalHostConfig> LocalGroupWidget::selectedHosts() const
+{
+    QList<LocalHostConfig> hosts;
+    const QModelIndexList rows = ui->tree_host->selectionModel()->selectedRows(0);
+    hosts.reserve(rows.size());
+    for (const QModelIndex& index : rows)
+    {
+        if (const LocalHostConfig* host = model_->hostAt(index.row()))
+            hosts.append(*host);
+    }
+    return hosts;
+}
+
+void LocalGroupWidget::setCurrentHost(qint64 host_id)
+{
+    const int row = model_->rowOf(host_id);
+    if (row == -1)
+        return;
+    ui->tree_host->setCurrentIndex(model_->index(row, 0));
+    ui->tree_host->setFocus();
+}
+
+void LocalGroupWidget::removeItem(qint64 host_id)
+{
+    const int row = model_->rowOf(host_id);
+    if (row == -1 || !model_->removeHost(host_id))
+        return;
+    const int count = model_->rowCount();
+    if (count == 0)
+        return;
+    ui->tree_host->setCurrentIndex(model_->index(std::min(row, count - 1), 0));
+    ui->tree_host->setFocus();
+}
+
+void LocalGroupWidget::refreshItem(qint64 host_id)
+{
+    if (model_->rowOf(host_id) == -1)
+        return;
+
+    LocalHostConfig host;
+    switch (LocalHostStore(Database::instance()).find(host_id, &host))
+    {
+        case Database::FindResult::NOT_FOUND:
+            removeItem(host_id);
+            break;
+        case Database::FindResult::FOUND:
+        case Database::FindResult::UNREADABLE:
+            model_->updateHost(host);
+            break;
+        case Database::FindResult::FAILED:
+            break;
+    }
+}
+
+void LocalGroupWidget::setConnectTime(qint64 host_id, qint64 time)
+{
+    model_->setConnectTime(host_id, time);
+}
+
+void LocalGroupWidget::setOnlineCheckEnabled(bool enable)
+{
+    online_check_enabled_ = enable;
+}
+
+void LocalGroupWidget::clearOnlineStatuses()
+{
+    model_->clearOnlineStatuses();
+}
+
+QVariantMap LocalGroupWidget::saveState()
+{
+    QVariantMap state;
+    state.insert(QStringLiteral("columns"), ui->tree_host->header()->saveState());
+    return state;
+}
+
+void LocalGroupWidget::restoreState(const QVariantMap& state)
+{
+    const QByteArray columns = state.value(QStringLiteral("columns")).toByteArray();
+    if (!columns.isEmpty())
+        ui->tree_host->header()->restoreState(columns);
+}
+
+bool LocalGroupWidget::canReload() const
+{
+    return true;
+}
+
+void LocalGroupWidget::reload()
+{
+    online_checker_->invalidate(listedIds(false));
+    startOnlineChecker();
+}
+
+QTreeView* LocalGroupWidget::treeView() const
+{
+    return ui->tree_host;
+}
+
+void LocalGroupWidget::onHeaderContextMenu(const QPoint& pos)
+{
+    execColumnMenu(ui->tree_host->header(), pos);
+}
+
+void LocalGroupWidget::onOnlineCheckerResult(qint64 entry_id, OnlineStatus status)
+{
+    model_->setOnlineStatus(entry_id, status);
+}
+
+void LocalGroupWidget::onOnlineCheckerFinished()
+{
+    LOG(LS_INFO) << "Online checker finished";
+}
+
+void LocalGroupWidget::onLocalHostsChanged()
+{
+    if (current_group_id_ < 0)
+        return;
+
+    QList<LocalHostConfig> hosts;
+    if (LocalHostStore(Database::instance()).list(current_group_id_, &hosts) ==
+        Database::ReadResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the list of hosts";
+        return;
+    }
+
+    model_->updateHosts(hosts);
+    if (online_check_enabled_)
+        online_checker_->start(model_->hosts());
+}
+
+bool LocalGroupWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->tree_host && event->type() == QEvent::KeyPress)
+    {
+        switch (static_cast<QKeyEvent*>(event)->key())
+        {
+            case Qt::Key_Insert:
+                Q_EMIT sig_addHost();
+                return true;
+            case Qt::Key_Delete:
+                Q_EMIT sig_deleteHost();
+                return true;
+            case Qt::Key_F2:
+                Q_EMIT sig_editHost();
+                return true;
+            default:
+                break;
+        }
+    }
+    else if (watched == ui->tree_host->viewport())
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+        {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton)
+                drag_start_pos_ = mouse->position().toPoint();
+        }
+        else if (event->type() == QEvent::MouseMove)
+        {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() & Qt::LeftButton)
+            {
+                const QPoint delta = mouse->position().toPoint() - drag_start_pos_;
+                if (delta.manhattanLength() > QApplication::startDragDistance())
+                    startDrag();
+                // The list never extends its selection by dragging.
+                return true;
+            }
+        }
+    }
+    return ContentWidget::eventFilter(watched, event);
+}
+
+void LocalGroupWidget::onRouterStatusChanged(RouterStatus status)
+{
+    if (status != RouterStatus::ONLINE)
+        return;
+
+    const QList<qint64> ids = listedIds(true);
+    if (ids.isEmpty())
+        return;
+    online_checker_->invalidate(ids);
+    if (online_check_enabled_)
+        startOnlineChecker();
+}
+
+void LocalGroupWidget::onListContextMenu(const QPoint& pos)
+{
+    const QModelIndex index = ui->tree_host->indexAt(pos);
+    qint64 entry_id = 0;
+    if (index.isValid())
+    {
+        if (!ui->tree_host->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+            ui->tree_host->setCurrentIndex(index);
+        if (const LocalHostConfig* host = model_->hostAt(index.row()))
+            entry_id = host->id;
+    }
+    Q_EMIT sig_contextMenu(entry_id, ui->tree_host->viewport()->mapToGlobal(pos));
+}
+
+void LocalGroupWidget::startOnlineChecker()
+{
+    model_->clearOnlineStatuses();
+    const QList<LocalHostConfig> hosts = model_->hosts();
+    if (hosts.isEmpty())
+    {
+        LOG(LS_INFO) << "No hosts to check";
+        return;
+    }
+    LOG(LS_INFO) << "Start online checker for" << hosts.size() << "host(s)";
+    online_checker_->start(hosts);
+}
+
+void LocalGroupWidget::startDrag()
+{
+    const QModelIndex index = ui->tree_host->indexAt(drag_start_pos_);
+    if (!index.isValid() ||
+        !ui->tree_host->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+        return;
+
+    const QList<LocalHostConfig> hosts = selectedHosts();
+    if (hosts.isEmpty())
+        return;
+
+    auto* drag = new LocalHostDrag(this);
+    drag->setHosts(hosts, mime_type_);
+    const QIcon icon =
+        model_->index(index.row(), 0).data(Qt::DecorationRole).value<QIcon>();
+    drag->setPixmap(icon.pixmap(icon.actualSize(QSize(16, 16)), QIcon::Normal, QIcon::Off));
+    drag->exec(Qt::MoveAction);
+}
+
+QList<qint64> LocalGroupWidget::listedIds(bool host_id_only) const
+{
+    QList<qint64> ids;
+    for (const LocalHostConfig& host : model_->hosts())
+    {
+        if (!host_id_only || isHostId(host.address))
+            ids.append(host.id);
+    }
+    return ids;
+}

@@ -1,0 +1,88 @@
+#ifndef CLIENT_UI_MANAGEMENT_LOCAL_HOST_LIST_MODEL_H
+#define CLIENT_UI_MANAGEMENT_LOCAL_HOST_LIST_MODEL_H
+
+#include "client/config/local_host_config.h"
+#include "client/online_checker/online_status.h"
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QHash>
+#include <QList>
+
+// The rows of the local group page: copies of the hosts of one local group in seven columns,
+// with the online status the checker reported for each. A new list replaces the rows at once;
+// a merged list keeps the rows (and so the view's selection and scroll position) of hosts that
+// stay. Reads nothing from the address book itself.
+//
+// Rows are found by host id through a hash kept beside them, so that applying the results of a
+// whole group's online check stays linear.
+//
+// GUI thread only; a child of the page.
+class LocalHostListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        COLUMN_NAME = 0,
+        COLUMN_ADDRESS = 1,
+        COLUMN_COMMENT = 2,
+        COLUMN_CREATED = 3,
+        COLUMN_MODIFIED = 4,
+        COLUMN_LAST_CONNECT = 5,
+        COLUMN_STATUS = 6,
+        COLUMN_COUNT = 7
+    };
+
+    explicit LocalHostListModel(QObject* parent);
+    ~LocalHostListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Null for a row out of range; valid until the next change of the model.
+    const LocalHostConfig* hostAt(int row) const;
+    // The first row holding |host_id|, or -1.
+    int rowOf(qint64 host_id) const;
+    const QList<LocalHostConfig>& hosts() const { return hosts_; }
+
+    // Replaces every row and drops every status.
+    void setHosts(const QList<LocalHostConfig>& hosts);
+    // Merges a fresh list: vanished hosts are removed, kept ones updated in place, new ones
+    // appended, and the current sort applied again. Statuses of kept hosts stay.
+    void updateHosts(const QList<LocalHostConfig>& hosts);
+    // False when the host is not listed. The rows are not sorted again.
+    bool updateHost(const LocalHostConfig& host);
+    bool removeHost(qint64 host_id);
+    void setConnectTime(qint64 host_id, qint64 time);
+    // A status for a host that is not listed is dropped.
+    void setOnlineStatus(qint64 host_id, OnlineStatus status);
+    void clearOnlineStatuses();
+
+private:
+    QString textAt(const LocalHostConfig& host, int column) const;
+    bool lessThan(const LocalHostConfig& a, const LocalHostConfig& b, int column) const;
+    void applySort();
+    void emitRowChanged(int row);
+    void doRemoveRow(int row);
+    void rebuildIndex() const;
+
+    QList<LocalHostConfig> hosts_;
+    QHash<qint64, OnlineStatus> statuses_;
+    QCollator collator_;
+    int sort_column_ = -1;
+    Qt::SortOrder sort_order_ = Qt::AscendingOrder;
+
+    // Host id -> first row; rebuilt on first use after the rows moved.
+    mutable QHash<qint64, int> row_index_;
+    mutable bool row_index_dirty_ = false;
+
+    Q_DISABLE_COPY(LocalHostListModel)
+};
+
+#endif  // CLIENT_UI_MANAGEMENT_LOCAL_HOST_LIST_MODEL_H
