@@ -168,25 +168,37 @@ TEST_F(MainWindowTest, FrameMenusToolBarAndOwnActions)
     QStringList menus;
     for (QAction* entry : window_->menuBar()->actions())
         menus.append(entry->text() + (entry->isVisible() ? QString() : QStringLiteral("(hidden)")));
-    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit(hidden)"),
+    // The management tab's root group offers editing and the session types; its connect
+    // actions stay hidden.
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"),
                                   QStringLiteral("View"), QStringLiteral("Actions(hidden)"),
-                                  QStringLiteral("Session Type(hidden)"), QStringLiteral("Help")}));
+                                  QStringLiteral("Session Type"), QStringLiteral("Help")}));
 
     // No MCP worker: its command shows nowhere.
     EXPECT_EQ(
         texts(menu("menu_file")->actions()),
-        (QStringList{QStringLiteral("Quick Connect..."), QStringLiteral("Credentials..."),
-                     QStringLiteral("Profiles..."), QStringLiteral("Settings..."),
-                     QStringLiteral("|"), QStringLiteral("|"), QStringLiteral("Change Database..."),
-                     QStringLiteral("Lock"), QStringLiteral("Exit")}));
+        (QStringList{QStringLiteral("Create Backup..."), QStringLiteral("Restore from Backup..."),
+                     QStringLiteral("|"), QStringLiteral("Quick Connect..."),
+                     QStringLiteral("Credentials..."), QStringLiteral("Profiles..."),
+                     QStringLiteral("Settings..."), QStringLiteral("|"), QStringLiteral("|"),
+                     QStringLiteral("Change Database..."), QStringLiteral("Lock"),
+                     QStringLiteral("Exit")}));
     EXPECT_EQ(texts(menu("menu_view")->actions()),
-              (QStringList{QStringLiteral("Always on Top"), QStringLiteral("Tool Bar"),
-                           QStringLiteral("Search Field"), QStringLiteral("Large icons"),
-                           QStringLiteral("|"), QStringLiteral("Open Sessions in Tabs")}));
-    EXPECT_EQ(toolbarTexts(),
-              (QStringList{QStringLiteral("Quick Connect..."), QStringLiteral("Credentials..."),
-                           QStringLiteral("Profiles..."), QStringLiteral("Settings..."),
-                           QStringLiteral("|"), QStringLiteral("Lock")}));
+              (QStringList{QStringLiteral("Reload"), QStringLiteral("Auto-refresh Status"),
+                           QStringLiteral("|"), QStringLiteral("Always on Top"),
+                           QStringLiteral("Tool Bar"), QStringLiteral("Search Field"),
+                           QStringLiteral("Large icons"), QStringLiteral("|"),
+                           QStringLiteral("Open Sessions in Tabs")}));
+    EXPECT_EQ(
+        toolbarTexts(),
+        (QStringList{QStringLiteral("Add Group"), QStringLiteral("|"), QStringLiteral("Add Host"),
+                     QStringLiteral("|"), QStringLiteral("Reload"), QStringLiteral("|"),
+                     QStringLiteral("Desktop"), QStringLiteral("Terminal"),
+                     QStringLiteral("File Transfer"), QStringLiteral("Chat"),
+                     QStringLiteral("System Information"), QStringLiteral("|"),
+                     QStringLiteral("Quick Connect..."), QStringLiteral("Credentials..."),
+                     QStringLiteral("Profiles..."), QStringLiteral("Settings..."),
+                     QStringLiteral("|"), QStringLiteral("Lock")}));
 
     EXPECT_EQ(searchField()->maxLength(), 100);
     EXPECT_EQ(searchField()->placeholderText(), QStringLiteral("Search..."));
@@ -252,6 +264,9 @@ TEST_F(MainWindowTest, TitleNamesTheDatabaseOnlyAmongSeveral)
 TEST_F(MainWindowTest, MergesTheCurrentTabsGroupsIntoToolBarAndMenus)
 {
     makeWindow();
+    // What the management tab puts up on its own, to compare with on the way back.
+    const QStringList management_toolbar = toolbarTexts();
+    const QStringList management_view = texts(menu("menu_view")->actions());
     QObject owner;
     QAction* a = newAction(QStringLiteral("a"), &owner);
     QAction* b = newAction(QStringLiteral("b"), &owner);
@@ -312,18 +327,19 @@ TEST_F(MainWindowTest, MergesTheCurrentTabsGroupsIntoToolBarAndMenus)
     c->setVisible(true);
     check_installed();
 
-    // Back on the management tab: nothing of the tab is left, empty menus leave the bar.
+    // Back on the management tab: nothing of the tab is left, a menu of hidden entries leaves
+    // the bar.
     ASSERT_TRUE(window_->activateTab(Tab::TYPE_MANAGEMENT));
     EXPECT_EQ(tab->deactivations, 1);
-    EXPECT_EQ(toolbarTexts(), own_toolbar);
-    EXPECT_EQ(texts(menu("menu_view")->actions()), own_view);
+    EXPECT_EQ(toolbarTexts(), management_toolbar);
+    EXPECT_EQ(texts(menu("menu_view")->actions()), management_view);
     EXPECT_FALSE(menu("menu_action")->menuAction()->isVisible());
-    EXPECT_FALSE(menu("menu_edit")->menuAction()->isVisible());
-    EXPECT_TRUE(menu("menu_action")->actions().isEmpty());
+    for (QAction* entry : menu("menu_action")->actions())
+        EXPECT_TRUE(entry->isSeparator() || !entry->isVisible()) << entry->text().toStdString();
 
     // Requests of a tab that is not current change nothing.
     Q_EMIT tab->sig_actionsChanged();
-    EXPECT_EQ(toolbarTexts(), own_toolbar);
+    EXPECT_EQ(toolbarTexts(), management_toolbar);
     searchField()->setText(QStringLiteral("office"));
     ASSERT_TRUE(window_->activateTab(Tab::TYPE_SETTINGS));
     Q_EMIT window_->managementTab()->sig_clearSearch();
@@ -332,7 +348,7 @@ TEST_F(MainWindowTest, MergesTheCurrentTabsGroupsIntoToolBarAndMenus)
     // A tab that deletes an installed action leaves nothing dangling behind.
     delete b;
     ASSERT_TRUE(window_->activateTab(Tab::TYPE_MANAGEMENT));
-    EXPECT_EQ(toolbarTexts(), own_toolbar);
+    EXPECT_EQ(toolbarTexts(), management_toolbar);
     // The tab's own actions survive every removal.
     EXPECT_EQ(a->parent(), &owner);
 }

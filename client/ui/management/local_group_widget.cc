@@ -30,6 +30,8 @@ LocalGroupWidget::LocalGroupWidget(QWidget* parent)
     model_ = new LocalHostListModel(this);
     ui->tree_host->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->tree_host->setModel(model_);
+    // Names from A to Z until the user or a restored header says otherwise.
+    ui->tree_host->header()->setSortIndicator(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
     ui->tree_host->setSortingEnabled(true);
 
     QHeaderView* header = ui->tree_host->header();
@@ -44,14 +46,18 @@ LocalGroupWidget::LocalGroupWidget(QWidget* parent)
 
     connect(header, &QHeaderView::customContextMenuRequested, this,
             &LocalGroupWidget::onHeaderContextMenu);
-    connect(ui->tree_host, &QTreeView::activated, this, [this](const QModelIndex& index) {
-        if (const LocalHostConfig* host = model_->hostAt(index.row()))
-            Q_EMIT sig_activated(host->id);
-    });
-    connect(ui->tree_host->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this]() {
-        const QList<LocalHostConfig> hosts = selectedHosts();
-        Q_EMIT sig_currentChanged(hosts.size() == 1 ? hosts.first().id : -1);
-    });
+    connect(ui->tree_host, &QTreeView::activated, this,
+            [this](const QModelIndex& index)
+            {
+                if (const LocalHostConfig* host = model_->hostAt(index.row()))
+                    Q_EMIT sig_activated(host->id);
+            });
+    connect(ui->tree_host->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this]()
+            {
+                const QList<LocalHostConfig> hosts = selectedHosts();
+                Q_EMIT sig_currentChanged(hosts.size() == 1 ? hosts.first().id : -1);
+            });
     connect(ui->tree_host, &QTreeView::customContextMenuRequested, this,
             &LocalGroupWidget::onListContextMenu);
     connect(online_checker_, &OnlineChecker::sig_checkerResult, this,
@@ -93,7 +99,9 @@ void LocalGroupWidget::showGroup(qint64 group_id)
     }
 
     LOG(LS_ERROR) << "Unable to read the list of hosts";
-    MsgBox::warning(this, tr("Failed to read data. The list may be out of date."), MsgBox::Ok);
+    // Without an address book at all the tab has logged it once; a box would only repeat it.
+    if (Database::instance().isValid())
+        MsgBox::warning(this, tr("Failed to read data. The list may be out of date."), MsgBox::Ok);
 }
 
 QList<LocalHostConfig> LocalGroupWidget::selectedHosts() const
@@ -324,8 +332,7 @@ void LocalGroupWidget::startDrag()
 
     auto* drag = new LocalHostDrag(this);
     drag->setHosts(hosts, mime_type_);
-    const QIcon icon =
-        model_->index(index.row(), 0).data(Qt::DecorationRole).value<QIcon>();
+    const QIcon icon = model_->index(index.row(), 0).data(Qt::DecorationRole).value<QIcon>();
     drag->setPixmap(icon.pixmap(icon.actualSize(QSize(16, 16)), QIcon::Normal, QIcon::Off));
     drag->exec(Qt::MoveAction);
 }

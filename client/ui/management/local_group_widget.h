@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class LocalGroupWidget;
 }
 

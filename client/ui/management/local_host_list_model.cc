@@ -10,7 +10,8 @@
 #include <numeric>
 #include <vector>
 
-namespace {
+namespace
+{
 
 QString timeText(qint64 time)
 {
@@ -144,8 +145,7 @@ void LocalHostListModel::updateHosts(const QList<LocalHostConfig>& hosts)
 {
     QSet<qint64> new_ids;
     new_ids.reserve(hosts.size());
-    for (const LocalHostConfig& host : hosts)
-        new_ids.insert(host.id);
+    for (const LocalHostConfig& host : hosts) new_ids.insert(host.id);
 
     for (int row = static_cast<int>(hosts_.size()) - 1; row >= 0; --row)
     {
@@ -334,23 +334,27 @@ void LocalHostListModel::applySort()
         keys.reserve(order.size());
         for (const LocalHostConfig& host : hosts_)
             keys.push_back(collator_.sortKey(textAt(host, column)));
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
-            return ascending ? keys[x].compare(keys[y]) < 0 : keys[y].compare(keys[x]) < 0;
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b)
+                         {
+                             const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
+                             return ascending ? keys[x].compare(keys[y]) < 0
+                                              : keys[y].compare(keys[x]) < 0;
+                         });
     }
     else
     {
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return ascending ? lessThan(hosts_[a], hosts_[b], column)
-                             : lessThan(hosts_[b], hosts_[a], column);
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b)
+                         {
+                             return ascending ? lessThan(hosts_[a], hosts_[b], column)
+                                              : lessThan(hosts_[b], hosts_[a], column);
+                         });
     }
 
     QList<LocalHostConfig> sorted;
     sorted.reserve(hosts_.size());
-    for (int row : order)
-        sorted.append(std::move(hosts_[row]));
+    for (int row : order) sorted.append(std::move(hosts_[row]));
     hosts_ = std::move(sorted);
     row_index_dirty_ = true;
 }

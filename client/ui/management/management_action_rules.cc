@@ -7,7 +7,8 @@
 ManagementActionRules::Result ManagementActionRules::evaluate(const Inputs& in)
 {
     Result result;
-    auto show = [&result](Action action, bool visible) {
+    auto show = [&result](Action action, bool visible)
+    {
         if (visible)
             result.visible.set(action);
     };
@@ -37,8 +38,7 @@ ManagementActionRules::Result ManagementActionRules::evaluate(const Inputs& in)
         const bool local_row = in.search_row == SearchRow::LOCAL_HOST;
         show(DELETE_HOST, local_row);
         show(COPY_HOST, local_row);
-        show(EDIT_HOST,
-             local_row || (in.search_row == SearchRow::ROUTER_HOST && in.has_session));
+        show(EDIT_HOST, local_row || (in.search_row == SearchRow::ROUTER_HOST && in.has_session));
     }
     else
     {
@@ -51,10 +51,9 @@ ManagementActionRules::Result ManagementActionRules::evaluate(const Inputs& in)
                              in.router_group_single_selected));
     }
 
-    const bool session_types =
-        in.searching || local || workspace || router_group ||
-        t == SidebarItem::ROUTER_TEMP_HOSTS || t == SidebarItem::ROUTER_HOSTS ||
-        t == SidebarItem::ROUTER_QS_HOSTS;
+    const bool session_types = in.searching || local || workspace || router_group ||
+                               t == SidebarItem::ROUTER_TEMP_HOSTS ||
+                               t == SidebarItem::ROUTER_HOSTS || t == SidebarItem::ROUTER_QS_HOSTS;
     for (Action action : {DESKTOP, TERMINAL, FILE_TRANSFER, CHAT, SYSTEM_INFO})
         show(action, session_types);
 
@@ -68,10 +67,10 @@ ManagementActionRules::Result ManagementActionRules::evaluate(const Inputs& in)
     show(DELETE_USER, users && in.users_has_current);
 
     const bool hosts = browsing && t == SidebarItem::ROUTER_HOSTS;
-    show(DISCONNECT, browsing && ((t == SidebarItem::ROUTER_HOSTS &&
-                                   in.router_hosts_online_selected > 0) ||
-                                  (t == SidebarItem::ROUTER_CLIENTS && in.clients_selected > 0) ||
-                                  (t == SidebarItem::ROUTER_RELAYS && in.relays_selected > 0)));
+    show(DISCONNECT,
+         browsing && ((t == SidebarItem::ROUTER_HOSTS && in.router_hosts_online_selected > 0) ||
+                      (t == SidebarItem::ROUTER_CLIENTS && in.clients_selected > 0) ||
+                      (t == SidebarItem::ROUTER_RELAYS && in.relays_selected > 0)));
     show(HOST_REMOVE, hosts && in.router_hosts_selected > 0);
     show(HOST_CHECK_UPDATES, hosts && in.router_hosts_online_selected > 0);
     show(HOST_TELEMETRY, hosts && in.router_hosts_selected == 1);

@@ -17,7 +17,8 @@
 using Rules = ManagementActionRules;
 using Nav = ManagementNavigation;
 
-namespace {
+namespace
+{
 
 const char kMenuOnlyProperty[] = "fyrelMenuOnly";
 
@@ -78,9 +79,9 @@ ManagementTab::ManagementTab(QWidget* parent)
         session_type_group_->addAction(action);
 
     connect_group_ = new QActionGroup(this);
-    for (QAction* action : {ui->action_desktop_connect, ui->action_terminal_connect,
-                            ui->action_file_transfer_connect, ui->action_chat_connect,
-                            ui->action_system_info_connect})
+    for (QAction* action :
+         {ui->action_desktop_connect, ui->action_terminal_connect, ui->action_file_transfer_connect,
+          ui->action_chat_connect, ui->action_system_info_connect})
         connect_group_->addAction(action);
 
     {
@@ -128,10 +129,12 @@ ManagementTab::ManagementTab(QWidget* parent)
             &ManagementTab::updateActionsState);
     connect(sidebar, &Sidebar::sig_switchContent, this, &ManagementTab::onSwitchContent);
     connect(sidebar, &Sidebar::sig_contextMenu, this, &ManagementTab::onSidebarContextMenu);
-    connect(sidebar, &Sidebar::sig_itemDropped, this, [this]() {
-        local_group_widget_->showGroup(ui->sidebar->currentGroupId());
-        updateActionsState();
-    });
+    connect(sidebar, &Sidebar::sig_itemDropped, this,
+            [this]()
+            {
+                local_group_widget_->showGroup(ui->sidebar->currentGroupId());
+                updateActionsState();
+            });
     connect(local_group_widget_, &LocalGroupWidget::sig_currentChanged, this,
             &ManagementTab::onCurrentHostChanged);
     connect(local_group_widget_, &LocalGroupWidget::sig_contextMenu, this,
@@ -142,28 +145,25 @@ ManagementTab::ManagementTab(QWidget* parent)
             &ManagementTab::onClearRouterEvents);
     connect(ui->action_reload, &QAction::triggered, this, &ManagementTab::onReloadAction);
     connect(ui->action_save, &QAction::triggered, this, &ManagementTab::onSaveAction);
-    connect(ui->action_online_check, &QAction::toggled, this,
-            &ManagementTab::onOnlineCheckToggled);
+    connect(ui->action_online_check, &QAction::toggled, this, &ManagementTab::onOnlineCheckToggled);
 
     addActions(ROLE_FILE, {ui->action_save, ui->action_export_book, ui->action_import_book});
     addActions(ROLE_EDIT, {ui->action_add_user, ui->action_edit_user, ui->action_delete_user});
-    addActions(ROLE_EDIT, {ui->action_add_workspace, ui->action_edit_workspace,
-                           ui->action_delete_workspace});
-    addActions(ROLE_EDIT, {ui->action_change_router_password, ui->action_clear_router_events});
     addActions(ROLE_EDIT,
-               {ui->action_add_group, ui->action_edit_group, ui->action_delete_group});
-    addActions(ROLE_EDIT, {ui->action_add_host, ui->action_edit_host, ui->action_copy_host,
-                           ui->action_delete_host, ui->action_host_check_updates,
-                           ui->action_host_telemetry, ui->action_host_approve,
-                           ui->action_host_remove, ui->action_disconnect});
-    addActions(ROLE_ACTIONS,
-               {ui->action_desktop_connect, ui->action_terminal_connect,
-                ui->action_file_transfer_connect, ui->action_chat_connect,
-                ui->action_system_info_connect});
+               {ui->action_add_workspace, ui->action_edit_workspace, ui->action_delete_workspace});
+    addActions(ROLE_EDIT, {ui->action_change_router_password, ui->action_clear_router_events});
+    addActions(ROLE_EDIT, {ui->action_add_group, ui->action_edit_group, ui->action_delete_group});
+    addActions(ROLE_EDIT,
+               {ui->action_add_host, ui->action_edit_host, ui->action_copy_host,
+                ui->action_delete_host, ui->action_host_check_updates, ui->action_host_telemetry,
+                ui->action_host_approve, ui->action_host_remove, ui->action_disconnect});
+    addActions(ROLE_ACTIONS, {ui->action_desktop_connect, ui->action_terminal_connect,
+                              ui->action_file_transfer_connect, ui->action_chat_connect,
+                              ui->action_system_info_connect});
     addActions(ROLE_VIEW, {ui->action_reload, ui->action_online_check});
-    addActions(ROLE_SESSION_TYPE, {ui->action_desktop, ui->action_terminal,
-                                   ui->action_file_transfer, ui->action_chat,
-                                   ui->action_system_info});
+    addActions(ROLE_SESSION_TYPE,
+               {ui->action_desktop, ui->action_terminal, ui->action_file_transfer, ui->action_chat,
+                ui->action_system_info});
 
     local_group_widget_->setOnlineCheckEnabled(ui->action_online_check->isChecked());
     local_group_widget_->showGroup(sidebar->currentGroupId());
@@ -321,8 +321,7 @@ void ManagementTab::updateActionsState()
     }
 
     const Rules::Result result = Rules::evaluate(in);
-    for (int i = 0; i < Rules::ACTION_COUNT; ++i)
-        actions_[i]->setVisible(result.visible.test(i));
+    for (int i = 0; i < Rules::ACTION_COUNT; ++i) actions_[i]->setVisible(result.visible.test(i));
     ui->action_delete_host->setText(result.plural_delete ? tr("Delete Hosts") : tr("Delete Host"));
 }
 
@@ -335,8 +334,7 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
 {
     const Nav::Target target = Nav::targetFor(type);
     SidebarItem* current = ui->sidebar->currentItem();
-    const bool allowed =
-        !target.needs_current_of_type || (current && current->itemType() == type);
+    const bool allowed = !target.needs_current_of_type || (current && current->itemType() == type);
 
     if (allowed && target.page != Nav::PAGE_NONE)
     {
@@ -488,9 +486,8 @@ ManagementNavigation::Page ManagementTab::pageIndex(const ContentWidget* page) c
 void ManagementTab::addConnectEntries(QMenu* menu)
 {
     for (QAction* connect_action :
-         {ui->action_desktop_connect, ui->action_terminal_connect,
-          ui->action_file_transfer_connect, ui->action_chat_connect,
-          ui->action_system_info_connect})
+         {ui->action_desktop_connect, ui->action_terminal_connect, ui->action_file_transfer_connect,
+          ui->action_chat_connect, ui->action_system_info_connect})
     {
         QAction* entry = menu->addAction(connect_action->icon(), connect_action->text());
         connect(entry, &QAction::triggered, connect_action, &QAction::trigger);

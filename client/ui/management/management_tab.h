@@ -11,7 +11,8 @@
 #include <array>
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class ManagementTab;
 }
 

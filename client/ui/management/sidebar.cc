@@ -36,7 +36,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 QString newMimeType()
 {
@@ -93,8 +94,7 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
             &Sidebar::onRouterStatusChanged);
     connect(controller, &RouterController::sig_workspacesChanged, this,
             &Sidebar::onRefreshWorkspaces);
-    connect(controller, &RouterController::sig_groupsChanged, this,
-            &Sidebar::onRefreshHostGroups);
+    connect(controller, &RouterController::sig_groupsChanged, this, &Sidebar::onRefreshHostGroups);
     connect(controller, &RouterController::sig_localGroupsChanged, this,
             &Sidebar::onLocalGroupsChanged);
 
@@ -121,7 +121,8 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
     const bool groups_loaded = loadGroups(0, local_root_);
     tree_->setCurrentItem(local_root_);
 
-    if (!groups_loaded || router_result == RouterLoad::FAILED)
+    // Without an address book at all the tab has logged it once; a box would only repeat it.
+    if ((!groups_loaded || router_result == RouterLoad::FAILED) && Database::instance().isValid())
         MsgBox::warning(this, tr("Failed to read data. The list may be out of date."), MsgBox::Ok);
 }
 
@@ -148,8 +149,7 @@ bool Sidebar::isRouterItemCurrent() const
     QTreeWidgetItem* item = tree_->currentItem();
     if (!item)
         return false;
-    while (item->parent())
-        item = item->parent();
+    while (item->parent()) item = item->parent();
     SidebarItem* top = asItem(item);
     return top && top->itemType() == SidebarItem::ROUTER;
 }
@@ -211,8 +211,7 @@ void Sidebar::reloadGroups(qint64 group_id)
         if (!target)
             target = local_root_;
 
-        for (QTreeWidgetItem* item = target; item; item = item->parent())
-            item->setExpanded(true);
+        for (QTreeWidgetItem* item = target; item; item = item->parent()) item->setExpanded(true);
         tree_->setCurrentItem(target);
     }
 
@@ -293,7 +292,8 @@ void Sidebar::onRefreshWorkspaces()
 
     RouterCallback<RouterWorkspaceList> callback;
     callback.owner = this;
-    callback.handler = [this](const RouterWorkspaceList& reply) {
+    callback.handler = [this](const RouterWorkspaceList& reply)
+    {
         if (reply.error_code != QLatin1String("ok"))
         {
             LOG(LS_ERROR) << "Unable to get the list of the workspaces:" << reply.error_code;
@@ -314,8 +314,7 @@ void Sidebar::onRefreshHostGroups()
 {
     if (!RouterController::session())
         return;
-    for (qint64 workspace_id : routerWorkspaceIds())
-        requestGroups(workspace_id);
+    for (qint64 workspace_id : routerWorkspaceIds()) requestGroups(workspace_id);
 }
 
 void Sidebar::onRouterStatusChanged(RouterStatus status)
@@ -366,15 +365,16 @@ void Sidebar::onLocalGroupsChanged()
     }
 
     QHash<qint64, QList<const LocalGroupConfig*>> by_parent;
-    for (const LocalGroupConfig& group : groups)
-        by_parent[group.parent_id].append(&group);
+    for (const LocalGroupConfig& group : groups) by_parent[group.parent_id].append(&group);
 
     QHash<qint64, SidebarLocalGroup*> existing;
-    walk(local_root_, [&existing](QTreeWidgetItem* item) {
-        if (auto* group = dynamic_cast<SidebarLocalGroup*>(item))
-            existing.insert(group->itemId(), group);
-        return false;
-    });
+    walk(local_root_,
+         [&existing](QTreeWidgetItem* item)
+         {
+             if (auto* group = dynamic_cast<SidebarLocalGroup*>(item))
+                 existing.insert(group->itemId(), group);
+             return false;
+         });
 
     SidebarItem* remembered = currentItem();
     if (remembered && remembered->itemType() != SidebarItem::LOCAL_GROUP)
@@ -385,8 +385,9 @@ void Sidebar::onLocalGroupsChanged()
 
     // A group's parent chain always ends at the root here; a chain that does not is never
     // reached, and a cycle cannot be entered from the root.
-    std::function<void(qint64, QTreeWidgetItem*)> merge = [&](qint64 parent_id,
-                                                              QTreeWidgetItem* parent_item) {
+    std::function<void(qint64, QTreeWidgetItem*)> merge =
+        [&](qint64 parent_id, QTreeWidgetItem* parent_item)
+    {
         for (const LocalGroupConfig* group : by_parent.value(parent_id))
         {
             SidebarLocalGroup* item = existing.take(group->id);
@@ -412,12 +413,10 @@ void Sidebar::onLocalGroupsChanged()
 
     // What is left in the index is gone from the address book.
     QSet<QTreeWidgetItem*> gone;
-    for (SidebarLocalGroup* item : std::as_const(existing))
-        gone.insert(item);
+    for (SidebarLocalGroup* item : std::as_const(existing)) gone.insert(item);
 
     QTreeWidgetItem* survivor = remembered;
-    while (survivor && gone.contains(survivor))
-        survivor = survivor->parent();
+    while (survivor && gone.contains(survivor)) survivor = survivor->parent();
     if (!survivor)
         survivor = local_root_;
 
@@ -477,12 +476,12 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
                 auto* drag = static_cast<QDragEnterEvent*>(event);
                 const QMimeData* data = drag->mimeData();
                 const bool known =
-                    data && ((!local_host_mime_type_.isEmpty() &&
-                              data->hasFormat(local_host_mime_type_)) ||
-                             (!router_host_mime_type_.isEmpty() &&
-                              data->hasFormat(router_host_mime_type_)) ||
-                             data->hasFormat(local_group_mime_type_) ||
-                             data->hasFormat(router_group_mime_type_));
+                    data &&
+                    ((!local_host_mime_type_.isEmpty() && data->hasFormat(local_host_mime_type_)) ||
+                     (!router_host_mime_type_.isEmpty() &&
+                      data->hasFormat(router_host_mime_type_)) ||
+                     data->hasFormat(local_group_mime_type_) ||
+                     data->hasFormat(router_group_mime_type_));
                 if (!known)
                     break;
                 drag->acceptProposedAction();
@@ -648,7 +647,8 @@ void Sidebar::buildRouterSections()
     removeRouterSections();
 
     // Each section goes to the top, so the last one made stands first.
-    auto add = [router](SidebarItem* section) {
+    auto add = [router](SidebarItem* section)
+    {
         router->removeChild(section);
         router->insertChild(0, section);
     };
@@ -695,8 +695,7 @@ void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
         return;
 
     QSet<qint64> ids;
-    for (const RouterWorkspace& workspace : workspaces)
-        ids.insert(workspace.entry_id);
+    for (const RouterWorkspace& workspace : workspaces) ids.insert(workspace.entry_id);
 
     QHash<qint64, SidebarRouterWorkspace*> index;
     for (int i = router->childCount() - 1; i >= 0; --i)
@@ -758,7 +757,8 @@ void Sidebar::setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>&
     }
 
     QHash<qint64, SidebarRouterGroup*> index;
-    std::function<void(QTreeWidgetItem*)> prune = [&](QTreeWidgetItem* item) {
+    std::function<void(QTreeWidgetItem*)> prune = [&](QTreeWidgetItem* item)
+    {
         for (int i = item->childCount() - 1; i >= 0; --i)
         {
             auto* child = dynamic_cast<SidebarRouterGroup*>(item->child(i));
@@ -779,8 +779,9 @@ void Sidebar::setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>&
 
     InstanceSettings settings;
     QSet<qint64> visited;
-    std::function<void(qint64, QTreeWidgetItem*)> merge = [&](qint64 parent_id,
-                                                              QTreeWidgetItem* parent_item) {
+    std::function<void(qint64, QTreeWidgetItem*)> merge =
+        [&](qint64 parent_id, QTreeWidgetItem* parent_item)
+    {
         for (const RouterGroup* group : by_parent.value(parent_id))
         {
             if (visited.contains(group->entry_id))
@@ -848,7 +849,8 @@ void Sidebar::requestGroups(qint64 workspace_id)
 
     RouterCallback<RouterGroupList> callback;
     callback.owner = this;
-    callback.handler = [this, workspace_id](const RouterGroupList& reply) {
+    callback.handler = [this, workspace_id](const RouterGroupList& reply)
+    {
         if (reply.error_code != QLatin1String("ok"))
         {
             LOG(LS_ERROR) << "Unable to get the list of the groups:" << reply.error_code;
@@ -882,20 +884,24 @@ bool Sidebar::loadGroups(qint64 parent_id, QTreeWidgetItem* parent_item)
 
 SidebarItem* Sidebar::findGroupItem(qint64 id, QTreeWidgetItem* start) const
 {
-    return asItem(walk(start, [id](QTreeWidgetItem* item) {
-        SidebarItem* sidebar_item = asItem(item);
-        return sidebar_item && sidebar_item->itemId() == id;
-    }));
+    return asItem(walk(start,
+                       [id](QTreeWidgetItem* item)
+                       {
+                           SidebarItem* sidebar_item = asItem(item);
+                           return sidebar_item && sidebar_item->itemId() == id;
+                       }));
 }
 
 SidebarItem* Sidebar::findItem(const QByteArray& key) const
 {
     if (key.isEmpty())
         return nullptr;
-    return asItem(walk(tree_->invisibleRootItem(), [&key](QTreeWidgetItem* item) {
-        SidebarItem* sidebar_item = asItem(item);
-        return sidebar_item && itemKey(sidebar_item) == key;
-    }));
+    return asItem(walk(tree_->invisibleRootItem(),
+                       [&key](QTreeWidgetItem* item)
+                       {
+                           SidebarItem* sidebar_item = asItem(item);
+                           return sidebar_item && itemKey(sidebar_item) == key;
+                       }));
 }
 
 void Sidebar::updateOutdatedItems()

@@ -2,7 +2,8 @@
 
 #include <QCollator>
 
-namespace {
+namespace
+{
 
 bool isNamed(int type)
 {
@@ -12,7 +13,8 @@ bool isNamed(int type)
 
 const QCollator& nameCollator()
 {
-    static const QCollator collator = []() {
+    static const QCollator collator = []()
+    {
         QCollator result;
         result.setCaseSensitivity(Qt::CaseInsensitive);
         result.setNumericMode(true);

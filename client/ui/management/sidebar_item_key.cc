@@ -3,7 +3,8 @@
 #include <QDataStream>
 #include <QIODevice>
 
-namespace {
+namespace
+{
 
 // Named here as a number: Qt 6.4 has no enumerator this high.
 constexpr int kStreamVersion = 23;

@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-SidebarRouterAccessLog::SidebarRouterAccessLog(QTreeWidgetItem* parent) : SidebarItem(ROUTER_ACCESS_LOG, -1, parent)
+SidebarRouterAccessLog::SidebarRouterAccessLog(QTreeWidgetItem* parent)
+    : SidebarItem(ROUTER_ACCESS_LOG, -1, parent)
 {
     setText(0, tr("Access Log"));
     setIcon(0, QIcon(QStringLiteral(":/img/day-view.svg")));

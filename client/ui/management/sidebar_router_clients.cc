@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-SidebarRouterClients::SidebarRouterClients(QTreeWidgetItem* parent) : SidebarItem(ROUTER_CLIENTS, -1, parent)
+SidebarRouterClients::SidebarRouterClients(QTreeWidgetItem* parent)
+    : SidebarItem(ROUTER_CLIENTS, -1, parent)
 {
     setText(0, tr("Clients"));
     setIcon(0, QIcon(QStringLiteral(":/img/computer.svg")));

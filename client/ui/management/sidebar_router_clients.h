@@ -5,7 +5,8 @@
 
 #include <QCoreApplication>
 
-// The clients connected to the router: a section of the router row, shown while the router is signed in.
+// The clients connected to the router: a section of the router row, shown while the router is
+// signed in.
 //
 // GUI thread only; a child of the router row.
 class SidebarRouterClients : public SidebarItem

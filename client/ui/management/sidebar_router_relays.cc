@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-SidebarRouterRelays::SidebarRouterRelays(QTreeWidgetItem* parent) : SidebarItem(ROUTER_RELAYS, -1, parent)
+SidebarRouterRelays::SidebarRouterRelays(QTreeWidgetItem* parent)
+    : SidebarItem(ROUTER_RELAYS, -1, parent)
 {
     setText(0, tr("Relays"));
     setIcon(0, QIcon(QStringLiteral(":/img/stack.svg")));

@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-SidebarRouterTempHosts::SidebarRouterTempHosts(QTreeWidgetItem* parent) : SidebarItem(ROUTER_TEMP_HOSTS, -1, parent)
+SidebarRouterTempHosts::SidebarRouterTempHosts(QTreeWidgetItem* parent)
+    : SidebarItem(ROUTER_TEMP_HOSTS, -1, parent)
 {
     setText(0, tr("Unapproved Hosts"));
     setIcon(0, QIcon(QStringLiteral(":/img/computer.svg")));

@@ -5,7 +5,8 @@
 
 #include <QCoreApplication>
 
-// The temporary hosts that wait for approval: a section of the router row, shown while the router is signed in.
+// The temporary hosts that wait for approval: a section of the router row, shown while the router
+// is signed in.
 //
 // GUI thread only; a child of the router row.
 class SidebarRouterTempHosts : public SidebarItem

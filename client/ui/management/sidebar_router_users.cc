@@ -2,7 +2,8 @@
 
 #include <QIcon>
 
-SidebarRouterUsers::SidebarRouterUsers(QTreeWidgetItem* parent) : SidebarItem(ROUTER_USERS, -1, parent)
+SidebarRouterUsers::SidebarRouterUsers(QTreeWidgetItem* parent)
+    : SidebarItem(ROUTER_USERS, -1, parent)
 {
     setText(0, tr("Users"));
     setIcon(0, QIcon(QStringLiteral(":/img/user-account.svg")));

@@ -1,0 +1,297 @@
+#include "client/ui/management/local_group_widget.h"
+
+#include "client/router/router_controller_fixture.h"
+#include "client/settings/instance_settings.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/ui/management/local_host_list_model.h"
+#include "client/ui/management/local_host_mime_data.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QLocale>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class LocalGroupWidgetTest : public router_test::RouterControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        RouterControllerFixture::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
+        makeController();
+        page_ = std::make_unique<LocalGroupWidget>(nullptr);
+        page_->resize(600, 400);
+        page_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
+    }
+    void TearDown() override
+    {
+        page_.reset();
+        InstanceSettings::select(QString());
+        RouterControllerFixture::TearDown();
+    }
+
+    qint64 addHost(const QString& name, qint64 group_id,
+                   const QString& address = QStringLiteral("127.0.0.1:1"))
+    {
+        LocalHostConfig host;
+        host.name = name;
+        host.group_id = group_id;
+        host.address = address;
+        EXPECT_TRUE(LocalHostStore(db()).add(host));
+        return host.id;
+    }
+    qint64 addGroup(const QString& name)
+    {
+        LocalGroupConfig group;
+        group.name = name;
+        EXPECT_TRUE(LocalGroupStore(db()).add(group));
+        return group.id;
+    }
+
+    QTreeView* view() const { return page_->treeView(); }
+    QStringList names() const
+    {
+        QStringList result;
+        for (const LocalHostConfig& host : page_->model()->hosts()) result.append(host.name);
+        return result;
+    }
+    QPoint rowCenter(int row) const
+    {
+        return view()->visualRect(page_->model()->index(row, 0)).center();
+    }
+    void select(const QList<int>& rows)
+    {
+        view()->clearSelection();
+        for (int row : rows)
+        {
+            view()->selectionModel()->select(
+                page_->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    std::unique_ptr<LocalGroupWidget> page_;
+};
+
+TEST_F(LocalGroupWidgetTest, ShowsOnlyTheHostsDirectlyInTheGroup)
+{
+    const qint64 group = addGroup(QStringLiteral("g"));
+    addHost(QStringLiteral("root host"), 0);
+    addHost(QStringLiteral("grouped"), group);
+
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("root host")});
+    page_->showGroup(group);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("grouped")});
+    EXPECT_EQ(page_->currentGroupId(), group);
+    // With the automatic check off the statuses stay empty.
+    EXPECT_TRUE(page_->model()->index(0, 6).data().toString().isEmpty());
+}
+
+TEST_F(LocalGroupWidgetTest, CheckerStatusesReachTheList)
+{
+    // No router session: a host addressed by host ID is skipped by the checker.
+    addHost(QStringLiteral("by id"), 0, QStringLiteral("123456789"));
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    EXPECT_TRUE(page_->model()->index(0, 6).data().toString().isEmpty());
+
+    // Reload checks also with the automatic check off.
+    page_->reload();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this]()
+        { return page_->model()->index(0, 6).data().toString() == QStringLiteral("Skipped"); },
+        3000));
+
+    // Turning the check off keeps shown statuses; a new load drops them.
+    page_->setOnlineCheckEnabled(false);
+    EXPECT_EQ(page_->model()->index(0, 6).data().toString(), QStringLiteral("Skipped"));
+    page_->showGroup(0);
+    EXPECT_TRUE(page_->model()->index(0, 6).data().toString().isEmpty());
+
+    page_->setOnlineCheckEnabled(true);
+    page_->showGroup(0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this]()
+        { return page_->model()->index(0, 6).data().toString() == QStringLiteral("Skipped"); },
+        3000));
+}
+
+TEST_F(LocalGroupWidgetTest, KeysEmitTheirSignalsAndGoNoFurther)
+{
+    addHost(QStringLiteral("a"), 0);
+    addHost(QStringLiteral("b"), 0);
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    view()->setCurrentIndex(page_->model()->index(0, 0));
+
+    QSignalSpy add(page_.get(), &LocalGroupWidget::sig_addHost);
+    QSignalSpy remove(page_.get(), &LocalGroupWidget::sig_deleteHost);
+    QSignalSpy edit(page_.get(), &LocalGroupWidget::sig_editHost);
+    QTest::keyClick(view(), Qt::Key_Insert);
+    QTest::keyClick(view(), Qt::Key_Delete);
+    QTest::keyClick(view(), Qt::Key_F2);
+    EXPECT_EQ(add.count(), 1);
+    EXPECT_EQ(remove.count(), 1);
+    EXPECT_EQ(edit.count(), 1);
+    // The keys were consumed: Delete and F2 did not reach the list (the current row stays).
+    EXPECT_EQ(view()->currentIndex().row(), 0);
+}
+
+TEST_F(LocalGroupWidgetTest, SelectionAndContextMenuReportHosts)
+{
+    const qint64 a = addHost(QStringLiteral("a"), 0);
+    addHost(QStringLiteral("b"), 0);
+    const qint64 c = addHost(QStringLiteral("c"), 0);
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+
+    QSignalSpy current(page_.get(), &LocalGroupWidget::sig_currentChanged);
+    select({0});
+    ASSERT_FALSE(current.isEmpty());
+    EXPECT_EQ(current.last()[0].toLongLong(), a);
+    select({0, 2});
+    EXPECT_EQ(current.last()[0].toLongLong(), -1);
+
+    QSignalSpy menu(page_.get(), &LocalGroupWidget::sig_contextMenu);
+    // A row inside a multiple selection keeps the selection.
+    Q_EMIT view()->customContextMenuRequested(rowCenter(2));
+    EXPECT_EQ(menu.last()[0].toLongLong(), c);
+    EXPECT_EQ(page_->selectedHosts().size(), 2);
+    // An unselected row is selected alone.
+    Q_EMIT view()->customContextMenuRequested(rowCenter(1));
+    ASSERT_EQ(page_->selectedHosts().size(), 1);
+    EXPECT_EQ(page_->selectedHosts().first().name, QStringLiteral("b"));
+    // Below the last row: id 0.
+    Q_EMIT view()->customContextMenuRequested(QPoint(5, view()->viewport()->height() - 2));
+    EXPECT_EQ(menu.last()[0].toLongLong(), 0);
+    EXPECT_EQ(menu.last()[1].toPoint(),
+              view()->viewport()->mapToGlobal(QPoint(5, view()->viewport()->height() - 2)));
+}
+
+TEST_F(LocalGroupWidgetTest, RemovingRowsMovesTheCurrentRow)
+{
+    const qint64 a = addHost(QStringLiteral("a"), 0);
+    const qint64 b = addHost(QStringLiteral("b"), 0);
+    const qint64 c = addHost(QStringLiteral("c"), 0);
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+
+    page_->removeItem(c);
+    EXPECT_EQ(view()->currentIndex().row(), 1);
+    page_->removeItem(a);
+    EXPECT_EQ(view()->currentIndex().row(), 0);
+    EXPECT_EQ(page_->selectedHosts().first().id, b);
+    page_->removeItem(b);
+    EXPECT_FALSE(view()->currentIndex().isValid());
+    page_->removeItem(b);  // No longer listed: nothing.
+}
+
+TEST_F(LocalGroupWidgetTest, SynchronisedChangesMergeAndRefreshReadsOneHost)
+{
+    const qint64 a = addHost(QStringLiteral("a"), 0);
+    const qint64 b = addHost(QStringLiteral("b"), 0);
+    page_->setOnlineCheckEnabled(false);
+
+    // Before any group is shown a synchronisation does nothing.
+    page_->onLocalHostsChanged();
+    EXPECT_EQ(page_->model()->rowCount(), 0);
+
+    page_->showGroup(0);
+    page_->setCurrentHost(b);
+
+    LocalHostConfig changed;
+    ASSERT_EQ(LocalHostStore(db()).find(b, &changed), Database::FindResult::FOUND);
+    changed.comment = QStringLiteral("renamed elsewhere");
+    ASSERT_TRUE(LocalHostStore(db()).modify(changed));
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+    EXPECT_EQ(page_->model()->index(page_->model()->rowOf(b), 2).data().toString(),
+              QStringLiteral("renamed elsewhere"));
+    EXPECT_EQ(page_->selectedHosts().first().id, b);
+
+    ASSERT_TRUE(LocalHostStore(db()).remove(a));
+    page_->refreshItem(a);
+    EXPECT_EQ(page_->model()->rowOf(a), -1);
+}
+
+TEST_F(LocalGroupWidgetTest, DragStartsOnlyOnASelectedRowAndCarriesTheSelection)
+{
+    addHost(QStringLiteral("a"), 0);
+    addHost(QStringLiteral("b"), 0);
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    select({0, 1});
+
+    // Where the platform runs the drag in a loop of its own, Escape ends it.
+    QTimer::singleShot(100,
+                       []()
+                       {
+                           if (QWidget* focus = QApplication::focusWidget())
+                               QTest::keyClick(focus, Qt::Key_Escape);
+                       });
+
+    const QPoint start = rowCenter(0);
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(0, 40)),
+                     view()->viewport()->mapToGlobal(QPointF(start + QPoint(0, 40))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view()->viewport(), &move);
+
+    // The finished drag is only scheduled for deletion.
+    auto* drag = page_->findChild<QDrag*>();
+    ASSERT_NE(drag, nullptr);
+    auto* data = qobject_cast<LocalHostMimeData*>(drag->mimeData());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->hosts().size(), 2);
+    EXPECT_TRUE(data->hasFormat(page_->mimeType()));
+    QTest::qWait(200);
+
+    // The move never extended the selection on its own.
+    EXPECT_EQ(page_->selectedHosts().size(), 2);
+    EXPECT_EQ(page_->findChild<QDrag*>(), nullptr);
+
+    // From the empty space below the rows no drag starts.
+    const QPoint empty(5, view()->viewport()->height() - 2);
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+    QMouseEvent empty_move(QEvent::MouseMove, QPointF(empty - QPoint(0, 40)),
+                           view()->viewport()->mapToGlobal(QPointF(empty - QPoint(0, 40))),
+                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view()->viewport(), &empty_move);
+    EXPECT_EQ(page_->findChild<QDrag*>(), nullptr);
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+}
+
+TEST_F(LocalGroupWidgetTest, HeaderStateRestoresOnlyFromNonEmptyBytes)
+{
+    view()->header()->setSectionHidden(2, true);
+    const QVariantMap state = page_->saveState();
+    ASSERT_TRUE(state.contains(QStringLiteral("columns")));
+
+    view()->header()->setSectionHidden(2, false);
+    page_->restoreState(QVariantMap());
+    QVariantMap empty;
+    empty.insert(QStringLiteral("columns"), QByteArray());
+    page_->restoreState(empty);
+    EXPECT_FALSE(view()->header()->isSectionHidden(2));
+
+    page_->restoreState(state);
+    EXPECT_TRUE(view()->header()->isSectionHidden(2));
+}
+
+}  // namespace

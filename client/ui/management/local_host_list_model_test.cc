@@ -1,0 +1,232 @@
+#include "client/ui/management/local_host_list_model.h"
+
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+LocalHostConfig host(qint64 id, const QString& name,
+                     const QString& address = QStringLiteral("10.0.0.1"))
+{
+    LocalHostConfig config;
+    config.id = id;
+    config.name = name;
+    config.address = address;
+    return config;
+}
+
+class LocalHostListModelTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        old_locale_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        model_ = std::make_unique<LocalHostListModel>(nullptr);
+    }
+    void TearDown() override
+    {
+        model_.reset();
+        QLocale::setDefault(old_locale_);
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < model_->rowCount(); ++row)
+            texts.append(model_->index(row, column).data().toString());
+        return texts;
+    }
+    QList<qint64> ids() const
+    {
+        QList<qint64> result;
+        for (const LocalHostConfig& config : model_->hosts()) result.append(config.id);
+        return result;
+    }
+    QString iconName(int row) const
+    {
+        // The icon's name is not kept; compare by the pixmap cache key of a fresh icon instead.
+        const QIcon icon = model_->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
+        for (const char* name :
+             {"computer", "computer-online", "computer-offline", "computer-unknown"})
+        {
+            const QIcon expected(QStringLiteral(":/img/%1.svg").arg(QLatin1String(name)));
+            if (icon.pixmap(16, 16).toImage() == expected.pixmap(16, 16).toImage())
+                return QLatin1String(name);
+        }
+        return QString();
+    }
+
+    QLocale old_locale_;
+    std::unique_ptr<LocalHostListModel> model_;
+};
+
+TEST_F(LocalHostListModelTest, EmptyModelHasSevenColumnsAndFindsNothing)
+{
+    EXPECT_EQ(model_->rowCount(), 0);
+    EXPECT_EQ(model_->columnCount(), 7);
+    EXPECT_EQ(model_->hostAt(0), nullptr);
+    EXPECT_EQ(model_->rowOf(1), -1);
+    EXPECT_FALSE(model_->headerData(7, Qt::Horizontal).isValid());
+    EXPECT_FALSE(model_->headerData(0, Qt::Vertical).isValid());
+    EXPECT_EQ(model_->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Address / ID"));
+
+    LocalHostConfig config = host(1, QStringLiteral("a"));
+    EXPECT_FALSE(model_->updateHost(config));
+    EXPECT_FALSE(model_->removeHost(1));
+    QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+    model_->setConnectTime(1, 100);
+    model_->clearOnlineStatuses();
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(LocalHostListModelTest, CommentIsOneLineInTheCellAndWholeInTheToolTip)
+{
+    LocalHostConfig config = host(1, QStringLiteral("a"));
+    config.comment = QStringLiteral("one\r\ntwo\nthree\rfour");
+    model_->setHosts({config});
+    const QModelIndex cell = model_->index(0, LocalHostListModel::COLUMN_COMMENT);
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("one two three four"));
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), config.comment);
+    EXPECT_FALSE(model_->index(0, 0).data(Qt::ToolTipRole).isValid());
+}
+
+TEST_F(LocalHostListModelTest, SortsStablyByNameWithNumbersByValue)
+{
+    // "Alpha" and "alpha" compare equal: they keep their relative order in both directions.
+    model_->setHosts({host(1, QStringLiteral("host10")), host(2, QStringLiteral("Alpha")),
+                      host(3, QStringLiteral("host2")), host(4, QStringLiteral("alpha"))});
+    model_->sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+    EXPECT_EQ(ids(), (QList<qint64>{2, 4, 3, 1}));
+    model_->sort(LocalHostListModel::COLUMN_NAME, Qt::DescendingOrder);
+    EXPECT_EQ(ids(), (QList<qint64>{1, 3, 2, 4}));
+
+    // An unknown column is ignored and stores nothing.
+    model_->sort(9, Qt::AscendingOrder);
+    EXPECT_EQ(ids(), (QList<qint64>{1, 3, 2, 4}));
+}
+
+TEST_F(LocalHostListModelTest, TimesShowOnlyWhenPositiveAndSortAsNumbers)
+{
+    LocalHostConfig never = host(1, QStringLiteral("never"));
+    LocalHostConfig late = host(2, QStringLiteral("late"));
+    late.create_time = 2000000000;
+    LocalHostConfig early = host(3, QStringLiteral("early"));
+    early.create_time = 1000000000;
+    LocalHostConfig negative = host(4, QStringLiteral("negative"));
+    negative.create_time = -5;
+    model_->setHosts({late, never, early, negative});
+
+    model_->sort(LocalHostListModel::COLUMN_CREATED, Qt::AscendingOrder);
+    EXPECT_EQ(ids(), (QList<qint64>{4, 1, 3, 2}));
+    EXPECT_TRUE(model_->index(0, LocalHostListModel::COLUMN_CREATED).data().toString().isEmpty());
+    EXPECT_TRUE(model_->index(1, LocalHostListModel::COLUMN_CREATED).data().toString().isEmpty());
+    EXPECT_FALSE(model_->index(2, LocalHostListModel::COLUMN_CREATED).data().toString().isEmpty());
+}
+
+TEST_F(LocalHostListModelTest, StatusesDecideTextAndIconAndGoWithTheirHosts)
+{
+    LocalHostConfig invalid = host(3, QStringLiteral("c"), QString());
+    model_->setHosts({host(1, QStringLiteral("a")), host(2, QStringLiteral("b")), invalid});
+    ASSERT_FALSE(invalid.isValid());
+
+    model_->setOnlineStatus(1, OnlineStatus::ONLINE);
+    model_->setOnlineStatus(2, OnlineStatus::OFFLINE);
+    model_->setOnlineStatus(3, OnlineStatus::ONLINE);
+    model_->setOnlineStatus(99, OnlineStatus::ONLINE);  // Not listed: dropped.
+
+    EXPECT_EQ(column(LocalHostListModel::COLUMN_STATUS),
+              (QStringList{QStringLiteral("Online"), QStringLiteral("Offline"),
+                           QStringLiteral("Online")}));
+    EXPECT_EQ(iconName(0), QStringLiteral("computer-online"));
+    EXPECT_EQ(iconName(1), QStringLiteral("computer-offline"));
+    EXPECT_EQ(iconName(2), QStringLiteral("computer-unknown"));  // Invalid beats its status.
+
+    // A status for a host not listed was not kept for later.
+    model_->updateHosts({host(1, QStringLiteral("a")), host(2, QStringLiteral("b")), invalid,
+                         host(99, QStringLiteral("z"))});
+    EXPECT_EQ(iconName(model_->rowOf(99)), QStringLiteral("computer"));
+    EXPECT_EQ(iconName(model_->rowOf(1)), QStringLiteral("computer-online"));
+
+    QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+    model_->clearOnlineStatuses();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model_->index(0, 0));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model_->index(3, 6));
+    EXPECT_EQ(iconName(model_->rowOf(1)), QStringLiteral("computer"));
+    model_->clearOnlineStatuses();
+    EXPECT_EQ(changed.count(), 1);
+
+    model_->setOnlineStatus(2, OnlineStatus::SKIPPED);
+    EXPECT_EQ(model_->index(model_->rowOf(2), 6).data().toString(), QStringLiteral("Skipped"));
+    model_->setHosts(model_->hosts());
+    EXPECT_TRUE(model_->index(model_->rowOf(2), 6).data().toString().isEmpty());
+}
+
+TEST_F(LocalHostListModelTest, MergeRemovesUpdatesAppendsAndKeepsTheSelection)
+{
+    model_->setHosts(
+        {host(1, QStringLiteral("b")), host(2, QStringLiteral("c")), host(3, QStringLiteral("d"))});
+    model_->sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+    model_->setOnlineStatus(3, OnlineStatus::ONLINE);
+
+    QItemSelectionModel selection(model_.get());
+    selection.setCurrentIndex(model_->index(model_->rowOf(3), 0),
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    QSignalSpy removed(model_.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(model_.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy layout(model_.get(), &QAbstractItemModel::layoutChanged);
+
+    // 2 removed, 1 renamed so it sorts last, 4 added with a name that sorts first.
+    model_->updateHosts(
+        {host(3, QStringLiteral("z")), host(1, QStringLiteral("b")), host(4, QStringLiteral("a"))});
+
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 2);
+    EXPECT_EQ(inserted[0][2].toInt(), 2);
+    EXPECT_EQ(layout.count(), 1);
+
+    EXPECT_EQ(column(0),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("z")}));
+    // The selection followed host 3 to its new row, and its status stayed.
+    ASSERT_EQ(selection.selectedRows().size(), 1);
+    EXPECT_EQ(model_->hostAt(selection.selectedRows().first().row())->id, 3);
+    EXPECT_EQ(model_->index(model_->rowOf(3), 6).data().toString(), QStringLiteral("Online"));
+}
+
+TEST_F(LocalHostListModelTest, MergeWithoutSortAppendsNewHostsAtTheEnd)
+{
+    model_->setHosts({host(2, QStringLiteral("b")), host(1, QStringLiteral("a"))});
+    model_->updateHosts(
+        {host(3, QStringLiteral("0")), host(1, QStringLiteral("a")), host(2, QStringLiteral("b"))});
+    EXPECT_EQ(ids(), (QList<qint64>{2, 1, 3}));
+}
+
+TEST_F(LocalHostListModelTest, SingleHostChangesDoNotResort)
+{
+    model_->setHosts({host(1, QStringLiteral("a")), host(2, QStringLiteral("b"))});
+    model_->sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+
+    EXPECT_TRUE(model_->updateHost(host(1, QStringLiteral("z"))));
+    EXPECT_EQ(ids(), (QList<qint64>{1, 2}));
+
+    model_->setConnectTime(2, 1700000000);
+    EXPECT_EQ(model_->hostAt(1)->connect_time, 1700000000);
+
+    EXPECT_TRUE(model_->removeHost(1));
+    EXPECT_EQ(model_->rowOf(2), 0);
+    EXPECT_EQ(model_->rowOf(1), -1);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+#include "client/ui/management/management_tab.h"
+
+#include "client/router/router_controller.h"
+#include "client/settings/instance_settings.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/storage_test_util.h"
+#include "client/ui/management/local_group_widget.h"
+#include "client/ui/management/local_host_list_model.h"
+#include "client/ui/management/sidebar.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using Rules = ManagementActionRules;
+
+class ManagementTabTest : public AddressBookTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
+        UserSettings().setOnlineCheckEnabled(false);
+    }
+    void TearDown() override
+    {
+        tab_.reset();
+        InstanceSettings::select(QString());
+        AddressBookTest::TearDown();
+    }
+
+    ManagementTab* makeTab()
+    {
+        tab_.reset();
+        tab_ = std::make_unique<ManagementTab>(nullptr);
+        tab_->resize(900, 500);
+        tab_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tab_.get()));
+        return tab_.get();
+    }
+
+    qint64 addGroup(const QString& name)
+    {
+        LocalGroupConfig group;
+        group.name = name;
+        EXPECT_TRUE(LocalGroupStore(db()).add(group));
+        return group.id;
+    }
+    qint64 addHost(const QString& name, qint64 group_id)
+    {
+        LocalHostConfig host;
+        host.name = name;
+        host.group_id = group_id;
+        host.address = QStringLiteral("127.0.0.1:1");
+        EXPECT_TRUE(LocalHostStore(db()).add(host));
+        return host.id;
+    }
+
+    bool visible(Rules::Action action) const { return tab_->action(action)->isVisible(); }
+
+    // The entries of the menu that |open| runs, read while it is open, then closed.
+    static QStringList menuTexts(const std::function<void()>& open)
+    {
+        QStringList texts;
+        bool shown = false;
+        QTimer::singleShot(
+            50,
+            [&]()
+            {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                shown = true;
+                for (QAction* action : menu->actions())
+                    texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+                menu->close();
+            });
+        open();
+        QTest::qWait(100);
+        if (!shown)
+            texts.append(QStringLiteral("<no menu>"));
+        return texts;
+    }
+
+    void selectGroup(const QString& name)
+    {
+        const QList<QTreeWidgetItem*> items =
+            tab_->sidebar()->treeWidget()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(items.isEmpty());
+        tab_->sidebar()->treeWidget()->setCurrentItem(items.first());
+    }
+
+    void selectRows(const QList<int>& rows)
+    {
+        QTreeView* view = tab_->localGroupWidget()->treeView();
+        view->clearSelection();
+        for (int row : rows)
+        {
+            view->selectionModel()->select(view->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    std::unique_ptr<ManagementTab> tab_;
+};
+
+TEST_F(ManagementTabTest, IsTheHostsTabWithItsActionGroups)
+{
+    ManagementTab* tab = makeTab();
+    EXPECT_EQ(tab->objectName(), QStringLiteral("hosts"));
+    EXPECT_EQ(tab->tabType(), Tab::TYPE_MANAGEMENT);
+    EXPECT_FALSE(tab->isClosable());
+    EXPECT_EQ(tab->currentPage(), tab->localGroupWidget());
+
+    const Tab::ActionGroupList groups = tab->actionGroups();
+    ASSERT_EQ(groups.size(), 9);
+    EXPECT_EQ(groups[0].first, Tab::ROLE_FILE);
+    EXPECT_EQ(groups[5].second.size(), 9);
+    EXPECT_EQ(groups[8].first, Tab::ROLE_SESSION_TYPE);
+    EXPECT_TRUE(tab->action(Rules::ONLINE_CHECK)->property("fyrelMenuOnly").toBool());
+    EXPECT_FALSE(tab->action(Rules::SAVE)->property("fyrelMenuOnly").toBool());
+    EXPECT_EQ(tab->action(Rules::RELOAD)->shortcut(), QKeySequence(Qt::Key_F5));
+    // The router's single controller lives with the tab.
+    EXPECT_EQ(RouterController::instance()->parent(), tab);
+}
+
+TEST_F(ManagementTabTest, StoredSessionTypeChecksItsToggleAndIsStoredBack)
+{
+    struct Case
+    {
+        uint32_t stored;
+        proto::peer::SessionType expected;
+    } cases[] = {{1, proto::peer::SESSION_TYPE_DESKTOP},
+                 {32, proto::peer::SESSION_TYPE_TERMINAL},
+                 {16, proto::peer::SESSION_TYPE_CHAT},
+                 {2, proto::peer::SESSION_TYPE_UNKNOWN}};
+    for (const Case& test : cases)
+    {
+        UserSettings().setSessionType(test.stored);
+        makeTab();
+        EXPECT_EQ(tab_->defaultSessionType(), test.expected) << test.stored;
+        tab_.reset();
+        EXPECT_EQ(UserSettings().sessionType(), static_cast<uint32_t>(test.expected));
+    }
+}
+
+TEST_F(ManagementTabTest, StateHasEveryKeyAndAnEmptyMapRestoresTheDefaults)
+{
+    ManagementTab* tab = makeTab();
+    const QVariantMap state = tab->saveState();
+    const QStringList keys = {QStringLiteral("local_group"),
+                              QStringLiteral("router_group"),
+                              QStringLiteral("router_hosts"),
+                              QStringLiteral("router_temp_hosts"),
+                              QStringLiteral("router_qs_hosts"),
+                              QStringLiteral("router_users"),
+                              QStringLiteral("router_clients"),
+                              QStringLiteral("router_relays"),
+                              QStringLiteral("router_access_log"),
+                              QStringLiteral("router_status"),
+                              QStringLiteral("search"),
+                              QStringLiteral("splitter"),
+                              QStringLiteral("sidebar")};
+    EXPECT_EQ(state.keys().size(), keys.size());
+    for (const QString& key : keys) EXPECT_TRUE(state.contains(key)) << key.toStdString();
+
+    tab->restoreState(QVariantMap());
+    auto* splitter = tab->findChild<QSplitter*>(QStringLiteral("splitter"));
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->sizes().first(), 260);
+}
+
+TEST_F(ManagementTabTest, SidebarChoosesTheGroupAndSearchingEndsOnNavigation)
+{
+    const qint64 group = addGroup(QStringLiteral("Servers"));
+    addHost(QStringLiteral("in root"), 0);
+    addHost(QStringLiteral("in group"), group);
+    ManagementTab* tab = makeTab();
+    LocalHostListModel* model = tab->localGroupWidget()->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->hostAt(0)->name, QStringLiteral("in root"));
+
+    selectGroup(QStringLiteral("Servers"));
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->hostAt(0)->name, QStringLiteral("in group"));
+
+    // A router signal while a local group is current changes no page.
+    QSignalSpy clear(tab, &Tab::sig_clearSearch);
+    Q_EMIT tab->sidebar()->sig_switchContent(SidebarItem::ROUTER);
+    EXPECT_EQ(tab->currentPage(), tab->localGroupWidget());
+
+    tab->searchTextChanged(QStringLiteral("a"));
+    EXPECT_EQ(tab->searchText(), QStringLiteral("a"));
+    selectGroup(QStringLiteral("Local"));
+    EXPECT_GE(clear.count(), 1);
+    EXPECT_EQ(model->hostAt(0)->name, QStringLiteral("in root"));
+}
+
+TEST_F(ManagementTabTest, ActionsAndMenusFollowTheSelection)
+{
+    addGroup(QStringLiteral("Servers"));
+    for (const char* name : {"a", "b", "c"}) addHost(QString::fromLatin1(name), 0);
+    ManagementTab* tab = makeTab();
+
+    // The root group.
+    EXPECT_TRUE(visible(Rules::ADD_GROUP));
+    EXPECT_TRUE(visible(Rules::ADD_HOST));
+    EXPECT_FALSE(visible(Rules::EDIT_GROUP));
+    EXPECT_FALSE(visible(Rules::DELETE_GROUP));
+    EXPECT_TRUE(visible(Rules::RELOAD));
+    EXPECT_FALSE(visible(Rules::SAVE));
+    EXPECT_FALSE(visible(Rules::DESKTOP_CONNECT));
+    EXPECT_EQ(
+        menuTexts(
+            [&]()
+            { Q_EMIT tab->sidebar()->sig_contextMenu(SidebarItem::LOCAL_GROUP, QPoint(10, 10)); }),
+        (QStringList{QStringLiteral("Add Group"), QStringLiteral("-"),
+                     QStringLiteral("Add Host")}));
+
+    // Three hosts: only deleting, in the plural.
+    selectRows({0, 1, 2});
+    EXPECT_TRUE(visible(Rules::DELETE_HOST));
+    EXPECT_EQ(tab->action(Rules::DELETE_HOST)->text(), QStringLiteral("Delete Hosts"));
+    EXPECT_FALSE(visible(Rules::EDIT_HOST));
+    EXPECT_FALSE(visible(Rules::COPY_HOST));
+    const qint64 first_id = tab->localGroupWidget()->model()->hostAt(0)->id;
+    EXPECT_EQ(
+        menuTexts([&]()
+                  { Q_EMIT tab->localGroupWidget()->sig_contextMenu(first_id, QPoint(10, 10)); }),
+        QStringList{QStringLiteral("Delete Hosts")});
+    EXPECT_EQ(tab->currentHostEntryId(), -1);
+
+    // One host: the connect entries, then editing.
+    selectRows({0});
+    EXPECT_EQ(tab->action(Rules::DELETE_HOST)->text(), QStringLiteral("Delete Host"));
+    EXPECT_EQ(tab->currentHostEntryId(), first_id);
+    EXPECT_EQ(
+        menuTexts([&]()
+                  { Q_EMIT tab->localGroupWidget()->sig_contextMenu(first_id, QPoint(10, 10)); }),
+        (QStringList{QStringLiteral("Desktop"), QStringLiteral("Terminal"),
+                     QStringLiteral("File Transfer"), QStringLiteral("Chat"),
+                     QStringLiteral("System Information"), QStringLiteral("-"),
+                     QStringLiteral("Edit Host"), QStringLiteral("Copy Host"),
+                     QStringLiteral("Delete Host")}));
+    // No host under the cursor.
+    EXPECT_EQ(
+        menuTexts([&]() { Q_EMIT tab->localGroupWidget()->sig_contextMenu(0, QPoint(10, 10)); }),
+        QStringList{QStringLiteral("Add Host")});
+
+    // A named group may be edited and deleted.
+    selectGroup(QStringLiteral("Servers"));
+    EXPECT_TRUE(visible(Rules::EDIT_GROUP));
+    EXPECT_TRUE(visible(Rules::DELETE_GROUP));
+
+    // Turning the automatic check off reaches the setting.
+    tab->action(Rules::ONLINE_CHECK)->setChecked(true);
+    EXPECT_TRUE(UserSettings().isOnlineCheckEnabled());
+    tab->action(Rules::ONLINE_CHECK)->setChecked(false);
+    EXPECT_FALSE(UserSettings().isOnlineCheckEnabled());
+}
+
+}  // namespace

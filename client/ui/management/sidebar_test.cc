@@ -1,0 +1,429 @@
+#include "client/ui/management/sidebar.h"
+
+#include "client/router/router_controller_fixture.h"
+#include "client/settings/instance_settings.h"
+#include "client/storage/local_group_store.h"
+#include "client/ui/management/sidebar_item_key.h"
+#include "client/ui/management/sidebar_local_group.h"
+#include "client/ui/management/sidebar_router.h"
+#include "client/ui/management/sidebar_router_group.h"
+#include "client/ui/management/sidebar_router_workspace.h"
+#include "messages/router.pb.h"
+
+#include <QDragEnterEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using router_test::RouterControllerFixture;
+
+QStringList childTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i) texts.append(item->child(i)->text(0));
+    return texts;
+}
+
+TEST(SidebarItemKeyTest, KeysAreTypeThenIdBigEndian)
+{
+    struct Case
+    {
+        qint32 type;
+        qint64 id;
+        const char* hex;
+    } cases[] = {{0, 0, "000000000000000000000000"},
+                 {6, -1, "00000006ffffffffffffffff"},
+                 {2, 5, "000000020000000000000005"}};
+    for (const Case& test : cases)
+    {
+        const QByteArray key = SidebarItemKey::make(test.type, test.id);
+        EXPECT_EQ(key.toHex(), QByteArray(test.hex));
+        qint32 type = -1;
+        ASSERT_TRUE(SidebarItemKey::readType(key, &type));
+        EXPECT_EQ(type, test.type);
+    }
+    qint32 type = 0;
+    EXPECT_FALSE(SidebarItemKey::readType(QByteArray("\x01", 1), &type));
+}
+
+TEST(SidebarItemTest, NamedSiblingsSortByCollatedNameAfterSections)
+{
+    const QLocale old_locale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTreeWidget tree;
+    auto* router = new SidebarRouter(&tree);
+    RouterWorkspace beta;
+    beta.entry_id = 1;
+    beta.name = QStringLiteral("Beta");
+    RouterWorkspace alpha;
+    alpha.entry_id = 2;
+    alpha.name = QStringLiteral("alpha");
+    new SidebarRouterWorkspace(beta, router);
+    auto* group_item = new SidebarItem(SidebarItem::ROUTER_USERS, -1, router);
+    group_item->setText(0, QStringLiteral("Users"));
+    new SidebarRouterWorkspace(alpha, router);
+    router->sortChildren(0, Qt::AscendingOrder);
+    EXPECT_EQ(childTexts(router), (QStringList{QStringLiteral("Users"), QStringLiteral("alpha"),
+                                               QStringLiteral("Beta")}));
+
+    LocalGroupConfig root;
+    root.id = 0;
+    auto* local = new SidebarLocalGroup(root, &tree);
+    for (const char* name : {"a10", "A2", "a1", "x", "X"})
+    {
+        LocalGroupConfig group;
+        group.id = local->childCount() + 1;
+        group.name = QString::fromLatin1(name);
+        new SidebarLocalGroup(group, local);
+    }
+    local->sortChildren(0, Qt::AscendingOrder);
+    // "x" and "X" are equal and keep their order.
+    EXPECT_EQ(childTexts(local),
+              (QStringList{QStringLiteral("a1"), QStringLiteral("A2"), QStringLiteral("a10"),
+                           QStringLiteral("x"), QStringLiteral("X")}));
+
+    // An unknown status leaves the icon; a group without a workspace above has no workspace name.
+    static_cast<SidebarRouter*>(router)->setStatus(SidebarRouter::ONLINE);
+    static_cast<SidebarRouter*>(router)->setStatus(7);
+    EXPECT_EQ(router->data(0, Qt::UserRole).toInt(), SidebarRouter::ONLINE);
+    RouterGroup group;
+    group.entry_id = 3;
+    EXPECT_TRUE(SidebarRouterGroup(group, local).workspaceName().isEmpty());
+
+    QLocale::setDefault(old_locale);
+}
+
+// A sidebar over a temporary address book with its own instance settings, and (for the router
+// branch) a fake router signed in at a chosen level.
+class SidebarTest : public RouterControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        RouterControllerFixture::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
+    }
+    void TearDown() override
+    {
+        sidebar_.reset();
+        InstanceSettings::select(QString());
+        RouterControllerFixture::TearDown();
+    }
+
+    qint64 addGroup(const QString& name, qint64 parent_id)
+    {
+        LocalGroupConfig group;
+        group.name = name;
+        group.parent_id = parent_id;
+        EXPECT_TRUE(LocalGroupStore(db()).add(group));
+        return group.id;
+    }
+
+    Sidebar* makeSidebar()
+    {
+        if (!controller_)
+            makeController();
+        sidebar_ = std::make_unique<Sidebar>(nullptr);
+        switch_spy_ = std::make_unique<QSignalSpy>(sidebar_.get(), &Sidebar::sig_switchContent);
+        return sidebar_.get();
+    }
+
+    SidebarItem* findText(const QString& text) const
+    {
+        const QList<QTreeWidgetItem*> items =
+            sidebar_->treeWidget()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return items.isEmpty() ? nullptr : dynamic_cast<SidebarItem*>(items.first());
+    }
+
+    // The router with two workspaces; the second holds nested groups and two that name each
+    // other as parent.
+    void startSignedIn(int level, uint32_t minor_version = 6)
+    {
+        FakeRouter::Options options = routerOptions();
+        options.accounts.push_back({QStringLiteral("admin"),
+                                    QStringLiteral("admin pass"),
+                                    QStringLiteral("8192"),
+                                    1 | 2 | 16,
+                                    {}});
+        options.version_minor = minor_version;
+        proto::router::Workspace workspace;
+        workspace.set_entry_id(5);
+        workspace.set_name("Main");
+        options.directory.workspaces.push_back(workspace);
+        workspace.set_entry_id(6);
+        workspace.set_name("Aux");
+        options.directory.workspaces.push_back(workspace);
+        auto group = [](int64_t id, int64_t parent, const char* name)
+        {
+            proto::router::Group result;
+            result.set_entry_id(id);
+            result.set_parent_id(parent);
+            result.set_name(name);
+            return result;
+        };
+        options.directory.groups[5] = {group(10, 0, "Servers"), group(11, 10, "Web"),
+                                       group(12, 13, "Loop A"), group(13, 12, "Loop B")};
+        startRouter(std::move(options));
+        startWorkers();
+
+        RouterConfig config = account(QStringLiteral("admin"), QStringLiteral("admin pass"));
+        config.session_type = static_cast<proto::router::SessionType>(level);
+        store(config);
+    }
+
+    void signIn()
+    {
+        signInPlain();
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return findText(QStringLiteral("Web")); }, 5000));
+    }
+
+    std::unique_ptr<Sidebar> sidebar_;
+    std::unique_ptr<QSignalSpy> switch_spy_;
+};
+
+TEST_F(SidebarTest, LocalBranchLoadsNestedGroupsAndRemembersExpansion)
+{
+    const qint64 a = addGroup(QStringLiteral("a10"), 0);
+    addGroup(QStringLiteral("A2"), 0);
+    addGroup(QStringLiteral("a1"), 0);
+    const qint64 child = addGroup(QStringLiteral("child"), a);
+    InstanceSettings().setLocalGroupExpanded(a, false);
+
+    Sidebar* sidebar = makeSidebar();
+    EXPECT_EQ(sidebar->routerItem(), nullptr);
+    QTreeWidget* tree = sidebar->treeWidget();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("Local"));
+    EXPECT_EQ(sidebar->currentItem(), root);
+    EXPECT_EQ(childTexts(root),
+              (QStringList{QStringLiteral("a1"), QStringLiteral("A2"), QStringLiteral("a10")}));
+    SidebarItem* a_item = findText(QStringLiteral("a10"));
+    EXPECT_FALSE(a_item->isExpanded());
+
+    a_item->setExpanded(true);
+    EXPECT_TRUE(InstanceSettings().isLocalGroupExpanded(a));
+
+    // Reloading with the current group's id still switches the page.
+    sidebar->reloadGroups(child);
+    EXPECT_EQ(sidebar->currentItem()->itemId(), child);
+    EXPECT_EQ(sidebar->currentGroupId(), child);
+    switch_spy_->clear();
+    sidebar->reloadGroups(child);
+    EXPECT_EQ(switch_spy_->count(), 1);
+
+    // The saved key finds the group after a restart; a deleted group leaves "Local" current.
+    const QVariantMap state = sidebar->saveState();
+    EXPECT_EQ(state.value(QStringLiteral("current_item")).toByteArray(),
+              SidebarItemKey::make(SidebarItem::LOCAL_GROUP, child));
+    makeSidebar();
+    sidebar_->restoreState(state);
+    EXPECT_EQ(sidebar_->currentItem()->itemId(), child);
+    makeSidebar();
+    QVariantMap gone;
+    gone.insert(QStringLiteral("current_item"),
+                SidebarItemKey::make(SidebarItem::LOCAL_GROUP, 999));
+    sidebar_->restoreState(gone);
+    EXPECT_EQ(sidebar_->currentItem()->text(0), QStringLiteral("Local"));
+}
+
+TEST_F(SidebarTest, SynchronisedGroupsMergeIntoTheTree)
+{
+    const qint64 a = addGroup(QStringLiteral("a"), 0);
+    const qint64 b = addGroup(QStringLiteral("b"), 0);
+    const qint64 a_child = addGroup(QStringLiteral("a child"), a);
+    const qint64 doomed = addGroup(QStringLiteral("doomed"), b);
+    const qint64 doomed_child = addGroup(QStringLiteral("doomed child"), doomed);
+
+    Sidebar* sidebar = makeSidebar();
+    SidebarItem* a_item = findText(QStringLiteral("a"));
+    SidebarItem* a_child_item = findText(QStringLiteral("a child"));
+    a_child_item->setExpanded(false);
+    sidebar->treeWidget()->setCurrentItem(findText(QStringLiteral("doomed child")));
+    InstanceSettings().setLocalGroupExpanded(doomed, false);
+    InstanceSettings().setLocalGroupExpanded(doomed_child, false);
+
+    // Another device moved "a child" under "b" and deleted "doomed" with its child.
+    ASSERT_TRUE(LocalGroupStore(db()).move(a_child, b));
+    ASSERT_TRUE(LocalGroupStore(db()).remove(doomed));
+    switch_spy_->clear();
+    sidebar->onLocalGroupsChanged();
+
+    EXPECT_EQ(findText(QStringLiteral("a")), a_item);
+    EXPECT_EQ(findText(QStringLiteral("a child")), a_child_item);
+    EXPECT_EQ(a_child_item->parent()->text(0), QStringLiteral("b"));
+    EXPECT_EQ(findText(QStringLiteral("doomed")), nullptr);
+    // The deleted current group gave way to its surviving parent, with one page switch.
+    EXPECT_EQ(sidebar->currentItem()->itemId(), b);
+    EXPECT_EQ(sidebar->currentGroupId(), b);
+    EXPECT_EQ(switch_spy_->count(), 1);
+    EXPECT_TRUE(InstanceSettings().isLocalGroupExpanded(doomed));
+    EXPECT_TRUE(InstanceSettings().isLocalGroupExpanded(doomed_child));
+}
+
+TEST_F(SidebarTest, RefreshWaitsWhileADragHoversTheTree)
+{
+    addGroup(QStringLiteral("a"), 0);
+    Sidebar* sidebar = makeSidebar();
+    sidebar->setLocalHostMimeType(QStringLiteral("application/x-test-hosts"));
+
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-test-hosts"), QByteArray());
+    QWidget* viewport = sidebar->treeWidget()->viewport();
+    QDragEnterEvent enter(QPoint(1, 1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    ASSERT_TRUE(sidebar->isDragActive());
+
+    addGroup(QStringLiteral("b"), 0);
+    sidebar->onLocalGroupsChanged();
+    EXPECT_EQ(findText(QStringLiteral("b")), nullptr);
+
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(viewport, &leave);
+    EXPECT_FALSE(sidebar->isDragActive());
+    EXPECT_NE(findText(QStringLiteral("b")), nullptr);
+}
+
+struct SectionCase
+{
+    int level;
+    uint32_t minor_version;
+    bool access_log;
+    bool admin_sections;
+};
+
+class SidebarSectionsTest : public SidebarTest, public testing::WithParamInterface<SectionCase>
+{
+};
+
+TEST_P(SidebarSectionsTest, RouterSectionsFollowTheAccessLevel)
+{
+    const SectionCase& test = GetParam();
+    startSignedIn(test.level, test.minor_version);
+    Sidebar* sidebar = makeSidebar();
+    ASSERT_NE(sidebar->routerItem(), nullptr);
+    EXPECT_EQ(sidebar->treeWidget()->topLevelItem(0), sidebar->routerItem());
+    signIn();
+
+    QStringList expected;
+    if (test.admin_sections)
+    {
+        expected << QStringLiteral("Unapproved Hosts") << QStringLiteral("Approved Hosts")
+                 << QStringLiteral("Clients") << QStringLiteral("Relays")
+                 << QStringLiteral("Users");
+    }
+    if (test.access_log)
+        expected << QStringLiteral("Access Log");
+    expected << QStringLiteral("Quick Support") << QStringLiteral("Aux") << QStringLiteral("Main");
+    EXPECT_EQ(childTexts(sidebar->routerItem()), expected);
+    EXPECT_EQ(sidebar->routerItem()->data(0, Qt::UserRole).toInt(), SidebarRouter::ONLINE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SidebarSectionsTest,
+    testing::Values(SectionCase{proto::router::SESSION_TYPE_ADMIN, 6, true, true},
+                    SectionCase{proto::router::SESSION_TYPE_ADMIN, 1, false, true},
+                    SectionCase{proto::router::SESSION_TYPE_OPERATOR, 6, false, false},
+                    SectionCase{proto::router::SESSION_TYPE_MANAGER, 6, false, false}));
+
+TEST_F(SidebarTest, RouterGroupsNestAndCyclesAreLeftOut)
+{
+    startSignedIn(proto::router::SESSION_TYPE_ADMIN);
+    Sidebar* sidebar = makeSidebar();
+    signIn();
+
+    SidebarItem* servers = findText(QStringLiteral("Servers"));
+    ASSERT_NE(servers, nullptr);
+    EXPECT_EQ(servers->parent()->text(0), QStringLiteral("Main"));
+    EXPECT_EQ(childTexts(servers), QStringList{QStringLiteral("Web")});
+    EXPECT_EQ(findText(QStringLiteral("Loop A")), nullptr);
+    EXPECT_EQ(findText(QStringLiteral("Loop B")), nullptr);
+
+    // A refresh merges: the same rows stay, with their expansion and the selection.
+    SidebarItem* web = findText(QStringLiteral("Web"));
+    servers->setExpanded(false);
+    sidebar->treeWidget()->setCurrentItem(web);
+    sidebar->onRefreshWorkspaces();
+    QTest::qWait(300);
+    EXPECT_EQ(findText(QStringLiteral("Web")), web);
+    EXPECT_FALSE(servers->isExpanded());
+    EXPECT_EQ(sidebar->currentItem(), web);
+    EXPECT_EQ(sidebar->currentGroupId(), 11);
+}
+
+TEST_F(SidebarTest, PendingRouterRowReturnsOnlyWithinItsWindow)
+{
+    startSignedIn(proto::router::SESSION_TYPE_ADMIN);
+    Sidebar* sidebar = makeSidebar();
+    signIn();
+    sidebar->treeWidget()->setCurrentItem(findText(QStringLiteral("Web")));
+    const QVariantMap state = sidebar->saveState();
+
+    // Offline: the router row becomes current and "Web" waits.
+    sidebar->onRouterStatusChanged(RouterStatus::OFFLINE);
+    EXPECT_EQ(sidebar->currentItem(), sidebar->routerItem());
+    EXPECT_EQ(sidebar->routerItem()->childCount(), 0);
+    EXPECT_EQ(sidebar->saveState(), state);
+
+    // Online again: "Web" comes back with its workspace's groups.
+    sidebar->onRouterStatusChanged(RouterStatus::ONLINE);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() { return sidebar->currentItem()->text(0) == QStringLiteral("Web"); }, 3000));
+
+    // When the groups arrive after the window ran out, nothing is selected and "Web" stays
+    // pending.
+    sidebar->onRouterStatusChanged(RouterStatus::OFFLINE);
+    sidebar->setPendingTimeoutForTesting(std::chrono::milliseconds(50));
+    router_->setLateDelay(std::chrono::milliseconds(400));
+    router_->misbehave(FakeRouter::Misbehaviour::LATE);
+    sidebar->onRouterStatusChanged(RouterStatus::ONLINE);
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return findText(QStringLiteral("Web")); }, 5000));
+    EXPECT_EQ(sidebar->currentItem(), sidebar->routerItem());
+    EXPECT_EQ(sidebar->saveState(), state);
+}
+
+TEST_F(SidebarTest, RestoredRouterGroupIsSelectedWhenItsGroupsArrive)
+{
+    startSignedIn(proto::router::SESSION_TYPE_ADMIN);
+    Sidebar* sidebar = makeSidebar();
+    QVariantMap state;
+    state.insert(QStringLiteral("current_item"),
+                 SidebarItemKey::make(SidebarItem::ROUTER_GROUP, 11));
+    sidebar->restoreState(state);
+    EXPECT_EQ(sidebar->currentItem(), sidebar->routerItem());
+
+    signIn();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return sidebar->currentItem()->text(0) == QStringLiteral("Web"); }, 3000));
+    EXPECT_TRUE(sidebar->pendingItemKey().isEmpty());
+}
+
+TEST_F(SidebarTest, DisabledRouterHasNoRowUntilEnabled)
+{
+    startSignedIn(proto::router::SESSION_TYPE_ADMIN);
+    RouterConfig config = stored();
+    config.enabled = false;
+    store(config);
+
+    Sidebar* sidebar = makeSidebar();
+    EXPECT_EQ(sidebar->routerItem(), nullptr);
+
+    config.enabled = true;
+    store(config);
+    sidebar->reloadRouter();
+    ASSERT_NE(sidebar->routerItem(), nullptr);
+    EXPECT_EQ(sidebar->treeWidget()->indexOfTopLevelItem(sidebar->routerItem()), 0);
+    EXPECT_EQ(sidebar->treeWidget()->topLevelItem(1)->text(0), QStringLiteral("Local"));
+}
+
+}  // namespace
