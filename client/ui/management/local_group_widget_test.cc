@@ -41,8 +41,11 @@ protected:
     void TearDown() override
     {
         page_.reset();
+        // Deletions the controller and the drags scheduled must not reach the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstanceSettings::select(QString());
         RouterControllerFixture::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     qint64 addHost(const QString& name, qint64 group_id,

@@ -1,11 +1,10 @@
 #include "client/ui/management/management_tab.h"
 
 #include "client/router/router_controller.h"
-#include "client/settings/instance_settings.h"
+#include "client/ui/client_ui_test.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
-#include "client/storage/storage_test_util.h"
 #include "client/ui/management/local_group_widget.h"
 #include "client/ui/management/local_host_list_model.h"
 #include "client/ui/management/sidebar.h"
@@ -29,22 +28,18 @@ namespace
 
 using Rules = ManagementActionRules;
 
-class ManagementTabTest : public AddressBookTest
+class ManagementTabTest : public ClientUiTest
 {
 protected:
     void SetUp() override
     {
-        AddressBookTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           data_dir_->filePath(QStringLiteral("config")));
-        InstanceSettings::select(database_id_);
+        ClientUiTest::SetUp();
         UserSettings().setOnlineCheckEnabled(false);
     }
     void TearDown() override
     {
         tab_.reset();
-        InstanceSettings::select(QString());
-        AddressBookTest::TearDown();
+        ClientUiTest::TearDown();
     }
 
     ManagementTab* makeTab()

@@ -552,27 +552,15 @@ void Sidebar::onContextMenu(const QPoint& pos)
 
 void Sidebar::onItemExpanded(QTreeWidgetItem* item)
 {
-    SidebarItem* sidebar_item = asItem(item);
-    if (!sidebar_item)
-        return;
-    switch (sidebar_item->itemType())
-    {
-        case SidebarItem::LOCAL_GROUP:
-            InstanceSettings().setLocalGroupExpanded(sidebar_item->itemId(), true);
-            break;
-        case SidebarItem::ROUTER_WORKSPACE:
-            InstanceSettings().setWorkspaceExpanded(
-                static_cast<SidebarRouterWorkspace*>(sidebar_item)->workspace().entry_id, true);
-            break;
-        case SidebarItem::ROUTER_GROUP:
-            InstanceSettings().setRouterGroupExpanded(sidebar_item->itemId(), true);
-            break;
-        default:
-            break;
-    }
+    storeExpanded(item, true);
 }
 
 void Sidebar::onItemCollapsed(QTreeWidgetItem* item)
+{
+    storeExpanded(item, false);
+}
+
+void Sidebar::storeExpanded(QTreeWidgetItem* item, bool expanded)
 {
     SidebarItem* sidebar_item = asItem(item);
     if (!sidebar_item)
@@ -580,14 +568,14 @@ void Sidebar::onItemCollapsed(QTreeWidgetItem* item)
     switch (sidebar_item->itemType())
     {
         case SidebarItem::LOCAL_GROUP:
-            InstanceSettings().setLocalGroupExpanded(sidebar_item->itemId(), false);
+            InstanceSettings().setLocalGroupExpanded(sidebar_item->itemId(), expanded);
             break;
         case SidebarItem::ROUTER_WORKSPACE:
             InstanceSettings().setWorkspaceExpanded(
-                static_cast<SidebarRouterWorkspace*>(sidebar_item)->workspace().entry_id, false);
+                static_cast<SidebarRouterWorkspace*>(sidebar_item)->workspace().entry_id, expanded);
             break;
         case SidebarItem::ROUTER_GROUP:
-            InstanceSettings().setRouterGroupExpanded(sidebar_item->itemId(), false);
+            InstanceSettings().setRouterGroupExpanded(sidebar_item->itemId(), expanded);
             break;
         default:
             break;

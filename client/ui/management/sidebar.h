@@ -95,6 +95,7 @@ private:
     void onContextMenu(const QPoint& pos);
     void onItemExpanded(QTreeWidgetItem* item);
     void onItemCollapsed(QTreeWidgetItem* item);
+    void storeExpanded(QTreeWidgetItem* item, bool expanded);
 
     RouterLoad loadRouter();
     SidebarItem* ensureRouterItem();

@@ -109,6 +109,8 @@ protected:
     void SetUp() override
     {
         RouterControllerFixture::SetUp();
+        // The sibling order is the collator's, which follows the default locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            data_dir_->filePath(QStringLiteral("config")));
         InstanceSettings::select(database_id_);
@@ -116,8 +118,11 @@ protected:
     void TearDown() override
     {
         sidebar_.reset();
+        // Deletions the controller and the drags scheduled must not reach the next test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstanceSettings::select(QString());
         RouterControllerFixture::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     qint64 addGroup(const QString& name, qint64 parent_id)

@@ -1,0 +1,176 @@
+// The local group page with a group of 100,000 hosts, beside a reference measured in the same run:
+//  - showing the group (the store's read, the model filled and sorted by name, the first paint
+//    of the list) beside the same read, a QStandardItemModel filled with the same seven texts
+//    and sorted by its own sort(), and a plain QTreeView's first paint;
+//  - applying one online result per host to the shown list beside setting the same status text
+//    on each row of the QStandardItemModel.
+
+#include "base/gui/gui_application.h"
+#include "base/sql/sql_transaction.h"
+#include "bench/scratch_address_book.h"
+#include "client/online_checker/online_status.h"
+#include "client/router/router_controller.h"
+#include "client/storage/database.h"
+#include "client/storage/local_host_store.h"
+#include "client/ui/management/local_group_widget.h"
+#include "client/ui/management/local_host_list_model.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr int kHosts = 100000;
+
+void fillAddressBook()
+{
+    static bool filled = false;
+    if (filled)
+        return;
+    filled = true;
+    Database& database = Database::instance();
+    SqlTransaction transaction(database.db());
+    transaction.begin(SqlDatabase::IMMEDIATE);
+    LocalHostStore store(database);
+    for (int i = 0; i < kHosts; ++i)
+    {
+        LocalHostConfig host;
+        host.name = QStringLiteral("host %1").arg((i * 7919) % kHosts);
+        host.address =
+            QStringLiteral("10.%1.%2.%3:8050").arg(i / 65536).arg((i / 256) % 256).arg(i % 256);
+        host.comment = QStringLiteral("rack %1").arg(i % 40);
+        host.create_time = 1700000000 + i;
+        store.add(host);
+    }
+    transaction.commit();
+}
+
+QString timeText(qint64 time)
+{
+    return time > 0 ? QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time),
+                                                 QLocale::ShortFormat)
+                    : QString();
+}
+
+// The store's read, then Qt's own model with the same seven texts sorted by its own sort, and
+// a plain view's first paint.
+qint64 showReference(QStandardItemModel* model)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QList<LocalHostConfig> hosts;
+    LocalHostStore(Database::instance()).list(0, &hosts);
+
+    model->clear();
+    model->setColumnCount(7);
+    for (const LocalHostConfig& host : hosts)
+    {
+        QList<QStandardItem*> row;
+        row << new QStandardItem(host.name) << new QStandardItem(host.address)
+            << new QStandardItem(host.comment) << new QStandardItem(timeText(host.create_time))
+            << new QStandardItem(timeText(host.modify_time))
+            << new QStandardItem(timeText(host.connect_time)) << new QStandardItem(QString());
+        model->appendRow(row);
+    }
+    model->sort(0);
+
+    QTreeView view;
+    view.resize(900, 600);
+    view.setModel(model);
+    view.grab();
+    return timer.nsecsElapsed();
+}
+
+void BM_ShowGroupOf100kHosts(benchmark::State& state)
+{
+    fillAddressBook();
+    RouterController controller;
+    double page_ms = 0;
+    double plain_ms = 0;
+    int passes = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        LocalGroupWidget page(nullptr);
+        page.setOnlineCheckEnabled(false);
+        page.resize(900, 600);
+        page.showGroup(0);
+        page.grab();
+        const qint64 page_ns = timer.nsecsElapsed();
+
+        QStandardItemModel model;
+        const qint64 plain_ns = showReference(&model);
+
+        page_ms += page_ns / 1e6;
+        plain_ms += plain_ns / 1e6;
+        ++passes;
+    }
+    state.counters["show_ms"] = page_ms / passes;
+    state.counters["qstandarditemmodel_show_ms"] = plain_ms / passes;
+    state.counters["ratio"] = page_ms / plain_ms;
+}
+BENCHMARK(BM_ShowGroupOf100kHosts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Apply100kOnlineResults(benchmark::State& state)
+{
+    fillAddressBook();
+    RouterController controller;
+    LocalGroupWidget page(nullptr);
+    page.setOnlineCheckEnabled(false);
+    page.showGroup(0);
+    QList<qint64> ids;
+    for (const LocalHostConfig& host : page.model()->hosts()) ids.append(host.id);
+
+    QStandardItemModel model;
+    showReference(&model);
+
+    double page_ms = 0;
+    double plain_ms = 0;
+    int passes = 0;
+    for (auto _ : state)
+    {
+        page.clearOnlineStatuses();
+        QElapsedTimer timer;
+        timer.start();
+        for (qint64 id : ids) page.onOnlineCheckerResult(id, OnlineStatus::ONLINE);
+        page_ms += timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.item(row, 6)->setText(QStringLiteral("Online"));
+        plain_ms += timer.nsecsElapsed() / 1e6;
+        ++passes;
+    }
+    state.counters["apply_ms"] = page_ms / passes;
+    state.counters["qstandarditemmodel_apply_ms"] = plain_ms / passes;
+    state.counters["ratio"] = page_ms / plain_ms;
+}
+BENCHMARK(BM_Apply100kOnlineResults)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    GuiApplication application(argc, argv);
+    ScratchAddressBook address_book;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
