@@ -919,6 +919,56 @@
     </message>
 </context>
 <context>
+    <name>LocalGroupWidget</name>
+    <message>
+        <source>Failed to read data. The list may be out of date.</source>
+        <translation>Die Daten konnten nicht gelesen werden. Die Liste ist möglicherweise nicht aktuell.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalHostListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address / ID</source>
+        <translation>Adresse / ID</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Last Connect</source>
+        <translation>Letzte Verbindung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Fyrel Client</source>
@@ -1039,6 +1089,141 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementTab</name>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Clear Events</source>
+        <translation>Ereignisse löschen</translation>
+    </message>
+    <message>
+        <source>Add Host</source>
+        <translation>Host hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Host</source>
+        <translation>Host löschen</translation>
+    </message>
+    <message>
+        <source>Edit Host</source>
+        <translation>Host bearbeiten</translation>
+    </message>
+    <message>
+        <source>Copy Host</source>
+        <translation>Host kopieren</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Add Space</source>
+        <translation>Bereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Space</source>
+        <translation>Bereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Space</source>
+        <translation>Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit User</source>
+        <translation>Benutzer bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetrie</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Genehmigen</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Create Backup...</source>
+        <translation>Sicherung erstellen...</translation>
+    </message>
+    <message>
+        <source>Restore from Backup...</source>
+        <translation>Aus Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Auto-refresh Status</source>
+        <translation>Status automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete Hosts</source>
+        <translation>Hosts löschen</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1862,73 @@
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Die Proxy-Einstellungen können nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Failed to read data. The list may be out of date.</source>
+        <translation>Die Daten konnten nicht gelesen werden. Die Liste ist möglicherweise nicht aktuell.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouter</name>
+    <message>
+        <source>Router</source>
+        <translation>Router</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterAccessLog</name>
+    <message>
+        <source>Access Log</source>
+        <translation>Zugriffsprotokoll</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterClients</name>
+    <message>
+        <source>Clients</source>
+        <translation>Clients</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterHosts</name>
+    <message>
+        <source>Approved Hosts</source>
+        <translation>Genehmigte Hosts</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterQsHosts</name>
+    <message>
+        <source>Quick Support</source>
+        <translation>Schnellhilfe</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterRelays</name>
+    <message>
+        <source>Relays</source>
+        <translation>Relays</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterTempHosts</name>
+    <message>
+        <source>Unapproved Hosts</source>
+        <translation>Nicht genehmigte Hosts</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterUsers</name>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
     </message>
 </context>
 <context>

@@ -925,6 +925,56 @@
     </message>
 </context>
 <context>
+    <name>LocalGroupWidget</name>
+    <message>
+        <source>Failed to read data. The list may be out of date.</source>
+        <translation>Не удалось прочитать данные. Список может быть устаревшим.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalHostListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Address / ID</source>
+        <translation>Адрес / ID</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Last Connect</source>
+        <translation>Последнее подключение</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Пропущен</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Fyrel Client</source>
@@ -1045,6 +1095,141 @@
     <message>
         <source>Settings</source>
         <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>ManagementTab</name>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Изменить группу</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Изменить пароль</translation>
+    </message>
+    <message>
+        <source>Clear Events</source>
+        <translation>Очистить события</translation>
+    </message>
+    <message>
+        <source>Add Host</source>
+        <translation>Добавить хост</translation>
+    </message>
+    <message>
+        <source>Delete Host</source>
+        <translation>Удалить хост</translation>
+    </message>
+    <message>
+        <source>Edit Host</source>
+        <translation>Изменить хост</translation>
+    </message>
+    <message>
+        <source>Copy Host</source>
+        <translation>Копировать хост</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Рабочий стол</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Информация о системе</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message>
+        <source>Add Space</source>
+        <translation>Добавить пространство</translation>
+    </message>
+    <message>
+        <source>Edit Space</source>
+        <translation>Изменить пространство</translation>
+    </message>
+    <message>
+        <source>Delete Space</source>
+        <translation>Удалить пространство</translation>
+    </message>
+    <message>
+        <source>Add User</source>
+        <translation>Добавить пользователя</translation>
+    </message>
+    <message>
+        <source>Edit User</source>
+        <translation>Изменить пользователя</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Удалить пользователя</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Telemetry</source>
+        <translation>Телеметрия</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Одобрить</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Create Backup...</source>
+        <translation>Создать резервную копию...</translation>
+    </message>
+    <message>
+        <source>Restore from Backup...</source>
+        <translation>Восстановить из резервной копии...</translation>
+    </message>
+    <message>
+        <source>Auto-refresh Status</source>
+        <translation>Автообновление состояния</translation>
+    </message>
+    <message>
+        <source>Delete Hosts</source>
+        <translation>Удалить хосты</translation>
     </message>
 </context>
 <context>
@@ -1683,6 +1868,73 @@
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Не удалось прочитать настройки прокси.</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Local</source>
+        <translation>Локальные</translation>
+    </message>
+    <message>
+        <source>Failed to read data. The list may be out of date.</source>
+        <translation>Не удалось прочитать данные. Список может быть устаревшим.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouter</name>
+    <message>
+        <source>Router</source>
+        <translation>Маршрутизатор</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterAccessLog</name>
+    <message>
+        <source>Access Log</source>
+        <translation>Журнал доступа</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterClients</name>
+    <message>
+        <source>Clients</source>
+        <translation>Клиенты</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterHosts</name>
+    <message>
+        <source>Approved Hosts</source>
+        <translation>Одобренные хосты</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterQsHosts</name>
+    <message>
+        <source>Quick Support</source>
+        <translation>Быстрая поддержка</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterRelays</name>
+    <message>
+        <source>Relays</source>
+        <translation>Ретрансляторы</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterTempHosts</name>
+    <message>
+        <source>Unapproved Hosts</source>
+        <translation>Неодобренные хосты</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarRouterUsers</name>
+    <message>
+        <source>Users</source>
+        <translation>Пользователи</translation>
     </message>
 </context>
 <context>
