@@ -70,6 +70,19 @@ QTreeWidgetItem* walk(QTreeWidgetItem* item, const std::function<bool(QTreeWidge
     return nullptr;
 }
 
+// Deletes the rows of |items| whose parent is not among them; the others go with their
+// ancestors. Every parent is looked at before anything is deleted.
+void deleteTopmost(const QSet<QTreeWidgetItem*>& items)
+{
+    QList<QTreeWidgetItem*> topmost;
+    for (QTreeWidgetItem* item : items)
+    {
+        if (!items.contains(item->parent()))
+            topmost.append(item);
+    }
+    qDeleteAll(topmost);
+}
+
 }  // namespace
 
 Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
@@ -422,11 +435,7 @@ void Sidebar::onLocalGroupsChanged()
 
     for (auto it = existing.cbegin(); it != existing.cend(); ++it)
         settings.removeLocalGroupExpanded(it.key());
-    for (QTreeWidgetItem* item : std::as_const(gone))
-    {
-        if (!gone.contains(item->parent()))
-            delete item;
-    }
+    deleteTopmost(gone);
 
     tree_->setCurrentItem(survivor);
     tree_->blockSignals(was_blocked);
@@ -806,11 +815,7 @@ void Sidebar::setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>&
         if (!visited.contains(item->itemId()))
             unreached.insert(item);
     }
-    for (QTreeWidgetItem* item : std::as_const(unreached))
-    {
-        if (!unreached.contains(item->parent()))
-            delete item;
-    }
+    deleteTopmost(unreached);
 
     selectPendingItem();
 }
