@@ -886,9 +886,16 @@ TEST_F(SyncExchangeTest, PendingExchangesAndALostReply)
 {
     attach();
     const size_t from = storage_.recordRequests().size();
-    exchange();
-    exchange();
-    exchange();
+    // Three asks in one turn of the worker's loop: posted one by one, a busy machine could let
+    // the first exchange finish before the next ask arrives, and nothing would be pending.
+    SyncWorker* worker = worker_;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker]()
+        {
+            for (int i = 0; i < 3; ++i) worker->onStartRecordExchange();
+        },
+        Qt::QueuedConnection);
     ASSERT_TRUE(settled(from + 10));
     EXPECT_EQ(storage_.recordRequests().size(), from + 10);
 
