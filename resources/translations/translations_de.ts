@@ -385,6 +385,21 @@
     </message>
 </context>
 <context>
+    <name>CredentialPanel</name>
+    <message>
+        <source>Not Selected</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsDialog</name>
     <message>
         <source>Current password:</source>

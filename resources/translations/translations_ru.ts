@@ -387,6 +387,21 @@
     </message>
 </context>
 <context>
+    <name>CredentialPanel</name>
+    <message>
+        <source>Not Selected</source>
+        <translation>Не выбрано</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>CredentialsDialog</name>
     <message>
         <source>Current password:</source>
