@@ -4,6 +4,7 @@
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
 #include "client/storage/storage_test_util.h"
+#include "client/ui/credentials/credential_test_util.h"
 
 #include <QSignalSpy>
 
@@ -26,15 +27,10 @@ protected:
         AddressBookTest::TearDown();
     }
 
-    qint64 add(const QString& name, CredentialConfig::Type type = CredentialConfig::Type::ACCESS)
+    static qint64 add(const QString& name,
+                      CredentialConfig::Type type = CredentialConfig::Type::ACCESS)
     {
-        CredentialConfig credential;
-        credential.type = type;
-        credential.name = name;
-        credential.username = name + QStringLiteral(" user");
-        credential.password = SecureString(name + QStringLiteral(" password"));
-        EXPECT_TRUE(CredentialStore(db()).add(credential));
-        return credential.id;
+        return test::addCredential(name, type);
     }
 
     void syncChanged() { Q_EMIT controller_->sig_credentialsChanged(); }

@@ -5,6 +5,7 @@
 #include "client/storage/credential_store.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/credentials/credential_combo_box.h"
+#include "client/ui/credentials/credential_test_util.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
 
@@ -43,15 +44,9 @@ protected:
         ClientUiTest::TearDown();
     }
 
-    qint64 add(const QString& name, CredentialConfig::Type type = CredentialConfig::Type::OS)
+    static qint64 add(const QString& name, CredentialConfig::Type type = CredentialConfig::Type::OS)
     {
-        CredentialConfig credential;
-        credential.type = type;
-        credential.name = name;
-        credential.username = name + QStringLiteral("-user");
-        credential.password = SecureString(name + QStringLiteral("-password"));
-        EXPECT_TRUE(CredentialStore(db()).add(credential));
-        return credential.id;
+        return test::addCredential(name, type);
     }
 
     CredentialComboBox* box() const { return panel_->findChild<CredentialComboBox*>(); }
@@ -156,8 +151,8 @@ TEST_F(CredentialPanelTest, SignInHidesAndEmptiesBeforeHandingOverTheEntry)
     EXPECT_TRUE(hidden_at_signal);
     EXPECT_EQ(count_at_signal, 0);
     EXPECT_EQ(got_id, root);
-    EXPECT_EQ(got_user, QStringLiteral("root-user"));
-    EXPECT_EQ(got_password, QStringLiteral("root-password"));
+    EXPECT_EQ(got_user, QStringLiteral("root user"));
+    EXPECT_EQ(got_password, QStringLiteral("root password"));
 }
 
 TEST_F(CredentialPanelTest, HidesWhenSynchronisationTakesTheLastEntry)
