@@ -1,0 +1,211 @@
+#ifndef CLIENT_UI_TERMINAL_TERMINAL_WIDGET_H
+#define CLIENT_UI_TERMINAL_TERMINAL_WIDGET_H
+
+#include "base/crypto/secure_string.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+
+#include <vterm.h>
+
+#include <chrono>
+#include <deque>
+#include <vector>
+
+class QScrollBar;
+class QTimer;
+
+// The terminal emulator of a remote shell: libvterm turns the host's byte stream into a grid of
+// cells; the widget adds what libvterm leaves to its user: up to kMaxScrollback lines that
+// scrolled off the top, a grid that follows the widget's size, painting with colours and a
+// cursor, selection and the clipboard, and a local prompt that collects a user name and a
+// password before anything reaches the host. Every byte for the host leaves through sig_input,
+// and only once signed in (mode CONNECTED); the view mode only shows output.
+//
+// GUI thread only; owned by its parent widget (the terminal window or the script output window).
+class TerminalWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Mode
+    {
+        LOGIN_USER = 0,
+        LOGIN_PASSWORD = 1,
+        CONNECTED = 2,
+        VIEW = 3
+    };
+    Q_ENUM(Mode)
+
+    // An absolute position: the scrollback's lines first (0 the oldest), the screen's rows after.
+    struct Position
+    {
+        int line = 0;
+        int column = 0;
+        auto operator<=>(const Position&) const = default;
+    };
+
+    static constexpr int kMaxScrollback = 5000;
+    static constexpr int kMargin = 6;
+    static constexpr std::chrono::milliseconds kResizeFinishDelay{150};
+    static constexpr std::chrono::milliseconds kBlinkInterval{530};
+    static constexpr std::chrono::milliseconds kBellDuration{120};
+    static const char kFontResource[];
+
+    explicit TerminalWidget(QWidget* parent = nullptr);
+    ~TerminalWidget() override;
+
+    Mode mode() const { return mode_; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    // x: column, y: row of the emulator's cursor on the screen.
+    QPoint cursorPosition() const { return QPoint(cursor_col_, cursor_row_); }
+    int scrollbackSize() const { return static_cast<int>(scrollback_.size()); }
+    int scrollOffset() const { return scroll_offset_; }
+    bool isAltScreen() const { return alt_screen_; }
+    QScrollBar* scrollBar() const { return scroll_bar_; }
+    int cellWidth() const { return cell_width_; }
+    int cellHeight() const { return cell_height_; }
+
+    // The host's output, already decompressed.
+    void writeOutput(const QByteArray& data);
+    // View-only display with a fixed grid; for good.
+    void startView(int columns, int rows);
+
+    // The last |n| scrollback lines (n bounded to 0 … S), then every screen row.
+    QStringList lines(int n) const;
+    QString lineText(int line, int from, int to) const;
+    bool cellAtLine(int line, int column, VTermScreenCell* cell) const;
+
+    // Input for the host, only while CONNECTED.
+    void sendText(const QString& text);
+    void sendKey(int key, Qt::KeyboardModifiers modifiers);
+    void paste();
+    void copySelection();
+
+    // Completes the local prompt with a stored credential.
+    void login(const QString& user_name, const SecureString& password);
+
+    QString selectedText() const;
+    void selectWordAt(const Position& position);
+    void selectLineAt(int line);
+    void selectAll();
+    void clearSelection();
+    bool isSelected(int line, int column) const;
+    bool hasSelection() const { return has_selection_; }
+    void setScrollOffset(int offset);
+
+    // Removes from text for a paste the controls with which it could leave the bracketed paste
+    // and run as commands: C0 and C1 controls except TAB, CR and LF.
+    static QString pasteSafeText(const QString& text);
+
+public Q_SLOTS:
+    void onResult(int result_code);
+
+Q_SIGNALS:
+    void sig_credentials(const QString& user_name, const SecureString& password);
+    void sig_input(const QByteArray& data);
+    void sig_resize(int columns, int rows);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    using Line = std::vector<VTermScreenCell>;
+
+    static int onDamage(VTermRect rect, void* user);
+    static int onMoveCursor(VTermPos pos, VTermPos old_pos, int visible, void* user);
+    static int onSetTermProp(VTermProp prop, VTermValue* value, void* user);
+    static int onBell(void* user);
+    static int onPushLine(int cols, const VTermScreenCell* cells, void* user);
+    static int onPopLine(int cols, VTermScreenCell* cells, void* user);
+    static void onOutput(const char* bytes, size_t length, void* user);
+
+    void requestRepaint();
+    void writeLocal(const QString& text);
+    void flushInput();
+    void updateScrollbar();
+    QSize gridForSize(const QSize& size) const;
+    void finishResize();
+    QColor toColor(VTermColor color, const QColor& fallback) const;
+    void drawCell(QPainter* painter, int column, int row, const VTermScreenCell& cell,
+                  bool selected);
+    void drawCursor(QPainter* painter);
+
+    QPoint cellAt(const QPoint& point) const;
+    Position positionAt(const QPoint& point) const;
+    bool mouseReportingActive() const;
+    static int mouseButton(Qt::MouseButton button);
+    void snapToBottom();
+    void sendUnichar(uint32_t c, int modifiers);
+    void showContextMenu(const QPoint& global_pos);
+
+    void startLoginPrompt();
+    void handleLoginKey(QKeyEvent* event);
+    void finishLogin();
+
+    Mode mode_ = LOGIN_USER;
+    int columns_ = 80;
+    int rows_ = 24;
+    int cell_width_ = 0;
+    int cell_height_ = 0;
+    int ascent_ = 0;
+    int cursor_row_ = 0;
+    int cursor_col_ = 0;
+    bool cursor_visible_ = true;
+    int cursor_shape_ = 1;
+    bool cursor_blink_ = false;
+    bool blink_on_ = true;
+    bool alt_screen_ = false;
+    int mouse_mode_ = 0;
+    bool bell_flash_ = false;
+    bool resizing_ = false;
+    bool repaint_requested_ = false;
+
+    QString user_name_;
+    SecureString password_;
+    QByteArray pending_input_;
+
+    std::deque<Line> scrollback_;
+    int scroll_offset_ = 0;
+    QScrollBar* scroll_bar_;  // A child.
+
+    bool selecting_ = false;
+    bool has_selection_ = false;
+    Position selection_anchor_;
+    Position selection_end_;
+    std::chrono::steady_clock::time_point last_double_click_{};
+
+    QColor foreground_{0xd4, 0xd4, 0xd4};
+    QColor background_{0x1e, 0x1e, 0x1e};
+    QColor selection_foreground_;
+    QColor selection_background_;
+    QFont cell_fonts_[8];  // By bold, italic and underline bits.
+
+    QTimer* blink_timer_;   // A child.
+    QTimer* bell_timer_;    // A child.
+    QTimer* resize_timer_;  // A child.
+
+    VTerm* vterm_ = nullptr;               // Owned; freed in the destructor.
+    VTermScreen* vterm_screen_ = nullptr;  // Part of vterm_.
+
+    Q_DISABLE_COPY(TerminalWidget)
+};
+
+#endif  // CLIENT_UI_TERMINAL_TERMINAL_WIDGET_H
