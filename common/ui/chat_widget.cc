@@ -1,0 +1,538 @@
+#include "common/ui/chat_widget.h"
+
+#include "base/logging.h"
+#include "base/threading/thread_checker.h"
+#include "common/ui/chat_incoming_message.h"
+#include "common/ui/chat_outgoing_message.h"
+#include "common/ui/chat_status_message.h"
+#include "common/ui/msg_box.h"
+#include "messages/chat.h"
+#include "ui_chat_widget.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHostInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+ChatWidget::ChatWidget(QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::ChatWidget>()),
+      save_chat_action_(new QAction(QIcon(QStringLiteral(":/img/save.svg")), QString(), this)),
+      clear_chat_action_(new QAction(QIcon(QStringLiteral(":/img/clean.svg")), QString(), this)),
+      display_name_(QHostInfo::localHostName()),
+      status_clear_timer_(new QTimer(this))
+{
+    retranslate();
+    LOG(LS_INFO) << "Ctor";
+
+    ChatHistory::removeOldFiles(QDateTime::currentDateTimeUtc());
+
+    ui->setupUi(this);
+    ui->label_status->setTextFormat(Qt::PlainText);
+    ui->edit_message->document()->setDocumentMargin(2);
+    ui->edit_message->setFixedHeight(kMinEditHeight);
+    ui->edit_message->installEventFilter(this);
+    ui->list_messages->verticalScrollBar()->installEventFilter(this);
+    ui->list_messages->horizontalScrollBar()->installEventFilter(this);
+    refreshStyles();
+
+    connect(save_chat_action_, &QAction::triggered, this, &ChatWidget::onSaveChat);
+    connect(clear_chat_action_, &QAction::triggered, this, &ChatWidget::onClearHistory);
+    connect(status_clear_timer_, &QTimer::timeout, ui->label_status, &QLabel::clear);
+    connect(ui->edit_message, &QTextEdit::textChanged, this, &ChatWidget::onMessageTextChanged);
+    connect(ui->button_send, &QToolButton::clicked, this, &ChatWidget::onSendMessage);
+    connect(ui->button_tools, &QToolButton::clicked, this, &ChatWidget::showToolsMenu);
+
+    ui->edit_message->setFocus();
+}
+
+ChatWidget::~ChatWidget()
+{
+    LOG(LS_INFO) << "Dtor";
+}
+
+void ChatWidget::retranslate()
+{
+    save_chat_action_->setText(tr("Save chat..."));
+    clear_chat_action_->setText(tr("Clear chat"));
+}
+
+// Receiving ------------------------------------------------------------------------------------
+
+void ChatWidget::readMessage(const proto::chat::Message& message)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    const QString source = QString::fromStdString(message.source());
+    const QString text = QString::fromStdString(message.text());
+    addIncomingMessage(message.timestamp(), source, text);
+    appendHistoryMessage(message.timestamp(), source, text, false);
+}
+
+void ChatWidget::readStatus(const proto::chat::Status& status)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    status_clear_timer_->stop();
+    const QString user = QString::fromStdString(status.source());
+    const QString now = currentTime();
+
+    QString line;
+    switch (status.code())
+    {
+        case proto::chat::Status::CODE_STARTED:
+            line = tr("User %1 has joined the chat (%2)").arg(user, now);
+            break;
+        case proto::chat::Status::CODE_STOPPED:
+            line = tr("User %1 has left the chat (%2)").arg(user, now);
+            break;
+        case proto::chat::Status::CODE_TYPING:
+            ui->label_status->setText(tr("%1 is typing...").arg(user));
+            break;
+        case proto::chat::Status::CODE_USER_DISCONNECTED:
+            line = tr("User %1 is not logged in (%2)").arg(user, now);
+            break;
+        case proto::chat::Status::CODE_USER_CONNECTED:
+            line = tr("User %1 is logged in (%2)").arg(user, now);
+            break;
+        case proto::chat::Status::CODE_NO_USERS:
+            line = tr("There are no connected users (%1)").arg(now);
+            break;
+        default:
+            LOG(LS_ERROR) << "Unhandled status code:" << status.code();
+            return;
+    }
+    if (!line.isEmpty())
+    {
+        addStatusMessage(line);
+        appendHistoryStatus(line);
+    }
+    status_clear_timer_->start(kStatusClearInterval);
+}
+
+// Sending --------------------------------------------------------------------------------------
+
+void ChatWidget::onSendMessage()
+{
+    const QString text = ui->edit_message->toPlainText();
+    if (text.isEmpty())
+        return;
+    if (text.size() > kMaxMessageLength)
+    {
+        LOG(LS_ERROR) << "Too long message:" << text.size();
+        MsgBox::warning(this,
+                        tr("The message is too long. The maximum message length is %n characters.",
+                           nullptr, kMaxMessageLength),
+                        QMessageBox::Ok);
+        return;
+    }
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    addOutgoingMessage(now, text);
+    appendHistoryMessage(now, display_name_, text, true);
+    ui->edit_message->clear();
+    ui->edit_message->setFocus();
+
+    proto::chat::Message message;
+    message.set_timestamp(now);
+    message.set_source(display_name_.toStdString());
+    message.set_text(text.toStdString());
+    Q_EMIT sig_sendMessage(message);
+}
+
+bool ChatWidget::sendText(const QString& text)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    if (!ui->button_send->isEnabled())
+        return false;
+    if (!ui->edit_message->toPlainText().isEmpty())
+        return false;
+    ui->edit_message->setPlainText(text);
+    onSendMessage();
+    return true;
+}
+
+void ChatWidget::sendStatus(proto::chat::Status_Code code)
+{
+    proto::chat::Status status;
+    status.set_timestamp(QDateTime::currentSecsSinceEpoch());
+    status.set_source(display_name_.toStdString());
+    status.set_code(code);
+    Q_EMIT sig_sendStatus(status);
+}
+
+bool ChatWidget::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == ui->edit_message && event->type() == QEvent::KeyPress)
+    {
+        auto* key_event = static_cast<QKeyEvent*>(event);
+        const bool enter = key_event->key() == Qt::Key_Return || key_event->key() == Qt::Key_Enter;
+        if (enter && !(key_event->modifiers() & Qt::ShiftModifier))
+        {
+            onSendMessage();
+            return true;
+        }
+        sendStatus(proto::chat::Status::CODE_TYPING);
+        return false;
+    }
+    if ((object == ui->list_messages->verticalScrollBar() ||
+         object == ui->list_messages->horizontalScrollBar()) &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    {
+        onUpdateSize();
+    }
+    return false;
+}
+
+// The list -------------------------------------------------------------------------------------
+
+QList<ChatWidget::Message> ChatWidget::messages() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    QList<Message> result;
+    for (int i = 0; i < ui->list_messages->count(); ++i)
+    {
+        auto* item =
+            qobject_cast<ChatMessage*>(ui->list_messages->itemWidget(ui->list_messages->item(i)));
+        if (!item)
+            continue;
+        Message message;
+        message.type = item->messageType();
+        message.time = item->messageTime();
+        message.text = item->messageText();
+        if (auto* incoming = qobject_cast<ChatIncomingMessage*>(item))
+            message.source = incoming->source();
+        result.append(std::move(message));
+    }
+    return result;
+}
+
+QString ChatWidget::statusText() const
+{
+    return ui->label_status->text();
+}
+
+void ChatWidget::setDisplayName(const QString& name)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    display_name_ = name.isEmpty() ? QHostInfo::localHostName() : name;
+}
+
+void ChatWidget::setToolsButtonVisible(bool visible)
+{
+    ui->button_tools->setVisible(visible);
+}
+
+QList<QAction*> ChatWidget::tabActions() const
+{
+    return {save_chat_action_, clear_chat_action_};
+}
+
+void ChatWidget::addIncomingMessage(qint64 time, const QString& source, const QString& text)
+{
+    auto* item = new ChatIncomingMessage(ui->list_messages);
+    item->setTime(time);
+    item->setSource(source);
+    item->setMessageText(text);
+    addItem(item);
+}
+
+void ChatWidget::addOutgoingMessage(qint64 time, const QString& text)
+{
+    auto* item = new ChatOutgoingMessage(ui->list_messages);
+    item->setTime(time);
+    item->setMessageText(text);
+    addItem(item);
+}
+
+void ChatWidget::addStatusMessage(const QString& text)
+{
+    auto* item = new ChatStatusMessage(ui->list_messages);
+    item->setMessageText(text);
+    addItem(item);
+}
+
+void ChatWidget::addItem(QWidget* widget)
+{
+    auto* item = new QListWidgetItem(ui->list_messages);
+    ui->list_messages->setItemWidget(item, widget);
+    onUpdateSize();
+}
+
+void ChatWidget::clearMessages()
+{
+    ui->list_messages->clear();
+}
+
+void ChatWidget::onUpdateSize()
+{
+    const int width = ui->list_messages->viewport()->width();
+    if (width <= 0)
+        return;
+    for (int i = 0; i < ui->list_messages->count(); ++i)
+    {
+        QListWidgetItem* item = ui->list_messages->item(i);
+        QWidget* widget = ui->list_messages->itemWidget(item);
+        if (!widget)
+            continue;
+        widget->setFixedWidth(width);
+        widget->setFixedHeight(widget->heightForWidth(width));
+        item->setSizeHint(widget->size());
+    }
+    ui->list_messages->scrollToBottom();
+}
+
+void ChatWidget::onMessageTextChanged()
+{
+    QTextEdit* edit = ui->edit_message;
+    const QMargins margins = edit->contentsMargins();
+    const int height =
+        static_cast<int>(edit->document()->size().height()) + margins.top() + margins.bottom();
+    edit->setFixedHeight(std::clamp(height, kMinEditHeight, kMaxEditHeight));
+
+    QScrollBar* bar = ui->list_messages->verticalScrollBar();
+    if (bar->value() == bar->maximum())
+        QTimer::singleShot(0, ui->list_messages, &QListWidget::scrollToBottom);
+}
+
+// Styles and events ----------------------------------------------------------------------------
+
+void ChatWidget::refreshStyles()
+{
+    const QPalette pal = palette();
+    auto color = [&pal](QPalette::ColorRole role)
+    {
+        return ChatMessage::styleColor(pal.color(role));
+    };
+
+    ui->list_messages->setStyleSheet(
+        QStringLiteral("#list_messages { border: 0; outline: 0; background: %1; } "
+                       "#list_messages::item:hover { background: transparent; } "
+                       "#list_messages::item:selected { background: transparent; } "
+                       "#list_messages::item:focus { background: transparent; outline: 0; }")
+            .arg(color(QPalette::Base)));
+    ui->edit_message->setStyleSheet(
+        QStringLiteral("#edit_message { border: 1px solid %1; border-radius: 3px; background: %2; "
+                       "color: %3; padding: 4px; }")
+            .arg(color(QPalette::Mid), color(QPalette::Midlight), color(QPalette::Text)));
+    ui->label_status->setStyleSheet(
+        QStringLiteral("#label_status { color: %1; font-style: italic; font-size: 10px; "
+                       "padding: 2px; }")
+            .arg(color(QPalette::PlaceholderText)));
+    const QString button_style =
+        QStringLiteral(
+            "QToolButton { color: %1; font: bold 11px; background-color: %2; border: 1px solid "
+            "%3; border-radius: 3px; padding: 2px 2px 2px 2px; } QToolButton:hover { background: "
+            "%4; border: 1px solid %5; border-radius: 2px; } QToolButton:pressed { background: "
+            "%5; border: 1px solid %6; border-radius: 2px; }")
+            .arg(color(QPalette::ButtonText), color(QPalette::Button), color(QPalette::Mid),
+                 color(QPalette::Midlight), color(QPalette::Dark), color(QPalette::Shadow));
+    ui->button_send->setStyleSheet(button_style);
+    ui->button_tools->setStyleSheet(button_style);
+
+    for (int i = 0; i < ui->list_messages->count(); ++i)
+    {
+        QWidget* widget = ui->list_messages->itemWidget(ui->list_messages->item(i));
+        if (auto* incoming = qobject_cast<ChatIncomingMessage*>(widget))
+            incoming->applyStyles(pal);
+        else if (auto* outgoing = qobject_cast<ChatOutgoingMessage*>(widget))
+            outgoing->applyStyles(pal);
+    }
+}
+
+void ChatWidget::changeEvent(QEvent* event)
+{
+    switch (event->type())
+    {
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+        case QEvent::StyleChange:
+            refreshStyles();
+            break;
+        case QEvent::LanguageChange:
+            ui->retranslateUi(this);
+            retranslate();
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void ChatWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    onUpdateSize();
+}
+
+void ChatWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, &ChatWidget::onUpdateSize);
+}
+
+void ChatWidget::closeEvent(QCloseEvent* event)
+{
+    LOG(LS_INFO) << "Close event detected";
+    Q_EMIT sig_textChatClosed();
+    QWidget::closeEvent(event);
+}
+
+void ChatWidget::showToolsMenu()
+{
+    LOG(LS_INFO) << "[ACTION] Show tool menu";
+    QMenu menu(this);
+    menu.addAction(save_chat_action_);
+    menu.addAction(clear_chat_action_);
+    menu.show();
+    const QSize size = menu.size();
+    menu.hide();
+    const QPoint corner = ui->button_tools->mapToGlobal(QPoint(ui->button_tools->width() - 1, 0));
+    menu.exec(QPoint(corner.x() - size.width(), corner.y() - size.height()));
+}
+
+// static
+QString ChatWidget::currentTime()
+{
+    return QLocale::system().toString(QTime::currentTime(), QStringLiteral("HH:mm:ss"));
+}
+
+// History --------------------------------------------------------------------------------------
+
+void ChatWidget::setHistoryId(const QString& id)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    history_id_ = id;
+    history_enabled_ = true;
+    loadHistory();
+}
+
+void ChatWidget::loadHistory()
+{
+    clearMessages();
+    history_.clear();
+
+    const std::optional<QString> path = ChatHistory::filePath(history_id_);
+    if (!path)
+    {
+        LOG(LS_ERROR) << "Unable to get history file path";
+        return;
+    }
+    LOG(LS_INFO) << "Load chat history from" << *path;
+
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    {
+        LOG(LS_ERROR) << "Unable to open history file";
+        return;
+    }
+    const QByteArray json = file.readAll();
+    if (json.isEmpty())
+    {
+        LOG(LS_INFO) << "Empty history file";
+        return;
+    }
+    std::optional<ChatHistory::Entries> entries = ChatHistory::fromJson(json);
+    if (!entries)
+    {
+        LOG(LS_ERROR) << "Invalid chat history format";
+        return;
+    }
+    history_ = std::move(*entries);
+    for (const HistoryMessage& entry : std::as_const(history_))
+    {
+        if (entry.status)
+            addStatusMessage(entry.text);
+        else if (entry.outgoing)
+            addOutgoingMessage(entry.timestamp, entry.text);
+        else
+            addIncomingMessage(entry.timestamp, entry.source, entry.text);
+    }
+}
+
+void ChatWidget::saveHistory() const
+{
+    if (!history_enabled_)
+        return;
+    const std::optional<QString> path = ChatHistory::filePath(history_id_);
+    if (!path)
+    {
+        LOG(LS_ERROR) << "Unable to get history file path";
+        return;
+    }
+    ChatHistory::save(*path, history_);
+}
+
+void ChatWidget::appendHistoryMessage(qint64 timestamp, const QString& source, const QString& text,
+                                      bool outgoing)
+{
+    history_.append(HistoryMessage{timestamp, source, text, outgoing, false});
+    ChatHistory::trim(&history_);
+    saveHistory();
+}
+
+void ChatWidget::appendHistoryStatus(const QString& text)
+{
+    history_.append(HistoryMessage{0, QString(), text, false, true});
+    ChatHistory::trim(&history_);
+    saveHistory();
+}
+
+void ChatWidget::onClearHistory()
+{
+    LOG(LS_INFO) << "[ACTION] Clear history";
+    clearMessages();
+    history_.clear();
+    saveHistory();
+}
+
+void ChatWidget::onSaveChat()
+{
+    LOG(LS_INFO) << "[ACTION] Save chat";
+    QString selected_filter;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save File"), QString(),
+                                                      tr("TXT files (*.txt)"), &selected_filter);
+    if (path.isEmpty() || selected_filter.isEmpty())
+    {
+        LOG(LS_INFO) << "File path not selected";
+        return;
+    }
+    LOG(LS_INFO) << "Selected file path:" << path;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    {
+        LOG(LS_ERROR) << "Unable to open file:" << file.errorString();
+        MsgBox::warning(this, tr("Could not open file for writing."), QMessageBox::Ok);
+        return;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QByteArray text;
+    for (const Message& message : messages())
+    {
+        switch (message.type)
+        {
+            case ChatListEntry::INCOMING:
+                text += "[" + message.time.toUtf8() + "] " + message.source.toUtf8() + "\n";
+                break;
+            case ChatListEntry::OUTGOING:
+                text += "[" + message.time.toUtf8() + "] \n";
+                break;
+            case ChatListEntry::STATUS:
+                break;
+        }
+        text += message.text.toUtf8() + "\n\n";
+    }
+    if (file.write(text) != text.size() || !file.flush() || !file.commit())
+    {
+        LOG(LS_ERROR) << "Unable to write file:" << file.errorString();
+        MsgBox::warning(this, tr("Unable to write file."), QMessageBox::Ok);
+    }
+}

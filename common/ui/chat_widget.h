@@ -1,0 +1,106 @@
+#ifndef COMMON_UI_CHAT_WIDGET_H
+#define COMMON_UI_CHAT_WIDGET_H
+
+#include "common/chat/chat_history.h"
+#include "common/chat/chat_list_entry.h"
+#include "messages/chat.pb.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QTimer;
+
+namespace Ui
+{
+class ChatWidget;
+}  // namespace Ui
+
+// The text-chat panel: the list of messages and status lines, a status label, a growing edit box,
+// and the send and tools buttons. It turns what the user types into chat messages and every key
+// press into a typing notice, both handed out through signals; shows what the peer sends; and
+// keeps the peer's history of the last ChatHistory::kMaxEntries entries in a file once it has a
+// history id. Texts from the peer are shown as plain text, never as markup.
+//
+// GUI thread only; owned by its parent (the chat session window).
+class ChatWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Message = ChatListEntry;
+    using HistoryMessage = ChatHistory::Entry;
+
+    static constexpr int kMaxMessageLength = 2048;
+    static constexpr int kStatusClearInterval = 1000;  // ms
+    static constexpr int kMinEditHeight = 32;
+    static constexpr int kMaxEditHeight = 120;
+
+    explicit ChatWidget(QWidget* parent = nullptr);
+    ~ChatWidget() override;
+
+    void readMessage(const proto::chat::Message& message);
+    void readStatus(const proto::chat::Status& status);
+    // As if typed and sent by the user; false when the widget is disabled or the user is typing.
+    bool sendText(const QString& text);
+
+    QList<Message> messages() const;
+    QString statusText() const;
+    void setDisplayName(const QString& name);
+    QString displayName() const { return display_name_; }
+    void setHistoryId(const QString& id);
+    void setToolsButtonVisible(bool visible);
+    QList<QAction*> tabActions() const;
+
+Q_SIGNALS:
+    void sig_sendMessage(const proto::chat::Message& message);
+    void sig_sendStatus(const proto::chat::Status& status);
+    void sig_textChatClosed();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private Q_SLOTS:
+    void onMessageTextChanged();
+    void onClearHistory();
+    void onSaveChat();
+    void onSendMessage();
+    void onUpdateSize();
+
+private:
+    void addIncomingMessage(qint64 time, const QString& source, const QString& text);
+    void addOutgoingMessage(qint64 time, const QString& text);
+    void addStatusMessage(const QString& text);
+    void addItem(QWidget* item);
+    void clearMessages();
+    void refreshStyles();
+    void retranslate();
+    void sendStatus(proto::chat::Status_Code code);
+    void showToolsMenu();
+    static QString currentTime();
+
+    void loadHistory();
+    void saveHistory() const;
+    void appendHistoryMessage(qint64 timestamp, const QString& source, const QString& text,
+                              bool outgoing);
+    void appendHistoryStatus(const QString& text);
+
+    std::unique_ptr<Ui::ChatWidget> ui;
+    QAction* save_chat_action_;   // A child.
+    QAction* clear_chat_action_;  // A child.
+    QString display_name_;
+    QString history_id_;
+    bool history_enabled_ = false;
+    ChatHistory::Entries history_;
+    QTimer* status_clear_timer_;  // A child.
+
+    Q_DISABLE_COPY(ChatWidget)
+};
+
+#endif  // COMMON_UI_CHAT_WIDGET_H
