@@ -1,18 +1,13 @@
 #include "base/codec/webm_file_writer.h"
 
+#include "base/codec/av_format_library.h"
+
 #include "base/logging.h"
 #include "base/private_directory.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-
-extern "C"
-{
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/mathematics.h>
-}
 
 #include <opus/opus.h>
 
@@ -45,18 +40,24 @@ AVCodecID codecForId(const char* codec_id)
     return AV_CODEC_ID_NONE;
 }
 
+// Only for code that holds a muxer: making one needed the libraries loaded.
+const AvFormatLibrary& av()
+{
+    return *AvFormatLibrary::get();
+}
+
 }  // namespace
 
 void WebmFileWriter::FormatContextDeleter::operator()(AVFormatContext* context) const
 {
-    avformat_free_context(context);
+    av().avformat_free_context(context);
 }
 
 void WebmFileWriter::IoContextDeleter::operator()(AVIOContext* context) const
 {
     // The buffer may have been replaced by the I/O layer; free the one it holds now.
-    av_freep(&context->buffer);
-    avio_context_free(&context);
+    av().av_freep(&context->buffer);
+    av().avio_context_free(&context);
 }
 
 WebmFileWriter::WebmFileWriter(const QString& path, const QString& name)
@@ -180,11 +181,11 @@ void WebmFileWriter::close()
     if (muxer_)
     {
         // Sizes, cues and the duration are written now, over the placeholders of the header.
-        if (header_written_ && av_write_trailer(muxer_.get()) < 0)
+        if (header_written_ && av().av_write_trailer(muxer_.get()) < 0)
             LOG(LS_ERROR) << "Segment finalize failed";
         if (io_)
         {
-            avio_flush(io_.get());
+            av().avio_flush(io_.get());
             if (io_->error < 0)
                 LOG(LS_ERROR) << "Segment finalize failed:" << io_->error;
         }
@@ -222,6 +223,14 @@ bool WebmFileWriter::init()
         LOG(LS_INFO) << "Path created successfully";
     }
 
+    // Checked before a file exists, so a machine without the libraries gets no empty files.
+    if (!AvFormatLibrary::get())
+    {
+        LOG(LS_ERROR) << "Cannot init segment";
+        error_ = Error::WRITE_FILE;
+        return false;
+    }
+
     const QString file_path = path_ + QStringLiteral("/%1-%2.%3.webm")
                                           .arg(name_, QDateTime::currentDateTime().toString(
                                                           QStringLiteral("yyyyMMdd-hhmmss.zzz")))
@@ -242,7 +251,7 @@ bool WebmFileWriter::init()
     }
 
     AVFormatContext* muxer = nullptr;
-    if (avformat_alloc_output_context2(&muxer, nullptr, "webm", nullptr) < 0 || !muxer)
+    if (av().avformat_alloc_output_context2(&muxer, nullptr, "webm", nullptr) < 0 || !muxer)
     {
         LOG(LS_ERROR) << "Cannot init segment";
         error_ = Error::WRITE_FILE;
@@ -251,14 +260,14 @@ bool WebmFileWriter::init()
     }
     muxer_.reset(muxer);
 
-    auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+    auto* buffer = static_cast<unsigned char*>(av().av_malloc(kIoBufferSize));
     AVIOContext* io =
-        buffer ? avio_alloc_context(buffer, kIoBufferSize, 1, &file_, nullptr,
-                                    &WebmFileWriter::writePacket, &WebmFileWriter::seekPacket)
+        buffer ? av().avio_alloc_context(buffer, kIoBufferSize, 1, &file_, nullptr,
+                                         &WebmFileWriter::writePacket, &WebmFileWriter::seekPacket)
                : nullptr;
     if (!io)
     {
-        av_free(buffer);
+        av().av_free(buffer);
         LOG(LS_ERROR) << "Cannot init segment";
         error_ = Error::WRITE_FILE;
         close();
@@ -268,7 +277,7 @@ bool WebmFileWriter::init()
     muxer_->pb = io_.get();
     muxer_->flags |= AVFMT_FLAG_CUSTOM_IO;
     // The muxer writes this as the segment's writing application.
-    av_dict_set(&muxer_->metadata, "encoding_tool", kWritingApp, 0);
+    av().av_dict_set(&muxer_->metadata, "encoding_tool", kWritingApp, 0);
 
     ++file_counter_;
     return true;
@@ -290,7 +299,7 @@ bool WebmFileWriter::addAudioTrack(int sample_rate, int channels, const char* co
     if (!stream)
         return false;
     stream->codecpar->sample_rate = sample_rate;
-    av_channel_layout_default(&stream->codecpar->ch_layout, channels);
+    av().av_channel_layout_default(&stream->codecpar->ch_layout, channels);
     return true;
 }
 
@@ -308,7 +317,7 @@ AVStream* WebmFileWriter::addTrack(int type, const char* codec_id, uint64_t* tra
         return nullptr;
     }
 
-    AVStream* stream = avformat_new_stream(muxer_.get(), nullptr);
+    AVStream* stream = av().avformat_new_stream(muxer_.get(), nullptr);
     if (!stream)
     {
         LOG(LS_ERROR) << "Cannot add" << kind << "track on segment";
@@ -330,7 +339,7 @@ AVStream* WebmFileWriter::addTrack(int type, const char* codec_id, uint64_t* tra
 
 bool WebmFileWriter::writeHeader()
 {
-    if (avformat_write_header(muxer_.get(), nullptr) < 0)
+    if (av().avformat_write_header(muxer_.get(), nullptr) < 0)
     {
         LOG(LS_ERROR) << "Cannot init segment";
         error_ = Error::WRITE_FILE;
@@ -350,10 +359,10 @@ bool WebmFileWriter::writeFrame(const std::string& frame, int64_t timestamp_ns, 
         return false;
     }
 
-    AVPacket* packet = av_packet_alloc();
-    if (!packet || av_new_packet(packet, static_cast<int>(frame.size())) < 0)
+    AVPacket* packet = av().av_packet_alloc();
+    if (!packet || av().av_new_packet(packet, static_cast<int>(frame.size())) < 0)
     {
-        av_packet_free(&packet);
+        av().av_packet_free(&packet);
         LOG(LS_ERROR) << "AddFrame failed";
         error_ = Error::WRITE_FILE;
         return false;
@@ -362,13 +371,13 @@ bool WebmFileWriter::writeFrame(const std::string& frame, int64_t timestamp_ns, 
 
     AVStream* stream = muxer_->streams[track - 1];
     packet->stream_index = stream->index;
-    packet->pts = av_rescale_q(timestamp_ns, kNanoseconds, stream->time_base);
+    packet->pts = av().av_rescale_q(timestamp_ns, kNanoseconds, stream->time_base);
     packet->dts = packet->pts;
     if (is_key)
         packet->flags |= AV_PKT_FLAG_KEY;
 
-    const int result = av_write_frame(muxer_.get(), packet);
-    av_packet_free(&packet);
+    const int result = av().av_write_frame(muxer_.get(), packet);
+    av().av_packet_free(&packet);
     if (result < 0)
     {
         LOG(LS_ERROR) << "AddFrame failed";

@@ -89,6 +89,24 @@ TEST(ClientProcessTest, CommandLineOptionsEndTheProcess)
     EXPECT_TRUE(unknown.err.contains("no-such-option")) << unknown.err.constData();
 }
 
+// The recording's muxer brings well over a hundred libraries with it. They are opened when a
+// recording starts; the program itself must start without them.
+TEST(ClientProcessTest, StartsWithoutTheMediaMuxerLibraries)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The dynamic loader lists every library the program would load, then stops.
+    environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FYREL_CLIENT_PATH), QStringList());
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const QByteArray listing = process.readAllStandardOutput();
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(listing.contains("libQt6Widgets.so")) << listing.constData();
+    EXPECT_FALSE(listing.contains("libavformat")) << listing.constData();
+    EXPECT_FALSE(listing.contains("libavcodec")) << listing.constData();
+}
+
 TEST(ClientProcessTest, ModesNotInThisBuildSayClearlyAndFail)
 {
     Outcome mcp = runClient({QStringLiteral("--mcp")});

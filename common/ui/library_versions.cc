@@ -1,5 +1,7 @@
 #include "common/ui/library_versions.h"
 
+#include "base/codec/av_format_library.h"
+
 #include <asio/version.hpp>
 #include <curl/curl.h>
 #include <enet/enet.h>
@@ -11,13 +13,20 @@
 #include <vpx/vpx_codec.h>
 #include <zstd.h>
 
-extern "C"
+#include <QtGlobal>
+
+namespace
 {
-#include <libavformat/avformat.h>
-#include <libavutil/avutil.h>
+
+// The muxer is opened only when asked; asking for its version opens it.
+QString avformatVersion()
+{
+    if (const AvFormatLibrary* av = AvFormatLibrary::get())
+        return QString::fromUtf8(av->av_version_info());
+    return QStringLiteral(AV_STRINGIFY(LIBAVFORMAT_VERSION));
 }
 
-#include <QtGlobal>
+}  // namespace
 
 QList<QPair<QString, QString>> libraryVersions()
 {
@@ -32,7 +41,7 @@ QList<QPair<QString, QString>> libraryVersions()
         {QStringLiteral("curl"), QString::fromUtf8(curl_version())},
         {QStringLiteral("enet"),
          triple(ENET_VERSION_MAJOR, ENET_VERSION_MINOR, ENET_VERSION_PATCH)},
-        {QStringLiteral("libavformat"), QString::fromUtf8(av_version_info())},
+        {QStringLiteral("libavformat"), avformatVersion()},
         {QStringLiteral("libvpx"), QString::fromUtf8(vpx_codec_version_str())},
         {QStringLiteral("libyuv"), QString::number(LIBYUV_VERSION)},
         {QStringLiteral("openssl"), QString::fromUtf8(OpenSSL_version(OPENSSL_VERSION))},
@@ -48,5 +57,7 @@ QList<QPair<QString, QString>> libraryVersions()
 
 QString libavformatLicense()
 {
-    return QString::fromUtf8(avformat_license());
+    if (const AvFormatLibrary* av = AvFormatLibrary::get())
+        return QString::fromUtf8(av->avformat_license());
+    return QString();
 }

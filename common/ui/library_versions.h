@@ -9,7 +9,8 @@
 // the library reports at run time where it has a call for it, else the compiled-in one.
 QList<QPair<QString, QString>> libraryVersions();
 
-// The licence under which the linked libavformat was built (Debian's build decides it).
+// The licence under which the installed libavformat was built (Debian's build decides it);
+// empty when it cannot be loaded.
 QString libavformatLicense();
 
 #endif  // COMMON_UI_LIBRARY_VERSIONS_H
