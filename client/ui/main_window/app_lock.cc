@@ -153,6 +153,13 @@ void AppLock::onCheck()
     if (!canLock())
     {
         // Time with a session or a dialog open never counts towards the time-out.
+        input_since_check_ = false;
+        last_input_time_ = now();
+        return;
+    }
+    if (input_since_check_)
+    {
+        input_since_check_ = false;
         last_input_time_ = now();
         return;
     }
@@ -173,7 +180,9 @@ bool AppLock::eventFilter(QObject* object, QEvent* event)
         case QEvent::KeyPress:
         case QEvent::Wheel:
         case QEvent::TouchBegin:
-            last_input_time_ = now();
+            // Every mouse move of the program passes here, so only a flag is set; the next check
+            // takes the time. The idle period may thus start up to one check period late.
+            input_since_check_ = true;
             break;
         default:
             break;
@@ -185,9 +194,8 @@ std::chrono::steady_clock::time_point AppLock::now() const
 {
     if (clock_)
         return clock_();
-    // Every mouse move of the program passes here. The coarse clock (the steady clock's own base,
-    // read at a few milliseconds' resolution) costs a fraction of the precise one, and an idle
-    // time counted in minutes needs no better.
+    // The coarse clock (the steady clock's own base, read at a few milliseconds' resolution) costs
+    // a fraction of the precise one, and an idle time counted in minutes needs no better.
     timespec time;
     ::clock_gettime(CLOCK_MONOTONIC_COARSE, &time);
     return std::chrono::steady_clock::time_point(std::chrono::seconds(time.tv_sec) +

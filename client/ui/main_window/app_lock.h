@@ -57,6 +57,8 @@ private:
     QTimer* timer_;
     std::chrono::minutes timeout_{0};
     std::chrono::steady_clock::time_point last_input_time_;
+    // Counted input came since the last check.
+    bool input_since_check_ = false;
     Clock clock_;
 };
 
