@@ -431,6 +431,205 @@
     </message>
 </context>
 <context>
+    <name>DesktopToolBar</name>
+    <message>
+        <source>Lock toolbar</source>
+        <translation>Symbolleiste fixieren</translation>
+    </message>
+    <message>
+        <source>Auto size</source>
+        <translation>Automatische Größe</translation>
+    </message>
+    <message>
+        <source>Automatic window size</source>
+        <translation>Automatische Fenstergröße</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Switch to full screen mode or back</source>
+        <translation>In den Vollbildmodus wechseln oder zurück</translation>
+    </message>
+    <message>
+        <source>Automatic scrolling</source>
+        <translation>Automatisches Blättern</translation>
+    </message>
+    <message>
+        <source>Send key combinations</source>
+        <translation>Tastenkombinationen senden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Delete</source>
+        <translation>Strg+Alt+Entf</translation>
+    </message>
+    <message>
+        <source>Send Ctrl+Alt+Delete</source>
+        <translation>Strg+Alt+Entf senden</translation>
+    </message>
+    <message>
+        <source>Advanced menu</source>
+        <translation>Erweitertes Menü</translation>
+    </message>
+    <message>
+        <source>Save screenshot...</source>
+        <translation>Bildschirmfoto speichern...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Dateiübertragung</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Energieverwaltung</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close session</source>
+        <translation>Sitzung schließen</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reboot (Safe mode)</source>
+        <translation>Neu starten (abgesicherter Modus)</translation>
+    </message>
+    <message>
+        <source>Reboot in safe mode</source>
+        <translation>Im abgesicherten Modus neu starten</translation>
+    </message>
+    <message>
+        <source>Paste clipboard as keystrokes</source>
+        <translation>Zwischenablage als Tastenanschläge einfügen</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Aufnahme starten</translation>
+    </message>
+    <message>
+        <source>Task Manager</source>
+        <translation>Task-Manager</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Key combinations</source>
+        <translation>Tastenkombinationen</translation>
+    </message>
+    <message>
+        <source>Send key combination</source>
+        <translation>Tastenkombination senden</translation>
+    </message>
+    <message>
+        <source>Switch Session</source>
+        <translation>Sitzung wechseln</translation>
+    </message>
+    <message>
+        <source>Resolution selection</source>
+        <translation>Auflösung wählen</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Skripte</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to shutdown the remote computer?</source>
+        <translation>Möchten Sie den entfernten Computer wirklich herunterfahren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot the remote computer?</source>
+        <translation>Möchten Sie den entfernten Computer wirklich neu starten?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot the remote computer in Safe Mode?</source>
+        <translation>Möchten Sie den entfernten Computer wirklich im abgesicherten Modus neu starten?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end the user session on the remote computer?</source>
+        <translation>Möchten Sie die Benutzersitzung auf dem entfernten Computer wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock the user session on the remote computer?</source>
+        <translation>Möchten Sie die Benutzersitzung auf dem entfernten Computer wirklich sperren?</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run &quot;%1&quot; on the remote computer?</source>
+        <translation>Möchten Sie „%1“ wirklich auf dem entfernten Computer ausführen?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Wait for host</source>
+        <translation>Auf den Host warten</translation>
+    </message>
+    <message>
+        <source>Session %1</source>
+        <translation>Sitzung %1</translation>
+    </message>
+    <message>
+        <source>Session %1 (%2)</source>
+        <translation>Sitzung %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtonBox</name>
     <message>
         <source>OK</source>
@@ -1511,6 +1710,21 @@
     <message>
         <source>Search...</source>
         <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>SelectScreenAction</name>
+    <message>
+        <source>Monitor %1 (primary)</source>
+        <translation>Bildschirm %1 (primär)</translation>
+    </message>
+    <message>
+        <source>Monitor %1</source>
+        <translation>Bildschirm %1</translation>
+    </message>
+    <message>
+        <source>Full Desktop</source>
+        <translation>Gesamter Desktop</translation>
     </message>
 </context>
 <context>

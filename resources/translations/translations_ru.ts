@@ -433,6 +433,205 @@
     </message>
 </context>
 <context>
+    <name>DesktopToolBar</name>
+    <message>
+        <source>Lock toolbar</source>
+        <translation>Закрепить панель</translation>
+    </message>
+    <message>
+        <source>Auto size</source>
+        <translation>Автоматический размер</translation>
+    </message>
+    <message>
+        <source>Automatic window size</source>
+        <translation>Автоматический размер окна</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <source>Switch to full screen mode or back</source>
+        <translation>Переключиться в полноэкранный режим или обратно</translation>
+    </message>
+    <message>
+        <source>Automatic scrolling</source>
+        <translation>Автоматическая прокрутка</translation>
+    </message>
+    <message>
+        <source>Send key combinations</source>
+        <translation>Отправлять сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Delete</source>
+        <translation>Ctrl+Alt+Delete</translation>
+    </message>
+    <message>
+        <source>Send Ctrl+Alt+Delete</source>
+        <translation>Отправить Ctrl+Alt+Delete</translation>
+    </message>
+    <message>
+        <source>Advanced menu</source>
+        <translation>Дополнительное меню</translation>
+    </message>
+    <message>
+        <source>Save screenshot...</source>
+        <translation>Сохранить снимок экрана...</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation>Терминал</translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <source>Power control</source>
+        <translation>Управление питанием</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Reboot</source>
+        <translation>Перезагрузка</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Выход из системы</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Информация о системе</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close session</source>
+        <translation>Закрыть сеанс</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Minimize window</source>
+        <translation>Свернуть окно</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Reboot (Safe mode)</source>
+        <translation>Перезагрузка (безопасный режим)</translation>
+    </message>
+    <message>
+        <source>Reboot in safe mode</source>
+        <translation>Перезагрузить в безопасном режиме</translation>
+    </message>
+    <message>
+        <source>Paste clipboard as keystrokes</source>
+        <translation>Вставить буфер обмена как нажатия клавиш</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Start recording</source>
+        <translation>Начать запись</translation>
+    </message>
+    <message>
+        <source>Task Manager</source>
+        <translation>Диспетчер задач</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Key combinations</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Send key combination</source>
+        <translation>Отправить сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Switch Session</source>
+        <translation>Сменить сеанс</translation>
+    </message>
+    <message>
+        <source>Resolution selection</source>
+        <translation>Выбор разрешения</translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation>Сценарии</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Остановить запись</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to shutdown the remote computer?</source>
+        <translation>Вы действительно хотите выключить удалённый компьютер?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot the remote computer?</source>
+        <translation>Вы действительно хотите перезагрузить удалённый компьютер?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reboot the remote computer in Safe Mode?</source>
+        <translation>Вы действительно хотите перезагрузить удалённый компьютер в безопасном режиме?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to end the user session on the remote computer?</source>
+        <translation>Вы действительно хотите завершить сеанс пользователя на удалённом компьютере?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to lock the user session on the remote computer?</source>
+        <translation>Вы действительно хотите заблокировать сеанс пользователя на удалённом компьютере?</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to run &quot;%1&quot; on the remote computer?</source>
+        <translation>Вы действительно хотите запустить «%1» на удалённом компьютере?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Wait for host</source>
+        <translation>Ждать хост</translation>
+    </message>
+    <message>
+        <source>Session %1</source>
+        <translation>Сеанс %1</translation>
+    </message>
+    <message>
+        <source>Session %1 (%2)</source>
+        <translation>Сеанс %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtonBox</name>
     <message>
         <source>OK</source>
@@ -1517,6 +1716,21 @@
     <message>
         <source>Search...</source>
         <translation>Поиск...</translation>
+    </message>
+</context>
+<context>
+    <name>SelectScreenAction</name>
+    <message>
+        <source>Monitor %1 (primary)</source>
+        <translation>Монитор %1 (основной)</translation>
+    </message>
+    <message>
+        <source>Monitor %1</source>
+        <translation>Монитор %1</translation>
+    </message>
+    <message>
+        <source>Full Desktop</source>
+        <translation>Весь рабочий стол</translation>
     </message>
 </context>
 <context>
