@@ -585,26 +585,24 @@ TEST_F(DesktopToolBarTest, RecordingActionTogglesAndReports)
 
 TEST_F(DesktopToolBarTest, FeatureSwitchesShowAndHideTheirButtons)
 {
-    struct Case
+    DesktopToolBar* bar = bar_;
+    const std::pair<std::function<void(bool)>, const char*> cases[] = {
+        {[bar](bool on) { bar->enableTextChat(on); }, "action_text_chat"},
+        {[bar](bool on) { bar->enableTerminal(on); }, "action_terminal"},
+        {[bar](bool on) { bar->enableSystemInfo(on); }, "action_system_info"},
+        {[bar](bool on) { bar->enableTaskManager(on); }, "action_task_manager"},
+        {[bar](bool on) { bar->enableRebootInSafeMode(on); }, "action_reboot_safe_mode"},
+        {[bar](bool on) { bar->enableCtrlAltDelFeature(on); }, "action_cad"},
+        {[bar](bool on) { bar->enablePowerControl(on); }, "action_power_control"}};
+    for (const auto& [enable, name] : cases)
     {
-        void (DesktopToolBar::*enable)(bool);
-        const char* action;
-    };
-    for (const Case& c : {Case{&DesktopToolBar::enableTextChat, "action_text_chat"},
-                          Case{&DesktopToolBar::enableTerminal, "action_terminal"},
-                          Case{&DesktopToolBar::enableSystemInfo, "action_system_info"},
-                          Case{&DesktopToolBar::enableTaskManager, "action_task_manager"},
-                          Case{&DesktopToolBar::enableRebootInSafeMode, "action_reboot_safe_mode"},
-                          Case{&DesktopToolBar::enableCtrlAltDelFeature, "action_cad"},
-                          Case{&DesktopToolBar::enablePowerControl, "action_power_control"}})
-    {
-        SCOPED_TRACE(c.action);
-        (bar_->*c.enable)(true);
-        EXPECT_TRUE(action(c.action)->isVisible());
-        EXPECT_TRUE(action(c.action)->isEnabled());
-        (bar_->*c.enable)(false);
-        EXPECT_FALSE(action(c.action)->isVisible());
-        EXPECT_FALSE(action(c.action)->isEnabled());
+        SCOPED_TRACE(name);
+        enable(true);
+        EXPECT_TRUE(action(name)->isVisible());
+        EXPECT_TRUE(action(name)->isEnabled());
+        enable(false);
+        EXPECT_FALSE(action(name)->isVisible());
+        EXPECT_FALSE(action(name)->isEnabled());
     }
 
     bar_->enablePasteAsKeystrokesFeature(false);
