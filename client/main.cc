@@ -2,13 +2,12 @@
 // line asks for, and ends logging once that mode has returned.
 
 #include "base/logging.h"
+#include "client/app/bridge_mode.h"
 #include "client/app/client_mode.h"
 #include "client/app/start_command.h"
 #include "client/app/updater_mode.h"
 
 #include <QGuiApplication>
-
-#include <cstdio>
 
 int main(int argc, char* argv[])
 {
@@ -21,9 +20,7 @@ int main(int argc, char* argv[])
     switch (command.mode)
     {
         case StartCommand::Mode::MCP:
-            // The bridge to a running client is not part of this build yet.
-            std::fputs("The MCP connector is not available in this build.\n", stderr);
-            result = 1;
+            result = BridgeMode::run(argc, argv);
             break;
         case StartCommand::Mode::UPDATER:
             result = UpdaterMode::run(command, argc, argv);

@@ -40,9 +40,6 @@ Application::Application(int& argc, char** argv) : GuiApplication(argc, argv)
     addWorker(std::make_unique<RouterWorker>());
     addWorker(std::make_unique<SyncWorker>());
     addWorker(std::make_unique<UpdateWorker>());
-    // The connector exists for the whole run or not at all: the setting applies at the next start.
-    if (UserSettings().isMcpEnabled())
-        addWorker(std::make_unique<McpWorker>());
 }
 
 Application::~Application()
@@ -60,7 +57,9 @@ void Application::loadSettings()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     InstanceSettings::select(Database::instance().guid());
-    // The MCP worker is added here once the connector exists; the setting is read only at start.
+    // The connector exists for the whole run or not at all: the setting applies at the next start.
+    if (UserSettings().isMcpEnabled())
+        addWorker(std::make_unique<McpWorker>());
 }
 
 void Application::activateWindow()

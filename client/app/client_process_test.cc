@@ -107,11 +107,14 @@ TEST(ClientProcessTest, StartsWithoutTheMediaMuxerLibraries)
     EXPECT_FALSE(listing.contains("libavcodec")) << listing.constData();
 }
 
-TEST(ClientProcessTest, ModesNotInThisBuildSayClearlyAndFail)
+TEST(ClientProcessTest, McpBridgeWithoutARunningClientSaysSoAndFails)
 {
     Outcome mcp = runClient({QStringLiteral("--mcp")});
     EXPECT_EQ(mcp.exit_code, 1);
-    EXPECT_TRUE(mcp.err.contains("The MCP connector is not available in this build."));
+    EXPECT_TRUE(mcp.out.isEmpty());
+    EXPECT_TRUE(
+        mcp.err.endsWith("Fyrel Client is not running or its MCP connector is turned off.\n"))
+        << mcp.err.constData();
 }
 
 // The updater mode always runs on X11, where root shows its dialog on the user's display.

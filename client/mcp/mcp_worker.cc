@@ -1,17 +1,165 @@
 #include "client/mcp/mcp_worker.h"
 
 #include "base/logging.h"
+#include "base/threading/thread_checker.h"
+#include "base/version_constants.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 
-McpWorker::McpWorker() : Worker(Thread::QT, std::chrono::milliseconds(0))
+#include <csignal>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
+
+namespace
 {
-    LOG(LS_INFO) << "Ctor";
+
+const QString kModernVersion = QStringLiteral("2026-07-28");
+const QStringList kLegacyVersions = {QStringLiteral("2025-11-25"), QStringLiteral("2025-06-18"),
+                                     QStringLiteral("2025-03-26"), QStringLiteral("2024-11-05")};
+const QString kVersionKey = QStringLiteral("io.modelcontextprotocol/protocolVersion");
+const QString kCapabilitiesKey = QStringLiteral("io.modelcontextprotocol/clientCapabilities");
+const QString kServerInfoKey = QStringLiteral("io.modelcontextprotocol/serverInfo");
+
+// Qt's socket keeps at most this much unread, so a flood waits in the kernel, not in memory.
+constexpr qint64 kSocketReadBuffer = 256 * 1024;
+constexpr qsizetype kReadChunk = 64 * 1024;
+
+QJsonArray supportedVersions()
+{
+    QJsonArray versions;
+    versions.append(kModernVersion);
+    for (const QString& version : kLegacyVersions) versions.append(version);
+    return versions;
+}
+
+QJsonObject capabilities()
+{
+    return QJsonObject{{QStringLiteral("tools"), QJsonObject()}};
+}
+
+QJsonObject serverInfo()
+{
+    return QJsonObject{{QStringLiteral("name"), QStringLiteral("fyrel")},
+                       {QStringLiteral("version"), productVersionString()}};
+}
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Deep nesting costs the parser stack and time before it can be refused; one pass over the
+// bytes tells it first. Brackets inside strings do not count.
+bool isNestedTooDeep(QByteArrayView text, int limit)
+{
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : text)
+    {
+        if (in_string)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                in_string = false;
+            continue;
+        }
+        if (c == '"')
+        {
+            in_string = true;
+        }
+        else if (c == '{' || c == '[')
+        {
+            if (++depth > limit)
+                return true;
+        }
+        else if (c == '}' || c == ']')
+        {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Writes all of |data| to standard output; false when it cannot go on.
+bool writeToStdout(const char* data, qsizetype size)
+{
+    while (size > 0)
+    {
+        const ssize_t written = ::write(STDOUT_FILENO, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// What the bridge's input thread shares with its main thread: the socket, cleared (under the
+// lock) once the main thread has left its event loop, so that nothing is posted to it later.
+struct BridgeInput
+{
+    std::mutex lock;
+    QLocalSocket* socket = nullptr;
+};
+
+void readStdin(std::shared_ptr<BridgeInput> input)
+{
+    char buffer[4096];
+    for (;;)
+    {
+        const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof(buffer));
+        if (size < 0 && errno == EINTR)
+            continue;
+        if (size <= 0)
+            break;
+        QByteArray chunk(buffer, size);
+        std::lock_guard guard(input->lock);
+        if (!input->socket)
+            return;
+        QLocalSocket* socket = input->socket;
+        QMetaObject::invokeMethod(
+            socket, [socket, chunk]() { socket->write(chunk); }, Qt::QueuedConnection);
+    }
+    std::lock_guard guard(input->lock);
+    if (QLocalSocket* socket = input->socket)
+    {
+        // Queued behind the last chunk, whose bytes the socket sends before it disconnects.
+        QMetaObject::invokeMethod(
+            socket, [socket]() { socket->disconnectFromServer(); }, Qt::QueuedConnection);
+    }
+}
+
+const char kNotRunningText[] = "Fyrel Client is not running or its MCP connector is turned off.\n";
+
+}  // namespace
+
+McpWorker::McpWorker() : McpWorker(McpChannel::Roots::current()) {}
+
+McpWorker::McpWorker(const McpChannel::Roots& roots)
+    : Worker(Thread::ASIO, std::chrono::milliseconds(0)), roots_(roots)
+{
+    LOG(LS_TRACE) << "Ctor";
 }
 
 McpWorker::~McpWorker()
 {
-    LOG(LS_INFO) << "Dtor";
+    LOG(LS_TRACE) << "Dtor";
 }
 
 // static
@@ -20,12 +168,483 @@ QString McpWorker::commandLine(const QString& executable_path)
     return QStringLiteral("\"%1\" --mcp").arg(QDir::toNativeSeparators(executable_path));
 }
 
-void McpWorker::onStart()
+qsizetype McpWorker::pendingCount() const
 {
-    LOG(LS_INFO) << "MCP worker started";
+    DCHECK_ON_OBJECT_THREAD(this);
+    return pending_.size();
 }
+
+void McpWorker::onPrepare()
+{
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &McpWorker::onNewConnection);
+}
+
+void McpWorker::onStart() {}
 
 void McpWorker::onStop()
 {
-    LOG(LS_INFO) << "MCP worker stopped";
+    onDisable();
+    if (server_)
+        server_->deleteLater();
+    server_ = nullptr;
+}
+
+void McpWorker::onEnable()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    if (!server_ || server_->isListening())
+        return;
+
+    QString folder_error;
+    const QString folder = McpChannel::folder(roots_, &folder_error);
+    if (folder.isEmpty())
+    {
+        LOG(LS_ERROR) << "No private folder for the MCP channel:" << folder_error;
+        Q_EMIT sig_enableFailed(false);
+        return;
+    }
+
+    lock_file_ = std::make_unique<QLockFile>(McpChannel::lockPath(folder));
+    if (!lock_file_->tryLock(0))
+    {
+        LOG(LS_INFO) << "MCP connector is already turned on in another instance";
+        lock_file_.reset();
+        Q_EMIT sig_enableFailed(true);
+        return;
+    }
+
+    const QString path = McpChannel::socketPath(folder);
+    QLocalServer::removeServer(path);
+    if (!server_->listen(path))
+    {
+        LOG(LS_ERROR) << "Unable to listen on channel" << path << ":" << server_->errorString();
+        lock_file_.reset();
+        Q_EMIT sig_enableFailed(false);
+        return;
+    }
+    LOG(LS_INFO) << "MCP connector started";
+}
+
+void McpWorker::onDisable()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    if (!server_ || !server_->isListening())
+        return;
+
+    server_->close();
+    const QList<QLocalSocket*> sockets = connections_.keys();
+    connections_.clear();
+    pending_.clear();
+    for (QLocalSocket* socket : sockets)
+    {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    lock_file_.reset();
+    reportClients();
+    LOG(LS_INFO) << "MCP connector stopped";
+}
+
+void McpWorker::onNewConnection()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    while (QLocalSocket* socket = server_->nextPendingConnection())
+    {
+        // The folder already keeps others out; this holds even if someone could get in.
+        if (!McpChannel::isSameUserPeer(static_cast<int>(socket->socketDescriptor())))
+        {
+            LOG(LS_ERROR) << "MCP connection of another user refused";
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+
+        LOG(LS_INFO) << "MCP connection opened";
+        socket->setReadBufferSize(kSocketReadBuffer);
+        Connection connection;
+        connection.serial = ++last_connection_serial_;
+        connections_.insert(socket, connection);
+        reportClients();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readMessages(socket); });
+        connect(socket, &QLocalSocket::disconnected, this,
+                [this, socket]() { onSocketClosed(socket); });
+        // Bytes may have come before the handlers were connected.
+        if (socket->bytesAvailable() > 0)
+            readMessages(socket);
+    }
+}
+
+void McpWorker::readMessages(QLocalSocket* socket)
+{
+    auto it = connections_.find(socket);
+    if (it == connections_.end())
+    {
+        Connection connection;
+        connection.serial = ++last_connection_serial_;
+        it = connections_.insert(socket, connection);
+    }
+    const SendFunction send = makeSend(socket);
+    read_chunk_.resize(kReadChunk);
+
+    for (;;)
+    {
+        const qint64 size = socket->read(read_chunk_.data(), read_chunk_.size());
+        if (size <= 0)
+            return;
+        // Nothing run for a line adds or removes connections, so the entry stays where it is.
+        Connection* connection = &it.value();
+        const bool fits = connection->cutter.push(QByteArrayView(read_chunk_.constData(), size),
+                                                  [&](QByteArrayView line)
+                                                  { processMessage(line, connection, send); });
+        if (!fits)
+        {
+            LOG(LS_ERROR) << "MCP message is too large";
+            socket->abort();
+            return;
+        }
+    }
+}
+
+void McpWorker::onSocketClosed(QLocalSocket* socket)
+{
+    LOG(LS_INFO) << "MCP connection closed";
+    const auto it = connections_.constFind(socket);
+    if (it != connections_.cend())
+    {
+        // A router that never answers would otherwise keep these for the service's whole life.
+        const quint64 serial = it->serial;
+        pending_.removeIf([serial](const QHash<qint64, Pending>::iterator& entry)
+                          { return entry->connection_serial == serial; });
+        connections_.erase(it);
+    }
+    socket->deleteLater();
+    reportClients();
+}
+
+void McpWorker::reportClients()
+{
+    QStringList clients;
+    for (const Connection& connection : std::as_const(connections_))
+        clients.append(connection.client_name);
+    Q_EMIT sig_clientsChanged(clients);
+}
+
+// static
+McpWorker::SendFunction McpWorker::makeSend(QLocalSocket* socket)
+{
+    return [guard = QPointer<QLocalSocket>(socket)](const QJsonObject& message)
+    {
+        if (!guard)
+            return;
+        QByteArray line = QJsonDocument(message).toJson(QJsonDocument::Compact);
+        line.append('\n');
+        guard->write(line);
+    };
+}
+
+void McpWorker::processMessage(QByteArrayView line, Connection* connection,
+                               const SendFunction& send)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && isJsonSpace(line[begin])) ++begin;
+    while (end > begin && isJsonSpace(line[end - 1])) --end;
+    if (begin == end)
+        return;
+    const QByteArrayView text = line.sliced(begin, end - begin);
+
+    if (isNestedTooDeep(text, kMaxNesting))
+    {
+        send(errorResponse(QJsonValue::Null, -32700, QStringLiteral("Parse error")));
+        return;
+    }
+    QJsonParseError parse_error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray(), &parse_error);
+    if (parse_error.error != QJsonParseError::NoError || document.isNull())
+    {
+        send(errorResponse(QJsonValue::Null, -32700, QStringLiteral("Parse error")));
+        return;
+    }
+    if (!document.isObject())
+    {
+        send(errorResponse(QJsonValue::Null, -32600, QStringLiteral("Invalid request")));
+        return;
+    }
+
+    const QJsonObject request = document.object();
+    // Notifications and answers from the agent need nothing.
+    if (!request.contains(QStringLiteral("id")) || request.contains(QStringLiteral("result")) ||
+        request.contains(QStringLiteral("error")))
+    {
+        return;
+    }
+
+    const QJsonValue id = request.value(QStringLiteral("id"));
+    const QString method = request.value(QStringLiteral("method")).toString();
+    if (method.isEmpty())
+    {
+        send(errorResponse(id, -32600, QStringLiteral("Invalid request")));
+        return;
+    }
+    const QJsonObject params = request.value(QStringLiteral("params")).toObject();
+
+    if (method == QLatin1String("initialize"))
+    {
+        processInitialize(id, params, connection, send);
+        return;
+    }
+
+    const QJsonObject meta = params.value(QStringLiteral("_meta")).toObject();
+    if (meta.contains(kVersionKey))
+    {
+        const QString version = meta.value(kVersionKey).toString();
+        if (version != kModernVersion)
+        {
+            const QJsonObject data{{QStringLiteral("supported"), supportedVersions()},
+                                   {QStringLiteral("requested"), version}};
+            send(errorResponse(id, -32022, QStringLiteral("Unsupported protocol version"), data));
+            return;
+        }
+        if (!meta.contains(kCapabilitiesKey))
+        {
+            send(errorResponse(id, -32602, QStringLiteral("Missing client capabilities")));
+            return;
+        }
+        processMethod(id, method, params, true, send, connection->serial);
+        return;
+    }
+
+    if (!connection->initialised)
+    {
+        send(errorResponse(id, -32602, QStringLiteral("Missing protocol version")));
+        return;
+    }
+    processMethod(id, method, params, false, send, connection->serial);
+}
+
+void McpWorker::processInitialize(const QJsonValue& id, const QJsonObject& params,
+                                  Connection* connection, const SendFunction& send)
+{
+    QString version = params.value(QStringLiteral("protocolVersion")).toString();
+    if (!kLegacyVersions.contains(version))
+        version = kLegacyVersions.front();
+
+    connection->initialised = true;
+    const QJsonObject client_info = params.value(QStringLiteral("clientInfo")).toObject();
+    connection->client_name = client_info.value(QStringLiteral("title")).toString();
+    if (connection->client_name.isEmpty())
+        connection->client_name = client_info.value(QStringLiteral("name")).toString();
+    reportClients();
+
+    const QJsonObject result{{QStringLiteral("protocolVersion"), version},
+                             {QStringLiteral("capabilities"), capabilities()},
+                             {QStringLiteral("serverInfo"), serverInfo()}};
+    send(resultResponse(id, result));
+}
+
+void McpWorker::processMethod(const QJsonValue& id, const QString& method,
+                              const QJsonObject& params, bool modern, const SendFunction& send,
+                              quint64 connection_serial)
+{
+    const bool list = method == QLatin1String("tools/list");
+    if (list || method == QLatin1String("tools/call"))
+    {
+        const qint64 request_id = ++last_request_id_;
+        pending_.insert(request_id, Pending{id, modern, send, connection_serial});
+        if (list)
+        {
+            Q_EMIT sig_toolsListRequested(request_id);
+        }
+        else
+        {
+            Q_EMIT sig_toolCallRequested(request_id,
+                                         params.value(QStringLiteral("name")).toString(),
+                                         params.value(QStringLiteral("arguments")).toObject());
+        }
+        return;
+    }
+
+    if (method == QLatin1String("server/discover"))
+    {
+        QJsonObject result{{QStringLiteral("supportedVersions"), supportedVersions()},
+                           {QStringLiteral("capabilities"), capabilities()}};
+        if (modern)
+        {
+            result.insert(QStringLiteral("ttlMs"), 0);
+            result.insert(QStringLiteral("cacheScope"), QStringLiteral("public"));
+        }
+        send(resultResponse(id, completeResult(result, modern)));
+        return;
+    }
+
+    if (method == QLatin1String("ping"))
+    {
+        send(resultResponse(id, completeResult(QJsonObject(), modern)));
+        return;
+    }
+
+    send(errorResponse(id, -32601, QStringLiteral("Method not found: ") + method));
+}
+
+bool McpWorker::takePending(qint64 request_id, Pending* pending)
+{
+    const auto it = pending_.find(request_id);
+    if (it == pending_.end())
+        return false;
+    *pending = std::move(it.value());
+    pending_.erase(it);
+    return true;
+}
+
+void McpWorker::onToolsListed(qint64 request_id, const QJsonArray& tools)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    Pending pending;
+    if (!takePending(request_id, &pending))
+        return;
+    QJsonObject result{{QStringLiteral("tools"), tools}};
+    if (pending.modern)
+    {
+        result.insert(QStringLiteral("ttlMs"), 0);
+        result.insert(QStringLiteral("cacheScope"), QStringLiteral("public"));
+    }
+    pending.send(resultResponse(pending.id, completeResult(result, pending.modern)));
+}
+
+void McpWorker::onToolFinished(qint64 request_id, bool success, const QString& text,
+                               const QByteArray& png)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    Pending pending;
+    if (!takePending(request_id, &pending))
+        return;
+    QJsonArray content;
+    content.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("text")},
+                               {QStringLiteral("text"), text}});
+    if (!png.isEmpty())
+    {
+        content.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("image")},
+                                   {QStringLiteral("data"), QString::fromLatin1(png.toBase64())},
+                                   {QStringLiteral("mimeType"), QStringLiteral("image/png")}});
+    }
+    const QJsonObject result{{QStringLiteral("content"), content},
+                             {QStringLiteral("isError"), !success}};
+    pending.send(resultResponse(pending.id, completeResult(result, pending.modern)));
+}
+
+void McpWorker::onToolNotFound(qint64 request_id, const QString& name)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    Pending pending;
+    if (!takePending(request_id, &pending))
+        return;
+    pending.send(errorResponse(pending.id, -32602, QStringLiteral("Unknown tool: ") + name));
+}
+
+// static
+QJsonObject McpWorker::resultResponse(const QJsonValue& id, const QJsonObject& result)
+{
+    return QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                       {QStringLiteral("id"), id},
+                       {QStringLiteral("result"), result}};
+}
+
+// static
+QJsonObject McpWorker::errorResponse(const QJsonValue& id, int code, const QString& message,
+                                     const QJsonObject& data)
+{
+    QJsonObject error{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+    if (!data.isEmpty())
+        error.insert(QStringLiteral("data"), data);
+    return QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+                       {QStringLiteral("id"), id},
+                       {QStringLiteral("error"), error}};
+}
+
+// static
+QJsonObject McpWorker::completeResult(QJsonObject result, bool modern)
+{
+    if (!modern)
+        return result;
+    result.insert(QStringLiteral("resultType"), QStringLiteral("complete"));
+    result.insert(QStringLiteral("_meta"), QJsonObject{{kServerInfoKey, serverInfo()}});
+    return result;
+}
+
+// static
+int McpWorker::runBridge(int connect_timeout_ms)
+{
+    // An agent that has gone away must not kill the bridge through a write to its pipe.
+    std::signal(SIGPIPE, SIG_IGN);
+    LOG(LS_INFO) << "Starting MCP bridge";
+
+    QString folder_error;
+    const QString folder = McpChannel::folder(McpChannel::Roots::current(), &folder_error);
+    if (folder.isEmpty())
+    {
+        LOG(LS_ERROR) << "No private folder for the MCP channel:" << folder_error;
+        std::fputs(kNotRunningText, stderr);
+        return 1;
+    }
+
+    QLocalSocket socket;
+    socket.connectToServer(McpChannel::socketPath(folder), QIODevice::ReadWrite);
+    if (!socket.waitForConnected(connect_timeout_ms))
+    {
+        LOG(LS_ERROR) << "Unable to connect to the client:" << socket.errorString();
+        std::fputs(kNotRunningText, stderr);
+        return 1;
+    }
+    if (!McpChannel::isSameUserPeer(static_cast<int>(socket.socketDescriptor())))
+    {
+        LOG(LS_ERROR) << "Unable to connect to the client: the channel belongs to another user";
+        socket.abort();
+        std::fputs(kNotRunningText, stderr);
+        return 1;
+    }
+
+    socket.setReadBufferSize(kSocketReadBuffer);
+    QByteArray chunk(kReadChunk, Qt::Uninitialized);
+    const auto relay = [&socket, &chunk]()
+    {
+        for (;;)
+        {
+            const qint64 size = socket.read(chunk.data(), chunk.size());
+            if (size <= 0)
+                return;
+            if (!writeToStdout(chunk.constData(), size))
+            {
+                QCoreApplication::quit();
+                return;
+            }
+        }
+    };
+    QObject::connect(&socket, &QLocalSocket::readyRead, &socket, relay);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &socket, &QCoreApplication::quit);
+    // What came or ended before the loop runs would not be signalled again.
+    QMetaObject::invokeMethod(
+        &socket,
+        [&socket, relay]()
+        {
+            relay();
+            if (socket.state() == QLocalSocket::UnconnectedState)
+                QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
+
+    auto input = std::make_shared<BridgeInput>();
+    input->socket = &socket;
+    std::thread(readStdin, input).detach();
+
+    const int result = QCoreApplication::exec();
+    {
+        std::lock_guard guard(input->lock);
+        input->socket = nullptr;
+    }
+    LOG(LS_INFO) << "MCP bridge finished";
+    return result;
 }

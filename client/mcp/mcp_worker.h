@@ -2,32 +2,132 @@
 #define CLIENT_MCP_MCP_WORKER_H
 
 #include "base/threading/worker.h"
+#include "client/mcp/mcp_channel.h"
+#include "client/mcp/mcp_line_cutter.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
-// The MCP connector's worker. It is one of the application's workers only when the connector
-// was allowed in the user's settings at start, so its presence tells whether the connector
-// runs in this process.
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+// The MCP connector's service: JSON-RPC 2.0, one object per line, on a local socket that only
+// the user can reach. It serves "initialize", "ping" and "server/discover" itself, in the older
+// form (after "initialize") and the stateless one (version and capabilities in every request),
+// and hands "tools/list" and "tools/call" to the controller on the GUI thread under request ids
+// of its own. The agent's ids and the connections never leave this thread.
 //
 // An application-wide worker: made without a parent, owned by the application's WorkerManager;
-// its hooks live on the worker's own thread.
+// everything but the constructor, runBridge and the static helpers runs on the worker's thread.
+// Its presence tells whether the connector runs in this process at all; whether it listens is
+// the user's choice, through onEnable and onDisable.
 class McpWorker : public Worker
 {
     Q_OBJECT
 
 public:
+    using SendFunction = std::function<void(const QJsonObject& message)>;
+
+    struct Connection
+    {
+        McpLineCutter cutter;
+        bool initialised = false;
+        QString client_name;
+        // Tells the connection's waiting requests apart from those of others.
+        quint64 serial = 0;
+    };
+
+    struct Pending
+    {
+        QJsonValue id;
+        bool modern = false;
+        SendFunction send;
+        quint64 connection_serial = 0;
+    };
+
+    // Nesting deeper than this is refused before it reaches the JSON parser.
+    static constexpr int kMaxNesting = 64;
+
+    // Made with the roots of this process; tests give their own.
     McpWorker();
+    explicit McpWorker(const McpChannel::Roots& roots);
     ~McpWorker() override;
 
     // The command line an AI application runs to reach the connector through this program:
     // |executable_path| in double quotes (so a path with spaces stays one word) and " --mcp".
     static QString commandLine(const QString& executable_path);
 
+    // The stdio bridge: joins standard input and output to the service of this user. Needs a
+    // QCoreApplication whose event loop it runs; returns the exit code. The wait for the service
+    // is shortened by tests only.
+    static int runBridge(int connect_timeout_ms = 5000);
+
+    // Handles one line of |connection|; answers go through |send|. Public for the fuzzer.
+    void processMessage(QByteArrayView line, Connection* connection, const SendFunction& send);
+
+    // The request ids waiting for the controller; tests look at it.
+    qsizetype pendingCount() const;
+
+    // The answer builders.
+    static QJsonObject resultResponse(const QJsonValue& id, const QJsonObject& result);
+    static QJsonObject errorResponse(const QJsonValue& id, int code, const QString& message,
+                                     const QJsonObject& data = QJsonObject());
+    static QJsonObject completeResult(QJsonObject result, bool modern);
+
+public Q_SLOTS:
+    void onEnable();
+    void onDisable();
+    void onToolsListed(qint64 request_id, const QJsonArray& tools);
+    void onToolFinished(qint64 request_id, bool success, const QString& text,
+                        const QByteArray& png);
+    void onToolNotFound(qint64 request_id, const QString& name);
+
+Q_SIGNALS:
+    void sig_enableFailed(bool busy);
+    void sig_clientsChanged(const QStringList& clients);
+    void sig_toolsListRequested(qint64 request_id);
+    void sig_toolCallRequested(qint64 request_id, const QString& name,
+                               const QJsonObject& arguments);
+
 protected:
+    void onPrepare() override;
     void onStart() override;
     void onStop() override;
 
+private Q_SLOTS:
+    void onNewConnection();
+
 private:
+    void readMessages(QLocalSocket* socket);
+    void onSocketClosed(QLocalSocket* socket);
+    void reportClients();
+    void processInitialize(const QJsonValue& id, const QJsonObject& params, Connection* connection,
+                           const SendFunction& send);
+    void processMethod(const QJsonValue& id, const QString& method, const QJsonObject& params,
+                       bool modern, const SendFunction& send, quint64 connection_serial);
+    // Takes a waiting request out of the table; false when it is not there.
+    bool takePending(qint64 request_id, Pending* pending);
+    static SendFunction makeSend(QLocalSocket* socket);
+
+    const McpChannel::Roots roots_;
+    QPointer<QLocalServer> server_;
+    std::unique_ptr<QLockFile> lock_file_;
+    QHash<QLocalSocket*, Connection> connections_;
+    QHash<qint64, Pending> pending_;
+    qint64 last_request_id_ = 0;
+    quint64 last_connection_serial_ = 0;
+    QByteArray read_chunk_;
+
     Q_DISABLE_COPY_MOVE(McpWorker)
 };
 

@@ -1,6 +1,24 @@
 #include "client/mcp/mcp_worker.h"
 
+#include "base/version_constants.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/test_util.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -25,6 +43,646 @@ TEST(McpWorkerTest, CommandLineQuotesTheWholePath)
     };
     for (const auto& c : cases)
         EXPECT_EQ(McpWorker::commandLine(q(c.path)), q(c.command)) << c.path;
+}
+
+// --- The line cutter -------------------------------------------------------------------------
+
+TEST(McpLineCutterTest, CutsLinesAcrossPushesAndBoundsEveryLine)
+{
+    const qsizetype max = McpLineCutter::kMaxLine;
+    const struct
+    {
+        const char* name;
+        QList<QByteArray> pushes;
+        QList<QByteArray> lines;
+        bool fits;
+        qsizetype pending;
+    } cases[] = {
+        {"two in one push", {"a\nbb\n"}, {"a", "bb"}, true, 0},
+        {"split line", {"a", "b", "c\nd"}, {"abc"}, true, 1},
+        {"empty lines are lines", {"\n\n"}, {"", ""}, true, 0},
+        {"unfinished of the limit stays", {QByteArray(max, 'x')}, {}, true, max},
+        {"one more aborts", {QByteArray(max, 'x'), "y"}, {}, false, -1},
+        {"finished of the limit passes",
+         {QByteArray(max, 'x') + '\n'},
+         {QByteArray(max, 'x')},
+         true,
+         0},
+        {"finished over the limit aborts",
+         {"ok\n" + QByteArray(max + 1, 'x') + "\nlater\n"},
+         {"ok"},
+         false,
+         -1},
+        {"the limit counts per line",
+         {QByteArray(max, 'x') + '\n' + QByteArray(max, 'y')},
+         {QByteArray(max, 'x')},
+         true,
+         max},
+    };
+    for (const auto& c : cases)
+    {
+        McpLineCutter cutter;
+        QList<QByteArray> lines;
+        bool fits = true;
+        for (const QByteArray& push : c.pushes)
+        {
+            fits =
+                cutter.push(push, [&](QByteArrayView line) { lines.append(line.toByteArray()); });
+            if (!fits)
+                break;
+        }
+        EXPECT_EQ(fits, c.fits) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+        if (c.pending >= 0)
+        {
+            EXPECT_EQ(cutter.pending(), c.pending) << c.name;
+        }
+    }
+}
+
+// --- The folder rule -------------------------------------------------------------------------
+
+class McpChannelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString makeFolder(const QString& name, mode_t mode, uid_t owner = ::getuid())
+    {
+        const QString path = dir_.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        if (owner != ::getuid())
+            EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        return path;
+    }
+
+    QString uid() const { return QString::number(::getuid()); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(McpChannelTest, FolderIsTheFirstPrivateOneOrNone)
+{
+    const QString good_runtime = makeFolder(QStringLiteral("runtime"), 0700);
+    const QString loose_runtime = makeFolder(QStringLiteral("loose"), 0755);
+    const QString group_runtime = makeFolder(QStringLiteral("group"), 0770);
+    QFile::link(good_runtime, dir_.filePath(QStringLiteral("link")));
+    const QString link_runtime = dir_.filePath(QStringLiteral("link"));
+    const QString run_user = makeFolder(QStringLiteral("run"), 0755);
+    makeFolder(QStringLiteral("run/") + uid(), 0700);
+    const QString no_run_user = dir_.filePath(QStringLiteral("none"));
+    const QString temp = makeFolder(QStringLiteral("tmp"), 01777);
+    const QString fallback = temp + QStringLiteral("/fyrel_client-") + uid();
+    const bool root = ::getuid() == 0;
+
+    const struct
+    {
+        const char* name;
+        QString runtime;
+        QString run;
+        QString expected;
+    } cases[] = {
+        {"private runtime folder", good_runtime, run_user, good_runtime},
+        {"relative runtime folder", QStringLiteral("runtime"), run_user,
+         run_user + QLatin1Char('/') + uid()},
+        {"runtime folder open to others", loose_runtime, run_user,
+         run_user + QLatin1Char('/') + uid()},
+        {"runtime folder open to the group", group_runtime, no_run_user, fallback},
+        {"runtime folder as a symlink", link_runtime, no_run_user, fallback},
+        {"no runtime folder", QString(), no_run_user, fallback},
+    };
+    for (const auto& c : cases)
+    {
+        McpChannel::Roots roots{c.runtime, c.run, temp};
+        QString error;
+        EXPECT_EQ(McpChannel::folder(roots, &error), c.expected)
+            << c.name << " " << error.toStdString();
+    }
+
+    // The fallback was made private on first use.
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    if (root)
+    {
+        // A folder of another user is never taken, whichever place it is in.
+        const QString foreign = makeFolder(QStringLiteral("foreign"), 0700, 65534);
+        EXPECT_EQ(McpChannel::folder({foreign, no_run_user, temp}, nullptr), fallback);
+    }
+}
+
+TEST_F(McpChannelTest, UnsafeFallbackIsRefused)
+{
+    const bool root = ::getuid() == 0;
+    const QString none = dir_.filePath(QStringLiteral("none"));
+    const QString name = QStringLiteral("fyrel_client-") + uid();
+
+    const QString loose = makeFolder(QStringLiteral("loose"), 0777);
+    makeFolder(QStringLiteral("loose/") + name, 0755);
+
+    const QString linked = makeFolder(QStringLiteral("linked"), 0777);
+    makeFolder(QStringLiteral("target"), 0700);
+    QFile::link(dir_.filePath(QStringLiteral("target")), linked + QLatin1Char('/') + name);
+
+    const QString file = makeFolder(QStringLiteral("file"), 0777);
+    QFile(file + QLatin1Char('/') + name).open(QIODevice::WriteOnly);
+
+    QStringList temps = {loose, linked, file};
+    if (root)
+    {
+        const QString foreign = makeFolder(QStringLiteral("foreign"), 0777);
+        makeFolder(QStringLiteral("foreign/") + name, 0700, 65534);
+        temps.append(foreign);
+    }
+    for (const QString& temp : temps)
+    {
+        QString error;
+        EXPECT_TRUE(McpChannel::folder({QString(), none, temp}, &error).isEmpty())
+            << temp.toStdString();
+        EXPECT_TRUE(error.contains(name)) << error.toStdString();
+    }
+}
+
+// --- The service -----------------------------------------------------------------------------
+
+// A connection to the service as an agent makes it.
+class Agent
+{
+public:
+    bool connectTo(const QString& path)
+    {
+        socket_.connectToServer(path);
+        return socket_.waitForConnected(5000);
+    }
+
+    void send(const QByteArray& data)
+    {
+        socket_.write(data);
+        socket_.flush();
+    }
+
+    // The next line without its line feed; empty after the time-out.
+    QByteArray readLine(int timeout_ms = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!socket_.canReadLine() && timer.elapsed() < timeout_ms &&
+               socket_.state() == QLocalSocket::ConnectedState)
+        {
+            socket_.waitForReadyRead(50);
+        }
+        if (!socket_.canReadLine())
+            return QByteArray();
+        return socket_.readLine().chopped(1);
+    }
+
+    bool waitClosed(int timeout_ms = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (socket_.state() != QLocalSocket::UnconnectedState && timer.elapsed() < timeout_ms)
+            socket_.waitForDisconnected(50);
+        return socket_.state() == QLocalSocket::UnconnectedState;
+    }
+
+    QLocalSocket& socket() { return socket_; }
+
+private:
+    QLocalSocket socket_;
+};
+
+QByteArray compact(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The service on a worker thread with stand-in tools answered on this thread, as the
+// controller would (see tests/peers/mcp_agent.py for what each tool does).
+class McpServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        roots_ = {dir_.path(), dir_.filePath(QStringLiteral("none")),
+                  dir_.filePath(QStringLiteral("none"))};
+        worker_ = startWorker(&manager_);
+    }
+
+    McpWorker* startWorker(std::unique_ptr<WorkerManager>* manager)
+    {
+        *manager = std::make_unique<WorkerManager>();
+        auto owned = std::make_unique<McpWorker>(roots_);
+        McpWorker* worker = owned.get();
+        (*manager)->add(std::move(owned));
+        QObject::connect(
+            worker, &McpWorker::sig_toolsListRequested, &context_,
+            [worker](qint64 id)
+            {
+                QJsonArray tools{QJsonObject{{QStringLiteral("name"), QStringLiteral("echo")}}};
+                QMetaObject::invokeMethod(
+                    worker, [worker, id, tools]() { worker->onToolsListed(id, tools); },
+                    Qt::QueuedConnection);
+            });
+        QObject::connect(worker, &McpWorker::sig_toolCallRequested, &context_,
+                         [this, worker](qint64 id, const QString& name, const QJsonObject& args)
+                         { answerTool(worker, id, name, args); });
+        QObject::connect(worker, &McpWorker::sig_clientsChanged, &context_,
+                         [this](const QStringList& clients) { clients_.append(clients); });
+        (*manager)->start();
+        return worker;
+    }
+
+    void answerTool(McpWorker* worker, qint64 id, const QString& name, const QJsonObject& args)
+    {
+        const auto finish = [worker, id](bool ok, const QString& text, const QByteArray& png)
+        {
+            QMetaObject::invokeMethod(
+                worker, [=]() { worker->onToolFinished(id, ok, text, png); }, Qt::QueuedConnection);
+        };
+        if (name == QLatin1String("echo"))
+        {
+            finish(true, QString::fromUtf8(compact(args)), QByteArray());
+        }
+        else if (name == QLatin1String("image"))
+        {
+            finish(true, QStringLiteral("picture"), QByteArray("\x89PNG-test"));
+        }
+        else if (name == QLatin1String("fail"))
+        {
+            finish(false, QStringLiteral("refused"), QByteArray());
+        }
+        else if (name == QLatin1String("twice"))
+        {
+            finish(true, QStringLiteral("first"), QByteArray());
+            finish(true, QStringLiteral("second"), QByteArray());
+        }
+        else if (name == QLatin1String("silent"))
+        {
+            silent_.append(id);
+        }
+        else
+        {
+            QMetaObject::invokeMethod(
+                worker, [=]() { worker->onToolNotFound(id, name); }, Qt::QueuedConnection);
+        }
+    }
+
+    // Turns |worker| on; the argument of sig_enableFailed, or -1 when it listens.
+    int enable(McpWorker* worker)
+    {
+        QSignalSpy failed(worker, &McpWorker::sig_enableFailed);
+        QMetaObject::invokeMethod(worker, &McpWorker::onEnable, Qt::QueuedConnection);
+        // Queued after onEnable, so it returns once onEnable has run.
+        QMetaObject::invokeMethod(
+            worker, []() {}, Qt::BlockingQueuedConnection);
+        return failed.isEmpty() ? -1 : failed.front().front().toBool();
+    }
+
+    // Runs |function| on the worker's thread and waits for it.
+    template <class Function>
+    auto onWorker(McpWorker* worker, Function function)
+    {
+        decltype(function()) result{};
+        QMetaObject::invokeMethod(
+            worker, [&]() { result = function(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+
+    qsizetype pendingOf(McpWorker* worker)
+    {
+        return onWorker(worker, [worker]() { return worker->pendingCount(); });
+    }
+
+    void disable(McpWorker* worker)
+    {
+        QMetaObject::invokeMethod(worker, &McpWorker::onDisable, Qt::BlockingQueuedConnection);
+    }
+
+    QString socketPath() const { return McpChannel::socketPath(dir_.path()); }
+
+    // Runs tests/peers/mcp_agent.py |command| against the service; its failure lines.
+    QString runAgent(const QString& command)
+    {
+        QProcess agent;
+        agent.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+        agent.setProcessEnvironment(environment);
+        agent.start(test::python3(),
+                    {test::sourceDir() + QStringLiteral("/tests/peers/mcp_agent.py"), command,
+                     QStringLiteral(FYREL_CLIENT_PATH), productVersionString()});
+        // The stand-in tools answer from this thread's event loop while the agent runs.
+        QEventLoop loop;
+        QObject::connect(&agent, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(240000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const QString output = QString::fromUtf8(agent.readAll());
+        if (agent.state() != QProcess::NotRunning)
+        {
+            agent.kill();
+            agent.waitForFinished();
+            return QStringLiteral("timed out: ") + output;
+        }
+        return agent.exitCode() == 0 ? QString() : output + QStringLiteral("(failed)");
+    }
+
+    QTemporaryDir dir_;
+    McpChannel::Roots roots_;
+    QObject context_;
+    std::unique_ptr<WorkerManager> manager_;
+    McpWorker* worker_ = nullptr;
+    QList<QStringList> clients_;
+    QList<qint64> silent_;
+};
+
+TEST_F(McpServiceTest, SecondServiceOfTheUserIsBusyWhileTheFirstServes)
+{
+    // A socket file left by a crashed client does not stand in the way.
+    QFile stale(socketPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    ASSERT_EQ(enable(worker_), -1);
+    std::unique_ptr<WorkerManager> second_manager;
+    McpWorker* second = startWorker(&second_manager);
+    EXPECT_EQ(enable(second), 1);
+
+    Agent agent;
+    ASSERT_TRUE(agent.connectTo(socketPath()));
+    agent.send("{\"id\":1,\"method\":\"initialize\"}\n");
+    EXPECT_FALSE(agent.readLine().isEmpty());
+
+    // Off, the lock is free for the other one.
+    disable(worker_);
+    EXPECT_EQ(enable(second), -1);
+}
+
+TEST_F(McpServiceTest, ClientListFollowsConnectionsAndInitialize)
+{
+    ASSERT_EQ(enable(worker_), -1);
+    Agent first;
+    ASSERT_TRUE(first.connectTo(socketPath()));
+    QTRY_COMPARE(clients_.size(), 1);
+    EXPECT_EQ(clients_.last(), QStringList{QString()});
+
+    const struct
+    {
+        const char* client_info;
+        const char* name;
+    } cases[] = {
+        {R"({"name":"Editor","title":"The Editor"})", "The Editor"},
+        {R"({"name":"Editor","title":""})", "Editor"},
+        {R"({"name":"Editor"})", "Editor"},
+        {R"("text")", ""},
+    };
+    for (const auto& c : cases)
+    {
+        first.send(QByteArray(R"({"id":1,"method":"initialize","params":{"clientInfo":)") +
+                   c.client_info + "}}\n");
+        ASSERT_FALSE(first.readLine().isEmpty());
+        QTRY_COMPARE(clients_.last(), QStringList{q(c.name)});
+    }
+
+    Agent second;
+    ASSERT_TRUE(second.connectTo(socketPath()));
+    QTRY_COMPARE(clients_.last().size(), 2);
+    first.socket().disconnectFromServer();
+    QTRY_COMPARE(clients_.last().size(), 1);
+
+    // Turning off twice reports once.
+    const qsizetype reports = clients_.size();
+    disable(worker_);
+    disable(worker_);
+    QTest::qWait(50);
+    ASSERT_EQ(clients_.size(), reports + 1);
+    EXPECT_TRUE(clients_.last().isEmpty());
+}
+
+TEST_F(McpServiceTest, WaitingRequestsGoWithTheirConnectionOrTheService)
+{
+    ASSERT_EQ(enable(worker_), -1);
+    const QByteArray init = "{\"id\":0,\"method\":\"initialize\"}\n";
+    const QByteArray silent =
+        "{\"id\":1,\"method\":\"tools/call\",\"params\":{\"name\":\"silent\"}}\n";
+
+    Agent leaving;
+    Agent staying;
+    for (Agent* agent : {&leaving, &staying})
+    {
+        ASSERT_TRUE(agent->connectTo(socketPath()));
+        agent->send(init + silent);
+        ASSERT_FALSE(agent->readLine().isEmpty());
+    }
+    QTRY_COMPARE(silent_.size(), 2);
+    EXPECT_EQ(pendingOf(worker_), 2);
+
+    leaving.socket().disconnectFromServer();
+    QTRY_COMPARE(pendingOf(worker_), 1);
+
+    // Off while a tool runs: the connection is cut without the closing line, and the tool's
+    // late answer finds nothing to answer.
+    const QString log = test::capturedLog([&]() { disable(worker_); });
+    EXPECT_FALSE(log.contains(QStringLiteral("MCP connection closed"))) << log.toStdString();
+    EXPECT_TRUE(staying.waitClosed());
+    EXPECT_EQ(pendingOf(worker_), 0);
+    for (qint64 id : silent_)
+    {
+        McpWorker* worker = worker_;
+        QMetaObject::invokeMethod(
+            worker, [=]() { worker->onToolFinished(id, true, QStringLiteral("late"), {}); },
+            Qt::QueuedConnection);
+    }
+    EXPECT_EQ(pendingOf(worker_), 0);
+
+    // Request ids keep counting after a restart.
+    ASSERT_EQ(enable(worker_), -1);
+    Agent again;
+    ASSERT_TRUE(again.connectTo(socketPath()));
+    again.send(init + silent);
+    ASSERT_FALSE(again.readLine().isEmpty());
+    QTRY_COMPARE(silent_.size(), 3);
+    EXPECT_EQ(silent_.last(), 3);
+}
+
+TEST_F(McpServiceTest, OverlongLineClosesOnlyItsConnection)
+{
+    ASSERT_EQ(enable(worker_), -1);
+    Agent flooding;
+    Agent other;
+    ASSERT_TRUE(flooding.connectTo(socketPath()));
+    ASSERT_TRUE(other.connectTo(socketPath()));
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            flooding.send(QByteArray(McpLineCutter::kMaxLine + 1, ' '));
+            EXPECT_TRUE(flooding.waitClosed());
+        });
+    EXPECT_TRUE(log.contains(QStringLiteral("MCP message is too large"))) << log.toStdString();
+    other.send("{\"id\":1,\"method\":\"initialize\"}\n");
+    EXPECT_FALSE(other.readLine().isEmpty());
+}
+
+TEST_F(McpServiceTest, PeerOfAnotherUserIsRefusedBeforeAnyByte)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to run a peer as another user";
+    ASSERT_EQ(enable(worker_), -1);
+    // The folder alone would keep the peer out; the capability lets it past, so that the
+    // service's own check is what refuses it.
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::MergedChannels);
+    peer.start(
+        QStringLiteral("setpriv"),
+        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+         QStringLiteral("--clear-groups"), QStringLiteral("--inh-caps=+dac_override"),
+         QStringLiteral("--ambient-caps=+dac_override"), test::python3(), QStringLiteral("-c"),
+         QStringLiteral("import socket, sys\n"
+                        "s = socket.socket(socket.AF_UNIX)\n"
+                        "s.settimeout(5)\n"
+                        "s.connect(sys.argv[1])\n"
+                        "try:\n"
+                        "    s.sendall(b'{\"id\":1,\"method\":\"initialize\"}\\n')\n"
+                        "except OSError:\n"
+                        "    pass\n"
+                        "try:\n"
+                        "    answer = s.recv(100)\n"
+                        "except ConnectionResetError:\n"
+                        "    answer = b''\n"
+                        "print('answer=%r' % answer)\n"),
+         socketPath()});
+    QEventLoop loop;
+    QObject::connect(&peer, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(QString::fromUtf8(peer.readAll()).trimmed(), QStringLiteral("answer=b''"));
+    EXPECT_TRUE(clients_.isEmpty() || clients_.last().isEmpty());
+}
+
+TEST_F(McpServiceTest, NoServiceWithoutAPrivateFolder)
+{
+    QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther);
+    const QString fallback_root = dir_.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(fallback_root + QStringLiteral("/fyrel_client-") +
+                              QString::number(::getuid())));
+    QFile::setPermissions(
+        fallback_root + QStringLiteral("/fyrel_client-") + QString::number(::getuid()),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    roots_.temp = fallback_root;
+    std::unique_ptr<WorkerManager> manager;
+    McpWorker* worker = startWorker(&manager);
+    EXPECT_EQ(enable(worker), 0);
+    EXPECT_FALSE(QFile::exists(socketPath()));
+    EXPECT_FALSE(QFile::exists(McpChannel::lockPath(dir_.path())));
+}
+
+// --- The bridge, as the process an agent starts ------------------------------------------------
+
+class McpBridgeIntegrationTest : public McpServiceTest
+{
+};
+
+TEST_F(McpBridgeIntegrationTest, GoldenTableOfRequestLines)
+{
+    ASSERT_EQ(enable(worker_), -1);
+    EXPECT_EQ(runAgent(QStringLiteral("table")), QString());
+}
+
+TEST_F(McpBridgeIntegrationTest, LineAndNestingLimits)
+{
+    ASSERT_EQ(enable(worker_), -1);
+    EXPECT_EQ(runAgent(QStringLiteral("limits")), QString());
+}
+
+TEST_F(McpBridgeIntegrationTest, RelaysChunksByteExactAndSurvivesAClosedOutput)
+{
+    ASSERT_EQ(enable(worker_), -1);
+    EXPECT_EQ(runAgent(QStringLiteral("chunks")), QString());
+    EXPECT_EQ(runAgent(QStringLiteral("stdout")), QString());
+}
+
+// Runs the bridge with |environment| and no input; its exit code and standard error.
+std::pair<int, QString> runBridge(const QProcessEnvironment& environment)
+{
+    QProcess bridge;
+    bridge.setProcessEnvironment(environment);
+    bridge.start(QStringLiteral(FYREL_CLIENT_PATH), {QStringLiteral("--mcp")});
+    if (!bridge.waitForStarted(5000))
+        return {-1, QString()};
+    if (!bridge.waitForFinished(15000))
+    {
+        bridge.kill();
+        bridge.waitForFinished();
+        return {-2, QString()};
+    }
+    return {bridge.exitCode(), QString::fromUtf8(bridge.readAllStandardError())};
+}
+
+TEST_F(McpBridgeIntegrationTest, EndsWithTheServiceOrFailsWithoutIt)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());
+    const QString not_running =
+        QStringLiteral("Fyrel Client is not running or its MCP connector is turned off.\n");
+
+    auto [code, err] = runBridge(environment);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(err.endsWith(not_running)) << err.toStdString();
+
+    // Turning the connector off ends a connected bridge with 0, its input still open.
+    ASSERT_EQ(enable(worker_), -1);
+    QProcess bridge;
+    bridge.setProcessEnvironment(environment);
+    bridge.start(QStringLiteral(FYREL_CLIENT_PATH), {QStringLiteral("--mcp")});
+    ASSERT_TRUE(bridge.waitForStarted(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(clients_.isEmpty() ? 0 : clients_.last().size(), 1, 10000);
+    disable(worker_);
+    ASSERT_TRUE(bridge.waitForFinished(10000));
+    EXPECT_EQ(bridge.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(bridge.exitCode(), 0);
+
+    if (::getuid() == 0)
+    {
+        // A channel served by another user is refused before a byte is read from it.
+        QProcess squatter;
+        squatter.setProcessChannelMode(QProcess::MergedChannels);
+        squatter.start(
+            QStringLiteral("setpriv"),
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+             QStringLiteral("--clear-groups"), QStringLiteral("--inh-caps=+dac_override"),
+             QStringLiteral("--ambient-caps=+dac_override"), test::python3(), QStringLiteral("-c"),
+             QStringLiteral("import os, socket, sys\n"
+                            "if os.path.exists(sys.argv[1]):\n"
+                            "    os.unlink(sys.argv[1])\n"
+                            "s = socket.socket(socket.AF_UNIX)\n"
+                            "s.bind(sys.argv[1])\n"
+                            "s.listen(1)\n"
+                            "print('ready', flush=True)\n"
+                            "c, _ = s.accept()\n"
+                            "c.sendall(b'{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{}}\\n')\n"
+                            "c.settimeout(5)\n"
+                            "try:\n"
+                            "    print('got=%r' % c.recv(100), flush=True)\n"
+                            "except OSError:\n"
+                            "    pass\n"),
+             socketPath()});
+        ASSERT_TRUE(squatter.waitForReadyRead(10000));
+        QProcess refused;
+        refused.setProcessEnvironment(environment);
+        refused.start(QStringLiteral(FYREL_CLIENT_PATH), {QStringLiteral("--mcp")});
+        ASSERT_TRUE(refused.waitForFinished(10000));
+        EXPECT_EQ(refused.exitCode(), 1);
+        EXPECT_TRUE(refused.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(QString::fromUtf8(refused.readAllStandardError()).endsWith(not_running));
+        squatter.waitForFinished(10000);
+    }
 }
 
 }  // namespace

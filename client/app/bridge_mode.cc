@@ -1,0 +1,12 @@
+#include "client/app/bridge_mode.h"
+
+#include "client/mcp/mcp_worker.h"
+
+#include <QCoreApplication>
+
+// static
+int BridgeMode::run(int& argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    return McpWorker::runBridge();
+}
