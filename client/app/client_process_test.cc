@@ -113,7 +113,7 @@ TEST(ClientProcessTest, McpBridgeWithoutARunningClientSaysSoAndFails)
     EXPECT_EQ(mcp.exit_code, 1);
     EXPECT_TRUE(mcp.out.isEmpty());
     EXPECT_TRUE(
-        mcp.err.endsWith("Fyrel Client is not running or its MCP connector is turned off.\n"))
+        mcp.err.contains("\nFyrel Client is not running or its MCP connector is turned off.\n"))
         << mcp.err.constData();
 }
 

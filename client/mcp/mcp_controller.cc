@@ -1,14 +1,217 @@
 #include "client/mcp/mcp_controller.h"
 
 #include "base/logging.h"
+#include "base/threading/thread_checker.h"
+#include "base/threading/worker.h"
+#include "client/mcp/mcp_tool.h"
+#include "client/mcp/mcp_worker.h"
+
+#include <QJsonArray>
+
+namespace
+{
+
+McpController* g_instance = nullptr;
+
+}  // namespace
+
+// static
+std::vector<std::unique_ptr<McpTool>> McpController::defaultTools()
+{
+    std::vector<std::unique_ptr<McpTool>> tools;
+    // Each tool takes its place here, in the order agents see them listed.
+    return tools;
+}
 
 McpController::McpController(MainWindow* main_window, QObject* parent)
+    : McpController(main_window, parent, defaultTools())
+{
+}
+
+McpController::McpController(MainWindow* main_window, QObject* parent,
+                             std::vector<std::unique_ptr<McpTool>> tools)
     : QObject(parent), main_window_(main_window)
 {
     LOG(LS_TRACE) << "Ctor";
+    CHECK(!g_instance) << "a second MCP controller";
+    g_instance = this;
+    tools_ = std::move(tools);
+
+    WorkerManager* manager = WorkerManager::applicationWide();
+    worker_ = manager ? manager->findWorker<McpWorker>() : nullptr;
+    if (!worker_)
+    {
+        LOG(LS_ERROR) << "MCP worker not found";
+        return;
+    }
+    connect(worker_, &McpWorker::sig_enableFailed, this, &McpController::sig_enableFailed,
+            Qt::QueuedConnection);
+    connect(worker_, &McpWorker::sig_clientsChanged, this, &McpController::sig_clientsChanged,
+            Qt::QueuedConnection);
+    connect(worker_, &McpWorker::sig_toolsListRequested, this, &McpController::onToolsListRequested,
+            Qt::QueuedConnection);
+    connect(worker_, &McpWorker::sig_toolCallRequested, this, &McpController::onToolCallRequested,
+            Qt::QueuedConnection);
 }
 
 McpController::~McpController()
 {
     LOG(LS_TRACE) << "Dtor";
+    // The service never outlives the window that lets the user see what agents do.
+    if (McpWorker* worker = worker_.data())
+        QMetaObject::invokeMethod(
+            worker, [worker]() { worker->onDisable(); }, Qt::QueuedConnection);
+    g_instance = nullptr;
+    for (std::unique_ptr<McpTool>& tool : tools_) tool.reset();
+}
+
+// static
+McpController* McpController::instance()
+{
+    CHECK(g_instance) << "no MCP controller";
+    return g_instance;
+}
+
+void McpController::setEnabled(bool enabled)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    McpWorker* worker = worker_.data();
+    if (!worker)
+    {
+        if (enabled)
+            Q_EMIT sig_enableFailed(false);
+        return;
+    }
+    if (enabled)
+        QMetaObject::invokeMethod(
+            worker, [worker]() { worker->onEnable(); }, Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(
+            worker, [worker]() { worker->onDisable(); }, Qt::QueuedConnection);
+}
+
+QList<McpController::ClientInfo> McpController::clients() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpClients();
+}
+
+McpController::DesktopWindow* McpController::desktopWindow(qint64 client_id) const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpDesktopWindow(client_id);
+}
+
+McpController::FileTransferWindow* McpController::fileTransferWindow(qint64 client_id) const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpFileTransferWindow(client_id);
+}
+
+McpController::TerminalWindow* McpController::terminalWindow(qint64 client_id) const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpTerminalWindow(client_id);
+}
+
+McpController::SystemInfoWindow* McpController::systemInfoWindow(qint64 client_id) const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpSystemInfoWindow(client_id);
+}
+
+McpController::ChatWindow* McpController::chatWindow(qint64 client_id) const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpChatWindow(client_id);
+}
+
+QString McpController::clientDialog(qint64 client_id) const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpClientDialog(client_id);
+}
+
+void McpController::closeClient(qint64 client_id)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    main_window_->mcpCloseClient(client_id);
+}
+
+bool McpController::showClient(qint64 client_id)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpShowClient(client_id);
+}
+
+bool McpController::asksCredentials() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return main_window_->mcpAsksCredentials();
+}
+
+void McpController::connectLocalHost(qint64 local_host_id, proto::peer::SessionType session_type)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, local_host_id, session_type]()
+        { main_window_->mcpConnectLocalHost(local_host_id, session_type); },
+        Qt::QueuedConnection);
+}
+
+void McpController::connectRouterHost(const HostConfig& target,
+                                      proto::peer::SessionType session_type)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    QMetaObject::invokeMethod(
+        this,
+        [this, target, session_type]()
+        { main_window_->mcpConnectRouterHost(target, session_type); },
+        Qt::QueuedConnection);
+}
+
+void McpController::onToolsListRequested(qint64 request_id)
+{
+    QJsonArray definitions;
+    for (const std::unique_ptr<McpTool>& tool : tools_) definitions.append(tool->definition());
+    if (McpWorker* worker = worker_.data())
+    {
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, request_id, definitions]() { worker->onToolsListed(request_id, definitions); },
+            Qt::QueuedConnection);
+    }
+}
+
+void McpController::onToolCallRequested(qint64 request_id, const QString& name,
+                                        const QJsonObject& arguments)
+{
+    for (const std::unique_ptr<McpTool>& tool : tools_)
+    {
+        if (tool->name() != name)
+            continue;
+        // The worker may be gone by the time the tool answers; a queued call to a destroyed
+        // object is dropped by Qt, and the guarded pointer catches one destroyed before.
+        McpTool::Reply reply(
+            [worker = worker_, request_id](bool ok, const QString& text, const QByteArray& image)
+            {
+                McpWorker* target = worker.data();
+                if (!target)
+                    return;
+                QMetaObject::invokeMethod(
+                    target,
+                    [target, request_id, ok, text, image]()
+                    { target->onToolFinished(request_id, ok, text, image); },
+                    Qt::QueuedConnection);
+            });
+        tool->call(arguments, reply);
+        return;
+    }
+    if (McpWorker* worker = worker_.data())
+    {
+        QMetaObject::invokeMethod(
+            worker, [worker, request_id, name]() { worker->onToolNotFound(request_id, name); },
+            Qt::QueuedConnection);
+    }
 }

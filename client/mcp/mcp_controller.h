@@ -4,18 +4,28 @@
 #include "client/config/host_config.h"
 #include "messages/peer.pb.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+class McpTool;
+class McpWorker;
 
 // The GUI-thread half of the MCP connector: owns the tools, answers the worker's tool requests,
 // turns the service on and off for the main window, and is the tools' only way to the main
 // window and the open session windows, through the interfaces nested below that the windows
 // implement (so this folder never sees a widget).
 //
-// Lives on the GUI thread; made by the main window, which is both its MainWindow and its parent.
+// Lives on the GUI thread; made by the main window, which is both its MainWindow and its parent,
+// only when the application has an McpWorker. At most one exists at a time. The worker is found
+// through the application-wide WorkerManager and reached only by queued calls.
 class McpController : public QObject
 {
     Q_OBJECT
@@ -99,11 +109,53 @@ public:
                                           proto::peer::SessionType session_type) = 0;
     };
 
+    // The registry of the product's tools, in the order of "tools/list".
+    static std::vector<std::unique_ptr<McpTool>> defaultTools();
+
     McpController(MainWindow* main_window, QObject* parent);
+    // With a registry of the caller's choice (tests).
+    McpController(MainWindow* main_window, QObject* parent,
+                  std::vector<std::unique_ptr<McpTool>> tools);
     ~McpController() override;
 
+    // The controller; a failed check when there is none.
+    static McpController* instance();
+
+    // Turns the service on or off; without a worker, turning on fails at once.
+    void setEnabled(bool enabled);
+
+    // The main window's answers, forwarded unchanged. A window pointer is valid only until
+    // control returns to the event loop: a tool that waits looks its window up again.
+    QList<ClientInfo> clients() const;
+    DesktopWindow* desktopWindow(qint64 client_id) const;
+    FileTransferWindow* fileTransferWindow(qint64 client_id) const;
+    TerminalWindow* terminalWindow(qint64 client_id) const;
+    SystemInfoWindow* systemInfoWindow(qint64 client_id) const;
+    ChatWindow* chatWindow(qint64 client_id) const;
+    QString clientDialog(qint64 client_id) const;
+    void closeClient(qint64 client_id);
+    bool showClient(qint64 client_id);
+    bool asksCredentials() const;
+
+    // Open a session one event-loop pass later, so that a tool can first note which windows
+    // exist (see replyAfterConnect).
+    void connectLocalHost(qint64 local_host_id, proto::peer::SessionType session_type);
+    void connectRouterHost(const HostConfig& target, proto::peer::SessionType session_type);
+
+Q_SIGNALS:
+    // |busy|: another process of the user already serves the connector.
+    void sig_enableFailed(bool busy);
+    // The names of the connected AI applications, one per connection (empty when unnamed).
+    void sig_clientsChanged(const QStringList& clients);
+
+private Q_SLOTS:
+    void onToolsListRequested(qint64 request_id);
+    void onToolCallRequested(qint64 request_id, const QString& name, const QJsonObject& arguments);
+
 private:
-    MainWindow* main_window_;  // Not owned.
+    MainWindow* const main_window_;  // Not owned: the parent.
+    QPointer<McpWorker> worker_;
+    std::vector<std::unique_ptr<McpTool>> tools_;
 
     Q_DISABLE_COPY_MOVE(McpController)
 };

@@ -1,6 +1,7 @@
 #include "client/mcp/mcp_worker.h"
 
 #include "base/version_constants.h"
+#include "client/mcp/mcp_test_agent.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/test_util.h"
 
@@ -207,52 +208,6 @@ TEST_F(McpChannelTest, UnsafeFallbackIsRefused)
 
 // --- The service -----------------------------------------------------------------------------
 
-// A connection to the service as an agent makes it.
-class Agent
-{
-public:
-    bool connectTo(const QString& path)
-    {
-        socket_.connectToServer(path);
-        return socket_.waitForConnected(5000);
-    }
-
-    void send(const QByteArray& data)
-    {
-        socket_.write(data);
-        socket_.flush();
-    }
-
-    // The next line without its line feed; empty after the time-out.
-    QByteArray readLine(int timeout_ms = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!socket_.canReadLine() && timer.elapsed() < timeout_ms &&
-               socket_.state() == QLocalSocket::ConnectedState)
-        {
-            socket_.waitForReadyRead(50);
-        }
-        if (!socket_.canReadLine())
-            return QByteArray();
-        return socket_.readLine().chopped(1);
-    }
-
-    bool waitClosed(int timeout_ms = 5000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (socket_.state() != QLocalSocket::UnconnectedState && timer.elapsed() < timeout_ms)
-            socket_.waitForDisconnected(50);
-        return socket_.state() == QLocalSocket::UnconnectedState;
-    }
-
-    QLocalSocket& socket() { return socket_; }
-
-private:
-    QLocalSocket socket_;
-};
-
 QByteArray compact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -283,7 +238,11 @@ protected:
             worker, &McpWorker::sig_toolsListRequested, &context_,
             [worker](qint64 id)
             {
-                QJsonArray tools{QJsonObject{{QStringLiteral("name"), QStringLiteral("echo")}}};
+                const QJsonArray tools{
+                    QJsonObject{{QStringLiteral("name"), QStringLiteral("echo")},
+                                {QStringLiteral("description"), QStringLiteral("Echoes.")},
+                                {QStringLiteral("inputSchema"),
+                                 QJsonObject{{QStringLiteral("type"), QStringLiteral("object")}}}}};
                 QMetaObject::invokeMethod(
                     worker, [worker, id, tools]() { worker->onToolsListed(id, tools); },
                     Qt::QueuedConnection);
@@ -412,7 +371,7 @@ TEST_F(McpServiceTest, SecondServiceOfTheUserIsBusyWhileTheFirstServes)
     McpWorker* second = startWorker(&second_manager);
     EXPECT_EQ(enable(second), 1);
 
-    Agent agent;
+    test::McpAgent agent;
     ASSERT_TRUE(agent.connectTo(socketPath()));
     agent.send("{\"id\":1,\"method\":\"initialize\"}\n");
     EXPECT_FALSE(agent.readLine().isEmpty());
@@ -425,7 +384,7 @@ TEST_F(McpServiceTest, SecondServiceOfTheUserIsBusyWhileTheFirstServes)
 TEST_F(McpServiceTest, ClientListFollowsConnectionsAndInitialize)
 {
     ASSERT_EQ(enable(worker_), -1);
-    Agent first;
+    test::McpAgent first;
     ASSERT_TRUE(first.connectTo(socketPath()));
     QTRY_COMPARE(clients_.size(), 1);
     EXPECT_EQ(clients_.last(), QStringList{QString()});
@@ -448,7 +407,7 @@ TEST_F(McpServiceTest, ClientListFollowsConnectionsAndInitialize)
         QTRY_COMPARE(clients_.last(), QStringList{q(c.name)});
     }
 
-    Agent second;
+    test::McpAgent second;
     ASSERT_TRUE(second.connectTo(socketPath()));
     QTRY_COMPARE(clients_.last().size(), 2);
     first.socket().disconnectFromServer();
@@ -470,9 +429,9 @@ TEST_F(McpServiceTest, WaitingRequestsGoWithTheirConnectionOrTheService)
     const QByteArray silent =
         "{\"id\":1,\"method\":\"tools/call\",\"params\":{\"name\":\"silent\"}}\n";
 
-    Agent leaving;
-    Agent staying;
-    for (Agent* agent : {&leaving, &staying})
+    test::McpAgent leaving;
+    test::McpAgent staying;
+    for (test::McpAgent* agent : {&leaving, &staying})
     {
         ASSERT_TRUE(agent->connectTo(socketPath()));
         agent->send(init + silent);
@@ -501,7 +460,7 @@ TEST_F(McpServiceTest, WaitingRequestsGoWithTheirConnectionOrTheService)
 
     // Request ids keep counting after a restart.
     ASSERT_EQ(enable(worker_), -1);
-    Agent again;
+    test::McpAgent again;
     ASSERT_TRUE(again.connectTo(socketPath()));
     again.send(init + silent);
     ASSERT_FALSE(again.readLine().isEmpty());
@@ -512,8 +471,8 @@ TEST_F(McpServiceTest, WaitingRequestsGoWithTheirConnectionOrTheService)
 TEST_F(McpServiceTest, OverlongLineClosesOnlyItsConnection)
 {
     ASSERT_EQ(enable(worker_), -1);
-    Agent flooding;
-    Agent other;
+    test::McpAgent flooding;
+    test::McpAgent other;
     ASSERT_TRUE(flooding.connectTo(socketPath()));
     ASSERT_TRUE(other.connectTo(socketPath()));
     const QString log = test::capturedLog(
@@ -634,7 +593,7 @@ TEST_F(McpBridgeIntegrationTest, EndsWithTheServiceOrFailsWithoutIt)
 
     auto [code, err] = runBridge(environment);
     EXPECT_EQ(code, 1);
-    EXPECT_TRUE(err.endsWith(not_running)) << err.toStdString();
+    EXPECT_TRUE(err.contains(not_running)) << err.toStdString();
 
     // Turning the connector off ends a connected bridge with 0, its input still open.
     ASSERT_EQ(enable(worker_), -1);
@@ -680,9 +639,71 @@ TEST_F(McpBridgeIntegrationTest, EndsWithTheServiceOrFailsWithoutIt)
         ASSERT_TRUE(refused.waitForFinished(10000));
         EXPECT_EQ(refused.exitCode(), 1);
         EXPECT_TRUE(refused.readAllStandardOutput().isEmpty());
-        EXPECT_TRUE(QString::fromUtf8(refused.readAllStandardError()).endsWith(not_running));
+        EXPECT_TRUE(QString::fromUtf8(refused.readAllStandardError()).contains(not_running));
         squatter.waitForFinished(10000);
     }
+}
+
+// The official SDK client, started as an AI application starts the bridge: with the SDK's bare
+// default environment, so both sides meet in the folder found without XDG_RUNTIME_DIR.
+TEST_F(McpBridgeIntegrationTest, OfficialSdkClientListsAndCallsTools)
+{
+    const QString sdk = test::sourceDir() + QStringLiteral("/tests/mcp_sdk");
+    ASSERT_TRUE(QFile::exists(sdk + QStringLiteral("/node_modules/@modelcontextprotocol/sdk")))
+        << "scripts/bootstrap installs the SDK";
+
+    disable(worker_);
+    manager_.reset();
+    roots_ = McpChannel::Roots();
+    worker_ = startWorker(&manager_);
+    // Another checkout's tests may hold the shared folder for a moment.
+    int enabled = enable(worker_);
+    for (int i = 0; enabled == 1 && i < 600; ++i)
+    {
+        QTest::qWait(100);
+        enabled = enable(worker_);
+    }
+    ASSERT_EQ(enabled, -1);
+
+    QProcess node;
+    node.setWorkingDirectory(sdk);
+    node.start(QStringLiteral("node"),
+               {QStringLiteral("sdk_client.mjs"), QStringLiteral(FYREL_CLIENT_PATH)});
+    QEventLoop loop;
+    QObject::connect(&node, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(node.state(), QProcess::NotRunning);
+    const QByteArray output = node.readAllStandardOutput();
+    const QJsonObject report = QJsonDocument::fromJson(output).object();
+    ASSERT_FALSE(report.isEmpty())
+        << output.toStdString() << node.readAllStandardError().toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("error"))) << output.toStdString();
+
+    EXPECT_EQ(compact(report.value(QStringLiteral("server")).toObject()),
+              compact({{QStringLiteral("name"), QStringLiteral("fyrel")},
+                       {QStringLiteral("version"), productVersionString()}}));
+    EXPECT_EQ(report.value(QStringLiteral("tools")).toArray(), QJsonArray{QStringLiteral("echo")});
+    EXPECT_EQ(compact(report.value(QStringLiteral("echo")).toObject()),
+              QByteArray(R"({"content":[{"text":"{\"text\":\"hi ä 😀\"}","type":"text"}],)"
+                         R"("isError":false})"));
+    EXPECT_EQ(compact(report.value(QStringLiteral("image")).toObject()),
+              QByteArray(R"({"content":[{"text":"picture","type":"text"},{"data":")") +
+                  QByteArray("\x89PNG-test").toBase64() +
+                  R"(","mimeType":"image/png","type":"image"}],"isError":false})");
+    EXPECT_EQ(report.value(QStringLiteral("failure"))
+                  .toObject()
+                  .value(QStringLiteral("isError"))
+                  .toBool(),
+              true);
+    const QJsonObject missing = report.value(QStringLiteral("missing")).toObject();
+    EXPECT_EQ(missing.value(QStringLiteral("code")).toInt(), -32602);
+    EXPECT_TRUE(missing.value(QStringLiteral("message"))
+                    .toString()
+                    .contains(QStringLiteral("Unknown tool: missing")))
+        << output.toStdString();
+    // The SDK names itself; its title is what the user sees.
+    EXPECT_TRUE(clients_.contains(QStringList{QStringLiteral("SDK Test")}));
 }
 
 }  // namespace

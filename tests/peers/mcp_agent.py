@@ -163,7 +163,7 @@ def tool_result(id_, text, ok=True, png=None, modern_form=False):
     return result(id_, value)
 
 
-ECHO_TOOLS = [{"name": "echo"}]
+ECHO_TOOLS = [{"name": "echo", "description": "Echoes.", "inputSchema": {"type": "object"}}]
 
 # Each case: a name, then (bytes to write, the answer lines expected before the next write).
 # A case runs on a bridge of its own, so every case starts on a fresh connection.

@@ -1,0 +1,566 @@
+#include "client/mcp/mcp_controller.h"
+
+#include "client/config/router_config.h"
+#include "client/mcp/mcp_test_agent.h"
+#include "client/mcp/mcp_tool.h"
+#include "client/mcp/mcp_utils.h"
+#include "client/mcp/mcp_worker.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/router_store.h"
+#include "client/storage/storage_test_util.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using ClientInfo = McpController::ClientInfo;
+using ClientState = McpController::ClientState;
+
+// The main window as the tools see it, with answers the test sets.
+class FakeMainWindow : public McpController::MainWindow
+{
+public:
+    QList<ClientInfo> mcpClients() const override { return clients; }
+    McpController::DesktopWindow* mcpDesktopWindow(qint64) const override { return nullptr; }
+    McpController::FileTransferWindow* mcpFileTransferWindow(qint64) const override
+    {
+        return nullptr;
+    }
+    McpController::TerminalWindow* mcpTerminalWindow(qint64) const override { return nullptr; }
+    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64) const override { return nullptr; }
+    McpController::ChatWindow* mcpChatWindow(qint64) const override { return nullptr; }
+    QString mcpClientDialog(qint64) const override { return QString(); }
+    void mcpCloseClient(qint64) override {}
+    bool mcpShowClient(qint64) override { return false; }
+    bool mcpAsksCredentials() const override { return asks_credentials; }
+    void mcpConnectLocalHost(qint64 id, proto::peer::SessionType type) override
+    {
+        connects.append(id);
+        if (on_connect)
+            on_connect(type);
+    }
+    void mcpConnectRouterHost(const HostConfig& target, proto::peer::SessionType type) override
+    {
+        router_targets.append(target.address);
+        if (on_connect)
+            on_connect(type);
+    }
+
+    QList<ClientInfo> clients;
+    bool asks_credentials = false;
+    QList<qint64> connects;
+    QStringList router_targets;
+    std::function<void(proto::peer::SessionType)> on_connect;
+};
+
+ClientInfo client(qint64 id, ClientState state)
+{
+    ClientInfo info;
+    info.client_id = id;
+    info.state = state;
+    return info;
+}
+
+// A tool whose behaviour the test gives.
+class TestTool : public McpTool
+{
+public:
+    using Call = std::function<void(const QJsonObject&, Reply)>;
+
+    TestTool(const QString& name, Call call) : name_(name), call_(std::move(call)) {}
+
+    QString name() const override { return name_; }
+    QJsonObject definition() const override
+    {
+        return makeDefinition(name_, QStringLiteral("Test tool ") + name_,
+                              QJsonObject{{QStringLiteral("x"), QJsonObject()}},
+                              {QStringLiteral("x")});
+    }
+    void call(const QJsonObject& arguments, Reply reply) override { call_(arguments, reply); }
+
+private:
+    const QString name_;
+    const Call call_;
+};
+
+// The recorded answers of a reply.
+struct Answers
+{
+    McpTool::Reply reply()
+    {
+        return McpTool::Reply(
+            [this](bool ok, const QString& text, const QByteArray& image) {
+                list.append({ok, text, image});
+            });
+    }
+
+    struct Answer
+    {
+        bool ok;
+        QString text;
+        QByteArray image;
+    };
+    QList<Answer> list;
+};
+
+QByteArray line(const char* text)
+{
+    return QByteArray(text) + '\n';
+}
+
+class McpControllerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void TearDown() override
+    {
+        controller_.reset();
+        WorkerManager::setApplicationWide(nullptr);
+        manager_.reset();
+    }
+
+    void startWorker()
+    {
+        manager_ = std::make_unique<WorkerManager>();
+        auto worker = std::make_unique<McpWorker>(
+            McpChannel::Roots{dir_.path(), dir_.filePath(QStringLiteral("none")),
+                              dir_.filePath(QStringLiteral("none"))});
+        worker_ = worker.get();
+        manager_->add(std::move(worker));
+        WorkerManager::setApplicationWide(manager_.get());
+        manager_->start();
+    }
+
+    void makeController(std::vector<std::unique_ptr<McpTool>> tools)
+    {
+        controller_ = std::make_unique<McpController>(&window_, nullptr, std::move(tools));
+    }
+
+    // Turns the service on through the controller and connects an initialised agent.
+    void connectAgent(test::McpAgent* agent)
+    {
+        controller_->setEnabled(true);
+        QMetaObject::invokeMethod(
+            worker_, []() {}, Qt::BlockingQueuedConnection);
+        ASSERT_TRUE(agent->connectTo(McpChannel::socketPath(dir_.path())));
+        agent->send(line(R"({"id":0,"method":"initialize"})"));
+        ASSERT_FALSE(agent->readLine().isEmpty());
+    }
+
+    // Lets the GUI thread answer and reads the agent's next line.
+    QJsonObject answer(test::McpAgent* agent)
+    {
+        for (int i = 0; i < 200 && !agent->socket().canReadLine(); ++i)
+        {
+            QTest::qWait(10);
+            agent->socket().waitForReadyRead(10);
+        }
+        return QJsonDocument::fromJson(agent->readLine(100)).object();
+    }
+
+    QTemporaryDir dir_;
+    FakeMainWindow window_;
+    std::unique_ptr<WorkerManager> manager_;
+    McpWorker* worker_ = nullptr;
+    std::unique_ptr<McpController> controller_;
+};
+
+TEST_F(McpControllerTest, ListsAndCallsToolsByExactName)
+{
+    startWorker();
+    int calls = 0;
+    std::vector<std::unique_ptr<McpTool>> tools;
+    tools.push_back(std::make_unique<TestTool>(
+        QStringLiteral("first"),
+        [&](const QJsonObject& arguments, McpTool::Reply reply)
+        {
+            ++calls;
+            reply(true, arguments.value(QStringLiteral("x")).toString(), QByteArray("png"));
+            reply(false, QStringLiteral("again"));
+        }));
+    tools.push_back(std::make_unique<TestTool>(
+        QStringLiteral("last"),
+        [&](const QJsonObject&, McpTool::Reply reply)
+        {
+            ++calls;
+            // Answered from a later pass of the loop.
+            QTimer::singleShot(0, controller_.get(), [reply]() { reply(false, QString()); });
+        }));
+    makeController(std::move(tools));
+    test::McpAgent agent;
+    connectAgent(&agent);
+
+    agent.send(line(R"({"id":1,"method":"tools/list"})"));
+    const QJsonArray listed = answer(&agent)
+                                  .value(QStringLiteral("result"))
+                                  .toObject()
+                                  .value(QStringLiteral("tools"))
+                                  .toArray();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(QJsonDocument(listed.at(0).toObject()).toJson(QJsonDocument::Compact),
+              QByteArray(
+                  R"({"description":"Test tool first","inputSchema":{"additionalProperties":false,)"
+                  R"("properties":{"x":{}},"required":["x"],"type":"object"},"name":"first"})"));
+    EXPECT_EQ(listed.at(1).toObject().value(QStringLiteral("name")).toString(),
+              QStringLiteral("last"));
+
+    agent.send(
+        line(R"({"id":2,"method":"tools/call","params":{"name":"first","arguments":{"x":"hi"}}})"));
+    EXPECT_EQ(
+        QJsonDocument(answer(&agent)).toJson(QJsonDocument::Compact),
+        QByteArray(R"({"id":2,"jsonrpc":"2.0","result":{"content":[{"text":"hi","type":"text"},)"
+                   R"({"data":"cG5n","mimeType":"image/png","type":"image"}],"isError":false}})"));
+
+    agent.send(line(R"({"id":3,"method":"tools/call","params":{"name":"last"}})"));
+    EXPECT_EQ(
+        answer(&agent).value(QStringLiteral("result")).toObject().value(QStringLiteral("isError")),
+        QJsonValue(true));
+
+    for (const char* name : {"First", "", "firs"})
+    {
+        agent.send(QByteArray(R"({"id":4,"method":"tools/call","params":{"name":")") + name +
+                   "\"}}\n");
+        EXPECT_EQ(answer(&agent)
+                      .value(QStringLiteral("error"))
+                      .toObject()
+                      .value(QStringLiteral("message"))
+                      .toString(),
+                  QStringLiteral("Unknown tool: ") + QString::fromUtf8(name));
+    }
+    EXPECT_EQ(calls, 2);
+    // The second answer of "first" was never sent.
+    EXPECT_TRUE(agent.readLine(100).isEmpty());
+}
+
+TEST_F(McpControllerTest, RelaysTheServiceAndTurnsItOffWhenDestroyed)
+{
+    startWorker();
+    makeController({});
+    QSignalSpy clients(controller_.get(), &McpController::sig_clientsChanged);
+    test::McpAgent agent;
+    connectAgent(&agent);
+    ASSERT_TRUE(clients.wait(5000) || !clients.isEmpty());
+
+    // A second controller of another window after this one is gone: the service is off until
+    // the user turns it on again.
+    controller_.reset();
+    EXPECT_TRUE(agent.waitClosed());
+    // Queued after the controller's onDisable, so that has finished.
+    QMetaObject::invokeMethod(
+        worker_, []() {}, Qt::BlockingQueuedConnection);
+    makeController({});
+    test::McpAgent late;
+    EXPECT_FALSE(late.connectTo(McpChannel::socketPath(dir_.path())));
+
+    // Busy is relayed as it came.
+    QSignalSpy failed(controller_.get(), &McpController::sig_enableFailed);
+    QLockFile lock(McpChannel::lockPath(dir_.path()));
+    ASSERT_TRUE(lock.tryLock(0));
+    controller_->setEnabled(true);
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_TRUE(failed.front().front().toBool());
+}
+
+TEST_F(McpControllerTest, WithoutAWorkerTurningOnFailsAndOffIsSilent)
+{
+    makeController({});
+    QSignalSpy failed(controller_.get(), &McpController::sig_enableFailed);
+    controller_->setEnabled(false);
+    EXPECT_TRUE(failed.isEmpty());
+    controller_->setEnabled(true);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_FALSE(failed.front().front().toBool());
+}
+
+// --- The shared functions --------------------------------------------------------------------
+
+TEST(McpUtilsTest, SessionTypesByName)
+{
+    const struct
+    {
+        QJsonValue value;
+        std::optional<proto::peer::SessionType> type;
+    } cases[] = {
+        {QStringLiteral("desktop"), proto::peer::SESSION_TYPE_DESKTOP},
+        {QStringLiteral("file_transfer"), proto::peer::SESSION_TYPE_FILE_TRANSFER},
+        {QStringLiteral("system_info"), proto::peer::SESSION_TYPE_SYSTEM_INFO},
+        {QStringLiteral("chat"), proto::peer::SESSION_TYPE_CHAT},
+        {QStringLiteral("terminal"), proto::peer::SESSION_TYPE_TERMINAL},
+        {QStringLiteral("Desktop"), std::nullopt},
+        {QStringLiteral(" desktop"), std::nullopt},
+        {QStringLiteral("system-info"), std::nullopt},
+        {QStringLiteral("unknown"), std::nullopt},
+        {1, std::nullopt},
+        {QJsonValue(), std::nullopt},
+        {QJsonValue(QJsonValue::Undefined), std::nullopt},
+        {QJsonArray{QStringLiteral("desktop")}, std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(sessionTypeFromArgument(c.value), c.type)
+            << QJsonDocument(QJsonArray{c.value}).toJson().toStdString();
+        if (c.type)
+            EXPECT_EQ(sessionTypeName(*c.type), c.value.toString());
+    }
+    for (int value : {0, 63, 3, 2})
+        EXPECT_EQ(sessionTypeName(static_cast<proto::peer::SessionType>(value)),
+                  QStringLiteral("unknown"));
+
+    EXPECT_EQ(
+        QJsonDocument(sessionTypeSchema()).toJson(QJsonDocument::Compact),
+        QByteArray(R"({"description":"The session to open: desktop for the remote desktop, )"
+                   R"(file_transfer for the file manager, system_info for the information )"
+                   R"(about the system, chat for the text chat, terminal for the command )"
+                   R"(line.","enum":["desktop","file_transfer","system_info","chat","terminal"],)"
+                   R"("type":"string"})"));
+}
+
+TEST(McpUtilsTest, IntegerArguments)
+{
+    const struct
+    {
+        QJsonValue value;
+        std::optional<qint64> integer;
+    } cases[] = {
+        {5, 5},
+        {-3, -3},
+        {7.0, 7},
+        {0, 0},
+        {QJsonValue(qint64(-9007199254740992)), -9007199254740992},
+        {0.5, std::nullopt},
+        {2.5, std::nullopt},
+        {1e19, std::nullopt},
+        {1e30, std::nullopt},
+        {-1e30, std::nullopt},
+        {9223372036854775808.0, std::nullopt},
+        {QStringLiteral("7"), std::nullopt},
+        {true, std::nullopt},
+        {QJsonValue(), std::nullopt},
+        {QJsonValue(QJsonValue::Undefined), std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(integerArgument(c.value), c.integer)
+            << QJsonDocument(QJsonArray{c.value}).toJson().toStdString();
+    }
+    // Numbers as an agent writes them.
+    const QJsonObject parsed =
+        QJsonDocument::fromJson(R"({"a":7.0,"b":-3,"c":1e19,"d":0.5})").object();
+    EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("a"))), 7);
+    EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("b"))), -3);
+    EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("c"))), std::nullopt);
+    EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("d"))), std::nullopt);
+}
+
+TEST(McpUtilsTest, UserSettingsDecideTypesAndSignIn)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       dir.filePath(QStringLiteral("user")));
+    const QString chat_error = QStringLiteral(
+        "The user does not allow MCP to work with chat sessions. The types of sessions are chosen "
+        "in the MCP settings of Fyrel Client.");
+
+    // Missing: everything allowed.
+    EXPECT_EQ(sessionTypeError(proto::peer::SESSION_TYPE_CHAT), QString());
+    EXPECT_EQ(signInError(), QString());
+
+    UserSettings().setMcpSessionTypes(5);
+    EXPECT_EQ(sessionTypeError(proto::peer::SESSION_TYPE_CHAT), chat_error);
+    EXPECT_EQ(sessionTypeError(proto::peer::SESSION_TYPE_DESKTOP), QString());
+    EXPECT_EQ(sessionTypeError(proto::peer::SESSION_TYPE_FILE_TRANSFER), QString());
+
+    {
+        // As a hand-edited file may hold it.
+        QSettings raw(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("fyrel"),
+                      QStringLiteral("client"));
+        ASSERT_TRUE(raw.contains(QStringLiteral("mcp_session_types")));
+        raw.setValue(QStringLiteral("mcp_session_types"), QStringLiteral("text"));
+    }
+    EXPECT_EQ(sessionTypeError(proto::peer::SESSION_TYPE_CHAT), QString());
+
+    UserSettings().setMcpSignInEnabled(false);
+    EXPECT_EQ(signInError(),
+              QStringLiteral("The user does not allow MCP to sign in with the saved credentials. "
+                             "It is changed in the MCP settings of Fyrel Client."));
+}
+
+TEST(McpUtilsTest, LocalGroupPaths)
+{
+    const auto group = [](qint64 id, qint64 parent, const char* name)
+    {
+        LocalGroupConfig config;
+        config.id = id;
+        config.parent_id = parent;
+        config.name = QString::fromUtf8(name);
+        return config;
+    };
+    const QHash<qint64, LocalGroupConfig> office = {
+        {1, group(1, 0, "Office")},  {2, group(2, 1, "Servers")}, {3, group(3, 2, "Linux")},
+        {4, group(4, 99, "Orphan")}, {5, group(5, 6, "Ping")},    {6, group(6, 5, "Pong")}};
+    const QHash<qint64, LocalGroupConfig> one_loop = {{7, group(7, 7, "Self")}};
+    const QHash<qint64, LocalGroupConfig> loop_among_three = {
+        {7, group(7, 7, "Self")}, {1, group(1, 0, "A")}, {2, group(2, 0, "B")}};
+
+    const struct
+    {
+        qint64 id;
+        const QHash<qint64, LocalGroupConfig>& groups;
+        const char* path;
+    } cases[] = {
+        {3, office, "Office/Servers/Linux"},
+        {1, office, "Office"},
+        {0, office, ""},
+        {42, office, ""},
+        {4, office, "Orphan"},
+        {5, office, "Pong/Ping/Pong/Ping/Pong/Ping"},
+        {7, one_loop, "Self"},
+        {7, loop_among_three, "Self/Self/Self"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(localGroupPath(c.id, c.groups), QString::fromUtf8(c.path)) << c.id;
+}
+
+TEST_F(McpControllerTest, ClientLookupsFollowTheMainWindow)
+{
+    makeController({});
+    window_.clients = {client(1, ClientState::CONNECTED), client(3, ClientState::DIALOG),
+                       client(4, ClientState::AUTHORIZATION), client(5, ClientState::CONNECTING),
+                       client(6, ClientState::DISCONNECTED)};
+    const struct
+    {
+        qint64 id;
+        bool exists;
+        bool connected;
+    } cases[] = {{1, true, true},  {3, true, true},   {4, true, false}, {5, true, false},
+                 {6, true, false}, {2, false, false}, {0, false, false}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(hasClient(c.id), c.exists) << c.id;
+        EXPECT_EQ(isClientConnected(c.id), c.connected) << c.id;
+    }
+}
+
+TEST_F(McpControllerTest, ReplyAfterConnectNamesTheNewWindowOrWhyThereIsNone)
+{
+    makeController({});
+    window_.clients = {client(1, ClientState::CONNECTED)};
+
+    // Opened: the first record that was not there before.
+    window_.on_connect = [this](proto::peer::SessionType)
+    {
+        window_.clients.append(client(3, ClientState::CONNECTING));
+    };
+    Answers opened;
+    controller_->connectLocalHost(12, proto::peer::SESSION_TYPE_CHAT);
+    // The connect waits for the event loop.
+    EXPECT_TRUE(window_.connects.isEmpty());
+    EXPECT_EQ(controller_->clients().size(), 1);
+    replyAfterConnect(QStringLiteral("chat"), QStringLiteral("Office %2 PC"), opened.reply());
+    QTRY_COMPARE(opened.list.size(), 1);
+    EXPECT_EQ(window_.connects, QList<qint64>{12});
+    EXPECT_TRUE(opened.list[0].ok);
+    EXPECT_EQ(opened.list[0].text,
+              QStringLiteral("Fyrel Client opens the chat session to \"Office %2 PC\" on the "
+                             "screen of the user as the client 3. Its state is in list_clients."));
+    EXPECT_TRUE(opened.list[0].image.isEmpty());
+
+    // The sign-in dialog is up.
+    window_.on_connect = [this](proto::peer::SessionType)
+    {
+        window_.asks_credentials = true;
+    };
+    Answers asked;
+    HostConfig target;
+    target.address = QStringLiteral("123456789");
+    controller_->connectRouterHost(target, proto::peer::SESSION_TYPE_DESKTOP);
+    replyAfterConnect(QStringLiteral("desktop"), target.address, asked.reply());
+    QTRY_COMPARE(asked.list.size(), 1);
+    EXPECT_EQ(window_.router_targets, QStringList{target.address});
+    EXPECT_TRUE(asked.list[0].ok);
+    EXPECT_EQ(asked.list[0].text,
+              QStringLiteral("Fyrel Client asks the user to enter the credentials of "
+                             "\"123456789\". Tell the user to enter them. The client appears in "
+                             "list_clients after that."));
+    window_.asks_credentials = false;
+
+    // A failure shown in a message box: the answer comes while the box is still open, from the
+    // box's own event loop.
+    bool answered_inside = false;
+    Answers failed;
+    window_.on_connect = [&](proto::peer::SessionType)
+    {
+        QEventLoop message_box;
+        QTimer::singleShot(0, &message_box,
+                           [&]()
+                           {
+                               answered_inside = !failed.list.isEmpty();
+                               message_box.quit();
+                           });
+        QTimer::singleShot(5000, &message_box, &QEventLoop::quit);
+        message_box.exec();
+    };
+    controller_->connectLocalHost(99, proto::peer::SESSION_TYPE_TERMINAL);
+    replyAfterConnect(QStringLiteral("terminal"), QStringLiteral("Nowhere"), failed.reply());
+    QTRY_COMPARE(failed.list.size(), 1);
+    EXPECT_TRUE(answered_inside);
+    EXPECT_FALSE(failed.list[0].ok);
+    EXPECT_EQ(failed.list[0].text,
+              QStringLiteral("Fyrel Client did not open the terminal session to \"Nowhere\". The "
+                             "user cancelled it or Fyrel Client shows the reason to the user."));
+
+    // Gone with the controller: no answer at all.
+    Answers orphan;
+    window_.on_connect = nullptr;
+    replyAfterConnect(QStringLiteral("chat"), QStringLiteral("x"), orphan.reply());
+    controller_.reset();
+    QTest::qWait(20);
+    EXPECT_TRUE(orphan.list.isEmpty());
+}
+
+class McpRouterSessionTest : public AddressBookTest
+{
+};
+
+TEST_F(McpRouterSessionTest, ErrorTellsWhyThereIsNoSession)
+{
+    QString error;
+    EXPECT_EQ(routerSession(&error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("No router is set in Fyrel Client."));
+
+    RouterConfig router;
+    router.address = QStringLiteral("router.example");
+    router.username = QStringLiteral("admin");
+    router.password = SecureString(QStringLiteral("secret"));
+    router.enabled = true;
+    ASSERT_TRUE(RouterStore(db()).save(router));
+    EXPECT_EQ(routerSession(&error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("The router is not connected."));
+
+    router.enabled = false;
+    ASSERT_TRUE(RouterStore(db()).save(router));
+    EXPECT_EQ(routerSession(&error), nullptr);
+    EXPECT_EQ(error, QStringLiteral("The router is turned off in Fyrel Client."));
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "client/mcp/mcp_utils.h"
+
+#include "client/config/router_config.h"
+#include "client/mcp/mcp_controller.h"
+#include "client/router/router_controller.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/database.h"
+#include "client/storage/router_store.h"
+
+#include <QJsonArray>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+struct SessionTypeName
+{
+    proto::peer::SessionType type;
+    const char* name;
+};
+
+// The order of the schema's "enum".
+constexpr SessionTypeName kSessionTypes[] = {
+    {proto::peer::SESSION_TYPE_DESKTOP, "desktop"},
+    {proto::peer::SESSION_TYPE_FILE_TRANSFER, "file_transfer"},
+    {proto::peer::SESSION_TYPE_SYSTEM_INFO, "system_info"},
+    {proto::peer::SESSION_TYPE_CHAT, "chat"},
+    {proto::peer::SESSION_TYPE_TERMINAL, "terminal"},
+};
+
+}  // namespace
+
+std::optional<proto::peer::SessionType> sessionTypeFromArgument(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString();
+    for (const SessionTypeName& entry : kSessionTypes)
+    {
+        if (text == QLatin1String(entry.name))
+            return entry.type;
+    }
+    return std::nullopt;
+}
+
+QString sessionTypeName(proto::peer::SessionType type)
+{
+    for (const SessionTypeName& entry : kSessionTypes)
+    {
+        if (entry.type == type)
+            return QString::fromLatin1(entry.name);
+    }
+    return QStringLiteral("unknown");
+}
+
+QJsonObject sessionTypeSchema()
+{
+    QJsonArray names;
+    for (const SessionTypeName& entry : kSessionTypes)
+        names.append(QString::fromLatin1(entry.name));
+    return QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("string")},
+        {QStringLiteral("enum"), names},
+        {QStringLiteral("description"),
+         QStringLiteral(
+             "The session to open: desktop for the remote desktop, file_transfer for the "
+             "file manager, system_info for the information about the system, chat for "
+             "the text chat, terminal for the command line.")}};
+}
+
+QString sessionTypeError(proto::peer::SessionType type)
+{
+    if (UserSettings().mcpSessionTypes() & static_cast<uint32_t>(type))
+        return QString();
+    return QStringLiteral(
+               "The user does not allow MCP to work with %1 sessions. The types of "
+               "sessions are chosen in the MCP settings of Fyrel Client.")
+        .arg(sessionTypeName(type));
+}
+
+QString signInError()
+{
+    if (UserSettings().isMcpSignInEnabled())
+        return QString();
+    return QStringLiteral(
+        "The user does not allow MCP to sign in with the saved credentials. It "
+        "is changed in the MCP settings of Fyrel Client.");
+}
+
+std::optional<qint64> integerArgument(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    // Converting a double outside the range is undefined, so the range is checked first; the
+    // largest qint64 is not a double, 2^63 is and lies just outside.
+    if (!std::isfinite(number) || number < -9223372036854775808.0 ||
+        number >= 9223372036854775808.0)
+    {
+        return std::nullopt;
+    }
+    const qint64 integer = static_cast<qint64>(number);
+    if (static_cast<double>(integer) != number)
+        return std::nullopt;
+    return integer;
+}
+
+bool hasClient(qint64 client_id)
+{
+    const QList<McpController::ClientInfo> clients = McpController::instance()->clients();
+    for (const McpController::ClientInfo& client : clients)
+    {
+        if (client.client_id == client_id)
+            return true;
+    }
+    return false;
+}
+
+bool isClientConnected(qint64 client_id)
+{
+    const QList<McpController::ClientInfo> clients = McpController::instance()->clients();
+    for (const McpController::ClientInfo& client : clients)
+    {
+        if (client.client_id == client_id)
+        {
+            return client.state == McpController::ClientState::CONNECTED ||
+                   client.state == McpController::ClientState::DIALOG;
+        }
+    }
+    return false;
+}
+
+RouterSession* routerSession(QString* error)
+{
+    if (RouterSession* session = RouterController::session())
+        return session;
+
+    RouterConfig router;
+    switch (RouterStore(Database::instance()).find(&router))
+    {
+        case Database::FindResult::FOUND:
+            *error = router.enabled ? QStringLiteral("The router is not connected.")
+                                    : QStringLiteral("The router is turned off in Fyrel Client.");
+            break;
+        case Database::FindResult::NOT_FOUND:
+            *error = QStringLiteral("No router is set in Fyrel Client.");
+            break;
+        case Database::FindResult::UNREADABLE:
+        case Database::FindResult::FAILED:
+            *error = QStringLiteral("Unable to read the database.");
+            break;
+    }
+    return nullptr;
+}
+
+QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups)
+{
+    QStringList names;
+    qint64 id = group_id;
+    while (id != 0 && names.size() < groups.size())
+    {
+        const auto it = groups.constFind(id);
+        if (it == groups.cend())
+            break;
+        names.prepend(it->name);
+        id = it->parent_id;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+void replyAfterConnect(const QString& session_type_name, const QString& host, McpTool::Reply reply)
+{
+    McpController* controller = McpController::instance();
+    QSet<qint64> known;
+    for (const McpController::ClientInfo& client : controller->clients())
+        known.insert(client.client_id);
+
+    // Queued behind the controller's own deferred connect, so it runs once that has opened the
+    // window or shown why not; inside the event loop of a dialog the connect opened, if any.
+    QMetaObject::invokeMethod(
+        controller,
+        [controller, session_type_name, host, reply, known]()
+        {
+            if (controller->asksCredentials())
+            {
+                reply(true, QStringLiteral("Fyrel Client asks the user to enter the credentials of "
+                                           "\"%1\". Tell the user to enter them. The client "
+                                           "appears in list_clients after that.")
+                                .arg(host));
+                return;
+            }
+            for (const McpController::ClientInfo& client : controller->clients())
+            {
+                if (known.contains(client.client_id))
+                    continue;
+                reply(true,
+                      QStringLiteral("Fyrel Client opens the %1 session to \"%2\" on the screen "
+                                     "of the user as the client %3. Its state is in list_clients.")
+                          .arg(session_type_name, host, QString::number(client.client_id)));
+                return;
+            }
+            reply(false, QStringLiteral("Fyrel Client did not open the %1 session to \"%2\". The "
+                                        "user cancelled it or Fyrel Client shows the reason to "
+                                        "the user.")
+                             .arg(session_type_name, host));
+        },
+        Qt::QueuedConnection);
+}

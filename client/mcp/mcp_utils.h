@@ -1,0 +1,49 @@
+#ifndef CLIENT_MCP_MCP_UTILS_H
+#define CLIENT_MCP_MCP_UTILS_H
+
+#include "client/config/local_group_config.h"
+#include "client/mcp/mcp_tool.h"
+#include "messages/peer.pb.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+class RouterSession;
+
+// What the MCP tools share: reading and checking arguments, the user's MCP settings, client
+// lookups, the router session, group paths and the answer after a session was asked for. The
+// texts reach the AI agent unchanged, so they are not translated.
+//
+// GUI thread only.
+
+// The session type named exactly by a JSON string: "desktop", "file_transfer", "system_info",
+// "chat" or "terminal".
+std::optional<proto::peer::SessionType> sessionTypeFromArgument(const QJsonValue& value);
+// The name of one of those five types; "unknown" for anything else.
+QString sessionTypeName(proto::peer::SessionType type);
+// The schema of a "session_type" argument.
+QJsonObject sessionTypeSchema();
+// Empty when the user lets MCP work with |type|, else what to tell the agent.
+QString sessionTypeError(proto::peer::SessionType type);
+// Empty when the user lets MCP sign in with saved credentials, else what to tell the agent.
+QString signInError();
+// A JSON number that is exactly a signed 64-bit integer.
+std::optional<qint64> integerArgument(const QJsonValue& value);
+// Whether a client window with that id is open, and whether it is connected (a dialog over a
+// running session counts as connected).
+bool hasClient(qint64 client_id);
+bool isClientConnected(qint64 client_id);
+// The signed-in router session, or null with |error| saying why there is none.
+RouterSession* routerSession(QString* error);
+// "Top/Middle/Group" for a local group; empty for the top level or an unknown id. Stops after
+// as many names as there are groups, so a cycle of parents ends.
+QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups);
+// Answers |reply| one event-loop pass after a tool asked the controller to open a session:
+// which window opened, that the user is asked to sign in, or that nothing opened.
+void replyAfterConnect(const QString& session_type_name, const QString& host, McpTool::Reply reply);
+
+#endif  // CLIENT_MCP_MCP_UTILS_H
