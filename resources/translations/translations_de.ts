@@ -385,6 +385,123 @@
     </message>
 </context>
 <context>
+    <name>CredentialDialog</name>
+    <message>
+        <source>Credentials</source>
+        <translation>Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation>
+            <numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Invalid user name.</source>
+        <translation>Ungültiger Benutzername.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and &quot;_&quot;, &quot;-&quot;, &quot;.&quot; characters.</source>
+        <translation>Der Benutzername darf nicht leer sein und darf nur Buchstaben, Ziffern und die Zeichen „_“, „-“, „.“ enthalten.</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Enter the user name, for example %1. On a computer in a domain, this is a domain account.</source>
+        <translation>Geben Sie den Benutzernamen ein, zum Beispiel %1. Auf einem Computer in einer Domäne ist dies ein Domänenkonto.</translation>
+    </message>
+    <message>
+        <source>For an account of another domain, add the domain, for example %1 or %2.</source>
+        <translation>Für ein Konto einer anderen Domäne fügen Sie die Domäne hinzu, zum Beispiel %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>For a local account on a computer in a domain, add %1 before the name, for example %2.</source>
+        <translation>Für ein lokales Konto auf einem Computer in einer Domäne stellen Sie %1 vor den Namen, zum Beispiel %2.</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials</source>
+        <translation>Fyrel-Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>OS Credentials</source>
+        <translation>Betriebssystem-Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Add Credentials</source>
+        <translation>Zugangsdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Credentials</source>
+        <translation>Zugangsdaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Unable to add credentials</source>
+        <translation>Zugangsdaten können nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Unable to modify credentials</source>
+        <translation>Zugangsdaten können nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Failed to read the credentials.</source>
+        <translation>Die Zugangsdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The credentials are damaged. Enter them again.</source>
+        <translation>Die Zugangsdaten sind beschädigt. Geben Sie sie erneut ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CredentialListModel</name>
+    <message>
+        <source>OS Credentials</source>
+        <translation>Betriebssystem-Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials</source>
+        <translation>Fyrel-Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
     <name>CredentialPanel</name>
     <message>
         <source>Not Selected</source>
@@ -1304,6 +1421,10 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -1532,6 +1653,200 @@
     <message>
         <source>Failed to connect to the relay server</source>
         <translation>Verbindung zum Relay-Server fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilesTab</name>
+    <message>
+        <source>Desktop Features</source>
+        <translation>Desktop-Funktionen</translation>
+    </message>
+    <message>
+        <source>Enable audio</source>
+        <translation>Audio aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable clipboard</source>
+        <translation>Zwischenablage aktivieren</translation>
+    </message>
+    <message>
+        <source>Show shape of remote cursor</source>
+        <translation>Form des entfernten Mauszeigers anzeigen</translation>
+    </message>
+    <message>
+        <source>Show position of remote cursor</source>
+        <translation>Position des entfernten Mauszeigers anzeigen</translation>
+    </message>
+    <message>
+        <source>Disable desktop effects</source>
+        <translation>Desktop-Effekte deaktivieren</translation>
+    </message>
+    <message>
+        <source>Disable desktop wallpaper</source>
+        <translation>Desktop-Hintergrundbild deaktivieren</translation>
+    </message>
+    <message>
+        <source>Lock computer at disconnect</source>
+        <translation>Computer beim Trennen sperren</translation>
+    </message>
+    <message>
+        <source>Block remote input</source>
+        <translation>Entfernte Eingabe sperren</translation>
+    </message>
+    <message>
+        <source>Send key combinations</source>
+        <translation>Tastenkombinationen senden</translation>
+    </message>
+    <message>
+        <source>Desktop Screen</source>
+        <translation>Desktop-Bildschirm</translation>
+    </message>
+    <message>
+        <source>Preferred resolution:</source>
+        <translation>Bevorzugte Auflösung:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Scale image to window size on the host side</source>
+        <translation>Bild auf der Host-Seite an die Fenstergröße anpassen</translation>
+    </message>
+    <message>
+        <source>Desktop Recording</source>
+        <translation>Desktop-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Automatically start recording sessions on connection</source>
+        <translation>Aufzeichnung von Sitzungen beim Verbinden automatisch starten</translation>
+    </message>
+    <message>
+        <source>Write path:</source>
+        <translation>Speicherpfad:</translation>
+    </message>
+    <message>
+        <source>UDP Connections</source>
+        <translation>UDP-Verbindungen</translation>
+    </message>
+    <message>
+        <source>Allow direct connections</source>
+        <translation>Direkte Verbindungen zulassen</translation>
+    </message>
+    <message>
+        <source>Allow UDP Hole Punching</source>
+        <translation>UDP Hole Punching zulassen</translation>
+    </message>
+    <message>
+        <source>Allow PCP protocol</source>
+        <translation>PCP-Protokoll zulassen</translation>
+    </message>
+    <message>
+        <source>Allow NAT-PMP protocol</source>
+        <translation>NAT-PMP-Protokoll zulassen</translation>
+    </message>
+    <message>
+        <source>Allow UPnP protocol</source>
+        <translation>UPnP-Protokoll zulassen</translation>
+    </message>
+    <message>
+        <source>Add Profile...</source>
+        <translation>Profil hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Rename Profile...</source>
+        <translation>Profil umbenennen...</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation>
+            <numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Der Name ist zu lang. Er darf höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A profile with this name already exists.</source>
+        <translation>Ein Profil mit diesem Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Add Profile</source>
+        <translation>Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unable to add profile.</source>
+        <translation>Das Profil kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read the profile.</source>
+        <translation>Das Profil konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Rename Profile</source>
+        <translation>Profil umbenennen</translation>
+    </message>
+    <message>
+        <source>Unable to rename profile.</source>
+        <translation>Das Profil kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete profile &quot;%1&quot;?</source>
+        <translation>Möchten Sie das Profil „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Unable to delete profile.</source>
+        <translation>Das Profil kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Choose path</source>
+        <translation>Pfad wählen</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of profiles.</source>
+        <translation>Die Liste der Profile konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Unable to save profile.</source>
+        <translation>Das Profil kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The profile is damaged. Fix or delete it.</source>
+        <translation>Das Profil ist beschädigt. Korrigieren oder löschen Sie es.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,124 @@
     </message>
 </context>
 <context>
+    <name>CredentialDialog</name>
+    <message>
+        <source>Credentials</source>
+        <translation>Учётные данные</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символ.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символа.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Invalid user name.</source>
+        <translation>Недопустимое имя пользователя.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and &quot;_&quot;, &quot;-&quot;, &quot;.&quot; characters.</source>
+        <translation>Имя пользователя не может быть пустым и может содержать только буквы, цифры и символы «_», «-», «.».</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Пароль не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Enter the user name, for example %1. On a computer in a domain, this is a domain account.</source>
+        <translation>Введите имя пользователя, например %1. На компьютере в домене это учётная запись домена.</translation>
+    </message>
+    <message>
+        <source>For an account of another domain, add the domain, for example %1 or %2.</source>
+        <translation>Для учётной записи другого домена добавьте домен, например %1 или %2.</translation>
+    </message>
+    <message>
+        <source>For a local account on a computer in a domain, add %1 before the name, for example %2.</source>
+        <translation>Для локальной учётной записи на компьютере в домене добавьте %1 перед именем, например %2.</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials</source>
+        <translation>Учётные данные Fyrel</translation>
+    </message>
+    <message>
+        <source>OS Credentials</source>
+        <translation>Учётные данные ОС</translation>
+    </message>
+    <message>
+        <source>Add Credentials</source>
+        <translation>Добавить учётные данные</translation>
+    </message>
+    <message>
+        <source>Edit Credentials</source>
+        <translation>Изменить учётные данные</translation>
+    </message>
+    <message>
+        <source>Unable to add credentials</source>
+        <translation>Не удалось добавить учётные данные</translation>
+    </message>
+    <message>
+        <source>Unable to modify credentials</source>
+        <translation>Не удалось изменить учётные данные</translation>
+    </message>
+    <message>
+        <source>Failed to read the credentials.</source>
+        <translation>Не удалось прочитать учётные данные.</translation>
+    </message>
+    <message>
+        <source>The credentials are damaged. Enter them again.</source>
+        <translation>Учётные данные повреждены. Введите их заново.</translation>
+    </message>
+</context>
+<context>
+    <name>CredentialListModel</name>
+    <message>
+        <source>OS Credentials</source>
+        <translation>Учётные данные ОС</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials</source>
+        <translation>Учётные данные Fyrel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
     <name>CredentialPanel</name>
     <message>
         <source>Not Selected</source>
@@ -1310,6 +1428,10 @@
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Профили</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -1538,6 +1660,201 @@
     <message>
         <source>Failed to connect to the relay server</source>
         <translation>Не удалось подключиться к серверу-ретранслятору</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilesTab</name>
+    <message>
+        <source>Desktop Features</source>
+        <translation>Функции рабочего стола</translation>
+    </message>
+    <message>
+        <source>Enable audio</source>
+        <translation>Включить звук</translation>
+    </message>
+    <message>
+        <source>Enable clipboard</source>
+        <translation>Включить буфер обмена</translation>
+    </message>
+    <message>
+        <source>Show shape of remote cursor</source>
+        <translation>Показывать форму удалённого курсора</translation>
+    </message>
+    <message>
+        <source>Show position of remote cursor</source>
+        <translation>Показывать положение удалённого курсора</translation>
+    </message>
+    <message>
+        <source>Disable desktop effects</source>
+        <translation>Отключить эффекты рабочего стола</translation>
+    </message>
+    <message>
+        <source>Disable desktop wallpaper</source>
+        <translation>Отключить обои рабочего стола</translation>
+    </message>
+    <message>
+        <source>Lock computer at disconnect</source>
+        <translation>Блокировать компьютер при отключении</translation>
+    </message>
+    <message>
+        <source>Block remote input</source>
+        <translation>Блокировать удалённый ввод</translation>
+    </message>
+    <message>
+        <source>Send key combinations</source>
+        <translation>Отправлять сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Desktop Screen</source>
+        <translation>Экран рабочего стола</translation>
+    </message>
+    <message>
+        <source>Preferred resolution:</source>
+        <translation>Предпочтительное разрешение:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>Scale image to window size on the host side</source>
+        <translation>Масштабировать изображение до размера окна на стороне хоста</translation>
+    </message>
+    <message>
+        <source>Desktop Recording</source>
+        <translation>Запись рабочего стола</translation>
+    </message>
+    <message>
+        <source>Automatically start recording sessions on connection</source>
+        <translation>Автоматически начинать запись сеансов при подключении</translation>
+    </message>
+    <message>
+        <source>Write path:</source>
+        <translation>Путь записи:</translation>
+    </message>
+    <message>
+        <source>UDP Connections</source>
+        <translation>UDP-соединения</translation>
+    </message>
+    <message>
+        <source>Allow direct connections</source>
+        <translation>Разрешить прямые соединения</translation>
+    </message>
+    <message>
+        <source>Allow UDP Hole Punching</source>
+        <translation>Разрешить UDP Hole Punching</translation>
+    </message>
+    <message>
+        <source>Allow PCP protocol</source>
+        <translation>Разрешить протокол PCP</translation>
+    </message>
+    <message>
+        <source>Allow NAT-PMP protocol</source>
+        <translation>Разрешить протокол NAT-PMP</translation>
+    </message>
+    <message>
+        <source>Allow UPnP protocol</source>
+        <translation>Разрешить протокол UPnP</translation>
+    </message>
+    <message>
+        <source>Add Profile...</source>
+        <translation>Добавить профиль...</translation>
+    </message>
+    <message>
+        <source>Rename Profile...</source>
+        <translation>Переименовать профиль...</translation>
+    </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Удалить профиль</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символ.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символа.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени — %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A profile with this name already exists.</source>
+        <translation>Профиль с таким именем уже существует.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Add Profile</source>
+        <translation>Добавить профиль</translation>
+    </message>
+    <message>
+        <source>Unable to add profile.</source>
+        <translation>Не удалось добавить профиль.</translation>
+    </message>
+    <message>
+        <source>Failed to read the profile.</source>
+        <translation>Не удалось прочитать профиль.</translation>
+    </message>
+    <message>
+        <source>Rename Profile</source>
+        <translation>Переименовать профиль</translation>
+    </message>
+    <message>
+        <source>Unable to rename profile.</source>
+        <translation>Не удалось переименовать профиль.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete profile &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите удалить профиль «%1»?</translation>
+    </message>
+    <message>
+        <source>Unable to delete profile.</source>
+        <translation>Не удалось удалить профиль.</translation>
+    </message>
+    <message>
+        <source>Choose path</source>
+        <translation>Выберите путь</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of profiles.</source>
+        <translation>Не удалось прочитать список профилей.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Unable to save profile.</source>
+        <translation>Не удалось сохранить профиль.</translation>
+    </message>
+    <message>
+        <source>The profile is damaged. Fix or delete it.</source>
+        <translation>Профиль повреждён. Исправьте или удалите его.</translation>
     </message>
 </context>
 <context>

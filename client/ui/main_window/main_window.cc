@@ -23,6 +23,7 @@
 #include "client/ui/management/search_dialog.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/client_window.h"
+#include "client/ui/settings/profiles_tab.h"
 #include "client/ui/settings/settings_tab.h"
 #include "client/update/update_worker.h"
 #include "common/text/session_name.h"
@@ -128,9 +129,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The connector's worker is not part of the program yet: its command stays hidden.
     ui_->action_mcp_connector->setVisible(false);
-    // Profiles and credentials wait for their tabs.
-    for (QAction* action : {ui_->action_profiles, ui_->action_credentials})
-        action->setEnabled(false);
+    // Credentials wait for their tab.
+    ui_->action_credentials->setEnabled(false);
     connect(ui_->action_quick_connect, &QAction::triggered, this, &MainWindow::onQuickConnect);
 
     // Qt closes every window when asked to quit, before it announces aboutToQuit: the request
@@ -464,7 +464,12 @@ void MainWindow::onCredentials()
 void MainWindow::onProfiles()
 {
     LOG(LS_INFO) << "[ACTION] Profiles clicked";
-    activateTab(Tab::TYPE_PROFILES);
+    if (activateTab(Tab::TYPE_PROFILES))
+        return;
+
+    auto* tab = new ProfilesTab(this);
+    connect(tab, &ProfilesTab::sig_desktopConfigChanged, this, &MainWindow::onDesktopConfigChanged);
+    addTab(tab, tr("Profiles"), QIcon(QStringLiteral(":/img/dashboard-layout.svg")));
 }
 
 void MainWindow::onSettings()

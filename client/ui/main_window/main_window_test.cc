@@ -20,6 +20,7 @@
 #include "common/ui/update_dialog.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
@@ -828,21 +829,52 @@ TEST_F(MainWindowTest, UpdateNoticeShowsTheDialogOnlyWithAReadableProxy)
 
 #include "main_window_test.moc"
 
-TEST_F(MainWindowTest, SettingsCommandOpensOneTab)
+TEST_F(MainWindowTest, SettingsProfilesAndCredentialsCommandsOpenOneTabEach)
 {
     makeWindow();
-    QAction* settings = action("action_settings");
-    ASSERT_TRUE(settings->isEnabled());
-    settings->trigger();
-    Tab* first = window_->currentTab();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->tabType(), Tab::TYPE_SETTINGS);
-    EXPECT_EQ(first->objectName(), QStringLiteral("settings"));
+    struct Command
+    {
+        const char* action;
+        Tab::Type type;
+        const char* object_name;
+        const char* title;
+    };
+    const Command commands[] = {
+        {"action_settings", Tab::TYPE_SETTINGS, "settings", "Settings"},
+        {"action_profiles", Tab::TYPE_PROFILES, "profiles", "Profiles"},
+    };
+    for (const Command& command : commands)
+    {
+        SCOPED_TRACE(command.action);
+        QAction* trigger = action(command.action);
+        ASSERT_TRUE(trigger->isEnabled());
+        trigger->trigger();
+        Tab* first = window_->currentTab();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->tabType(), command.type);
+        EXPECT_EQ(first->objectName(), QLatin1String(command.object_name));
+        EXPECT_EQ(tabs()->tabText(tabs()->currentIndex()), QLatin1String(command.title));
 
-    window_->activateTab(Tab::TYPE_MANAGEMENT);
-    settings->trigger();
-    EXPECT_EQ(window_->currentTab(), first);
-    int count = 0;
-    for (Tab* tab : window_->findChildren<Tab*>()) count += tab->tabType() == Tab::TYPE_SETTINGS;
-    EXPECT_EQ(count, 1);
+        window_->activateTab(Tab::TYPE_MANAGEMENT);
+        trigger->trigger();
+        EXPECT_EQ(window_->currentTab(), first);
+        int count = 0;
+        for (Tab* tab : window_->findChildren<Tab*>()) count += tab->tabType() == command.type;
+        EXPECT_EQ(count, 1);
+    }
+}
+
+TEST_F(MainWindowTest, ADesktopSettingChangedInTheProfilesTabReachesTabbedSessions)
+{
+    makeWindow();
+    auto* attached = new TestClientWindow();
+    addSession(attached);
+    action("action_profiles")->trigger();
+    ASSERT_EQ(window_->currentTab()->tabType(), Tab::TYPE_PROFILES);
+
+    QCheckBox* audio =
+        window_->currentTab()->findChild<QCheckBox*>(QStringLiteral("checkbox_audio"));
+    ASSERT_NE(audio, nullptr);
+    audio->toggle();
+    EXPECT_EQ(attached->apply_settings_calls, 1);
 }

@@ -1,0 +1,135 @@
+#include "client/ui/credentials/credential_tree.h"
+
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Type = CredentialConfig::Type;
+
+CredentialConfig entry(const QString& name, Type type)
+{
+    CredentialConfig credential;
+    credential.name = name;
+    credential.type = type;
+    return credential;
+}
+
+// Entry items as the export dialog makes them: usable ones checkable, the rest disabled.
+QTreeWidgetItem* makeItem(const CredentialConfig& credential, int index)
+{
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, credential.name);
+    item->setData(0, Qt::UserRole, index);
+    if (credential.name.startsWith(QLatin1Char('!')))
+        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    else
+        item->setCheckState(0, Qt::Unchecked);
+    return item;
+}
+
+TEST(CredentialTreeTest, GroupsByTypeSortedWithEmptyGroupsLeftOut)
+{
+    struct Case
+    {
+        const char* what;
+        QList<CredentialConfig> entries;
+        QStringList groups;
+        QList<QStringList> children;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}, {}},
+        {"OS only",
+         {entry(QStringLiteral("b"), Type::OS), entry(QStringLiteral("a"), Type::OS)},
+         {QStringLiteral("OS Credentials")},
+         {{QStringLiteral("a"), QStringLiteral("b")}}},
+        {"both, product first",
+         {entry(QStringLiteral("z"), Type::OS), entry(QStringLiteral("y"), Type::ACCESS),
+          entry(QStringLiteral("x"), Type::ACCESS)},
+         {QStringLiteral("Fyrel Credentials"), QStringLiteral("OS Credentials")},
+         {{QStringLiteral("x"), QStringLiteral("y")}, {QStringLiteral("z")}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QTreeWidget tree;
+        CredentialTree::fill(&tree, c.entries, makeItem);
+        ASSERT_EQ(tree.topLevelItemCount(), c.groups.size());
+        for (int g = 0; g < tree.topLevelItemCount(); ++g)
+        {
+            QTreeWidgetItem* group = tree.topLevelItem(g);
+            EXPECT_EQ(group->text(0), c.groups[g]);
+            EXPECT_TRUE(group->isFirstColumnSpanned());
+            EXPECT_TRUE(group->isExpanded());
+            QStringList children;
+            for (int i = 0; i < group->childCount(); ++i) children.append(group->child(i)->text(0));
+            EXPECT_EQ(children, c.children[g]);
+        }
+    }
+}
+
+TEST(CredentialTreeTest, GroupCheckStateFollowsItsUsableEntries)
+{
+    struct Case
+    {
+        const char* what;
+        QList<std::pair<bool, Qt::CheckState>> children;  // enabled, state
+        std::optional<Qt::CheckState> expected;           // none: no box
+    };
+    const auto on = std::make_pair(true, Qt::Checked);
+    const auto off = std::make_pair(true, Qt::Unchecked);
+    const auto damaged = std::make_pair(false, Qt::Unchecked);
+    const Case cases[] = {
+        {"none checked", {off, off}, Qt::Unchecked},
+        {"all checked", {on, on}, Qt::Checked},
+        {"some checked", {on, off}, Qt::PartiallyChecked},
+        {"damaged ones do not count", {on, damaged}, Qt::Checked},
+        {"damaged only: no box", {damaged, damaged}, std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        QTreeWidget tree;
+        auto* group = new QTreeWidgetItem(&tree);
+        for (const auto& [enabled, state] : c.children)
+        {
+            auto* child = new QTreeWidgetItem(group);
+            if (enabled)
+                child->setCheckState(0, state);
+            else
+                child->setFlags(child->flags() & ~Qt::ItemIsEnabled);
+        }
+        CredentialTree::updateGroupCheckState(group);
+        const QVariant state = group->data(0, Qt::CheckStateRole);
+        if (!c.expected)
+        {
+            EXPECT_FALSE(state.isValid());
+            continue;
+        }
+        EXPECT_EQ(group->checkState(0), *c.expected);
+    }
+}
+
+TEST(CredentialTreeTest, CheckAllSkipsGroupsWithoutABoxAndCheckedEntriesKeepTreeOrder)
+{
+    QTreeWidget tree;
+    const QList<CredentialConfig> entries = {entry(QStringLiteral("!broken"), Type::OS),
+                                             entry(QStringLiteral("b"), Type::ACCESS),
+                                             entry(QStringLiteral("a"), Type::ACCESS)};
+    CredentialTree::fill(&tree, entries, makeItem);
+    ASSERT_EQ(tree.topLevelItemCount(), 2);
+    EXPECT_FALSE(tree.topLevelItem(1)->data(0, Qt::CheckStateRole).isValid());
+
+    CredentialTree::setCheckState(&tree, Qt::Checked);
+    EXPECT_EQ(tree.topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(tree.topLevelItem(1)->data(0, Qt::CheckStateRole).isValid());
+
+    // Only entries count, by the tree's order; the checked group itself is no entry.
+    tree.topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+    tree.topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(CredentialTree::checkedIndexes(&tree), (QList<int>{2, 1}));
+}
+
+}  // namespace
