@@ -212,7 +212,9 @@ TEST_F(CredentialDialogTest, RefusalsKeepTheDialogAndFocusTheField)
         EXPECT_TRUE(dialog_->isVisible());
         EXPECT_EQ(dialog_->focusWidget()->objectName(), QLatin1String(step.focused));
         if (step.selected)
+        {
             EXPECT_TRUE(static_cast<QLineEdit*>(dialog_->focusWidget())->hasSelectedText());
+        }
     }
     EXPECT_EQ(exchanges(), 0);
     QList<CredentialConfig> all;

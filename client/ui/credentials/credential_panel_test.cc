@@ -6,6 +6,7 @@
 #include "client/ui/client_ui_test.h"
 #include "client/ui/credentials/credential_combo_box.h"
 #include "client/ui/credentials/credential_test_util.h"
+#include "client/ui/theme_pictures_test_util.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
 
@@ -233,24 +234,10 @@ TEST_F(CredentialPanelTest, MessageLineShownOnlyForAText)
 
 TEST_F(CredentialPanelTest, PicturesInBothThemes)
 {
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
-    ASSERT_TRUE(QDir().mkpath(out_dir));
     add(QStringLiteral("Administrator"));
-    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
-    {
-        SCOPED_TRACE(theme.toStdString());
-        GuiApplication::instance()->setTheme(theme);
-        panel_->popup(0, QStringLiteral("The user name or password is incorrect."));
-        QTest::qWait(20);
-        const QImage image = panel_->grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QStringLiteral("%1/credential-panel-%2.png").arg(out_dir, theme)));
-        if (theme == QStringLiteral("light"))
-            EXPECT_GT(test::averageLightness(image), 150);
-        else
-            EXPECT_LT(test::averageLightness(image), 110);
-    }
-    GuiApplication::instance()->setTheme(QStringLiteral("auto"));
+    test::takeThemePictures(
+        panel_, QStringLiteral("credential-panel"),
+        [this]() { panel_->popup(0, QStringLiteral("The user name or password is incorrect.")); });
 }
 
 }  // namespace

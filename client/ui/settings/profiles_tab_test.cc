@@ -3,6 +3,7 @@
 #include "base/gui/gui_application.h"
 #include "client/storage/profile_store.h"
 #include "client/ui/sync_ui_test.h"
+#include "client/ui/theme_pictures_test_util.h"
 #include "common/ui/ui_test_util.h"
 
 #include <QAction>
@@ -434,23 +435,8 @@ TEST_F(ProfilesTabTest, SynchronisedChangesRedrawOnlyWhatMoved)
 
 TEST_F(ProfilesTabTest, PicturesInBothThemes)
 {
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
-    ASSERT_TRUE(QDir().mkpath(out_dir));
     makeTab();
-    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
-    {
-        SCOPED_TRACE(theme.toStdString());
-        GuiApplication::instance()->setTheme(theme);
-        QTest::qWait(20);
-        const QImage image = tab_->grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QStringLiteral("%1/profiles-tab-%2.png").arg(out_dir, theme)));
-        if (theme == QStringLiteral("light"))
-            EXPECT_GT(test::averageLightness(image), 150);
-        else
-            EXPECT_LT(test::averageLightness(image), 110);
-    }
-    GuiApplication::instance()->setTheme(QStringLiteral("auto"));
+    test::takeThemePictures(tab_.get(), QStringLiteral("profiles-tab"));
 }
 
 }  // namespace
