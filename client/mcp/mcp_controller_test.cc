@@ -320,7 +320,9 @@ TEST(McpUtilsTest, SessionTypesByName)
         EXPECT_EQ(sessionTypeFromArgument(c.value), c.type)
             << QJsonDocument(QJsonArray{c.value}).toJson().toStdString();
         if (c.type)
+        {
             EXPECT_EQ(sessionTypeName(*c.type), c.value.toString());
+        }
     }
     for (int value : {0, 63, 3, 2})
         EXPECT_EQ(sessionTypeName(static_cast<proto::peer::SessionType>(value)),

@@ -31,7 +31,7 @@ const QString kCapabilitiesKey = QStringLiteral("io.modelcontextprotocol/clientC
 const QString kServerInfoKey = QStringLiteral("io.modelcontextprotocol/serverInfo");
 
 // Qt's socket keeps at most this much unread, so a flood waits in the kernel, not in memory.
-constexpr qint64 kSocketReadBuffer = 256 * 1024;
+constexpr qint64 kSocketReadBuffer = 1024 * 1024;
 constexpr qsizetype kReadChunk = 64 * 1024;
 
 QJsonArray supportedVersions()
@@ -49,8 +49,10 @@ QJsonObject capabilities()
 
 QJsonObject serverInfo()
 {
-    return QJsonObject{{QStringLiteral("name"), QStringLiteral("fyrel")},
-                       {QStringLiteral("version"), productVersionString()}};
+    // Built once: every answer of the stateless form carries it.
+    static const QJsonObject info{{QStringLiteral("name"), QStringLiteral("fyrel")},
+                                  {QStringLiteral("version"), productVersionString()}};
+    return info;
 }
 
 bool isJsonSpace(char c)
@@ -288,12 +290,13 @@ void McpWorker::readMessages(QLocalSocket* socket)
     }
     const SendFunction send = makeSend(socket);
     read_chunk_.resize(kReadChunk);
+    batch_socket_ = socket;
 
     for (;;)
     {
         const qint64 size = socket->read(read_chunk_.data(), read_chunk_.size());
         if (size <= 0)
-            return;
+            break;
         // Nothing run for a line adds or removes connections, so the entry stays where it is.
         Connection* connection = &it.value();
         const bool fits = connection->cutter.push(QByteArrayView(read_chunk_.constData(), size),
@@ -302,10 +305,19 @@ void McpWorker::readMessages(QLocalSocket* socket)
         if (!fits)
         {
             LOG(LS_ERROR) << "MCP message is too large";
+            batch_.clear();
+            batch_socket_ = nullptr;
             socket->abort();
             return;
         }
+        // A long burst is answered as it goes rather than held whole.
+        if (batch_.size() >= kReadChunk)
+        {
+            flushBatch();
+            batch_socket_ = socket;
+        }
     }
+    flushBatch();
 }
 
 void McpWorker::onSocketClosed(QLocalSocket* socket)
@@ -332,17 +344,33 @@ void McpWorker::reportClients()
     Q_EMIT sig_clientsChanged(clients);
 }
 
-// static
 McpWorker::SendFunction McpWorker::makeSend(QLocalSocket* socket)
 {
-    return [guard = QPointer<QLocalSocket>(socket)](const QJsonObject& message)
+    return [this, guard = QPointer<QLocalSocket>(socket)](const QJsonObject& message)
     {
         if (!guard)
             return;
-        QByteArray line = QJsonDocument(message).toJson(QJsonDocument::Compact);
+        const QByteArray text = QJsonDocument(message).toJson(QJsonDocument::Compact);
+        if (guard == batch_socket_)
+        {
+            batch_.append(text);
+            batch_.append('\n');
+            return;
+        }
+        QByteArray line;
+        line.reserve(text.size() + 1);
+        line.append(text);
         line.append('\n');
         guard->write(line);
     };
+}
+
+void McpWorker::flushBatch()
+{
+    if (batch_socket_ && !batch_.isEmpty())
+        batch_socket_->write(batch_);
+    batch_.clear();
+    batch_socket_ = nullptr;
 }
 
 void McpWorker::processMessage(QByteArrayView line, Connection* connection,
@@ -570,8 +598,9 @@ QJsonObject McpWorker::completeResult(QJsonObject result, bool modern)
 {
     if (!modern)
         return result;
+    static const QJsonObject meta{{kServerInfoKey, serverInfo()}};
     result.insert(QStringLiteral("resultType"), QStringLiteral("complete"));
-    result.insert(QStringLiteral("_meta"), QJsonObject{{kServerInfoKey, serverInfo()}});
+    result.insert(QStringLiteral("_meta"), meta);
     return result;
 }
 

@@ -117,7 +117,9 @@ private:
                        bool modern, const SendFunction& send, quint64 connection_serial);
     // Takes a waiting request out of the table; false when it is not there.
     bool takePending(qint64 request_id, Pending* pending);
-    static SendFunction makeSend(QLocalSocket* socket);
+    SendFunction makeSend(QLocalSocket* socket);
+    // Writes what the lines of one read answered, in one piece.
+    void flushBatch();
 
     const McpChannel::Roots roots_;
     QPointer<QLocalServer> server_;
@@ -127,6 +129,10 @@ private:
     qint64 last_request_id_ = 0;
     quint64 last_connection_serial_ = 0;
     QByteArray read_chunk_;
+    // While the lines of one read are handled, their answers gather here: a socket writes one
+    // block per turn of the event loop, so a write per answer would cost a turn per line.
+    QPointer<QLocalSocket> batch_socket_;
+    QByteArray batch_;
 
     Q_DISABLE_COPY_MOVE(McpWorker)
 };

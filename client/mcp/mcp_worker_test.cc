@@ -114,7 +114,9 @@ protected:
         EXPECT_TRUE(QDir().mkpath(path));
         EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
         if (owner != ::getuid())
+        {
             EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        }
         return path;
     }
 

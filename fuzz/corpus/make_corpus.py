@@ -203,6 +203,27 @@ def file_transfer_seeds():
     ]
 
 
+def mcp_seeds():
+    """Lines an agent sends to the MCP service, several per input as a connection carries them."""
+    meta = {"_meta": {"io.modelcontextprotocol/protocolVersion": "2026-07-28",
+                      "io.modelcontextprotocol/clientCapabilities": {}}}
+
+    def line(document):
+        return json.dumps(document, separators=(",", ":")).encode() + b"\n"
+    initialize = line({"jsonrpc": "2.0", "id": 0, "method": "initialize",
+                       "params": {"protocolVersion": "2025-06-18",
+                                  "clientInfo": {"name": "agent", "title": "<b>Agent</b>"}}})
+    return [
+        ("legacy", initialize + line({"jsonrpc": "2.0", "method": "notifications/initialized"})
+         + line({"id": 1, "method": "tools/list"})
+         + line({"id": "a", "method": "tools/call", "params": {"name": "x", "arguments": {}}})),
+        ("modern", line({"id": 1, "method": "server/discover", "params": meta})
+         + line({"id": 2, "method": "ping", "params": meta})),
+        ("malformed", b"[1]\n{\"id\":null}\r\n  \n{bad\n" + b"[" * 70 + b"\n"),
+        ("split", initialize[:17]),
+    ]
+
+
 def main():
     messages = messages_by_name()
     service, authentication, user_data = 1, 2, 3
@@ -325,6 +346,8 @@ def main():
         ("wide", "Straße 2STRASSE 10".encode() + "日本語".encode()),
         ("bad_utf8", b"\xff\xfe\xc3(\xed\xa0\x80abc"),
     ])
+
+    write_corpus("mcp_message_fuzzer", mcp_seeds())
 
 
 if __name__ == "__main__":

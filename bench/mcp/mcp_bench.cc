@@ -1,0 +1,247 @@
+// The MCP service and bridge, each beside a reference doing the same job in the same run.
+//
+//   BM_PingsInOneWrite     100,000 modern pings written at once to the service; the reference is
+//                          a Python line server (json.loads and json.dumps per line) on the same
+//                          kind of socket. ratio = our answers/s / the reference's (>= 1 expected;
+//                          a cutter that erased the front of its buffer per line would fail it).
+//   BM_LargeAnswerRelay    one 3 MiB tool answer through "fyrel_client --mcp"; the reference is
+//                          socat relaying the same answer from the same service.
+//                          ratio = socat's time / the bridge's (>= 0.8 expected).
+
+#include "client/mcp/mcp_worker.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace
+{
+
+constexpr int kPings = 100000;
+constexpr qsizetype kAnswerText = 3 * 1024 * 1024 - 200;
+
+const char kPythonServer[] = R"(
+import json, os, socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(1)
+print("ready", flush=True)
+connection, _ = server.accept()
+info = {"io.modelcontextprotocol/serverInfo": {"name": "fyrel", "version": "1.0.0.0"}}
+pending = b""
+while True:
+    data = connection.recv(1 << 16)
+    if not data:
+        break
+    *lines, pending = (pending + data).split(b"\n")
+    answers = []
+    for line in lines:
+        request = json.loads(line)
+        answer = {"jsonrpc": "2.0", "id": request["id"],
+                  "result": {"resultType": "complete", "_meta": info}}
+        answers.append(json.dumps(answer, separators=(",", ":"), sort_keys=True).encode() + b"\n")
+    connection.sendall(b"".join(answers))
+)";
+
+// The service on its own thread in a private folder; tool calls are answered on that thread with
+// one large text.
+class Service
+{
+public:
+    Service()
+    {
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        auto owned = std::make_unique<McpWorker>(
+            McpChannel::Roots{dir_.path(), dir_.filePath(QStringLiteral("none")),
+                              dir_.filePath(QStringLiteral("none"))});
+        McpWorker* worker = owned.get();
+        const QString text(kAnswerText, QLatin1Char('x'));
+        QObject::connect(
+            worker, &McpWorker::sig_toolCallRequested, worker,
+            [worker, text](qint64 id, const QString&, const QJsonObject&)
+            { worker->onToolFinished(id, true, text, QByteArray()); },
+            Qt::DirectConnection);
+        manager_.add(std::move(owned));
+        manager_.start();
+        QMetaObject::invokeMethod(
+            worker, [worker]() { worker->onEnable(); }, Qt::BlockingQueuedConnection);
+    }
+
+    QString folder() const { return dir_.path(); }
+    QString socketPath() const { return McpChannel::socketPath(dir_.path()); }
+
+private:
+    QTemporaryDir dir_;
+    WorkerManager manager_;
+};
+
+int connectUnix(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    for (int i = 0; i < 500; ++i)
+    {
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+            return fd;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(fd);
+    return -1;
+}
+
+// Writes |data| from one thread while this one counts |lines| line feeds; the seconds it took.
+double exchange(int fd, const QByteArray& data, int lines)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::thread writer(
+        [fd, &data]()
+        {
+            qsizetype offset = 0;
+            while (offset < data.size())
+            {
+                const ssize_t written =
+                    ::write(fd, data.constData() + offset, data.size() - offset);
+                if (written <= 0)
+                    return;
+                offset += written;
+            }
+        });
+    char buffer[1 << 16];
+    int seen = 0;
+    while (seen < lines)
+    {
+        const ssize_t size = ::read(fd, buffer, sizeof(buffer));
+        if (size <= 0)
+            break;
+        seen += static_cast<int>(std::count(buffer, buffer + size, '\n'));
+    }
+    writer.join();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+QByteArray pings()
+{
+    QByteArray data;
+    for (int i = 0; i < kPings; ++i)
+    {
+        data += R"({"jsonrpc":"2.0","id":)" + QByteArray::number(i) +
+                R"(,"method":"ping","params":{"_meta":{"io.modelcontextprotocol/protocolVersion":)"
+                R"("2026-07-28","io.modelcontextprotocol/clientCapabilities":{}}}})"
+                "\n";
+    }
+    return data;
+}
+
+void BM_PingsInOneWrite(benchmark::State& state)
+{
+    Service service;
+    const QByteArray data = pings();
+    double ours = 0;
+    double reference = 0;
+    for (auto _ : state)
+    {
+        const int fd = connectUnix(service.socketPath());
+        const double seconds = exchange(fd, data, kPings);
+        ::close(fd);
+        state.SetIterationTime(seconds);
+        ours += kPings / seconds;
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("python.sock"));
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"), QString::fromUtf8(kPythonServer), path});
+        python.waitForReadyRead(10000);
+        const int python_fd = connectUnix(path);
+        reference += kPings / exchange(python_fd, data, kPings);
+        ::close(python_fd);
+        python.waitForFinished(10000);
+    }
+    state.counters["answers_per_s"] = ours / state.iterations();
+    state.counters["python_answers_per_s"] = reference / state.iterations();
+    state.counters["ratio"] = ours / reference;
+}
+
+// Starts |program| joined to the service, sends one call and waits for its answer line; the
+// seconds from the call to the last byte of the answer.
+double relayOnce(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    QProcess relay;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    relay.setProcessEnvironment(environment);
+    relay.start(program, arguments);
+    relay.waitForStarted(10000);
+    // Warm up: the connection stands before the clock starts.
+    relay.write(R"({"jsonrpc":"2.0","id":0,"method":"initialize"})"
+                "\n");
+    while (!relay.canReadLine() && relay.waitForReadyRead(10000))
+    {
+    }
+    relay.readLine();
+
+    QElapsedTimer timer;
+    timer.start();
+    relay.write(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"big"}})"
+                "\n");
+    while (!relay.canReadLine() && relay.waitForReadyRead(10000))
+    {
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    relay.closeWriteChannel();
+    relay.waitForFinished(10000);
+    return seconds;
+}
+
+void BM_LargeAnswerRelay(benchmark::State& state)
+{
+    Service service;
+    const QString bridge = QStringLiteral(FYREL_CLIENT_PATH);
+    double ours = 0;
+    double reference = 0;
+    for (auto _ : state)
+    {
+        const double seconds = relayOnce(bridge, {QStringLiteral("--mcp")}, service.folder());
+        state.SetIterationTime(seconds);
+        ours += seconds;
+        reference += relayOnce(
+            QStringLiteral("socat"),
+            {QStringLiteral("STDIO"), QStringLiteral("UNIX-CONNECT:") + service.socketPath()},
+            service.folder());
+    }
+    state.counters["bridge_ms"] = 1000 * ours / state.iterations();
+    state.counters["socat_ms"] = 1000 * reference / state.iterations();
+    state.counters["ratio"] = reference / ours;
+}
+
+BENCHMARK(BM_PingsInOneWrite)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeAnswerRelay)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
