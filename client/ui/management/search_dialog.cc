@@ -1,40 +1,49 @@
 #include "client/ui/management/search_dialog.h"
 
+#include "base/logging.h"
 #include "base/threading/thread_checker.h"
+#include "ui_search_dialog.h"
 
 #include <QIcon>
-#include <QLineEdit>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
-SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent), edit_search_(new QLineEdit(this))
+SearchDialog::SearchDialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::SearchDialog>())
 {
-    setObjectName(QStringLiteral("SearchDialog"));
-    setWindowTitle(tr("Search"));
-    setModal(false);
+    LOG(LS_INFO) << "Ctor";
+    ui->setupUi(this);
 
-    edit_search_->setObjectName(QStringLiteral("edit_search"));
-    edit_search_->setPlaceholderText(tr("Search..."));
-    edit_search_->setClearButtonEnabled(true);
-    edit_search_->addAction(QIcon(QStringLiteral(":/img/search.svg")), QLineEdit::LeadingPosition);
-    edit_search_->setMinimumWidth(300);
+    ui->edit_search->setClearButtonEnabled(true);
+    ui->edit_search->addAction(QIcon(QStringLiteral(":/img/search.svg")),
+                               QLineEdit::LeadingPosition);
 
-    QVBoxLayout* layout = new QVBoxLayout(this);
-    layout->addWidget(edit_search_);
+    connect(ui->edit_search, &QLineEdit::textChanged, this, &SearchDialog::sig_searchTextChanged);
 
-    connect(edit_search_, &QLineEdit::textChanged, this, &SearchDialog::sig_searchTextChanged);
+    // Only the width is the user's to change.
+    setFixedHeight(sizeHint().height());
 }
 
-SearchDialog::~SearchDialog() = default;
+SearchDialog::~SearchDialog()
+{
+    LOG(LS_INFO) << "Dtor";
+}
 
 void SearchDialog::setSearchText(const QString& text)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    const QSignalBlocker blocker(edit_search_);
-    edit_search_->setText(text);
+    const QSignalBlocker blocker(ui->edit_search);
+    ui->edit_search->setText(text);
 }
 
 QString SearchDialog::searchText() const
 {
-    return edit_search_->text();
+    DCHECK_ON_OBJECT_THREAD(this);
+    return ui->edit_search->text();
+}
+
+void SearchDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ui->edit_search->setFocus(Qt::OtherFocusReason);
+    ui->edit_search->selectAll();
 }

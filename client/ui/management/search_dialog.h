@@ -3,11 +3,17 @@
 
 #include <QDialog>
 
-class QLineEdit;
+#include <memory>
+
+namespace Ui
+{
+class SearchDialog;
+}
 
 // The search over the address book in a small window of its own, for when the main window's tool
 // bar shows no search field. Not modal; closing it only hides it (QDialog::finished tells the
-// main window to clear the search).
+// main window to clear the search). It knows nothing of the search: it passes every change of
+// its text on at once, and lets the main window set the text silently.
 //
 // GUI thread only; a child of the main window, made once and kept.
 class SearchDialog : public QDialog
@@ -25,8 +31,12 @@ public:
 Q_SIGNALS:
     void sig_searchTextChanged(const QString& text);
 
+protected:
+    // The whole text is selected and focused, so that the next key replaces it.
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QLineEdit* edit_search_;
+    std::unique_ptr<Ui::SearchDialog> ui;
 
     Q_DISABLE_COPY(SearchDialog)
 };
