@@ -1,0 +1,334 @@
+#include "client/ui/management/backup_commands.h"
+
+#include "base/crypto/data_cryptor.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/master_password.h"
+#include "client/storage/router_store.h"
+#include "client/storage/unlock_store.h"
+#include "client/ui/client_ui_test.h"
+#include "client/ui/file_dialog.h"
+#include "common/ui/credentials_dialog.h"
+#include "common/ui/password_edit.h"
+#include "messages/storage.pb.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+// What the user saw of one command: the texts of the message boxes in order, and how often the
+// master password was asked for.
+struct Dialogue
+{
+    QStringList boxes;
+    int prompts = 0;
+};
+
+class BackupCommandsTest : public ClientUiTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientUiTest::SetUp();
+        // A master password without the cost of deriving it, for the key the fixture installed.
+        DataCryptor cryptor(DataCryptor::instance().key());
+        const std::optional<QByteArray> verifier = cryptor.encrypt(QByteArray(32, 'v'));
+        ASSERT_TRUE(verifier);
+        ASSERT_TRUE(UnlockStore(db()).setMasterPassword(QByteArray(32, 's'), *verifier, 1));
+
+        auto answer =
+            [this](QWidget*, const QString&, const QString&, const QString& filter, QString*)
+        {
+            EXPECT_EQ(filter, u"Fyrel Backup (*.fyrel-backup);;All files (*)"_s);
+            return chosen_path_;
+        };
+        FileDialog::setOpenDialogForTesting(answer);
+        FileDialog::setSaveDialogForTesting(answer);
+    }
+
+    void TearDown() override
+    {
+        FileDialog::setOpenDialogForTesting({});
+        FileDialog::setSaveDialogForTesting({});
+        ClientUiTest::TearDown();
+    }
+
+    QString path(const QString& name) const { return data_dir_->filePath(name); }
+
+    // Runs |action| and answers its modal windows: message boxes with the next of |answers| (Ok
+    // once they are used up), the password prompt with |password_| (cancelled when it is empty).
+    Dialogue run(const std::function<void()>& action,
+                 std::deque<QMessageBox::StandardButton> answers = {})
+    {
+        Dialogue dialogue;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(
+            &poll, &QTimer::timeout,
+            [&]()
+            {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal || !modal->isVisible() || modal->property("answered").toBool())
+                    return;
+                modal->setProperty("answered", true);
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                {
+                    dialogue.boxes.append(box->text());
+                    QMessageBox::StandardButton button = QMessageBox::Ok;
+                    if (!answers.empty())
+                    {
+                        button = answers.front();
+                        answers.pop_front();
+                    }
+                    if (button == QMessageBox::NoButton)
+                        box->reject();
+                    else
+                        box->button(button)->click();
+                    return;
+                }
+                if (auto* prompt = qobject_cast<CredentialsDialog*>(modal))
+                {
+                    ++dialogue.prompts;
+                    if (password_.isEmpty())
+                    {
+                        prompt->reject();
+                        return;
+                    }
+                    prompt->findChild<PasswordEdit*>(u"edit_password"_s)->setText(password_);
+                    prompt->accept();
+                }
+            });
+        poll.start();
+        action();
+        return dialogue;
+    }
+
+    Dialogue exportTo(const QString& file)
+    {
+        chosen_path_ = file;
+        return run([]() { BackupCommands::exportBook(nullptr); });
+    }
+
+    // Restores |file|; |restored| tells whether the book was replaced.
+    Dialogue restoreFrom(const QString& file, std::deque<QMessageBox::StandardButton> answers,
+                         bool* restored, QString* report = nullptr)
+    {
+        chosen_path_ = file;
+        QString text;
+        Dialogue dialogue =
+            run([&]() { *restored = BackupCommands::importBook(nullptr, &text); }, answers);
+        if (report)
+            *report = text;
+        return dialogue;
+    }
+
+    qint64 addHost(const QString& name, qint64 group_id = 0)
+    {
+        LocalHostConfig host;
+        host.name = name;
+        host.address = u"10.0.0.1"_s;
+        host.group_id = group_id;
+        EXPECT_TRUE(LocalHostStore(db()).add(host));
+        return host.id;
+    }
+
+    QStringList hostNames()
+    {
+        QList<LocalHostConfig> hosts;
+        LocalHostStore(db()).all(LocalHostStore::Scope::LIVE, &hosts);
+        QStringList names;
+        for (const LocalHostConfig& host : hosts) names.append(host.name);
+        names.sort();
+        return names;
+    }
+
+    QString chosen_path_;
+    QString password_;
+};
+
+TEST_F(BackupCommandsTest, ExportThenRestoreReplacesTheWholeBook)
+{
+    LocalGroupConfig group;
+    group.name = u"Office"_s;
+    ASSERT_TRUE(LocalGroupStore(db()).add(group));
+    addHost(u"alpha"_s, group.id);
+    addHost(u"beta"_s);
+
+    // A name typed without the extension is used as typed.
+    const QString file = path(u"book"_s);
+    Dialogue exported = exportTo(file);
+    ASSERT_EQ(exported.boxes.size(), 1);
+    EXPECT_EQ(exported.boxes[0],
+              u"Export completed successfully.\n"
+              "Router hosts exported: 0\n"
+              "Local groups exported: 1\n"
+              "Local hosts exported: 2\n"
+              "Credentials exported: 0\n"
+              "Profiles exported: 1"_s);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file + u".fyrel-backup"_s));
+
+    addHost(u"gamma"_s);
+    bool restored = false;
+    QString report;
+    Dialogue dialogue = restoreFrom(file, {QMessageBox::Yes}, &restored, &report);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(dialogue.prompts, 0);
+    // The question only: the report is the caller's to show once the tab is rebuilt.
+    EXPECT_EQ(dialogue.boxes,
+              QStringList{u"Everything stored now is deleted and replaced with what the backup "
+                          "holds. Continue?"_s});
+    EXPECT_EQ(report,
+              u"Import completed successfully.\n"
+              "Router hosts imported: 0\n"
+              "Local groups imported: 1\n"
+              "Local hosts imported: 2\n"
+              "Credentials imported: 0\n"
+              "Profiles imported: 1"_s);
+    EXPECT_EQ(hostNames(), (QStringList{u"alpha"_s, u"beta"_s}));
+}
+
+TEST_F(BackupCommandsTest, OnlyAYesRestoresAndTheRoutersSyncAsksTheLongerQuestion)
+{
+    addHost(u"alpha"_s);
+    ASSERT_EQ(exportTo(path(u"a.fyrel-backup"_s)).boxes.size(), 1);
+    addHost(u"beta"_s);
+
+    bool restored = true;
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::NoButton})
+    {
+        restoreFrom(path(u"a.fyrel-backup"_s), {answer}, &restored);
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(hostNames(), (QStringList{u"alpha"_s, u"beta"_s}));
+    }
+
+    // Cancelling the file dialog asks nothing.
+    EXPECT_TRUE(restoreFrom(QString(), {}, &restored).boxes.isEmpty());
+    EXPECT_FALSE(restored);
+
+    RouterConfig router;
+    router.address = u"router.example:8060"_s;
+    router.username = u"user"_s;
+    router.password = SecureString(u"pass"_s);
+    router.sync_enabled = false;
+    ASSERT_TRUE(RouterStore(db()).save(router));
+    const QString short_question = BackupCommands::restoreQuestion(false);
+    EXPECT_EQ(restoreFrom(path(u"a.fyrel-backup"_s), {QMessageBox::No}, &restored).boxes,
+              QStringList{short_question});
+
+    router.sync_enabled = true;
+    ASSERT_TRUE(RouterStore(db()).save(router));
+    const QStringList boxes =
+        restoreFrom(path(u"a.fyrel-backup"_s), {QMessageBox::No}, &restored).boxes;
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_NE(boxes[0], short_question);
+    EXPECT_TRUE(boxes[0].contains(u"other devices of the account"_s));
+}
+
+TEST_F(BackupCommandsTest, AnotherInstallationsBackupAsksOnceForItsPassword)
+{
+    const SecureString other_password(u"Other1Password"_s);
+    addHost(u"theirs"_s);
+    ASSERT_TRUE(exec(u"DELETE FROM settings WHERE name LIKE 'master_password_%'"_s));
+    ASSERT_EQ(MasterPassword(db()).setNew(other_password), MasterPassword::Result::DONE);
+    ASSERT_EQ(exportTo(path(u"other.fyrel-backup"_s)).boxes.size(), 1);
+
+    // Here: another key, and a book of our own.
+    DataCryptor::instance().setKey(randomKey());
+    ASSERT_TRUE(exec(u"DELETE FROM local_hosts"_s));
+    addHost(u"ours"_s);
+
+    bool restored = true;
+    password_.clear();
+    Dialogue cancelled = restoreFrom(path(u"other.fyrel-backup"_s), {QMessageBox::Yes}, &restored);
+    EXPECT_EQ(cancelled.prompts, 1);
+    EXPECT_EQ(cancelled.boxes.size(), 1);
+    EXPECT_FALSE(restored);
+
+    password_ = u"Wrong1Password"_s;
+    Dialogue wrong = restoreFrom(path(u"other.fyrel-backup"_s), {QMessageBox::Yes}, &restored);
+    EXPECT_EQ(wrong.prompts, 1);
+    ASSERT_EQ(wrong.boxes.size(), 2);
+    EXPECT_EQ(wrong.boxes[1], u"Unable to decrypt the file with the specified password."_s);
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(hostNames(), QStringList{u"ours"_s});
+
+    password_ = other_password.toString();
+    Dialogue right = restoreFrom(path(u"other.fyrel-backup"_s), {QMessageBox::Yes}, &restored);
+    EXPECT_EQ(right.prompts, 1);
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(hostNames(), QStringList{u"theirs"_s});
+}
+
+TEST_F(BackupCommandsTest, BadFilesGiveTheirMessageAndChangeNothing)
+{
+    addHost(u"alpha"_s);
+    ASSERT_EQ(exportTo(path(u"good"_s)).boxes.size(), 1);
+    QFile good_file(path(u"good"_s));
+    ASSERT_TRUE(good_file.open(QFile::ReadOnly));
+    proto::storage::BackupFile envelope;
+    const QByteArray good = good_file.readAll();
+    ASSERT_TRUE(envelope.ParseFromArray(good.constData(), static_cast<int>(good.size())));
+    envelope.set_version(envelope.version() + 1);
+
+    auto write = [&](const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QFile::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    };
+    const QString not_backup = write(u"text"_s, "just some text"_ba);
+    const QString newer =
+        write(u"newer"_s, QByteArray::fromStdString(envelope.SerializeAsString()));
+
+    // Sealed content without any record (only a field this program does not know).
+    envelope.set_version(envelope.version() - 1);
+    const std::optional<QByteArray> nothing =
+        DataCryptor(DataCryptor::instance().key()).encrypt(QByteArray("\x78\x01", 2));
+    ASSERT_TRUE(nothing);
+    envelope.set_data(nothing->toStdString());
+    const QString empty =
+        write(u"empty"_s, QByteArray::fromStdString(envelope.SerializeAsString()));
+
+    ASSERT_TRUE(exec(u"DELETE FROM local_hosts"_s));
+    addHost(u"beta"_s);
+
+    const struct
+    {
+        QString file;
+        QString message;
+    } cases[] = {
+        {not_backup, u"The file is not a valid backup."_s},
+        {newer, u"Unsupported file format version."_s},
+        {path(u"missing"_s), u"Unable to read the file."_s},
+        {empty, u"The backup carries no data, so nothing was changed."_s},
+    };
+    for (const auto& c : cases)
+    {
+        bool restored = true;
+        const Dialogue dialogue = restoreFrom(c.file, {QMessageBox::Yes}, &restored);
+        EXPECT_FALSE(restored) << c.file.toStdString();
+        ASSERT_EQ(dialogue.boxes.size(), 2) << c.file.toStdString();
+        EXPECT_EQ(dialogue.boxes[1], c.message);
+        EXPECT_EQ(dialogue.prompts, 0);
+        EXPECT_EQ(hostNames(), QStringList{u"beta"_s});
+    }
+
+    // Writing where no file can be.
+    EXPECT_EQ(exportTo(path(u"no/such/folder/x"_s)).boxes,
+              QStringList{u"Unable to write the file."_s});
+}
+
+}  // namespace
