@@ -1560,6 +1560,126 @@
         <source>Delete Hosts</source>
         <translation>Hosts löschen</translation>
     </message>
+    <message>
+        <source>Fyrel Backup (*.fyrel-backup);;All files (*)</source>
+        <translation>Fyrel-Sicherung (*.fyrel-backup);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully.</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Router exported</source>
+        <translation>Router exportiert</translation>
+    </message>
+    <message>
+        <source>Router hosts exported: %1</source>
+        <translation>Exportierte Router-Hosts: %1</translation>
+    </message>
+    <message>
+        <source>Local groups exported: %1</source>
+        <translation>Exportierte lokale Gruppen: %1</translation>
+    </message>
+    <message>
+        <source>Local hosts exported: %1</source>
+        <translation>Exportierte lokale Hosts: %1</translation>
+    </message>
+    <message>
+        <source>Credentials exported: %1</source>
+        <translation>Exportierte Anmeldedaten: %1</translation>
+    </message>
+    <message>
+        <source>Profiles exported: %1</source>
+        <translation>Exportierte Profile: %1</translation>
+    </message>
+    <message>
+        <source>Import completed successfully.</source>
+        <translation>Der Import wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Router imported</source>
+        <translation>Router importiert</translation>
+    </message>
+    <message>
+        <source>Router hosts imported: %1</source>
+        <translation>Importierte Router-Hosts: %1</translation>
+    </message>
+    <message>
+        <source>Local groups imported: %1</source>
+        <translation>Importierte lokale Gruppen: %1</translation>
+    </message>
+    <message>
+        <source>Local hosts imported: %1</source>
+        <translation>Importierte lokale Hosts: %1</translation>
+    </message>
+    <message>
+        <source>Credentials imported: %1</source>
+        <translation>Importierte Anmeldedaten: %1</translation>
+    </message>
+    <message>
+        <source>Profiles imported: %1</source>
+        <translation>Importierte Profile: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Some records of the database are damaged. Fix or delete them and try again.</source>
+        <translation>Einige Einträge der Datenbank sind beschädigt. Reparieren oder löschen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Failed to create the backup.</source>
+        <translation>Die Sicherung konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid backup.</source>
+        <translation>Die Datei ist keine gültige Sicherung.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format version.</source>
+        <translation>Nicht unterstützte Version des Dateiformats.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt the file with the specified password.</source>
+        <translation>Die Datei kann mit dem angegebenen Passwort nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>The backup carries no data, so nothing was changed.</source>
+        <translation>Die Sicherung enthält keine Daten, daher wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Failed to restore from the backup.</source>
+        <translation>Die Wiederherstellung aus der Sicherung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Everything stored now is deleted and replaced with what the backup holds. The synchronized data on the router and on the other devices of the account saved in the backup will be replaced as well. Continue?</source>
+        <translation>Alle jetzt gespeicherten Daten werden gelöscht und durch den Inhalt der Sicherung ersetzt. Die synchronisierten Daten auf dem Router und auf den anderen Geräten des in der Sicherung gespeicherten Kontos werden ebenfalls ersetzt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Everything stored now is deleted and replaced with what the backup holds. Continue?</source>
+        <translation>Alle jetzt gespeicherten Daten werden gelöscht und durch den Inhalt der Sicherung ersetzt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The database is not available.</source>
+        <translation>Die Datenbank ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Create Backup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The backup was made on another installation. Enter the master password used there.</source>
+        <translation>Die Sicherung wurde in einer anderen Installation erstellt. Geben Sie das dort verwendete Master-Passwort ein.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2025,6 +2145,55 @@
     <message>
         <source>Search...</source>
         <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address / ID</source>
+        <translation>Adresse / ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWidget</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation>Router</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1567,6 +1567,126 @@
         <source>Delete Hosts</source>
         <translation>Удалить хосты</translation>
     </message>
+    <message>
+        <source>Fyrel Backup (*.fyrel-backup);;All files (*)</source>
+        <translation>Резервная копия Fyrel (*.fyrel-backup);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully.</source>
+        <translation>Экспорт успешно завершён.</translation>
+    </message>
+    <message>
+        <source>Router exported</source>
+        <translation>Роутер экспортирован</translation>
+    </message>
+    <message>
+        <source>Router hosts exported: %1</source>
+        <translation>Экспортировано хостов роутера: %1</translation>
+    </message>
+    <message>
+        <source>Local groups exported: %1</source>
+        <translation>Экспортировано локальных групп: %1</translation>
+    </message>
+    <message>
+        <source>Local hosts exported: %1</source>
+        <translation>Экспортировано локальных хостов: %1</translation>
+    </message>
+    <message>
+        <source>Credentials exported: %1</source>
+        <translation>Экспортировано учётных данных: %1</translation>
+    </message>
+    <message>
+        <source>Profiles exported: %1</source>
+        <translation>Экспортировано профилей: %1</translation>
+    </message>
+    <message>
+        <source>Import completed successfully.</source>
+        <translation>Импорт успешно завершён.</translation>
+    </message>
+    <message>
+        <source>Router imported</source>
+        <translation>Роутер импортирован</translation>
+    </message>
+    <message>
+        <source>Router hosts imported: %1</source>
+        <translation>Импортировано хостов роутера: %1</translation>
+    </message>
+    <message>
+        <source>Local groups imported: %1</source>
+        <translation>Импортировано локальных групп: %1</translation>
+    </message>
+    <message>
+        <source>Local hosts imported: %1</source>
+        <translation>Импортировано локальных хостов: %1</translation>
+    </message>
+    <message>
+        <source>Credentials imported: %1</source>
+        <translation>Импортировано учётных данных: %1</translation>
+    </message>
+    <message>
+        <source>Profiles imported: %1</source>
+        <translation>Импортировано профилей: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file.</source>
+        <translation>Не удаётся записать файл.</translation>
+    </message>
+    <message>
+        <source>Some records of the database are damaged. Fix or delete them and try again.</source>
+        <translation>Некоторые записи базы данных повреждены. Исправьте или удалите их и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Failed to create the backup.</source>
+        <translation>Не удалось создать резервную копию.</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translation>Не удаётся прочитать файл.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid backup.</source>
+        <translation>Файл не является резервной копией.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format version.</source>
+        <translation>Неподдерживаемая версия формата файла.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt the file with the specified password.</source>
+        <translation>Не удаётся расшифровать файл с указанным паролем.</translation>
+    </message>
+    <message>
+        <source>The backup carries no data, so nothing was changed.</source>
+        <translation>Резервная копия не содержит данных, поэтому ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Failed to restore from the backup.</source>
+        <translation>Не удалось восстановить данные из резервной копии.</translation>
+    </message>
+    <message>
+        <source>Everything stored now is deleted and replaced with what the backup holds. The synchronized data on the router and on the other devices of the account saved in the backup will be replaced as well. Continue?</source>
+        <translation>Все сохранённые сейчас данные будут удалены и заменены содержимым резервной копии. Синхронизированные данные на роутере и на других устройствах учётной записи, сохранённой в резервной копии, также будут заменены. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Everything stored now is deleted and replaced with what the backup holds. Continue?</source>
+        <translation>Все сохранённые сейчас данные будут удалены и заменены содержимым резервной копии. Продолжить?</translation>
+    </message>
+    <message>
+        <source>The database is not available.</source>
+        <translation>База данных недоступна.</translation>
+    </message>
+    <message>
+        <source>Create Backup</source>
+        <translation>Создать резервную копию</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Восстановить из резервной копии</translation>
+    </message>
+    <message>
+        <source>The backup was made on another installation. Enter the master password used there.</source>
+        <translation>Резервная копия создана в другой установке. Введите мастер-пароль, который использовался там.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2033,6 +2153,56 @@
     <message>
         <source>Search...</source>
         <translation>Поиск...</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Address / ID</source>
+        <translation>Адрес / ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+</context>
+<context>
+    <name>SearchWidget</name>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation>Роутер</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n результат</numerusform>
+            <numerusform>%n результата</numerusform>
+            <numerusform>%n результатов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

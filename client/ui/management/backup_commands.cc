@@ -16,11 +16,6 @@
 namespace
 {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ManagementTab", text);
-}
-
 void checkThread()
 {
     DCHECK(QThread::currentThread() == QCoreApplication::instance()->thread());

@@ -3,6 +3,7 @@
 
 #include "client/storage/backup.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -15,6 +16,9 @@ class QWidget;
 // GUI thread only; blocks it while the service works.
 class BackupCommands
 {
+    // The texts belong to the tab whose commands these are.
+    Q_DECLARE_TR_FUNCTIONS(ManagementTab)
+
 public:
     // "Fyrel Backup (*.fyrel-backup);;All files (*)", translated.
     static QString fileFilter();
