@@ -3,7 +3,11 @@
 //    of the list) beside the same read, a QStandardItemModel filled with the same seven texts
 //    and sorted by its own sort(), and a plain QTreeView's first paint;
 //  - applying one online result per host to the shown list beside setting the same status text
-//    on each row of the QStandardItemModel.
+//    on each row of the QStandardItemModel;
+//  - the search page's search over all hosts, from search() to the page painted, beside the
+//    store's search alone;
+//  - one full page of search results painted with the highlighting delegate beside
+//    QStyledItemDelegate.
 
 #include "base/gui/gui_application.h"
 #include "base/sql/sql_transaction.h"
@@ -14,12 +18,17 @@
 #include "client/storage/local_host_store.h"
 #include "client/ui/management/local_group_widget.h"
 #include "client/ui/management/local_host_list_model.h"
+#include "client/ui/management/search_highlight_delegate.h"
+#include "client/ui/management/search_result_model.h"
+#include "client/ui/management/search_widget.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -157,6 +166,97 @@ void BM_Apply100kOnlineResults(benchmark::State& state)
     state.counters["ratio"] = page_ms / plain_ms;
 }
 BENCHMARK(BM_Apply100kOnlineResults)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The search page's search over all 100k hosts, from search() to the page painted, beside the
+// store's search alone, in the same run.
+void BM_Search100kLocalHosts(benchmark::State& state)
+{
+    fillAddressBook();
+    RouterController controller;
+    // About one host in nine matches: the store opens every row and the page shows 100.
+    const QString text = QStringLiteral("host 1");
+    double page_ms = 0;
+    double store_ms = 0;
+    int passes = 0;
+    int matches = 0;
+    // The page is on screen before the user types, as in the tab.
+    SearchWidget page(nullptr);
+    page.resize(900, 600);
+    page.grab();
+    for (auto _ : state)
+    {
+        page.clear();
+        QElapsedTimer timer;
+        timer.start();
+        page.search(text);
+        page.grab();
+        page_ms += timer.nsecsElapsed() / 1e6;
+
+        timer.restart();
+        QList<LocalHostConfig> hosts;
+        LocalHostStore(Database::instance()).search(text, &hosts);
+        store_ms += timer.nsecsElapsed() / 1e6;
+        matches = static_cast<int>(hosts.size());
+        ++passes;
+    }
+    state.counters["matches"] = matches;
+    state.counters["search_page_ms"] = page_ms / passes;
+    state.counters["store_search_ms"] = store_ms / passes;
+    state.counters["ratio"] = page_ms / store_ms;
+}
+BENCHMARK(BM_Search100kLocalHosts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One full page (100 rows, 4 columns, every cell holding the text twice) painted with the
+// highlighting delegate beside the same view painted by QStyledItemDelegate.
+void BM_PaintHighlightedPage(benchmark::State& state)
+{
+    QList<SearchResultModel::Row> rows;
+    for (int i = 0; i < 100; ++i)
+    {
+        SearchResultModel::Row row;
+        row.local_host.id = i + 1;
+        row.local_host.name = QStringLiteral("Abacus lab %1").arg(i);
+        row.local_host.address = QStringLiteral("ab-%1.lab.example").arg(i);
+        row.local_host.comment = QStringLiteral("cabinet ab, slab %1").arg(i);
+        row.group_path = QStringLiteral("Local / Lab / Abbey");
+        rows.append(row);
+    }
+
+    SearchResultModel model(nullptr);
+    model.setRows(rows);
+    QTreeView view;
+    view.setModel(&model);
+    view.resize(1000, 100 * view.fontMetrics().height() * 2);
+    SearchHighlightDelegate highlight(nullptr);
+    highlight.setHighlightText(QStringLiteral("ab"));
+    QStyledItemDelegate plain(nullptr);
+    QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+
+    auto paint = [&](QAbstractItemDelegate* delegate)
+    {
+        for (int column = 0; column < SearchResultModel::COLUMN_COUNT; ++column)
+            view.setItemDelegateForColumn(column, delegate);
+        QElapsedTimer timer;
+        timer.start();
+        view.viewport()->render(&image);
+        return timer.nsecsElapsed() / 1e6;
+    };
+    paint(&plain);
+
+    double highlight_ms = 0;
+    double plain_ms = 0;
+    int passes = 0;
+    for (auto _ : state)
+    {
+        highlight_ms += paint(&highlight);
+        plain_ms += paint(&plain);
+        ++passes;
+    }
+    state.counters["highlight_ms"] = highlight_ms / passes;
+    state.counters["qstyleditemdelegate_ms"] = plain_ms / passes;
+    state.counters["ratio"] = highlight_ms / plain_ms;
+}
+BENCHMARK(BM_PaintHighlightedPage)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
