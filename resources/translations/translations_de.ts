@@ -2126,6 +2126,29 @@
     </message>
 </context>
 <context>
+    <name>RouterHostDialog</name>
+    <message>
+        <source>Host Properties</source>
+        <translation>Hosteigenschaften</translation>
+    </message>
+    <message>
+        <source>Host ID:</source>
+        <translation>Host-ID:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Computername:</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Anzeigename:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+</context>
+<context>
     <name>RouterSession</name>
     <message>
         <source>The router accepted the new password, but the record was not updated.</source>

@@ -2134,6 +2134,29 @@
     </message>
 </context>
 <context>
+    <name>RouterHostDialog</name>
+    <message>
+        <source>Host Properties</source>
+        <translation>Свойства хоста</translation>
+    </message>
+    <message>
+        <source>Host ID:</source>
+        <translation>ID хоста:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Имя компьютера:</translation>
+    </message>
+    <message>
+        <source>Display Name:</source>
+        <translation>Отображаемое имя:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+</context>
+<context>
     <name>RouterSession</name>
     <message>
         <source>The router accepted the new password, but the record was not updated.</source>
