@@ -2,15 +2,20 @@
 #define CLIENT_MCP_MCP_CONTROLLER_H
 
 #include "client/config/host_config.h"
+#include "common/chat/chat_list_entry.h"
 #include "messages/peer.pb.h"
 
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,11 +80,43 @@ public:
     // ---- end FileTransferWindow ----
 
     // ---- TerminalWindow ----
-    class TerminalWindow;
+    // What a terminal session window gives the tools.
+    class TerminalWindow
+    {
+    public:
+        virtual ~TerminalWindow() = default;
+
+        virtual SignInResult mcpSignIn() = 0;
+        virtual bool mcpHasLoginPrompt() const = 0;
+        // Both go to the host only once signed in; they note the time either way.
+        virtual void mcpSendText(const QString& text) = 0;
+        virtual void mcpSendKey(int key, Qt::KeyboardModifiers modifiers) = 0;
+        // Columns by rows.
+        virtual QSize mcpGridSize() const = 0;
+        // Column and row on the visible screen, from 0.
+        virtual QPoint mcpCursorPosition() const = 0;
+        // Up to |n| lines of scrollback, then every screen row.
+        virtual QStringList mcpLines(int n) const = 0;
+        virtual QImage mcpScreenshot() const = 0;
+        // Of the last input through these tools, and of the last output from the host.
+        virtual std::chrono::steady_clock::time_point mcpLastInputTime() const = 0;
+        virtual std::chrono::steady_clock::time_point mcpLastOutputTime() const = 0;
+    };
     // ---- end TerminalWindow ----
 
     // ---- ChatWindow ----
-    class ChatWindow;
+    // What a chat session window gives the tools.
+    class ChatWindow
+    {
+    public:
+        virtual ~ChatWindow() = default;
+
+        // The shown items in list order; the index is the id the tools report.
+        virtual QList<ChatListEntry> mcpMessages() const = 0;
+        virtual QString mcpChatStatus() const = 0;
+        // False when the chat refuses the text (disabled, or the user is typing).
+        virtual bool mcpSendText(const QString& text) = 0;
+    };
     // ---- end ChatWindow ----
 
     // ---- SystemInfoWindow ----

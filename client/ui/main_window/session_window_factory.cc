@@ -1,14 +1,38 @@
 #include "client/ui/main_window/session_window_factory.h"
 
+// ---- Terminal and chat windows ----
+#include "client/ui/chat/chat_window.h"
+#include "client/ui/terminal/terminal_window.h"
+// ---- end Terminal and chat windows ----
+
 #include <map>
 
 namespace
 {
 
+// ---- Terminal and chat windows ----
+void addTerminalAndChatRows(std::map<int, SessionWindowFactory::Maker>* rows)
+{
+    (*rows)[proto::peer::SESSION_TYPE_TERMINAL] = [](const proto::control::Config&)
+    {
+        return static_cast<ClientWindow*>(new TerminalWindow());
+    };
+    (*rows)[proto::peer::SESSION_TYPE_CHAT] = [](const proto::control::Config&)
+    {
+        return static_cast<ClientWindow*>(new ChatWindow());
+    };
+}
+// ---- end Terminal and chat windows ----
+
 // The rows: each kind of session window adds its maker here.
 std::map<int, SessionWindowFactory::Maker>& makers()
 {
-    static std::map<int, SessionWindowFactory::Maker> rows;
+    static std::map<int, SessionWindowFactory::Maker> rows = []
+    {
+        std::map<int, SessionWindowFactory::Maker> made;
+        addTerminalAndChatRows(&made);
+        return made;
+    }();
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -167,6 +168,12 @@ TerminalWidget::TerminalWidget(QWidget* parent)
         cell_fonts_[i].setWeight((i & 1) ? QFont::Bold : QFont::Normal);
         cell_fonts_[i].setItalic(i & 2);
         cell_fonts_[i].setUnderline(i & 4);
+        ascii_glyphs_[i].font = QRawFont::fromFont(cell_fonts_[i]);
+        QString ascii;
+        for (char16_t c = 0x20; c < 0x7F; ++c) ascii.append(QChar(c));
+        const QList<quint32> indexes = ascii_glyphs_[i].font.glyphIndexesForString(ascii);
+        for (qsizetype k = 0; k < indexes.size() && k < 0x5F; ++k)
+            ascii_glyphs_[i].indexes[k] = indexes[k];
     }
 
     const QFontMetrics metrics(font);
@@ -220,6 +227,9 @@ TerminalWidget::TerminalWidget(QWidget* parent)
     vterm_screen_ = vterm_obtain_screen(vterm_);
     vterm_screen_enable_altscreen(vterm_screen_, 1);
     vterm_screen_set_callbacks(vterm_screen_, &kCallbacks, this);
+    // Damage is only ever a request to repaint the whole widget: merged, it is reported once
+    // per write instead of once per cell.
+    vterm_screen_set_damage_merge(vterm_screen_, VTERM_DAMAGE_SCROLL);
     vterm_screen_reset(vterm_screen_, 1);
     vterm_output_set_callback(vterm_, &TerminalWidget::onOutput, this);
 
@@ -248,8 +258,7 @@ int TerminalWidget::onMoveCursor(VTermPos pos, VTermPos /* old_pos */, int visib
     self->cursor_row_ = pos.row;
     self->cursor_col_ = pos.col;
     self->blink_on_ = true;
-    if (self->cursor_blink_ && self->hasFocus())
-        self->blink_timer_->start();
+    self->restartBlinkTimer();
     self->requestRepaint();
     return 1;
 }
@@ -309,13 +318,22 @@ int TerminalWidget::onPushLine(int cols, const VTermScreenCell* cells, void* use
     auto* self = static_cast<TerminalWidget*>(user);
     if (self->resizing_)
         return 1;
-    self->scrollback_.emplace_back(cells, cells + cols);
-    if (self->scrollback_.size() > static_cast<size_t>(kMaxScrollback))
+    if (self->scrollback_.size() >= static_cast<size_t>(kMaxScrollback))
+    {
+        // The oldest line goes; its storage takes the new one.
+        Line line = std::move(self->scrollback_.front());
         self->scrollback_.pop_front();
+        line.assign(cells, cells + cols);
+        self->scrollback_.push_back(std::move(line));
+    }
+    else
+    {
+        self->scrollback_.emplace_back(cells, cells + cols);
+    }
     if (self->scroll_offset_ > 0)
         self->scroll_offset_ = std::min(self->scroll_offset_ + 1, self->scrollbackSize());
     self->clearSelection();
-    self->updateScrollbar();
+    self->scrollbackChanged();
     return 1;
 }
 
@@ -340,7 +358,7 @@ int TerminalWidget::onPopLine(int cols, VTermScreenCell* cells, void* user)
     }
     self->scrollback_.pop_back();
     self->scroll_offset_ = std::min(self->scroll_offset_, self->scrollbackSize());
-    self->updateScrollbar();
+    self->scrollbackChanged();
     return 1;
 }
 
@@ -362,10 +380,35 @@ void TerminalWidget::requestRepaint()
     update();
 }
 
+void TerminalWidget::restartBlinkTimer()
+{
+    // The cursor moves with every character of the output; the timer restarts once per write.
+    if (writing_output_)
+        blink_restart_pending_ = true;
+    else if (cursor_blink_ && hasFocus())
+        blink_timer_->start();
+}
+
+void TerminalWidget::scrollbackChanged()
+{
+    // A burst of output may push thousands of lines; the scroll bar follows once at its end.
+    if (writing_output_)
+        scroll_bar_dirty_ = true;
+    else
+        updateScrollbar();
+}
+
 void TerminalWidget::writeOutput(const QByteArray& data)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    writing_output_ = true;
     vterm_input_write(vterm_, data.constData(), static_cast<size_t>(data.size()));
+    vterm_screen_flush_damage(vterm_screen_);
+    writing_output_ = false;
+    if (std::exchange(scroll_bar_dirty_, false))
+        updateScrollbar();
+    if (std::exchange(blink_restart_pending_, false))
+        restartBlinkTimer();
     if (mode_ == CONNECTED)
         flushInput();
     else
@@ -377,6 +420,7 @@ void TerminalWidget::writeLocal(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     vterm_input_write(vterm_, utf8.constData(), static_cast<size_t>(utf8.size()));
+    vterm_screen_flush_damage(vterm_screen_);
     pending_input_.clear();
     requestRepaint();
 }
@@ -497,6 +541,7 @@ void TerminalWidget::paintEvent(QPaintEvent* /* event */)
 
     const int scrollback = scrollbackSize();
     VTermScreenCell cell;
+    TextRun run;
     for (int i = 0; i < rows_; ++i)
     {
         const int line = scrollback - scroll_offset_ + i;
@@ -507,13 +552,14 @@ void TerminalWidget::paintEvent(QPaintEvent* /* event */)
                 const Line& stored = scrollback_[static_cast<size_t>(line)];
                 if (j >= static_cast<int>(stored.size()))
                     break;
-                drawCell(&painter, j, i, stored[static_cast<size_t>(j)], isSelected(line, j));
+                drawCell(&painter, j, i, stored[static_cast<size_t>(j)], isSelected(line, j), &run);
             }
             else if (vterm_screen_get_cell(vterm_screen_, VTermPos{i - scroll_offset_, j}, &cell))
             {
-                drawCell(&painter, j, i, cell, isSelected(line, j));
+                drawCell(&painter, j, i, cell, isSelected(line, j), &run);
             }
         }
+        flushTextRun(&painter, &run);
     }
 
     drawCursor(&painter);
@@ -527,7 +573,7 @@ void TerminalWidget::paintEvent(QPaintEvent* /* event */)
 }
 
 void TerminalWidget::drawCell(QPainter* painter, int column, int row, const VTermScreenCell& cell,
-                              bool selected)
+                              bool selected, TextRun* run)
 {
     if (cell.chars[0] == kWideContinuation)
         return;
@@ -547,14 +593,67 @@ void TerminalWidget::drawCell(QPainter* painter, int column, int row, const VTer
     if (selected || bg != background_)
         painter->fillRect(x, y, cell_width_ * std::max<int>(cell.width, 1), cell_height_, bg);
 
-    if (cell.chars[0] == 0)
+    const uint32_t c = cell.chars[0];
+    if (c == 0)
         return;
     const int font_index =
         (cell.attrs.bold ? 1 : 0) | (cell.attrs.italic ? 2 : 0) | (cell.attrs.underline ? 4 : 0);
+
+    // Plain ASCII cells in a row that share colour and font are drawn as one text: every glyph
+    // of the monospace font advances by one cell, so the result is the same as cell by cell.
+    const bool ascii = c >= 0x20 && c < 0x7F && cell.width == 1;
+    if (ascii && run->row == row && run->next_column == column && run->font == font_index &&
+        run->color == fg)
+    {
+        run->text.append(QLatin1Char(static_cast<char>(c)));
+        ++run->next_column;
+        return;
+    }
+    flushTextRun(painter, run);
+    if (ascii)
+    {
+        if (c == ' ' && !cell.attrs.underline)
+            return;  // Nothing to draw; a run starts at the next glyph.
+        run->x = x;
+        run->y = y + ascent_;
+        run->row = row;
+        run->next_column = column + 1;
+        run->font = font_index;
+        run->color = fg;
+        run->text.append(QLatin1Char(static_cast<char>(c)));
+        return;
+    }
     painter->setFont(cell_fonts_[font_index]);
     painter->setPen(fg);
-    const char32_t c = cell.chars[0];
-    painter->drawText(x, y + ascent_, QString::fromUcs4(&c, 1));
+    const char32_t character = c;
+    painter->drawText(x, y + ascent_, QString::fromUcs4(&character, 1));
+}
+
+void TerminalWidget::flushTextRun(QPainter* painter, TextRun* run)
+{
+    if (!run->text.isEmpty())
+    {
+        // Glyphs placed cell by cell from a table made once: no text shaping on every repaint.
+        const AsciiGlyphs& glyphs = ascii_glyphs_[run->font];
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        indexes.reserve(run->text.size());
+        positions.reserve(run->text.size());
+        for (qsizetype i = 0; i < run->text.size(); ++i)
+        {
+            indexes.append(glyphs.indexes[run->text.at(i).unicode() - 0x20]);
+            positions.append(QPointF(run->x + i * cell_width_, run->y));
+        }
+        QGlyphRun glyph_run;
+        glyph_run.setRawFont(glyphs.font);
+        glyph_run.setGlyphIndexes(indexes);
+        glyph_run.setPositions(positions);
+        glyph_run.setUnderline(run->font & 4);
+        painter->setPen(run->color);
+        painter->drawGlyphRun(QPointF(0, 0), glyph_run);
+        run->text.clear();
+    }
+    run->row = -1;
 }
 
 void TerminalWidget::drawCursor(QPainter* painter)

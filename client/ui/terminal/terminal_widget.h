@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
+#include <QRawFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -129,6 +130,18 @@ protected:
 private:
     using Line = std::vector<VTermScreenCell>;
 
+    // Cells of one row drawn as one text.
+    struct TextRun
+    {
+        int x = 0;
+        int y = 0;
+        int row = -1;
+        int next_column = -1;
+        int font = 0;
+        QColor color;
+        QString text;
+    };
+
     static int onDamage(VTermRect rect, void* user);
     static int onMoveCursor(VTermPos pos, VTermPos old_pos, int visible, void* user);
     static int onSetTermProp(VTermProp prop, VTermValue* value, void* user);
@@ -145,7 +158,10 @@ private:
     void finishResize();
     QColor toColor(VTermColor color, const QColor& fallback) const;
     void drawCell(QPainter* painter, int column, int row, const VTermScreenCell& cell,
-                  bool selected);
+                  bool selected, TextRun* run);
+    void flushTextRun(QPainter* painter, TextRun* run);
+    void scrollbackChanged();
+    void restartBlinkTimer();
     void drawCursor(QPainter* painter);
 
     QPoint cellAt(const QPoint& point) const;
@@ -177,6 +193,9 @@ private:
     bool bell_flash_ = false;
     bool resizing_ = false;
     bool repaint_requested_ = false;
+    bool writing_output_ = false;
+    bool scroll_bar_dirty_ = false;
+    bool blink_restart_pending_ = false;
 
     QString user_name_;
     SecureString password_;
@@ -197,6 +216,13 @@ private:
     QColor selection_foreground_;
     QColor selection_background_;
     QFont cell_fonts_[8];  // By bold, italic and underline bits.
+    // The glyphs of the printable ASCII characters in each of cell_fonts_.
+    struct AsciiGlyphs
+    {
+        QRawFont font;
+        quint32 indexes[0x5F] = {};
+    };
+    AsciiGlyphs ascii_glyphs_[8];
 
     QTimer* blink_timer_;   // A child.
     QTimer* bell_timer_;    // A child.

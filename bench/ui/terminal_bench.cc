@@ -1,0 +1,155 @@
+// The terminal widget's throughput: 50 MiB of coloured shell output written through
+// TerminalWidget::writeOutput in 64 KiB host messages while the shown widget repaints every
+// 16 ms, beside the same bytes written to /dev/null and fed to a bare libvterm screen of the same
+// grid with no callbacks, in the same run. The target is at least 0.7 of bare libvterm.
+
+#include "base/gui/gui_application.h"
+#include "client/ui/terminal/terminal_widget.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr qsizetype kTotal = 50 * 1024 * 1024;
+constexpr qsizetype kChunk = 64 * 1024;
+constexpr qint64 kRepaintNs = 16 * 1000 * 1000;
+
+QByteArray colouredOutput()
+{
+    QByteArray line;
+    QByteArray out;
+    out.reserve(kTotal + 256);
+    for (int i = 0; out.size() < kTotal; ++i)
+    {
+        line = "\x1b[3" + QByteArray::number(i % 8) + ";1mdrwxr-xr-x\x1b[0m 2 user user  4096 " +
+               "\x1b[38;5;" + QByteArray::number(i % 256) + "mentry-" + QByteArray::number(i) +
+               "\x1b[0m \x1b[48;2;10;20;30m" + QByteArray(i % 40, 'x') + "\x1b[0m\r\n";
+        out += line;
+    }
+    out.truncate(kTotal);
+    return out;
+}
+
+double mbPerSecond(qint64 ns)
+{
+    return double(kTotal) / (1024.0 * 1024.0) / (double(ns) / 1e9);
+}
+
+void BM_TerminalOutput(benchmark::State& state)
+{
+    const QByteArray output = colouredOutput();
+    TerminalWidget widget;
+    widget.resize(1000, 700);
+    widget.show();
+    QCoreApplication::processEvents();
+
+    qint64 widget_ns = 0;
+    qint64 null_ns = 0;
+    qint64 vterm_ns = 0;
+    const int null_fd = ::open("/dev/null", O_WRONLY);
+    for (auto _ : state)
+    {
+        VTerm* vt = vterm_new(widget.rows(), widget.columns());
+        vterm_set_utf8(vt, 1);
+        VTermScreen* screen = vterm_obtain_screen(vt);
+        vterm_screen_enable_altscreen(screen, 1);
+        vterm_screen_reset(screen, 1);
+
+        // The three take turns chunk by chunk, so that the load of the machine weighs on all of
+        // them alike. The widget repaints whenever 16 ms of its own time have passed.
+        QElapsedTimer timer;
+        qint64 since_paint = 0;
+        for (qsizetype at = 0; at < output.size(); at += kChunk)
+        {
+            const qsizetype size = std::min(kChunk, output.size() - at);
+            const QByteArray chunk = output.mid(at, size);
+
+            timer.start();
+            widget.writeOutput(chunk);
+            if (since_paint + timer.nsecsElapsed() >= kRepaintNs)
+            {
+                QCoreApplication::processEvents();
+                since_paint = 0;
+            }
+            else
+            {
+                since_paint += timer.nsecsElapsed();
+            }
+            widget_ns += timer.nsecsElapsed();
+
+            timer.start();
+            benchmark::DoNotOptimize(::write(null_fd, chunk.constData(), size_t(size)));
+            null_ns += timer.nsecsElapsed();
+
+            timer.start();
+            vterm_input_write(vt, chunk.constData(), size_t(size));
+            vterm_ns += timer.nsecsElapsed();
+        }
+        timer.start();
+        QCoreApplication::processEvents();
+        widget_ns += timer.nsecsElapsed();
+        vterm_free(vt);
+    }
+    ::close(null_fd);
+
+    const double runs = double(state.iterations());
+    state.counters["widget_MBps"] = mbPerSecond(qint64(widget_ns / runs));
+    state.counters["dev_null_MBps"] = mbPerSecond(qint64(null_ns / runs));
+    state.counters["bare_vterm_MBps"] = mbPerSecond(qint64(vterm_ns / runs));
+    state.counters["ratio_to_vterm"] = double(vterm_ns) / double(widget_ns);
+}
+BENCHMARK(BM_TerminalOutput)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One repaint of a full screen of that output, beside filling an image of the widget's size.
+void BM_TerminalRepaint(benchmark::State& state)
+{
+    const QByteArray output = colouredOutput().left(256 * 1024);
+    TerminalWidget widget;
+    widget.resize(1000, 700);
+    widget.show();
+    QCoreApplication::processEvents();
+    widget.startView((1000 - 40) / widget.cellWidth(), (700 - 12) / widget.cellHeight());
+    widget.writeOutput(output);
+
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    qint64 paint_ns = 0;
+    qint64 fill_ns = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        widget.render(&image);
+        paint_ns += timer.nsecsElapsed();
+        timer.restart();
+        image.fill(Qt::black);
+        fill_ns += timer.nsecsElapsed();
+    }
+    const double runs = double(state.iterations());
+    state.counters["repaint_us"] = paint_ns / 1e3 / runs;
+    state.counters["image_fill_us"] = fill_ns / 1e3 / runs;
+}
+BENCHMARK(BM_TerminalRepaint)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
+    GuiApplication application(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

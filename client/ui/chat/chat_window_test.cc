@@ -1,0 +1,224 @@
+#include "client/ui/chat/chat_window.h"
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "client/config/local_host_config.h"
+#include "client/config/profile_config.h"
+#include "client/config/router_config.h"
+#include "client/router/router_controller.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/router_store.h"
+#include "client/ui/client_ui_test.h"
+#include "common/ui/chat_widget.h"
+#include "common/ui/ui_test_util.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_host.h"
+#include "tests/peers/fake_host_chat.h"
+#include "tests/support/captured_log.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using test::pumpUntil;
+
+namespace
+{
+
+// The reference digest: "printf %s ... | sha256sum | cut -c1-32".
+QString referenceId(const QString& text)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" | sha256sum | cut -c1-32"),
+                 QStringLiteral("sh"), text});
+    shell.waitForFinished(10000);
+    return QString::fromLatin1(shell.readAllStandardOutput()).trimmed();
+}
+
+QByteArray envelope(bool message, bool status)
+{
+    proto::chat::Chat chat;
+    if (message)
+    {
+        chat.mutable_chat_message()->set_source("Host user");
+        chat.mutable_chat_message()->set_text("from the message");
+    }
+    if (status)
+    {
+        chat.mutable_chat_status()->set_source("Host user");
+        chat.mutable_chat_status()->set_code(proto::chat::Status::CODE_STARTED);
+    }
+    return QByteArray::fromStdString(chat.SerializeAsString());
+}
+
+class ChatWindowTest : public ClientUiTest
+{
+protected:
+    void TearDown() override
+    {
+        window_.reset();
+        ClientUiTest::TearDown();
+    }
+
+    ChatWidget* chat() const { return window_->findChild<ChatWidget*>(); }
+
+    std::unique_ptr<ChatWindow> window_ = std::make_unique<ChatWindow>();
+};
+
+TEST_F(ChatWindowTest, HistoryIdIsADigestOfTheHostsLastingIdentity)
+{
+    LocalHostConfig row;
+    row.name = QStringLiteral("Office");
+    row.address = QStringLiteral("office.example:8050");
+    ASSERT_TRUE(LocalHostStore(db()).add(row));
+    LocalHostConfig stored;
+    ASSERT_EQ(LocalHostStore(db()).find(row.id, &stored), Database::FindResult::FOUND);
+    ASSERT_EQ(stored.guid.size(), 36);
+
+    HostConfig local;
+    local.id = row.id;
+    const QString local_id = ChatWindow::historyId(local);
+    EXPECT_EQ(local_id, referenceId(stored.guid));
+    EXPECT_EQ(local_id.size(), 32);
+
+    HostConfig missing;
+    missing.id = row.id + 100;
+    QString log = test::capturedLog([&] { EXPECT_TRUE(ChatWindow::historyId(missing).isEmpty()); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Host entry not found:")));
+
+    HostConfig router_host;
+    router_host.address = QStringLiteral("123456789");
+    log = test::capturedLog([&] { EXPECT_TRUE(ChatWindow::historyId(router_host).isEmpty()); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Router entry not found")));
+
+    RouterConfig router;
+    router.address = QStringLiteral("router.example");
+    router.username = QStringLiteral("admin");
+    router.password = SecureString(QStringLiteral("secret"));
+    ASSERT_TRUE(RouterStore(db()).save(router));
+    const QString guid = db().guid();
+    ASSERT_FALSE(guid.isEmpty());
+    EXPECT_EQ(ChatWindow::historyId(router_host), referenceId(guid + router_host.address));
+    EXPECT_EQ(ChatWindow::historyId(router_host), ChatWindow::historyId(router_host));
+
+    // No lasting identity, and nothing to log about it.
+    for (const QString& address : {QStringLiteral("900000001"), QStringLiteral("999999999"),
+                                   QStringLiteral("office.example:8050")})
+    {
+        HostConfig host;
+        host.address = address;
+        log = test::capturedLog([&] { EXPECT_TRUE(ChatWindow::historyId(host).isEmpty()); });
+        EXPECT_FALSE(log.contains(QStringLiteral("not found"))) << address.toStdString();
+    }
+}
+
+TEST_F(ChatWindowTest, EnvelopesGoToTheWidgetMessageFirst)
+{
+    window_->onChannelMessage(envelope(true, true));
+    QList<ChatListEntry> messages = window_->mcpMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].type, ChatListEntry::INCOMING);
+    EXPECT_EQ(messages[0].text, QStringLiteral("from the message"));
+
+    window_->onChannelMessage(envelope(false, true));
+    EXPECT_EQ(window_->mcpMessages().size(), 2);
+
+    QString log = test::capturedLog([&] { window_->onChannelMessage(envelope(false, false)); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Unhandled text chat message")));
+    log = test::capturedLog([&] { window_->onChannelMessage("\xff\xff"); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Unable to parse text chat message")));
+    EXPECT_EQ(window_->mcpMessages().size(), 2);
+}
+
+TEST_F(ChatWindowTest, SendsTheWidgetsMessagesAsEnvelopes)
+{
+    QSignalSpy sent(window_.get(), &ClientWindow::sig_sendMessage);
+    EXPECT_TRUE(window_->mcpSendText(QStringLiteral("hello")));
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toInt(), 0);
+    proto::chat::Chat envelope_sent;
+    ASSERT_TRUE(envelope_sent.ParseFromString(sent.at(0).at(1).toByteArray().toStdString()));
+    EXPECT_TRUE(envelope_sent.has_chat_message());
+    EXPECT_FALSE(envelope_sent.has_chat_status());
+    EXPECT_EQ(envelope_sent.chat_message().text(), "hello");
+
+    // A key press in the edit box goes out as a typing notice; then the text is the user's and
+    // the tool's text is refused.
+    auto* edit = chat()->findChild<QTextEdit*>(QStringLiteral("edit_message"));
+    QTest::keyClick(edit, Qt::Key_T);
+    ASSERT_EQ(sent.count(), 2);
+    ASSERT_TRUE(envelope_sent.ParseFromString(sent.at(1).at(1).toByteArray().toStdString()));
+    EXPECT_FALSE(envelope_sent.has_chat_message());
+    EXPECT_EQ(envelope_sent.chat_status().code(), proto::chat::Status::CODE_TYPING);
+    EXPECT_FALSE(window_->mcpSendText(QStringLiteral("other")));
+    EXPECT_EQ(sent.count(), 2);
+}
+
+TEST_F(ChatWindowTest, ToolsButtonOnlyOutsideATabAndTheActionsGoToTheFileMenu)
+{
+    window_->show();
+    auto* tools = chat()->findChild<QToolButton*>(QStringLiteral("button_tools"));
+    window_->setTabbedMode(true);
+    EXPECT_FALSE(tools->isVisible());
+    window_->setTabbedMode(false);
+    EXPECT_TRUE(tools->isVisible());
+
+    const Tab::ActionGroupList groups = window_->tabActionGroups();
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].first, Tab::ROLE_FILE);
+    EXPECT_EQ(groups[0].second, chat()->tabActions());
+    EXPECT_EQ(groups[1].first, Tab::ROLE_ACTIONS);
+}
+
+TEST_F(ChatWindowTest, ChatWithAHostOverTheSession)
+{
+    FakeChatHost chat_host;
+    FakeHost::Options options;
+    options.accounts.push_back({QStringLiteral("operator"),
+                                QStringLiteral("pw"),
+                                QStringLiteral("4096"),
+                                proto::peer::SESSION_TYPE_CHAT,
+                                {}});
+    options.echo_user_data = false;
+    options.responder = [&chat_host](uint8_t channel, const QByteArray& payload)
+    {
+        return chat_host.answer(channel, payload);
+    };
+    FakeHost host(options);
+    chat_host.attach(&host);
+    RouterController controller;
+
+    HostConfig config;
+    config.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
+    config.username = QStringLiteral("operator");
+    config.password = SecureString(QStringLiteral("pw"));
+    ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")));
+    ASSERT_TRUE(pumpUntil([&] { return window_->isVisible(); }));
+
+    ASSERT_TRUE(window_->mcpSendText(QStringLiteral("<b>hi</b>")));
+    ASSERT_TRUE(pumpUntil([&] { return !chat_host.received().empty(); }));
+    const proto::chat::Chat first = chat_host.received().front();
+    EXPECT_EQ(first.chat_message().text(), "<b>hi</b>");
+    EXPECT_EQ(first.chat_message().source(), "Operator");
+
+    chat_host.sendStatus("Host user", proto::chat::Status::CODE_TYPING);
+    ASSERT_TRUE(pumpUntil([&] { return !window_->mcpChatStatus().isEmpty(); }));
+    EXPECT_EQ(window_->mcpChatStatus(), QStringLiteral("Host user is typing..."));
+
+    chat_host.sendMessage("Host user", "<i>answer</i>", 1700000000);
+    ASSERT_TRUE(pumpUntil([&] { return window_->mcpMessages().size() == 2; }));
+    EXPECT_EQ(window_->mcpMessages()[1].text, QStringLiteral("<i>answer</i>"));
+    EXPECT_EQ(window_->mcpMessages()[1].source, QStringLiteral("Host user"));
+    EXPECT_EQ(chat_host.unparsedCount(), 0);
+}
+
+}  // namespace

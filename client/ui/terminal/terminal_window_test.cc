@@ -1,0 +1,406 @@
+#include "client/ui/terminal/terminal_window.h"
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "client/config/profile_config.h"
+#include "client/router/router_controller.h"
+#include "client/ui/client_ui_test.h"
+#include "client/ui/credentials/credential_panel.h"
+#include "client/ui/credentials/credential_test_util.h"
+#include "client/ui/terminal/terminal_widget.h"
+#include "messages/terminal.pb.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_host.h"
+#include "tests/peers/fake_host_terminal.h"
+#include "tests/support/captured_log.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using test::pumpFor;
+using test::pumpUntil;
+
+namespace
+{
+
+// Exposes the hooks the session base calls, for tests that play the channel themselves.
+class BareTerminalWindow : public TerminalWindow
+{
+public:
+    using TerminalWindow::onRegisterWorkers;
+};
+
+// |data| compressed by the zstd command-line tool: an encoder independent of ours.
+QByteArray zstdFrame(const QByteArray& data)
+{
+    QProcess zstd;
+    zstd.start(QStringLiteral("zstd"), {QStringLiteral("-c"), QStringLiteral("-q")});
+    if (!zstd.waitForStarted())
+        return QByteArray();
+    zstd.write(data);
+    zstd.closeWriteChannel();
+    zstd.waitForFinished(30000);
+    return zstd.readAllStandardOutput();
+}
+
+QByteArray outputMessage(const QByteArray& compressed)
+{
+    proto::terminal::HostToClient message;
+    message.mutable_data()->set_data(compressed.constData(),
+                                     static_cast<size_t>(compressed.size()));
+    return QByteArray::fromStdString(message.SerializeAsString());
+}
+
+void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+}
+
+class TerminalWindowTest : public ClientUiTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientUiTest::SetUp();
+        controller_ = std::make_unique<RouterController>();
+        window_ = std::make_unique<BareTerminalWindow>();
+        window_->resize(700, 500);
+        sent_ = std::make_unique<QSignalSpy>(window_.get(), &ClientWindow::sig_sendMessage);
+    }
+    void TearDown() override
+    {
+        sent_.reset();
+        window_.reset();
+        controller_.reset();
+        ClientUiTest::TearDown();
+    }
+
+    std::vector<proto::terminal::ClientToHost> sentMessages() const
+    {
+        std::vector<proto::terminal::ClientToHost> result;
+        for (const QList<QVariant>& args : *sent_)
+        {
+            EXPECT_EQ(args.at(0).toInt(), 0);
+            proto::terminal::ClientToHost message;
+            const QByteArray bytes = args.at(1).toByteArray();
+            EXPECT_TRUE(message.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())));
+            result.push_back(message);
+        }
+        return result;
+    }
+
+    QString screen() const { return window_->terminal()->lines(1000).join(QLatin1Char('\n')); }
+
+    std::unique_ptr<RouterController> controller_;
+    std::unique_ptr<BareTerminalWindow> window_;
+    std::unique_ptr<QSignalSpy> sent_;
+};
+
+TEST_F(TerminalWindowTest, OutputSplitAnywhereInAFrameDecodesAsOneStream)
+{
+    QByteArray text;
+    for (int i = 0; i < 40; ++i)
+        text += "\x1b[3" + QByteArray::number(i % 8) + "mline " + QByteArray::number(i) + "\r\n";
+    const QByteArray frame = zstdFrame(text);
+    ASSERT_FALSE(frame.isEmpty());
+
+    TerminalWidget reference;
+    reference.writeOutput(text);
+    const QStringList expected = reference.lines(1000);
+
+    for (qsizetype offset = 0; offset <= frame.size(); ++offset)
+    {
+        SCOPED_TRACE(offset);
+        window_ = std::make_unique<BareTerminalWindow>();
+        // Each attempt starts a fresh stream: a frame cut short by the last one does not carry
+        // over.
+        window_->onRegisterWorkers();
+        window_->onChannelMessage(outputMessage(frame.left(offset / 2)));
+        window_->onRegisterWorkers();
+        window_->onChannelMessage(outputMessage(frame.left(offset)));
+        window_->onChannelMessage(outputMessage(frame.mid(offset)));
+        ASSERT_EQ(window_->terminal()->lines(1000), expected);
+    }
+}
+
+TEST_F(TerminalWindowTest, OutputBeyondTheLimitOrBrokenWritesNothingAndTheSessionGoesOn)
+{
+    window_->onRegisterWorkers();
+    const QString before = screen();
+
+    const QByteArray huge = zstdFrame(QByteArray(TerminalWindow::kMaxOutputSize + 1, 'x'));
+    ASSERT_FALSE(huge.isEmpty());
+    window_->onChannelMessage(outputMessage(huge));
+    EXPECT_EQ(screen(), before);
+
+    window_->onChannelMessage(outputMessage("not zstd at all"));
+    EXPECT_EQ(screen(), before);
+
+    const QString log = test::capturedLog([&] { window_->onChannelMessage("\xff\xff\xff"); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Unable to parse message")));
+
+    // The next frame decodes.
+    window_->onChannelMessage(outputMessage(zstdFrame("\r\nstill here")));
+    EXPECT_TRUE(screen().contains(QStringLiteral("still here")));
+    EXPECT_NE(window_->mcpLastOutputTime(), std::chrono::steady_clock::time_point());
+}
+
+TEST_F(TerminalWindowTest, OutputComesBeforeARefusalInTheSameMessage)
+{
+    window_->onRegisterWorkers();
+    window_->terminal()->login(QStringLiteral("u"), SecureString(QStringLiteral("p")));
+
+    proto::terminal::HostToClient message;
+    const QByteArray frame = zstdFrame("Login incorrect");
+    message.mutable_data()->set_data(frame.constData(), static_cast<size_t>(frame.size()));
+    message.mutable_result()->set_code(proto::terminal::Result::CODE_ACCESS_DENIED);
+    window_->onChannelMessage(QByteArray::fromStdString(message.SerializeAsString()));
+
+    const QStringList lines = window_->terminal()->lines(0);
+    const qsizetype incorrect = lines.indexOf(QStringLiteral("Login incorrect"));
+    const qsizetype failed = lines.indexOf(QStringLiteral("Authentication failed."));
+    ASSERT_NE(incorrect, -1);
+    EXPECT_GT(failed, incorrect);
+    EXPECT_EQ(window_->terminal()->mode(), TerminalWidget::LOGIN_USER);
+    EXPECT_TRUE(window_->mcpHasLoginPrompt());
+
+    // Other codes change nothing.
+    window_->terminal()->login(QStringLiteral("u"), SecureString(QStringLiteral("p")));
+    proto::terminal::HostToClient other;
+    other.mutable_result()->set_code(static_cast<proto::terminal::Result_Code>(7));
+    window_->onChannelMessage(QByteArray::fromStdString(other.SerializeAsString()));
+    EXPECT_EQ(window_->terminal()->mode(), TerminalWidget::CONNECTED);
+}
+
+TEST_F(TerminalWindowTest, SignInSendsCredentialsThenTheGridThenInput)
+{
+    EXPECT_EQ(window_->mcpGridSize(), QSize(80, 24));
+    EXPECT_EQ(window_->mcpSignIn(), McpController::SignInResult::NOT_SELECTED);
+
+    const auto before = window_->mcpLastInputTime();
+    window_->mcpSendText(QStringLiteral("ignored at the prompt"));
+    EXPECT_GT(window_->mcpLastInputTime(), before);
+    EXPECT_EQ(sent_->count(), 0);
+
+    window_->terminal()->login(QStringLiteral("jo"), SecureString(QStringLiteral("p\xe4ss")));
+    window_->mcpSendText(QStringLiteral("ls\n"));
+    window_->mcpSendKey(Qt::Key_Up, Qt::NoModifier);
+
+    const std::vector<proto::terminal::ClientToHost> messages = sentMessages();
+    ASSERT_EQ(messages.size(), 4u);
+    ASSERT_TRUE(messages[0].has_credentials());
+    EXPECT_EQ(messages[0].credentials().user_name(), "jo");
+    EXPECT_EQ(messages[0].credentials().password(), "p\xc3\xa4ss");
+    ASSERT_TRUE(messages[1].has_resize());
+    EXPECT_EQ(messages[1].resize().columns(), 80u);
+    EXPECT_EQ(messages[1].resize().rows(), 24u);
+    EXPECT_EQ(messages[2].data().data(), "ls\r");
+    EXPECT_EQ(messages[3].data().data(), "\x1b[A");
+
+    EXPECT_FALSE(window_->mcpHasLoginPrompt());
+    EXPECT_EQ(window_->mcpSignIn(), McpController::SignInResult::NOT_REQUESTED);
+    EXPECT_EQ(sent_->count(), 4);
+    EXPECT_EQ(window_->mcpCursorPosition(), window_->terminal()->cursorPosition());
+    const QImage screenshot = window_->mcpScreenshot();
+    EXPECT_FALSE(screenshot.isNull());
+    EXPECT_EQ(screenshot.size(), window_->terminal()->size());
+}
+
+TEST_F(TerminalWindowTest, StoredCredentialSignsInAndTypingHidesThePanel)
+{
+    const qint64 id = test::addCredential(QStringLiteral("admin"), CredentialConfig::Type::OS);
+    window_->show();
+    CredentialPanel* panel = window_->credentialPanel();
+
+    // Nothing chosen: nothing to sign in with.
+    panel->popup(0, QString());
+    ASSERT_FALSE(panel->isHidden());
+    EXPECT_EQ(window_->mcpSignIn(), McpController::SignInResult::NOT_SELECTED);
+    EXPECT_EQ(sent_->count(), 0);
+
+    sendKey(window_->terminal(), Qt::Key_Shift, Qt::ShiftModifier, QString());
+    EXPECT_FALSE(panel->isHidden());
+    sendKey(window_->terminal(), Qt::Key_R, Qt::NoModifier, QStringLiteral("r"));
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(window_->terminal()->lines(0)[2], QStringLiteral("User name: r"));
+
+    panel->popup(id, QString());
+    ASSERT_FALSE(panel->isHidden());
+    EXPECT_EQ(window_->mcpSignIn(), McpController::SignInResult::STARTED);
+    const std::vector<proto::terminal::ClientToHost> messages = sentMessages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].credentials().user_name(), "admin user");
+    EXPECT_EQ(messages[0].credentials().password(), "admin password");
+    EXPECT_TRUE(panel->isHidden());
+}
+
+// A real shell behind the fake host's terminal side.
+class TerminalWindowIntegrationTest : public ClientUiTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientUiTest::SetUp();
+        ASSERT_TRUE(work_dir_.isValid());
+        FakeTerminalHost::Options shell_options;
+        shell_options.working_dir = work_dir_.path().toStdString();
+        shell_ = std::make_unique<FakeTerminalHost>(shell_options);
+
+        FakeHost::Options options;
+        options.accounts.push_back({QStringLiteral("operator"),
+                                    QStringLiteral("pw"),
+                                    QStringLiteral("4096"),
+                                    proto::peer::SESSION_TYPE_TERMINAL,
+                                    {}});
+        options.echo_user_data = false;
+        options.responder = [this](uint8_t channel, const QByteArray& payload)
+        {
+            return shell_->answer(channel, payload);
+        };
+        host_ = std::make_unique<FakeHost>(options);
+        shell_->attach(host_.get());
+
+        controller_ = std::make_unique<RouterController>();
+        window_ = std::make_unique<TerminalWindow>();
+        window_->resize(800, 600);
+        window_->show();
+
+        HostConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+        config.username = QStringLiteral("operator");
+        config.password = SecureString(QStringLiteral("pw"));
+        ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")));
+        ASSERT_TRUE(pumpUntil([&] { return host_->authenticatedCount() == 1; }));
+        pumpFor(200ms);
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        controller_.reset();
+        host_.reset();
+        shell_.reset();
+        ClientUiTest::TearDown();
+    }
+
+    TerminalWidget* terminal() const { return window_->terminal(); }
+    QString screen() const { return terminal()->lines(1000).join(QLatin1Char('\n')); }
+
+    bool waitForScreen(const QString& text, std::chrono::milliseconds timeout = 5s)
+    {
+        const bool found = pumpUntil([&] { return screen().contains(text); }, timeout);
+        if (!found)
+        {
+            ADD_FAILURE() << "screen:\n"
+                          << screen().toStdString() << "\nshell output:\n"
+                          << shell_->shellOutput().toStdString();
+        }
+        return found;
+    }
+
+    void type(const QString& text)
+    {
+        for (QChar c : text)
+            sendKey(terminal(), c == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key_A, Qt::NoModifier,
+                    QString(c));
+    }
+
+    void signIn()
+    {
+        terminal()->login(QStringLiteral("user"), SecureString(QStringLiteral("password")));
+        ASSERT_TRUE(pumpUntil([&] { return shell_->shellRunning(); }));
+        ASSERT_TRUE(pumpUntil([&] { return shell_->shellOutput().contains("\x1b[?2004h"); }, 10s));
+        ASSERT_TRUE(waitForScreen(QStringLiteral("$")));
+    }
+
+    QTemporaryDir work_dir_;
+    std::unique_ptr<FakeTerminalHost> shell_;
+    std::unique_ptr<FakeHost> host_;
+    std::unique_ptr<RouterController> controller_;
+    std::unique_ptr<TerminalWindow> window_;
+};
+
+TEST_F(TerminalWindowIntegrationTest, RefusedSignInThenAShellThatFollowsTheGrid)
+{
+    // Nothing answers the host's queries before the sign-in.
+    shell_->sendOutput("\x1b[6n\x1b[cready\r\n");
+    ASSERT_TRUE(waitForScreen(QStringLiteral("ready")));
+    pumpFor(100ms);
+    for (const proto::terminal::ClientToHost& message : shell_->received())
+        EXPECT_FALSE(message.has_data());
+
+    terminal()->login(QStringLiteral("user"), SecureString(QStringLiteral("wrong")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("Authentication failed.")));
+    EXPECT_EQ(terminal()->mode(), TerminalWidget::LOGIN_USER);
+    EXPECT_FALSE(shell_->shellRunning());
+
+    signIn();
+    std::vector<proto::terminal::ClientToHost> received = shell_->received();
+    ASSERT_GE(received.size(), 4u);
+    EXPECT_TRUE(received[2].has_credentials());
+    EXPECT_TRUE(received[3].has_resize());
+
+    // The pseudo terminal has the grid the widget reported right after the credentials.
+    EXPECT_EQ(shell_->ptySize(), QSize(terminal()->columns(), terminal()->rows()));
+    type(QStringLiteral("stty size\r"));
+    ASSERT_TRUE(waitForScreen(
+        QStringLiteral("\n%1 %2").arg(terminal()->rows()).arg(terminal()->columns())));
+
+    const int bar = terminal()->scrollBar()->sizeHint().width();
+    window_->resize(bar + 12 + 100 * terminal()->cellWidth(), 12 + 30 * terminal()->cellHeight());
+    ASSERT_TRUE(pumpUntil([&] { return shell_->ptySize() == QSize(100, 30); }));
+    type(QStringLiteral("stty size\r"));
+    EXPECT_TRUE(waitForScreen(QStringLiteral("\n30 100")));
+}
+
+TEST_F(TerminalWindowIntegrationTest, ControlCStopsACommandAndAltShiftSendsEscapeCapital)
+{
+    signIn();
+    type(QStringLiteral("sleep 100\r"));
+    pumpFor(300ms);
+    sendKey(terminal(), Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    type(QStringLiteral("echo done-$((20+22))\r"));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("done-42")));
+
+    type(QStringLiteral("cat -v\r"));
+    pumpFor(300ms);
+    sendKey(terminal(), Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("A"));
+    sendKey(terminal(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(waitForScreen(QStringLiteral("^[A")));
+    sendKey(terminal(), Qt::Key_D, Qt::ControlModifier, QStringLiteral("\x04"));
+}
+
+TEST_F(TerminalWindowIntegrationTest, PastedEndMarkerCannotRunTheRestAsACommand)
+{
+    QFile victim(work_dir_.filePath(QStringLiteral("x")));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.close();
+
+    signIn();
+    QGuiApplication::clipboard()->setText(QStringLiteral("echo a\n\x1b[201~\nrm x\n"));
+    terminal()->paste();
+    pumpFor(700ms);
+    EXPECT_TRUE(victim.exists());
+
+    QByteArray typed;
+    for (const proto::terminal::ClientToHost& message : shell_->received())
+        typed += QByteArray::fromStdString(message.data().data());
+    EXPECT_EQ(typed, QByteArray("\x1b[200~echo a\r[201~\rrm x\r\x1b[201~"));
+    // The shell shows all of it as one pasted text waiting on the command line.
+    EXPECT_TRUE(waitForScreen(QStringLiteral("$ echo a\n[201~\nrm x")));
+    EXPECT_TRUE(victim.exists());
+}
+
+}  // namespace
