@@ -45,10 +45,21 @@ public:
 class OpeningSessionsTest : public ClientUiTest
 {
 protected:
+    static constexpr proto::peer::SessionType kReplacedTypes[] = {
+        proto::peer::SESSION_TYPE_DESKTOP, proto::peer::SESSION_TYPE_CHAT,
+        proto::peer::SESSION_TYPE_TERMINAL};
+    std::vector<std::pair<proto::peer::SessionType, SessionWindowFactory::Maker>> saved_makers_;
+
     void SetUp() override
     {
         ClientUiTest::SetUp();
         g_alive_windows = 0;
+        // The real rows go back after the test.
+        for (auto type : kReplacedTypes)
+        {
+            saved_makers_.emplace_back(type, SessionWindowFactory::maker(type));
+            SessionWindowFactory::setMaker(type, {});
+        }
         for (auto type : {proto::peer::SESSION_TYPE_DESKTOP, proto::peer::SESSION_TYPE_CHAT})
         {
             SessionWindowFactory::setMaker(type,
@@ -63,8 +74,8 @@ protected:
     void TearDown() override
     {
         window_.reset();
-        for (auto type : {proto::peer::SESSION_TYPE_DESKTOP, proto::peer::SESSION_TYPE_CHAT})
-            SessionWindowFactory::setMaker(type, {});
+        for (auto& [type, maker] : saved_makers_)
+            SessionWindowFactory::setMaker(type, std::move(maker));
         ClientUiTest::TearDown();
     }
 

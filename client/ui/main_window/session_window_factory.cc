@@ -58,6 +58,13 @@ void SessionWindowFactory::setMaker(proto::peer::SessionType type, Maker maker)
 }
 
 // static
+SessionWindowFactory::Maker SessionWindowFactory::maker(proto::peer::SessionType type)
+{
+    const auto it = makers().find(static_cast<int>(type));
+    return it == makers().end() ? Maker() : it->second;
+}
+
+// static
 proto::control::Config SessionWindowFactory::desktopConfig(
     const proto::control::Config& profile_config, bool detached, const QSize& page_size,
     qreal pixel_ratio)

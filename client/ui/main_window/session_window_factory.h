@@ -25,6 +25,8 @@ public:
                                 const proto::control::Config& desktop_config);
     // Replaces the row of |type|; an empty maker removes it.
     static void setMaker(proto::peer::SessionType type, Maker maker);
+    // The row of |type|; empty when there is none (for tests that put it back after them).
+    static Maker maker(proto::peer::SessionType type);
 
     // The desktop configuration for a session that opens in a tab whose pages measure
     // |page_size| (empty when the tab widget has none) at |pixel_ratio|: the host is asked for

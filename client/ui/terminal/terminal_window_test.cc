@@ -5,9 +5,11 @@
 
 #include "client/config/profile_config.h"
 #include "client/router/router_controller.h"
+#include "client/ui/chat/chat_window.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/credentials/credential_panel.h"
 #include "client/ui/credentials/credential_test_util.h"
+#include "client/ui/main_window/session_window_factory.h"
 #include "client/ui/terminal/terminal_widget.h"
 #include "messages/terminal.pb.h"
 #include "tests/peers/asio_thread_runner.h"
@@ -245,6 +247,22 @@ TEST_F(TerminalWindowTest, StoredCredentialSignsInAndTypingHidesThePanel)
     EXPECT_EQ(messages[0].credentials().user_name(), "admin user");
     EXPECT_EQ(messages[0].credentials().password(), "admin password");
     EXPECT_TRUE(panel->isHidden());
+}
+
+TEST_F(TerminalWindowTest, MainWindowFactoryMakesTerminalAndChatWindows)
+{
+    const proto::control::Config config;
+    std::unique_ptr<ClientWindow> terminal(
+        SessionWindowFactory::create(proto::peer::SESSION_TYPE_TERMINAL, config));
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_NE(dynamic_cast<TerminalWindow*>(terminal.get()), nullptr);
+    EXPECT_EQ(terminal->sessionType(), proto::peer::SESSION_TYPE_TERMINAL);
+
+    std::unique_ptr<ClientWindow> chat(
+        SessionWindowFactory::create(proto::peer::SESSION_TYPE_CHAT, config));
+    ASSERT_NE(chat, nullptr);
+    EXPECT_NE(dynamic_cast<ChatWindow*>(chat.get()), nullptr);
+    EXPECT_EQ(chat->sessionType(), proto::peer::SESSION_TYPE_CHAT);
 }
 
 // A real shell behind the fake host's terminal side.
