@@ -19,7 +19,7 @@ FakeTerminalHost::FakeTerminalHost(Options options)
 
 FakeTerminalHost::~FakeTerminalHost()
 {
-    stopShell();
+    stop();
     ZSTD_freeCCtx(cctx_);
 }
 
@@ -123,8 +123,13 @@ void FakeTerminalHost::startShell()
     reader_ = std::thread([this] { readLoop(); });
 }
 
-void FakeTerminalHost::stopShell()
+void FakeTerminalHost::stop()
 {
+    {
+        std::lock_guard stream_lock(stream_mutex_);
+        std::lock_guard lock(mutex_);
+        host_ = nullptr;
+    }
     int pid = -1;
     {
         std::lock_guard lock(mutex_);

@@ -45,6 +45,8 @@ public:
     ~FakeTerminalHost();
 
     void attach(FakeHost* host);
+    // Kills the shell, joins the reader and sends nothing more; before the host goes away.
+    void stop();
 
     // For FakeHost::Options::responder.
     std::optional<QByteArray> answer(uint8_t channel_id, const QByteArray& payload);
@@ -61,7 +63,6 @@ public:
 
 private:
     void startShell();
-    void stopShell();
     void readLoop();
     void sendCompressed(const QByteArray& output);
 

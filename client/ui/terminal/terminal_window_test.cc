@@ -308,6 +308,7 @@ protected:
     {
         window_.reset();
         controller_.reset();
+        shell_->stop();  // Its reader sends through the host.
         host_.reset();
         shell_.reset();
         ClientUiTest::TearDown();
