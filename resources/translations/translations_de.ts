@@ -307,6 +307,94 @@
     </message>
 </context>
 <context>
+    <name>ChatIncomingMessage</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ChatOutgoingMessage</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ChatWidget</name>
+    <message>
+        <source>Fyrel Chat</source>
+        <translation>Fyrel Chat</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Nachricht senden</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>···</source>
+        <translation>···</translation>
+    </message>
+    <message>
+        <source>Save chat...</source>
+        <translation>Chat speichern...</translation>
+    </message>
+    <message>
+        <source>Clear chat</source>
+        <translation>Chat leeren</translation>
+    </message>
+    <message>
+        <source>User %1 has joined the chat (%2)</source>
+        <translation>Benutzer %1 ist dem Chat beigetreten (%2)</translation>
+    </message>
+    <message>
+        <source>User %1 has left the chat (%2)</source>
+        <translation>Benutzer %1 hat den Chat verlassen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is typing...</source>
+        <translation>%1 schreibt...</translation>
+    </message>
+    <message>
+        <source>User %1 is not logged in (%2)</source>
+        <translation>Benutzer %1 ist nicht angemeldet (%2)</translation>
+    </message>
+    <message>
+        <source>User %1 is logged in (%2)</source>
+        <translation>Benutzer %1 ist angemeldet (%2)</translation>
+    </message>
+    <message>
+        <source>There are no connected users (%1)</source>
+        <translation>Es sind keine Benutzer verbunden (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The message is too long. The maximum message length is %n characters.</source>
+        <translation>
+            <numerusform>Die Nachricht ist zu lang. Die maximale Länge beträgt %n Zeichen.</numerusform>
+            <numerusform>Die Nachricht ist zu lang. Die maximale Länge beträgt %n Zeichen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)</source>
+        <translation>TXT-Dateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>Client</name>
     <message>
         <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
@@ -2739,6 +2827,44 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalWidget</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Enter your user name and password to authenticate on the remote computer.</source>
+        <translation>Geben Sie Ihren Benutzernamen und Ihr Kennwort ein, um sich am entfernten Computer anzumelden.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>Anmeldung fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalWindow</name>
+    <message>
+        <source>Invalid user name or password.</source>
+        <translation>Ungültiger Benutzername oder ungültiges Kennwort.</translation>
     </message>
 </context>
 <context>

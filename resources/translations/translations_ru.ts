@@ -309,6 +309,95 @@
     </message>
 </context>
 <context>
+    <name>ChatIncomingMessage</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>ChatOutgoingMessage</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+</context>
+<context>
+    <name>ChatWidget</name>
+    <message>
+        <source>Fyrel Chat</source>
+        <translation>Fyrel Чат</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Отправить сообщение</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>···</source>
+        <translation>···</translation>
+    </message>
+    <message>
+        <source>Save chat...</source>
+        <translation>Сохранить чат...</translation>
+    </message>
+    <message>
+        <source>Clear chat</source>
+        <translation>Очистить чат</translation>
+    </message>
+    <message>
+        <source>User %1 has joined the chat (%2)</source>
+        <translation>Пользователь %1 присоединился к чату (%2)</translation>
+    </message>
+    <message>
+        <source>User %1 has left the chat (%2)</source>
+        <translation>Пользователь %1 покинул чат (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is typing...</source>
+        <translation>%1 печатает...</translation>
+    </message>
+    <message>
+        <source>User %1 is not logged in (%2)</source>
+        <translation>Пользователь %1 не вошёл в систему (%2)</translation>
+    </message>
+    <message>
+        <source>User %1 is logged in (%2)</source>
+        <translation>Пользователь %1 вошёл в систему (%2)</translation>
+    </message>
+    <message>
+        <source>There are no connected users (%1)</source>
+        <translation>Нет подключённых пользователей (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>The message is too long. The maximum message length is %n characters.</source>
+        <translation>
+            <numerusform>Сообщение слишком длинное. Максимальная длина сообщения — %n символ.</numerusform>
+            <numerusform>Сообщение слишком длинное. Максимальная длина сообщения — %n символа.</numerusform>
+            <numerusform>Сообщение слишком длинное. Максимальная длина сообщения — %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt)</source>
+        <translation>Файлы TXT (*.txt)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Не удалось открыть файл для записи.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+</context>
+<context>
     <name>Client</name>
     <message>
         <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
@@ -2748,6 +2837,44 @@
     <message>
         <source>An unknown error occurred.</source>
         <translation>Произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalWidget</name>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Enter your user name and password to authenticate on the remote computer.</source>
+        <translation>Введите имя пользователя и пароль для входа на удалённый компьютер.</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Authentication failed.</source>
+        <translation>Ошибка аутентификации.</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalWindow</name>
+    <message>
+        <source>Invalid user name or password.</source>
+        <translation>Неверное имя пользователя или пароль.</translation>
     </message>
 </context>
 <context>
