@@ -345,6 +345,8 @@ TEST_F(MainWindowTest, MergesTheCurrentTabsGroupsIntoToolBarAndMenus)
     ASSERT_TRUE(window_->activateTab(Tab::TYPE_SETTINGS));
     Q_EMIT window_->managementTab()->sig_clearSearch();
     EXPECT_EQ(searchField()->text(), QStringLiteral("office"));
+    // The search page is left again, so that the group's actions come back.
+    searchField()->clear();
 
     // A tab that deletes an installed action leaves nothing dangling behind.
     delete b;

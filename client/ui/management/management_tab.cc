@@ -7,8 +7,11 @@
 #include "client/router/router_session.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/database.h"
+#include "client/ui/management/backup_commands.h"
 #include "client/ui/management/local_group_widget.h"
+#include "client/ui/management/search_widget.h"
 #include "client/ui/management/sidebar.h"
+#include "common/ui/msg_box.h"
 #include "ui_management_tab.h"
 
 #include <QActionGroup>
@@ -116,6 +119,8 @@ ManagementTab::ManagementTab(QWidget* parent)
     // The router pages and the search page join the table when they are built.
     local_group_widget_ = new LocalGroupWidget(this);
     pages_[Nav::PAGE_LOCAL_GROUP] = local_group_widget_;
+    search_widget_ = new SearchWidget(this);
+    pages_[Nav::PAGE_SEARCH] = search_widget_;
     for (ContentWidget* page : pages_)
     {
         if (page)
@@ -146,6 +151,13 @@ ManagementTab::ManagementTab(QWidget* parent)
     connect(ui->action_reload, &QAction::triggered, this, &ManagementTab::onReloadAction);
     connect(ui->action_save, &QAction::triggered, this, &ManagementTab::onSaveAction);
     connect(ui->action_online_check, &QAction::toggled, this, &ManagementTab::onOnlineCheckToggled);
+
+    connect(search_widget_, &SearchWidget::sig_currentChanged, this,
+            &ManagementTab::updateActionsState);
+    connect(search_widget_, &SearchWidget::sig_contextMenu, this,
+            &ManagementTab::onSearchContextMenu);
+    connect(ui->action_export_book, &QAction::triggered, this, &ManagementTab::onExportBookAction);
+    connect(ui->action_import_book, &QAction::triggered, this, &ManagementTab::onImportBookAction);
 
     addActions(ROLE_FILE, {ui->action_save, ui->action_export_book, ui->action_import_book});
     addActions(ROLE_EDIT, {ui->action_add_user, ui->action_edit_user, ui->action_delete_user});
@@ -226,19 +238,21 @@ void ManagementTab::deactivate() {}
 
 QString ManagementTab::searchText() const
 {
-    return search_text_;
+    return search_widget_->searchText();
 }
 
 void ManagementTab::searchTextChanged(const QString& text)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    search_text_ = text;
-
     const Nav::Page next = navigation_.onSearchText(text, pageIndex(current_page_));
     if (!text.isEmpty())
         ui->sidebar->cancelPendingItem();
     if (next != Nav::PAGE_NONE)
         switchContent(pages_[next]);
+    if (!text.isEmpty())
+        search_widget_->search(text);
+    else
+        search_widget_->clear();
 
     updateActionsState();
 }
@@ -279,6 +293,13 @@ qint64 ManagementTab::currentHostEntryId() const
         if (hosts.size() == 1)
             return hosts.first().id;
     }
+    else if (current_page_ == search_widget_)
+    {
+        // -1 for a router host's row too.
+        if (const SearchResultModel::Row* row = search_widget_->currentRow();
+            row && row->type == SearchResultModel::LOCAL_HOST)
+            return row->local_host.id;
+    }
     return -1;
 }
 
@@ -286,12 +307,16 @@ void ManagementTab::refreshItem(qint64 entry_id)
 {
     if (current_page_ == local_group_widget_)
         local_group_widget_->refreshItem(entry_id);
+    else if (current_page_ == search_widget_)
+        search_widget_->refreshItem(entry_id);
 }
 
 void ManagementTab::removeItem(qint64 entry_id)
 {
     if (current_page_ == local_group_widget_)
         local_group_widget_->removeItem(entry_id);
+    else if (current_page_ == search_widget_)
+        search_widget_->removeItem(entry_id);
 }
 
 void ManagementTab::updateActionsState()
@@ -314,6 +339,11 @@ void ManagementTab::updateActionsState()
     }
 
     in.local_selected = static_cast<int>(local_group_widget_->selectedHosts().size());
+    if (const SearchResultModel::Row* row = search_widget_->currentRow())
+    {
+        in.search_row = row->type == SearchResultModel::LOCAL_HOST ? Rules::SearchRow::LOCAL_HOST
+                                                                   : Rules::SearchRow::ROUTER_HOST;
+    }
     if (current_page_)
     {
         in.can_save = current_page_->canSave();
@@ -512,4 +542,45 @@ void ManagementTab::execMenu(QMenu* menu, const QPoint& pos)
     }
     if (has_entry)
         menu->exec(pos);
+}
+
+void ManagementTab::onExportBookAction()
+{
+    BackupCommands::exportBook(this);
+}
+
+void ManagementTab::onImportBookAction()
+{
+    QString report;
+    if (!BackupCommands::importBook(this, &report))
+        return;
+
+    // The router record and the local tree were replaced with the book.
+    reloadRouter();
+    MsgBox::information(this, report);
+    ui->sidebar->reloadGroups(0);
+    updateActionsState();
+}
+
+void ManagementTab::onSearchContextMenu(const QPoint& pos)
+{
+    const SearchResultModel::Row* row = search_widget_->currentRow();
+    if (!row)
+        return;
+
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    addConnectEntries(menu.get());
+    if (row->type == SearchResultModel::LOCAL_HOST)
+    {
+        menu->addSeparator();
+        addIfVisible(menu.get(), Rules::EDIT_HOST);
+        addIfVisible(menu.get(), Rules::COPY_HOST);
+        addIfVisible(menu.get(), Rules::DELETE_HOST);
+    }
+    else if (actions_[Rules::EDIT_HOST]->isVisible())
+    {
+        menu->addSeparator();
+        addIfVisible(menu.get(), Rules::EDIT_HOST);
+    }
+    execMenu(menu.get(), pos);
 }

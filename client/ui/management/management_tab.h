@@ -21,6 +21,7 @@ class LocalGroupWidget;
 class QActionGroup;
 class QMenu;
 class RouterController;
+class SearchWidget;
 class Sidebar;
 
 // The address book and the router, browsed in one place: the main window's first tab, which
@@ -64,11 +65,17 @@ public:
 
     Sidebar* sidebar() const;
     LocalGroupWidget* localGroupWidget() const { return local_group_widget_; }
+    SearchWidget* searchWidget() const { return search_widget_; }
     ContentWidget* page(ManagementNavigation::Page page) const { return pages_[page]; }
     ContentWidget* currentPage() const { return current_page_; }
     QAction* action(ManagementActionRules::Action action) const { return actions_[action]; }
 
 private:
+    // The search page and the backup commands.
+    void onSearchContextMenu(const QPoint& pos);
+    void onExportBookAction();
+    void onImportBookAction();
+
     void onSwitchContent(SidebarItem::Type type);
     void onSidebarContextMenu(SidebarItem::Type type, const QPoint& pos);
     void onCurrentHostChanged(qint64 entry_id);
@@ -94,9 +101,9 @@ private:
 
     std::array<ContentWidget*, ManagementNavigation::PAGE_COUNT> pages_{};
     LocalGroupWidget* local_group_widget_ = nullptr;
+    SearchWidget* search_widget_ = nullptr;
     ContentWidget* current_page_ = nullptr;
     ManagementNavigation navigation_;
-    QString search_text_;
 
     Q_DISABLE_COPY(ManagementTab)
 };

@@ -9,8 +9,15 @@
 #include "client/ui/management/local_host_list_model.h"
 #include "client/ui/management/sidebar.h"
 
+#include "base/crypto/data_cryptor.h"
+#include "client/storage/unlock_store.h"
+#include "client/ui/file_dialog.h"
+#include "client/ui/management/search_widget.h"
+#include "common/ui/ui_test_util.h"
+
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -270,6 +277,107 @@ TEST_F(ManagementTabTest, ActionsAndMenusFollowTheSelection)
     EXPECT_TRUE(UserSettings().isOnlineCheckEnabled());
     tab->action(Rules::ONLINE_CHECK)->setChecked(false);
     EXPECT_FALSE(UserSettings().isOnlineCheckEnabled());
+}
+
+// The search page and the backup commands.
+
+TEST_F(ManagementTabTest, SearchTextShowsTheSearchPageAndItsRows)
+{
+    const qint64 group = addGroup(QStringLiteral("Servers"));
+    const qint64 lab = addHost(QStringLiteral("lab"), group);
+    addHost(QStringLiteral("other"), 0);
+    ManagementTab* tab = makeTab();
+
+    tab->searchTextChanged(QStringLiteral("la"));
+    tab->searchTextChanged(QStringLiteral("lab"));
+    SearchWidget* page = tab->searchWidget();
+    ASSERT_EQ(tab->currentPage(), page);
+    EXPECT_EQ(tab->page(ManagementNavigation::PAGE_SEARCH), page);
+    EXPECT_EQ(tab->searchText(), QStringLiteral("lab"));
+    EXPECT_EQ(page->searchText(), QStringLiteral("lab"));
+    ASSERT_EQ(page->model()->rowCount(), 1);
+    EXPECT_EQ(page->model()->index(0, 2).data().toString(), QStringLiteral("Local / Servers"));
+
+    // Nothing current yet: no host commands; a current local row offers them.
+    EXPECT_EQ(tab->currentHostEntryId(), -1);
+    EXPECT_FALSE(visible(Rules::EDIT_HOST));
+    EXPECT_EQ(menuTexts([&]() { Q_EMIT page->sig_contextMenu(QPoint(10, 10)); }),
+              QStringList{QStringLiteral("<no menu>")});
+    page->setCurrentHost(lab);
+    EXPECT_EQ(tab->currentHostEntryId(), lab);
+    EXPECT_TRUE(visible(Rules::EDIT_HOST));
+    EXPECT_TRUE(visible(Rules::COPY_HOST));
+    EXPECT_TRUE(visible(Rules::DELETE_HOST));
+    EXPECT_FALSE(visible(Rules::ADD_HOST));
+    const QStringList entries = menuTexts([&]() { Q_EMIT page->sig_contextMenu(QPoint(10, 10)); });
+    ASSERT_GE(entries.size(), 4);
+    EXPECT_EQ(entries.mid(entries.size() - 4),
+              (QStringList{QStringLiteral("-"), QStringLiteral("Edit Host"),
+                           QStringLiteral("Copy Host"), QStringLiteral("Delete Host")}));
+
+    // The row follows an edit and a removal made elsewhere.
+    LocalHostConfig host;
+    ASSERT_EQ(LocalHostStore(db()).find(lab, &host), Database::FindResult::FOUND);
+    host.name = QStringLiteral("lab 2");
+    ASSERT_TRUE(LocalHostStore(db()).modify(host));
+    tab->refreshItem(lab);
+    EXPECT_EQ(page->model()->index(0, 0).data().toString(), QStringLiteral("lab 2"));
+    tab->removeItem(lab);
+    EXPECT_EQ(page->model()->rowCount(), 0);
+
+    EXPECT_TRUE(tab->saveState()
+                    .value(QStringLiteral("search"))
+                    .toMap()
+                    .contains(QStringLiteral("columns")));
+
+    tab->searchTextChanged(QString());
+    EXPECT_EQ(tab->currentPage(), tab->localGroupWidget());
+    EXPECT_TRUE(tab->searchText().isEmpty());
+    EXPECT_TRUE(page->searchText().isEmpty());
+}
+
+TEST_F(ManagementTabTest, RestoreShowsItsReportAndRebuildsTheLocalTree)
+{
+    // A master password without the cost of deriving it, for the key the fixture installed.
+    DataCryptor cryptor(DataCryptor::instance().key());
+    const std::optional<QByteArray> verifier = cryptor.encrypt(QByteArray(32, 'v'));
+    ASSERT_TRUE(verifier);
+    ASSERT_TRUE(UnlockStore(db()).setMasterPassword(QByteArray(32, 's'), *verifier, 1));
+
+    addHost(QStringLiteral("kept"), 0);
+    const QString file = data_dir_->filePath(QStringLiteral("tab.fyrel-backup"));
+    auto answer = [&](QWidget*, const QString&, const QString&, const QString&, QString*)
+    {
+        return file;
+    };
+    FileDialog::setOpenDialogForTesting(answer);
+    FileDialog::setSaveDialogForTesting(answer);
+    ManagementTab* tab = makeTab();
+
+    const QStringList exported =
+        test::answerMessageBoxes([&]() { tab->action(Rules::EXPORT_BOOK)->trigger(); });
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_TRUE(exported[0].startsWith(QStringLiteral("Export completed successfully.")));
+
+    addGroup(QStringLiteral("Added later"));
+    tab->sidebar()->reloadGroups(0);
+    selectGroup(QStringLiteral("Added later"));
+    const QStringList restored = test::answerMessageBoxes(
+        [&]() { tab->action(Rules::IMPORT_BOOK)->trigger(); }, {QMessageBox::Yes});
+    FileDialog::setOpenDialogForTesting({});
+    FileDialog::setSaveDialogForTesting({});
+
+    ASSERT_EQ(restored.size(), 2);
+    EXPECT_TRUE(restored[1].startsWith(QStringLiteral("Import completed successfully.")));
+    EXPECT_TRUE(
+        tab->sidebar()
+            ->treeWidget()
+            ->findItems(QStringLiteral("Added later"), Qt::MatchExactly | Qt::MatchRecursive)
+            .isEmpty());
+    EXPECT_EQ(tab->sidebar()->currentItem()->text(0), QStringLiteral("Local"));
+    EXPECT_EQ(tab->currentPage(), tab->localGroupWidget());
+    ASSERT_EQ(tab->localGroupWidget()->model()->rowCount(), 1);
+    EXPECT_EQ(tab->localGroupWidget()->model()->hostAt(0)->name, QStringLiteral("kept"));
 }
 
 }  // namespace
