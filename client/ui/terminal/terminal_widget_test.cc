@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -522,6 +527,129 @@ TEST_F(TerminalWidgetTest, PasteFilterKeepsOnlyTabAndLineEndsOfTheControls)
         {QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xF0\x9F\x98\x80")},
     };
     for (const Case& c : cases) EXPECT_EQ(TerminalWidget::pasteSafeText(c.in), c.out);
+}
+
+}  // namespace
+
+namespace
+{
+
+// Runs |command| in a pseudo terminal of 80 x 24 and gives everything it printed.
+QByteArray recordInPty(const QString& command, const QByteArray& input = QByteArray())
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TERM"), QStringLiteral("xterm-256color"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("script"), {QStringLiteral("-q"), QStringLiteral("-c"),
+                                             QStringLiteral("stty rows 24 cols 80; ") + command,
+                                             QStringLiteral("/dev/null")});
+    if (!process.waitForStarted())
+        return QByteArray();
+    process.write(input);
+    process.waitForFinished(20000);
+    return process.readAllStandardOutput();
+}
+
+// What tmux, an emulator of its own, shows of |output| on an 80 x 24 screen.
+QStringList tmuxScreen(const QByteArray& output, bool escapes)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("output"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(output);
+    out.close();
+
+    const QString socket = dir.filePath(QStringLiteral("tmux"));
+    auto tmux = [&](const QStringList& args)
+    {
+        QProcess process;
+        process.start(QStringLiteral("tmux"),
+                      QStringList{QStringLiteral("-S"), socket, QStringLiteral("-f"),
+                                  QStringLiteral("/dev/null")} +
+                          args);
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    tmux({QStringLiteral("new-session"), QStringLiteral("-d"), QStringLiteral("-x"),
+          QStringLiteral("80"), QStringLiteral("-y"), QStringLiteral("24"),
+          QStringLiteral("cat '%1'; touch '%1.done'; sleep 60").arg(file)});
+    for (int i = 0; i < 100 && !QFile::exists(file + QStringLiteral(".done")); ++i)
+        QThread::msleep(50);
+    QThread::msleep(100);
+    QStringList args = {QStringLiteral("capture-pane"), QStringLiteral("-p")};
+    if (escapes)
+        args.append(QStringLiteral("-e"));
+    QString screen = tmux(args);
+    tmux({QStringLiteral("kill-server")});
+    if (screen.endsWith(QLatin1Char('\n')))
+        screen.chop(1);
+    return screen.split(QLatin1Char('\n'));
+}
+
+TEST(TerminalWidgetTmuxIntegrationTest, ScreensOfRealProgramsMatchTmux)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("tmux")).isEmpty())
+        GTEST_SKIP() << "tmux is not installed";
+
+    QTemporaryDir dir;
+    QFile long_file(dir.filePath(QStringLiteral("long.txt")));
+    ASSERT_TRUE(long_file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 300; ++i)
+        long_file.write("line " + QByteArray::number(i) + " of a long file\tTAB\n");
+    long_file.close();
+
+    struct Case
+    {
+        const char* name;
+        QString command;
+        QByteArray input;
+        QString shown;  // Text the screen must hold, so that an empty screen cannot pass.
+    };
+    const Case cases[] = {
+        {"ls", QStringLiteral("ls -C --color=always /usr/bin"), {}, QString()},
+        // Two pages forward; the screen is compared before less leaves its alternate screen.
+        {"less", QStringLiteral("less '%1'").arg(long_file.fileName()), "  q",
+         QStringLiteral("of a long file")},
+        {"top", QStringLiteral("top -n 1"), {}, QStringLiteral("Tasks:")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QByteArray output = recordInPty(c.command, c.input);
+        ASSERT_FALSE(output.isEmpty());
+        const qsizetype leave = output.lastIndexOf("\x1b[?1049l");
+        if (leave >= 0)
+            output.truncate(leave);
+
+        TerminalWidget terminal;
+        terminal.startView(80, 24);
+        terminal.writeOutput(output);
+        const QStringList reference = tmuxScreen(output, false);
+        ASSERT_EQ(reference.size(), 24);
+        EXPECT_TRUE(reference.join(QLatin1Char('\n')).contains(c.shown));
+        EXPECT_GE(reference.count() - reference.count(QString()), 10);
+        EXPECT_EQ(terminal.lines(0), reference);
+    }
+
+    // Colours: the first name of the listing is a bold blue folder in both.
+    const QByteArray listing = recordInPty(QStringLiteral("ls -d --color=always /usr/share/doc"));
+    TerminalWidget terminal;
+    terminal.startView(80, 24);
+    terminal.writeOutput(listing);
+    VTermScreenCell cell;
+    ASSERT_TRUE(terminal.cellAtLine(0, 0, &cell));
+    EXPECT_TRUE(cell.attrs.bold);
+    ASSERT_TRUE(VTERM_COLOR_IS_INDEXED(&cell.fg));
+    EXPECT_EQ(cell.fg.indexed.idx, 4);
+    const QStringList coloured = tmuxScreen(listing, true);
+    ASSERT_FALSE(coloured.isEmpty());
+    EXPECT_TRUE(coloured[0].startsWith(QStringLiteral("\x1b[1m\x1b[34m")) ||
+                coloured[0].startsWith(QStringLiteral("\x1b[1;34m")))
+        << coloured[0].toStdString();
 }
 
 }  // namespace
