@@ -59,7 +59,10 @@ void SearchHighlightDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     QStyle* style = item.widget ? item.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
 
-    const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+    // The style draws plain cells inside this margin; marked cells line up with them.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    const QRect rect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
+                           .adjusted(margin, 0, -margin, 0);
     const QString elided =
         QFontMetrics(item.font).elidedText(text, item.textElideMode, rect.width());
 
