@@ -84,11 +84,11 @@ bool SysInfoRequester::canMove(EventLogMove move) const
         return false;
     switch (move)
     {
-        case EventLogMove::NEWEST:
-        case EventLogMove::NEWER:
+        case EventLogMove::FIRST:
+        case EventLogMove::PREVIOUS:
             return !at_newest_;
-        case EventLogMove::OLDER:
-        case EventLogMove::OLDEST:
+        case EventLogMove::NEXT:
+        case EventLogMove::LAST:
             return !at_oldest_;
     }
     return false;
@@ -102,19 +102,19 @@ std::optional<proto::system_info::SystemInfoRequest> SysInfoRequester::move(Even
 
     switch (move)
     {
-        case EventLogMove::NEWEST:
+        case EventLogMove::FIRST:
             cursor_.clear();
             direction_ = EventLogsData::DIRECTION_OLDER;
             break;
-        case EventLogMove::NEWER:
+        case EventLogMove::PREVIOUS:
             cursor_ = first_cursor_;
             direction_ = EventLogsData::DIRECTION_NEWER;
             break;
-        case EventLogMove::OLDER:
+        case EventLogMove::NEXT:
             cursor_ = last_cursor_;
             direction_ = EventLogsData::DIRECTION_OLDER;
             break;
-        case EventLogMove::OLDEST:
+        case EventLogMove::LAST:
             cursor_.clear();
             direction_ = EventLogsData::DIRECTION_NEWER;
             break;

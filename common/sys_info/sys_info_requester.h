@@ -21,13 +21,15 @@
 class SysInfoRequester
 {
 public:
-    // The ways through an event log. NEWEST is also the first page of a log just chosen.
+    // The ways through an event log: FIRST is its newest page (also the first page of a log just
+    // chosen), PREVIOUS the page just newer than the last one, NEXT the page just older, LAST the
+    // oldest page. The event-log page offers them under these names and numbers.
     enum class EventLogMove
     {
-        NEWEST,
-        NEWER,
-        OLDER,
-        OLDEST
+        FIRST = 0,
+        PREVIOUS = 1,
+        NEXT = 2,
+        LAST = 3
     };
 
     // Events asked for per page: enough for a screen, never the whole log.

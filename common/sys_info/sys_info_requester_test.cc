@@ -21,7 +21,7 @@ using proto::system_info::SystemInfo;
 using proto::system_info::SystemInfoRequest;
 using Move = SysInfoRequester::EventLogMove;
 
-constexpr std::array<Move, 4> kMoves = {Move::NEWEST, Move::NEWER, Move::OLDER, Move::OLDEST};
+constexpr std::array<Move, 4> kMoves = {Move::FIRST, Move::PREVIOUS, Move::NEXT, Move::LAST};
 
 const char* const kCategories[] = {
     kSystemInfo_Computer,      kSystemInfo_OperatingSystem,
@@ -133,7 +133,7 @@ struct MoveCase
 {
     const char* name;
     std::vector<SystemInfo> replies;
-    const char* offered;  // NEWEST, NEWER, OLDER, OLDEST
+    const char* offered;  // FIRST, PREVIOUS, NEXT, LAST
 };
 
 TEST(SysInfoRequesterTest, MovesOfferedByTheLastPage)
@@ -183,10 +183,10 @@ TEST(SysInfoRequesterTest, EachMoveSendsItsCursorAndDirection)
         EventLogsData::Direction direction;
     };
     const Expected expected[] = {
-        {Move::NEWEST, "", EventLogsData::DIRECTION_OLDER},
-        {Move::NEWER, std::string("new\0", 4), EventLogsData::DIRECTION_NEWER},
-        {Move::OLDER, "old", EventLogsData::DIRECTION_OLDER},
-        {Move::OLDEST, "", EventLogsData::DIRECTION_NEWER},
+        {Move::FIRST, "", EventLogsData::DIRECTION_OLDER},
+        {Move::PREVIOUS, std::string("new\0", 4), EventLogsData::DIRECTION_NEWER},
+        {Move::NEXT, "old", EventLogsData::DIRECTION_OLDER},
+        {Move::LAST, "", EventLogsData::DIRECTION_NEWER},
     };
     for (const Expected& e : expected)
     {

@@ -1,0 +1,104 @@
+#ifndef COMMON_SYS_INFO_SYS_INFO_VIEW_H
+#define COMMON_SYS_INFO_SYS_INFO_VIEW_H
+
+#include "common/sys_info/sys_info_page.h"
+#include "common/sys_info/sys_info_requester.h"
+#include "messages/system_info.pb.h"
+
+#include <QList>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QHBoxLayout;
+class QPrinter;
+class QTreeWidgetItem;
+class QVersionNumber;
+class SysInfoReport;
+class SysInfoWidget;
+class SysInfoWidgetSummary;
+namespace Ui
+{
+class SysInfoView;
+}  // namespace Ui
+
+// What fills a system-information session window: a tool bar (Save, Print, Refresh) over the
+// category tree and the page on screen. It makes and owns the 24 category pages, shows one at a
+// time, sends every page's requests through its one signal with the requester keeping which
+// categories still wait for their reply, hands every reply to the pages that show it, and writes
+// the page on screen as an HTML report to a file or a printer. It knows nothing of the
+// connection: the session window sends its requests and gives it the replies.
+//
+// GUI thread only; a child of the session window.
+class SysInfoView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Page = SysInfoPage;
+    // Asks for the file to save a report in; empty when the user cancelled.
+    using SaveFileDialog = std::function<QString(QWidget* parent)>;
+    // Runs the print dialog on |printer|; true when the user accepted it.
+    using PrintDialog = std::function<bool(QPrinter* printer, QWidget* parent)>;
+
+    explicit SysInfoView(QWidget* parent);
+    ~SysInfoView() override;
+
+    void setVersions(const QVersionNumber& client, const QVersionNumber& host,
+                     const QVersionNumber& router);
+    void setToolBarVisible(bool visible);
+
+    QList<QAction*> fileActions() const;
+    QList<QAction*> viewActions() const;
+
+    // The pages in tree order.
+    QList<Page> pages() const;
+    // Selects the page with |key| as a click would; false when no page has it.
+    bool showPage(const QString& key);
+    // The page on screen writes its report into |report|.
+    void buildReport(SysInfoReport* report);
+
+    QVariantMap saveState() const;
+    void restoreState(const QVariantMap& state);
+
+    QSize sizeHint() const override;
+
+    // The standard dialogs unless replaced (tests replace them).
+    void setSaveFileDialog(SaveFileDialog dialog);
+    void setPrintDialog(PrintDialog dialog);
+
+Q_SIGNALS:
+    void sig_systemInfoRequest(const proto::system_info::SystemInfoRequest& request);
+
+public Q_SLOTS:
+    void onSystemInfo(const proto::system_info::SystemInfo& system_info);
+    // Asks for every category once.
+    void onRefresh();
+
+private Q_SLOTS:
+    void onCategoryItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void onSave();
+    void onPrint();
+
+private:
+    void buildCategoryTree();
+    void requestSystemInfo(const proto::system_info::SystemInfoRequest& request);
+    bool isRefreshing(const SysInfoWidget* page) const;
+    void updateExportActions();
+
+    std::unique_ptr<Ui::SysInfoView> ui;
+    QHBoxLayout* layout_ = nullptr;  // On the page area; holds the page on screen.
+    QList<SysInfoWidget*> widgets_;  // Children, in creation order.
+    SysInfoWidgetSummary* summary_ = nullptr;
+    int current_index_ = 0;
+    // Builds every request and keeps the categories still waiting for their reply.
+    SysInfoRequester requester_;
+
+    SaveFileDialog save_file_dialog_;
+    PrintDialog print_dialog_;
+};
+
+#endif  // COMMON_SYS_INFO_SYS_INFO_VIEW_H

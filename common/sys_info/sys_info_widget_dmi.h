@@ -1,0 +1,39 @@
+#ifndef COMMON_SYS_INFO_SYS_INFO_WIDGET_DMI_H
+#define COMMON_SYS_INFO_SYS_INFO_WIDGET_DMI_H
+
+#include "common/sys_info/sys_info_widget.h"
+
+#include <memory>
+
+namespace Ui
+{
+class SysInfoDmi;
+}  // namespace Ui
+
+// The page of the SMBIOS tables. Its rows are not built yet: the page takes its place in the view,
+// answers for its category, and enables or empties its tree by the base's rule.
+//
+// GUI thread only; a child of the view.
+class SysInfoWidgetDmi final : public SysInfoWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SysInfoWidgetDmi(QWidget* parent);
+    ~SysInfoWidgetDmi() override;
+
+    std::string category() const override;
+    void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
+    QTreeWidget* treeWidget() const override;
+
+private Q_SLOTS:
+    void onContextMenu(const QPoint& point);
+
+private:
+    std::unique_ptr<Ui::SysInfoDmi> ui;
+
+    // The tree a context menu was asked for last: both trees share one menu.
+    QTreeWidget* menu_tree_ = nullptr;
+};
+
+#endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_DMI_H

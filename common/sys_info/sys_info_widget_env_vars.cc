@@ -1,0 +1,38 @@
+#include "common/sys_info/sys_info_widget_env_vars.h"
+
+#include "messages/system_info_constants.h"
+#include "ui_sys_info_widget_env_vars.h"
+
+SysInfoWidgetEnvVars::SysInfoWidgetEnvVars(QWidget* parent)
+    : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoEnvVars>())
+{
+    ui->setupUi(this);
+
+    connectParameterActions({ui->tree}, ui->action_copy_row, ui->action_copy_name,
+                            ui->action_copy_value);
+    connect(ui->tree, &QTreeWidget::customContextMenuRequested, this,
+            &SysInfoWidgetEnvVars::onContextMenu);
+}
+
+SysInfoWidgetEnvVars::~SysInfoWidgetEnvVars() = default;
+
+std::string SysInfoWidgetEnvVars::category() const
+{
+    return kSystemInfo_EnvironmentVariables;
+}
+
+void SysInfoWidgetEnvVars::setSystemInfo(const proto::system_info::SystemInfo& system_info)
+{
+    updateTreeEnabled(system_info);
+}
+
+QTreeWidget* SysInfoWidgetEnvVars::treeWidget() const
+{
+    return ui->tree;
+}
+
+void SysInfoWidgetEnvVars::onContextMenu(const QPoint& point)
+{
+    runContextMenu(ui->tree, point,
+                   {ui->action_copy_row, ui->action_copy_name, ui->action_copy_value});
+}

@@ -1,0 +1,36 @@
+#ifndef COMMON_SYS_INFO_SYS_INFO_WIDGET_POWER_OPTIONS_H
+#define COMMON_SYS_INFO_SYS_INFO_WIDGET_POWER_OPTIONS_H
+
+#include "common/sys_info/sys_info_widget.h"
+
+#include <memory>
+
+namespace Ui
+{
+class SysInfoPowerOptions;
+}  // namespace Ui
+
+// The page of the power source and the batteries. Its rows are not built yet: the page takes its
+// place in the view, answers for its category, and enables or empties its tree by the base's rule.
+//
+// GUI thread only; a child of the view.
+class SysInfoWidgetPowerOptions final : public SysInfoWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SysInfoWidgetPowerOptions(QWidget* parent);
+    ~SysInfoWidgetPowerOptions() override;
+
+    std::string category() const override;
+    void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
+    QTreeWidget* treeWidget() const override;
+
+private Q_SLOTS:
+    void onContextMenu(const QPoint& point);
+
+private:
+    std::unique_ptr<Ui::SysInfoPowerOptions> ui;
+};
+
+#endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_POWER_OPTIONS_H
