@@ -4,6 +4,11 @@
 #include "client/config/host_config.h"
 #include "common/chat/chat_list_entry.h"
 #include "messages/peer.pb.h"
+// SystemInfoWindow
+#include "common/sys_info/sys_info_page.h"
+#include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_requester.h"
+#include "messages/system_info.pb.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -120,7 +125,25 @@ public:
     // ---- end ChatWindow ----
 
     // ---- SystemInfoWindow ----
-    class SystemInfoWindow;
+    // A system-information window: its page list, showing a page by key, the report of the page
+    // on screen (read as tables), a refresh, and the event-log page's choice of log and moves.
+    class SystemInfoWindow
+    {
+    public:
+        // FIRST 0, PREVIOUS 1, NEXT 2, LAST 3: what the event-log page calls its moves.
+        using EventLogMove = SysInfoRequester::EventLogMove;
+
+        virtual ~SystemInfoWindow() = default;
+
+        virtual QList<SysInfoPage> mcpPages() const = 0;
+        virtual bool mcpShowPage(const QString& key) = 0;
+        virtual void mcpBuildReport(SysInfoReport* report) = 0;
+        virtual void mcpRefresh() = 0;
+        virtual proto::system_info::EventLogs_Event_Type mcpCurrentEventLog() const = 0;
+        virtual bool mcpCanMoveEventLog(EventLogMove move) const = 0;
+        virtual bool mcpSelectEventLog(proto::system_info::EventLogs_Event_Type log) = 0;
+        virtual bool mcpMoveEventLog(EventLogMove move) = 0;
+    };
     // ---- end SystemInfoWindow ----
 
     // What the main window gives the tools. A window pointer returned here is valid only until

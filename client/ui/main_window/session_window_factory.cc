@@ -4,6 +4,9 @@
 #include "client/ui/chat/chat_window.h"
 #include "client/ui/terminal/terminal_window.h"
 // ---- end Terminal and chat windows ----
+// ---- SystemInfoWindow ----
+#include "client/ui/sys_info/system_info_window.h"
+// ---- end SystemInfoWindow ----
 
 #include <map>
 
@@ -24,6 +27,16 @@ void addTerminalAndChatRows(std::map<int, SessionWindowFactory::Maker>* rows)
 }
 // ---- end Terminal and chat windows ----
 
+// ---- SystemInfoWindow ----
+void addSystemInfoRow(std::map<int, SessionWindowFactory::Maker>* rows)
+{
+    (*rows)[proto::peer::SESSION_TYPE_SYSTEM_INFO] = [](const proto::control::Config&)
+    {
+        return static_cast<ClientWindow*>(new SystemInfoWindow(nullptr));
+    };
+}
+// ---- end SystemInfoWindow ----
+
 // The rows: each kind of session window adds its maker here.
 std::map<int, SessionWindowFactory::Maker>& makers()
 {
@@ -31,6 +44,7 @@ std::map<int, SessionWindowFactory::Maker>& makers()
     {
         std::map<int, SessionWindowFactory::Maker> made;
         addTerminalAndChatRows(&made);
+        addSystemInfoRow(&made);
         return made;
     }();
     return rows;

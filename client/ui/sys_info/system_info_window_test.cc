@@ -1,0 +1,346 @@
+#include "client/ui/sys_info/system_info_window.h"
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "base/net/tcp_channel.h"
+#include "base/version_constants.h"
+#include "client/config/profile_config.h"
+#include "client/session/session_state.h"
+#include "client/ui/client_ui_test.h"
+#include "client/ui/session/status_overlay.h"
+#include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_view.h"
+#include "messages/reference_encoder_test_util.h"
+#include "messages/system_info_constants.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_host.h"
+#include "tests/peers/fake_system_info_host.h"
+#include "tests/support/captured_log.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using test::pumpUntil;
+
+namespace
+{
+
+using proto::system_info::SystemInfo;
+
+const QString kUser = QStringLiteral("operator");
+const QString kPassword = QStringLiteral("session password");
+
+const std::vector<std::string> kRefreshOrder = {
+    kSystemInfo_Computer,        kSystemInfo_OperatingSystem,
+    kSystemInfo_LogicalDrives,   kSystemInfo_Processor,
+    kSystemInfo_Devices,         kSystemInfo_Drives,
+    kSystemInfo_VideoAdapters,   kSystemInfo_Monitors,
+    kSystemInfo_NetworkAdapters, kSystemInfo_NetworkShares,
+    kSystemInfo_PowerOptions,    kSystemInfo_Dmi,
+    kSystemInfo_Printers,        kSystemInfo_Drivers,
+    kSystemInfo_Services,        kSystemInfo_EnvironmentVariables,
+    kSystemInfo_EventLogs,       kSystemInfo_Routes,
+    kSystemInfo_Connections,     kSystemInfo_Licenses,
+    kSystemInfo_Applications,    kSystemInfo_OpenFiles,
+    kSystemInfo_LocalUsers,      kSystemInfo_LocalUserGroups,
+    kSystemInfo_Processes,
+};
+
+QByteArray computerReply(const std::string& name)
+{
+    SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_Computer);
+    reply.mutable_computer()->set_name(name);
+    return QByteArray::fromStdString(reply.SerializeAsString());
+}
+
+class SystemInfoWindowTest : public ClientUiTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientUiTest::SetUp();
+        system_info_.setFixtures(referenceEncodings("system_info"));
+        FakeHost::Options options;
+        options.accounts.push_back(
+            {kUser, kPassword, QStringLiteral("8192"), proto::peer::SESSION_TYPE_SYSTEM_INFO, {}});
+        options.version_patch = 0;
+        options.echo_user_data = false;
+        options.responder = [this](uint8_t channel_id, const QByteArray& payload)
+        {
+            return system_info_.answer(channel_id, payload);
+        };
+        host_ = std::make_unique<FakeHost>(options);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        host_.reset();
+        ClientUiTest::TearDown();
+    }
+
+    // A window connected to the host, its first requests answered.
+    SystemInfoWindow* connect()
+    {
+        window_ = std::make_unique<SystemInfoWindow>(nullptr);
+        window_->setReconnectTimings(100ms, 3000ms);
+        HostConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+        config.username = kUser;
+        config.password = SecureString(kPassword);
+        EXPECT_TRUE(window_->connectToHost(config, ProfileConfig(), QString()));
+        // What a router-brokered session would have recorded.
+        window_->sessionState()->setRouterVersion(QVersionNumber(2, 7, 1));
+        EXPECT_TRUE(pumpUntil([this] { return system_info_.requests().size() >= 25; }));
+        EXPECT_TRUE(pumpUntil([this] { return !refreshing(); }));
+        return window_.get();
+    }
+
+    bool refreshing() const
+    {
+        for (const SysInfoPage& page : window_->mcpPages())
+        {
+            if (page.refreshing)
+                return true;
+        }
+        return false;
+    }
+
+    QTreeWidget* summaryTree() const
+    {
+        return window_->findChild<QWidget*>(QStringLiteral("SysInfoSummary"))
+            ->findChild<QTreeWidget*>(QStringLiteral("tree"));
+    }
+
+    // The summary's value of |label| under |group|; null when there is no such row.
+    QString summaryValue(const QString& group, const QString& label) const
+    {
+        const QTreeWidget* tree = summaryTree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        {
+            const QTreeWidgetItem* item = tree->topLevelItem(i);
+            if (item->text(0) != group)
+                continue;
+            for (int j = 0; j < item->childCount(); ++j)
+            {
+                if (item->child(j)->text(0) == label)
+                    return item->child(j)->text(1);
+            }
+        }
+        return QString();
+    }
+
+    std::vector<std::string> requestedCategories() const
+    {
+        std::vector<std::string> categories;
+        for (const auto& request : system_info_.requests())
+            categories.push_back(request.category());
+        return categories;
+    }
+
+    FakeSystemInfoHost system_info_;
+    std::unique_ptr<FakeHost> host_;
+    std::unique_ptr<SystemInfoWindow> window_;
+};
+
+}  // namespace
+
+TEST_F(SystemInfoWindowTest, StartAsksForEveryCategoryAndFillsTheSummary)
+{
+    SystemInfoWindow* window = connect();
+    EXPECT_EQ(requestedCategories(), kRefreshOrder);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->sessionType(), proto::peer::SESSION_TYPE_SYSTEM_INFO);
+
+    EXPECT_EQ(kCurrentVersion, QVersionNumber(3, 6, 1));
+    EXPECT_EQ(summaryValue(QStringLiteral("Fyrel Information"), QStringLiteral("Client Version")),
+              QStringLiteral("3.6.1"));
+    EXPECT_EQ(summaryValue(QStringLiteral("Fyrel Information"), QStringLiteral("Host Version")),
+              QStringLiteral("3.6.0"));
+    EXPECT_EQ(summaryValue(QStringLiteral("Fyrel Information"), QStringLiteral("Router Version")),
+              QStringLiteral("2.7.1"));
+    EXPECT_EQ(summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")),
+              QStringLiteral("WORKSTATION-7"));
+    EXPECT_EQ(summaryValue(QStringLiteral("Operating System"), QStringLiteral("Last User")),
+              QString::fromUtf8("J\xc3\xbcrgen"));
+}
+
+// Whatever arrives on the channel, the window stays and the next good reply is shown.
+TEST_F(SystemInfoWindowTest, BadPayloadsAreDroppedAndTheNextReplyShown)
+{
+    connect();
+    SystemInfo unasked;
+    ASSERT_TRUE(unasked.ParseFromString(system_info_.fixture(kSystemInfo_Printers).toStdString()));
+
+    struct Case
+    {
+        const char* name;
+        QByteArray payload;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"garbage", QByteArray("\xff\xff\xff\xff\x0f garbage", 14), true},
+        // Text fields must be UTF-8: the reply does not parse.
+        {"invalid utf-8", computerReply("bad \xc3\x28 name"), true},
+        {"unasked category", system_info_.fixture(kSystemInfo_Printers), false},
+    };
+    int round = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string next = "NEXT-" + std::to_string(++round);
+        const QString log = test::capturedLog(
+            [&]
+            {
+                host_->send(0, c.payload);
+                host_->send(0, computerReply(next));
+                ASSERT_TRUE(pumpUntil(
+                    [&]
+                    {
+                        return summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")) ==
+                               QString::fromStdString(next);
+                    }));
+            });
+        EXPECT_EQ(log.contains(QStringLiteral("Unable to parse system info")), c.logged)
+            << log.toStdString();
+    }
+}
+
+TEST_F(SystemInfoWindowTest, ReplyNearTheChannelLimitIsShownAndOneOverItEndsTheSession)
+{
+    SystemInfoWindow* window = connect();
+    // Room for the frame's own bytes around the payload.
+    const int near = static_cast<int>(TcpChannel::kMaxFrameSize) - 4096;
+    host_->send(0, FakeSystemInfoHost::replyOfSize(kSystemInfo_Computer, near));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")).size() >
+                   near - 200;
+        },
+        10s));
+
+    host_->send(0, FakeSystemInfoHost::replyOfSize(
+                       kSystemInfo_Computer, static_cast<int>(TcpChannel::kMaxFrameSize) + 1));
+    ASSERT_TRUE(pumpUntil([&] { return !window->statusOverlay()->isHidden(); }, 10s));
+    EXPECT_FALSE(window->statusOverlay()->message().isEmpty());
+    // The pages keep what they showed.
+    EXPECT_GT(summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")).size(), near - 200);
+}
+
+TEST_F(SystemInfoWindowTest, ReconnectionAsksForEveryCategoryAgain)
+{
+    SystemInfoWindow* window = connect();
+    window->sessionState()->setAutoReconnect(true);
+    system_info_.clearRequests();
+    system_info_.setOverride(kSystemInfo_Computer, computerReply("AFTER RESTART"));
+
+    host_->stop();
+    host_->start();
+    ASSERT_TRUE(pumpUntil([&] { return system_info_.requests().size() >= 25; }, 10s));
+    EXPECT_EQ(requestedCategories(), kRefreshOrder);
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            return summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")) ==
+                   QStringLiteral("AFTER RESTART");
+        }));
+}
+
+TEST_F(SystemInfoWindowTest, SilentCategoryStaysRefreshing)
+{
+    system_info_.setSilent(kSystemInfo_Routes, true);
+    window_ = std::make_unique<SystemInfoWindow>(nullptr);
+    HostConfig config;
+    config.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+    config.username = kUser;
+    config.password = SecureString(kPassword);
+    ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QString()));
+    ASSERT_TRUE(pumpUntil([this] { return system_info_.requests().size() >= 25; }));
+    ASSERT_TRUE(pumpUntil(
+        [this]
+        {
+            int waiting = 0;
+            for (const SysInfoPage& page : window_->mcpPages()) waiting += page.refreshing ? 1 : 0;
+            return waiting == 1;
+        }));
+    for (const SysInfoPage& page : window_->mcpPages())
+        EXPECT_EQ(page.refreshing, page.key == QStringLiteral("routes")) << page.key.toStdString();
+}
+
+TEST_F(SystemInfoWindowTest, TabbedModeActionGroupsAndState)
+{
+    SystemInfoWindow* window = connect();
+    auto* toolbar = window->findChild<QToolBar*>(QStringLiteral("toolbar"));
+    ASSERT_NE(toolbar, nullptr);
+
+    const QString log = test::capturedLog([&] { window->setTabbedMode(true); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Set tabbed mode: true"))) << log.toStdString();
+    EXPECT_TRUE(toolbar->isHidden());
+    window->setTabbedMode(false);
+    EXPECT_FALSE(toolbar->isHidden());
+
+    const Tab::ActionGroupList groups = window->tabActionGroups();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].first, Tab::ROLE_FILE);
+    EXPECT_EQ(groups[0].second, window->view()->fileActions());
+    EXPECT_EQ(groups[1].first, Tab::ROLE_VIEW);
+    EXPECT_EQ(groups[1].second, window->view()->viewActions());
+    EXPECT_EQ(groups[2].first, Tab::ROLE_ACTIONS);
+    QStringList connect_texts;
+    for (QAction* action : groups[2].second) connect_texts.append(action->text());
+    EXPECT_EQ(groups[2].second.size(), 4) << connect_texts.join(u',').toStdString();
+
+    const QVariantMap state = window->saveState();
+    EXPECT_EQ(state.keys(), (QStringList{QStringLiteral("geometry"), QStringLiteral("view")}));
+    const QRect geometry = window->geometry();
+    window->restoreState({});
+    EXPECT_EQ(window->geometry(), geometry);
+    window->restoreState(state);
+    EXPECT_EQ(window->saveState().value(QStringLiteral("view")),
+              state.value(QStringLiteral("view")));
+}
+
+TEST_F(SystemInfoWindowTest, McpCallsReachTheViewAndTheEventLogPage)
+{
+    SystemInfoWindow* window = connect();
+    McpController::SystemInfoWindow* mcp = window;
+
+    const QList<SysInfoPage> pages = mcp->mcpPages();
+    ASSERT_EQ(pages.size(), 24);
+    EXPECT_TRUE(pages[0].has_data);
+
+    EXPECT_FALSE(mcp->mcpShowPage(QStringLiteral("nothing")));
+    SysInfoReport summary;
+    mcp->mcpBuildReport(&summary);
+    ASSERT_EQ(summary.tables().size(), 1);
+    EXPECT_EQ(summary.tables()[0].columns,
+              (QStringList{QStringLiteral("Parameter"), QStringLiteral("Value")}));
+
+    EXPECT_TRUE(mcp->mcpShowPage(QStringLiteral("routes")));
+    SysInfoReport routes;
+    mcp->mcpBuildReport(&routes);
+    EXPECT_TRUE(routes.tables().isEmpty());
+
+    // The fixture's log page sits at the newest end.
+    EXPECT_EQ(mcp->mcpCurrentEventLog(), proto::system_info::EventLogs_Event::TYPE_SYSTEM);
+    system_info_.clearRequests();
+    ASSERT_TRUE(mcp->mcpSelectEventLog(proto::system_info::EventLogs_Event::TYPE_SECURITY));
+    EXPECT_FALSE(mcp->mcpSelectEventLog(proto::system_info::EventLogs_Event::TYPE_SYSTEM));
+    ASSERT_TRUE(pumpUntil([&] { return !system_info_.requests().empty(); }));
+    EXPECT_EQ(system_info_.requests()[0].event_logs_data().type(),
+              proto::system_info::EventLogs_Event::TYPE_SECURITY);
+    EXPECT_EQ(mcp->mcpCurrentEventLog(), proto::system_info::EventLogs_Event::TYPE_SECURITY);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return mcp->mcpSelectEventLog(proto::system_info::EventLogs_Event::TYPE_SYSTEM); }));
+
+    system_info_.clearRequests();
+    mcp->mcpRefresh();
+    ASSERT_TRUE(pumpUntil([&] { return system_info_.requests().size() >= 25; }));
+    EXPECT_EQ(requestedCategories(), kRefreshOrder);
+}
