@@ -3,11 +3,16 @@
 // Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
 #include "client/storage/settings_store.h"
 
+#include "base/gui/gui_application.h"
 #include "base/net/tcp_channel.h"
 #include "base/version_constants.h"
 #include "client/config/profile_config.h"
 #include "client/session/session_state.h"
+#include "client/settings/user_settings.h"
 #include "client/ui/client_ui_test.h"
+#include "client/ui/main_window/main_window.h"
+#include "client/ui/session/client_tab.h"
+#include "common/ui/ui_test_util.h"
 #include "client/ui/session/status_overlay.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_view.h"
@@ -17,8 +22,22 @@
 #include "tests/peers/fake_host.h"
 #include "tests/peers/fake_system_info_host.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/test_util.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -212,23 +231,30 @@ TEST_F(SystemInfoWindowTest, BadPayloadsAreDroppedAndTheNextReplyShown)
     }
 }
 
-TEST_F(SystemInfoWindowTest, ReplyNearTheChannelLimitIsShownAndOneOverItEndsTheSession)
+// Slow: a 5 MiB reply each way, and the end of the session takes some seconds.
+using SystemInfoWindowSlowTest = SystemInfoWindowTest;
+
+TEST_F(SystemInfoWindowSlowTest, ReplyNearTheChannelLimitIsShownAndOneOverItEndsTheSession)
 {
     SystemInfoWindow* window = connect();
     // Room for the frame's own bytes around the payload.
     const int near = static_cast<int>(TcpChannel::kMaxFrameSize) - 4096;
+
     host_->send(0, FakeSystemInfoHost::replyOfSize(kSystemInfo_Computer, near));
     ASSERT_TRUE(pumpUntil(
         [&] {
             return summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")).size() >
                    near - 200;
         },
-        10s));
+        30s));
 
     host_->send(0, FakeSystemInfoHost::replyOfSize(
                        kSystemInfo_Computer, static_cast<int>(TcpChannel::kMaxFrameSize) + 1));
-    ASSERT_TRUE(pumpUntil([&] { return !window->statusOverlay()->isHidden(); }, 10s));
-    EXPECT_FALSE(window->statusOverlay()->message().isEmpty());
+
+    // The session ends some seconds after the channel refused the frame.
+    ASSERT_TRUE(pumpUntil([&] { return !window->statusOverlay()->isHidden(); }, 30s));
+    EXPECT_EQ(window->statusOverlay()->message(),
+              QStringLiteral("Violation of the communication protocol."));
     // The pages keep what they showed.
     EXPECT_GT(summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")).size(), near - 200);
 }
@@ -338,9 +364,124 @@ TEST_F(SystemInfoWindowTest, McpCallsReachTheViewAndTheEventLogPage)
     EXPECT_EQ(mcp->mcpCurrentEventLog(), proto::system_info::EventLogs_Event::TYPE_SECURITY);
     ASSERT_TRUE(pumpUntil(
         [&] { return mcp->mcpSelectEventLog(proto::system_info::EventLogs_Event::TYPE_SYSTEM); }));
+    // That choice's request on the wire and its reply taken before the next step.
+    ASSERT_TRUE(pumpUntil([&] { return system_info_.requests().size() == 2 && !refreshing(); }));
 
     system_info_.clearRequests();
     mcp->mcpRefresh();
     ASSERT_TRUE(pumpUntil([&] { return system_info_.requests().size() >= 25; }));
     EXPECT_EQ(requestedCategories(), kRefreshOrder);
+}
+
+// As a new user would: quick connect to the host as System Information from the main window,
+// sign in, watch the summary fill, and save it from the main window's menu.
+TEST_F(SystemInfoWindowTest, NewUserOpensTheHostAndSavesTheSummary)
+{
+    UserSettings().setOpenSessionsInTabs(true);
+    MainWindow main_window;
+    main_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_window));
+
+    QTimer sign_in;
+    sign_in.setInterval(10);
+    QObject::connect(
+        &sign_in, &QTimer::timeout,
+        [&]()
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != QStringLiteral("AuthorizationDialog"))
+                return;
+            sign_in.stop();
+            modal->findChild<QLineEdit*>(QStringLiteral("edit_username"))->setText(kUser);
+            modal->findChild<QLineEdit*>(QStringLiteral("edit_password"))->setText(kPassword);
+            modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    sign_in.start();
+    test::withModal(
+        [&]()
+        {
+            main_window.onQuickConnect();
+            return 0;
+        },
+        [&](QWidget* modal)
+        {
+            QTest::qWait(10);
+            modal->findChild<QComboBox*>(QStringLiteral("combo_address"))
+                ->setEditText(QStringLiteral("127.0.0.1:%1").arg(host_->port()));
+            auto* types = modal->findChild<QComboBox*>(QStringLiteral("combo_session_type"));
+            types->setCurrentIndex(types->findData(int(proto::peer::SESSION_TYPE_SYSTEM_INFO)));
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            for (QAbstractButton* button : buttons->buttons())
+            {
+                if (button->text() == QStringLiteral("Connect"))
+                    button->click();
+            }
+        });
+
+    auto* tabs = main_window.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    ASSERT_NE(tabs, nullptr);
+    auto* tab = qobject_cast<ClientTab*>(tabs->widget(tabs->count() - 1));
+    ASSERT_NE(tab, nullptr);
+    auto* window = qobject_cast<SystemInfoWindow*>(tab->clientWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            const QTreeWidget* tree = window->findChild<QWidget*>(QStringLiteral("SysInfoSummary"))
+                                          ->findChild<QTreeWidget*>(QStringLiteral("tree"));
+            return !tree->findItems(QStringLiteral("WORKSTATION-7"),
+                                    Qt::MatchExactly | Qt::MatchRecursive, 1)
+                        .isEmpty();
+        }));
+    // In a tab the view's own tool bar is hidden; the main window's menu offers Save.
+    EXPECT_TRUE(window->findChild<QToolBar*>(QStringLiteral("toolbar"))->isHidden());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("summary.html"));
+    window->view()->setSaveFileDialog([&path](QWidget*) { return path; });
+    QAction* save = window->view()->fileActions().value(0);
+    bool in_menu = false;
+    for (const QMenu* menu : main_window.findChildren<QMenu*>())
+        in_menu = in_menu || menu->actions().contains(save);
+    EXPECT_TRUE(in_menu);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray html = file.readAll();
+    EXPECT_TRUE(html.contains("<td>WORKSTATION-7</td>"));
+    EXPECT_TRUE(html.contains("<td>3.6.1</td>"));
+}
+
+// Pictures of the window with the summary filled, detached and in a tab, in both themes, for a
+// person to look at; the test checks that each exists and follows its theme.
+TEST_F(SystemInfoWindowTest, PicturesDetachedAndTabbedInBothThemes)
+{
+    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
+    ASSERT_TRUE(QDir().mkpath(out_dir));
+    SystemInfoWindow* window = connect();
+    window->resize(990, 703);
+
+    double light = 0;
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        GuiApplication::instance()->setTheme(theme);
+        for (bool tabbed : {false, true})
+        {
+            window->setTabbedMode(tabbed);
+            QTest::qWait(50);
+            const QImage picture = window->grab().toImage();
+            const QString name =
+                QStringLiteral("system-info-%1-%2.png")
+                    .arg(tabbed ? QStringLiteral("tabbed") : QStringLiteral("detached"), theme);
+            ASSERT_TRUE(picture.save(out_dir + u'/' + name)) << name.toStdString();
+            const double lightness = test::averageLightness(picture);
+            if (theme == QStringLiteral("light"))
+                light = lightness;
+            else
+                EXPECT_LT(lightness, light) << name.toStdString();
+        }
+    }
+    GuiApplication::instance()->setTheme(QStringLiteral("auto"));
 }

@@ -1,0 +1,232 @@
+// The system-information window, beside a reference measured in the same run:
+//  - constructing the window (its view, the category tree and the 24 pages) beside constructing
+//    24 bare QTreeWidgets with the same header labels;
+//  - the memory of one window with every page given its reply, over 10 windows, beside the
+//    memory of 24 bare QTreeWidgets holding the same rows as the pages show.
+
+#include "base/gui/gui_application.h"
+#include "bench/scratch_address_book.h"
+#include "client/ui/sys_info/system_info_window.h"
+#include "common/sys_info/sys_info_view.h"
+#include "common/sys_info/sys_info_widget.h"
+#include "messages/system_info_constants.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+// The header labels of every page's main tree, read from one window.
+std::vector<QStringList> pageHeaders()
+{
+    SystemInfoWindow window(nullptr);
+    std::vector<QStringList> headers;
+    for (const SysInfoWidget* page : window.view()->findChildren<SysInfoWidget*>())
+    {
+        const QTreeWidget* tree = page->treeWidget();
+        QStringList labels;
+        for (int i = 0; i < tree->columnCount(); ++i) labels.append(tree->headerItem()->text(i));
+        headers.push_back(labels);
+    }
+    return headers;
+}
+
+std::vector<std::unique_ptr<QTreeWidget>> bareTrees(const std::vector<QStringList>& headers)
+{
+    std::vector<std::unique_ptr<QTreeWidget>> trees;
+    for (const QStringList& labels : headers)
+    {
+        auto tree = std::make_unique<QTreeWidget>();
+        tree->setHeaderLabels(labels);
+        trees.push_back(std::move(tree));
+    }
+    return trees;
+}
+
+// Every category's reply: the summary's kinds with values, the rest present and empty.
+std::vector<proto::system_info::SystemInfo> replies()
+{
+    std::vector<proto::system_info::SystemInfo> list;
+    for (const char* category : {kSystemInfo_Computer,        kSystemInfo_OperatingSystem,
+                                 kSystemInfo_LogicalDrives,   kSystemInfo_Processor,
+                                 kSystemInfo_Devices,         kSystemInfo_Drives,
+                                 kSystemInfo_VideoAdapters,   kSystemInfo_Monitors,
+                                 kSystemInfo_NetworkAdapters, kSystemInfo_NetworkShares,
+                                 kSystemInfo_PowerOptions,    kSystemInfo_Dmi,
+                                 kSystemInfo_Printers,        kSystemInfo_Drivers,
+                                 kSystemInfo_Services,        kSystemInfo_EnvironmentVariables,
+                                 kSystemInfo_EventLogs,       kSystemInfo_Routes,
+                                 kSystemInfo_Connections,     kSystemInfo_Licenses,
+                                 kSystemInfo_Applications,    kSystemInfo_OpenFiles,
+                                 kSystemInfo_LocalUsers,      kSystemInfo_LocalUserGroups,
+                                 kSystemInfo_Processes})
+    {
+        proto::system_info::SystemInfo reply;
+        reply.mutable_header()->set_category(category);
+        list.push_back(reply);
+    }
+    list[0].mutable_computer()->set_name("WORKSTATION-7");
+    list[0].mutable_computer()->set_domain("corp.example");
+    list[0].mutable_computer()->set_uptime(123456);
+    auto* os = list[1].mutable_operating_system();
+    os->set_name("Debian GNU/Linux");
+    os->set_version("12 (bookworm)");
+    os->set_arch("x86_64");
+    os->set_install_date(1700000000);
+    for (int i = 0; i < 8; ++i)
+    {
+        auto* drive = list[2].mutable_logical_drives()->add_drive();
+        drive->set_path("/mnt/disk" + std::to_string(i));
+        drive->set_file_system("ext4");
+        drive->set_total_size(uint64_t{1} << 40);
+        drive->set_free_size(uint64_t{1} << 38);
+    }
+    list[3].mutable_processor()->set_model("Processor Model 9000");
+    list[3].mutable_processor()->set_cores(16);
+    auto* dmi = list[11].mutable_dmi();
+    dmi->add_baseboard()->set_product("Board");
+    dmi->add_bios()->set_vendor("Firmware Vendor");
+    for (int i = 0; i < 4; ++i)
+    {
+        auto* module = dmi->add_memory_device();
+        module->set_present(true);
+        module->set_location("DIMM" + std::to_string(i));
+        module->set_size(uint64_t{16} << 30);
+        module->set_speed(3200);
+    }
+    // The other pages' own fields, present so that each enables its tree.
+    list[4].mutable_windows_devices();
+    list[5].mutable_physical_drives();
+    list[6].mutable_video_adapters();
+    list[7].mutable_monitors();
+    list[8].mutable_network_adapters();
+    list[9].mutable_network_shares();
+    list[10].mutable_power_options();
+    list[12].mutable_printers();
+    list[13].mutable_drivers();
+    list[14].mutable_services();
+    list[15].mutable_env_vars();
+    list[16].mutable_event_logs();
+    list[17].mutable_routes();
+    list[18].mutable_connections();
+    list[19].mutable_licenses();
+    list[20].mutable_applications();
+    list[21].mutable_open_files();
+    list[22].mutable_local_users();
+    list[23].mutable_local_user_groups();
+    list[24].mutable_processes();
+    return list;
+}
+
+// The resident memory of the process, in kilobytes.
+double residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * 4;  // Pages of 4 KiB.
+}
+
+void BM_ConstructWindow(benchmark::State& state)
+{
+    const std::vector<QStringList> headers = pageHeaders();
+    double window_us = 0;
+    double trees_us = 0;
+    int passes = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            SystemInfoWindow window(nullptr);
+            benchmark::DoNotOptimize(window.view());
+            window_us += timer.nsecsElapsed() / 1e3;
+        }
+        timer.restart();
+        {
+            auto trees = bareTrees(headers);
+            benchmark::DoNotOptimize(trees.data());
+            trees_us += timer.nsecsElapsed() / 1e3;
+        }
+        ++passes;
+    }
+    state.counters["window_us"] = window_us / passes;
+    state.counters["bare_24_trees_us"] = trees_us / passes;
+    state.counters["ratio"] = window_us / trees_us;
+}
+BENCHMARK(BM_ConstructWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_MemoryPerFilledWindow(benchmark::State& state)
+{
+    constexpr int kWindows = 10;
+    const std::vector<QStringList> headers = pageHeaders();
+    const std::vector<proto::system_info::SystemInfo> all = replies();
+    for (auto _ : state)
+    {
+        const double before = residentKb();
+        std::vector<std::unique_ptr<SystemInfoWindow>> windows;
+        int summary_rows = 0;
+        for (int i = 0; i < kWindows; ++i)
+        {
+            auto window = std::make_unique<SystemInfoWindow>(nullptr);
+            for (const proto::system_info::SystemInfo& reply : all)
+                window->view()->onSystemInfo(reply);
+            summary_rows = 0;
+            for (const SysInfoWidget* page : window->view()->findChildren<SysInfoWidget*>())
+            {
+                const QTreeWidget* tree = page->treeWidget();
+                for (int row = 0; row < tree->topLevelItemCount(); ++row)
+                    summary_rows += 1 + tree->topLevelItem(row)->childCount();
+            }
+            windows.push_back(std::move(window));
+        }
+        const double windows_kb = residentKb() - before;
+
+        const double middle = residentKb();
+        std::vector<std::vector<std::unique_ptr<QTreeWidget>>> references;
+        for (int i = 0; i < kWindows; ++i)
+        {
+            auto trees = bareTrees(headers);
+            for (int row = 0; row < summary_rows; ++row)
+            {
+                trees[0]->addTopLevelItem(
+                    new QTreeWidgetItem({QStringLiteral("Parameter %1").arg(row),
+                                         QStringLiteral("Value %1").arg(row)}));
+            }
+            references.push_back(std::move(trees));
+        }
+        const double trees_kb = residentKb() - middle;
+
+        state.counters["kb_per_window"] = windows_kb / kWindows;
+        state.counters["kb_per_24_bare_trees"] = trees_kb / kWindows;
+        state.counters["rows_per_window"] = summary_rows;
+    }
+}
+BENCHMARK(BM_MemoryPerFilledWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    GuiApplication application(argc, argv);
+    ScratchAddressBook address_book;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
