@@ -9,7 +9,6 @@
 #include "client/ui/sys_info/system_info_window.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
-#include "messages/system_info_constants.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,25 +54,13 @@ std::vector<std::unique_ptr<QTreeWidget>> bareTrees(const std::vector<QStringLis
 // Every category's reply: the summary's kinds with values, the rest present and empty.
 std::vector<proto::system_info::SystemInfo> replies()
 {
+    // One reply per category a refresh asks for, in its order.
     std::vector<proto::system_info::SystemInfo> list;
-    for (const char* category : {kSystemInfo_Computer,        kSystemInfo_OperatingSystem,
-                                 kSystemInfo_LogicalDrives,   kSystemInfo_Processor,
-                                 kSystemInfo_Devices,         kSystemInfo_Drives,
-                                 kSystemInfo_VideoAdapters,   kSystemInfo_Monitors,
-                                 kSystemInfo_NetworkAdapters, kSystemInfo_NetworkShares,
-                                 kSystemInfo_PowerOptions,    kSystemInfo_Dmi,
-                                 kSystemInfo_Printers,        kSystemInfo_Drivers,
-                                 kSystemInfo_Services,        kSystemInfo_EnvironmentVariables,
-                                 kSystemInfo_EventLogs,       kSystemInfo_Routes,
-                                 kSystemInfo_Connections,     kSystemInfo_Licenses,
-                                 kSystemInfo_Applications,    kSystemInfo_OpenFiles,
-                                 kSystemInfo_LocalUsers,      kSystemInfo_LocalUserGroups,
-                                 kSystemInfo_Processes})
-    {
-        proto::system_info::SystemInfo reply;
-        reply.mutable_header()->set_category(category);
-        list.push_back(reply);
-    }
+    SysInfoView view(nullptr);
+    QObject::connect(&view, &SysInfoView::sig_systemInfoRequest,
+                     [&list](const proto::system_info::SystemInfoRequest& request)
+                     { list.emplace_back().mutable_header()->set_category(request.category()); });
+    view.onRefresh();
     list[0].mutable_computer()->set_name("WORKSTATION-7");
     list[0].mutable_computer()->set_domain("corp.example");
     list[0].mutable_computer()->set_uptime(123456);

@@ -2,40 +2,32 @@
 
 #include "messages/system_info_constants.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
-SysInfoWidgetConnections::SysInfoWidgetConnections(QWidget* parent) : SysInfoWidget(parent)
+namespace
 {
-    // No form of its own: the same objects as the other pages, built here.
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SysInfoConnections"));
-    action_copy_row = new QAction(this);
-    action_copy_row->setObjectName(QStringLiteral("action_copy_row"));
-    action_copy_row->setText(QCoreApplication::translate("SysInfoConnections", "Copy Row"));
-    action_copy_value = new QAction(this);
-    action_copy_value->setObjectName(QStringLiteral("action_copy_value"));
-    action_copy_value->setText(QCoreApplication::translate("SysInfoConnections", "Copy Value"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    tree = new QTreeWidget(this);
-    tree->setObjectName(QStringLiteral("tree"));
-    tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree->setProperty("showDropIndicator", false);
-    tree->setHeaderLabels({QCoreApplication::translate("SysInfoConnections", "Process Name"),
-                           QCoreApplication::translate("SysInfoConnections", "Protocol"),
-                           QCoreApplication::translate("SysInfoConnections", "Local Address"),
-                           QCoreApplication::translate("SysInfoConnections", "Local Port"),
-                           QCoreApplication::translate("SysInfoConnections", "Remote Address"),
-                           QCoreApplication::translate("SysInfoConnections", "Remote Port"),
-                           QCoreApplication::translate("SysInfoConnections", "State")});
-    layout->addWidget(tree);
 
-    connectListActions(tree, action_copy_row, action_copy_value);
-    connect(tree, &QTreeWidget::customContextMenuRequested, this,
+// No Designer form: the base builds the same objects under this name.
+constexpr char kFormName[] = "SysInfoConnections";
+
+}  // namespace
+
+SysInfoWidgetConnections::SysInfoWidgetConnections(QWidget* parent)
+    : SysInfoWidget(parent),
+      form_(buildForm(kFormName,
+                      {QT_TRANSLATE_NOOP("SysInfoConnections", "Copy Row"),
+                       QT_TRANSLATE_NOOP("SysInfoConnections", "Copy Value")},
+                      {QT_TRANSLATE_NOOP("SysInfoConnections", "Process Name"),
+                       QT_TRANSLATE_NOOP("SysInfoConnections", "Protocol"),
+                       QT_TRANSLATE_NOOP("SysInfoConnections", "Local Address"),
+                       QT_TRANSLATE_NOOP("SysInfoConnections", "Local Port"),
+                       QT_TRANSLATE_NOOP("SysInfoConnections", "Remote Address"),
+                       QT_TRANSLATE_NOOP("SysInfoConnections", "Remote Port"),
+                       QT_TRANSLATE_NOOP("SysInfoConnections", "State")}))
+{
+    connectListActions(form_.tree, form_.copy_row, form_.copy_value);
+    connect(form_.tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetConnections::onContextMenu);
 }
 
@@ -53,10 +45,10 @@ void SysInfoWidgetConnections::setSystemInfo(const proto::system_info::SystemInf
 
 QTreeWidget* SysInfoWidgetConnections::treeWidget() const
 {
-    return tree;
+    return form_.tree;
 }
 
 void SysInfoWidgetConnections::onContextMenu(const QPoint& point)
 {
-    runContextMenu(tree, point, {action_copy_row, action_copy_value});
+    runContextMenu(form_.tree, point, {form_.copy_row, form_.copy_value});
 }

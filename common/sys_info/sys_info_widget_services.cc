@@ -2,40 +2,32 @@
 
 #include "messages/system_info_constants.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
-SysInfoWidgetServices::SysInfoWidgetServices(QWidget* parent) : SysInfoWidget(parent)
+namespace
 {
-    // No form of its own: the same objects as the other pages, built here.
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("SysInfoServices"));
-    action_copy_row = new QAction(this);
-    action_copy_row->setObjectName(QStringLiteral("action_copy_row"));
-    action_copy_row->setText(QCoreApplication::translate("SysInfoServices", "Copy Row"));
-    action_copy_value = new QAction(this);
-    action_copy_value->setObjectName(QStringLiteral("action_copy_value"));
-    action_copy_value->setText(QCoreApplication::translate("SysInfoServices", "Copy Value"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    tree = new QTreeWidget(this);
-    tree->setObjectName(QStringLiteral("tree"));
-    tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree->setProperty("showDropIndicator", false);
-    tree->setHeaderLabels({QCoreApplication::translate("SysInfoServices", "Display Name"),
-                           QCoreApplication::translate("SysInfoServices", "Name"),
-                           QCoreApplication::translate("SysInfoServices", "Description"),
-                           QCoreApplication::translate("SysInfoServices", "Status"),
-                           QCoreApplication::translate("SysInfoServices", "Startup Type"),
-                           QCoreApplication::translate("SysInfoServices", "Account"),
-                           QCoreApplication::translate("SysInfoServices", "Executable File")});
-    layout->addWidget(tree);
 
-    connectListActions(tree, action_copy_row, action_copy_value);
-    connect(tree, &QTreeWidget::customContextMenuRequested, this,
+// No Designer form: the base builds the same objects under this name.
+constexpr char kFormName[] = "SysInfoServices";
+
+}  // namespace
+
+SysInfoWidgetServices::SysInfoWidgetServices(QWidget* parent)
+    : SysInfoWidget(parent),
+      form_(buildForm(kFormName,
+                      {QT_TRANSLATE_NOOP("SysInfoServices", "Copy Row"),
+                       QT_TRANSLATE_NOOP("SysInfoServices", "Copy Value")},
+                      {QT_TRANSLATE_NOOP("SysInfoServices", "Display Name"),
+                       QT_TRANSLATE_NOOP("SysInfoServices", "Name"),
+                       QT_TRANSLATE_NOOP("SysInfoServices", "Description"),
+                       QT_TRANSLATE_NOOP("SysInfoServices", "Status"),
+                       QT_TRANSLATE_NOOP("SysInfoServices", "Startup Type"),
+                       QT_TRANSLATE_NOOP("SysInfoServices", "Account"),
+                       QT_TRANSLATE_NOOP("SysInfoServices", "Executable File")}))
+{
+    connectListActions(form_.tree, form_.copy_row, form_.copy_value);
+    connect(form_.tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetServices::onContextMenu);
 }
 
@@ -53,10 +45,10 @@ void SysInfoWidgetServices::setSystemInfo(const proto::system_info::SystemInfo& 
 
 QTreeWidget* SysInfoWidgetServices::treeWidget() const
 {
-    return tree;
+    return form_.tree;
 }
 
 void SysInfoWidgetServices::onContextMenu(const QPoint& point)
 {
-    runContextMenu(tree, point, {action_copy_row, action_copy_value});
+    runContextMenu(form_.tree, point, {form_.copy_row, form_.copy_value});
 }

@@ -25,9 +25,7 @@ private Q_SLOTS:
     void onContextMenu(const QPoint& point);
 
 private:
-    QAction* action_copy_row;
-    QAction* action_copy_value;
-    QTreeWidget* tree;
+    const Form form_;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_SERVICES_H

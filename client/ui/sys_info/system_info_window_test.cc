@@ -54,21 +54,17 @@ using proto::system_info::SystemInfo;
 const QString kUser = QStringLiteral("operator");
 const QString kPassword = QStringLiteral("session password");
 
-const std::vector<std::string> kRefreshOrder = {
-    kSystemInfo_Computer,        kSystemInfo_OperatingSystem,
-    kSystemInfo_LogicalDrives,   kSystemInfo_Processor,
-    kSystemInfo_Devices,         kSystemInfo_Drives,
-    kSystemInfo_VideoAdapters,   kSystemInfo_Monitors,
-    kSystemInfo_NetworkAdapters, kSystemInfo_NetworkShares,
-    kSystemInfo_PowerOptions,    kSystemInfo_Dmi,
-    kSystemInfo_Printers,        kSystemInfo_Drivers,
-    kSystemInfo_Services,        kSystemInfo_EnvironmentVariables,
-    kSystemInfo_EventLogs,       kSystemInfo_Routes,
-    kSystemInfo_Connections,     kSystemInfo_Licenses,
-    kSystemInfo_Applications,    kSystemInfo_OpenFiles,
-    kSystemInfo_LocalUsers,      kSystemInfo_LocalUserGroups,
-    kSystemInfo_Processes,
-};
+// The categories of one refresh in the order the view sends them (its own tests pin that order).
+std::vector<std::string> refreshOrder()
+{
+    SysInfoView view(nullptr);
+    std::vector<std::string> order;
+    QObject::connect(&view, &SysInfoView::sig_systemInfoRequest,
+                     [&order](const proto::system_info::SystemInfoRequest& request)
+                     { order.push_back(request.category()); });
+    view.onRefresh();
+    return order;
+}
 
 QByteArray computerReply(const std::string& name)
 {
@@ -173,7 +169,8 @@ protected:
 TEST_F(SystemInfoWindowTest, StartAsksForEveryCategoryAndFillsTheSummary)
 {
     SystemInfoWindow* window = connect();
-    EXPECT_EQ(requestedCategories(), kRefreshOrder);
+    EXPECT_EQ(requestedCategories(), refreshOrder());
+    EXPECT_EQ(requestedCategories().size(), 25u);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->sessionType(), proto::peer::SESSION_TYPE_SYSTEM_INFO);
 
@@ -237,6 +234,8 @@ using SystemInfoWindowSlowTest = SystemInfoWindowTest;
 TEST_F(SystemInfoWindowSlowTest, ReplyNearTheChannelLimitIsShownAndOneOverItEndsTheSession)
 {
     SystemInfoWindow* window = connect();
+    // Painting a five-megabyte cell takes seconds; what counts here is what the pages hold.
+    window->hide();
     // Room for the frame's own bytes around the payload.
     const int near = static_cast<int>(TcpChannel::kMaxFrameSize) - 4096;
 
@@ -269,7 +268,7 @@ TEST_F(SystemInfoWindowTest, ReconnectionAsksForEveryCategoryAgain)
     host_->stop();
     host_->start();
     ASSERT_TRUE(pumpUntil([&] { return system_info_.requests().size() >= 25; }, 10s));
-    EXPECT_EQ(requestedCategories(), kRefreshOrder);
+    EXPECT_EQ(requestedCategories(), refreshOrder());
     ASSERT_TRUE(pumpUntil(
         [&]
         {
@@ -370,7 +369,7 @@ TEST_F(SystemInfoWindowTest, McpCallsReachTheViewAndTheEventLogPage)
     system_info_.clearRequests();
     mcp->mcpRefresh();
     ASSERT_TRUE(pumpUntil([&] { return system_info_.requests().size() >= 25; }));
-    EXPECT_EQ(requestedCategories(), kRefreshOrder);
+    EXPECT_EQ(requestedCategories(), refreshOrder());
 }
 
 // As a new user would: quick connect to the host as System Information from the main window,
