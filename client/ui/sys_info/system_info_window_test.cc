@@ -3,7 +3,6 @@
 // Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
 #include "client/storage/settings_store.h"
 
-#include "base/gui/gui_application.h"
 #include "base/net/tcp_channel.h"
 #include "base/version_constants.h"
 #include "client/config/profile_config.h"
@@ -12,6 +11,7 @@
 #include "client/ui/client_ui_test.h"
 #include "client/ui/main_window/main_window.h"
 #include "client/ui/session/client_tab.h"
+#include "client/ui/theme_pictures_test_util.h"
 #include "common/ui/ui_test_util.h"
 #include "client/ui/session/status_overlay.h"
 #include "common/sys_info/sys_info_report.h"
@@ -29,7 +29,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -454,33 +453,13 @@ TEST_F(SystemInfoWindowTest, NewUserOpensTheHostAndSavesTheSummary)
 }
 
 // Pictures of the window with the summary filled, detached and in a tab, in both themes, for a
-// person to look at; the test checks that each exists and follows its theme.
+// person to look at.
 TEST_F(SystemInfoWindowTest, PicturesDetachedAndTabbedInBothThemes)
 {
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
-    ASSERT_TRUE(QDir().mkpath(out_dir));
     SystemInfoWindow* window = connect();
     window->resize(990, 703);
-
-    double light = 0;
-    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
-    {
-        GuiApplication::instance()->setTheme(theme);
-        for (bool tabbed : {false, true})
-        {
-            window->setTabbedMode(tabbed);
-            QTest::qWait(50);
-            const QImage picture = window->grab().toImage();
-            const QString name =
-                QStringLiteral("system-info-%1-%2.png")
-                    .arg(tabbed ? QStringLiteral("tabbed") : QStringLiteral("detached"), theme);
-            ASSERT_TRUE(picture.save(out_dir + u'/' + name)) << name.toStdString();
-            const double lightness = test::averageLightness(picture);
-            if (theme == QStringLiteral("light"))
-                light = lightness;
-            else
-                EXPECT_LT(lightness, light) << name.toStdString();
-        }
-    }
-    GuiApplication::instance()->setTheme(QStringLiteral("auto"));
+    test::takeThemePictures(window, QStringLiteral("system-info-detached"),
+                            [window] { window->setTabbedMode(false); });
+    test::takeThemePictures(window, QStringLiteral("system-info-tabbed"),
+                            [window] { window->setTabbedMode(true); });
 }
