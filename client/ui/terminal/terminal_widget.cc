@@ -642,7 +642,7 @@ void TerminalWidget::flushTextRun(QPainter* painter, TextRun* run)
         for (qsizetype i = 0; i < run->text.size(); ++i)
         {
             indexes.append(glyphs.indexes[run->text.at(i).unicode() - 0x20]);
-            positions.append(QPointF(run->x + i * cell_width_, run->y));
+            positions.append(QPointF(i * cell_width_, 0));
         }
         QGlyphRun glyph_run;
         glyph_run.setRawFont(glyphs.font);
@@ -650,7 +650,8 @@ void TerminalWidget::flushTextRun(QPainter* painter, TextRun* run)
         glyph_run.setPositions(positions);
         glyph_run.setUnderline(run->font & 4);
         painter->setPen(run->color);
-        painter->drawGlyphRun(QPointF(0, 0), glyph_run);
+        // Positions relative to the run's origin: the underline starts at that origin.
+        painter->drawGlyphRun(QPointF(run->x, run->y), glyph_run);
         run->text.clear();
     }
     run->row = -1;

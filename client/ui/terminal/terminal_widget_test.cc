@@ -431,6 +431,35 @@ TEST_F(TerminalWidgetTest, ReverseVideoSwapsTheDefaultColours)
     EXPECT_EQ(image.pixelColor(1, 1).name(), QStringLiteral("#1e1e1e"));
 }
 
+TEST_F(TerminalWidgetTest, UnderlineStaysUnderItsOwnCells)
+{
+    terminal_->startView(30, 2);
+    terminal_->writeOutput("plain     \x1b[4munderlined\x1b[0m");
+    terminal_->resize(terminal_->minimumSize());
+    const QImage image = terminal_->grab().toImage();
+    const int cw = terminal_->cellWidth();
+    // Under the plain word nothing is drawn below the baseline; under the underlined one a
+    // line is.
+    auto lit = [&](int first_cell, int last_cell)
+    {
+        for (int y = TerminalWidget::kMargin + terminal_->cellHeight() / 2;
+             y < TerminalWidget::kMargin + terminal_->cellHeight(); ++y)
+        {
+            int count = 0;
+            for (int x = TerminalWidget::kMargin + first_cell * cw;
+                 x < TerminalWidget::kMargin + last_cell * cw; ++x)
+            {
+                count += image.pixelColor(x, y).lightness() > 100;
+            }
+            if (count > (last_cell - first_cell) * cw * 3 / 4)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(lit(0, 5));
+    EXPECT_TRUE(lit(10, 20));
+}
+
 TEST_F(TerminalWidgetTest, WheelScrollsLocallyOrReportsToTheApplication)
 {
     signIn();
