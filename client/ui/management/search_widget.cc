@@ -414,8 +414,9 @@ void SearchWidget::onSliceReceived(quint64 generation, int index, const RouterHo
         return;
 
     PageSlice& slice = page_slices_[index];
+    // A router that sends more than it was asked for does not grow the page beyond its size.
     if (list.error_code == QLatin1String(kErrorOk))
-        slice.hosts = list.hosts;
+        slice.hosts = list.hosts.mid(0, slice.count);
     else
         LOG(LS_ERROR) << "Host search failed on the router:" << list.error_code;
     slice.done = true;
