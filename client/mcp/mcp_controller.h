@@ -3,6 +3,8 @@
 
 #include "client/config/host_config.h"
 #include "common/chat/chat_list_entry.h"
+#include "messages/desktop_input.pb.h"
+#include "messages/desktop_screen.pb.h"
 #include "messages/peer.pb.h"
 // SystemInfoWindow
 #include "common/sys_info/sys_info_page.h"
@@ -77,7 +79,25 @@ public:
     // Window interfaces: each session window kind adds its own block here.
 
     // ---- DesktopWindow ----
-    class DesktopWindow;
+    // The desktop window as the desktop tool drives it: the picture, input, screens and the
+    // host's credential prompt.
+    class DesktopWindow
+    {
+    public:
+        virtual ~DesktopWindow() = default;
+
+        // (-1, -1) while there is no picture.
+        virtual QSize mcpFrameSize() const = 0;
+        // A copy of the picture; null while there is none.
+        virtual QImage mcpScreenshot() const = 0;
+        // In frame pixels with the frame's size; sent as it is, without coalescing.
+        virtual void mcpSendMouseEvent(const proto::input::MouseEvent& event) = 0;
+        virtual void mcpSendKeyEvent(quint32 usb_keycode, bool pressed) = 0;
+        virtual void mcpSendText(const QString& text) = 0;
+        virtual proto::screen::ScreenList mcpScreenList() const = 0;
+        virtual void mcpSelectScreen(const proto::screen::Screen& screen) = 0;
+        virtual SignInResult mcpSignIn() = 0;
+    };
     // ---- end DesktopWindow ----
 
     // ---- FileTransferWindow ----

@@ -8,6 +8,10 @@
 #include "client/ui/sys_info/system_info_window.h"
 // ---- end SystemInfoWindow ----
 
+// ---- desktop ----
+#include "client/ui/desktop/desktop_window.h"
+// ---- end desktop ----
+
 #include <map>
 
 namespace
@@ -37,6 +41,14 @@ void addSystemInfoRow(std::map<int, SessionWindowFactory::Maker>* rows)
 }
 // ---- end SystemInfoWindow ----
 
+// ---- desktop ----
+void addDesktopRow(std::map<int, SessionWindowFactory::Maker>* rows)
+{
+    (*rows)[proto::peer::SESSION_TYPE_DESKTOP] = [](const proto::control::Config& config)
+    { return static_cast<ClientWindow*>(new DesktopWindow(config, nullptr)); };
+}
+// ---- end desktop ----
+
 // The rows: each kind of session window adds its maker here.
 std::map<int, SessionWindowFactory::Maker>& makers()
 {
@@ -45,6 +57,7 @@ std::map<int, SessionWindowFactory::Maker>& makers()
         std::map<int, SessionWindowFactory::Maker> made;
         addTerminalAndChatRows(&made);
         addSystemInfoRow(&made);
+        addDesktopRow(&made);
         return made;
     }();
     return rows;

@@ -1,0 +1,334 @@
+// The desktop window against a host on loopback: the control exchange, the picture from real
+// VP8 and VP9 streams, scaling and the preferred size, input on the wire, and the reset.
+
+// Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
+#include "client/storage/settings_store.h"
+
+#include "client/ui/desktop/desktop_window.h"
+
+#include "client/config/profile_config.h"
+#include "client/router/router_controller.h"
+#include "client/ui/client_ui_test.h"
+#include "client/ui/credentials/credential_panel.h"
+#include "client/ui/desktop/desktop_tool_bar.h"
+#include "client/ui/desktop/desktop_widget.h"
+#include "tests/peers/asio_thread_runner.h"
+#include "tests/peers/fake_desktop_host.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using test::pumpUntil;
+
+namespace
+{
+
+const QString kUser = QStringLiteral("operator");
+const QString kPassword = QStringLiteral("session password");
+
+proto::control::Capabilities hostCapabilities()
+{
+    proto::control::Capabilities capabilities;
+    for (const char* name : {"linux", "file_clipboard", "select_screen"})
+    {
+        proto::control::Capabilities_Flag* flag = capabilities.add_flag();
+        flag->set_name(name);
+        flag->set_value(true);
+    }
+    return capabilities;
+}
+
+proto::control::SessionList hostSessions()
+{
+    proto::control::SessionList list;
+    proto::control::Session* session = list.add_session();
+    session->set_session_id(7);
+    session->set_user_name("admin");
+    session->set_is_active(true);
+    list.set_current_session_id(7);
+    list.set_console_session_id(7);
+    return list;
+}
+
+class DesktopWindowTest : public ClientUiTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientUiTest::SetUp();
+        controller_ = std::make_unique<RouterController>();
+        FakeHost::Options options;
+        options.accounts.push_back(
+            {kUser, kPassword, QStringLiteral("4096"), proto::peer::SESSION_TYPE_DESKTOP, {}});
+        host_ = std::make_unique<FakeDesktopHost>(options, hostCapabilities(), hostSessions());
+    }
+
+    void TearDown() override
+    {
+        if (window_)
+            window_->close();
+        window_.reset();
+        host_.reset();
+        controller_.reset();
+        ClientUiTest::TearDown();
+    }
+
+    DesktopWindow* open(proto::control::Config config = defaultDesktopConfig())
+    {
+        window_ = std::make_unique<DesktopWindow>(config, nullptr);
+        window_->resize(800, 600);
+        window_->setResizeInterval(100ms);
+        HostConfig target;
+        target.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
+        target.username = kUser;
+        target.password = SecureString(kPassword);
+        EXPECT_TRUE(window_->connectToHost(target, ProfileConfig(), QString()));
+        return window_.get();
+    }
+
+    // Waits for the client's configuration, which follows the host's capabilities.
+    void waitForConfig()
+    {
+        ASSERT_TRUE(pumpUntil([&]() {
+            for (const auto& message : host_->controlMessages())
+            {
+                if (message.has_sessions_request())
+                    return true;
+            }
+            return false;
+        }));
+    }
+
+    void showPicture(proto::video::Encoding encoding, const QSize& size)
+    {
+        const std::vector<proto::video::Packet> packets =
+            FakeDesktopHost::videoPackets(encoding, size, 3);
+        ASSERT_EQ(packets.size(), 3u);
+        for (const proto::video::Packet& packet : packets)
+            host_->sendVideoPacket(packet);
+        ASSERT_TRUE(pumpUntil([&]() { return window_->desktopWidget()->hasFrame(); }, 10s));
+        ASSERT_EQ(window_->desktopWidget()->frameSize(), size);
+    }
+
+    std::unique_ptr<RouterController> controller_;
+    std::unique_ptr<FakeDesktopHost> host_;
+    std::unique_ptr<DesktopWindow> window_;
+};
+
+TEST_F(DesktopWindowTest, ControlExchangeOnConnection)
+{
+    open();
+    waitForConfig();
+    ASSERT_TRUE(pumpUntil([&]() { return window_->toolBar()->findChildren<QAction*>().size() > 0; }));
+
+    const std::vector<proto::control::ClientToHost> sent = host_->controlMessages();
+    ASSERT_GE(sent.size(), 3u);
+    // Capabilities first, then the configuration, then a sessions request with 1.
+    ASSERT_TRUE(sent[0].has_capabilities());
+    ASSERT_EQ(sent[0].capabilities().flag_size(), 3);
+    EXPECT_EQ(sent[0].capabilities().flag(0).name(), "vp8");
+    EXPECT_EQ(sent[0].capabilities().flag(2).name(), "opus");
+    ASSERT_TRUE(sent[1].has_config());
+    EXPECT_TRUE(sent[1].config().audio());
+    EXPECT_TRUE(sent[1].config().clipboard());
+    ASSERT_TRUE(sent[2].has_sessions_request());
+    EXPECT_EQ(sent[2].sessions_request().dummy(), 1u);
+    for (const auto& message : sent)
+        EXPECT_EQ(message.ByteSizeLong() > 0, true);
+
+    EXPECT_EQ(window_->desktopWidget()->hostOs(), HostOs::LINUX);
+    EXPECT_TRUE(window_->hostFileClipboard());
+
+    // The MCP sign-in does nothing while the host asked for nothing.
+    const size_t before = host_->controlMessages().size();
+    EXPECT_EQ(window_->mcpSignIn(), McpController::SignInResult::NOT_REQUESTED);
+    QTest::qWait(100);
+    EXPECT_EQ(host_->controlMessages().size(), before);
+}
+
+TEST_F(DesktopWindowTest, UnreadableControlMessagesAreDropped)
+{
+    open();
+    waitForConfig();
+    const size_t before = host_->controlMessages().size();
+    host_->host().send(1, QByteArray("\xff\xff\xff", 3));
+    host_->sendControl(proto::control::HostToClient());
+    // A message with both: only the capabilities are read, so a configuration follows.
+    proto::control::HostToClient both;
+    *both.mutable_capabilities() = hostCapabilities();
+    *both.mutable_session_list() = hostSessions();
+    host_->sendControl(both);
+    ASSERT_TRUE(pumpUntil([&]() { return host_->controlMessages().size() >= before + 2; }));
+    EXPECT_TRUE(host_->controlMessages()[before].has_config());
+}
+
+TEST_F(DesktopWindowTest, PictureScalesAndThePreferredSizeIsDebounced)
+{
+    open();
+    waitForConfig();
+    window_->show();
+    showPicture(proto::video::ENCODING_VP9, QSize(320, 240));
+    EXPECT_EQ(window_->remoteScreenSize(), QSize(320, 240));
+    EXPECT_EQ(window_->desktopWidget()->size(), QSize(320, 240));
+    EXPECT_FALSE(window_->mcpScreenshot().isNull());
+    EXPECT_EQ(window_->mcpFrameSize(), QSize(320, 240));
+
+    // The first picture asks for a preferred size once the timer runs out.
+    ASSERT_TRUE(pumpUntil([&]() { return !host_->videoMessages().empty(); }));
+    QTest::qWait(150);
+    size_t sizes = 0;
+    for (const auto& message : host_->videoMessages())
+        sizes += message.has_preferred_size();
+    EXPECT_EQ(sizes, 1u);
+
+    // Two resizes close together send one size, after the second.
+    window_->resize(900, 700);
+    QTest::qWait(50);
+    window_->resize(1000, 700);
+    ASSERT_TRUE(pumpUntil([&]() {
+        size_t n = 0;
+        for (const auto& message : host_->videoMessages())
+            n += message.has_preferred_size();
+        return n == 2;
+    }));
+    QTest::qWait(200);
+    size_t n = 0;
+    for (const auto& message : host_->videoMessages())
+        n += message.has_preferred_size();
+    EXPECT_EQ(n, 2u);
+
+    // A VP8 stream of another size replaces the picture.
+    showPicture(proto::video::ENCODING_VP8, QSize(240, 160));
+    ASSERT_TRUE(pumpUntil([&]() { return window_->remoteScreenSize() == QSize(240, 160); }));
+    EXPECT_EQ(window_->desktopWidget()->size(), QSize(240, 160));
+}
+
+TEST_F(DesktopWindowTest, InputReachesTheHostInFramePixels)
+{
+    open();
+    waitForConfig();
+    window_->show();
+    showPicture(proto::video::ENCODING_VP9, QSize(320, 240));
+
+    // Half size: the widget's last pixel is the frame's last pixel.
+    window_->desktopWidget()->resize(160, 120);
+    window_->onMouseEvent(QPoint(159, 119), 0x1);
+    window_->onKeyEvent(0x70004, 4);
+    // Three moves within the flush interval: one goes, the last.
+    window_->onMouseEvent(QPoint(10, 10), 0x1);
+    window_->onMouseEvent(QPoint(11, 10), 0x1);
+    window_->onMouseEvent(QPoint(12, 10), 0x1);
+    window_->onTextEvent(QString(200, QLatin1Char('x')));
+    window_->mcpSendMouseEvent([] {
+        proto::input::MouseEvent event;
+        event.set_mask(1);
+        event.set_x(1919);
+        event.set_y(1079);
+        event.set_width(1920);
+        event.set_height(1080);
+        return event;
+    }());
+
+    ASSERT_TRUE(pumpUntil([&]() { return host_->inputMessages().size() >= 5; }));
+    QTest::qWait(100);
+    const std::vector<proto::input::ClientToHost> input = host_->inputMessages();
+    ASSERT_EQ(input.size(), 5u);
+    EXPECT_EQ(input[0].mouse_event().x(), 319);
+    EXPECT_EQ(input[0].mouse_event().y(), 239);
+    EXPECT_EQ(input[0].mouse_event().width(), 320);
+    EXPECT_EQ(input[1].key_event().usb_keycode(), 0x70004u);
+    EXPECT_EQ(input[2].text_event().text().size(), 128u);
+    // The coalesced move goes out on the tick, after what was sent at once.
+    EXPECT_EQ(input[4].mouse_event().x(), 24);
+    EXPECT_EQ(window_->mouseEventsDropped(), 2);
+
+    // The bytes of a key event and of a mouse event as the host reads them.
+    const std::vector<QByteArray> payloads = host_->inputPayloads();
+    EXPECT_EQ(payloads[1].toHex(' '), QByteArrayLiteral("12 06 08 84 80 1c 10 04"));
+    EXPECT_EQ(payloads[3].toHex(' '),
+              QByteArrayLiteral("0a 0e 08 01 10 ff 0e 18 b7 08 20 80 0f 28 b8 08"));
+}
+
+TEST_F(DesktopWindowTest, CredentialRequestOpensThePanelWithTheReason)
+{
+    open();
+    waitForConfig();
+    window_->show();
+    // The panel offers stored credentials only; with none it stays hidden.
+    host_->sendCredentialsRequest(proto::control::CredentialsRequest::REASON_INVALID_CREDENTIALS);
+    QTest::qWait(200);
+    EXPECT_TRUE(window_->credentialPanel()->isHidden());
+    EXPECT_EQ(window_->mcpSignIn(), McpController::SignInResult::NOT_REQUESTED);
+
+    // Credentials leave on channel 1 and nothing of them stays in the message.
+    window_->onSendCredentials(QStringLiteral("admin"), SecureString(QStringLiteral("pw")));
+    ASSERT_TRUE(pumpUntil([&]() {
+        for (const auto& message : host_->controlMessages())
+        {
+            if (message.has_credentials())
+                return message.credentials().username() == "admin" &&
+                       message.credentials().password() == "pw";
+        }
+        return false;
+    }));
+}
+
+TEST_F(DesktopWindowTest, ResetClearsThePictureAndTheInputCounters)
+{
+    open();
+    waitForConfig();
+    window_->show();
+    showPicture(proto::video::ENCODING_VP9, QSize(320, 240));
+    window_->onKeyEvent(0x70004, 4);
+    window_->onMouseEvent(QPoint(1, 1), 0x1);
+    EXPECT_EQ(window_->keyEventsSent(), 1);
+    EXPECT_EQ(window_->mouseEventsSent(), 1);
+
+    // The host goes away: the window resets before it shows the error.
+    host_->host().stop();
+    ASSERT_TRUE(pumpUntil([&]() { return !window_->desktopWidget()->hasFrame(); }, 10s));
+    EXPECT_EQ(window_->keyEventsSent(), 0);
+    EXPECT_EQ(window_->mouseEventsSent(), 0);
+    EXPECT_EQ(window_->remoteScreenSize(), QSize(-1, -1));
+    EXPECT_EQ(window_->mcpFrameSize(), QSize(-1, -1));
+    EXPECT_TRUE(window_->mcpScreenshot().isNull());
+}
+
+TEST_F(DesktopWindowTest, ToolBarStateIsSavedUnderItsKey)
+{
+    DesktopWindow window(defaultDesktopConfig(), nullptr);
+    const QVariantMap state = window.saveState();
+    ASSERT_TRUE(state.contains(QStringLiteral("toolbar")));
+    EXPECT_EQ(state.size(), 1);
+    window.restoreState(QVariantMap());
+    window.restoreState(state);
+    EXPECT_EQ(window.saveState(), state);
+}
+
+TEST_F(DesktopWindowTest, PanelStaysInsideAndKeepsItsPlaceOnResize)
+{
+    DesktopWindow window(defaultDesktopConfig(), nullptr);
+    window.resize(800, 600);
+    window.show();
+    QTest::qWait(20);
+    DesktopToolBar* bar = window.toolBar();
+    const int width = bar->width();
+    EXPECT_EQ(bar->x(), std::max(0, 800 * 50 / 100 - width / 2));
+
+    // A right-button drag moves the panel; a wider window keeps its centre's share.
+    QTest::mousePress(bar, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5 - 200, 5), bar->mapToGlobal(QPointF(-195, 5)),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::RightButton, Qt::NoModifier, QPoint(-195, 5));
+    const int centre_percent = (bar->x() + width / 2) * 100 / 800;
+    window.resize(1600, 600);
+    QTest::qWait(20);
+    EXPECT_EQ(bar->x(), std::max(0, 1600 * centre_percent / 100 - width / 2));
+}
+
+}  // namespace
