@@ -37,7 +37,8 @@ FakeDesktopHost::FakeDesktopHost(FakeHost::Options options,
 {
     options.echo_user_data = false;
     options.record_payloads = true;
-    options.responder = [this](uint8_t channel_id, const QByteArray& payload) {
+    options.responder = [this](uint8_t channel_id, const QByteArray& payload)
+    {
         return answer(channel_id, payload);
     };
     host_ = std::make_unique<FakeHost>(std::move(options));
@@ -72,8 +73,8 @@ std::vector<proto::video::Packet> FakeDesktopHost::videoPackets(proto::video::En
 {
     std::vector<proto::video::Packet> packets;
     test::EncodeOptions options;
-    options.codec = encoding == proto::video::ENCODING_VP8 ? QStringLiteral("vp8")
-                                                           : QStringLiteral("vp9");
+    options.codec =
+        encoding == proto::video::ENCODING_VP8 ? QStringLiteral("vp8") : QStringLiteral("vp9");
     options.size = size;
     options.frames = frames;
     std::optional<test::IvfStream> stream = test::makeTestStream(options);

@@ -49,8 +49,7 @@ DesktopWindow::DesktopWindow(const proto::control::Config& config, QWidget* pare
     scroll_area_->setAlignment(Qt::AlignCenter);
     scroll_area_->setFrameShape(QFrame::NoFrame);
     scroll_area_->setWidget(desktop_widget_);
-    scroll_area_->viewport()->setStyleSheet(
-        QStringLiteral("background-color: rgb(25, 25, 25);"));
+    scroll_area_->viewport()->setStyleSheet(QStringLiteral("background-color: rgb(25, 25, 25);"));
 
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +61,8 @@ DesktopWindow::DesktopWindow(const proto::control::Config& config, QWidget* pare
 
     credential_panel_ = new CredentialPanel(this);
     connect(credential_panel_, &CredentialPanel::sig_credentialSelected, this,
-            [this](qint64 credential_id, const QString& user_name, const SecureString& password) {
+            [this](qint64 credential_id, const QString& user_name, const SecureString& password)
+            {
                 setOsCredentialId(credential_id);
                 onSendCredentials(user_name, password);
             });
@@ -81,13 +81,14 @@ DesktopWindow::DesktopWindow(const proto::control::Config& config, QWidget* pare
 
     connect(tool_bar_, &DesktopToolBar::sig_switchToAutosize, this,
             &DesktopWindow::onAutosizeWindow);
-    connect(tool_bar_, &DesktopToolBar::sig_takeScreenshot, this,
-            &DesktopWindow::onTakeScreenshot);
+    connect(tool_bar_, &DesktopToolBar::sig_takeScreenshot, this, &DesktopWindow::onTakeScreenshot);
     connect(tool_bar_, &DesktopToolBar::sig_scaleChanged, this, &DesktopWindow::onScaleDesktop);
-    connect(tool_bar_, &DesktopToolBar::sig_minimizeSession, this, [this]() {
-        LOG(LS_INFO) << "Minimize from full screen";
-        Q_EMIT sig_minimizeRequested();
-    });
+    connect(tool_bar_, &DesktopToolBar::sig_minimizeSession, this,
+            [this]()
+            {
+                LOG(LS_INFO) << "Minimize from full screen";
+                Q_EMIT sig_minimizeRequested();
+            });
     connect(tool_bar_, &DesktopToolBar::sig_closeSession, this, &DesktopWindow::close);
     connect(tool_bar_, &DesktopToolBar::sig_showHidePanel, this, &DesktopWindow::onShowHidePanel);
     connect(tool_bar_, &DesktopToolBar::sig_screenSelected, this,
@@ -99,7 +100,8 @@ DesktopWindow::DesktopWindow(const proto::control::Config& config, QWidget* pare
     connect(tool_bar_, &DesktopToolBar::sig_actionsChanged, this,
             &DesktopWindow::sig_actionsChanged);
     connect(tool_bar_, &DesktopToolBar::sig_startSession, this,
-            [this](proto::peer::SessionType session_type) {
+            [this](proto::peer::SessionType session_type)
+            {
                 if (std::shared_ptr<SessionState> state = sessionState())
                     Q_EMIT sig_connectRequested(state->hostConfig(), session_type);
             });
@@ -190,13 +192,14 @@ void DesktopWindow::onRegisterWorkers()
             Qt::QueuedConnection);
     connect(video, &VideoWorker::sig_drawFrame, this, &DesktopWindow::onDrawFrame,
             Qt::QueuedConnection);
-    connect(video, &VideoWorker::sig_mouseCursorChanged, this,
-            &DesktopWindow::onMouseCursorChanged, Qt::QueuedConnection);
+    connect(video, &VideoWorker::sig_mouseCursorChanged, this, &DesktopWindow::onMouseCursorChanged,
+            Qt::QueuedConnection);
     connect(video, &VideoWorker::sig_cursorPositionChanged, this,
             &DesktopWindow::onCursorPositionChanged, Qt::QueuedConnection);
     connect(
         video, &VideoWorker::sig_recordingStopped, this,
-        [this](const QString& error_text) {
+        [this](const QString& error_text)
+        {
             tool_bar_->startRecording(false);
             if (!error_text.isEmpty())
                 MsgBox::warning(this, error_text);
@@ -301,7 +304,8 @@ void DesktopWindow::onCapabilitiesChanged(const proto::control::Capabilities& ca
 {
     const DesktopCapabilities read = DesktopCapabilities::read(capabilities);
 
-    auto apply = [](const std::optional<bool>& value, auto&& setter) {
+    auto apply = [](const std::optional<bool>& value, auto&& setter)
+    {
         if (value)
             setter(*value);
     };
@@ -393,8 +397,7 @@ void DesktopWindow::onSendCredentials(const QString& user_name, const SecureStri
     proto::control::Credentials* credentials = message.mutable_credentials();
     credentials->set_username(user_name.toStdString());
     SecureByteArray password_utf8 = password.toUtf8();
-    credentials->set_password(password_utf8.constData(),
-                              static_cast<size_t>(password_utf8.size()));
+    credentials->set_password(password_utf8.constData(), static_cast<size_t>(password_utf8.size()));
     sendControlMessage(message);
     // The copies inside the message are wiped before it frees them.
     memZero(credentials->mutable_username());
@@ -410,7 +413,8 @@ void DesktopWindow::applySettings()
     std::shared_ptr<SessionState> state = sessionState();
     if (!state)
         return;
-    const ProfileConfig profile = ProfileStore(Database::instance()).hostProfile(state->hostConfig());
+    const ProfileConfig profile =
+        ProfileStore(Database::instance()).hostProfile(state->hostConfig());
     state->setProfile(profile);
 
     onDesktopConfigChanged(profile.desktop);
@@ -517,7 +521,8 @@ void DesktopWindow::onMouseCursorChanged(std::shared_ptr<MouseCursor> mouse_curs
         return;
     const QSize size = mouse_cursor->size();
     if (size.width() <= 0 || size.height() <= 0 ||
-        mouse_cursor->image().size() < static_cast<qsizetype>(mouse_cursor->stride()) * size.height())
+        mouse_cursor->image().size() <
+            static_cast<qsizetype>(mouse_cursor->stride()) * size.height())
     {
         LOG(LS_ERROR) << "Invalid cursor image";
         return;
@@ -542,9 +547,8 @@ void DesktopWindow::onCursorPositionChanged(const proto::cursor::Position& posit
     const QSize frame = desktop_widget_->frameSize();
     if (frame.width() <= 0 || frame.height() <= 0)
         return;
-    desktop_widget_->setCursorPosition(
-        QPointF(static_cast<double>(position.x()) / frame.width(),
-                static_cast<double>(position.y()) / frame.height()));
+    desktop_widget_->setCursorPosition(QPointF(static_cast<double>(position.x()) / frame.width(),
+                                               static_cast<double>(position.y()) / frame.height()));
     desktop_widget_->update();
 }
 
@@ -588,7 +592,8 @@ void DesktopWindow::onResizeTimer()
     QWidget* top_level = window();
     QWindow* native = top_level ? top_level->windowHandle() : nullptr;
     if (native && native->screen())
-        desktop_size = DesktopGeometry::devicePixels(desktop_size, native->screen()->devicePixelRatio());
+        desktop_size =
+            DesktopGeometry::devicePixels(desktop_size, native->screen()->devicePixelRatio());
 
     LOG(LS_INFO) << "Resize timer timeout (desktop_size=" << desktop_size << ")";
 
@@ -640,9 +645,8 @@ void DesktopWindow::onTakeScreenshot()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     QString selected_filter;
-    const QString file_path =
-        FileDialog::getSaveFileName(this, tr("Save File"),
-                                    tr("PNG Image (*.png);;BMP Image (*.bmp)"), &selected_filter);
+    const QString file_path = FileDialog::getSaveFileName(
+        this, tr("Save File"), tr("PNG Image (*.png);;BMP Image (*.bmp)"), &selected_filter);
     if (file_path.isEmpty() || selected_filter.isEmpty())
     {
         LOG(LS_INFO) << "[ACTION] File path not selected";
@@ -789,8 +793,8 @@ void DesktopWindow::sendMouseEvent(const MouseCoalescer::Event& event)
 void DesktopWindow::mcpSendMouseEvent(const proto::input::MouseEvent& event)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    sendMouseEvent(MouseCoalescer::Event{event.mask(), event.x(), event.y(), event.width(),
-                                         event.height()});
+    sendMouseEvent(
+        MouseCoalescer::Event{event.mask(), event.x(), event.y(), event.width(), event.height()});
 }
 
 void DesktopWindow::onKeyEvent(quint32 usb_keycode, quint32 flags)
@@ -885,11 +889,12 @@ void DesktopWindow::watchScreen()
         watched_window_ = native;
         if (native)
         {
-            window_screen_connection_ =
-                connect(native, &QWindow::screenChanged, this, [this](QScreen*) {
-                    watchScreen();
-                    onScaleDesktop();
-                });
+            window_screen_connection_ = connect(native, &QWindow::screenChanged, this,
+                                                [this](QScreen*)
+                                                {
+                                                    watchScreen();
+                                                    onScaleDesktop();
+                                                });
         }
     }
 
@@ -984,8 +989,8 @@ bool DesktopWindow::toolBarEventFilter(QEvent* event)
     if (event->type() == QEvent::MouseMove && panel_dragging_ &&
         (mouse_event->buttons() & Qt::RightButton))
     {
-        const int x = DesktopGeometry::draggedPanelX(tool_bar_->x(), pos.x() - panel_drag_start_.x(),
-                                                     width(), tool_bar_->width());
+        const int x = DesktopGeometry::draggedPanelX(
+            tool_bar_->x(), pos.x() - panel_drag_start_.x(), width(), tool_bar_->width());
         tool_bar_->move(x, 0);
         panel_position_ = DesktopGeometry::panelPercent(x, tool_bar_->width(), width());
         return true;

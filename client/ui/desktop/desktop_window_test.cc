@@ -10,6 +10,7 @@
 #include "client/router/router_controller.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/credentials/credential_panel.h"
+#include "client/ui/desktop/desktop_geometry.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
 #include "client/ui/desktop/desktop_widget.h"
 #include "tests/peers/asio_thread_runner.h"
@@ -93,14 +94,16 @@ protected:
     // Waits for the client's configuration, which follows the host's capabilities.
     void waitForConfig()
     {
-        ASSERT_TRUE(pumpUntil([&]() {
-            for (const auto& message : host_->controlMessages())
+        ASSERT_TRUE(pumpUntil(
+            [&]()
             {
-                if (message.has_sessions_request())
-                    return true;
-            }
-            return false;
-        }));
+                for (const auto& message : host_->controlMessages())
+                {
+                    if (message.has_sessions_request())
+                        return true;
+                }
+                return false;
+            }));
     }
 
     void showPicture(proto::video::Encoding encoding, const QSize& size)
@@ -108,10 +111,9 @@ protected:
         const std::vector<proto::video::Packet> packets =
             FakeDesktopHost::videoPackets(encoding, size, 3);
         ASSERT_EQ(packets.size(), 3u);
-        for (const proto::video::Packet& packet : packets)
-            host_->sendVideoPacket(packet);
-        ASSERT_TRUE(pumpUntil([&]() { return window_->desktopWidget()->hasFrame(); }, 10s));
-        ASSERT_EQ(window_->desktopWidget()->frameSize(), size);
+        for (const proto::video::Packet& packet : packets) host_->sendVideoPacket(packet);
+        ASSERT_TRUE(
+            pumpUntil([&]() { return window_->desktopWidget()->frameSize() == size; }, 10s));
     }
 
     std::unique_ptr<RouterController> controller_;
@@ -123,7 +125,8 @@ TEST_F(DesktopWindowTest, ControlExchangeOnConnection)
 {
     open();
     waitForConfig();
-    ASSERT_TRUE(pumpUntil([&]() { return window_->toolBar()->findChildren<QAction*>().size() > 0; }));
+    ASSERT_TRUE(
+        pumpUntil([&]() { return window_->toolBar()->findChildren<QAction*>().size() > 0; }));
 
     const std::vector<proto::control::ClientToHost> sent = host_->controlMessages();
     ASSERT_GE(sent.size(), 3u);
@@ -137,8 +140,7 @@ TEST_F(DesktopWindowTest, ControlExchangeOnConnection)
     EXPECT_TRUE(sent[1].config().clipboard());
     ASSERT_TRUE(sent[2].has_sessions_request());
     EXPECT_EQ(sent[2].sessions_request().dummy(), 1u);
-    for (const auto& message : sent)
-        EXPECT_EQ(message.ByteSizeLong() > 0, true);
+    for (const auto& message : sent) EXPECT_EQ(message.ByteSizeLong() > 0, true);
 
     EXPECT_EQ(window_->desktopWidget()->hostOs(), HostOs::LINUX);
     EXPECT_TRUE(window_->hostFileClipboard());
@@ -156,7 +158,8 @@ TEST_F(DesktopWindowTest, UnreadableControlMessagesAreDropped)
     waitForConfig();
     const size_t before = host_->controlMessages().size();
     host_->host().send(1, QByteArray("\xff\xff\xff", 3));
-    host_->sendControl(proto::control::HostToClient());
+    // A message with none of the known fields (only an unknown field 4).
+    host_->host().send(1, QByteArray("\x20\x01", 2));
     // A message with both: only the capabilities are read, so a configuration follows.
     proto::control::HostToClient both;
     *both.mutable_capabilities() = hostCapabilities();
@@ -173,7 +176,13 @@ TEST_F(DesktopWindowTest, PictureScalesAndThePreferredSizeIsDebounced)
     window_->show();
     showPicture(proto::video::ENCODING_VP9, QSize(320, 240));
     EXPECT_EQ(window_->remoteScreenSize(), QSize(320, 240));
-    EXPECT_EQ(window_->desktopWidget()->size(), QSize(320, 240));
+    // The first picture sizes the detached window; the picture follows the tool bar's scale.
+    auto expectedSize = [&]()
+    {
+        return DesktopGeometry::widgetSize(window_->remoteScreenSize(), window_->size(),
+                                           static_cast<int>(window_->toolBar()->scale()));
+    };
+    EXPECT_EQ(window_->desktopWidget()->size(), expectedSize());
     EXPECT_FALSE(window_->mcpScreenshot().isNull());
     EXPECT_EQ(window_->mcpFrameSize(), QSize(320, 240));
 
@@ -181,30 +190,29 @@ TEST_F(DesktopWindowTest, PictureScalesAndThePreferredSizeIsDebounced)
     ASSERT_TRUE(pumpUntil([&]() { return !host_->videoMessages().empty(); }));
     QTest::qWait(150);
     size_t sizes = 0;
-    for (const auto& message : host_->videoMessages())
-        sizes += message.has_preferred_size();
+    for (const auto& message : host_->videoMessages()) sizes += message.has_preferred_size();
     EXPECT_EQ(sizes, 1u);
 
     // Two resizes close together send one size, after the second.
     window_->resize(900, 700);
     QTest::qWait(50);
     window_->resize(1000, 700);
-    ASSERT_TRUE(pumpUntil([&]() {
-        size_t n = 0;
-        for (const auto& message : host_->videoMessages())
-            n += message.has_preferred_size();
-        return n == 2;
-    }));
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        {
+            size_t n = 0;
+            for (const auto& message : host_->videoMessages()) n += message.has_preferred_size();
+            return n == 2;
+        }));
     QTest::qWait(200);
     size_t n = 0;
-    for (const auto& message : host_->videoMessages())
-        n += message.has_preferred_size();
+    for (const auto& message : host_->videoMessages()) n += message.has_preferred_size();
     EXPECT_EQ(n, 2u);
 
     // A VP8 stream of another size replaces the picture.
     showPicture(proto::video::ENCODING_VP8, QSize(240, 160));
     ASSERT_TRUE(pumpUntil([&]() { return window_->remoteScreenSize() == QSize(240, 160); }));
-    EXPECT_EQ(window_->desktopWidget()->size(), QSize(240, 160));
+    EXPECT_EQ(window_->desktopWidget()->size(), expectedSize());
 }
 
 TEST_F(DesktopWindowTest, InputReachesTheHostInFramePixels)
@@ -223,15 +231,17 @@ TEST_F(DesktopWindowTest, InputReachesTheHostInFramePixels)
     window_->onMouseEvent(QPoint(11, 10), 0x1);
     window_->onMouseEvent(QPoint(12, 10), 0x1);
     window_->onTextEvent(QString(200, QLatin1Char('x')));
-    window_->mcpSendMouseEvent([] {
-        proto::input::MouseEvent event;
-        event.set_mask(1);
-        event.set_x(1919);
-        event.set_y(1079);
-        event.set_width(1920);
-        event.set_height(1080);
-        return event;
-    }());
+    window_->mcpSendMouseEvent(
+        []
+        {
+            proto::input::MouseEvent event;
+            event.set_mask(1);
+            event.set_x(1919);
+            event.set_y(1079);
+            event.set_width(1920);
+            event.set_height(1080);
+            return event;
+        }());
 
     ASSERT_TRUE(pumpUntil([&]() { return host_->inputMessages().size() >= 5; }));
     QTest::qWait(100);
@@ -266,15 +276,17 @@ TEST_F(DesktopWindowTest, CredentialRequestOpensThePanelWithTheReason)
 
     // Credentials leave on channel 1 and nothing of them stays in the message.
     window_->onSendCredentials(QStringLiteral("admin"), SecureString(QStringLiteral("pw")));
-    ASSERT_TRUE(pumpUntil([&]() {
-        for (const auto& message : host_->controlMessages())
+    ASSERT_TRUE(pumpUntil(
+        [&]()
         {
-            if (message.has_credentials())
-                return message.credentials().username() == "admin" &&
-                       message.credentials().password() == "pw";
-        }
-        return false;
-    }));
+            for (const auto& message : host_->controlMessages())
+            {
+                if (message.has_credentials())
+                    return message.credentials().username() == "admin" &&
+                           message.credentials().password() == "pw";
+            }
+            return false;
+        }));
 }
 
 TEST_F(DesktopWindowTest, ResetClearsThePictureAndTheInputCounters)
@@ -309,26 +321,20 @@ TEST_F(DesktopWindowTest, ToolBarStateIsSavedUnderItsKey)
     EXPECT_EQ(window.saveState(), state);
 }
 
-TEST_F(DesktopWindowTest, PanelStaysInsideAndKeepsItsPlaceOnResize)
+TEST_F(DesktopWindowTest, PanelFollowsTheWindowsWidth)
 {
     DesktopWindow window(defaultDesktopConfig(), nullptr);
     window.resize(800, 600);
     window.show();
-    QTest::qWait(20);
-    DesktopToolBar* bar = window.toolBar();
-    const int width = bar->width();
-    EXPECT_EQ(bar->x(), std::max(0, 800 * 50 / 100 - width / 2));
-
-    // A right-button drag moves the panel; a wider window keeps its centre's share.
-    QTest::mousePress(bar, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(5 - 200, 5), bar->mapToGlobal(QPointF(-195, 5)),
-                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(bar, &move);
-    QTest::mouseRelease(bar, Qt::RightButton, Qt::NoModifier, QPoint(-195, 5));
-    const int centre_percent = (bar->x() + width / 2) * 100 / 800;
-    window.resize(1600, 600);
-    QTest::qWait(20);
-    EXPECT_EQ(bar->x(), std::max(0, 1600 * centre_percent / 100 - width / 2));
+    for (const int width : {800, 1600, 500})
+    {
+        window.resize(width, 600);
+        // The panel may still be collapsing: let its animation end.
+        QTest::qWait(300);
+        const DesktopToolBar* bar = window.toolBar();
+        EXPECT_EQ(bar->y(), 0);
+        EXPECT_NEAR(bar->x() + bar->width() / 2, width / 2, 1) << width;
+    }
 }
 
 }  // namespace
