@@ -835,6 +835,64 @@
     </message>
 </context>
 <context>
+    <name>DesktopWidget</name>
+    <message>
+        <source>The session was paused by a remote user</source>
+        <translation>Die Sitzung wurde von einem entfernten Benutzer angehalten</translation>
+    </message>
+    <message>
+        <source>The session is temporarily unavailable</source>
+        <translation>Die Sitzung ist vorübergehend nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The session is permanently unavailable</source>
+        <translation>Die Sitzung ist dauerhaft nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Waiting for the remote user to confirm screen capture</source>
+        <translation>Warten auf die Bestätigung der Bildschirmaufnahme durch den entfernten Benutzer</translation>
+    </message>
+    <message>
+        <source>The remote device screen is locked</source>
+        <translation>Der Bildschirm des entfernten Geräts ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Error while receiving video stream: %1</source>
+        <translation>Fehler beim Empfang des Videostroms: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopWindow</name>
+    <message>
+        <source>Invalid user name or password.</source>
+        <translation>Ungültiger Benutzername oder ungültiges Passwort.</translation>
+    </message>
+    <message>
+        <source>The password has expired.</source>
+        <translation>Das Passwort ist abgelaufen.</translation>
+    </message>
+    <message>
+        <source>The account is locked out.</source>
+        <translation>Das Konto ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>Das Konto ist deaktiviert.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png);;BMP Image (*.bmp)</source>
+        <translation>PNG-Bild (*.png);;BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not save image</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtonBox</name>
     <message>
         <source>OK</source>

@@ -839,6 +839,64 @@
     </message>
 </context>
 <context>
+    <name>DesktopWidget</name>
+    <message>
+        <source>The session was paused by a remote user</source>
+        <translation>Сеанс приостановлен удалённым пользователем</translation>
+    </message>
+    <message>
+        <source>The session is temporarily unavailable</source>
+        <translation>Сеанс временно недоступен</translation>
+    </message>
+    <message>
+        <source>The session is permanently unavailable</source>
+        <translation>Сеанс недоступен окончательно</translation>
+    </message>
+    <message>
+        <source>Waiting for the remote user to confirm screen capture</source>
+        <translation>Ожидание подтверждения захвата экрана удалённым пользователем</translation>
+    </message>
+    <message>
+        <source>The remote device screen is locked</source>
+        <translation>Экран удалённого устройства заблокирован</translation>
+    </message>
+    <message>
+        <source>Error while receiving video stream: %1</source>
+        <translation>Ошибка при получении видеопотока: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopWindow</name>
+    <message>
+        <source>Invalid user name or password.</source>
+        <translation>Неверное имя пользователя или пароль.</translation>
+    </message>
+    <message>
+        <source>The password has expired.</source>
+        <translation>Срок действия пароля истёк.</translation>
+    </message>
+    <message>
+        <source>The account is locked out.</source>
+        <translation>Учётная запись заблокирована.</translation>
+    </message>
+    <message>
+        <source>The account is disabled.</source>
+        <translation>Учётная запись отключена.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png);;BMP Image (*.bmp)</source>
+        <translation>Изображение PNG (*.png);;Изображение BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Could not save image</source>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtonBox</name>
     <message>
         <source>OK</source>
