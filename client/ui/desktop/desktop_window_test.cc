@@ -16,7 +16,15 @@
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_desktop_host.h"
 
+#include "base/codec/frame_aligned.h"
+#include "client/ui/file_dialog.h"
+
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
+#include <QTemporaryDir>
+
+#include <cstring>
 #include <QScrollArea>
 #include <QTest>
 
@@ -335,6 +343,97 @@ TEST_F(DesktopWindowTest, PanelFollowsTheWindowsWidth)
         EXPECT_EQ(bar->y(), 0);
         EXPECT_NEAR(bar->x() + bar->width() / 2, width / 2, 1) << width;
     }
+}
+
+TEST_F(DesktopWindowTest, ScreenshotFollowsTheChosenFilter)
+{
+    DesktopWindow window(defaultDesktopConfig(), nullptr);
+    std::unique_ptr<FrameAligned> frame = FrameAligned::create(QSize(64, 32), 32);
+    std::memset(frame->data(), 0x80, static_cast<size_t>(frame->stride()) * 32);
+    window.onFrameChanged(QSize(64, 32), SharedFrame(std::move(frame)));
+
+    QTemporaryDir dir;
+    struct Case
+    {
+        QString filter;
+        QString name;
+        QByteArray format;  // empty: nothing may be written
+    };
+    const Case cases[] = {
+        {QStringLiteral("PNG Image (*.png)"), QStringLiteral("shot.png"), "png"},
+        {QStringLiteral("BMP Image (*.bmp)"), QStringLiteral("shot.bmp"), "bmp"},
+        // The format comes from the filter, not from the name.
+        {QStringLiteral("BMP Image (*.bmp)"), QStringLiteral("named.png"), "bmp"},
+        {QStringLiteral("JPEG Image (*.jpg)"), QStringLiteral("shot.jpg"), QByteArray()},
+        {QString(), QStringLiteral("nofilter.png"), QByteArray()},
+    };
+    for (const Case& c : cases)
+    {
+        const QString path = dir.filePath(c.name);
+        FileDialog::setSaveDialogForTesting(
+            [&](QWidget*, const QString& caption, const QString&, const QString& filter,
+                QString* selected)
+            {
+                EXPECT_EQ(caption, QStringLiteral("Save File"));
+                EXPECT_EQ(filter, QStringLiteral("PNG Image (*.png);;BMP Image (*.bmp)"));
+                *selected = c.filter;
+                return path;
+            });
+        window.onTakeScreenshot();
+        QImageReader reader(path);
+        if (c.format.isEmpty())
+        {
+            EXPECT_FALSE(QFile::exists(path)) << c.name.toStdString();
+            continue;
+        }
+        EXPECT_EQ(reader.format(), c.format) << c.name.toStdString();
+        EXPECT_EQ(reader.size(), QSize(64, 32));
+    }
+    FileDialog::setSaveDialogForTesting({});
+}
+
+TEST_F(DesktopWindowTest, WindowInATabIsNeverAutosized)
+{
+    QWidget tab;
+    tab.resize(700, 500);
+    auto* window = new DesktopWindow(defaultDesktopConfig(), &tab);
+    window->resize(700, 500);
+    tab.show();
+    window->onFrameChanged(QSize(640, 480), SharedFrame(FrameAligned::create(QSize(640, 480), 32)));
+    window->onAutosizeWindow();
+    EXPECT_EQ(window->size(), QSize(700, 500));
+    EXPECT_FALSE(window->isMaximized());
+}
+
+TEST_F(DesktopWindowTest, SettingsThatAllowThePreferredSizeAgainSendItAtOnce)
+{
+    proto::control::Config config = defaultDesktopConfig();
+    config.set_disable_preferred_size(true);
+    open(config);
+    waitForConfig();
+    window_->show();
+    showPicture(proto::video::ENCODING_VP9, QSize(320, 240));
+    QTest::qWait(300);
+    for (const auto& message : host_->videoMessages()) EXPECT_FALSE(message.has_preferred_size());
+
+    // The host's profile (the default one) allows it: sent without waiting for the timer, with
+    // the configuration and a sessions request.
+    window_->setResizeInterval(std::chrono::hours(1));
+    const size_t configs = host_->controlMessages().size();
+    window_->applySettings();
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        {
+            for (const auto& message : host_->videoMessages())
+            {
+                if (message.has_preferred_size())
+                    return true;
+            }
+            return false;
+        }));
+    ASSERT_TRUE(pumpUntil([&]() { return host_->controlMessages().size() >= configs + 2; }));
+    EXPECT_FALSE(host_->controlMessages()[configs].config().disable_preferred_size());
+    EXPECT_EQ(host_->controlMessages()[configs + 1].sessions_request().dummy(), 1u);
 }
 
 }  // namespace
