@@ -392,6 +392,44 @@ TEST_F(DesktopWindowTest, ScreenshotFollowsTheChosenFilter)
     FileDialog::setSaveDialogForTesting({});
 }
 
+TEST_F(DesktopWindowTest, McpInputTakesTheWindowsPaths)
+{
+    DesktopWindow window(defaultDesktopConfig(), nullptr);
+    window.desktopWidget()->setLockFlagsReader([]() { return 0x2u; });
+    std::vector<proto::input::ClientToHost> sent;
+    QObject::connect(&window, &ClientWindow::sig_sendMessage,
+                     [&](quint8 channel_id, const QByteArray& buffer)
+                     {
+                         ASSERT_EQ(channel_id, DesktopWindow::kInputChannel);
+                         proto::input::ClientToHost message;
+                         ASSERT_TRUE(message.ParseFromArray(buffer.constData(),
+                                                            static_cast<int>(buffer.size())));
+                         sent.push_back(message);
+                     });
+
+    // A key pressed through the tool is held like a typed one: the focus loss releases it.
+    window.mcpSendKeyEvent(0x700E2, true);
+    window.desktopWidget()->userLeftFromWindow();
+    window.mcpSendText(QStringLiteral("hello"));
+    ASSERT_EQ(sent.size(), 5u);
+    EXPECT_EQ(sent[0].key_event().flags(), 0x6u);
+    EXPECT_EQ(sent[1].key_event().usb_keycode(), 0x700E0u);
+    EXPECT_EQ(sent[3].key_event().usb_keycode(), 0x700E2u);
+    EXPECT_EQ(sent[3].key_event().flags(), 0x2u);
+    EXPECT_EQ(sent[4].text_event().text(), "hello");
+    EXPECT_EQ(window.keyEventsSent(), 4);
+    EXPECT_EQ(window.textEventsSent(), 1);
+
+    // A mouse event from the tool goes as it is, even without a picture.
+    proto::input::MouseEvent event;
+    event.set_x(5);
+    event.set_width(10);
+    window.mcpSendMouseEvent(event);
+    ASSERT_EQ(sent.size(), 6u);
+    EXPECT_EQ(sent[5].mouse_event().x(), 5);
+    EXPECT_EQ(sent[5].mouse_event().width(), 10);
+}
+
 TEST_F(DesktopWindowTest, WindowInATabIsNeverAutosized)
 {
     QWidget tab;
