@@ -174,7 +174,8 @@ TEST(DesktopX11Test, AutosizeUnderAWindowManager)
     const QStringList large = r.value(QStringLiteral("window_1920")).split(QLatin1Char(' '));
     ASSERT_EQ(large.size(), 6) << all;
     EXPECT_EQ(large[0], QStringLiteral("1")) << all;
-    EXPECT_EQ(large[5].toInt(), area.width()) << all;
+    // The whole available width (a window manager may count its one-pixel border in or out).
+    EXPECT_NEAR(large[1].toInt(), area.width(), 4) << all;
 }
 
 }  // namespace
