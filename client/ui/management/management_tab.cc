@@ -11,11 +11,24 @@
 #include "client/ui/management/local_group_widget.h"
 #include "client/ui/management/search_widget.h"
 #include "client/ui/management/sidebar.h"
+#include "client/config/host_config.h"
+#include "client/config/local_host_config.h"
+#include "client/router/two_factor_prompt.h"
+#include "client/storage/local_host_store.h"
+#include "client/ui/management/host_connect_check.h"
+#include "client/ui/management/local_host_dialog.h"
+#include "client/ui/management/sidebar_router_group.h"
+#include "client/ui/management/sidebar_router_workspace.h"
+#include "client/ui/router_admin/router_group_dialog.h"
+#include "client/ui/router_admin/router_workspace_dialog.h"
 #include "common/ui/msg_box.h"
+#include "common/ui/two_factor_code_dialog.h"
+#include "common/ui/two_factor_enroll_dialog.h"
 #include "ui_management_tab.h"
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QTimer>
 
 using Rules = ManagementActionRules;
 using Nav = ManagementNavigation;
@@ -159,6 +172,39 @@ ManagementTab::ManagementTab(QWidget* parent)
     connect(ui->action_export_book, &QAction::triggered, this, &ManagementTab::onExportBookAction);
     connect(ui->action_import_book, &QAction::triggered, this, &ManagementTab::onImportBookAction);
 
+    // The commands: connecting, hosts, groups and spaces, the password and two-factor prompts.
+    connect(connect_group_, &QActionGroup::triggered, this, &ManagementTab::onConnectAction);
+    connect(local_group_widget_, &LocalGroupWidget::sig_activated, this,
+            &ManagementTab::onLocalConnect);
+    connect(local_group_widget_, &LocalGroupWidget::sig_addHost, this, &ManagementTab::onAddHost);
+    connect(local_group_widget_, &LocalGroupWidget::sig_editHost, this,
+            &ManagementTab::onEditHost);
+    connect(local_group_widget_, &LocalGroupWidget::sig_deleteHost, this,
+            &ManagementTab::onRemoveHost);
+    connect(ui->action_add_host, &QAction::triggered, this, &ManagementTab::onAddHost);
+    connect(ui->action_copy_host, &QAction::triggered, this, &ManagementTab::onCopyHost);
+    connect(ui->action_edit_host, &QAction::triggered, this, &ManagementTab::onEditHost);
+    connect(ui->action_delete_host, &QAction::triggered, this, &ManagementTab::onRemoveHost);
+    connect(ui->action_add_workspace, &QAction::triggered, this,
+            &ManagementTab::onAddWorkspaceAction);
+    connect(ui->action_edit_workspace, &QAction::triggered, this,
+            &ManagementTab::onEditWorkspaceAction);
+    connect(ui->action_delete_workspace, &QAction::triggered, this,
+            &ManagementTab::onDeleteWorkspaceAction);
+    connect(ui->action_add_group, &QAction::triggered, this, &ManagementTab::onAddGroupAction);
+    connect(ui->action_edit_group, &QAction::triggered, this, &ManagementTab::onEditGroupAction);
+    connect(ui->action_delete_group, &QAction::triggered, this,
+            &ManagementTab::onDeleteGroupAction);
+    connect(sidebar, &Sidebar::sig_addGroup, this, &ManagementTab::onAddGroupAction);
+    connect(sidebar, &Sidebar::sig_editGroup, this, &ManagementTab::onEditGroupAction);
+    connect(sidebar, &Sidebar::sig_removeGroup, this, &ManagementTab::onDeleteGroupAction);
+    connect(ui->action_change_router_password, &QAction::triggered, this,
+            &ManagementTab::onChangeRouterPassword);
+    connect(router_controller_, &RouterController::sig_twoFactorRequired, this,
+            &ManagementTab::onTwoFactorRequired);
+    // A sign-in that already waits when the tab is made is shown once the event loop runs.
+    QTimer::singleShot(0, this, &ManagementTab::showNextTwoFactorPrompt);
+
     addActions(ROLE_FILE, {ui->action_save, ui->action_export_book, ui->action_import_book});
     addActions(ROLE_EDIT, {ui->action_add_user, ui->action_edit_user, ui->action_delete_user});
     addActions(ROLE_EDIT,
@@ -186,6 +232,9 @@ ManagementTab::ManagementTab(QWidget* parent)
 ManagementTab::~ManagementTab()
 {
     LOG(LS_INFO) << "Dtor";
+
+    // Its prompt goes with the controller and would close it into a half-destroyed tab.
+    delete two_factor_dialog_.data();
 
     // The controller's teardown drops pending router requests unanswered; every page that
     // holds one is still whole while it runs.
@@ -583,4 +632,458 @@ void ManagementTab::onSearchContextMenu(const QPoint& pos)
         addIfVisible(menu.get(), Rules::EDIT_HOST);
     }
     execMenu(menu.get(), pos);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Connecting.
+
+void ManagementTab::connectLocalHost(qint64 id, proto::peer::SessionType type)
+{
+    LocalHostConfig host;
+    if (!readLocalHost(id, &host))
+        return;
+    const HostConfig config = HostConfig::forLocalHost(host);
+    if (!validateHostForConnect(config))
+        return;
+    setHostConnectTime(id);
+    Q_EMIT sig_connectRequested(config, type);
+}
+
+void ManagementTab::connectRouterHost(const HostConfig& config, proto::peer::SessionType type)
+{
+    if (validateHostForConnect(config))
+        Q_EMIT sig_connectRequested(config, type);
+}
+
+void ManagementTab::onLocalConnect(qint64 id)
+{
+    connectLocalHost(id, defaultSessionType());
+}
+
+void ManagementTab::onConnectAction(QAction* action)
+{
+    proto::peer::SessionType type;
+    if (action == ui->action_desktop_connect)
+        type = proto::peer::SESSION_TYPE_DESKTOP;
+    else if (action == ui->action_file_transfer_connect)
+        type = proto::peer::SESSION_TYPE_FILE_TRANSFER;
+    else if (action == ui->action_chat_connect)
+        type = proto::peer::SESSION_TYPE_CHAT;
+    else if (action == ui->action_system_info_connect)
+        type = proto::peer::SESSION_TYPE_SYSTEM_INFO;
+    else if (action == ui->action_terminal_connect)
+        type = proto::peer::SESSION_TYPE_TERMINAL;
+    else
+        return;
+
+    // The router and search pages join these roads when they are built.
+    if (current_page_ != local_group_widget_)
+        return;
+    const QList<LocalHostConfig> hosts = local_group_widget_->selectedHosts();
+    if (hosts.size() != 1)
+        return;
+    // The stored record, not the row's copy.
+    connectLocalHost(hosts.first().id, type);
+}
+
+bool ManagementTab::readLocalHost(qint64 id, LocalHostConfig* host)
+{
+    switch (LocalHostStore(Database::instance()).find(id, host))
+    {
+        case Database::FindResult::FOUND:
+            return true;
+        case Database::FindResult::UNREADABLE:
+            LOG(LS_ERROR) << "Data of host" << id << "could not be read";
+            MsgBox::warning(this, tr("The data of the host is damaged. Edit the host and enter it again."),
+                            MsgBox::Ok);
+            return false;
+        default:
+            LOG(LS_ERROR) << "Unable to find host with id" << id;
+            MsgBox::warning(this,
+                            tr("Failed to retrieve host information from the local database."),
+                            MsgBox::Ok);
+            return false;
+    }
+}
+
+bool ManagementTab::validateHostForConnect(const HostConfig& config)
+{
+    const QString error = HostConnectCheck::check(config, Database::instance());
+    if (error.isEmpty())
+        return true;
+    MsgBox::warning(this, error, MsgBox::Ok);
+    return false;
+}
+
+void ManagementTab::setHostConnectTime(qint64 id)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (!LocalHostStore(Database::instance()).setConnectTime(id, now))
+        LOG(LS_ERROR) << "Unable to store the connection time of host" << id;
+    local_group_widget_->setConnectTime(id, now);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Local hosts.
+
+void ManagementTab::onAddHost()
+{
+    LOG(LS_INFO) << "[ACTION] Add host";
+    const qint64 group_id = ui->sidebar->currentGroupId();
+    if (group_id < 0)
+    {
+        LOG(LS_INFO) << "No current group";
+        return;
+    }
+
+    AutoQPointer<LocalHostDialog> dialog(new LocalHostDialog(-1, group_id, this));
+    if (dialog->exec() != QDialog::Accepted)
+    {
+        LOG(LS_INFO) << "[ACTION] Rejected by user";
+        return;
+    }
+    const qint64 host_id = dialog->hostId();
+    local_group_widget_->showGroup(group_id);
+    local_group_widget_->setCurrentHost(host_id);
+}
+
+void ManagementTab::onCopyHost()
+{
+    LOG(LS_INFO) << "[ACTION] Copy host";
+    const qint64 id = currentHostEntryId();
+    if (id <= 0)
+    {
+        LOG(LS_INFO) << "No current host";
+        return;
+    }
+
+    LocalHostConfig host;
+    if (!readLocalHost(id, &host))
+        return;
+    host.name = host.name + QLatin1Char(' ') + tr("(copy)");
+    host.guid.clear();
+
+    if (!LocalHostStore(Database::instance()).add(host))
+    {
+        MsgBox::warning(this, tr("Failed to add the host to the local database."), MsgBox::Ok);
+        return;
+    }
+    RouterController::startSyncRecordExchange();
+
+    {
+        // The copy stays whatever the user does with its dialog.
+        AutoQPointer<LocalHostDialog> dialog(new LocalHostDialog(host.id, host.group_id, this));
+        dialog->exec();
+    }
+
+    local_group_widget_->showGroup(local_group_widget_->currentGroupId());
+    local_group_widget_->setCurrentHost(host.id);
+}
+
+void ManagementTab::onEditHost()
+{
+    LOG(LS_INFO) << "[ACTION] Edit host";
+    const qint64 id = currentHostEntryId();
+    if (id <= 0)
+    {
+        LOG(LS_INFO) << "No current host";
+        return;
+    }
+
+    LocalHostConfig host;
+    const Database::FindResult result = LocalHostStore(Database::instance()).find(id, &host);
+    // A record that cannot be read opens too: the dialog is where it is entered again.
+    if (result != Database::FindResult::FOUND && result != Database::FindResult::UNREADABLE)
+    {
+        MsgBox::warning(this, tr("Failed to retrieve host information from the local database."),
+                        MsgBox::Ok);
+        return;
+    }
+
+    AutoQPointer<LocalHostDialog> dialog(new LocalHostDialog(id, host.group_id, this));
+    if (dialog->exec() != QDialog::Accepted)
+    {
+        LOG(LS_INFO) << "[ACTION] Rejected by user";
+        return;
+    }
+    refreshItem(id);
+}
+
+void ManagementTab::onRemoveHost()
+{
+    LOG(LS_INFO) << "[ACTION] Delete host";
+    QList<LocalHostConfig> hosts;
+    if (current_page_ == local_group_widget_)
+    {
+        hosts = local_group_widget_->selectedHosts();
+    }
+    else if (const qint64 id = currentHostEntryId(); id > 0)
+    {
+        LocalHostConfig host;
+        const Database::FindResult result = LocalHostStore(Database::instance()).find(id, &host);
+        if (result != Database::FindResult::FOUND && result != Database::FindResult::UNREADABLE)
+        {
+            MsgBox::warning(this,
+                            tr("Failed to retrieve host information from the local database."),
+                            MsgBox::Ok);
+            return;
+        }
+        hosts.append(host);
+    }
+
+    if (hosts.isEmpty())
+    {
+        LOG(LS_INFO) << "No selected host";
+        return;
+    }
+
+    const int count = static_cast<int>(hosts.size());
+    const QString question =
+        count == 1 ? tr("Are you sure you want to delete host \"%1\"?").arg(hosts.first().name)
+                   : tr("Are you sure you want to delete %n hosts?", nullptr, count);
+    // Only an explicit Yes deletes: closing the box is no consent.
+    if (MsgBox::question(this, question, MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
+    {
+        LOG(LS_INFO) << "Action is rejected by user";
+        return;
+    }
+
+    LocalHostStore store(Database::instance());
+    int failures = 0;
+    for (const LocalHostConfig& host : std::as_const(hosts))
+    {
+        if (store.remove(host.id))
+        {
+            removeItem(host.id);
+            continue;
+        }
+        LOG(LS_INFO) << "Unable to remove host with id" << host.id;
+        ++failures;
+    }
+
+    if (failures < count)
+        RouterController::startSyncRecordExchange();
+    if (failures > 0)
+    {
+        MsgBox::warning(this,
+                        count == 1
+                            ? tr("Unable to remove host")
+                            : tr("Failed to delete %n of the selected hosts.", nullptr, failures),
+                        MsgBox::Ok);
+    }
+}
+
+//--------------------------------------------------------------------------------------------------
+// Router spaces and groups, the router password.
+
+void ManagementTab::onAddWorkspaceAction()
+{
+    if (!ui->sidebar->isRouterItemCurrent() || !RouterController::session())
+        return;
+    AutoQPointer<RouterWorkspaceDialog> dialog(new RouterWorkspaceDialog(0, this));
+    if (dialog->exec() == QDialog::Accepted)
+        ui->sidebar->onRefreshWorkspaces();
+}
+
+void ManagementTab::onEditWorkspaceAction()
+{
+    auto* item = dynamic_cast<SidebarRouterWorkspace*>(ui->sidebar->currentItem());
+    if (!item)
+        return;
+    AutoQPointer<RouterWorkspaceDialog> dialog(
+        new RouterWorkspaceDialog(item->workspace().entry_id, this));
+    if (dialog->exec() == QDialog::Accepted)
+        ui->sidebar->onRefreshWorkspaces();
+}
+
+void ManagementTab::onDeleteWorkspaceAction()
+{
+    auto* item = dynamic_cast<SidebarRouterWorkspace*>(ui->sidebar->currentItem());
+    if (!item)
+        return;
+    const qint64 workspace_id = item->workspace().entry_id;
+    const QString name = item->workspace().name;
+
+    if (MsgBox::question(this, tr("Are you sure you want to delete space \"%1\"?").arg(name),
+                         MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
+    {
+        LOG(LS_INFO) << "[ACTION] Delete workspace rejected by user";
+        return;
+    }
+    RouterSession* session = RouterController::session();
+    if (!session)
+        return;
+    LOG(LS_INFO) << "[ACTION] Delete workspace accepted by user";
+
+    RouterCallback<proto::router::WorkspaceResult> callback;
+    callback.owner = this;
+    callback.handler = [this](const proto::router::WorkspaceResult& result)
+    {
+        if (result.error_code() != proto::router::kErrorOk)
+        {
+            LOG(LS_ERROR) << "Workspace delete failed:"
+                          << QString::fromStdString(result.error_code());
+            MsgBox::warning(this, tr("Failed to delete the space."), MsgBox::Ok);
+        }
+        ui->sidebar->onRefreshWorkspaces();
+    };
+    session->deleteWorkspace(workspace_id, std::move(callback));
+}
+
+void ManagementTab::onAddGroupAction()
+{
+    SidebarItem* item = ui->sidebar->currentItem();
+    if (!item)
+        return;
+
+    AutoQPointer<RouterGroupDialog> dialog;
+    switch (item->itemType())
+    {
+        case SidebarItem::LOCAL_GROUP:
+            ui->sidebar->onAddGroup();
+            return;
+        case SidebarItem::ROUTER_WORKSPACE:
+        {
+            const RouterWorkspace& workspace =
+                static_cast<SidebarRouterWorkspace*>(item)->workspace();
+            dialog.reset(new RouterGroupDialog(workspace.entry_id, workspace.name, 0, 0, this));
+            break;
+        }
+        case SidebarItem::ROUTER_GROUP:
+        {
+            auto* group = static_cast<SidebarRouterGroup*>(item);
+            dialog.reset(new RouterGroupDialog(group->workspaceId(), group->workspaceName(), 0,
+                                               group->itemId(), this));
+            break;
+        }
+        default:
+            return;
+    }
+    if (dialog->exec() == QDialog::Accepted)
+        ui->sidebar->onRefreshHostGroups();
+}
+
+void ManagementTab::onEditGroupAction()
+{
+    SidebarItem* item = ui->sidebar->currentItem();
+    if (!item)
+        return;
+    if (item->itemType() == SidebarItem::LOCAL_GROUP)
+    {
+        ui->sidebar->onEditGroup();
+        return;
+    }
+    auto* group = dynamic_cast<SidebarRouterGroup*>(item);
+    if (!group)
+        return;
+    AutoQPointer<RouterGroupDialog> dialog(new RouterGroupDialog(
+        group->workspaceId(), group->workspaceName(), group->itemId(), 0, this));
+    if (dialog->exec() == QDialog::Accepted)
+        ui->sidebar->onRefreshHostGroups();
+}
+
+void ManagementTab::onDeleteGroupAction()
+{
+    SidebarItem* item = ui->sidebar->currentItem();
+    if (!item)
+        return;
+    if (item->itemType() == SidebarItem::LOCAL_GROUP)
+    {
+        ui->sidebar->onRemoveGroup();
+        return;
+    }
+    auto* group = dynamic_cast<SidebarRouterGroup*>(item);
+    if (!group)
+        return;
+    const qint64 workspace_id = group->workspaceId();
+    const qint64 group_id = group->itemId();
+
+    // Only an explicit Yes deletes: closing the box is no consent.
+    if (MsgBox::question(this,
+                         tr("Are you sure you want to delete the group \"%1\"? Hosts assigned to "
+                            "this group or its subgroups will be moved to the space root.")
+                             .arg(group->text(0)),
+                         MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
+        return;
+    RouterSession* session = RouterController::session();
+    if (!session)
+        return;
+
+    RouterCallback<proto::router::GroupResult> callback;
+    callback.owner = this;
+    callback.handler = [this](const proto::router::GroupResult& result)
+    {
+        if (result.error_code() == proto::router::kErrorOk)
+        {
+            ui->sidebar->onRefreshHostGroups();
+            return;
+        }
+        LOG(LS_ERROR) << "Group delete failed:" << QString::fromStdString(result.error_code());
+        MsgBox::warning(this, tr("Failed to delete the group."), MsgBox::Ok);
+    };
+    session->deleteGroup(workspace_id, group_id, std::move(callback));
+}
+
+void ManagementTab::onChangeRouterPassword()
+{
+    SidebarItem* item = ui->sidebar->currentItem();
+    if (!item || item->itemType() != SidebarItem::ROUTER || !RouterController::session())
+        return;
+    ui->sidebar->changeRouterPassword();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Two-factor prompts.
+
+void ManagementTab::onTwoFactorRequired()
+{
+    two_factor_dismissed_ = false;
+    if (two_factor_dialog_)
+        return;
+
+    TwoFactorPrompt* prompt = RouterController::twoFactorPrompt();
+    if (!prompt || prompt->deadline().remainingTime() > 0)
+        return;
+
+    QDialog* dialog;
+    std::function<QString()> code;
+    if (!prompt->uri().isEmpty())
+    {
+        auto* enroll = new TwoFactorEnrollDialog(prompt->uri(), prompt->isRetry(), this);
+        code = [enroll]() { return enroll->code(); };
+        dialog = enroll;
+    }
+    else
+    {
+        auto* ask = new TwoFactorCodeDialog(prompt->isRetry(), this);
+        code = [ask]() { return ask->code(); };
+        dialog = ask;
+    }
+
+    const QPointer<TwoFactorPrompt> guarded_prompt(prompt);
+    connect(dialog, &QDialog::finished, this,
+            [this, guarded_prompt, code](int result)
+            {
+                two_factor_dialog_.clear();
+                if (guarded_prompt && result == QDialog::Accepted)
+                    guarded_prompt->submitCode(SecureString(code()));
+                else if (guarded_prompt)
+                    two_factor_dismissed_ = true;
+                showNextTwoFactorPrompt();
+            });
+    // A question that goes away (answered, replaced, sign-in ended) takes its dialog along.
+    connect(prompt, &QObject::destroyed, dialog, &QDialog::close);
+
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    two_factor_dialog_ = dialog;
+    dialog->open();
+}
+
+void ManagementTab::showNextTwoFactorPrompt()
+{
+    if (two_factor_dismissed_)
+        return;
+    TwoFactorPrompt* prompt = RouterController::twoFactorPrompt();
+    if (prompt && prompt->deadline().remainingTime() == 0)
+        onTwoFactorRequired();
 }

@@ -7,6 +7,7 @@
 #include "client/ui/management/sidebar_item.h"
 
 #include <QPoint>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -17,6 +18,9 @@ class ManagementTab;
 }
 
 class ContentWidget;
+class QDialog;
+struct HostConfig;
+struct LocalHostConfig;
 class LocalGroupWidget;
 class QActionGroup;
 class QMenu;
@@ -70,11 +74,39 @@ public:
     ContentWidget* currentPage() const { return current_page_; }
     QAction* action(ManagementActionRules::Action action) const { return actions_[action]; }
 
+    // Opening sessions: each road checks the host, stamps a local host's connection time and
+    // emits sig_connectRequested; the main window's MCP connector calls these two.
+    void connectLocalHost(qint64 id, proto::peer::SessionType type);
+    void connectRouterHost(const HostConfig& config, proto::peer::SessionType type);
+    // The open two-factor dialog, or null.
+    QDialog* twoFactorDialog() const { return two_factor_dialog_; }
+
+public Q_SLOTS:
+    void onLocalConnect(qint64 id);
+    void onConnectAction(QAction* action);
+    void onAddHost();
+    void onCopyHost();
+    void onEditHost();
+    void onRemoveHost();
+    void onAddWorkspaceAction();
+    void onEditWorkspaceAction();
+    void onDeleteWorkspaceAction();
+    void onAddGroupAction();
+    void onEditGroupAction();
+    void onDeleteGroupAction();
+    void onChangeRouterPassword();
+    void onTwoFactorRequired();
+
 private:
     // The search page and the backup commands.
     void onSearchContextMenu(const QPoint& pos);
     void onExportBookAction();
     void onImportBookAction();
+
+    bool readLocalHost(qint64 id, LocalHostConfig* host);
+    bool validateHostForConnect(const HostConfig& config);
+    void setHostConnectTime(qint64 id);
+    void showNextTwoFactorPrompt();
 
     void onSwitchContent(SidebarItem::Type type);
     void onSidebarContextMenu(SidebarItem::Type type, const QPoint& pos);
@@ -104,6 +136,10 @@ private:
     SearchWidget* search_widget_ = nullptr;
     ContentWidget* current_page_ = nullptr;
     ManagementNavigation navigation_;
+
+    QPointer<QDialog> two_factor_dialog_;
+    // The user cancelled the dialog of the question that still waits.
+    bool two_factor_dismissed_ = false;
 
     Q_DISABLE_COPY(ManagementTab)
 };

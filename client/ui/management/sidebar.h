@@ -14,6 +14,10 @@
 
 #include <chrono>
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMouseEvent;
 class QTimer;
 class QTreeWidget;
 class SidebarLocalGroup;
@@ -24,7 +28,9 @@ class SidebarLocalGroup;
 // selection and scroll position survive; remembers expansion per address book; tells the tab
 // which page to show; and restores the current row across restarts, also a router row that only
 // appears once the router has signed in again (the pending row, waited for 30 s from the router
-// coming online). While a drag hovers the tree, refreshes wait until it ends.
+// coming online). It is the drop target of group and host drags, moving them in the address book
+// or on the router, and runs the local group commands. While a drag hovers the tree, refreshes
+// wait until it ends, so the rows that group drags point to stay.
 //
 // GUI thread only; a child of the management tab. The router controller must exist before it.
 class Sidebar : public QWidget
@@ -56,6 +62,8 @@ public:
     QByteArray pendingItemKey() const { return pending_key_; }
 
     void setLocalHostMimeType(const QString& mime_type) { local_host_mime_type_ = mime_type; }
+    const QString& localGroupMimeType() const { return local_group_mime_type_; }
+    const QString& routerGroupMimeType() const { return router_group_mime_type_; }
     void setRouterHostMimeType(const QString& mime_type) { router_host_mime_type_ = mime_type; }
 
     static QByteArray itemKey(const SidebarItem* item);
@@ -75,6 +83,13 @@ Q_SIGNALS:
     void sig_routerGroupMoved();
 
 public Q_SLOTS:
+    // The local group commands on the current row; the tab calls them for local rows.
+    void onAddGroup();
+    void onEditGroup();
+    void onRemoveGroup();
+    // Asks the signed-in user for a new router password and sends it.
+    void changeRouterPassword();
+
     void onRefreshWorkspaces();
     void onRefreshHostGroups();
     void onRouterStatusChanged(RouterStatus status);
@@ -90,6 +105,22 @@ private:
         UNREADABLE = 1,
         FAILED = 2
     };
+
+    bool onMouseMove(QMouseEvent* event);
+    void startDrag();
+    bool onDragEnter(QDragEnterEvent* event);
+    bool onDragMove(QDragMoveEvent* event);
+    void onDragLeave();
+    bool onDrop(QDropEvent* event);
+    // Makes the row current at drag enter current again.
+    void restoreDragEnterItem(QTreeWidgetItem* item);
+    void dropLocalGroup(QDropEvent* event, QTreeWidgetItem* restore);
+    void dropLocalHosts(QDropEvent* event, QTreeWidgetItem* restore);
+    void dropRouterGroup(QDropEvent* event, QTreeWidgetItem* restore);
+    void dropRouterHosts(QDropEvent* event, QTreeWidgetItem* restore);
+    QTreeWidgetItem* itemAt(const QPointF& pos) const;
+    void highlightDropTarget(QTreeWidgetItem* target, QDropEvent* event);
+    void warn(const QString& text);
 
     void onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void onContextMenu(const QPoint& pos);
