@@ -6,6 +6,7 @@
 #include "client/ui/management/management_navigation.h"
 #include "client/ui/management/sidebar_item.h"
 
+#include <QDialog>
 #include <QPoint>
 #include <QPointer>
 
@@ -18,7 +19,6 @@ class ManagementTab;
 }
 
 class ContentWidget;
-class QDialog;
 struct HostConfig;
 struct LocalHostConfig;
 class LocalGroupWidget;

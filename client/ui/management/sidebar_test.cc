@@ -3,11 +3,18 @@
 #include "client/router/router_controller_fixture.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/ui/management/local_group_mime_data.h"
+#include "client/ui/management/local_host_mime_data.h"
+#include "client/ui/management/router_group_mime_data.h"
+#include "client/ui/management/router_host_mime_data.h"
+#include "client/ui/management/sidebar_drop_rules.h"
 #include "client/ui/management/sidebar_item_key.h"
 #include "client/ui/management/sidebar_local_group.h"
 #include "client/ui/management/sidebar_router.h"
 #include "client/ui/management/sidebar_router_group.h"
 #include "client/ui/management/sidebar_router_workspace.h"
+#include "common/ui/ui_test_util.h"
 #include "messages/router.pb.h"
 
 #include <QDragEnterEvent>
@@ -19,6 +26,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -152,7 +161,8 @@ protected:
 
     // The router with two workspaces; the second holds nested groups and two that name each
     // other as parent.
-    void startSignedIn(int level, uint32_t minor_version = 6)
+    void startSignedIn(int level, uint32_t minor_version = 6,
+                       const std::function<void(FakeRouter::Options*)>& adjust = {})
     {
         FakeRouter::Options options = routerOptions();
         options.accounts.push_back({QStringLiteral("admin"),
@@ -178,6 +188,9 @@ protected:
         };
         options.directory.groups[5] = {group(10, 0, "Servers"), group(11, 10, "Web"),
                                        group(12, 13, "Loop A"), group(13, 12, "Loop B")};
+        options.directory.groups[6] = {group(20, 0, "Elsewhere")};
+        if (adjust)
+            adjust(&options);
         startRouter(std::move(options));
         startWorkers();
 
@@ -190,6 +203,73 @@ protected:
     {
         signInPlain();
         ASSERT_TRUE(QTest::qWaitFor([this]() { return findText(QStringLiteral("Web")); }, 5000));
+    }
+
+    void showTree()
+    {
+        sidebar_->resize(300, 700);
+        sidebar_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sidebar_.get()));
+        sidebar_->treeWidget()->expandAll();
+    }
+
+    QPoint posOf(const QTreeWidgetItem* item) const
+    {
+        return sidebar_->treeWidget()->visualItemRect(item).center();
+    }
+
+    // Enters the tree with |data| and moves onto |target|: whether the move was accepted. The
+    // drag stays over the tree.
+    bool hover(const QMimeData* data, const QTreeWidgetItem* target)
+    {
+        QWidget* viewport = sidebar_->treeWidget()->viewport();
+        QDragEnterEvent enter(posOf(target), Qt::MoveAction, data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(posOf(target), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        return move.isAccepted();
+    }
+
+    void leave()
+    {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(sidebar_->treeWidget()->viewport(), &leave);
+    }
+
+    // Hovers |target| and drops there; the texts of the boxes shown meanwhile, and within
+    // |settle| after.
+    QStringList drop(const QMimeData* data, const QTreeWidgetItem* target,
+                     const std::function<bool()>& settled = {})
+    {
+        return test::answerMessageBoxes(
+            [&]()
+            {
+                hover(data, target);
+                QDropEvent drop(posOf(target), Qt::MoveAction, data, Qt::LeftButton,
+                                Qt::NoModifier);
+                QCoreApplication::sendEvent(sidebar_->treeWidget()->viewport(), &drop);
+                if (settled)
+                    EXPECT_TRUE(QTest::qWaitFor(settled, 5000));
+                QTest::qWait(settled ? 300 : 50);
+            });
+    }
+
+    qint64 addHost(const QString& name, qint64 group_id)
+    {
+        LocalHostConfig host;
+        host.name = name;
+        host.group_id = group_id;
+        host.address = QStringLiteral("127.0.0.1");
+        EXPECT_TRUE(LocalHostStore(db()).add(host));
+        return host.id;
+    }
+
+    LocalHostConfig host(qint64 id)
+    {
+        LocalHostConfig host;
+        EXPECT_EQ(LocalHostStore(db()).find(id, &host), Database::FindResult::FOUND);
+        return host;
     }
 
     std::unique_ptr<Sidebar> sidebar_;
@@ -429,6 +509,318 @@ TEST_F(SidebarTest, DisabledRouterHasNoRowUntilEnabled)
     ASSERT_NE(sidebar->routerItem(), nullptr);
     EXPECT_EQ(sidebar->treeWidget()->indexOfTopLevelItem(sidebar->routerItem()), 0);
     EXPECT_EQ(sidebar->treeWidget()->topLevelItem(1)->text(0), QStringLiteral("Local"));
+}
+
+//--------------------------------------------------------------------------------------------------
+// Drops.
+
+TEST(SidebarDropRulesTest, LocalHostMoveMessages)
+{
+    struct Case
+    {
+        int to_move;
+        int namesakes;
+        int failures;
+        QStringList messages;
+    } cases[] = {
+        {1, 0, 0, {}},
+        {3, 0, 0, {}},
+        {1, 1, 0, {QStringLiteral("A host with this name already exists in the selected group.")}},
+        {1, 0, 1, {QStringLiteral("Failed to move the host to the selected group.")}},
+        {2, 1, 0,
+         {QStringLiteral("1 of the selected hosts were not moved because hosts with the same "
+                         "names already exist in the selected group.")}},
+        {4, 2, 1,
+         {QStringLiteral("2 of the selected hosts were not moved because hosts with the same "
+                         "names already exist in the selected group."),
+          QStringLiteral("Failed to move 1 of the selected hosts.")}},
+        {3, 0, 2, {QStringLiteral("Failed to move 2 of the selected hosts.")}},
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_EQ(SidebarDropRules::localHostMoveMessages(test.to_move, test.namesakes,
+                                                          test.failures),
+                  test.messages)
+            << test.to_move << " " << test.namesakes << " " << test.failures;
+    }
+}
+
+TEST(SidebarDropRulesTest, RouterHostsToMoveFollowWorkspaceAndLevel)
+{
+    auto host = [](quint64 id, qint64 workspace, qint64 group)
+    {
+        RouterHost result;
+        result.host_id = id;
+        result.workspace_id = workspace;
+        result.group_id = group;
+        return result;
+    };
+    const QList<RouterHost> hosts = {host(1, 5, 0), host(2, 5, 10), host(3, 6, 10)};
+    auto ids = [](const QList<RouterHost>& list)
+    {
+        QList<quint64> result;
+        for (const RouterHost& item : list) result.append(item.host_id);
+        return result;
+    };
+    EXPECT_EQ(ids(SidebarDropRules::hostsToMove(hosts, {5, 10}, false)), QList<quint64>{1});
+    EXPECT_EQ(ids(SidebarDropRules::hostsToMove(hosts, {5, 10}, true)),
+              (QList<quint64>{1, 3}));
+    EXPECT_EQ(ids(SidebarDropRules::hostsToMove(hosts, {5, 0}, false)), QList<quint64>{2});
+    EXPECT_TRUE(SidebarDropRules::hostsToMove({host(3, 6, 10)}, {5, 0}, false).isEmpty());
+
+    SidebarDropRules::Batch batch(4);
+    EXPECT_FALSE(batch.onReply(true));
+    EXPECT_FALSE(batch.onReply(false));
+    EXPECT_FALSE(batch.onReply(true));
+    EXPECT_TRUE(batch.onReply(true));
+    EXPECT_TRUE(batch.anyMoved());
+    EXPECT_EQ(SidebarDropRules::routerHostMoveMessage(batch),
+              QStringLiteral("Failed to move 1 of the selected hosts."));
+}
+
+TEST_F(SidebarTest, DropTargetsWhileHovering)
+{
+    startSignedIn(proto::router::SESSION_TYPE_ADMIN);
+    const qint64 a = addGroup(QStringLiteral("A"), 0);
+    const qint64 a1 = addGroup(QStringLiteral("A1"), a);
+    const qint64 b = addGroup(QStringLiteral("B"), 0);
+    Sidebar* sidebar = makeSidebar();
+    signIn();
+    showTree();
+    const QString local_hosts = QStringLiteral("application/x-test-local-hosts");
+    const QString router_hosts = QStringLiteral("application/x-test-router-hosts");
+    sidebar->setLocalHostMimeType(local_hosts);
+    sidebar->setRouterHostMimeType(router_hosts);
+
+    auto item = [this](const char* text) { return findText(QString::fromUtf8(text)); };
+    auto local_group = [&](const char* text)
+    {
+        auto data = std::make_unique<LocalGroupMimeData>();
+        data->setGroupItem(static_cast<SidebarLocalGroup*>(item(text)),
+                           sidebar->localGroupMimeType());
+        return data;
+    };
+    auto router_group = [&](const char* text)
+    {
+        auto data = std::make_unique<RouterGroupMimeData>();
+        data->setGroupItem(static_cast<SidebarRouterGroup*>(item(text)),
+                           sidebar->routerGroupMimeType());
+        return data;
+    };
+    auto local_hosts_in = [&](const QList<qint64>& groups)
+    {
+        QList<LocalHostConfig> hosts;
+        for (qint64 group : groups)
+        {
+            LocalHostConfig host;
+            host.id = hosts.size() + 1;
+            host.group_id = group;
+            hosts.append(host);
+        }
+        auto data = std::make_unique<LocalHostMimeData>();
+        data->setHosts(hosts, local_hosts);
+        return data;
+    };
+    auto router_host_in = [&](qint64 workspace, qint64 group)
+    {
+        RouterHost host;
+        host.host_id = 100;
+        host.workspace_id = workspace;
+        host.group_id = group;
+        auto data = std::make_unique<RouterHostMimeData>();
+        data->setHosts({host}, router_hosts);
+        return data;
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::unique_ptr<QMimeData> data;
+        const char* target;
+        bool accepted;
+    };
+    Case cases[] = {
+        {"group on its child", local_group("A"), "A1", false},
+        {"group on itself", local_group("A"), "A", false},
+        {"group on its parent", local_group("A1"), "A", true},
+        {"group on the root", local_group("A"), "Local", true},
+        {"group on a sibling", local_group("A"), "B", true},
+        {"group on a workspace", local_group("A"), "Main", false},
+        {"hosts all in the target", local_hosts_in({a}), "A", false},
+        {"hosts partly in the target", local_hosts_in({a, b}), "A", true},
+        {"hosts on the root", local_hosts_in({a1}), "Local", true},
+        {"hosts on a router group", local_hosts_in({a}), "Web", false},
+        {"router group on its parent", router_group("Web"), "Servers", false},
+        {"router group on its workspace", router_group("Web"), "Main", true},
+        {"router group at the top on its workspace", router_group("Servers"), "Main", false},
+        {"router group on its child", router_group("Servers"), "Web", false},
+        {"router group on another workspace", router_group("Web"), "Aux", false},
+        {"router group on a group elsewhere", router_group("Web"), "Elsewhere", false},
+        {"router group on a local group", router_group("Web"), "A", false},
+        {"router host on another group", router_host_in(5, 10), "Web", true},
+        {"router host on its own group", router_host_in(5, 10), "Servers", false},
+        {"router host on its workspace", router_host_in(5, 10), "Main", true},
+        {"router host of another workspace (admin)", router_host_in(6, 20), "Web", true},
+        {"router host on a local group", router_host_in(5, 10), "A", false},
+    };
+    QTreeWidgetItem* current = sidebar->treeWidget()->currentItem();
+    for (Case& test : cases)
+    {
+        ASSERT_NE(item(test.target), nullptr) << test.what;
+        EXPECT_EQ(hover(test.data.get(), item(test.target)), test.accepted) << test.what;
+        if (test.accepted)
+            EXPECT_TRUE(item(test.target)->isSelected()) << test.what;
+        // Hovering never switches the page.
+        EXPECT_EQ(sidebar->treeWidget()->currentItem(), current) << test.what;
+        leave();
+    }
+    EXPECT_EQ(switch_spy_->count(), 0);
+    (void)a1;
+}
+
+TEST_F(SidebarTest, LocalGroupDropMovesItUnlessANamesakeIsThere)
+{
+    const qint64 a = addGroup(QStringLiteral("A"), 0);
+    const qint64 b = addGroup(QStringLiteral("B"), 0);
+    addGroup(QStringLiteral("x"), b);
+    const qint64 upper_x = addGroup(QStringLiteral("X"), a);
+    const qint64 twin = addGroup(QStringLiteral("B"), a);
+    Sidebar* sidebar = makeSidebar();
+    showTree();
+
+    auto group_row = [&](qint64 id)
+    {
+        for (QTreeWidgetItem* row : sidebar->treeWidget()->findItems(
+                 QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+        {
+            auto* group = dynamic_cast<SidebarLocalGroup*>(row);
+            if (group && group->itemId() == id)
+                return group;
+        }
+        return static_cast<SidebarLocalGroup*>(nullptr);
+    };
+    auto data_for = [&](qint64 id)
+    {
+        auto data = std::make_unique<LocalGroupMimeData>();
+        data->setGroupItem(group_row(id), sidebar->localGroupMimeType());
+        return data;
+    };
+    auto parent_of = [&](qint64 id)
+    {
+        LocalGroupConfig group;
+        EXPECT_EQ(LocalGroupStore(db()).find(id, &group), Database::FindResult::FOUND);
+        return group.parent_id;
+    };
+
+    // "B" below "A" meets the top-level "B": refused, nothing moves.
+    auto twin_data = data_for(twin);
+    EXPECT_EQ(drop(twin_data.get(), sidebar->treeWidget()->topLevelItem(0)),
+              QStringList{QStringLiteral(
+                  "A group with this name already exists in the selected parent group.")});
+    EXPECT_EQ(parent_of(twin), a);
+
+    // "X" differs from "x" in case only: it moves, and the moved group is selected.
+    auto upper_data = data_for(upper_x);
+    EXPECT_TRUE(drop(upper_data.get(), group_row(b)).isEmpty());
+    EXPECT_EQ(parent_of(upper_x), b);
+    EXPECT_EQ(sidebar->currentItem()->itemId(), upper_x);
+    EXPECT_EQ(sidebar->currentItem()->parent()->text(0), QStringLiteral("B"));
+}
+
+TEST_F(SidebarTest, LocalHostDropMovesAllButNamesakesAndFailures)
+{
+    const qint64 a = addGroup(QStringLiteral("A"), 0);
+    const qint64 b = addGroup(QStringLiteral("B"), 0);
+    const qint64 one = addHost(QStringLiteral("one"), a);
+    const qint64 two = addHost(QStringLiteral("two"), a);
+    const qint64 twin = addHost(QStringLiteral("two"), 0);
+    const qint64 stuck = addHost(QStringLiteral("stuck"), a);
+    addHost(QStringLiteral("one"), b);
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER refuse_move BEFORE UPDATE OF group_id ON "
+                                    "local_hosts WHEN OLD.id = %1 BEGIN SELECT RAISE(ABORT, "
+                                    "'refused'); END")
+                         .arg(stuck)));
+
+    Sidebar* sidebar = makeSidebar();
+    showTree();
+    const QString mime = QStringLiteral("application/x-test-local-hosts");
+    sidebar->setLocalHostMimeType(mime);
+    QSignalSpy dropped(sidebar, &Sidebar::sig_itemDropped);
+
+    // "one" has a namesake in B, the second "two" follows the first, "stuck" is refused.
+    LocalHostMimeData data;
+    data.setHosts({host(one), host(two), host(twin), host(stuck)}, mime);
+    EXPECT_EQ(drop(&data, findText(QStringLiteral("B"))),
+              (QStringList{QStringLiteral("2 of the selected hosts were not moved because hosts "
+                                          "with the same names already exist in the selected "
+                                          "group.\nFailed to move 1 of the selected hosts.")}));
+    EXPECT_EQ(host(one).group_id, a);
+    EXPECT_EQ(host(two).group_id, b);
+    EXPECT_EQ(host(twin).group_id, 0);
+    EXPECT_EQ(host(stuck).group_id, a);
+    EXPECT_EQ(dropped.count(), 1);
+
+    // Nothing moves: no signal.
+    LocalHostMimeData only_stuck;
+    only_stuck.setHosts({host(stuck)}, mime);
+    EXPECT_EQ(drop(&only_stuck, findText(QStringLiteral("B"))),
+              QStringList{QStringLiteral("Failed to move the host to the selected group.")});
+    EXPECT_EQ(dropped.count(), 1);
+}
+
+TEST_F(SidebarTest, RouterHostMoveWarnsOnceAfterTheLastReply)
+{
+    startSignedIn(proto::router::SESSION_TYPE_ADMIN, 6,
+                  [](FakeRouter::Options* options)
+                  {
+                      for (uint64_t id : {301, 302, 303, 304})
+                      {
+                          proto::router::Host host;
+                          host.set_host_id(id);
+                          host.set_workspace_id(5);
+                          host.set_revision(1);
+                          options->directory.hosts.push_back(host);
+                      }
+                  });
+    Sidebar* sidebar = makeSidebar();
+    signIn();
+    showTree();
+    const QString mime = QStringLiteral("application/x-test-router-hosts");
+    sidebar->setRouterHostMimeType(mime);
+    QSignalSpy moved(sidebar, &Sidebar::sig_routerHostMoved);
+
+    // A stale revision makes the router refuse that host.
+    auto hosts = [](int refused)
+    {
+        QList<RouterHost> result;
+        for (quint64 id : {301, 302, 303, 304})
+        {
+            RouterHost host;
+            host.host_id = id;
+            host.workspace_id = 5;
+            host.revision = result.size() < refused ? 9 : 1;
+            result.append(host);
+        }
+        return result;
+    };
+
+    RouterHostMimeData one_refused;
+    one_refused.setHosts(hosts(1), mime);
+    EXPECT_EQ(drop(&one_refused, findText(QStringLiteral("Web")),
+                   [&]() { return moved.count() == 1; }),
+              QStringList{QStringLiteral("Failed to move 1 of the selected hosts.")});
+    int in_web = 0;
+    for (const proto::router::Host& host : router_->directory().hosts)
+        in_web += host.group_id() == 11 ? 1 : 0;
+    EXPECT_EQ(in_web, 3);
+
+    RouterHostMimeData all_refused;
+    all_refused.setHosts(hosts(4), mime);
+    const size_t before = router_->received().size();
+    EXPECT_EQ(drop(&all_refused, findText(QStringLiteral("Servers")),
+                   [&]() { return router_->received().size() >= before + 4; }),
+              QStringList{QStringLiteral("Failed to move 4 of the selected hosts.")});
+    EXPECT_EQ(moved.count(), 1);
 }
 
 }  // namespace
