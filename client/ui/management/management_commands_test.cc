@@ -1,0 +1,837 @@
+#include "client/ui/management/management_tab.h"
+
+#include "client/config/host_config.h"
+#include "client/router/router_controller_fixture.h"
+#include "client/router/router_session.h"
+#include "client/router/router_worker.h"
+#include "client/router/two_factor_prompt.h"
+#include "client/settings/instance_settings.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/router_store.h"
+#include "client/ui/management/local_group_widget.h"
+#include "client/ui/management/local_host_dialog.h"
+#include "client/ui/management/router_password_rules.h"
+#include "client/ui/management/sidebar.h"
+#include "client/ui/management/sidebar_item.h"
+#include "client/ui/router_admin/router_group_dialog.h"
+#include "common/text/router_error_text.h"
+#include "common/ui/credentials_dialog.h"
+#include "common/ui/password_edit.h"
+#include "common/ui/two_factor_code_dialog.h"
+#include "common/ui/two_factor_enroll_dialog.h"
+#include "messages/router_admin.pb.h"
+#include "messages/router_constants.h"
+#include "tests/peers/totp.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+namespace
+{
+
+using router_test::RouterControllerFixture;
+
+// Runs |action| and plays the user for every modal window it opens, nested ones included: each
+// message box gets the next of |answers| (Ok when they are used up; an answer the box does not
+// offer closes it), every other dialog goes to |dialog|, once. Gives the boxes' texts in order.
+QStringList playModals(const std::function<void()>& action,
+                       std::deque<QMessageBox::StandardButton> answers = {},
+                       const std::function<void(QDialog*)>& dialog = {})
+{
+    QStringList texts;
+    QList<QPointer<QWidget>> handled;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]()
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (!modal || !modal->isVisible() || handled.contains(modal))
+                             return;
+                         handled.append(modal);
+                         if (auto* box = qobject_cast<QMessageBox*>(modal))
+                         {
+                             texts.append(box->text());
+                             QMessageBox::StandardButton answer = QMessageBox::Ok;
+                             if (!answers.empty())
+                             {
+                                 answer = answers.front();
+                                 answers.pop_front();
+                             }
+                             if (QAbstractButton* button = box->button(answer))
+                                 button->click();
+                             else
+                                 box->close();
+                             return;
+                         }
+                         if (auto* window = qobject_cast<QDialog*>(modal))
+                         {
+                             // From the event loop, so that the boxes the dialog opens are
+                             // answered by this timer too.
+                             QTimer::singleShot(0, window,
+                                                [&dialog, window]()
+                                                {
+                                                    if (dialog)
+                                                        dialog(window);
+                                                    else
+                                                        window->reject();
+                                                });
+                         }
+                     });
+    poll.start();
+    action();
+    return texts;
+}
+
+void clickOk(QDialog* dialog)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+// The management tab over a temporary address book, and a fake router at the chosen level for
+// the router's commands. The tab makes the process's router controller itself.
+class ManagementCommandsTest : public RouterControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        RouterControllerFixture::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
+        UserSettings().setOnlineCheckEnabled(false);
+    }
+    void TearDown() override
+    {
+        tab_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstanceSettings::select(QString());
+        RouterControllerFixture::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ManagementTab* makeTab()
+    {
+        tab_.reset();
+        tab_ = std::make_unique<ManagementTab>(nullptr);
+        tab_->resize(900, 500);
+        tab_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tab_.get()));
+        connect_spy_ = std::make_unique<QSignalSpy>(tab_.get(), &Tab::sig_connectRequested);
+        if (router_worker_)
+        {
+            QObject::disconnect(router_worker_, nullptr, &receiver_, nullptr);
+            QObject::connect(router_worker_, &RouterWorker::sig_authenticated, &receiver_,
+                             [this](const QVersionNumber&) { ++authenticated_; });
+        }
+        return tab_.get();
+    }
+
+    // A router whose "admin" account may open every level; the record asks for |level|.
+    void startRouterAt(int level,
+                       const std::function<void(FakeRouter::Options*)>& adjust = {})
+    {
+        FakeRouter::Options options = routerOptions();
+        options.accounts.push_back({QStringLiteral("admin"),
+                                    QStringLiteral("admin pass"),
+                                    QStringLiteral("8192"),
+                                    1 | 2 | 16,
+                                    {}});
+        proto::router::Workspace workspace;
+        workspace.set_entry_id(5);
+        workspace.set_name("Main");
+        options.directory.workspaces.push_back(workspace);
+        proto::router::Group group;
+        group.set_entry_id(10);
+        group.set_name("Servers");
+        group.set_revision(1);
+        options.directory.groups[5] = {group};
+        if (adjust)
+            adjust(&options);
+        startRouter(std::move(options));
+        startWorkers();
+        RouterConfig config = account(QStringLiteral("admin"), QStringLiteral("admin pass"));
+        config.session_type = static_cast<proto::router::SessionType>(level);
+        store(config);
+    }
+
+    // Signs the stored account in: the router has, the two-factor stage is played here.
+    void signIn()
+    {
+        ASSERT_TRUE(waitForAuthenticated());
+        injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+        ASSERT_NE(RouterController::twoFactorPrompt(), nullptr);
+        RouterController::twoFactorPrompt()->submitCode(SecureString(QStringLiteral("123456")));
+        injectToTab(loginResult(7, "guid-admin"));
+        ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return findText(QStringLiteral("Servers")); },
+                                    5000));
+    }
+
+    static void injectToTab(const proto::router::RouterToClient& message)
+    {
+        RouterController::instance()->onRouterMessage(
+            proto::router::CHANNEL_ID_CLIENT,
+            QByteArray::fromStdString(message.SerializeAsString()));
+    }
+
+    QTreeWidgetItem* findText(const QString& text) const
+    {
+        const QList<QTreeWidgetItem*> items = tab_->sidebar()->treeWidget()->findItems(
+            text, Qt::MatchExactly | Qt::MatchRecursive);
+        return items.isEmpty() ? nullptr : items.first();
+    }
+    void select(const QString& text)
+    {
+        QTreeWidgetItem* item = findText(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        tab_->sidebar()->treeWidget()->setCurrentItem(item);
+    }
+    void selectRows(const QList<int>& rows)
+    {
+        QTreeView* view = tab_->localGroupWidget()->treeView();
+        view->clearSelection();
+        for (int row : rows)
+        {
+            view->selectionModel()->select(view->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    qint64 addGroup(const QString& name, qint64 parent_id = 0)
+    {
+        LocalGroupConfig group;
+        group.name = name;
+        group.parent_id = parent_id;
+        EXPECT_TRUE(LocalGroupStore(db()).add(group));
+        return group.id;
+    }
+    qint64 addHost(const QString& name, const QString& address, qint64 group_id = 0)
+    {
+        LocalHostConfig host;
+        host.name = name;
+        host.group_id = group_id;
+        host.address = address;
+        host.username = QStringLiteral("user");
+        host.password = SecureString(QStringLiteral("secret"));
+        EXPECT_TRUE(LocalHostStore(db()).add(host));
+        return host.id;
+    }
+    Database::FindResult findHost(qint64 id, LocalHostConfig* host = nullptr)
+    {
+        LocalHostConfig record;
+        return LocalHostStore(db()).find(id, host ? host : &record);
+    }
+    int listedHosts() const { return tab_->localGroupWidget()->treeView()->model()->rowCount(); }
+
+    // The channel-2 and channel-4 requests the router received of one kind.
+    int receivedAdmin(const std::function<bool(const proto::router::AdminToRouter&)>& kind) const
+    {
+        int count = 0;
+        for (const FakeRouter::Received& received : router_->received())
+        {
+            proto::router::AdminToRouter message;
+            if (received.channel_id == proto::router::CHANNEL_ID_ADMIN &&
+                message.ParseFromArray(received.payload.constData(),
+                                       static_cast<int>(received.payload.size())) &&
+                kind(message))
+                ++count;
+        }
+        return count;
+    }
+    int receivedWorkspaceLists() const
+    {
+        int count = 0;
+        for (const FakeRouter::Received& received : router_->received())
+        {
+            proto::router::ClientToRouter message;
+            if (received.channel_id == proto::router::CHANNEL_ID_CLIENT &&
+                message.ParseFromArray(received.payload.constData(),
+                                       static_cast<int>(received.payload.size())) &&
+                message.has_workspace_list_request())
+                ++count;
+        }
+        return count;
+    }
+
+    std::unique_ptr<ManagementTab> tab_;
+    std::unique_ptr<QSignalSpy> connect_spy_;
+};
+
+//--------------------------------------------------------------------------------------------------
+// Deleting.
+
+TEST_F(ManagementCommandsTest, DeletionsHappenOnlyOnYes)
+{
+    const qint64 group = addGroup(QStringLiteral("<b>x</b>"));
+    const qint64 host = addHost(QStringLiteral("<i>h</i>"), QStringLiteral("10.0.0.1"), group);
+    makeTab();
+    select(QStringLiteral("<b>x</b>"));
+    selectRows({0});
+
+    struct Answer
+    {
+        const char* what;
+        std::function<void(QMessageBox*)> answer;
+    };
+    const Answer refusals[] = {
+        {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+        {"closed", [](QMessageBox* box) { box->close(); }},
+    };
+    for (const Answer& refusal : refusals)
+    {
+        for (auto command : {&ManagementTab::onDeleteGroupAction, &ManagementTab::onRemoveHost})
+        {
+            QString text;
+            Qt::TextFormat format = Qt::RichText;
+            QTimer::singleShot(0,
+                               [&]()
+                               {
+                                   ASSERT_TRUE(QTest::qWaitFor(
+                                       []() {
+                                           return qobject_cast<QMessageBox*>(
+                                               QApplication::activeModalWidget());
+                                       },
+                                       3000));
+                                   auto* box =
+                                       qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                                   text = box->text();
+                                   format = box->textFormat();
+                                   refusal.answer(box);
+                               });
+            (tab_.get()->*command)();
+            // The names show as typed.
+            EXPECT_TRUE(text.contains(QStringLiteral("<b>x</b>")) ||
+                        text.contains(QStringLiteral("<i>h</i>")))
+                << refusal.what;
+            EXPECT_EQ(format, Qt::PlainText) << refusal.what;
+        }
+        LocalGroupConfig record;
+        EXPECT_EQ(LocalGroupStore(db()).find(group, &record), Database::FindResult::FOUND)
+            << refusal.what;
+        EXPECT_EQ(findHost(host), Database::FindResult::FOUND) << refusal.what;
+    }
+
+    playModals([&]() { tab_->onRemoveHost(); }, {QMessageBox::Yes});
+    EXPECT_EQ(findHost(host), Database::FindResult::NOT_FOUND);
+    EXPECT_EQ(listedHosts(), 0);
+    playModals([&]() { tab_->onDeleteGroupAction(); }, {QMessageBox::Yes});
+    EXPECT_EQ(findText(QStringLiteral("<b>x</b>")), nullptr);
+    EXPECT_EQ(tab_->sidebar()->currentItem()->itemId(), 0);
+}
+
+TEST_F(ManagementCommandsTest, DeletingThreeHostsWithOneFailingRemovesTheOthers)
+{
+    const qint64 group = addGroup(QStringLiteral("G"));
+    const qint64 a = addHost(QStringLiteral("a"), QStringLiteral("10.0.0.1"), group);
+    const qint64 b = addHost(QStringLiteral("b"), QStringLiteral("10.0.0.2"), group);
+    const qint64 c = addHost(QStringLiteral("c"), QStringLiteral("10.0.0.3"), group);
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER keep_b BEFORE DELETE ON local_hosts WHEN "
+                                    "OLD.id = %1 BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                         .arg(b)));
+    makeTab();
+    select(QStringLiteral("G"));
+    selectRows({0, 1, 2});
+
+    const QStringList texts = playModals([&]() { tab_->onRemoveHost(); }, {QMessageBox::Yes});
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Are you sure you want to delete 3 hosts?"),
+                                  QStringLiteral("Failed to delete 1 of the selected hosts.")}));
+    EXPECT_EQ(findHost(a), Database::FindResult::NOT_FOUND);
+    EXPECT_EQ(findHost(b), Database::FindResult::FOUND);
+    EXPECT_EQ(findHost(c), Database::FindResult::NOT_FOUND);
+    EXPECT_EQ(listedHosts(), 1);
+}
+
+//--------------------------------------------------------------------------------------------------
+// Connecting.
+
+TEST_F(ManagementCommandsTest, ConnectChecksTheHostBeforeAsking)
+{
+    struct Case
+    {
+        const char* address;
+        // -1: no router record; 0: off; 1: on; 2: unreadable.
+        int router;
+        const char* warning;  // Null: the session is asked for.
+    } cases[] = {
+        {"12345", -1,
+         "The host is reached through a router, but no router is set. Add a router or enter the "
+         "address of the host instead of its ID."},
+        {"12345", 0,
+         "The router is turned off. Turn it on in the router settings to connect to this host."},
+        {"12345", 2, "The data of the router is damaged. Edit the router and enter it again."},
+        {"12345", 1, nullptr},
+        {"", 1, "The host has an incorrect address."},
+        {"10.0.0.1:0", 1, "The host has an incorrect address."},
+        // Zero is no host ID: without a router record it would be refused as one.
+        {"0", -1, nullptr},
+        {"10.0.0.1", -1, nullptr},
+        {"host.example:9000", -1, nullptr},
+    };
+
+    makeTab();
+    for (const Case& test : cases)
+    {
+        exec(QStringLiteral("DELETE FROM settings WHERE name = 'router'"));
+        if (test.router >= 0 && test.router <= 1)
+        {
+            RouterConfig router = account(QStringLiteral("plain"), QStringLiteral("plain pass"));
+            router.address = QStringLiteral("127.0.0.1:1");
+            router.enabled = test.router == 1;
+            ASSERT_TRUE(RouterStore(db()).save(router));
+        }
+        else if (test.router == 2)
+        {
+            ASSERT_TRUE(exec(QStringLiteral(
+                "INSERT INTO settings (name, value) VALUES ('router', 'not a record')")));
+        }
+
+        const qint64 id = addHost(QStringLiteral("host %1").arg(connect_spy_->count() + 100 +
+                                                                 static_cast<int>(&test - cases)),
+                                  QStringLiteral("10.0.0.9"));
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE local_hosts SET connect_time = 0 WHERE id = %1")
+                             .arg(id)));
+        // The store refuses an empty address; the check must catch what an older book holds.
+        LocalHostConfig host;
+        ASSERT_EQ(findHost(id, &host), Database::FindResult::FOUND);
+        host.address = QString::fromUtf8(test.address);
+        if (!host.address.isEmpty())
+            ASSERT_TRUE(LocalHostStore(db()).modify(host));
+
+        connect_spy_->clear();
+        const QStringList texts = playModals(
+            [&]()
+            {
+                if (host.address.isEmpty())
+                    tab_->connectRouterHost(HostConfig::forLocalHost(host),
+                                            proto::peer::SESSION_TYPE_DESKTOP);
+                else
+                    tab_->connectLocalHost(id, proto::peer::SESSION_TYPE_FILE_TRANSFER);
+            });
+        LocalHostConfig after;
+        ASSERT_EQ(findHost(id, &after), Database::FindResult::FOUND);
+        if (test.warning)
+        {
+            EXPECT_EQ(texts.join(QLatin1Char('|')).toStdString(), test.warning) << test.address;
+            EXPECT_EQ(connect_spy_->count(), 0) << test.address;
+            EXPECT_EQ(after.connect_time, 0) << test.address;
+            continue;
+        }
+        EXPECT_TRUE(texts.isEmpty()) << test.address;
+        ASSERT_EQ(connect_spy_->count(), 1) << test.address;
+        const auto config = connect_spy_->at(0).at(0).value<HostConfig>();
+        EXPECT_EQ(config.id, id);
+        EXPECT_EQ(config.address, host.address);
+        EXPECT_EQ(config.name, host.name);
+        EXPECT_EQ(config.username, QStringLiteral("user"));
+        EXPECT_EQ(config.password, SecureString(QStringLiteral("secret")));
+        EXPECT_EQ(connect_spy_->at(0).at(1).value<proto::peer::SessionType>(),
+                  proto::peer::SESSION_TYPE_FILE_TRANSFER);
+        EXPECT_NEAR(static_cast<double>(after.connect_time),
+                    static_cast<double>(QDateTime::currentSecsSinceEpoch()), 5.0);
+    }
+}
+
+TEST_F(ManagementCommandsTest, ActivatingARowConnectsWithTheDefaultType)
+{
+    const qint64 group = addGroup(QStringLiteral("G"));
+    const qint64 one = addHost(QStringLiteral("one"), QStringLiteral("10.0.0.1"), group);
+    addHost(QStringLiteral("two"), QStringLiteral("10.0.0.2"), group);
+    makeTab();
+    tab_->action(ManagementActionRules::TERMINAL)->setChecked(true);
+    select(QStringLiteral("G"));
+
+    Q_EMIT tab_->localGroupWidget()->sig_activated(one);
+    ASSERT_EQ(connect_spy_->count(), 1);
+    EXPECT_EQ(connect_spy_->at(0).at(1).value<proto::peer::SessionType>(),
+              proto::peer::SESSION_TYPE_TERMINAL);
+
+    // A connect action needs exactly one row and carries its own type.
+    selectRows({0, 1});
+    tab_->action(ManagementActionRules::CHAT_CONNECT)->trigger();
+    EXPECT_EQ(connect_spy_->count(), 1);
+    selectRows({0});
+    tab_->action(ManagementActionRules::CHAT_CONNECT)->trigger();
+    ASSERT_EQ(connect_spy_->count(), 2);
+    EXPECT_EQ(connect_spy_->at(1).at(1).value<proto::peer::SessionType>(),
+              proto::peer::SESSION_TYPE_CHAT);
+    // The connection time shows on the page.
+    EXPECT_FALSE(tab_->localGroupWidget()->selectedHosts().isEmpty());
+}
+
+//--------------------------------------------------------------------------------------------------
+// Copying and editing.
+
+TEST_F(ManagementCommandsTest, CopyAddsSuffixedHostUpToTheNameLimit)
+{
+    const qint64 group = addGroup(QStringLiteral("G"));
+    addHost(QString(57, QLatin1Char('a')), QStringLiteral("10.0.0.1"), group);
+    addHost(QString(58, QLatin1Char('b')), QStringLiteral("10.0.0.2"), group);
+    makeTab();
+    select(QStringLiteral("G"));
+
+    // Rows sort by name: the 57 a's first.
+    selectRows({0});
+    int dialogs = 0;
+    EXPECT_TRUE(playModals([&]() { tab_->onCopyHost(); }, {},
+                           [&](QDialog* dialog)
+                           {
+                               dialogs += qobject_cast<LocalHostDialog*>(dialog) ? 1 : 0;
+                               dialog->reject();
+                           })
+                    .isEmpty());
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(listedHosts(), 3);
+    const QList<LocalHostConfig> copy = tab_->localGroupWidget()->selectedHosts();
+    ASSERT_EQ(copy.size(), 1);
+    EXPECT_EQ(copy.first().name, QString(57, QLatin1Char('a')) + QStringLiteral(" (copy)"));
+    EXPECT_EQ(copy.first().name.size(), 64);
+
+    selectRows({2});
+    ASSERT_EQ(tab_->localGroupWidget()->selectedHosts().first().name.size(), 58);
+    EXPECT_EQ(playModals([&]() { tab_->onCopyHost(); }),
+              QStringList{QStringLiteral("Failed to add the host to the local database.")});
+    EXPECT_EQ(listedHosts(), 3);
+}
+
+TEST_F(ManagementCommandsTest, EditingAnUnreadableHostOpensItsDialog)
+{
+    const qint64 group = addGroup(QStringLiteral("G"));
+    const qint64 id = addHost(QStringLiteral("broken"), QStringLiteral("10.0.0.1"), group);
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE local_hosts SET data = x'00112233' WHERE id = %1")
+                         .arg(id)));
+    makeTab();
+    select(QStringLiteral("G"));
+    selectRows({0});
+
+    QString name;
+    const QStringList texts = playModals([&]() { tab_->onEditHost(); }, {},
+                                         [&](QDialog* dialog)
+                                         {
+                                             name = dialog->findChild<QLineEdit*>(
+                                                               QStringLiteral("edit_name"))
+                                                        ->text();
+                                             dialog->reject();
+                                         });
+    EXPECT_EQ(name, QStringLiteral("broken"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("The data of the host is damaged. Enter it again.")));
+
+    // Connecting to it is refused with its own words.
+    EXPECT_EQ(playModals([&]() { tab_->onLocalConnect(id); }),
+              QStringList{QStringLiteral(
+                  "The data of the host is damaged. Edit the host and enter it again.")});
+}
+
+//--------------------------------------------------------------------------------------------------
+// Spaces and groups on the router.
+
+TEST_F(ManagementCommandsTest, FailedSpaceDeletionStillRefreshes)
+{
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN,
+                  [](FakeRouter::Options* options)
+                  {
+                      options->admin_hooks[11] = [](const proto::router::AdminToRouter& request,
+                                                    proto::router::RouterToAdmin* reply)
+                      {
+                          proto::router::WorkspaceResult* result =
+                              reply->mutable_workspace_result();
+                          result->set_request_id(request.workspace_request().request_id());
+                          result->set_error_code(proto::router::kErrorAccessDenied);
+                      };
+                  });
+    makeTab();
+    signIn();
+    select(QStringLiteral("Main"));
+
+    // No sends nothing.
+    playModals([&]() { tab_->onDeleteWorkspaceAction(); }, {QMessageBox::No});
+    EXPECT_EQ(receivedAdmin([](const auto& message) { return message.has_workspace_request(); }),
+              0);
+
+    const int lists = receivedWorkspaceLists();
+    const QStringList texts = playModals(
+        [&]()
+        {
+            tab_->onDeleteWorkspaceAction();
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return receivedWorkspaceLists() > lists; },
+                                        5000));
+        },
+        {QMessageBox::Yes});
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Are you sure you want to delete space \"Main\"?"),
+                                  QStringLiteral("Failed to delete the space.")}));
+    EXPECT_EQ(receivedAdmin([](const auto& message) { return message.has_workspace_request(); }),
+              1);
+}
+
+TEST_F(ManagementCommandsTest, RouterGroupsAreAddedBelowTheCurrentRowAndDeleted)
+{
+    startRouterAt(proto::router::SESSION_TYPE_MANAGER);
+    makeTab();
+    signIn();
+
+    auto add = [&](const QString& below, const QString& name)
+    {
+        select(below);
+        playModals([&]() { tab_->onAddGroupAction(); }, {},
+                   [&](QDialog* dialog)
+                   {
+                       ASSERT_NE(qobject_cast<RouterGroupDialog*>(dialog), nullptr);
+                       EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Add Group"));
+                       dialog->findChild<QLineEdit*>()->setText(name);
+                       clickOk(dialog);
+                   });
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return findText(name); }, 5000)) << name.toStdString();
+    };
+    add(QStringLiteral("Main"), QStringLiteral("Top"));
+    EXPECT_EQ(findText(QStringLiteral("Top"))->parent()->text(0), QStringLiteral("Main"));
+    add(QStringLiteral("Servers"), QStringLiteral("Sub"));
+    EXPECT_EQ(findText(QStringLiteral("Sub"))->parent()->text(0), QStringLiteral("Servers"));
+
+    // Deleting asks with the group's name and refreshes once the router agreed.
+    select(QStringLiteral("Sub"));
+    const QStringList texts = playModals(
+        [&]()
+        {
+            tab_->onDeleteGroupAction();
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return !findText(QStringLiteral("Sub")); }, 5000));
+        },
+        {QMessageBox::Yes});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().startsWith(
+        QStringLiteral("Are you sure you want to delete the group \"Sub\"?")));
+}
+
+//--------------------------------------------------------------------------------------------------
+// The router password.
+
+TEST(RouterPasswordRulesTest, LengthThenSafety)
+{
+    struct Case
+    {
+        QString password;
+        RouterPasswordRules::Verdict verdict;
+        const char* text;
+    } cases[] = {
+        {QString(7, QLatin1Char('a')), RouterPasswordRules::Verdict::TOO_SHORT,
+         "The password can not be shorter than 8 characters."},
+        {QString(65, QLatin1Char('A')), RouterPasswordRules::Verdict::TOO_LONG,
+         "The password can not be longer than 64 characters."},
+        {QStringLiteral("abcdefghij"), RouterPasswordRules::Verdict::WEAK, nullptr},
+        {QStringLiteral("Abcdefg1"), RouterPasswordRules::Verdict::WEAK, nullptr},
+        {QStringLiteral("Abcdefgh12"), RouterPasswordRules::Verdict::OK, ""},
+        {QStringLiteral("Abcdefgh12") + QString(54, QLatin1Char('x')),
+         RouterPasswordRules::Verdict::OK, ""},
+    };
+    for (const Case& test : cases)
+    {
+        const RouterPasswordRules::Verdict verdict =
+            RouterPasswordRules::check(SecureString(test.password));
+        EXPECT_EQ(verdict, test.verdict) << test.password.toStdString();
+        const QString text = RouterPasswordRules::text(verdict);
+        if (test.text)
+            EXPECT_EQ(text, QString::fromUtf8(test.text));
+        else
+            EXPECT_TRUE(text.contains(QStringLiteral("should not be shorter than 10 characters")));
+    }
+}
+
+class RouterPasswordTest : public ManagementCommandsTest
+{
+protected:
+    // Types |password| into the password dialog and presses OK; the boxes it causes are
+    // answered by playModals.
+    static void enter(QDialog* dialog, const QString& password)
+    {
+        ASSERT_NE(qobject_cast<CredentialsDialog*>(dialog), nullptr);
+        for (PasswordEdit* edit : dialog->findChildren<PasswordEdit*>())
+            edit->setText(password);
+        clickOk(dialog);
+    }
+};
+
+TEST_F(RouterPasswordTest, AWeakPasswordAsksAndARefusalShowsTheRoutersText)
+{
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN);
+    makeTab();
+    signIn();
+    select(tab_->sidebar()->routerItem()->text(0));
+    router_->setPasswordChangeAnswer(proto::router::kErrorAccessDenied);
+
+    // Yes to the question keeps the dialog for another try; cancelling it sends nothing.
+    int tries = 0;
+    QStringList texts = playModals([&]() { tab_->onChangeRouterPassword(); },
+                                   {QMessageBox::Ok, QMessageBox::Yes},
+                                   [&](QDialog* dialog)
+                                   {
+                                       enter(dialog, QString(7, QLatin1Char('a')));
+                                       enter(dialog, QStringLiteral("abcdefghij"));
+                                       ++tries;
+                                       QTimer::singleShot(200, dialog, &QDialog::reject);
+                                   });
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.at(0), QStringLiteral("The password can not be shorter than 8 characters."));
+    EXPECT_TRUE(texts.at(1).contains(QStringLiteral("does not meet the security requirements")));
+    EXPECT_EQ(tries, 1);
+
+    // No takes the weak one; the router refuses it and says why.
+    texts = playModals(
+        [&]()
+        {
+            tab_->onChangeRouterPassword();
+            QTest::qWait(500);
+        },
+        {QMessageBox::No},
+        [&](QDialog* dialog) { enter(dialog, QStringLiteral("abcdefghij")); });
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.at(1), routerErrorText(proto::router::kErrorAccessDenied));
+    EXPECT_EQ(stored().password, SecureString(QStringLiteral("admin pass")));
+}
+
+TEST_F(RouterPasswordTest, AfterOkOnlyTheNewPasswordSignsIn)
+{
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN);
+    makeTab();
+    signIn();
+    select(tab_->sidebar()->routerItem()->text(0));
+
+    const QString fresh = QStringLiteral("Fresh-Pass-2026");
+    const QStringList texts = playModals(
+        [&]()
+        {
+            tab_->onChangeRouterPassword();
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&]() { return stored().password == SecureString(fresh); }, 5000));
+        },
+        {}, [&](QDialog* dialog) { enter(dialog, fresh); });
+    EXPECT_TRUE(texts.isEmpty());
+
+    // The router knows only the new one now: a sign-in with the old one fails, the stored one
+    // signs in.
+    const int before = authenticated_;
+    RouterConfig old_config = stored();
+    old_config.password = SecureString(QStringLiteral("admin pass"));
+    store(old_config);
+    tab_->reloadRouter();
+    QTest::qWait(500);
+    EXPECT_EQ(authenticated_, before);
+
+    old_config.password = SecureString(fresh);
+    store(old_config);
+    tab_->reloadRouter();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return authenticated_ > before; }, 5000));
+}
+
+TEST_F(RouterPasswordTest, UnconfirmedChangeSaysSoAndKeepsThePassword)
+{
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN);
+    makeTab();
+    signIn();
+    select(tab_->sidebar()->routerItem()->text(0));
+
+    // The connection drops before the answer: the session ends and answers "lost_connection".
+    const QStringList texts = playModals(
+        [&]()
+        {
+            tab_->onChangeRouterPassword();
+            QTest::qWait(1000);
+        },
+        {},
+        [&](QDialog* dialog)
+        {
+            router_->misbehave(FakeRouter::Misbehaviour::DROP);
+            enter(dialog, QStringLiteral("Fresh-Pass-2026"));
+            QTimer::singleShot(100, [this]() { router_->closeConnections(); });
+        });
+    EXPECT_EQ(texts, QStringList{RouterSession::passwordNotConfirmedText()});
+    EXPECT_EQ(stored().password, SecureString(QStringLiteral("admin pass")));
+}
+
+//--------------------------------------------------------------------------------------------------
+// Two-factor prompts.
+
+TEST_F(ManagementCommandsTest, OneTwoFactorDialogFollowsTheCurrentQuestion)
+{
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN);
+    makeTab();
+    ASSERT_TRUE(waitForAuthenticated());
+    EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
+
+    injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+    QPointer<QDialog> first = tab_->twoFactorDialog();
+    ASSERT_NE(qobject_cast<TwoFactorCodeDialog*>(first.data()), nullptr);
+
+    // The same question again: the same dialog.
+    injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+    Q_EMIT RouterController::instance()->sig_twoFactorRequired();
+    EXPECT_EQ(tab_->twoFactorDialog(), first.data());
+
+    // A new question replaces it: the old one closes by itself, the new one opens.
+    injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE, std::string(), true));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return first.isNull(); }, 3000));
+    QPointer<QDialog> second = tab_->twoFactorDialog();
+    ASSERT_NE(second.data(), nullptr);
+
+    // Cancelled: stays closed until asked again.
+    second->reject();
+    EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
+    Q_EMIT RouterController::instance()->sig_twoFactorRequired();
+    ASSERT_NE(tab_->twoFactorDialog(), nullptr);
+
+    // A blocked question shows nothing, and takes the open dialog along.
+    QPointer<QDialog> third = tab_->twoFactorDialog();
+    injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE, std::string(), true, 60));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return third.isNull(); }, 3000));
+    EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
+    Q_EMIT RouterController::instance()->sig_twoFactorRequired();
+    EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
+}
+
+TEST_F(ManagementCommandsTest, CodeFromTheEnrolmentUriSignsIn)
+{
+    startRouter(routerOptions());
+    startWorkers();
+    store(account(QStringLiteral("operator"), QStringLiteral("operator pass")));
+    makeTab();
+
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return tab_->twoFactorDialog() != nullptr; }, 5000));
+    auto* dialog = qobject_cast<TwoFactorEnrollDialog*>(tab_->twoFactorDialog());
+    ASSERT_NE(dialog, nullptr);
+
+    const QByteArray secret = router_->totpSecret(QStringLiteral("operator"));
+    ASSERT_FALSE(secret.isEmpty());
+    EXPECT_TRUE(router_->otpauthUri(QStringLiteral("operator"))
+                    .contains(QStringLiteral("secret=") + Totp::base32(secret)));
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edit_code"));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, Totp::code(secret, QDateTime::currentSecsSinceEpoch()));
+    EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    clickOk(dialog);
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        []() { return RouterController::status() == RouterStatus::ONLINE; }, 5000));
+    EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
+}
+
+}  // namespace
