@@ -125,10 +125,8 @@ void GroupComboBox::selectGroup(qint64 group_id)
 
 qint64 GroupComboBox::currentGroupId() const
 {
-    if (currentIndex() < 0)
-        return 0;
-    const QModelIndex index = model()->index(currentIndex(), modelColumn(), rootModelIndex());
-    return index.data(kGroupIdRole).toLongLong();
+    // The current row is held as a model index, valid under whatever root is set.
+    return currentData(kGroupIdRole).toLongLong();
 }
 
 void GroupComboBox::clearGroups()
