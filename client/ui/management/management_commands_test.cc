@@ -12,6 +12,7 @@
 #include "client/storage/router_store.h"
 #include "client/ui/management/local_group_widget.h"
 #include "client/ui/management/local_host_dialog.h"
+#include "client/ui/management/local_host_mime_data.h"
 #include "client/ui/management/router_password_rules.h"
 #include "client/ui/management/sidebar.h"
 #include "client/ui/management/sidebar_item.h"
@@ -26,6 +27,7 @@
 #include "tests/peers/totp.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -832,6 +834,67 @@ TEST_F(ManagementCommandsTest, CodeFromTheEnrolmentUriSignsIn)
     EXPECT_TRUE(QTest::qWaitFor(
         []() { return RouterController::status() == RouterStatus::ONLINE; }, 5000));
     EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
+}
+
+//--------------------------------------------------------------------------------------------------
+// As a new user would.
+
+TEST_F(ManagementCommandsTest, AddGroupAndHostDropAndDoubleClickToConnect)
+{
+    makeTab();
+    const QString mime = tab_->localGroupWidget()->mimeType();
+
+    // A group, by key clicks in its dialog.
+    select(QStringLiteral("Local"));
+    playModals([&]() { tab_->onAddGroupAction(); }, {},
+               [](QDialog* dialog)
+               {
+                   QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edit_name")),
+                                    QStringLiteral("Office"));
+                   QTest::keyClick(dialog, Qt::Key_Return);
+               });
+    ASSERT_NE(findText(QStringLiteral("Office")), nullptr);
+
+    // A host in "Local", by key clicks: the name follows the address.
+    select(QStringLiteral("Local"));
+    playModals([&]() { tab_->onAddHost(); }, {},
+               [](QDialog* dialog)
+               {
+                   QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("edit_address")),
+                                    QStringLiteral("127.0.0.1:18050"));
+                   QTest::keyClick(dialog, Qt::Key_Return);
+               });
+    ASSERT_EQ(listedHosts(), 1);
+    const LocalHostConfig host = tab_->localGroupWidget()->selectedHosts().value(0);
+    EXPECT_EQ(host.name, QStringLiteral("127.0.0.1:18050"));
+
+    // Dropped on the group.
+    LocalHostMimeData data;
+    data.setHosts({host}, mime);
+    QTreeWidget* tree = tab_->sidebar()->treeWidget();
+    QTreeWidgetItem* office = findText(QStringLiteral("Office"));
+    tree->scrollToItem(office);
+    const QPoint pos = tree->visualItemRect(office).center();
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &move);
+    ASSERT_TRUE(move.isAccepted());
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree->viewport(), &drop);
+    EXPECT_EQ(listedHosts(), 0);
+
+    // Double-clicked in its new group.
+    select(QStringLiteral("Office"));
+    ASSERT_EQ(listedHosts(), 1);
+    QTreeView* view = tab_->localGroupWidget()->treeView();
+    const QRect rect = view->visualRect(view->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    ASSERT_EQ(connect_spy_->count(), 1);
+    const auto config = connect_spy_->at(0).at(0).value<HostConfig>();
+    EXPECT_EQ(config.id, host.id);
+    EXPECT_EQ(config.address, QStringLiteral("127.0.0.1:18050"));
 }
 
 }  // namespace
