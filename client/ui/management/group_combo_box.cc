@@ -51,8 +51,8 @@ public:
     {
         if (isSeparator(index))
         {
-            const int side = combo_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
-                                                          combo_);
+            const int side =
+                combo_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, combo_);
             return QSize(side, side);
         }
         return QStyledItemDelegate::sizeHint(option, index);
@@ -107,8 +107,7 @@ void GroupComboBox::selectGroup(qint64 group_id)
         for (int row = 0; row < parent->rowCount(); ++row)
         {
             QStandardItem* item = parent->child(row);
-            if (!isSeparator(item->index()) &&
-                item->data(kGroupIdRole).toLongLong() == group_id)
+            if (!isSeparator(item->index()) && item->data(kGroupIdRole).toLongLong() == group_id)
                 return item;
             if (QStandardItem* found = find(item))
                 return found;

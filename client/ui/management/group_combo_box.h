@@ -34,8 +34,8 @@ public:
     ~GroupComboBox() override;
 
     // |exclude_id| leaves that group and everything below it out; -1 leaves nothing out.
-    void loadGroups(const QString& root_title, const QIcon& root_icon,
-                    const QList<Entry>& entries, qint64 exclude_id);
+    void loadGroups(const QString& root_title, const QIcon& root_icon, const QList<Entry>& entries,
+                    qint64 exclude_id);
     void loadGroupsWithNone(const QString& none_title, const QList<Entry>& entries);
     // Nothing changes when no row has |group_id|.
     void selectGroup(qint64 group_id);

@@ -18,8 +18,9 @@ QString HostConnectCheck::check(const HostConfig& config, Database& database)
             case Database::FindResult::UNREADABLE:
                 return tr("The data of the router is damaged. Edit the router and enter it again.");
             case Database::FindResult::NOT_FOUND:
-                return tr("The host is reached through a router, but no router is set. Add a "
-                          "router or enter the address of the host instead of its ID.");
+                return tr(
+                    "The host is reached through a router, but no router is set. Add a "
+                    "router or enter the address of the host instead of its ID.");
             case Database::FindResult::FAILED:
                 return tr("Failed to read the router.");
             case Database::FindResult::FOUND:
@@ -27,8 +28,9 @@ QString HostConnectCheck::check(const HostConfig& config, Database& database)
         }
         if (!router.enabled)
         {
-            return tr("The router is turned off. Turn it on in the router settings to connect to "
-                      "this host.");
+            return tr(
+                "The router is turned off. Turn it on in the router settings to connect to "
+                "this host.");
         }
         return QString();
     }

@@ -40,7 +40,8 @@ QStringList rowTexts(const QAbstractItemModel* model, const QModelIndex& parent 
     {
         const QModelIndex index = model->index(row, 0, parent);
         texts.append(index.data().toString());
-        for (const QString& child : rowTexts(model, index)) texts.append(QStringLiteral("  ") + child);
+        for (const QString& child : rowTexts(model, index))
+            texts.append(QStringLiteral("  ") + child);
     }
     return texts;
 }
@@ -48,7 +49,8 @@ QStringList rowTexts(const QAbstractItemModel* model, const QModelIndex& parent 
 TEST(LocalEntryChecksTest, FieldsInTheirOrderWithTheirWords)
 {
     EXPECT_FALSE(LocalEntryChecks::checkName(QStringLiteral("   ")));
-    EXPECT_EQ(LocalEntryChecks::checkName(QString())->text, QStringLiteral("Name cannot be empty."));
+    EXPECT_EQ(LocalEntryChecks::checkName(QString())->text,
+              QStringLiteral("Name cannot be empty."));
     const auto long_name = LocalEntryChecks::checkName(QString(65, QLatin1Char('n')));
     ASSERT_TRUE(long_name);
     EXPECT_EQ(long_name->text,
@@ -63,7 +65,7 @@ TEST(LocalEntryChecksTest, FieldsInTheirOrderWithTheirWords)
     {
         const char* address;
         bool valid;
-    } addresses[] = {{"12345", true},      {"0", true},          {"", false},
+    } addresses[] = {{"12345", true},      {"0", true},           {"", false},
                      {"10.0.0.1", true},   {"10.0.0.1:0", false}, {"host.example:9000", true},
                      {"[::1]:8050", true}, {"bad host", false}};
     for (const Case& test : addresses)
@@ -96,10 +98,10 @@ TEST(GroupComboBoxTest, TreeLeavesOutSubtreesOrphansAndLoops)
 {
     GroupComboBox combo;
     const QList<GroupComboBox::Entry> entries = {
-        {1, 0, QStringLiteral("A")},         {2, 1, QStringLiteral("B")},
-        {3, 2, QStringLiteral("C")},         {4, 0, QStringLiteral("D")},
-        {5, 99, QStringLiteral("Orphan")},   {6, 5, QStringLiteral("Orphan child")},
-        {7, 8, QStringLiteral("Loop A")},    {8, 7, QStringLiteral("Loop B")}};
+        {1, 0, QStringLiteral("A")},       {2, 1, QStringLiteral("B")},
+        {3, 2, QStringLiteral("C")},       {4, 0, QStringLiteral("D")},
+        {5, 99, QStringLiteral("Orphan")}, {6, 5, QStringLiteral("Orphan child")},
+        {7, 8, QStringLiteral("Loop A")},  {8, 7, QStringLiteral("Loop B")}};
 
     combo.loadGroups(QStringLiteral("Local"), QIcon(), entries, 3);
     EXPECT_EQ(rowTexts(combo.model()),
@@ -184,21 +186,19 @@ protected:
     static std::pair<QString, QString> pressOk(QDialog* dialog)
     {
         QString text;
-        QTimer::singleShot(0,
-                           [&]()
-                           {
-                               if (!QTest::qWaitFor(
-                                       []() {
-                                           return qobject_cast<QMessageBox*>(
-                                               QApplication::activeModalWidget());
-                                       },
-                                       300))
-                                   return;
-                               auto* box =
-                                   qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                               text = box->text();
-                               box->button(QMessageBox::Ok)->click();
-                           });
+        QTimer::singleShot(
+            0,
+            [&]()
+            {
+                if (!QTest::qWaitFor(
+                        []()
+                        { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                        300))
+                    return;
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         QTest::qWait(20);
         QWidget* focus = dialog->focusWidget();
@@ -270,8 +270,7 @@ TEST_F(LocalDialogsTest, GroupDialogChecksInOrderAndSaves)
     } steps[] = {
         {QString(), QString(2049, QLatin1Char('c')), "Name cannot be empty.", "edit_name"},
         {QStringLiteral("x"), QString(2049, QLatin1Char('c')),
-         "Too long comment. The maximum length of the comment is 2048 characters.",
-         "edit_comment"},
+         "Too long comment. The maximum length of the comment is 2048 characters.", "edit_comment"},
         {QStringLiteral("Taken"), QString(),
          "A group with this name already exists in the selected parent group.", "edit_name"},
     };
@@ -355,8 +354,8 @@ TEST_F(LocalDialogsTest, HostDialogChecksInOrderAndStoresTheAddressAsTyped)
          "The user name can not be empty and can contain only alphabet characters, numbers and "
          "\"_\", \"-\", \".\" characters.",
          "edit_username"},
-        {"h", "10.0.0.1", "user", "", "Enter both the user name and the password, or leave both empty.",
-         "edit_username"},
+        {"h", "10.0.0.1", "user", "",
+         "Enter both the user name and the password, or leave both empty.", "edit_username"},
         {"Taken", "10.0.0.1", "", "", "A host with this name already exists in the selected group.",
          "edit_name"},
     };

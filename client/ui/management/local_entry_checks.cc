@@ -56,8 +56,8 @@ std::optional<LocalEntryChecks::Failure> LocalEntryChecks::checkCredentials(
     if (user_name.isEmpty() != password_empty)
     {
         return Failure{Field::USER_NAME,
-                       tr("Enter both the user name and the password, or leave both empty."),
-                       false, true};
+                       tr("Enter both the user name and the password, or leave both empty."), false,
+                       true};
     }
     return std::nullopt;
 }

@@ -38,14 +38,13 @@ LocalHostDialog::LocalHostDialog(qint64 host_id, qint64 group_id, QWidget* paren
     connect(ui->checkbox_saved_credentials, &QCheckBox::toggled, this,
             &LocalHostDialog::onSavedCredentialsToggled);
     connect(ui->edit_address, &QLineEdit::textEdited, this, &LocalHostDialog::onAddressEdited);
-    connect(ui->button_box, &QDialogButtonBox::clicked, this,
-            &LocalHostDialog::onButtonBoxClicked);
+    connect(ui->button_box, &QDialogButtonBox::clicked, this, &LocalHostDialog::onButtonBoxClicked);
 
     // The label column keeps its width while some of its labels are hidden.
     int label_width = 0;
-    for (const QLabel* label : {ui->label_group, ui->label_name, ui->label_address,
-                                ui->label_username, ui->label_password, ui->label_credential,
-                                ui->label_profile})
+    for (const QLabel* label :
+         {ui->label_group, ui->label_name, ui->label_address, ui->label_username,
+          ui->label_password, ui->label_credential, ui->label_profile})
         label_width = std::max(label_width, label->sizeHint().width());
     ui->gridLayout->setColumnMinimumWidth(0, label_width);
 
@@ -262,7 +261,8 @@ bool LocalHostDialog::loadHost()
     if (!adding_)
     {
         LocalHostConfig host;
-        const Database::FindResult result = LocalHostStore(Database::instance()).find(host_id_, &host);
+        const Database::FindResult result =
+            LocalHostStore(Database::instance()).find(host_id_, &host);
         if (result != Database::FindResult::FOUND && result != Database::FindResult::UNREADABLE)
         {
             LOG(LS_ERROR) << "Unable to find host with id" << host_id_;

@@ -149,8 +149,7 @@ protected:
     }
 
     // A router whose "admin" account may open every level; the record asks for |level|.
-    void startRouterAt(int level,
-                       const std::function<void(FakeRouter::Options*)>& adjust = {})
+    void startRouterAt(int level, const std::function<void(FakeRouter::Options*)>& adjust = {})
     {
         FakeRouter::Options options = routerOptions();
         options.accounts.push_back({QStringLiteral("admin"),
@@ -185,8 +184,8 @@ protected:
         RouterController::twoFactorPrompt()->submitCode(SecureString(QStringLiteral("123456")));
         injectToTab(loginResult(7, "guid-admin"));
         ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
-        ASSERT_TRUE(QTest::qWaitFor([this]() { return findText(QStringLiteral("Servers")); },
-                                    5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this]() { return findText(QStringLiteral("Servers")); }, 5000));
     }
 
     static void injectToTab(const proto::router::RouterToClient& message)
@@ -198,8 +197,8 @@ protected:
 
     QTreeWidgetItem* findText(const QString& text) const
     {
-        const QList<QTreeWidgetItem*> items = tab_->sidebar()->treeWidget()->findItems(
-            text, Qt::MatchExactly | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem*> items =
+            tab_->sidebar()->treeWidget()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return items.isEmpty() ? nullptr : items.first();
     }
     void select(const QString& text)
@@ -296,9 +295,21 @@ TEST_F(ManagementCommandsTest, DeletionsHappenOnlyOnYes)
         std::function<void(QMessageBox*)> answer;
     };
     const Answer refusals[] = {
-        {"No", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }},
-        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
-        {"closed", [](QMessageBox* box) { box->close(); }},
+        {"No",
+         [](QMessageBox* box)
+         {
+             box->button(QMessageBox::No)->click();
+         }},
+        {"Escape",
+         [](QMessageBox* box)
+         {
+             QTest::keyClick(box, Qt::Key_Escape);
+         }},
+        {"closed",
+         [](QMessageBox* box)
+         {
+             box->close();
+         }},
     };
     for (const Answer& refusal : refusals)
     {
@@ -306,21 +317,19 @@ TEST_F(ManagementCommandsTest, DeletionsHappenOnlyOnYes)
         {
             QString text;
             Qt::TextFormat format = Qt::RichText;
-            QTimer::singleShot(0,
-                               [&]()
-                               {
-                                   ASSERT_TRUE(QTest::qWaitFor(
-                                       []() {
-                                           return qobject_cast<QMessageBox*>(
-                                               QApplication::activeModalWidget());
-                                       },
-                                       3000));
-                                   auto* box =
-                                       qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                                   text = box->text();
-                                   format = box->textFormat();
-                                   refusal.answer(box);
-                               });
+            QTimer::singleShot(
+                0,
+                [&]()
+                {
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        []()
+                        { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                        3000));
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    text = box->text();
+                    format = box->textFormat();
+                    refusal.answer(box);
+                });
             (tab_.get()->*command)();
             // The names show as typed.
             EXPECT_TRUE(text.contains(QStringLiteral("<b>x</b>")) ||
@@ -409,10 +418,10 @@ TEST_F(ManagementCommandsTest, ConnectChecksTheHostBeforeAsking)
         }
 
         const qint64 id = addHost(QStringLiteral("host %1").arg(connect_spy_->count() + 100 +
-                                                                 static_cast<int>(&test - cases)),
+                                                                static_cast<int>(&test - cases)),
                                   QStringLiteral("10.0.0.9"));
-        ASSERT_TRUE(exec(QStringLiteral("UPDATE local_hosts SET connect_time = 0 WHERE id = %1")
-                             .arg(id)));
+        ASSERT_TRUE(
+            exec(QStringLiteral("UPDATE local_hosts SET connect_time = 0 WHERE id = %1").arg(id)));
         // The store refuses an empty address; the check must catch what an older book holds.
         LocalHostConfig host;
         ASSERT_EQ(findHost(id, &host), Database::FindResult::FOUND);
@@ -520,21 +529,20 @@ TEST_F(ManagementCommandsTest, EditingAnUnreadableHostOpensItsDialog)
 {
     const qint64 group = addGroup(QStringLiteral("G"));
     const qint64 id = addHost(QStringLiteral("broken"), QStringLiteral("10.0.0.1"), group);
-    ASSERT_TRUE(exec(QStringLiteral("UPDATE local_hosts SET data = x'00112233' WHERE id = %1")
-                         .arg(id)));
+    ASSERT_TRUE(
+        exec(QStringLiteral("UPDATE local_hosts SET data = x'00112233' WHERE id = %1").arg(id)));
     makeTab();
     select(QStringLiteral("G"));
     selectRows({0});
 
     QString name;
-    const QStringList texts = playModals([&]() { tab_->onEditHost(); }, {},
-                                         [&](QDialog* dialog)
-                                         {
-                                             name = dialog->findChild<QLineEdit*>(
-                                                               QStringLiteral("edit_name"))
-                                                        ->text();
-                                             dialog->reject();
-                                         });
+    const QStringList texts =
+        playModals([&]() { tab_->onEditHost(); }, {},
+                   [&](QDialog* dialog)
+                   {
+                       name = dialog->findChild<QLineEdit*>(QStringLiteral("edit_name"))->text();
+                       dialog->reject();
+                   });
     EXPECT_EQ(name, QStringLiteral("broken"));
     EXPECT_TRUE(texts.contains(QStringLiteral("The data of the host is damaged. Enter it again.")));
 
@@ -575,8 +583,7 @@ TEST_F(ManagementCommandsTest, FailedSpaceDeletionStillRefreshes)
         [&]()
         {
             tab_->onDeleteWorkspaceAction();
-            EXPECT_TRUE(QTest::qWaitFor([&]() { return receivedWorkspaceLists() > lists; },
-                                        5000));
+            EXPECT_TRUE(QTest::qWaitFor([&]() { return receivedWorkspaceLists() > lists; }, 5000));
         },
         {QMessageBox::Yes});
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Are you sure you want to delete space \"Main\"?"),
@@ -665,8 +672,7 @@ protected:
     static void enter(QDialog* dialog, const QString& password)
     {
         ASSERT_NE(qobject_cast<CredentialsDialog*>(dialog), nullptr);
-        for (PasswordEdit* edit : dialog->findChildren<PasswordEdit*>())
-            edit->setText(password);
+        for (PasswordEdit* edit : dialog->findChildren<PasswordEdit*>()) edit->setText(password);
         clickOk(dialog);
     }
 };
@@ -681,15 +687,15 @@ TEST_F(RouterPasswordTest, AWeakPasswordAsksAndARefusalShowsTheRoutersText)
 
     // Yes to the question keeps the dialog for another try; cancelling it sends nothing.
     int tries = 0;
-    QStringList texts = playModals([&]() { tab_->onChangeRouterPassword(); },
-                                   {QMessageBox::Ok, QMessageBox::Yes},
-                                   [&](QDialog* dialog)
-                                   {
-                                       enter(dialog, QString(7, QLatin1Char('a')));
-                                       enter(dialog, QStringLiteral("abcdefghij"));
-                                       ++tries;
-                                       QTimer::singleShot(200, dialog, &QDialog::reject);
-                                   });
+    QStringList texts =
+        playModals([&]() { tab_->onChangeRouterPassword(); }, {QMessageBox::Ok, QMessageBox::Yes},
+                   [&](QDialog* dialog)
+                   {
+                       enter(dialog, QString(7, QLatin1Char('a')));
+                       enter(dialog, QStringLiteral("abcdefghij"));
+                       ++tries;
+                       QTimer::singleShot(200, dialog, &QDialog::reject);
+                   });
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts.at(0), QStringLiteral("The password can not be shorter than 8 characters."));
     EXPECT_TRUE(texts.at(1).contains(QStringLiteral("does not meet the security requirements")));
@@ -702,8 +708,7 @@ TEST_F(RouterPasswordTest, AWeakPasswordAsksAndARefusalShowsTheRoutersText)
             tab_->onChangeRouterPassword();
             QTest::qWait(500);
         },
-        {QMessageBox::No},
-        [&](QDialog* dialog) { enter(dialog, QStringLiteral("abcdefghij")); });
+        {QMessageBox::No}, [&](QDialog* dialog) { enter(dialog, QStringLiteral("abcdefghij")); });
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts.at(1), routerErrorText(proto::router::kErrorAccessDenied));
     EXPECT_EQ(stored().password, SecureString(QStringLiteral("admin pass")));
@@ -721,8 +726,8 @@ TEST_F(RouterPasswordTest, AfterOkOnlyTheNewPasswordSignsIn)
         [&]()
         {
             tab_->onChangeRouterPassword();
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&]() { return stored().password == SecureString(fresh); }, 5000));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&]() { return stored().password == SecureString(fresh); }, 5000));
         },
         {}, [&](QDialog* dialog) { enter(dialog, fresh); });
     EXPECT_TRUE(texts.isEmpty());
@@ -831,8 +836,8 @@ TEST_F(ManagementCommandsTest, CodeFromTheEnrolmentUriSignsIn)
     EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
     clickOk(dialog);
 
-    EXPECT_TRUE(QTest::qWaitFor(
-        []() { return RouterController::status() == RouterStatus::ONLINE; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([]() { return RouterController::status() == RouterStatus::ONLINE; }, 5000));
     EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
 }
 

@@ -177,8 +177,7 @@ ManagementTab::ManagementTab(QWidget* parent)
     connect(local_group_widget_, &LocalGroupWidget::sig_activated, this,
             &ManagementTab::onLocalConnect);
     connect(local_group_widget_, &LocalGroupWidget::sig_addHost, this, &ManagementTab::onAddHost);
-    connect(local_group_widget_, &LocalGroupWidget::sig_editHost, this,
-            &ManagementTab::onEditHost);
+    connect(local_group_widget_, &LocalGroupWidget::sig_editHost, this, &ManagementTab::onEditHost);
     connect(local_group_widget_, &LocalGroupWidget::sig_deleteHost, this,
             &ManagementTab::onRemoveHost);
     connect(ui->action_add_host, &QAction::triggered, this, &ManagementTab::onAddHost);
@@ -694,8 +693,9 @@ bool ManagementTab::readLocalHost(qint64 id, LocalHostConfig* host)
             return true;
         case Database::FindResult::UNREADABLE:
             LOG(LS_ERROR) << "Data of host" << id << "could not be read";
-            MsgBox::warning(this, tr("The data of the host is damaged. Edit the host and enter it again."),
-                            MsgBox::Ok);
+            MsgBox::warning(
+                this, tr("The data of the host is damaged. Edit the host and enter it again."),
+                MsgBox::Ok);
             return false;
         default:
             LOG(LS_ERROR) << "Unable to find host with id" << id;
@@ -1050,13 +1050,19 @@ void ManagementTab::onTwoFactorRequired()
     if (!prompt->uri().isEmpty())
     {
         auto* enroll = new TwoFactorEnrollDialog(prompt->uri(), prompt->isRetry(), this);
-        code = [enroll]() { return enroll->code(); };
+        code = [enroll]()
+        {
+            return enroll->code();
+        };
         dialog = enroll;
     }
     else
     {
         auto* ask = new TwoFactorCodeDialog(prompt->isRetry(), this);
-        code = [ask]() { return ask->code(); };
+        code = [ask]()
+        {
+            return ask->code();
+        };
         dialog = ask;
     }
 

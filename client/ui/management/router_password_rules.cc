@@ -33,20 +33,21 @@ QString RouterPasswordRules::text(Verdict verdict)
                 "Sidebar", "The password can not be shorter than %n characters.", nullptr,
                 kMinLength);
         case Verdict::TOO_LONG:
-            return QCoreApplication::translate(
-                "Sidebar", "The password can not be longer than %n characters.", nullptr,
-                kMaxLength);
+            return QCoreApplication::translate("Sidebar",
+                                               "The password can not be longer than %n characters.",
+                                               nullptr, kMaxLength);
         case Verdict::WEAK:
             return QStringLiteral("<b>%1</b><br/>%2<br/>%3")
-                .arg(QCoreApplication::translate(
-                         "Sidebar", "Password you entered does not meet the security requirements!"),
-                     QCoreApplication::translate(
-                         "Sidebar",
-                         "The password must contain lowercase and uppercase characters, numbers "
-                         "and should not be shorter than %n characters.",
-                         nullptr, kSafeLength),
-                     QCoreApplication::translate("Sidebar",
-                                                 "Do you want to enter a different password?"));
+                .arg(
+                    QCoreApplication::translate(
+                        "Sidebar", "Password you entered does not meet the security requirements!"),
+                    QCoreApplication::translate(
+                        "Sidebar",
+                        "The password must contain lowercase and uppercase characters, numbers "
+                        "and should not be shorter than %n characters.",
+                        nullptr, kSafeLength),
+                    QCoreApplication::translate("Sidebar",
+                                                "Do you want to enter a different password?"));
         case Verdict::OK:
             break;
     }

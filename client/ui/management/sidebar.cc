@@ -990,7 +990,8 @@ void Sidebar::onRemoveGroup()
     const qint64 group_id = group->itemId();
     const qint64 parent_id = group->parentId();
     // Only an explicit Yes deletes: closing the box is no consent.
-    if (MsgBox::question(this, tr("Are you sure you want to delete group \"%1\"?").arg(group->name()),
+    if (MsgBox::question(this,
+                         tr("Are you sure you want to delete group \"%1\"?").arg(group->name()),
                          MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
     {
         LOG(LS_INFO) << "[ACTION] Rejected by user";
@@ -1042,7 +1043,8 @@ void Sidebar::changeRouterPassword()
         return;
 
     RouterController::instance()->addEvent(
-        RouterEvent::INFO, tr("Changing the password. Waiting for the session to sign in again..."));
+        RouterEvent::INFO,
+        tr("Changing the password. Waiting for the session to sign in again..."));
 
     RouterCallback<proto::router::ChangePasswordResult> callback;
     callback.owner = this;
@@ -1112,10 +1114,10 @@ bool Sidebar::onDragEnter(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
     const bool known =
-        data && ((!local_host_mime_type_.isEmpty() && data->hasFormat(local_host_mime_type_)) ||
-                 (!router_host_mime_type_.isEmpty() && data->hasFormat(router_host_mime_type_)) ||
-                 data->hasFormat(local_group_mime_type_) ||
-                 data->hasFormat(router_group_mime_type_));
+        data &&
+        ((!local_host_mime_type_.isEmpty() && data->hasFormat(local_host_mime_type_)) ||
+         (!router_host_mime_type_.isEmpty() && data->hasFormat(router_host_mime_type_)) ||
+         data->hasFormat(local_group_mime_type_) || data->hasFormat(router_group_mime_type_));
     if (!known)
         return false;
     event->acceptProposedAction();
@@ -1158,8 +1160,7 @@ bool Sidebar::onDragMove(QDragMoveEvent* event)
             SidebarDropRules::routerHostPlace(target);
         RouterSession* session = RouterController::session();
         allowed = payload && place &&
-                  !SidebarDropRules::hostsToMove(payload->hosts(), *place,
-                                                 isAdministrator(session))
+                  !SidebarDropRules::hostsToMove(payload->hosts(), *place, isAdministrator(session))
                        .isEmpty();
     }
     else
@@ -1386,13 +1387,13 @@ void Sidebar::dropRouterHosts(QDropEvent* event, QTreeWidgetItem* restore)
 
         RouterCallback<proto::router::HostResult> callback;
         callback.owner = this;
-        callback.handler = [this, batch, host_id = host.host_id](
-                               const proto::router::HostResult& result)
+        callback.handler =
+            [this, batch, host_id = host.host_id](const proto::router::HostResult& result)
         {
             const bool ok = result.error_code() == proto::router::kErrorOk;
             if (!ok)
-                LOG(LS_ERROR) << "Move of host" << host_id << "failed:"
-                              << QString::fromStdString(result.error_code());
+                LOG(LS_ERROR) << "Move of host" << host_id
+                              << "failed:" << QString::fromStdString(result.error_code());
             if (!batch->onReply(ok))
                 return;
             const QString message = SidebarDropRules::routerHostMoveMessage(*batch);

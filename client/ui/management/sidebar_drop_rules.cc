@@ -177,7 +177,8 @@ QString SidebarDropRules::localHostReadFailure(int to_move)
     if (to_move == 1)
         return QCoreApplication::translate("Sidebar",
                                            "Failed to move the host to the selected group.");
-    return QCoreApplication::translate("Sidebar", "Failed to move the hosts to the selected group.");
+    return QCoreApplication::translate("Sidebar",
+                                       "Failed to move the hosts to the selected group.");
 }
 
 // static

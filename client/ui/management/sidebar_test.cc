@@ -223,8 +223,7 @@ protected:
     bool hover(const QMimeData* data, const QTreeWidgetItem* target)
     {
         QWidget* viewport = sidebar_->treeWidget()->viewport();
-        QDragEnterEvent enter(posOf(target), Qt::MoveAction, data, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(posOf(target), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &enter);
         QDragMoveEvent move(posOf(target), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &move);
@@ -527,10 +526,14 @@ TEST(SidebarDropRulesTest, LocalHostMoveMessages)
         {3, 0, 0, {}},
         {1, 1, 0, {QStringLiteral("A host with this name already exists in the selected group.")}},
         {1, 0, 1, {QStringLiteral("Failed to move the host to the selected group.")}},
-        {2, 1, 0,
+        {2,
+         1,
+         0,
          {QStringLiteral("1 of the selected hosts were not moved because hosts with the same "
                          "names already exist in the selected group.")}},
-        {4, 2, 1,
+        {4,
+         2,
+         1,
          {QStringLiteral("2 of the selected hosts were not moved because hosts with the same "
                          "names already exist in the selected group."),
           QStringLiteral("Failed to move 1 of the selected hosts.")}},
@@ -538,9 +541,9 @@ TEST(SidebarDropRulesTest, LocalHostMoveMessages)
     };
     for (const Case& test : cases)
     {
-        EXPECT_EQ(SidebarDropRules::localHostMoveMessages(test.to_move, test.namesakes,
-                                                          test.failures),
-                  test.messages)
+        EXPECT_EQ(
+            SidebarDropRules::localHostMoveMessages(test.to_move, test.namesakes, test.failures),
+            test.messages)
             << test.to_move << " " << test.namesakes << " " << test.failures;
     }
 }
@@ -563,8 +566,7 @@ TEST(SidebarDropRulesTest, RouterHostsToMoveFollowWorkspaceAndLevel)
         return result;
     };
     EXPECT_EQ(ids(SidebarDropRules::hostsToMove(hosts, {5, 10}, false)), QList<quint64>{1});
-    EXPECT_EQ(ids(SidebarDropRules::hostsToMove(hosts, {5, 10}, true)),
-              (QList<quint64>{1, 3}));
+    EXPECT_EQ(ids(SidebarDropRules::hostsToMove(hosts, {5, 10}, true)), (QList<quint64>{1, 3}));
     EXPECT_EQ(ids(SidebarDropRules::hostsToMove(hosts, {5, 0}, false)), QList<quint64>{2});
     EXPECT_TRUE(SidebarDropRules::hostsToMove({host(3, 6, 10)}, {5, 0}, false).isEmpty());
 
@@ -592,7 +594,10 @@ TEST_F(SidebarTest, DropTargetsWhileHovering)
     sidebar->setLocalHostMimeType(local_hosts);
     sidebar->setRouterHostMimeType(router_hosts);
 
-    auto item = [this](const char* text) { return findText(QString::fromUtf8(text)); };
+    auto item = [this](const char* text)
+    {
+        return findText(QString::fromUtf8(text));
+    };
     auto local_group = [&](const char* text)
     {
         auto data = std::make_unique<LocalGroupMimeData>();
@@ -806,9 +811,9 @@ TEST_F(SidebarTest, RouterHostMoveWarnsOnceAfterTheLastReply)
 
     RouterHostMimeData one_refused;
     one_refused.setHosts(hosts(1), mime);
-    EXPECT_EQ(drop(&one_refused, findText(QStringLiteral("Web")),
-                   [&]() { return moved.count() == 1; }),
-              QStringList{QStringLiteral("Failed to move 1 of the selected hosts.")});
+    EXPECT_EQ(
+        drop(&one_refused, findText(QStringLiteral("Web")), [&]() { return moved.count() == 1; }),
+        QStringList{QStringLiteral("Failed to move 1 of the selected hosts.")});
     int in_web = 0;
     for (const proto::router::Host& host : router_->directory().hosts)
         in_web += host.group_id() == 11 ? 1 : 0;

@@ -22,8 +22,7 @@ constexpr int kMaxCommentLength = 2048;
 
 }  // namespace
 
-RouterWorkspaceDialog::RouterWorkspaceDialog(qint64 workspace_id, QWidget* parent)
-    : QDialog(parent)
+RouterWorkspaceDialog::RouterWorkspaceDialog(qint64 workspace_id, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RouterWorkspaceDialog"));
     setWindowTitle(workspace_id == 0 ? tr("Add Space") : tr("Edit Space"));
@@ -106,8 +105,7 @@ void RouterWorkspaceDialog::onAccepted()
             accept();
             return;
         }
-        LOG(LS_ERROR) << "Workspace request failed:"
-                      << QString::fromStdString(result.error_code());
+        LOG(LS_ERROR) << "Workspace request failed:" << QString::fromStdString(result.error_code());
         MsgBox::plainWarning(this, routerErrorText(result.error_code()), MsgBox::Ok);
     };
     button_box_->setEnabled(false);
