@@ -16,28 +16,45 @@ namespace test
 QStringList answerMessageBoxes(const std::function<void()>& action,
                                std::deque<QMessageBox::StandardButton> answers)
 {
+    return playModals(action, std::move(answers), {});
+}
+
+QStringList playModals(const std::function<void()>& action,
+                       std::deque<QMessageBox::StandardButton> answers,
+                       const std::function<void(QDialog*)>& dialog)
+{
     QStringList texts;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]()
-                     {
-                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                         if (!box || !box->isVisible() || box->property("fyrelAnswered").toBool())
-                             return;
-                         box->setProperty("fyrelAnswered", true);
-                         texts.append(box->text());
-                         QMessageBox::StandardButton answer = QMessageBox::Ok;
-                         if (!answers.empty())
-                         {
-                             answer = answers.front();
-                             answers.pop_front();
-                         }
-                         if (QAbstractButton* button = box->button(answer))
-                             button->click();
-                         else
-                             box->reject();
-                     });
+    QObject::connect(
+        &poll, &QTimer::timeout,
+        [&]()
+        {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || modal->property("fyrelAnswered").toBool())
+                return;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* window = qobject_cast<QDialog*>(modal);
+            if (!box && (!window || !dialog))
+                return;
+            modal->setProperty("fyrelAnswered", true);
+            if (!box)
+            {
+                QTimer::singleShot(0, window, [&dialog, window]() { dialog(window); });
+                return;
+            }
+            texts.append(box->text());
+            QMessageBox::StandardButton answer = QMessageBox::Ok;
+            if (!answers.empty())
+            {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            if (QAbstractButton* button = box->button(answer))
+                button->click();
+            else
+                box->reject();
+        });
     poll.start();
     action();
     return texts;

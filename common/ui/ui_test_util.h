@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
+
 namespace test
 {
 
@@ -25,6 +27,12 @@ int withModal(const std::function<int()>& run, const std::function<void(QWidget*
 // |answers| (Ok once they are used up); gives the boxes' texts in the order they appeared.
 QStringList answerMessageBoxes(const std::function<void()>& action,
                                std::deque<QMessageBox::StandardButton> answers = {});
+
+// The same, and every other modal dialog that opens goes to |dialog|, once, called from the event
+// loop so that the boxes the dialog opens in turn are answered too.
+QStringList playModals(const std::function<void()>& action,
+                       std::deque<QMessageBox::StandardButton> answers,
+                       const std::function<void(QDialog*)>& dialog);
 
 // The mean lightness (0 to 255) of a sample of |image|'s pixels: tells a light picture from a
 // dark one.

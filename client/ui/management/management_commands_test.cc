@@ -22,6 +22,7 @@
 #include "common/ui/password_edit.h"
 #include "common/ui/two_factor_code_dialog.h"
 #include "common/ui/two_factor_enroll_dialog.h"
+#include "common/ui/ui_test_util.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_constants.h"
 #include "tests/peers/totp.h"
@@ -31,6 +32,7 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -50,56 +52,11 @@ namespace
 
 using router_test::RouterControllerFixture;
 
-// Runs |action| and plays the user for every modal window it opens, nested ones included: each
-// message box gets the next of |answers| (Ok when they are used up; an answer the box does not
-// offer closes it), every other dialog goes to |dialog|, once. Gives the boxes' texts in order.
-QStringList playModals(const std::function<void()>& action,
-                       std::deque<QMessageBox::StandardButton> answers = {},
-                       const std::function<void(QDialog*)>& dialog = {})
+QStringList playModals(
+    const std::function<void()>& action, std::deque<QMessageBox::StandardButton> answers = {},
+    const std::function<void(QDialog*)>& dialog = [](QDialog* window) { window->reject(); })
 {
-    QStringList texts;
-    QList<QPointer<QWidget>> handled;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]()
-                     {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         if (!modal || !modal->isVisible() || handled.contains(modal))
-                             return;
-                         handled.append(modal);
-                         if (auto* box = qobject_cast<QMessageBox*>(modal))
-                         {
-                             texts.append(box->text());
-                             QMessageBox::StandardButton answer = QMessageBox::Ok;
-                             if (!answers.empty())
-                             {
-                                 answer = answers.front();
-                                 answers.pop_front();
-                             }
-                             if (QAbstractButton* button = box->button(answer))
-                                 button->click();
-                             else
-                                 box->close();
-                             return;
-                         }
-                         if (auto* window = qobject_cast<QDialog*>(modal))
-                         {
-                             // From the event loop, so that the boxes the dialog opens are
-                             // answered by this timer too.
-                             QTimer::singleShot(0, window,
-                                                [&dialog, window]()
-                                                {
-                                                    if (dialog)
-                                                        dialog(window);
-                                                    else
-                                                        window->reject();
-                                                });
-                         }
-                     });
-    poll.start();
-    action();
-    return texts;
+    return test::playModals(action, std::move(answers), dialog);
 }
 
 void clickOk(QDialog* dialog)
@@ -117,6 +74,8 @@ protected:
     void SetUp() override
     {
         RouterControllerFixture::SetUp();
+        // The sidebar's name order is the collator's, made once from the default locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            data_dir_->filePath(QStringLiteral("config")));
         InstanceSettings::select(database_id_);
