@@ -9,6 +9,17 @@
 #include "client/ui/session/status_overlay.h"
 #include "client/ui/session/test_client_window.h"
 #include "client/storage/database.h"
+#include "base/crypto/data_cryptor.h"
+#include "base/crypto/random.h"
+#include "client/config/record_limits.h"
+#include "client/settings/instance_settings.h"
+#include "client/settings/user_settings.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/ui/management/local_group_dialog.h"
+#include "client/ui/management/local_host_dialog.h"
+#include "client/ui/management/management_tab.h"
+#include "client/ui/management/sidebar.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <functional>
@@ -163,6 +175,74 @@ int runScreenshots(const QString& out_dir)
     return 0;
 }
 
+// The management tab over a small address book, and the local group and host dialogs.
+int runManagementScreenshots(const QString& out_dir)
+{
+    DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
+    const QString book = makeGuid();
+    Database::select(book);
+    if (!Database::instance().isValid())
+        return 3;
+    InstanceSettings::select(book);
+    UserSettings().setOnlineCheckEnabled(false);
+
+    LocalGroupConfig office;
+    office.name = QStringLiteral("Office");
+    LocalGroupStore(Database::instance()).add(office);
+    LocalGroupConfig servers;
+    servers.name = QStringLiteral("Servers");
+    servers.parent_id = office.id;
+    LocalGroupStore(Database::instance()).add(servers);
+    qint64 host_id = -1;
+    for (const char* name : {"Accounting PC", "Reception", "Build server"})
+    {
+        LocalHostConfig host;
+        host.name = QString::fromLatin1(name);
+        host.group_id = office.id;
+        host.address = QStringLiteral("192.168.1.%1").arg(10 + host_id + 2);
+        host.comment = QStringLiteral("Second floor");
+        LocalHostStore(Database::instance()).add(host);
+        host_id = host.id;
+    }
+
+    auto* application = GuiApplication::instance();
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        application->setTheme(theme);
+        auto save = [&](QWidget* widget, const QString& name)
+        {
+            const QString path = QStringLiteral("%1/%2-%3.png").arg(out_dir, name, theme);
+            result("saved", widget->grab().save(path) ? path : QString());
+        };
+
+        ManagementTab tab(nullptr);
+        tab.setGeometry(60, 60, 900, 500);
+        tab.show();
+        if (!QTest::qWaitForWindowExposed(&tab, 20000))
+            return 2;
+        const QList<QTreeWidgetItem*> rows = tab.sidebar()->treeWidget()->findItems(
+            QStringLiteral("Office"), Qt::MatchExactly | Qt::MatchRecursive);
+        if (!rows.isEmpty())
+            tab.sidebar()->treeWidget()->setCurrentItem(rows.first());
+        tab.sidebar()->treeWidget()->expandAll();
+        QTest::qWait(300);
+        save(&tab, QStringLiteral("management-tab"));
+
+        LocalGroupDialog group_dialog(servers.id, office.id, &tab);
+        group_dialog.show();
+        QTest::qWait(300);
+        save(&group_dialog, QStringLiteral("local-group-dialog"));
+        group_dialog.hide();
+
+        LocalHostDialog host_dialog(host_id, office.id, &tab);
+        host_dialog.show();
+        QTest::qWait(300);
+        save(&host_dialog, QStringLiteral("local-host-dialog"));
+        host_dialog.hide();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -174,5 +254,7 @@ int main(int argc, char* argv[])
         return runDetach();
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("screenshot"))
         return runScreenshots(arguments[2]);
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("management-screenshot"))
+        return runManagementScreenshots(arguments[2]);
     return 1;
 }

@@ -73,7 +73,9 @@ TEST(LocalEntryChecksTest, FieldsInTheirOrderWithTheirWords)
         const auto failure = LocalEntryChecks::checkAddress(QString::fromUtf8(test.address));
         EXPECT_EQ(!failure, test.valid) << test.address;
         if (failure)
+        {
             EXPECT_EQ(failure->text, QStringLiteral("An invalid host address was entered."));
+        }
     }
 
     EXPECT_FALSE(LocalEntryChecks::checkCredentials(QString(), true));

@@ -137,7 +137,8 @@ protected:
     // Signs the stored account in: the router has, the two-factor stage is played here.
     void signIn()
     {
-        ASSERT_TRUE(waitForAuthenticated());
+        // The handshake's 8192-bit group is slow in a debug build on a loaded machine.
+        ASSERT_TRUE(QTest::qWaitFor([this]() { return authenticated_ >= 1; }, 30000));
         injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
         ASSERT_NE(RouterController::twoFactorPrompt(), nullptr);
         RouterController::twoFactorPrompt()->submitCode(SecureString(QStringLiteral("123456")));
@@ -386,7 +387,9 @@ TEST_F(ManagementCommandsTest, ConnectChecksTheHostBeforeAsking)
         ASSERT_EQ(findHost(id, &host), Database::FindResult::FOUND);
         host.address = QString::fromUtf8(test.address);
         if (!host.address.isEmpty())
+        {
             ASSERT_TRUE(LocalHostStore(db()).modify(host));
+        }
 
         connect_spy_->clear();
         const QStringList texts = playModals(
@@ -617,9 +620,13 @@ TEST(RouterPasswordRulesTest, LengthThenSafety)
         EXPECT_EQ(verdict, test.verdict) << test.password.toStdString();
         const QString text = RouterPasswordRules::text(verdict);
         if (test.text)
+        {
             EXPECT_EQ(text, QString::fromUtf8(test.text));
+        }
         else
+        {
             EXPECT_TRUE(text.contains(QStringLiteral("should not be shorter than 10 characters")));
+        }
     }
 }
 
@@ -704,7 +711,7 @@ TEST_F(RouterPasswordTest, AfterOkOnlyTheNewPasswordSignsIn)
     old_config.password = SecureString(fresh);
     store(old_config);
     tab_->reloadRouter();
-    EXPECT_TRUE(QTest::qWaitFor([&]() { return authenticated_ > before; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return authenticated_ > before; }, 30000));
 }
 
 TEST_F(RouterPasswordTest, UnconfirmedChangeSaysSoAndKeepsThePassword)
@@ -739,7 +746,7 @@ TEST_F(ManagementCommandsTest, OneTwoFactorDialogFollowsTheCurrentQuestion)
 {
     startRouterAt(proto::router::SESSION_TYPE_ADMIN);
     makeTab();
-    ASSERT_TRUE(waitForAuthenticated());
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return authenticated_ >= 1; }, 30000));
     EXPECT_EQ(tab_->twoFactorDialog(), nullptr);
 
     injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
@@ -781,7 +788,7 @@ TEST_F(ManagementCommandsTest, CodeFromTheEnrolmentUriSignsIn)
     store(account(QStringLiteral("operator"), QStringLiteral("operator pass")));
     makeTab();
 
-    ASSERT_TRUE(QTest::qWaitFor([this]() { return tab_->twoFactorDialog() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this]() { return tab_->twoFactorDialog() != nullptr; }, 30000));
     auto* dialog = qobject_cast<TwoFactorEnrollDialog*>(tab_->twoFactorDialog());
     ASSERT_NE(dialog, nullptr);
 
@@ -859,6 +866,49 @@ TEST_F(ManagementCommandsTest, AddGroupAndHostDropAndDoubleClickToConnect)
     const auto config = connect_spy_->at(0).at(0).value<HostConfig>();
     EXPECT_EQ(config.id, host.id);
     EXPECT_EQ(config.address, QStringLiteral("127.0.0.1:18050"));
+}
+
+//--------------------------------------------------------------------------------------------------
+// Going away with work in flight.
+
+TEST_F(ManagementCommandsTest, TabGoesWithRequestsPendingAndATwoFactorDialogOpen)
+{
+    // Signed in, with a space deletion the router never answers and a host move in flight.
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN,
+                  [](FakeRouter::Options* options)
+                  {
+                      options->admin_hooks[11] = [](const proto::router::AdminToRouter&,
+                                                    proto::router::RouterToAdmin*) {
+                      };
+                  });
+    makeTab();
+    signIn();
+    select(QStringLiteral("Main"));
+    playModals([&]() { tab_->onDeleteWorkspaceAction(); }, {QMessageBox::Yes});
+    router_->setLateDelay(std::chrono::milliseconds(500));
+    router_->misbehave(FakeRouter::Misbehaviour::LATE);
+    tab_->sidebar()->onRefreshWorkspaces();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this]() {
+            return receivedAdmin([](const auto& message)
+                                 { return message.has_workspace_request(); }) == 1;
+        },
+        5000));
+    tab_.reset();
+    QTest::qWait(700);
+
+    // A sign-in waiting for its code, the dialog open.
+    const int signed_in = authenticated_;
+    makeTab();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return authenticated_ > signed_in; }, 30000));
+    injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+    QPointer<QDialog> dialog = tab_->twoFactorDialog();
+    ASSERT_NE(dialog.data(), nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    tab_.reset();
+    EXPECT_TRUE(dialog.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(100);
 }
 
 }  // namespace

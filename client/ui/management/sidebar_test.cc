@@ -249,7 +249,9 @@ protected:
                                 Qt::NoModifier);
                 QCoreApplication::sendEvent(sidebar_->treeWidget()->viewport(), &drop);
                 if (settled)
+                {
                     EXPECT_TRUE(QTest::qWaitFor(settled, 5000));
+                }
                 QTest::qWait(settled ? 300 : 50);
             });
     }
@@ -674,7 +676,9 @@ TEST_F(SidebarTest, DropTargetsWhileHovering)
         ASSERT_NE(item(test.target), nullptr) << test.what;
         EXPECT_EQ(hover(test.data.get(), item(test.target)), test.accepted) << test.what;
         if (test.accepted)
+        {
             EXPECT_TRUE(item(test.target)->isSelected()) << test.what;
+        }
         // Hovering never switches the page.
         EXPECT_EQ(sidebar->treeWidget()->currentItem(), current) << test.what;
         leave();
