@@ -93,17 +93,19 @@ protected:
     ManagementTab* makeTab()
     {
         tab_.reset();
-        tab_ = std::make_unique<ManagementTab>(nullptr);
-        tab_->resize(900, 500);
-        tab_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(tab_.get()));
-        connect_spy_ = std::make_unique<QSignalSpy>(tab_.get(), &Tab::sig_connectRequested);
+        // Counted from before the tab's controller starts the sign-in, which may be done by
+        // the time the tab is shown.
         if (router_worker_)
         {
             QObject::disconnect(router_worker_, nullptr, &receiver_, nullptr);
             QObject::connect(router_worker_, &RouterWorker::sig_authenticated, &receiver_,
                              [this](const QVersionNumber&) { ++authenticated_; });
         }
+        tab_ = std::make_unique<ManagementTab>(nullptr);
+        tab_->resize(900, 500);
+        tab_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tab_.get()));
+        connect_spy_ = std::make_unique<QSignalSpy>(tab_.get(), &Tab::sig_connectRequested);
         return tab_.get();
     }
 
