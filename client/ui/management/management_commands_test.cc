@@ -14,6 +14,8 @@
 #include "client/ui/management/local_host_dialog.h"
 #include "client/ui/management/local_host_mime_data.h"
 #include "client/ui/management/router_password_rules.h"
+#include "client/ui/management/search_result_model.h"
+#include "client/ui/management/search_widget.h"
 #include "client/ui/management/sidebar.h"
 #include "client/ui/management/sidebar_item.h"
 #include "client/ui/router_admin/router_group_dialog.h"
@@ -911,6 +913,42 @@ TEST_F(ManagementCommandsTest, TabGoesWithRequestsPendingAndATwoFactorDialogOpen
     EXPECT_TRUE(dialog.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(100);
+}
+
+//--------------------------------------------------------------------------------------------------
+// The search page's roads.
+
+TEST_F(ManagementCommandsTest, SearchRowsConnectAndACopyIsFoundAgain)
+{
+    const qint64 lab = addHost(QStringLiteral("lab"), QStringLiteral("10.0.0.1"));
+    makeTab();
+    tab_->searchTextChanged(QStringLiteral("lab"));
+    SearchWidget* page = tab_->searchWidget();
+    ASSERT_EQ(tab_->currentPage(), page);
+    page->setCurrentHost(lab);
+
+    Q_EMIT page->sig_activated();
+    ASSERT_EQ(connect_spy_->count(), 1);
+    EXPECT_EQ(connect_spy_->at(0).at(0).value<HostConfig>().id, lab);
+    tab_->action(ManagementActionRules::SYSTEM_INFO_CONNECT)->trigger();
+    ASSERT_EQ(connect_spy_->count(), 2);
+    EXPECT_EQ(connect_spy_->at(1).at(1).value<proto::peer::SessionType>(),
+              proto::peer::SESSION_TYPE_SYSTEM_INFO);
+
+    // The copy matches the search text: the search runs again and selects it.
+    playModals([&]() { tab_->onCopyHost(); });
+    ASSERT_EQ(page->model()->rowCount(), 2);
+    const qint64 copy = tab_->currentHostEntryId();
+    EXPECT_NE(copy, lab);
+    LocalHostConfig record;
+    ASSERT_EQ(findHost(copy, &record), Database::FindResult::FOUND);
+    EXPECT_EQ(record.name, QStringLiteral("lab (copy)"));
+
+    // A host deleted meanwhile is refused by its record.
+    ASSERT_TRUE(LocalHostStore(db()).remove(copy));
+    EXPECT_EQ(playModals([&]() { Q_EMIT page->sig_activated(); }),
+              QStringList{
+                  QStringLiteral("Failed to retrieve host information from the local database.")});
 }
 
 }  // namespace

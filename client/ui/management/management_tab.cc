@@ -19,7 +19,9 @@
 #include "client/ui/management/local_host_dialog.h"
 #include "client/ui/management/sidebar_router_group.h"
 #include "client/ui/management/sidebar_router_workspace.h"
+#include "base/peer/host_id.h"
 #include "client/ui/router_admin/router_group_dialog.h"
+#include "client/ui/router_admin/router_host_dialog.h"
 #include "client/ui/router_admin/router_workspace_dialog.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/two_factor_code_dialog.h"
@@ -37,6 +39,13 @@ namespace
 {
 
 const char kMenuOnlyProperty[] = "fyrelMenuOnly";
+
+// A router host's search row as a session target; the row carries the host ID as the text of its
+// address.
+HostConfig searchRowConfig(const SearchResultModel::Row& row)
+{
+    return HostConfig::forRouterHost(stringToHostId(row.local_host.address), row.local_host.name);
+}
 
 }  // namespace
 
@@ -176,6 +185,7 @@ ManagementTab::ManagementTab(QWidget* parent)
     connect(connect_group_, &QActionGroup::triggered, this, &ManagementTab::onConnectAction);
     connect(local_group_widget_, &LocalGroupWidget::sig_activated, this,
             &ManagementTab::onLocalConnect);
+    connect(search_widget_, &SearchWidget::sig_activated, this, &ManagementTab::onSearchConnect);
     connect(local_group_widget_, &LocalGroupWidget::sig_addHost, this, &ManagementTab::onAddHost);
     connect(local_group_widget_, &LocalGroupWidget::sig_editHost, this, &ManagementTab::onEditHost);
     connect(local_group_widget_, &LocalGroupWidget::sig_deleteHost, this,
@@ -675,7 +685,18 @@ void ManagementTab::onConnectAction(QAction* action)
     else
         return;
 
-    // The router and search pages join these roads when they are built.
+    // The router pages join these roads when they are built.
+    if (current_page_ == search_widget_)
+    {
+        const SearchResultModel::Row* row = search_widget_->currentRow();
+        if (!row)
+            return;
+        if (row->type == SearchResultModel::LOCAL_HOST)
+            connectLocalHost(row->local_host.id, type);
+        else
+            connectRouterHost(searchRowConfig(*row), type);
+        return;
+    }
     if (current_page_ != local_group_widget_)
         return;
     const QList<LocalHostConfig> hosts = local_group_widget_->selectedHosts();
@@ -683,6 +704,17 @@ void ManagementTab::onConnectAction(QAction* action)
         return;
     // The stored record, not the row's copy.
     connectLocalHost(hosts.first().id, type);
+}
+
+void ManagementTab::onSearchConnect()
+{
+    const SearchResultModel::Row* row = search_widget_->currentRow();
+    if (!row)
+        return;
+    if (row->type == SearchResultModel::LOCAL_HOST)
+        onLocalConnect(row->local_host.id);
+    else
+        connectRouterHost(searchRowConfig(*row), defaultSessionType());
 }
 
 bool ManagementTab::readLocalHost(qint64 id, LocalHostConfig* host)
@@ -776,6 +808,12 @@ void ManagementTab::onCopyHost()
         dialog->exec();
     }
 
+    if (current_page_ == search_widget_)
+    {
+        search_widget_->search(search_widget_->searchText());
+        search_widget_->setCurrentHost(host.id);
+        return;
+    }
     local_group_widget_->showGroup(local_group_widget_->currentGroupId());
     local_group_widget_->setCurrentHost(host.id);
 }
@@ -783,6 +821,18 @@ void ManagementTab::onCopyHost()
 void ManagementTab::onEditHost()
 {
     LOG(LS_INFO) << "[ACTION] Edit host";
+    if (current_page_ == search_widget_)
+    {
+        const SearchResultModel::Row* row = search_widget_->currentRow();
+        if (row && row->type != SearchResultModel::LOCAL_HOST)
+        {
+            AutoQPointer<RouterHostDialog> dialog(new RouterHostDialog(row->router_host, this));
+            if (dialog->exec() == QDialog::Accepted)
+                search_widget_->search(search_widget_->searchText());
+            return;
+        }
+    }
+
     const qint64 id = currentHostEntryId();
     if (id <= 0)
     {

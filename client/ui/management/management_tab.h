@@ -83,6 +83,7 @@ public:
 
 public Q_SLOTS:
     void onLocalConnect(qint64 id);
+    void onSearchConnect();
     void onConnectAction(QAction* action);
     void onAddHost();
     void onCopyHost();
