@@ -1396,10 +1396,220 @@
     </message>
 </context>
 <context>
+    <name>HostConnectCheck</name>
+    <message>
+        <source>The data of the router is damaged. Edit the router and enter it again.</source>
+        <translation>Die Daten des Routers sind beschädigt. Bearbeiten Sie den Router und geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>The host is reached through a router, but no router is set. Add a router or enter the address of the host instead of its ID.</source>
+        <translation>Der Host wird über einen Router erreicht, aber es ist kein Router eingerichtet. Fügen Sie einen Router hinzu oder geben Sie statt der ID die Adresse des Hosts ein.</translation>
+    </message>
+    <message>
+        <source>Failed to read the router.</source>
+        <translation>Der Router konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The router is turned off. Turn it on in the router settings to connect to this host.</source>
+        <translation>Der Router ist ausgeschaltet. Schalten Sie ihn in den Router-Einstellungen ein, um sich mit diesem Host zu verbinden.</translation>
+    </message>
+    <message>
+        <source>The host has an incorrect address.</source>
+        <translation>Der Host hat eine ungültige Adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalEntryChecks</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation>
+            <numerusform>Name zu lang. Der Name darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Name zu lang. Der Name darf höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long comment. The maximum length of the comment is %n characters.</source>
+        <translation>
+            <numerusform>Kommentar zu lang. Der Kommentar darf höchstens %n Zeichen lang sein.</numerusform>
+            <numerusform>Kommentar zu lang. Der Kommentar darf höchstens %n Zeichen lang sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An invalid host address was entered.</source>
+        <translation>Es wurde eine ungültige Hostadresse eingegeben.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and &quot;_&quot;, &quot;-&quot;, &quot;.&quot; characters.</source>
+        <translation>Der Benutzername darf nicht leer sein und nur Buchstaben, Ziffern und die Zeichen &quot;_&quot;, &quot;-&quot;, &quot;.&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>Enter both the user name and the password, or leave both empty.</source>
+        <translation>Geben Sie Benutzername und Passwort ein oder lassen Sie beide leer.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalGroupDialog</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Parent Group:</source>
+        <translation>Übergeordnete Gruppe:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Failed to read the group.</source>
+        <translation>Die Gruppe konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of groups.</source>
+        <translation>Die Liste der Gruppen konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>A group with this name already exists in the selected parent group.</source>
+        <translation>In der gewählten übergeordneten Gruppe gibt es bereits eine Gruppe mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Unable to add group</source>
+        <translation>Die Gruppe konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Unable to modify group</source>
+        <translation>Die Gruppe konnte nicht geändert werden</translation>
+    </message>
+</context>
+<context>
     <name>LocalGroupWidget</name>
     <message>
         <source>Failed to read data. The list may be out of date.</source>
         <translation>Die Daten konnten nicht gelesen werden. Die Liste ist möglicherweise nicht aktuell.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalHostDialog</name>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Address / ID:</source>
+        <translation>Adresse / ID:</translation>
+    </message>
+    <message>
+        <source>Host name, IP address or ID</source>
+        <translation>Hostname, IP-Adresse oder ID</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>Use saved credentials</source>
+        <translation>Gespeicherte Anmeldedaten verwenden</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Credentials:</source>
+        <translation>Anmeldedaten:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Add Host</source>
+        <translation>Host hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Host</source>
+        <translation>Host bearbeiten</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of credentials.</source>
+        <translation>Die Liste der Anmeldedaten konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of profiles.</source>
+        <translation>Die Liste der Profile konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read data from the local database.</source>
+        <translation>Die Daten der lokalen Datenbank konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>A host with this name already exists in the selected group.</source>
+        <translation>In der gewählten Gruppe gibt es bereits einen Host mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Unable to add host</source>
+        <translation>Der Host konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Unable to modify host</source>
+        <translation>Der Host konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of groups.</source>
+        <translation>Die Liste der Gruppen konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve host information from the local database.</source>
+        <translation>Die Daten des Hosts konnten nicht aus der lokalen Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The data of the host is damaged. Enter it again.</source>
+        <translation>Die Daten des Hosts sind beschädigt. Geben Sie sie erneut ein.</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +2036,60 @@
         <source>The backup was made on another installation. Enter the master password used there.</source>
         <translation>Die Sicherung wurde in einer anderen Installation erstellt. Geben Sie das dort verwendete Master-Passwort ein.</translation>
     </message>
+    <message>
+        <source>The data of the host is damaged. Edit the host and enter it again.</source>
+        <translation>Die Daten des Hosts sind beschädigt. Bearbeiten Sie den Host und geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve host information from the local database.</source>
+        <translation>Die Daten des Hosts konnten nicht aus der lokalen Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>(copy)</source>
+        <translation>(Kopie)</translation>
+    </message>
+    <message>
+        <source>Failed to add the host to the local database.</source>
+        <translation>Der Host konnte nicht zur lokalen Datenbank hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete host &quot;%1&quot;?</source>
+        <translation>Möchten Sie den Host &quot;%1&quot; wirklich löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n hosts?</source>
+        <translation>
+            <numerusform>Möchten Sie %n Host wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie %n Hosts wirklich löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to remove host</source>
+        <translation>Der Host konnte nicht entfernt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to delete %n of the selected hosts.</source>
+        <translation>
+            <numerusform>%n der gewählten Hosts konnte nicht gelöscht werden.</numerusform>
+            <numerusform>%n der gewählten Hosts konnten nicht gelöscht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete space &quot;%1&quot;?</source>
+        <translation>Möchten Sie den Bereich &quot;%1&quot; wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Failed to delete the space.</source>
+        <translation>Der Bereich konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the group &quot;%1&quot;? Hosts assigned to this group or its subgroups will be moved to the space root.</source>
+        <translation>Möchten Sie die Gruppe &quot;%1&quot; wirklich löschen? Hosts dieser Gruppe und ihrer Untergruppen werden auf die oberste Ebene des Bereichs verschoben.</translation>
+    </message>
+    <message>
+        <source>Failed to delete the group.</source>
+        <translation>Die Gruppe konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1919,6 +2183,13 @@
     <message>
         <source>Failed to connect to the relay server</source>
         <translation>Verbindung zum Relay-Server fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileComboBox</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
     </message>
 </context>
 <context>
@@ -2272,6 +2543,37 @@
     </message>
 </context>
 <context>
+    <name>RouterGroupDialog</name>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Gruppe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Bereich:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Failed to read the group.</source>
+        <translation>Die Gruppe konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+</context>
+<context>
     <name>RouterHostDialog</name>
     <message>
         <source>Host Properties</source>
@@ -2303,6 +2605,33 @@
     <message>
         <source>The router did not confirm the change. The stored password is unchanged; if the router applied it, sign in with the new one.</source>
         <translation>Der Router hat die Änderung nicht bestätigt. Das gespeicherte Passwort ist unverändert; falls der Router sie übernommen hat, melden Sie sich mit dem neuen an.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterWorkspaceDialog</name>
+    <message>
+        <source>Add Space</source>
+        <translation>Bereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Space</source>
+        <translation>Bereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Failed to read the space.</source>
+        <translation>Der Bereich konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
     </message>
 </context>
 <context>
@@ -2755,6 +3084,85 @@
     <message>
         <source>Failed to read data. The list may be out of date.</source>
         <translation>Die Daten konnten nicht gelesen werden. Die Liste ist möglicherweise nicht aktuell.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be longer than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort darf nicht länger als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht länger als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Das eingegebene Passwort erfüllt die Sicherheitsanforderungen nicht!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to enter a different password?</source>
+        <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete group &quot;%1&quot;?</source>
+        <translation>Möchten Sie die Gruppe &quot;%1&quot; wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Unable to remove group</source>
+        <translation>Die Gruppe konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Changing the password. Waiting for the session to sign in again...</source>
+        <translation>Das Passwort wird geändert. Warten auf die erneute Anmeldung der Sitzung...</translation>
+    </message>
+    <message>
+        <source>Failed to move the group.</source>
+        <translation>Die Gruppe konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>A group with this name already exists in the selected parent group.</source>
+        <translation>In der gewählten übergeordneten Gruppe gibt es bereits eine Gruppe mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>A host with this name already exists in the selected group.</source>
+        <translation>In der gewählten Gruppe gibt es bereits einen Host mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Failed to move the host to the selected group.</source>
+        <translation>Der Host konnte nicht in die gewählte Gruppe verschoben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the selected hosts were not moved because hosts with the same names already exist in the selected group.</source>
+        <translation>
+            <numerusform>%n der gewählten Hosts wurde nicht verschoben, weil es in der gewählten Gruppe bereits Hosts mit demselben Namen gibt.</numerusform>
+            <numerusform>%n der gewählten Hosts wurden nicht verschoben, weil es in der gewählten Gruppe bereits Hosts mit denselben Namen gibt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to move %n of the selected hosts.</source>
+        <translation>
+            <numerusform>%n der gewählten Hosts konnte nicht verschoben werden.</numerusform>
+            <numerusform>%n der gewählten Hosts konnten nicht verschoben werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to move the hosts to the selected group.</source>
+        <translation>Die Hosts konnten nicht in die gewählte Gruppe verschoben werden.</translation>
     </message>
 </context>
 <context>

@@ -1404,10 +1404,222 @@
     </message>
 </context>
 <context>
+    <name>HostConnectCheck</name>
+    <message>
+        <source>The data of the router is damaged. Edit the router and enter it again.</source>
+        <translation>Данные роутера повреждены. Измените роутер и введите их заново.</translation>
+    </message>
+    <message>
+        <source>The host is reached through a router, but no router is set. Add a router or enter the address of the host instead of its ID.</source>
+        <translation>Хост доступен через роутер, но роутер не настроен. Добавьте роутер или введите адрес хоста вместо его ID.</translation>
+    </message>
+    <message>
+        <source>Failed to read the router.</source>
+        <translation>Не удалось прочитать роутер.</translation>
+    </message>
+    <message>
+        <source>The router is turned off. Turn it on in the router settings to connect to this host.</source>
+        <translation>Роутер выключен. Включите его в настройках роутера, чтобы подключиться к этому хосту.</translation>
+    </message>
+    <message>
+        <source>The host has an incorrect address.</source>
+        <translation>У хоста неверный адрес.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalEntryChecks</name>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long name. The maximum length of the name is %n characters.</source>
+        <translation>
+            <numerusform>Слишком длинное имя. Максимальная длина имени %n символ.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени %n символа.</numerusform>
+            <numerusform>Слишком длинное имя. Максимальная длина имени %n символов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Too long comment. The maximum length of the comment is %n characters.</source>
+        <translation>
+            <numerusform>Слишком длинный комментарий. Максимальная длина комментария %n символ.</numerusform>
+            <numerusform>Слишком длинный комментарий. Максимальная длина комментария %n символа.</numerusform>
+            <numerusform>Слишком длинный комментарий. Максимальная длина комментария %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An invalid host address was entered.</source>
+        <translation>Введён неверный адрес хоста.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and &quot;_&quot;, &quot;-&quot;, &quot;.&quot; characters.</source>
+        <translation>Имя пользователя не может быть пустым и может содержать только буквы, цифры и символы &quot;_&quot;, &quot;-&quot;, &quot;.&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter both the user name and the password, or leave both empty.</source>
+        <translation>Введите и имя пользователя, и пароль или оставьте оба поля пустыми.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalGroupDialog</name>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Parent Group:</source>
+        <translation>Родительская группа:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Изменить группу</translation>
+    </message>
+    <message>
+        <source>Failed to read the group.</source>
+        <translation>Не удалось прочитать группу.</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of groups.</source>
+        <translation>Не удалось прочитать список групп.</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Локальные</translation>
+    </message>
+    <message>
+        <source>A group with this name already exists in the selected parent group.</source>
+        <translation>В выбранной родительской группе уже есть группа с таким именем.</translation>
+    </message>
+    <message>
+        <source>Unable to add group</source>
+        <translation>Не удалось добавить группу</translation>
+    </message>
+    <message>
+        <source>Unable to modify group</source>
+        <translation>Не удалось изменить группу</translation>
+    </message>
+</context>
+<context>
     <name>LocalGroupWidget</name>
     <message>
         <source>Failed to read data. The list may be out of date.</source>
         <translation>Не удалось прочитать данные. Список может быть устаревшим.</translation>
+    </message>
+</context>
+<context>
+    <name>LocalHostDialog</name>
+    <message>
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <source>Address / ID:</source>
+        <translation>Адрес / ID:</translation>
+    </message>
+    <message>
+        <source>Host name, IP address or ID</source>
+        <translation>Имя хоста, IP-адрес или ID</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Профиль:</translation>
+    </message>
+    <message>
+        <source>Use saved credentials</source>
+        <translation>Использовать сохранённые учётные данные</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Credentials:</source>
+        <translation>Учётные данные:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Add Host</source>
+        <translation>Добавить хост</translation>
+    </message>
+    <message>
+        <source>Edit Host</source>
+        <translation>Изменить хост</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of credentials.</source>
+        <translation>Не удалось прочитать список учётных данных.</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of profiles.</source>
+        <translation>Не удалось прочитать список профилей.</translation>
+    </message>
+    <message>
+        <source>Failed to read data from the local database.</source>
+        <translation>Не удалось прочитать данные из локальной базы.</translation>
+    </message>
+    <message>
+        <source>A host with this name already exists in the selected group.</source>
+        <translation>В выбранной группе уже есть хост с таким именем.</translation>
+    </message>
+    <message>
+        <source>Unable to add host</source>
+        <translation>Не удалось добавить хост</translation>
+    </message>
+    <message>
+        <source>Unable to modify host</source>
+        <translation>Не удалось изменить хост</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of groups.</source>
+        <translation>Не удалось прочитать список групп.</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Локальные</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve host information from the local database.</source>
+        <translation>Не удалось получить данные хоста из локальной базы.</translation>
+    </message>
+    <message>
+        <source>The data of the host is damaged. Enter it again.</source>
+        <translation>Данные хоста повреждены. Введите их заново.</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +2046,62 @@
         <source>The backup was made on another installation. Enter the master password used there.</source>
         <translation>Резервная копия создана в другой установке. Введите мастер-пароль, который использовался там.</translation>
     </message>
+    <message>
+        <source>The data of the host is damaged. Edit the host and enter it again.</source>
+        <translation>Данные хоста повреждены. Измените хост и введите их заново.</translation>
+    </message>
+    <message>
+        <source>Failed to retrieve host information from the local database.</source>
+        <translation>Не удалось получить данные хоста из локальной базы.</translation>
+    </message>
+    <message>
+        <source>(copy)</source>
+        <translation>(копия)</translation>
+    </message>
+    <message>
+        <source>Failed to add the host to the local database.</source>
+        <translation>Не удалось добавить хост в локальную базу.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete host &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите удалить хост &quot;%1&quot;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n hosts?</source>
+        <translation>
+            <numerusform>Вы действительно хотите удалить %n хост?</numerusform>
+            <numerusform>Вы действительно хотите удалить %n хоста?</numerusform>
+            <numerusform>Вы действительно хотите удалить %n хостов?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to remove host</source>
+        <translation>Не удалось удалить хост</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to delete %n of the selected hosts.</source>
+        <translation>
+            <numerusform>Не удалось удалить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось удалить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось удалить %n из выбранных хостов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete space &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите удалить пространство &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Failed to delete the space.</source>
+        <translation>Не удалось удалить пространство.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the group &quot;%1&quot;? Hosts assigned to this group or its subgroups will be moved to the space root.</source>
+        <translation>Вы действительно хотите удалить группу &quot;%1&quot;? Хосты этой группы и её подгрупп будут перемещены в корень пространства.</translation>
+    </message>
+    <message>
+        <source>Failed to delete the group.</source>
+        <translation>Не удалось удалить группу.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -1927,6 +2195,13 @@
     <message>
         <source>Failed to connect to the relay server</source>
         <translation>Не удалось подключиться к серверу-ретранслятору</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileComboBox</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2556,37 @@
     </message>
 </context>
 <context>
+    <name>RouterGroupDialog</name>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Edit Group</source>
+        <translation>Изменить группу</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Пространство:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Failed to read the group.</source>
+        <translation>Не удалось прочитать группу.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
+    </message>
+</context>
+<context>
     <name>RouterHostDialog</name>
     <message>
         <source>Host Properties</source>
@@ -2312,6 +2618,33 @@
     <message>
         <source>The router did not confirm the change. The stored password is unchanged; if the router applied it, sign in with the new one.</source>
         <translation>Маршрутизатор не подтвердил изменение. Сохранённый пароль не изменён; если маршрутизатор применил его, войдите с новым паролем.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterWorkspaceDialog</name>
+    <message>
+        <source>Add Space</source>
+        <translation>Добавить пространство</translation>
+    </message>
+    <message>
+        <source>Edit Space</source>
+        <translation>Изменить пространство</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Failed to read the space.</source>
+        <translation>Не удалось прочитать пространство.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Имя не может быть пустым.</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +3098,90 @@
     <message>
         <source>Failed to read data. The list may be out of date.</source>
         <translation>Не удалось прочитать данные. Список может быть устаревшим.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Пароль не может быть короче %n символа.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be longer than %n characters.</source>
+        <translation>
+            <numerusform>Пароль не может быть длиннее %n символа.</numerusform>
+            <numerusform>Пароль не может быть длиннее %n символов.</numerusform>
+            <numerusform>Пароль не может быть длиннее %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Введённый пароль не соответствует требованиям безопасности!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символа.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to enter a different password?</source>
+        <translation>Хотите ввести другой пароль?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete group &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите удалить группу &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Unable to remove group</source>
+        <translation>Не удалось удалить группу</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Изменить пароль</translation>
+    </message>
+    <message>
+        <source>Changing the password. Waiting for the session to sign in again...</source>
+        <translation>Пароль изменяется. Ожидание повторного входа сеанса...</translation>
+    </message>
+    <message>
+        <source>Failed to move the group.</source>
+        <translation>Не удалось переместить группу.</translation>
+    </message>
+    <message>
+        <source>A group with this name already exists in the selected parent group.</source>
+        <translation>В выбранной родительской группе уже есть группа с таким именем.</translation>
+    </message>
+    <message>
+        <source>A host with this name already exists in the selected group.</source>
+        <translation>В выбранной группе уже есть хост с таким именем.</translation>
+    </message>
+    <message>
+        <source>Failed to move the host to the selected group.</source>
+        <translation>Не удалось переместить хост в выбранную группу.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the selected hosts were not moved because hosts with the same names already exist in the selected group.</source>
+        <translation>
+            <numerusform>%n из выбранных хостов не перемещён, потому что в выбранной группе уже есть хосты с такими именами.</numerusform>
+            <numerusform>%n из выбранных хостов не перемещены, потому что в выбранной группе уже есть хосты с такими именами.</numerusform>
+            <numerusform>%n из выбранных хостов не перемещены, потому что в выбранной группе уже есть хосты с такими именами.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to move %n of the selected hosts.</source>
+        <translation>
+            <numerusform>Не удалось переместить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось переместить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось переместить %n из выбранных хостов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to move the hosts to the selected group.</source>
+        <translation>Не удалось переместить хосты в выбранную группу.</translation>
     </message>
 </context>
 <context>
