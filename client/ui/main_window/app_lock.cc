@@ -35,6 +35,8 @@ void AppLock::setTimeout(std::chrono::minutes timeout)
     DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_INFO) << "Lock timeout:" << timeout.count() << "min";
     timeout_ = timeout;
+    // A new time-out starts a new idle period; input before it is not carried into it.
+    input_since_check_ = false;
     last_input_time_ = now();
 
     QCoreApplication* application = QCoreApplication::instance();

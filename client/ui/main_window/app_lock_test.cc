@@ -102,7 +102,12 @@ TEST_F(AppLockTest, OnlyCountedInputRestartsTheIdlePeriod)
         advance(50s);
         sendToApplication(c.type);
         advance(20s);
-        QTest::qWait(40);
+        // Input is taken by the next check, so an uncounted event locks within a few checks;
+        // waiting for the signal keeps a starved timer on a busy machine from failing the case.
+        if (c.counted)
+            QTest::qWait(40);
+        else
+            spy.wait(2000);
         EXPECT_EQ(spy.count(), c.counted ? 0 : 1) << c.type;
     }
 }
