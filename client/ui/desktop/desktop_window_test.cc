@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstring>
 #include <QScrollArea>
 #include <QTest>
@@ -390,6 +391,60 @@ TEST_F(DesktopWindowTest, ScreenshotFollowsTheChosenFilter)
         EXPECT_EQ(reader.size(), QSize(64, 32));
     }
     FileDialog::setSaveDialogForTesting({});
+}
+
+// The host's capability flags as the real tool bar shows them.
+TEST_F(DesktopWindowTest, CapabilitiesSwitchTheToolBarsActions)
+{
+    const char* const kActions[] = {"action_text_chat",   "action_terminal",
+                                    "action_system_info", "action_reboot_safe_mode",
+                                    "action_cad",         "action_power_control"};
+    struct Case
+    {
+        std::vector<std::pair<const char*, bool>> flags;
+        bool before;
+        std::array<bool, 6> after;
+    };
+    const Case cases[] = {
+        // No flags: nothing changes.
+        {{}, true, {true, true, true, true, true, true}},
+        {{}, false, {false, false, false, false, false, false}},
+        // "windows" counts whatever its value: Ctrl+Alt+Del and safe mode come on.
+        {{{"windows", false}}, false, {false, false, false, true, true, false}},
+        {{{"portable", true}}, true, {false, false, false, false, false, false}},
+        {{{"portable", true}, {"elevated", true}}, true, {false, false, false, false, true, true}},
+        {{{"power_control", false}}, true, {true, true, true, true, true, false}},
+    };
+    for (const Case& c : cases)
+    {
+        DesktopWindow window(defaultDesktopConfig(), nullptr);
+        DesktopToolBar* bar = window.toolBar();
+        bar->enableTextChat(c.before);
+        bar->enableTerminal(c.before);
+        bar->enableSystemInfo(c.before);
+        bar->enableRebootInSafeMode(c.before);
+        bar->enableCtrlAltDelFeature(c.before);
+        bar->enablePowerControl(c.before);
+
+        proto::control::HostToClient message;
+        message.mutable_capabilities();
+        for (const auto& [name, value] : c.flags)
+        {
+            proto::control::Capabilities_Flag* flag = message.mutable_capabilities()->add_flag();
+            flag->set_name(name);
+            flag->set_value(value);
+        }
+        const std::string bytes = message.SerializeAsString();
+        window.onControlMessage(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+
+        for (size_t i = 0; i < std::size(kActions); ++i)
+        {
+            const QAction* action = bar->findChild<QAction*>(QString::fromLatin1(kActions[i]));
+            ASSERT_NE(action, nullptr) << kActions[i];
+            EXPECT_EQ(action->isEnabled(), c.after[i])
+                << kActions[i] << " with " << c.flags.size() << " flags, before " << c.before;
+        }
+    }
 }
 
 TEST_F(DesktopWindowTest, McpInputTakesTheWindowsPaths)
