@@ -1781,6 +1781,26 @@
         <source>Profiles</source>
         <translation>Profile</translation>
     </message>
+    <message>
+        <source>The MCP connector is already in use by another window of the application.</source>
+        <translation>Der MCP-Konnektor wird bereits von einem anderen Fenster der Anwendung verwendet.</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the MCP connector.</source>
+        <translation>Der MCP-Konnektor kann nicht eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Unbekannte Anwendung</translation>
+    </message>
+    <message>
+        <source>MCP Connector. Connected: %1</source>
+        <translation>MCP-Konnektor. Verbunden: %1</translation>
+    </message>
+    <message>
+        <source>%1 - AI is connected</source>
+        <translation>%1 - KI ist verbunden</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>

@@ -1791,6 +1791,26 @@
         <source>Profiles</source>
         <translation>Профили</translation>
     </message>
+    <message>
+        <source>The MCP connector is already in use by another window of the application.</source>
+        <translation>MCP-коннектор уже используется другим окном приложения.</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the MCP connector.</source>
+        <translation>Не удалось включить MCP-коннектор.</translation>
+    </message>
+    <message>
+        <source>Unknown application</source>
+        <translation>Неизвестное приложение</translation>
+    </message>
+    <message>
+        <source>MCP Connector. Connected: %1</source>
+        <translation>MCP-коннектор. Подключено: %1</translation>
+    </message>
+    <message>
+        <source>%1 - AI is connected</source>
+        <translation>%1 - ИИ подключён</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>

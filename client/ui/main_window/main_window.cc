@@ -127,8 +127,7 @@ MainWindow::MainWindow(QWidget* parent)
                 &MainWindow::onUpdateAvailable, Qt::QueuedConnection);
     }
 
-    // The connector's worker is not part of the program yet: its command stays hidden.
-    ui_->action_mcp_connector->setVisible(false);
+    setUpMcp();
     // Credentials wait for their tab.
     ui_->action_credentials->setEnabled(false);
     connect(ui_->action_quick_connect, &QAction::triggered, this, &MainWindow::onQuickConnect);

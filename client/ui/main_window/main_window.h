@@ -2,6 +2,7 @@
 #define CLIENT_UI_MAIN_WINDOW_MAIN_WINDOW_H
 
 #include "client/config/host_config.h"
+#include "client/mcp/mcp_controller.h"
 #include "client/ui/main_window/tab.h"
 #include "messages/peer.pb.h"
 
@@ -33,7 +34,10 @@ class TabBar;
 //
 // GUI thread only; owned by the start-up code, which replaces it after a lock and deletes it for
 // a database change. The window saves its state itself before it asks for either.
-class MainWindow : public QMainWindow
+//
+// It is also the MCP connector's host: the tools reach the sessions through its
+// McpController::MainWindow operations (main_window_mcp.cc).
+class MainWindow : public QMainWindow, public McpController::MainWindow
 {
     Q_OBJECT
 
@@ -60,6 +64,21 @@ public:
     TabBar* tabBar() const;
 
     void saveWindowState();
+
+    // McpController::MainWindow
+    QList<McpController::ClientInfo> mcpClients() const override;
+    McpController::DesktopWindow* mcpDesktopWindow(qint64 client_id) const override;
+    McpController::FileTransferWindow* mcpFileTransferWindow(qint64 client_id) const override;
+    McpController::TerminalWindow* mcpTerminalWindow(qint64 client_id) const override;
+    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64 client_id) const override;
+    McpController::ChatWindow* mcpChatWindow(qint64 client_id) const override;
+    QString mcpClientDialog(qint64 client_id) const override;
+    void mcpCloseClient(qint64 client_id) override;
+    bool mcpShowClient(qint64 client_id) override;
+    bool mcpAsksCredentials() const override;
+    void mcpConnectLocalHost(qint64 local_host_id, proto::peer::SessionType session_type) override;
+    void mcpConnectRouterHost(const HostConfig& target,
+                              proto::peer::SessionType session_type) override;
 
 public Q_SLOTS:
     void showAndActivate();
@@ -98,6 +117,9 @@ private Q_SLOTS:
     void onTabShowRequested();
     void onAlwaysOnTop(bool on);
     void onUpdateAvailable();
+    void onMcpConnector(bool on);
+    void onMcpEnableFailed(bool busy);
+    void onMcpClientsChanged(const QStringList& names);
 
 private:
     using MenuActions = std::pair<QMenu*, QList<QPointer<QAction>>>;
@@ -114,12 +136,15 @@ private:
     void onSearchFieldToggled(bool on);
     void showSearchDialog();
     void syncSearchField();
+    // Makes the MCP controller when the connector runs in this process; hides its action if not.
+    void setUpMcp();
 
     std::unique_ptr<Ui::MainWindow> ui_;
-    QLineEdit* search_field_ = nullptr;       // In the tool bar.
-    QAction* search_field_action_ = nullptr;  // Hides and shows the field.
-    SearchDialog* search_dialog_ = nullptr;   // A child; made when first needed.
-    AppLock* app_lock_ = nullptr;             // A child; made last.
+    QLineEdit* search_field_ = nullptr;        // In the tool bar.
+    QAction* search_field_action_ = nullptr;   // Hides and shows the field.
+    SearchDialog* search_dialog_ = nullptr;    // A child; made when first needed.
+    AppLock* app_lock_ = nullptr;              // A child; made last.
+    McpController* mcp_controller_ = nullptr;  // A child; only with an MCP worker.
 
     Tab* current_tab_ = nullptr;
     QList<QPointer<QAction>> tab_toolbar_actions_;
