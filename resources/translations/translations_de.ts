@@ -567,6 +567,176 @@
     </message>
 </context>
 <context>
+    <name>CredentialExportDialog</name>
+    <message>
+        <source>Export Credentials</source>
+        <translation>Zugangsdaten exportieren</translation>
+    </message>
+    <message>
+        <source>Select the credentials to export and enter a password. The file will be encrypted, and the same password will be required to import it.</source>
+        <translation>Wählen Sie die zu exportierenden Zugangsdaten aus und geben Sie ein Passwort ein. Die Datei wird verschlüsselt; für den Import wird dasselbe Passwort benötigt.</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Failed to read the credentials.</source>
+        <translation>Die Zugangsdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials (*.fyrel-credentials);;All files (*)</source>
+        <translation>Fyrel-Zugangsdaten (*.fyrel-credentials);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully.
+Credentials exported: %1</source>
+        <translation>Export erfolgreich abgeschlossen.
+Exportierte Zugangsdaten: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Failed to export the credentials.</source>
+        <translation>Die Zugangsdaten konnten nicht exportiert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Das eingegebene Passwort erfüllt die Sicherheitsanforderungen nicht!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to enter a different password?</source>
+        <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
+    </message>
+</context>
+<context>
+    <name>CredentialImportDialog</name>
+    <message>
+        <source>Import Credentials</source>
+        <translation>Zugangsdaten importieren</translation>
+    </message>
+    <message>
+        <source>Select a file, enter the password it was exported with and open it. The checked credentials will be imported, and the ones that already exist will be replaced.</source>
+        <translation>Wählen Sie eine Datei, geben Sie das Passwort ein, mit dem sie exportiert wurde, und öffnen Sie sie. Die markierten Zugangsdaten werden importiert, bereits vorhandene werden ersetzt.</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid credentials file.</source>
+        <translation>Die Datei ist keine gültige Zugangsdatendatei.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format version.</source>
+        <translation>Nicht unterstützte Version des Dateiformats.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt the file with the specified password.</source>
+        <translation>Die Datei kann mit dem angegebenen Passwort nicht entschlüsselt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to import the credentials.</source>
+        <translation>Die Zugangsdaten konnten nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials (*.fyrel-credentials);;All files (*)</source>
+        <translation>Fyrel-Zugangsdaten (*.fyrel-credentials);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Exists</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Unable to write credentials &quot;%1&quot;. The import was interrupted.
+Credentials added: %2
+Credentials replaced: %3</source>
+        <translation>Die Zugangsdaten „%1“ können nicht geschrieben werden. Der Import wurde abgebrochen.
+Hinzugefügte Zugangsdaten: %2
+Ersetzte Zugangsdaten: %3</translation>
+    </message>
+    <message>
+        <source>Import completed successfully.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Import erfolgreich abgeschlossen.
+Hinzugefügte Zugangsdaten: %1
+Ersetzte Zugangsdaten: %2</translation>
+    </message>
+</context>
+<context>
     <name>CredentialListModel</name>
     <message>
         <source>OS Credentials</source>
@@ -633,6 +803,41 @@
     <message>
         <source>Passwords do not match.</source>
         <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>CredentialsTab</name>
+    <message>
+        <source>Export Credentials...</source>
+        <translation>Zugangsdaten exportieren...</translation>
+    </message>
+    <message>
+        <source>Import Credentials...</source>
+        <translation>Zugangsdaten importieren...</translation>
+    </message>
+    <message>
+        <source>Add Credentials</source>
+        <translation>Zugangsdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Credentials</source>
+        <translation>Zugangsdaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Credentials</source>
+        <translation>Zugangsdaten löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete credentials &quot;%1&quot;?</source>
+        <translation>Möchten Sie die Zugangsdaten „%1“ wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Unable to delete credentials.</source>
+        <translation>Die Zugangsdaten können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read data. The list may be out of date.</source>
+        <translation>Die Daten konnten nicht gelesen werden. Die Liste ist möglicherweise veraltet.</translation>
     </message>
 </context>
 <context>
@@ -1800,6 +2005,10 @@
     <message>
         <source>%1 - AI is connected</source>
         <translation>%1 - KI ist verbunden</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Zugangsdaten</translation>
     </message>
 </context>
 <context>

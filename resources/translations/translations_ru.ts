@@ -571,6 +571,178 @@
     </message>
 </context>
 <context>
+    <name>CredentialExportDialog</name>
+    <message>
+        <source>Export Credentials</source>
+        <translation>Экспорт учётных данных</translation>
+    </message>
+    <message>
+        <source>Select the credentials to export and enter a password. The file will be encrypted, and the same password will be required to import it.</source>
+        <translation>Выберите учётные данные для экспорта и введите пароль. Файл будет зашифрован, и для импорта потребуется тот же пароль.</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Снять все отметки</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Failed to read the credentials.</source>
+        <translation>Не удалось прочитать учётные данные.</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials (*.fyrel-credentials);;All files (*)</source>
+        <translation>Учётные данные Fyrel (*.fyrel-credentials);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Export completed successfully.
+Credentials exported: %1</source>
+        <translation>Экспорт успешно завершён.
+Экспортировано учётных данных: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>Failed to export the credentials.</source>
+        <translation>Не удалось экспортировать учётные данные.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Пароль не может быть короче %n символа.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Введённый пароль не соответствует требованиям безопасности!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символа.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to enter a different password?</source>
+        <translation>Хотите ввести другой пароль?</translation>
+    </message>
+</context>
+<context>
+    <name>CredentialImportDialog</name>
+    <message>
+        <source>Import Credentials</source>
+        <translation>Импорт учётных данных</translation>
+    </message>
+    <message>
+        <source>Select a file, enter the password it was exported with and open it. The checked credentials will be imported, and the ones that already exist will be replaced.</source>
+        <translation>Выберите файл, введите пароль, с которым он был экспортирован, и откройте его. Отмеченные учётные данные будут импортированы, а уже существующие — заменены.</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Отметить все</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Снять все отметки</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Unable to read the file.</source>
+        <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message>
+        <source>The file is not a valid credentials file.</source>
+        <translation>Файл не является допустимым файлом учётных данных.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format version.</source>
+        <translation>Неподдерживаемая версия формата файла.</translation>
+    </message>
+    <message>
+        <source>Unable to decrypt the file with the specified password.</source>
+        <translation>Не удалось расшифровать файл указанным паролем.</translation>
+    </message>
+    <message>
+        <source>Failed to import the credentials.</source>
+        <translation>Не удалось импортировать учётные данные.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импортировать</translation>
+    </message>
+    <message>
+        <source>Fyrel Credentials (*.fyrel-credentials);;All files (*)</source>
+        <translation>Учётные данные Fyrel (*.fyrel-credentials);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новые</translation>
+    </message>
+    <message>
+        <source>Exists</source>
+        <translation>Существуют</translation>
+    </message>
+    <message>
+        <source>Unable to write credentials &quot;%1&quot;. The import was interrupted.
+Credentials added: %2
+Credentials replaced: %3</source>
+        <translation>Не удалось записать учётные данные «%1». Импорт прерван.
+Добавлено учётных данных: %2
+Заменено учётных данных: %3</translation>
+    </message>
+    <message>
+        <source>Import completed successfully.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Импорт успешно завершён.
+Добавлено учётных данных: %1
+Заменено учётных данных: %2</translation>
+    </message>
+</context>
+<context>
     <name>CredentialListModel</name>
     <message>
         <source>OS Credentials</source>
@@ -637,6 +809,41 @@
     <message>
         <source>Passwords do not match.</source>
         <translation>Пароли не совпадают.</translation>
+    </message>
+</context>
+<context>
+    <name>CredentialsTab</name>
+    <message>
+        <source>Export Credentials...</source>
+        <translation>Экспорт учётных данных...</translation>
+    </message>
+    <message>
+        <source>Import Credentials...</source>
+        <translation>Импорт учётных данных...</translation>
+    </message>
+    <message>
+        <source>Add Credentials</source>
+        <translation>Добавить учётные данные</translation>
+    </message>
+    <message>
+        <source>Edit Credentials</source>
+        <translation>Изменить учётные данные</translation>
+    </message>
+    <message>
+        <source>Delete Credentials</source>
+        <translation>Удалить учётные данные</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete credentials &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите удалить учётные данные «%1»?</translation>
+    </message>
+    <message>
+        <source>Unable to delete credentials.</source>
+        <translation>Не удалось удалить учётные данные.</translation>
+    </message>
+    <message>
+        <source>Failed to read data. The list may be out of date.</source>
+        <translation>Не удалось прочитать данные. Список может быть устаревшим.</translation>
     </message>
 </context>
 <context>
@@ -1810,6 +2017,10 @@
     <message>
         <source>%1 - AI is connected</source>
         <translation>%1 - ИИ подключён</translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation>Учётные данные</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "client/storage/database.h"
 #include "client/storage/settings_store.h"
 #include "client/storage/profile_store.h"
+#include "client/ui/credentials/credentials_tab.h"
 #include "client/ui/main_window/app_lock.h"
 #include "client/ui/main_window/quick_connect_dialog.h"
 #include "client/ui/main_window/session_window_factory.h"
@@ -128,8 +129,6 @@ MainWindow::MainWindow(QWidget* parent)
     }
 
     setUpMcp();
-    // Credentials wait for their tab.
-    ui_->action_credentials->setEnabled(false);
     connect(ui_->action_quick_connect, &QAction::triggered, this, &MainWindow::onQuickConnect);
 
     // Qt closes every window when asked to quit, before it announces aboutToQuit: the request
@@ -457,7 +456,10 @@ void MainWindow::onDesktopConfigChanged()
 void MainWindow::onCredentials()
 {
     LOG(LS_INFO) << "[ACTION] Credentials clicked";
-    activateTab(Tab::TYPE_CREDENTIALS);
+    if (activateTab(Tab::TYPE_CREDENTIALS))
+        return;
+
+    addTab(new CredentialsTab(this), tr("Credentials"), QIcon(QStringLiteral(":/img/keys.svg")));
 }
 
 void MainWindow::onProfiles()

@@ -844,6 +844,7 @@ TEST_F(MainWindowTest, SettingsProfilesAndCredentialsCommandsOpenOneTabEach)
     const Command commands[] = {
         {"action_settings", Tab::TYPE_SETTINGS, "settings", "Settings"},
         {"action_profiles", Tab::TYPE_PROFILES, "profiles", "Profiles"},
+        {"action_credentials", Tab::TYPE_CREDENTIALS, "credentials", "Credentials"},
     };
     for (const Command& command : commands)
     {

@@ -1,0 +1,210 @@
+#include "client/ui/credentials/credential_export_dialog.h"
+
+#include "base/logging.h"
+#include "base/threading/thread_checker.h"
+#include "client/storage/credential_file.h"
+#include "client/storage/credential_store.h"
+#include "client/storage/database.h"
+#include "client/storage/master_password.h"
+#include "client/ui/credentials/credential_tree.h"
+#include "client/ui/file_dialog.h"
+#include "common/ui/msg_box.h"
+#include "ui_credential_export_dialog.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace
+{
+
+constexpr int kMinPasswordLength = 6;
+
+}  // namespace
+
+CredentialExportDialog::CredentialExportDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui_CredentialExportDialog>())
+{
+    LOG(LS_TRACE) << "Ctor";
+    ui_->setupUi(this);
+    ui_->edit_password->setShowPasswordButtonVisible(true);
+    ui_->button_box->button(QDialogButtonBox::Save)->setEnabled(false);
+
+    connect(ui_->button_check_all, &QPushButton::clicked, this,
+            &CredentialExportDialog::onCheckAllButtonPressed);
+    connect(ui_->button_check_none, &QPushButton::clicked, this,
+            &CredentialExportDialog::onCheckNoneButtonPressed);
+    connect(ui_->button_box, &QDialogButtonBox::clicked, this,
+            &CredentialExportDialog::onButtonBoxClicked);
+    connect(ui_->tree_credentials, &QTreeWidget::itemChanged, this,
+            &CredentialExportDialog::onItemChanged);
+
+    QTimer::singleShot(0, this, &CredentialExportDialog::onLoadData);
+}
+
+CredentialExportDialog::~CredentialExportDialog()
+{
+    LOG(LS_TRACE) << "Dtor";
+}
+
+void CredentialExportDialog::onLoadData()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    QList<CredentialConfig> credentials;
+    // Entries that fail to open arrive without secrets and are shown as damaged.
+    if (CredentialStore(Database::instance()).list(&credentials) == Database::ReadResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the list of credentials";
+        MsgBox::warning(this, tr("Failed to read the credentials."));
+        reject();
+        return;
+    }
+    credentials_ = std::move(credentials);
+
+    const QSignalBlocker blocker(ui_->tree_credentials);
+    CredentialTree::fill(ui_->tree_credentials, credentials_,
+                         [](const CredentialConfig& credential, int index)
+                         {
+                             auto* item = new QTreeWidgetItem();
+                             item->setText(0, credential.name);
+                             item->setText(1, credential.username);
+                             item->setData(0, Qt::UserRole, index);
+                             if (credential.isValid())
+                             {
+                                 item->setIcon(0, QIcon(CredentialTree::iconPath(credential.type)));
+                                 item->setCheckState(0, Qt::Unchecked);
+                             }
+                             else
+                             {
+                                 item->setIcon(0, QIcon(QStringLiteral(":/img/key-corrupted.svg")));
+                                 item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+                             }
+                             return item;
+                         });
+}
+
+void CredentialExportDialog::onItemChanged(QTreeWidgetItem* item, int column)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    if (column == 0)
+    {
+        const QSignalBlocker blocker(ui_->tree_credentials);
+        if (item->childCount() > 0)
+        {
+            const Qt::CheckState state = item->checkState(0);
+            if (state != Qt::PartiallyChecked)
+            {
+                for (int i = 0; i < item->childCount(); ++i)
+                {
+                    QTreeWidgetItem* child = item->child(i);
+                    if (child->flags() & Qt::ItemIsEnabled)
+                        child->setCheckState(0, state);
+                }
+            }
+        }
+        else if (item->parent())
+        {
+            CredentialTree::updateGroupCheckState(item->parent());
+        }
+    }
+
+    ui_->button_box->button(QDialogButtonBox::Save)->setEnabled(!checkedCredentials().isEmpty());
+}
+
+void CredentialExportDialog::onCheckAllButtonPressed()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "[ACTION] Check all button pressed";
+    setCheckState(Qt::Checked);
+}
+
+void CredentialExportDialog::onCheckNoneButtonPressed()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    LOG(LS_INFO) << "[ACTION] Check none button pressed";
+    setCheckState(Qt::Unchecked);
+}
+
+void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    if (ui_->button_box->standardButton(button) != QDialogButtonBox::Save)
+    {
+        LOG(LS_INFO) << "[ACTION] Rejected by user";
+        reject();
+        return;
+    }
+
+    const QList<CredentialConfig> credentials = checkedCredentials();
+    if (credentials.isEmpty() || !checkPassword())
+        return;
+
+    const QString path =
+        FileDialog::getSaveFileName(this, tr("Export Credentials"),
+                                    tr("Fyrel Credentials (*.fyrel-credentials);;All files (*)"));
+    if (path.isEmpty())
+    {
+        LOG(LS_INFO) << "[ACTION] Cancelled by user";
+        return;
+    }
+
+    switch (CredentialFile::exportToFile(credentials, path, ui_->edit_password->password()))
+    {
+        case CredentialFile::Result::OK:
+            MsgBox::information(this, tr("Export completed successfully.\nCredentials exported: %1")
+                                          .arg(credentials.size()));
+            accept();
+            break;
+        case CredentialFile::Result::FILE_ERROR:
+            MsgBox::warning(this, tr("Unable to write the file."));
+            break;
+        default:
+            MsgBox::warning(this, tr("Failed to export the credentials."));
+            break;
+    }
+}
+
+void CredentialExportDialog::setCheckState(Qt::CheckState state)
+{
+    CredentialTree::setCheckState(ui_->tree_credentials, state);
+}
+
+QList<CredentialConfig> CredentialExportDialog::checkedCredentials() const
+{
+    QList<CredentialConfig> result;
+    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
+    {
+        if (index >= 0 && index < credentials_.size())
+            result.append(credentials_[index]);
+    }
+    return result;
+}
+
+bool CredentialExportDialog::checkPassword()
+{
+    const SecureString password = ui_->edit_password->password();
+    if (password.size() < kMinPasswordLength)
+    {
+        MsgBox::warning(this, tr("The password can not be shorter than %n characters.", nullptr,
+                                 kMinPasswordLength));
+        ui_->edit_password->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+    if (MasterPassword::isSafePassword(password))
+        return true;
+
+    const QString text =
+        QStringLiteral("<b>%1</b><br/>%2<br/>%3")
+            .arg(tr("Password you entered does not meet the security requirements!"),
+                 tr("The password must contain lowercase and uppercase characters, numbers and "
+                    "should not be shorter than %n characters.",
+                    nullptr, MasterPassword::kSafePasswordLength),
+                 tr("Do you want to enter a different password?"));
+    if (MsgBox::warning(this, text, MsgBox::Yes | MsgBox::No) == MsgBox::Yes)
+    {
+        ui_->edit_password->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,476 @@
+// The export and import dialogs of the vault, over a real address book and real files; the
+// files are also read and written by an independent implementation.
+
+#include "client/config/record_limits.h"
+#include "client/storage/credential_file.h"
+#include "client/storage/credential_store.h"
+#include "client/ui/credentials/credential_export_dialog.h"
+#include "client/ui/credentials/credential_import_dialog.h"
+#include "client/ui/credentials/credential_test_util.h"
+#include "client/ui/file_dialog.h"
+#include "client/ui/sync_ui_test.h"
+#include "common/ui/password_edit.h"
+#include "common/ui/ui_test_util.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Type = CredentialConfig::Type;
+
+constexpr char kPythonProductGuid[] = "6f9619ff-8b86-4d01-b42d-00c04fc964ff";
+constexpr char kPythonOsGuid[] = "1b4e28ba-2fa1-41d2-883f-0016d3cca427";
+
+struct Shown
+{
+    QString text;
+    Qt::TextFormat format;
+};
+
+class CredentialFileDialogsTest : public SyncUiTest
+{
+protected:
+    void SetUp() override
+    {
+        SyncUiTest::SetUp();
+        ASSERT_TRUE(files_.isValid());
+        FileDialog::setSaveDialogForTesting(
+            [this](QWidget*, const QString&, const QString&, const QString&, QString*)
+            {
+                ++file_dialogs_;
+                return save_answer_;
+            });
+        FileDialog::setOpenDialogForTesting(
+            [this](QWidget*, const QString&, const QString&, const QString&, QString*)
+            {
+                ++file_dialogs_;
+                return open_answer_;
+            });
+    }
+    void TearDown() override
+    {
+        FileDialog::setSaveDialogForTesting({});
+        FileDialog::setOpenDialogForTesting({});
+        SyncUiTest::TearDown();
+    }
+
+    QString file(const QString& name) const { return files_.filePath(name); }
+
+    template <typename T>
+    static T* child(QWidget* dialog, const char* name)
+    {
+        T* found = dialog->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static QTreeWidget* tree(QWidget* dialog)
+    {
+        return child<QTreeWidget>(dialog, "tree_credentials");
+    }
+    static QStringList rows(QWidget* dialog)
+    {
+        QStringList result;
+        QTreeWidget* view = tree(dialog);
+        for (int g = 0; g < view->topLevelItemCount(); ++g)
+        {
+            QTreeWidgetItem* group = view->topLevelItem(g);
+            result.append(group->text(0));
+            for (int i = 0; i < group->childCount(); ++i)
+            {
+                QStringList columns;
+                for (int c = 0; c < view->columnCount(); ++c)
+                    columns.append(group->child(i)->text(c));
+                result.append(QStringLiteral("  ") + columns.join(QLatin1Char('|')));
+            }
+        }
+        return result;
+    }
+
+    // Runs |action| and answers each message box with the next of |answers| (OK when used up),
+    // noting its text and format.
+    static std::vector<Shown> answer(const std::function<void()>& action,
+                                     std::deque<QMessageBox::StandardButton> answers = {})
+    {
+        std::vector<Shown> shown;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]()
+                         {
+                             auto* box =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (!box || !box->isVisible() || box->property("answered").toBool())
+                                 return;
+                             box->setProperty("answered", true);
+                             shown.push_back({box->text(), box->textFormat()});
+                             QMessageBox::StandardButton button = QMessageBox::Ok;
+                             if (!answers.empty())
+                             {
+                                 button = answers.front();
+                                 answers.pop_front();
+                             }
+                             box->button(button)->click();
+                         });
+        poll.start();
+        action();
+        return shown;
+    }
+    static QStringList texts(const std::vector<Shown>& shown)
+    {
+        QStringList result;
+        for (const Shown& s : shown) result.append(s.text);
+        return result;
+    }
+
+    // The export dialog, loaded.
+    std::unique_ptr<CredentialExportDialog> openExport()
+    {
+        auto dialog = std::make_unique<CredentialExportDialog>(nullptr);
+        dialog->show();
+        QCoreApplication::processEvents();
+        return dialog;
+    }
+    static QPushButton* saveButton(QWidget* dialog)
+    {
+        return child<QDialogButtonBox>(dialog, "button_box")->button(QDialogButtonBox::Save);
+    }
+    static void setPassword(QWidget* dialog, const QString& password)
+    {
+        child<PasswordEdit>(dialog, "edit_password")->setPassword(SecureString(password));
+    }
+
+    // The import dialog with |path| opened under |password|; gives the messages shown.
+    QStringList openImport(CredentialImportDialog* dialog, const QString& path,
+                           const QString& password)
+    {
+        child<QLineEdit>(dialog, "edit_file")->setText(path);
+        auto* edit = child<PasswordEdit>(dialog, "edit_password");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, password);
+        return texts(answer([&]() { child<QPushButton>(dialog, "button_open")->click(); }));
+    }
+    static QPushButton* importButton(QWidget* dialog)
+    {
+        for (QAbstractButton* button : child<QDialogButtonBox>(dialog, "button_box")->buttons())
+        {
+            if (button->text() == QStringLiteral("Import"))
+                return static_cast<QPushButton*>(button);
+        }
+        return nullptr;
+    }
+
+    QStringList pythonRead(const QString& path, const QString& password)
+    {
+        QProcess reader;
+        reader.start(
+            test::python3(),
+            {test::sourceDir() + QStringLiteral("/tests/reference/credentials_reference.py"),
+             test::binaryDir(), QStringLiteral("read"), path, password});
+        EXPECT_TRUE(reader.waitForFinished(30000));
+        EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+        return QString::fromUtf8(reader.readAllStandardOutput())
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir files_;
+    QString save_answer_;
+    QString open_answer_;
+    int file_dialogs_ = 0;
+};
+
+TEST_F(CredentialFileDialogsTest, ExportOfAnEmptyVault)
+{
+    auto dialog = openExport();
+    EXPECT_EQ(tree(dialog.get())->topLevelItemCount(), 0);
+    EXPECT_FALSE(saveButton(dialog.get())->isEnabled());
+    child<QDialogButtonBox>(dialog.get(), "button_box")->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+TEST_F(CredentialFileDialogsTest, ExportGroupsChecksAndPasswords)
+{
+    test::addCredential(QStringLiteral("Office"));
+    test::addCredential(QStringLiteral("Lab"));
+    const qint64 broken = test::addCredential(QStringLiteral("Broken"), Type::OS);
+    ASSERT_TRUE(
+        exec(QStringLiteral("UPDATE credentials SET data=X'0011' WHERE id=%1").arg(broken)));
+
+    auto dialog = openExport();
+    EXPECT_EQ(rows(dialog.get()),
+              (QStringList{QStringLiteral("Fyrel Credentials"), QStringLiteral("  Lab|Lab user"),
+                           QStringLiteral("  Office|Office user"), QStringLiteral("OS Credentials"),
+                           QStringLiteral("  Broken|")}));
+    QTreeWidgetItem* product = tree(dialog.get())->topLevelItem(0);
+    QTreeWidgetItem* os = tree(dialog.get())->topLevelItem(1);
+    EXPECT_FALSE(os->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(os->child(0)->flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(os->child(0)->data(0, Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(saveButton(dialog.get())->isEnabled());
+
+    // By hand: one entry makes the group partial, both make it checked, and the group
+    // passes its state down.
+    product->child(0)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(product->checkState(0), Qt::PartiallyChecked);
+    EXPECT_TRUE(saveButton(dialog.get())->isEnabled());
+    product->child(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(product->checkState(0), Qt::Checked);
+    product->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(product->child(0)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(saveButton(dialog.get())->isEnabled());
+
+    child<QPushButton>(dialog.get(), "button_check_all")->click();
+    EXPECT_EQ(product->child(1)->checkState(0), Qt::Checked);
+    EXPECT_FALSE(os->data(0, Qt::CheckStateRole).isValid());
+
+    // Five characters are refused outright, without asking for a file.
+    setPassword(dialog.get(), QStringLiteral("abcde"));
+    EXPECT_EQ(texts(answer([&]() { saveButton(dialog.get())->click(); })),
+              QStringList{QStringLiteral("The password can not be shorter than 6 characters.")});
+    EXPECT_EQ(file_dialogs_, 0);
+
+    // Weak ones bring the question: Yes goes back to the field, No goes on to the file.
+    const QString question = QStringLiteral(
+        "<b>Password you entered does not meet the security requirements!</b><br/>The password "
+        "must contain lowercase and uppercase characters, numbers and should not be shorter than "
+        "8 characters.<br/>Do you want to enter a different password?");
+    for (const QString& weak : {QStringLiteral("abcdef"), QStringLiteral("abcdefg1"),
+                                QStringLiteral("ABCDEFG1"), QStringLiteral("Abcdefgh")})
+    {
+        SCOPED_TRACE(weak.toStdString());
+        setPassword(dialog.get(), weak);
+        EXPECT_EQ(texts(answer([&]() { saveButton(dialog.get())->click(); }, {QMessageBox::Yes})),
+                  QStringList{question});
+        EXPECT_EQ(file_dialogs_, 0);
+    }
+    // No, then the file dialog cancelled: still open; a second Save asks again.
+    setPassword(dialog.get(), QStringLiteral("abcdef"));
+    save_answer_.clear();
+    for (int attempt = 1; attempt <= 2; ++attempt)
+    {
+        EXPECT_EQ(texts(answer([&]() { saveButton(dialog.get())->click(); }, {QMessageBox::No})),
+                  QStringList{question});
+        EXPECT_EQ(file_dialogs_, attempt);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+
+    // A strong password and a file: only the two usable entries are written.
+    setPassword(dialog.get(), QStringLiteral("Str0ngPassw0rd"));
+    save_answer_ = file(QStringLiteral("vault.fyrel-credentials"));
+    EXPECT_EQ(
+        texts(answer([&]() { saveButton(dialog.get())->click(); })),
+        QStringList{QStringLiteral("Export completed successfully.\nCredentials exported: 2")});
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+
+    const QStringList read = pythonRead(save_answer_, QStringLiteral("Str0ngPassw0rd"));
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_TRUE(read[0].endsWith(QStringLiteral("\t0\tLab\tLab user\tLab password")));
+    EXPECT_TRUE(read[1].endsWith(QStringLiteral("\t0\tOffice\tOffice user\tOffice password")));
+    EXPECT_EQ(exchanges(), 0);
+}
+
+TEST_F(CredentialFileDialogsTest, ExportThenImportNewThenExistsKeepingIdsAndGuids)
+{
+    const qint64 office = test::addCredential(QStringLiteral("Office"));
+    const qint64 root = test::addCredential(QStringLiteral("Root"), Type::OS);
+    CredentialConfig office_before;
+    ASSERT_EQ(CredentialStore(db()).find(office, &office_before), Database::FindResult::FOUND);
+
+    const QString path = file(QStringLiteral("all.fyrel-credentials"));
+    {
+        auto dialog = openExport();
+        child<QPushButton>(dialog.get(), "button_check_all")->click();
+        setPassword(dialog.get(), QStringLiteral("Str0ngPassw0rd"));
+        save_answer_ = path;
+        answer([&]() { saveButton(dialog.get())->click(); });
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    }
+
+    // Removed from the vault: the file's entries are new and come back under their guids.
+    ASSERT_TRUE(CredentialStore(db()).remove(office));
+    {
+        CredentialImportDialog dialog(nullptr);
+        dialog.show();
+        EXPECT_FALSE(importButton(&dialog)->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(&dialog, "button_open")->isEnabled());
+        EXPECT_TRUE(openImport(&dialog, path, QStringLiteral("Str0ngPassw0rd")).isEmpty());
+        EXPECT_EQ(rows(&dialog), (QStringList{QStringLiteral("Fyrel Credentials"),
+                                              QStringLiteral("  Office|Office user|New"),
+                                              QStringLiteral("OS Credentials"),
+                                              QStringLiteral("  Root|Root user|Exists")}));
+        EXPECT_EQ(tree(&dialog)->topLevelItem(0)->checkState(0), Qt::Checked);
+        const std::vector<Shown> shown = answer([&]() { importButton(&dialog)->click(); });
+        EXPECT_EQ(texts(shown),
+                  QStringList{QStringLiteral("Import completed successfully.\nCredentials added: "
+                                             "1\nCredentials replaced: 1")});
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(exchanges(), 1);
+    CredentialConfig office_after;
+    ASSERT_EQ(CredentialStore(db()).findByGuid(office_before.guid, &office_after),
+              Database::FindResult::FOUND);
+    EXPECT_EQ(office_after.username, QStringLiteral("Office user"));
+
+    // Again: everything exists; ids and guids stay.
+    CredentialImportDialog dialog(nullptr);
+    dialog.show();
+    openImport(&dialog, path, QStringLiteral("Str0ngPassw0rd"));
+    EXPECT_EQ(rows(&dialog), (QStringList{QStringLiteral("Fyrel Credentials"),
+                                          QStringLiteral("  Office|Office user|Exists"),
+                                          QStringLiteral("OS Credentials"),
+                                          QStringLiteral("  Root|Root user|Exists")}));
+    EXPECT_EQ(texts(answer([&]() { importButton(&dialog)->click(); })),
+              QStringList{QStringLiteral("Import completed successfully.\nCredentials added: "
+                                         "0\nCredentials replaced: 2")});
+    QList<CredentialConfig> all;
+    CredentialStore(db()).list(&all);
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].id, office_after.id);
+    EXPECT_EQ(all[0].guid, office_before.guid);
+    EXPECT_EQ(all[1].id, root);
+    EXPECT_EQ(exchanges(), 2);
+}
+
+TEST_F(CredentialFileDialogsTest, ImportOfAForeignFileKeepsStoredTypes)
+{
+    const QString path = file(QStringLiteral("python.fyrel-credentials"));
+    QProcess writer;
+    writer.start(test::python3(),
+                 {test::sourceDir() + QStringLiteral("/tests/reference/credentials_reference.py"),
+                  test::binaryDir(), QStringLiteral("write"), path, QStringLiteral("Secret99")});
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+
+    // A product entry of this vault shares its guid with the file's OS entry.
+    CredentialConfig product;
+    product.guid = QString::fromLatin1(kPythonOsGuid);
+    product.type = Type::ACCESS;
+    product.name = QStringLiteral("Host login");
+    product.username = QStringLiteral("operator");
+    product.password = SecureString(QStringLiteral("old"));
+    ASSERT_TRUE(CredentialStore(db()).add(product));
+
+    CredentialImportDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_TRUE(openImport(&dialog, path, QStringLiteral("Secret99")).isEmpty());
+    EXPECT_EQ(rows(&dialog),
+              (QStringList{
+                  QStringLiteral("Fyrel Credentials"), QStringLiteral("  Python vault|py-user|New"),
+                  QStringLiteral("OS Credentials"), QStringLiteral("  OS account|root|Exists")}));
+    answer([&]() { importButton(&dialog)->click(); });
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    CredentialConfig replaced;
+    ASSERT_EQ(CredentialStore(db()).find(product.id, &replaced), Database::FindResult::FOUND);
+    EXPECT_EQ(replaced.type, Type::ACCESS);
+    EXPECT_EQ(replaced.name, QStringLiteral("OS account"));
+    EXPECT_EQ(replaced.password.toString(), QStringLiteral("r00t"));
+    CredentialConfig added;
+    ASSERT_EQ(CredentialStore(db()).findByGuid(QString::fromLatin1(kPythonProductGuid), &added),
+              Database::FindResult::FOUND);
+    EXPECT_EQ(added.username, QStringLiteral("py-user"));
+    EXPECT_EQ(added.password.toString(), QString::fromUtf8("sn\xc3\xa4ke"));
+}
+
+TEST_F(CredentialFileDialogsTest, OpeningFailuresAndPathChanges)
+{
+    const QString path = file(QStringLiteral("one.fyrel-credentials"));
+    CredentialConfig entry;
+    entry.name = QStringLiteral("Office");
+    entry.username = QStringLiteral("bob");
+    entry.password = SecureString(QStringLiteral("pw"));
+    entry.guid = QStringLiteral("11111111-2222-3333-4444-555555555555");
+    ASSERT_EQ(CredentialFile::exportToFile({entry}, path, SecureString(QStringLiteral("Right123"))),
+              CredentialFile::Result::OK);
+    QFile junk(file(QStringLiteral("junk")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a credentials file");
+    junk.close();
+
+    CredentialImportDialog dialog(nullptr);
+    dialog.show();
+
+    EXPECT_EQ(
+        openImport(&dialog, path, QStringLiteral("Wrong123")),
+        QStringList{QStringLiteral("Unable to decrypt the file with the specified password.")});
+    auto* password = child<PasswordEdit>(&dialog, "edit_password");
+    EXPECT_EQ(password->selectedText().size(), password->text().size());
+    EXPECT_EQ(tree(&dialog)->topLevelItemCount(), 0);
+    EXPECT_FALSE(importButton(&dialog)->isEnabled());
+
+    EXPECT_EQ(openImport(&dialog, file(QStringLiteral("missing")), QStringLiteral("x")),
+              QStringList{QStringLiteral("Unable to read the file.")});
+    EXPECT_EQ(openImport(&dialog, junk.fileName(), QStringLiteral("x")),
+              QStringList{QStringLiteral("The file is not a valid credentials file.")});
+
+    // Browsing puts the chosen file in and moves on to the password.
+    open_answer_ = path;
+    child<QAbstractButton>(&dialog, "button_browse")->click();
+    EXPECT_EQ(child<QLineEdit>(&dialog, "edit_file")->text(), path);
+    EXPECT_TRUE(openImport(&dialog, path, QStringLiteral("Right123")).isEmpty());
+    EXPECT_EQ(tree(&dialog)->topLevelItemCount(), 1);
+    EXPECT_TRUE(importButton(&dialog)->isEnabled());
+
+    // Unchecking the group disables Import; a changed path empties the tree.
+    child<QPushButton>(&dialog, "button_check_none")->click();
+    EXPECT_FALSE(importButton(&dialog)->isEnabled());
+    child<QPushButton>(&dialog, "button_check_all")->click();
+    EXPECT_TRUE(importButton(&dialog)->isEnabled());
+    child<QLineEdit>(&dialog, "edit_file")->setText(path + QLatin1Char('x'));
+    EXPECT_EQ(tree(&dialog)->topLevelItemCount(), 0);
+    EXPECT_FALSE(importButton(&dialog)->isEnabled());
+    EXPECT_EQ(exchanges(), 0);
+}
+
+TEST_F(CredentialFileDialogsTest, ImportInterruptedAtItsSecondEntry)
+{
+    QList<CredentialConfig> entries;
+    for (const char* name : {"alpha", "beta <b>bold</b> & co", "gamma"})
+    {
+        CredentialConfig entry;
+        entry.name = QString::fromUtf8(name);
+        entry.username = QStringLiteral("user");
+        entry.password = SecureString(QStringLiteral("pw"));
+        entry.guid = makeGuid();
+        entries.append(entry);
+    }
+    const QString path = file(QStringLiteral("three.fyrel-credentials"));
+    ASSERT_EQ(CredentialFile::exportToFile(entries, path, SecureString(QStringLiteral("Right123"))),
+              CredentialFile::Result::OK);
+    ASSERT_TRUE(exec(QStringLiteral(
+        "CREATE TRIGGER refuse_beta BEFORE INSERT ON credentials WHEN NEW.name LIKE '%beta%' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+
+    CredentialImportDialog dialog(nullptr);
+    dialog.show();
+    openImport(&dialog, path, QStringLiteral("Right123"));
+    const std::vector<Shown> shown = answer([&]() { importButton(&dialog)->click(); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(
+        shown[0].text,
+        QStringLiteral("Unable to write credentials \"beta <b>bold</b> & co\". The import was "
+                       "interrupted.\nCredentials added: 1\nCredentials replaced: 0"));
+    // The name comes from the file and is shown as written.
+    EXPECT_EQ(shown[0].format, Qt::PlainText);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    QList<CredentialConfig> all;
+    CredentialStore(db()).list(&all);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0].name, QStringLiteral("alpha"));
+    EXPECT_EQ(exchanges(), 1);
+}
+
+}  // namespace

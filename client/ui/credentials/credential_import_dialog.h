@@ -1,0 +1,49 @@
+#ifndef CLIENT_UI_CREDENTIALS_CREDENTIAL_IMPORT_DIALOG_H
+#define CLIENT_UI_CREDENTIALS_CREDENTIAL_IMPORT_DIALOG_H
+
+#include "client/config/credential_config.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+class QAbstractButton;
+class QPushButton;
+class Ui_CredentialImportDialog;
+
+// Opens an exported credentials file, shows which of its entries are new to the vault and which
+// already exist there (matched by guid), and imports the checked ones: a new guid adds an entry,
+// a known one replaces the stored entry's name, user name and password. A replaced entry keeps
+// its stored type, whatever the file says.
+//
+// GUI thread only; made on demand, run with exec() and deleted by the caller.
+class CredentialImportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CredentialImportDialog(QWidget* parent);
+    ~CredentialImportDialog() override;
+
+private Q_SLOTS:
+    void onBrowseButtonPressed();
+    void onOpenButtonPressed();
+    void onCheckAllButtonPressed();
+    void onCheckNoneButtonPressed();
+    void onButtonBoxClicked(QAbstractButton* button);
+
+private:
+    void clearCredentials();
+    void updateButtons();
+    void setCheckState(Qt::CheckState state);
+    QList<CredentialConfig> checkedCredentials() const;
+
+    std::unique_ptr<Ui_CredentialImportDialog> ui_;
+    QPushButton* import_button_;  // owned by the button box
+    QList<CredentialConfig> credentials_;
+
+    Q_DISABLE_COPY(CredentialImportDialog)
+};
+
+#endif  // CLIENT_UI_CREDENTIALS_CREDENTIAL_IMPORT_DIALOG_H
