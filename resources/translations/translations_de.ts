@@ -618,28 +618,6 @@ Exportierte Zugangsdaten: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Die Zugangsdaten konnten nicht exportiert werden.</translation>
     </message>
-    <message numerus="yes">
-        <source>The password can not be shorter than %n characters.</source>
-        <translation>
-            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
-            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Password you entered does not meet the security requirements!</source>
-        <translation>Das eingegebene Passwort erfüllt die Sicherheitsanforderungen nicht!</translation>
-    </message>
-    <message numerus="yes">
-        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
-        <translation>
-            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
-            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Do you want to enter a different password?</source>
-        <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
-    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>

@@ -622,30 +622,6 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>Не удалось экспортировать учётные данные.</translation>
     </message>
-    <message numerus="yes">
-        <source>The password can not be shorter than %n characters.</source>
-        <translation>
-            <numerusform>Пароль не может быть короче %n символа.</numerusform>
-            <numerusform>Пароль не может быть короче %n символов.</numerusform>
-            <numerusform>Пароль не может быть короче %n символов.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Password you entered does not meet the security requirements!</source>
-        <translation>Введённый пароль не соответствует требованиям безопасности!</translation>
-    </message>
-    <message numerus="yes">
-        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
-        <translation>
-            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символа.</numerusform>
-            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
-            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Do you want to enter a different password?</source>
-        <translation>Хотите ввести другой пароль?</translation>
-    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>

@@ -5,9 +5,9 @@
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
-#include "client/storage/master_password.h"
 #include "client/ui/credentials/credential_tree.h"
 #include "client/ui/file_dialog.h"
+#include "client/ui/main_window/app_lock.h"
 #include "common/ui/msg_box.h"
 #include "ui_credential_export_dialog.h"
 
@@ -182,26 +182,8 @@ QList<CredentialConfig> CredentialExportDialog::checkedCredentials() const
 
 bool CredentialExportDialog::checkPassword()
 {
-    const SecureString password = ui_->edit_password->password();
-    if (password.size() < kMinPasswordLength)
-    {
-        MsgBox::warning(this, tr("The password can not be shorter than %n characters.", nullptr,
-                                 kMinPasswordLength));
-        ui_->edit_password->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-
-    if (MasterPassword::isSafePassword(password))
-        return true;
-
-    const QString text =
-        QStringLiteral("<b>%1</b><br/>%2<br/>%3")
-            .arg(tr("Password you entered does not meet the security requirements!"),
-                 tr("The password must contain lowercase and uppercase characters, numbers and "
-                    "should not be shorter than %n characters.",
-                    nullptr, MasterPassword::kSafePasswordLength),
-                 tr("Do you want to enter a different password?"));
-    if (MsgBox::warning(this, text, MsgBox::Yes | MsgBox::No) == MsgBox::Yes)
+    // The same rules as for a new master password: a file may leave this computer.
+    if (!AppLock::checkNewPassword(this, ui_->edit_password->password()))
     {
         ui_->edit_password->setFocus(Qt::OtherFocusReason);
         return false;
