@@ -1,9 +1,10 @@
-// Pictures of the desktop tool bar, expanded and collapsed, of each of its menus and of the
-// reboot confirmation, in the light and the dark theme, for a person to look at; the test
-// checks only that each picture exists and follows its theme.
+// Pictures of the desktop tool bar, expanded and collapsed, of each of its menus, of the reboot
+// confirmation and of the statistics dialog, in the light and the dark theme, for a person to look
+// at; the test checks only that each picture exists and follows its theme.
 
 #include "base/gui/gui_application.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
+#include "client/ui/desktop/statistics_dialog.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
 
@@ -155,6 +156,62 @@ TEST_F(DesktopToolBarScreenshotsTest, PanelMenusAndConfirmationInBothThemes)
             else
                 EXPECT_LT(test::averageLightness(image), 110);
         }
+    }
+}
+
+TEST_F(DesktopToolBarScreenshotsTest, StatisticsInBothThemes)
+{
+    const QString out_dir = test::binaryDir() + u"/test_artifacts/gui"_s;
+    ASSERT_TRUE(QDir().mkpath(out_dir));
+
+    for (const QString& theme : {u"light"_s, u"dark"_s})
+    {
+        SCOPED_TRACE(theme.toStdString());
+        GuiApplication::instance()->setTheme(theme);
+
+        StatisticsDialog dialog(nullptr);
+        dialog.setDuration(3725);
+        dialog.setMouseMetrics(1520, 12);
+        dialog.setKeyMetrics(311);
+        dialog.setTextMetrics(4);
+        dialog.setClipboardMetrics(3, 5);
+        NetworkWorker::Metrics network;
+        network.tcp_total_rx = 48 * 1024 * 1024;
+        network.tcp_total_tx = 2 * 1024 * 1024;
+        network.tcp_speed_rx = 900 * 1024;
+        network.tcp_speed_tx = 12 * 1024;
+        network.udp_method = 1;
+        network.bandwidth_estimate = 4 * 1024 * 1024;
+        dialog.onNetworkMetrics(network);
+        VideoWorker::Metrics video;
+        video.packet_count = 4410;
+        video.min_packet_size = 120;
+        video.max_packet_size = 96000;
+        video.avg_packet_size = 8200;
+        video.fps = 30;
+        video.capture_fps = 30;
+        video.preferred_size = QSize(1600, 900);
+        video.video_size = QSize(1920, 1080);
+        video.capturer_type = proto::video::SCREEN_CAPTURER_TYPE_LINUX_X11;
+        video.encoding = proto::video::ENCODING_VP9;
+        dialog.onVideoMetrics(video);
+        AudioWorker::Metrics audio;
+        audio.packet_count = 9000;
+        audio.min_packet_size = 80;
+        audio.max_packet_size = 300;
+        audio.avg_packet_size = 160;
+        dialog.onAudioMetrics(audio);
+
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(20);
+        const QImage image = dialog.grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(u"%1/desktop-statistics-%2.png"_s.arg(out_dir, theme)));
+        if (theme == u"light"_s)
+            EXPECT_GT(test::averageLightness(image), 150);
+        else
+            EXPECT_LT(test::averageLightness(image), 110);
     }
 }
 
