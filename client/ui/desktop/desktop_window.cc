@@ -12,6 +12,8 @@
 #include "client/storage/profile_store.h"
 #include "client/ui/credentials/credential_panel.h"
 #include "client/ui/desktop/desktop_capabilities.h"
+#include "client/ui/desktop/desktop_clipboard.h"
+#include "client/ui/desktop/desktop_session_commands.h"
 #include "client/ui/desktop/desktop_geometry.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
 #include "client/ui/desktop/desktop_widget.h"
@@ -124,6 +126,8 @@ DesktopWindow::DesktopWindow(const proto::control::Config& config, QWidget* pare
     key_message_.mutable_key_event();
     text_message_.mutable_text_event();
 
+    setUpServices();
+
     desktop_widget_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -209,6 +213,7 @@ void DesktopWindow::onRegisterWorkers()
             Qt::UniqueConnection);
 
     Q_EMIT sig_cursorConfig(config_.cursor_shape(), config_.cursor_position());
+    registerServiceChannels();
 }
 
 void DesktopWindow::onSessionStarted()
@@ -223,6 +228,7 @@ void DesktopWindow::onSessionStarted()
     tool_bar_->enableTerminal(true);
     tool_bar_->enableSystemInfo(true);
 
+    clipboard_channels_->onSessionStarted();
     sendCapabilities();
 }
 
@@ -233,6 +239,8 @@ void DesktopWindow::onInternalReset()
 
     tool_bar_->setToolList(proto::tools::ToolList());
     credential_panel_->onDismiss();
+    if (statistics_dialog_)
+        statistics_dialog_->close();
 
     resize_timer_->stop();
     remote_screen_size_ = QSize(-1, -1);
@@ -295,6 +303,7 @@ void DesktopWindow::readCapabilities(const proto::control::Capabilities& capabil
     const DesktopCapabilities read = DesktopCapabilities::read(capabilities);
     if (read.file_clipboard)
         host_file_clipboard_ = *read.file_clipboard;
+    clipboard_channels_->setHostFileClipboard(host_file_clipboard_);
 
     onCapabilitiesChanged(capabilities);
     sendConfig(config_);
@@ -458,15 +467,12 @@ void DesktopWindow::sendControlMessage(const proto::control::ClientToHost& messa
 void DesktopWindow::onCurrentScreenChanged(const proto::screen::Screen& screen)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    LOG(LS_INFO) << "Current screen changed:" << screen.id();
-    proto::screen::ClientToHost message;
-    *message.mutable_screen() = screen;
-    sendMessage(kScreenChannel, serialize(message));
+    commands_->onCurrentScreenChanged(screen);
 }
 
 proto::screen::ScreenList DesktopWindow::mcpScreenList() const
 {
-    return screen_list_;
+    return commands_->screenList();
 }
 
 void DesktopWindow::mcpSelectScreen(const proto::screen::Screen& screen)

@@ -7,6 +7,7 @@
 #include "base/serializer_impl.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/ui/desktop/mouse_coalescer.h"
+#include "client/ui/desktop/statistics_dialog.h"
 #include "client/ui/desktop/wheel_accumulator.h"
 #include "client/ui/session/client_window.h"
 #include "messages/desktop_control.pb.h"
@@ -24,6 +25,8 @@
 #include <memory>
 
 class AudioWorker;
+class DesktopClipboard;
+class DesktopSessionCommands;
 class CredentialPanel;
 class DesktopToolBar;
 class DesktopWidget;
@@ -123,6 +126,8 @@ public Q_SLOTS:
     void onScrollTimer();
     void onPasteKeystrokes();
     void onShowHidePanel();
+    // Opens the statistics dialog, and fills in the window's own counters each time it asks.
+    void onMetricsRequest();
 
 protected:
     // ClientWindow.
@@ -161,8 +166,12 @@ private:
     // when the device pixel ratio may have changed.
     void watchScreen();
 
+    // Screens, power, recording, clipboard and statistics (desktop_window_services.cc).
+    void setUpServices();
+    void registerServiceChannels();
+    void onRecordingStateChanged(bool enable);
+
     proto::control::Config config_;
-    proto::screen::ScreenList screen_list_;
 
     QHBoxLayout* layout_;
     QScrollArea* scroll_area_;
@@ -192,6 +201,10 @@ private:
     int text_events_sent_ = 0;
 
     bool host_file_clipboard_ = false;
+
+    DesktopClipboard* clipboard_channels_ = nullptr;  // A child.
+    DesktopSessionCommands* commands_ = nullptr;      // A child.
+    QPointer<StatisticsDialog> statistics_dialog_;    // A child, deleted when closed.
 
     QPoint panel_drag_start_;
     bool panel_dragging_ = false;
