@@ -155,10 +155,11 @@ protected:
 
 TEST_F(UpdaterModeTest, DownloadsVerifiesInstallsAndEndsWithZero)
 {
-    // Big enough to be reported in steps.
+    // Big enough to be reported in steps, and served at 8 MB/s: a fast machine fetches it from
+    // loopback between two looks at the dialog otherwise.
     QByteArray package(3 * 1024 * 1024, '\0');
     for (int i = 0; i < package.size(); ++i) package[i] = char(i * 7 + i / 4096);
-    publish(q("r"), package, package);
+    publish(q("r"), package, package, q("/trickle/8000000"));
 
     int progress = 0;
     EXPECT_EQ(
