@@ -2,6 +2,8 @@
 #define CLIENT_MCP_MCP_CONTROLLER_H
 
 #include "client/config/host_config.h"
+#include "client/file_transfer/file_transfer.h"
+#include "common/file/file_task.h"
 #include "common/chat/chat_list_entry.h"
 #include "messages/desktop_input.pb.h"
 #include "messages/desktop_screen.pb.h"
@@ -101,7 +103,56 @@ public:
     // ---- end DesktopWindow ----
 
     // ---- FileTransferWindow ----
-    class FileTransferWindow;
+    // What a file-transfer window is doing, as the file-transfer tool reports it.
+    struct FileTaskState
+    {
+        // 0 no task, 1 a transfer, 2 a removal.
+        int kind = 0;
+        // Percent: a transfer's total or a removal's progress; 0 without a task.
+        int progress = 0;
+        // Percent of the item a transfer copies now; 0 otherwise.
+        int current_progress = 0;
+        // The text of the dialog waiting for an answer; empty when none is shown.
+        QString dialog;
+    };
+
+    // A file-transfer window's two panels, LOCAL (this computer) and REMOTE (the host), and its
+    // copy or removal task. Every call returns at once: what may open a message box (opening,
+    // creating, renaming, the removal question) is queued and runs after the call has returned.
+    // "Busy" is what mcpIsBusy says; the calls that change a panel refuse with false then.
+    class FileTransferWindow
+    {
+    public:
+        using TaskState = FileTaskState;
+
+        virtual ~FileTransferWindow() = default;
+
+        // Empty while the panel shows the drives.
+        virtual QString mcpCurrentPath(FileTask::Target target) const = 0;
+        // An empty path opens the drives.
+        virtual bool mcpOpenPath(FileTask::Target target, const QString& path) = 0;
+        virtual bool mcpIsCurrentPathListed(FileTask::Target target) const = 0;
+        // The rows in view order; with the drives shown, each drive's path as a folder of size 0.
+        virtual QList<FileTransfer::Item> mcpCurrentItems(FileTask::Target target) const = 0;
+        // A transfer or a removal runs.
+        virtual bool mcpIsBusy() const = 0;
+        // The names the panel does not show; the selection changes only when none is left.
+        virtual QStringList mcpSelectItems(FileTask::Target target, const QStringList& names) = 0;
+        // Starts the copy into the other panel's folder before returning; false when Send is
+        // disabled. |overwrite| replaces existing files of this copy without asking.
+        virtual bool mcpSendSelection(FileTask::Target target, bool overwrite) = 0;
+        // Confirmed: the removal starts before returning; else the user is asked later.
+        virtual bool mcpRemoveSelection(FileTask::Target target, bool confirmed) = 0;
+        virtual bool mcpCreateFolder(FileTask::Target target, const QString& name) = 0;
+        virtual bool mcpRenameItem(FileTask::Target target, const QString& old_name,
+                                   const QString& new_name) = 0;
+        virtual FileTaskState mcpTaskState() const = 0;
+        // Answers the task's error box (Skip when offered and not |abort|, else Abort), else
+        // rejects the first shown message box; false when there is nothing to answer.
+        virtual bool mcpCloseDialog(bool abort) = 0;
+        // False without a task; a second stop request changes nothing but still gives true.
+        virtual bool mcpCancelTask() = 0;
+    };
     // ---- end FileTransferWindow ----
 
     // ---- TerminalWindow ----
