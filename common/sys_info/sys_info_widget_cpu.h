@@ -10,9 +10,8 @@ namespace Ui
 class SysInfoCpu;
 }  // namespace Ui
 
-// The page of the processor: identity, caches and features. Its rows are not built yet: the page
-// takes its place in the view, answers for its category, and enables or empties its tree by the
-// base's rule.
+// The page of the processor: its identity rows, its caches and five groups of features, each a
+// group of the one two-column tree, rebuilt from every reply alone.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetCpu final : public SysInfoWidget
@@ -31,6 +30,15 @@ private Q_SLOTS:
     void onContextMenu(const QPoint& point);
 
 private:
+    // The rows of one group each: the identity rows, one item per cache, and the features of
+    // group |index| (0 instruction set, 1 security, 2 power management, 3 virtualization, any
+    // other the rest).
+    static QList<QTreeWidgetItem*> identityParameters(
+        const proto::system_info::Processor& processor);
+    static QList<QTreeWidgetItem*> cacheParameters(const proto::system_info::Processor& processor);
+    static QList<QTreeWidgetItem*> featureParameters(const proto::system_info::Processor& processor,
+                                                     int index);
+
     std::unique_ptr<Ui::SysInfoCpu> ui;
 };
 

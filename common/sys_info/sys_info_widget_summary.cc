@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_summary.h"
 
+#include "common/sys_info/sys_info_group_item.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_summary.h"
@@ -15,41 +16,15 @@ namespace
 
 QTreeWidgetItem* mk(const QString& label, const QString& value)
 {
-    auto* item = new QTreeWidgetItem();
-    item->setText(0, label);
-    item->setText(1, value);
-    return item;
+    return SysInfoGroupItem::row(label, value);
 }
 
 QTreeWidgetItem* mk(const QString& label, const std::string& value)
 {
-    return mk(label, QString::fromStdString(value));
+    return SysInfoGroupItem::row(label, value);
 }
 
-// A group row: hands its icon to the rows below it (two levels) that have none of their own.
-class Item : public QTreeWidgetItem
-{
-public:
-    Item(const char* icon_path, const QString& text, const QList<QTreeWidgetItem*>& children)
-    {
-        const QIcon icon(QString::fromLatin1(icon_path));
-        setIcon(0, icon);
-        setText(0, text);
-
-        for (QTreeWidgetItem* child : children)
-        {
-            if (child->icon(0).isNull())
-                child->setIcon(0, icon);
-            for (int i = 0; i < child->childCount(); ++i)
-            {
-                QTreeWidgetItem* grandchild = child->child(i);
-                if (grandchild->icon(0).isNull())
-                    grandchild->setIcon(0, icon);
-            }
-        }
-        addChildren(children);
-    }
-};
+using Item = SysInfoGroupItem;
 
 QString versionText(const QVersionNumber& version)
 {

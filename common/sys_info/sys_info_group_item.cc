@@ -1,0 +1,50 @@
+#include "common/sys_info/sys_info_group_item.h"
+
+#include <QIcon>
+
+SysInfoGroupItem::SysInfoGroupItem(const char* icon_path, const QString& text,
+                                   const QList<QTreeWidgetItem*>& children)
+{
+    const QIcon icon(QString::fromLatin1(icon_path));
+    setIcon(0, icon);
+    setText(0, text);
+
+    for (QTreeWidgetItem* child : children)
+    {
+        if (child->icon(0).isNull())
+            child->setIcon(0, icon);
+        for (int i = 0; i < child->childCount(); ++i)
+        {
+            QTreeWidgetItem* grandchild = child->child(i);
+            if (grandchild->icon(0).isNull())
+                grandchild->setIcon(0, icon);
+        }
+    }
+    addChildren(children);
+}
+
+SysInfoGroupItem::~SysInfoGroupItem() = default;
+
+// static
+QTreeWidgetItem* SysInfoGroupItem::row(const QString& label, const QString& value)
+{
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, label);
+    item->setText(1, value);
+    return item;
+}
+
+// static
+QTreeWidgetItem* SysInfoGroupItem::row(const QString& label, const std::string& value)
+{
+    return row(label, QString::fromStdString(value));
+}
+
+// static
+QTreeWidgetItem* SysInfoGroupItem::row(const char* icon_path, const QString& label,
+                                       const QString& value)
+{
+    QTreeWidgetItem* item = row(label, value);
+    item->setIcon(0, QIcon(QString::fromLatin1(icon_path)));
+    return item;
+}
