@@ -1477,6 +1477,21 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>FileTransferWindow</name>
+    <message>
+        <source>Local Computer</source>
+        <translation>Lokaler Computer</translation>
+    </message>
+    <message>
+        <source>Remote Computer</source>
+        <translation>Entfernter Computer</translation>
+    </message>
+    <message>
+        <source>Session error: %1</source>
+        <translation>Sitzungsfehler: %1</translation>
+    </message>
+</context>
+<context>
     <name>Formatter</name>
     <message>
         <source>B</source>

@@ -1481,6 +1481,21 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>FileTransferWindow</name>
+    <message>
+        <source>Local Computer</source>
+        <translation>Локальный компьютер</translation>
+    </message>
+    <message>
+        <source>Remote Computer</source>
+        <translation>Удалённый компьютер</translation>
+    </message>
+    <message>
+        <source>Session error: %1</source>
+        <translation>Ошибка сеанса: %1</translation>
+    </message>
+</context>
+<context>
     <name>Formatter</name>
     <message>
         <source>B</source>

@@ -4,12 +4,16 @@
 #include "base/threading/thread_checker.h"
 #include "client/file_transfer/file_error_text.h"
 #include "client/ui/file_transfer/file_error_box.h"
-#include "common/ui/msg_box.h"
+
+#include <QPointer>
 
 #include "ui_file_remove_widget.h"
 
 FileRemoveWidget::FileRemoveWidget(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui_FileRemoveWidget>()), item_metrics_(font())
+    : QWidget(parent),
+      ui_(std::make_unique<Ui_FileRemoveWidget>()),
+      item_metrics_(font()),
+      error_box_(FileRemover::ACTION_SKIP, FileRemover::ACTION_ABORT)
 {
     LOG(LS_INFO) << "Ctor";
     ui_->setupUi(this);
@@ -53,18 +57,13 @@ int FileRemoveWidget::progress() const
 
 QString FileRemoveWidget::errorText() const
 {
-    return error_box_ ? error_box_->text() : QString();
+    return error_box_.text();
 }
 
 bool FileRemoveWidget::closeError(bool abort)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-
-    QAbstractButton* button = (!abort && skip_button_) ? skip_button_.data() : abort_button_.data();
-    if (!error_box_ || !button)
-        return false;
-    button->click();
-    return true;
+    return error_box_.close(abort);
 }
 
 void FileRemoveWidget::start()
@@ -108,28 +107,17 @@ void FileRemoveWidget::errorOccurred(const QString& path,
                   .arg(fileErrorToString(error_code))
             : tr("Failed to delete \"%1\": %2.").arg(path, fileErrorToString(error_code));
 
-    QList<FileErrorBox::Choice> choices;
-    const QList<FileErrorBox::Choice> all = {
-        {FileRemover::ACTION_SKIP, tr("Skip")},
-        {FileRemover::ACTION_SKIP_ALL, tr("Skip All")},
-        {FileRemover::ACTION_ABORT, tr("Abort")},
-    };
-    for (const FileErrorBox::Choice& choice : all)
-    {
-        if (available_actions & static_cast<unsigned int>(choice.action))
-            choices.append(choice);
-    }
-
     QPointer<FileRemoveWidget> self(this);
-    FileErrorBox::Buttons buttons;
-    error_box_ = FileErrorBox::open(
-        this, message, choices, FileRemover::ACTION_SKIP, FileRemover::ACTION_ABORT,
-        [self](int action)
-        {
-            if (self)
-                Q_EMIT self->sig_action(static_cast<FileRemover::Action>(action));
-        },
-        &buttons);
-    skip_button_ = buttons.skip;
-    abort_button_ = buttons.abort;
+    error_box_.open(this, message,
+                    {
+                        {FileRemover::ACTION_SKIP, tr("Skip")},
+                        {FileRemover::ACTION_SKIP_ALL, tr("Skip All")},
+                        {FileRemover::ACTION_ABORT, tr("Abort")},
+                    },
+                    available_actions,
+                    [self](int action)
+                    {
+                        if (self)
+                            Q_EMIT self->sig_action(static_cast<FileRemover::Action>(action));
+                    });
 }

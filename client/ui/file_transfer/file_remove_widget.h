@@ -2,15 +2,13 @@
 #define CLIENT_UI_FILE_TRANSFER_FILE_REMOVE_WIDGET_H
 
 #include "client/file_transfer/file_remover.h"
+#include "client/ui/file_transfer/file_error_box.h"
 
-#include <QAbstractButton>
 #include <QFontMetrics>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
-class MsgBox;
 class Ui_FileRemoveWidget;
 
 // Shows a running removal and asks the user about its errors; the removal's counterpart of
@@ -49,9 +47,7 @@ private:
     bool first_update_ = true;
     bool stop_requested_ = false;
     bool finished_ = false;
-    QPointer<MsgBox> error_box_;
-    QPointer<QAbstractButton> skip_button_;
-    QPointer<QAbstractButton> abort_button_;
+    FileErrorBox error_box_;
 };
 
 #endif  // CLIENT_UI_FILE_TRANSFER_FILE_REMOVE_WIDGET_H

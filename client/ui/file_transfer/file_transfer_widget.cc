@@ -5,12 +5,16 @@
 #include "client/file_transfer/file_error_text.h"
 #include "client/ui/file_transfer/file_error_box.h"
 #include "common/text/formatter.h"
-#include "common/ui/msg_box.h"
+
+#include <QPointer>
 
 #include "ui_file_transfer_widget.h"
 
 FileTransferWidget::FileTransferWidget(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui_FileTransferWidget>()), item_metrics_(font())
+    : QWidget(parent),
+      ui_(std::make_unique<Ui_FileTransferWidget>()),
+      item_metrics_(font()),
+      error_box_(FileTransfer::Error::ACTION_SKIP, FileTransfer::Error::ACTION_ABORT)
 {
     LOG(LS_INFO) << "Ctor";
     ui_->setupUi(this);
@@ -66,18 +70,13 @@ int FileTransferWidget::currentProgress() const
 
 QString FileTransferWidget::errorText() const
 {
-    return error_box_ ? error_box_->text() : QString();
+    return error_box_.text();
 }
 
 bool FileTransferWidget::closeError(bool abort)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-
-    QAbstractButton* button = (!abort && skip_button_) ? skip_button_.data() : abort_button_.data();
-    if (!error_box_ || !button)
-        return false;
-    button->click();
-    return true;
+    return error_box_.close(abort);
 }
 
 void FileTransferWidget::start()
@@ -127,32 +126,22 @@ void FileTransferWidget::errorOccurred(const FileTransfer::Error& error)
     DCHECK_ON_OBJECT_THREAD(this);
 
     using Error = FileTransfer::Error;
-    const quint32 available = error.availableActions();
-    QList<FileErrorBox::Choice> choices;
-    const QList<FileErrorBox::Choice> all = {
-        {Error::ACTION_SKIP, tr("Skip")},       {Error::ACTION_SKIP_ALL, tr("Skip All")},
-        {Error::ACTION_REPLACE, tr("Replace")}, {Error::ACTION_REPLACE_ALL, tr("Replace All")},
-        {Error::ACTION_ABORT, tr("Abort")},
-    };
-    for (const FileErrorBox::Choice& choice : all)
-    {
-        if (available & static_cast<quint32>(choice.action))
-            choices.append(choice);
-    }
-
     const Error::Type type = error.type();
     QPointer<FileTransferWidget> self(this);
-    FileErrorBox::Buttons buttons;
-    error_box_ = FileErrorBox::open(
-        this, errorToMessage(error), choices, Error::ACTION_SKIP, Error::ACTION_ABORT,
-        [self, type](int action)
-        {
-            if (self)
-                Q_EMIT self->sig_action(type, static_cast<Error::Action>(action));
-        },
-        &buttons);
-    skip_button_ = buttons.skip;
-    abort_button_ = buttons.abort;
+    error_box_.open(this, errorToMessage(error),
+                    {
+                        {Error::ACTION_SKIP, tr("Skip")},
+                        {Error::ACTION_SKIP_ALL, tr("Skip All")},
+                        {Error::ACTION_REPLACE, tr("Replace")},
+                        {Error::ACTION_REPLACE_ALL, tr("Replace All")},
+                        {Error::ACTION_ABORT, tr("Abort")},
+                    },
+                    error.availableActions(),
+                    [self, type](int action)
+                    {
+                        if (self)
+                            Q_EMIT self->sig_action(type, static_cast<Error::Action>(action));
+                    });
 }
 
 // static

@@ -9,6 +9,7 @@
 #include "client/session/session_state.h"
 #include "client/ui/chat/chat_window.h"
 #include "client/ui/desktop/desktop_window.h"
+#include "client/ui/file_transfer/file_transfer_window.h"
 #include "client/ui/management/management_tab.h"
 #include "client/ui/session/authorization_dialog.h"
 #include "client/ui/session/client_tab.h"
@@ -113,9 +114,10 @@ McpController::DesktopWindow* MainWindow::mcpDesktopWindow(qint64 client_id) con
     return dynamic_cast<::DesktopWindow*>(clientWindow(client_id));
 }
 
-McpController::FileTransferWindow* MainWindow::mcpFileTransferWindow(qint64 /* client_id */) const
+McpController::FileTransferWindow* MainWindow::mcpFileTransferWindow(qint64 client_id) const
 {
-    return nullptr;
+    DCHECK_ON_OBJECT_THREAD(this);
+    return dynamic_cast<::FileTransferWindow*>(clientWindow(client_id));
 }
 
 McpController::TerminalWindow* MainWindow::mcpTerminalWindow(qint64 client_id) const

@@ -5,6 +5,7 @@
 #include "client/mcp/mcp_worker.h"
 #include "client/ui/chat/chat_window.h"
 #include "client/ui/client_ui_test.h"
+#include "client/ui/file_transfer/file_transfer_window.h"
 #include "client/ui/session/authorization_dialog.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/status_overlay.h"
@@ -279,6 +280,13 @@ TEST_F(MainWindowMcpTest, WindowInterfacesFollowTheKindOfWindow)
     EXPECT_EQ(window_->mcpTerminalWindow(chat->clientId()), nullptr);
     EXPECT_EQ(window_->mcpDesktopWindow(terminal->clientId()), nullptr);
     EXPECT_EQ(window_->mcpTerminalWindow(12345), nullptr);
+
+    auto* files = new FileTransferWindow();
+    window_->addTab(new ClientTab(files, nullptr), QStringLiteral("f"), QIcon());
+    EXPECT_EQ(window_->mcpFileTransferWindow(files->clientId()),
+              static_cast<McpController::FileTransferWindow*>(files));
+    EXPECT_EQ(window_->mcpFileTransferWindow(chat->clientId()), nullptr);
+    EXPECT_EQ(window_->mcpChatWindow(files->clientId()), nullptr);
 }
 
 TEST_F(MainWindowMcpTest, ConnectingAMissingHostShowsWhyAndOpensNothing)

@@ -12,6 +12,10 @@
 #include "client/ui/desktop/desktop_window.h"
 // ---- end desktop ----
 
+// ---- file transfer ----
+#include "client/ui/file_transfer/file_transfer_window.h"
+// ---- end file transfer ----
+
 #include <map>
 
 namespace
@@ -49,6 +53,16 @@ void addDesktopRow(std::map<int, SessionWindowFactory::Maker>* rows)
 }
 // ---- end desktop ----
 
+// ---- file transfer ----
+void addFileTransferRow(std::map<int, SessionWindowFactory::Maker>* rows)
+{
+    (*rows)[proto::peer::SESSION_TYPE_FILE_TRANSFER] = [](const proto::control::Config&)
+    {
+        return static_cast<ClientWindow*>(new FileTransferWindow());
+    };
+}
+// ---- end file transfer ----
+
 // The rows: each kind of session window adds its maker here.
 std::map<int, SessionWindowFactory::Maker>& makers()
 {
@@ -58,6 +72,7 @@ std::map<int, SessionWindowFactory::Maker>& makers()
         addTerminalAndChatRows(&made);
         addSystemInfoRow(&made);
         addDesktopRow(&made);
+        addFileTransferRow(&made);
         return made;
     }();
     return rows;
