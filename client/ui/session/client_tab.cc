@@ -167,12 +167,20 @@ void ClientTab::scheduleRepaint()
     if (!client_window_)
         return;
 
+    // A switch to the tab both shows and activates it: one repaint, already waiting, covers both.
+    if (repaint_pending_)
+        return;
+    repaint_pending_ = true;
+
     // Some windows draw from their own buffers and are left stale by a hidden stretch in the
     // tab widget; repaint the whole tree once the tab is really on screen.
     QPointer<ClientWindow> window = client_window_;
+    QPointer<ClientTab> self(this);
     QTimer::singleShot(0, client_window_.data(),
-                       [window]()
+                       [window, self]()
                        {
+                           if (self)
+                               self->repaint_pending_ = false;
                            if (!window)
                                return;
                            window->repaint();

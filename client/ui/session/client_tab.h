@@ -52,6 +52,7 @@ private:
     // destroyed it is no ClientWindow any more, and the guarded pointer must not be read then.
     const QObject* const watched_window_;
     bool destroying_ = false;
+    bool repaint_pending_ = false;
 
     Q_DISABLE_COPY(ClientTab)
 };

@@ -221,6 +221,50 @@ TEST_F(ClientTabTest, NothingIsLeftOnceTheWindowDies)
     tab.activate();
 }
 
+// Counts its own paint events.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST_F(ClientTabTest, ShownAndActivatedInOneTurnRepaintsTheWindowTreeOnce)
+{
+    auto* window = new TestClientWindow();
+    window->statusOverlay()->hide();
+    auto* child = new PaintCounter(window);
+    child->setGeometry(10, 10, 100, 100);
+    ClientTab tab(window, nullptr);
+    tab.resize(640, 480);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    QCoreApplication::processEvents();
+
+    // The window's repaint paints the child, then the child is repainted on its own.
+    child->paints = 0;
+    tab.activate();
+    tab.activate();
+    tab.activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child->paints, 2);
+
+    // Once done, the next activation repaints again.
+    child->paints = 0;
+    tab.activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child->paints, 2);
+
+    // A window gone with a repaint waiting leaves nothing behind.
+    tab.activate();
+    delete window;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.clientWindow(), nullptr);
+}
+
 TEST_F(ClientTabTest, WindowIdsAndConnectActionsOfTheSessionWindow)
 {
     TestClientWindow first;
