@@ -144,6 +144,23 @@ int runDetach()
     QTest::qWait(300);
     result("finished_later", QString::number(finished.count()));
 
+    // Back again by the detached window's title bar, dropped on the tab bar. The window manager
+    // moves the window itself and tells the window only once the move has ended.
+    finished.clear();
+    moves.clear();
+    const QRect frame = f.session->frameGeometry();
+    const int title_height = f.session->geometry().top() - frame.top();
+    result("title_bar", title_height > 4);
+    const QPoint title(frame.center().x(), frame.top() + title_height / 2);
+    const QPoint on_bar = bar->mapToGlobal(QPoint(bar->width() / 2, bar->height() / 2));
+    moveTo(title);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    dragTo(title, on_bar);
+    result("back_moves_seen", moves.count() > 0);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}, 600);
+    result("back_finished", QString::number(finished.count()));
+    result("attached_again", !f.tab->isDetached() && bar->isTabVisible(f.index()));
+
     return 0;
 }
 

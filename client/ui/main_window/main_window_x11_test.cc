@@ -44,8 +44,9 @@ QMap<QString, QString> results(const QStringList& lines)
 
 // The drag-out gesture under a real window manager, with the real pointer: the new window opens
 // half-size under the pointer while the button is still held, the poll follows the held button,
-// and the release ends the window's drag exactly once.
-TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndTheDragEndsOnce)
+// and the release ends the window's drag exactly once. Then the way back: the window dragged by
+// its title bar onto the tab bar becomes a tab again.
+TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndItsTitleBarDragsItBack)
 {
     const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
     if (display.isEmpty())
@@ -85,6 +86,12 @@ TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndTheDragEndsOnce)
     EXPECT_EQ(r.value(QStringLiteral("stays_detached")), QStringLiteral("true"));
 
     EXPECT_EQ(r.value(QStringLiteral("finished_later")), QStringLiteral("1"));
+
+    // Dragged back by its title bar and dropped on the tab bar, the window is a tab again.
+    ASSERT_EQ(r.value(QStringLiteral("title_bar")), QStringLiteral("true"));
+    EXPECT_EQ(r.value(QStringLiteral("back_moves_seen")), QStringLiteral("true"));
+    EXPECT_EQ(r.value(QStringLiteral("back_finished")), QStringLiteral("1"));
+    EXPECT_EQ(r.value(QStringLiteral("attached_again")), QStringLiteral("true"));
 }
 
 TEST(MainWindowX11Test, ScreenshotsOfSessionTabDetachedWindowAndOverlay)

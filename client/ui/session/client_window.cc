@@ -95,6 +95,7 @@ ClientWindow::ClientWindow(proto::peer::SessionType session_type, QWidget* paren
       session_type_(session_type),
       status_overlay_(nullptr),
       drag_poll_timer_(new QTimer(this)),
+      move_watch_timer_(new QTimer(this)),
       reconnect_timer_(new QTimer(this)),
       retry_timer_(new QTimer(this))
 {
@@ -105,6 +106,8 @@ ClientWindow::ClientWindow(proto::peer::SessionType session_type, QWidget* paren
 
     drag_poll_timer_->setInterval(kDragPollInterval);
     connect(drag_poll_timer_, &QTimer::timeout, this, &ClientWindow::onDragPoll);
+    move_watch_timer_->setInterval(kMoveWatchInterval);
+    connect(move_watch_timer_, &QTimer::timeout, this, &ClientWindow::onMoveWatch);
 
     reconnect_timer_->setSingleShot(true);
     reconnect_timer_->setInterval(kReconnectTimeout);
@@ -268,6 +271,53 @@ void ClientWindow::moveEvent(QMoveEvent* event)
     drag_poll_timer_->start();
 }
 
+bool ClientWindow::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    switch (event->type())
+    {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+        case QEvent::WinIdChange:
+        {
+            // Only a detached window on X11 is watched.
+            const bool watch = isVisible() && window() == this && !closed_ &&
+                               PointerButtons::windowPosition(this).has_value();
+            if (watch && !move_watch_timer_->isActive())
+            {
+                watched_position_ = PointerButtons::windowPosition(this);
+                move_watch_timer_->start();
+            }
+            else if (!watch)
+            {
+                move_watch_timer_->stop();
+                watched_position_.reset();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return result;
+}
+
+void ClientWindow::onMoveWatch()
+{
+    // A window manager that reports an interactive move only at its end sends no move event
+    // while the user drags the window by its title bar: the window's own position on the
+    // X server changing under a held button is the same drag, and the poll follows it from here.
+    const std::optional<QPoint> position = PointerButtons::windowPosition(this);
+    const bool moved = position && watched_position_ && *position != *watched_position_;
+    watched_position_ = position;
+    if (!moved || window() != this || drag_poll_timer_->isActive())
+        return;
+    if (!PointerButtons::isLeftButtonDown())
+        return;
+    drag_poll_timer_->start();
+    Q_EMIT sig_dragMove(QCursor::pos());
+}
+
 void ClientWindow::onDragPoll()
 {
     if (PointerButtons::isLeftButtonDown())
@@ -283,6 +333,7 @@ void ClientWindow::closeEvent(QCloseEvent* event)
 {
     LOG(LS_INFO) << "Close event";
     drag_poll_timer_->stop();
+    move_watch_timer_->stop();
     retry_timer_->stop();
     reconnect_timer_->stop();
     closed_ = true;

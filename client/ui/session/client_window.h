@@ -40,6 +40,8 @@ class ClientWindow : public QWidget
 
 public:
     static constexpr std::chrono::milliseconds kDragPollInterval{50};
+    // How often a detached window looks whether the window manager is moving it.
+    static constexpr std::chrono::milliseconds kMoveWatchInterval{100};
     // Between the attempts of an automatic reconnection, and how long it goes on from the first
     // failure of a series.
     static constexpr std::chrono::milliseconds kReconnectInterval{5000};
@@ -103,11 +105,13 @@ protected:
     // For the session road: the state every part of the session shares.
     void setSessionState(std::shared_ptr<SessionState> session_state);
 
+    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private Q_SLOTS:
     void onDragPoll();
+    void onMoveWatch();
     void onStatusChanged(NetworkWorker::Status status, const QVariant& data);
     void onNetworkStatusChanged(NetworkWorker::Status status, const QVariant& data);
     void onNetworkConnected();
@@ -131,8 +135,11 @@ private:
     const qint64 client_id_;
     const proto::peer::SessionType session_type_;
     std::shared_ptr<SessionState> session_state_;
-    StatusOverlay* status_overlay_;            // A child.
-    QTimer* drag_poll_timer_;                  // A child.
+    StatusOverlay* status_overlay_;  // A child.
+    QTimer* drag_poll_timer_;        // A child.
+    QTimer* move_watch_timer_;       // A child; runs while detached and shown.
+    // The window's position on the X server at the last look of the move watch.
+    std::optional<QPoint> watched_position_;
     QTimer* reconnect_timer_;                  // A child; the give-up time.
     QTimer* retry_timer_;                      // A child; the next attempt of a reconnection.
     QList<QAction*> session_connect_actions_;  // Children.
