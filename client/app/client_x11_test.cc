@@ -36,9 +36,10 @@ public:
         environment.insert(QStringLiteral("HOME"), home_.path());
         window_manager_.setProcessEnvironment(environment);
         window_manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        window_manager_.start(QStringLiteral("/usr/bin/openbox"),
-                              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                               QStringLiteral("/usr/bin/touch ") + ready});
+        window_manager_.start(
+            QStringLiteral("/usr/bin/openbox"),
+            {QStringLiteral("--sm-disable"), QStringLiteral("--replace"),
+             QStringLiteral("--startup"), QStringLiteral("/usr/bin/touch ") + ready});
         QElapsedTimer timer;
         timer.start();
         while (!QFile::exists(ready) && timer.elapsed() < 10000) QThread::msleep(20);

@@ -139,7 +139,10 @@ TEST(DesktopX11Test, AutosizeUnderAWindowManager)
 
     QProcess window_manager;
     window_manager.setProcessEnvironment(environment);
-    window_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // --replace: the window manager of the test before may still be on its way out, and a new one
+    // that finds it would give up, leaving the window unmanaged once the old one has gone.
+    window_manager.start(QStringLiteral("openbox"),
+                         {QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
     ASSERT_TRUE(window_manager.waitForStarted(5000));
 
     test::GuiChild child({QStringLiteral("autosize")}, environment,
