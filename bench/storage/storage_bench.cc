@@ -5,8 +5,9 @@
 //    and parsed, the three texts matched; no order, no records built);
 //  - list of one group holding every host, ordered by the folded name;
 //  - export and restore of a backup of 100k hosts, with the peak memory each needs, restore also
-//    beside raw prepared INSERTs of the same 100k rows into a table of the same schema in the
-//    same file (raw_insert_s);
+//    beside 100k raw prepared INSERTs of the same rows in the same file, into a table of the
+//    same columns alone (raw_plain_insert_s) and into one of the same schema with its indexes
+//    (raw_insert_s);
 //  - removal of a 200-group subtree holding 10k and 100k hosts, one write transaction, beside
 //    plain DELETE statements of the same rows; scale_vs_10k is the 100k time over the 10k time
 //    (10 when the removal scales linearly).
@@ -313,9 +314,10 @@ void resetPeak()
 }
 
 // Seconds that 100k prepared INSERTs of the rows of local_hosts, bound from memory, take in one
-// transaction into a table of the same schema (the same columns, constraints and indexes) in the
-// same file.
-double rawPreparedInsertSeconds()
+// transaction into a table in the same file: with |same_schema|, a table of the same schema (the
+// same columns, constraints and indexes); otherwise plain inserts into a table of the same
+// columns alone, with no constraint or index to keep.
+double rawPreparedInsertSeconds(bool same_schema)
 {
     struct Row
     {
@@ -353,10 +355,17 @@ double rawPreparedInsertSeconds()
             schema = QByteArray(sql.data(), static_cast<qsizetype>(sql.size()));
         }
     }
-    schema.replace("\"local_hosts\"", "\"raw_copy\"")
-        .replace("TABLE local_hosts", "TABLE raw_copy");
-    db.exec(schema.constData());
-    db.exec("CREATE INDEX raw_copy_group_id ON raw_copy(group_id)");
+    if (same_schema)
+    {
+        schema.replace("\"local_hosts\"", "\"raw_copy\"")
+            .replace("TABLE local_hosts", "TABLE raw_copy");
+        db.exec(schema.constData());
+        db.exec("CREATE INDEX raw_copy_group_id ON raw_copy(group_id)");
+    }
+    else
+    {
+        db.exec("CREATE TABLE raw_copy AS SELECT * FROM local_hosts WHERE 0");
+    }
     QElapsedTimer timer;
     timer.start();
     {
@@ -404,7 +413,7 @@ void BM_Backup(benchmark::State& state)
         "IFNULL(profile_id, 0) FROM local_hosts");
 
     double export_s = 0, export_peak = 0, restore_s = 0, restore_peak = 0, raw_insert = 0,
-           raw_prepared_insert = 0;
+           raw_prepared_insert = 0, raw_plain_insert = 0;
     for (auto _ : state)
     {
         resetPeak();
@@ -432,7 +441,8 @@ void BM_Backup(benchmark::State& state)
         transaction.commit();
         raw_insert = timer.nsecsElapsed() / 1e9;
         db.exec("DROP TABLE temp.copy");
-        raw_prepared_insert = rawPreparedInsertSeconds();
+        raw_prepared_insert = rawPreparedInsertSeconds(true);
+        raw_plain_insert = rawPreparedInsertSeconds(false);
     }
     state.counters["file_MiB"] = QFileInfo(path).size() / 1048576.0;
     state.counters["export_s"] = export_s;
@@ -445,6 +455,8 @@ void BM_Backup(benchmark::State& state)
     state.counters["restore_ratio"] = restore_s / raw_insert;
     state.counters["raw_insert_s"] = raw_prepared_insert;
     state.counters["restore_ratio_insert"] = restore_s / raw_prepared_insert;
+    state.counters["raw_plain_insert_s"] = raw_plain_insert;
+    state.counters["restore_ratio_plain_insert"] = restore_s / raw_plain_insert;
     state.counters["export_peak_per_file"] = export_peak / (QFileInfo(path).size() / 1048576.0);
 }
 

@@ -10,6 +10,8 @@
 #include "client/config/router_config.h"
 #include "client/config/router_host_config.h"
 
+#include <QUuid>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -333,6 +335,27 @@ TEST_F(RecordsTest, HostTargetsAndDesktopDefaults)
     EXPECT_FALSE(isCanonicalGuid(makeGuid().toUpper()));
     EXPECT_FALSE(isCanonicalGuid(u"{"_s + makeGuid() + u"}"_s));
     EXPECT_FALSE(isCanonicalGuid(QString()));
+
+    // Whatever the text, the answer is that of QUuid's own parse and print.
+    const QString good = u"0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"_s;
+    QStringList texts = {u"00000000-0000-0000-0000-000000000000"_s, good, good.toUpper()};
+    for (int i = 0; i < good.size(); ++i)
+    {
+        for (const QChar c : {QChar(u'g'), QChar(u'-'), QChar(u' '), QChar(u'A'), QChar(u'\x0663'),
+                              QChar(u'9'), QChar(u'{')})
+        {
+            QString text = good;
+            text[i] = c;
+            texts.append(text);
+        }
+    }
+    texts.append(good.left(35));
+    texts.append(good + u'0');
+    for (const QString& text : texts)
+    {
+        const bool round_trip = QUuid::fromString(text).toString(QUuid::WithoutBraces) == text;
+        EXPECT_EQ(isCanonicalGuid(text), round_trip) << text.toStdString();
+    }
 }
 
 }  // namespace
