@@ -6,12 +6,18 @@
 #include "tests/peers/frame_peer.h"
 #include "tests/peers/proxy_servers.h"
 #include "tests/peers/scripted_proxy.h"
+#include "tests/peers/server_process.h"
 #include "tests/peers/test_authenticator.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using test::pumpFor;
@@ -575,6 +581,41 @@ TEST(ScopedCurlTest, ProxyUrlsAndOptions)
     EXPECT_EQ(list.get(), nullptr);
     EXPECT_TRUE(list.append("host:80:127.0.0.1"));
     EXPECT_NE(list.get(), nullptr);
+}
+
+// The test servers are started on a port chosen a moment before: when another process has taken
+// it meanwhile, that process answering on the port must not pass for our server.
+TEST(ServerProcessTest, AServerThatCannotTakeItsPortIsNotReportedStarted)
+{
+    // Not handed down to the server: it must be another process's socket.
+    const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(holder, 0);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(holder, 4), 0);
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(getsockname(holder, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const quint16 port = ntohs(address.sin_port);
+
+    QTemporaryDir dir;
+    ServerProcess server;
+    EXPECT_FALSE(server.launch(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
+         QStringLiteral("127.0.0.1"), QString::number(port)},
+        port, dir.filePath(QStringLiteral("log"))));
+    close(holder);
+
+    // With the port free the same server starts.
+    const quint16 free_port = pickFreePort();
+    EXPECT_TRUE(server.launch(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
+         QStringLiteral("127.0.0.1"), QString::number(free_port)},
+        free_port, dir.filePath(QStringLiteral("log"))))
+        << ServerProcess::lastError().toStdString();
 }
 
 }  // namespace

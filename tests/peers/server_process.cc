@@ -1,7 +1,10 @@
 #include "tests/peers/server_process.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMultiHash>
+#include <QSet>
 #include <QProcess>
 #include <QThread>
 
@@ -33,6 +36,88 @@ bool acceptsConnections(quint16 port)
     const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return ok;
+}
+
+// The inodes of the sockets listening on |port| on any local address, IPv4 or IPv6.
+QSet<quint64> listeningInodes(quint16 port)
+{
+    QSet<quint64> inodes;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"})
+    {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine();  // The heading.
+        while (!file.atEnd())
+        {
+            // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout
+            // inode ...
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() < 10 || fields[3] != "0A")
+                continue;
+            const int colon = fields[1].lastIndexOf(':');
+            bool ok = false;
+            if (colon < 0 || fields[1].mid(colon + 1).toUInt(&ok, 16) != port || !ok)
+                continue;
+            inodes.insert(fields[9].toULongLong());
+        }
+    }
+    return inodes;
+}
+
+// |pid| and every process below it: a server may hand its socket to a child.
+QList<pid_t> processTree(pid_t pid)
+{
+    QMultiHash<pid_t, pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries)
+    {
+        bool ok = false;
+        const pid_t child = entry.toInt(&ok);
+        if (!ok)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ...": the name may hold spaces and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1)
+            children.insert(rest[1].toInt(), child);
+    }
+    QList<pid_t> tree = {pid};
+    for (qsizetype i = 0; i < tree.size(); ++i) tree += children.values(tree[i]);
+    return tree;
+}
+
+// True when the socket listening on |port| is held by |pid| or a process below it. Another test's
+// server can have taken the port between its choice and our server's start; our server then
+// fails to bind and ends, and the port answering must not pass for it.
+bool listensOn(pid_t pid, quint16 port)
+{
+    const QSet<quint64> inodes = listeningInodes(port);
+    if (inodes.isEmpty())
+        return false;
+    for (pid_t process : processTree(pid))
+    {
+        const QString fd_dir = QStringLiteral("/proc/%1/fd").arg(process);
+        const QStringList fds =
+            QDir(fd_dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& fd : fds)
+        {
+            char link[64] = {};
+            const QByteArray path = QFile::encodeName(fd_dir + u'/' + fd);
+            const ssize_t size = readlink(path.constData(), link, sizeof(link) - 1);
+            if (size <= 0)
+                continue;
+            const QByteArray text(link, size);
+            if (!text.startsWith("socket:[") || !text.endsWith(']'))
+                continue;
+            if (inodes.contains(text.mid(8, text.size() - 9).toULongLong()))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -82,7 +167,7 @@ bool ServerProcess::launch(const QString& program, const QStringList& arguments,
     timer.start();
     while (timer.elapsed() < 5000)
     {
-        if (acceptsConnections(port))
+        if (acceptsConnections(port) && listensOn(pid_, port))
             return true;
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_)
