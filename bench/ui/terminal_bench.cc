@@ -49,7 +49,11 @@ void BM_TerminalOutput(benchmark::State& state)
     TerminalWidget widget;
     widget.resize(1000, 700);
     widget.show();
-    QCoreApplication::processEvents();
+    // The grid follows the widget's size only after a quiet spell: measured before that, the
+    // widget would scroll a grid of another size than the bare emulator's.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     qint64 widget_ns = 0;
     qint64 null_ns = 0;
@@ -105,6 +109,8 @@ void BM_TerminalOutput(benchmark::State& state)
     state.counters["dev_null_MBps"] = mbPerSecond(qint64(null_ns / runs));
     state.counters["bare_vterm_MBps"] = mbPerSecond(qint64(vterm_ns / runs));
     state.counters["ratio_to_vterm"] = double(vterm_ns) / double(widget_ns);
+    state.counters["columns"] = widget.columns();
+    state.counters["rows"] = widget.rows();
 }
 BENCHMARK(BM_TerminalOutput)->Unit(benchmark::kMillisecond)->Iterations(2);
 
