@@ -18,6 +18,7 @@
 #include "client/ui/desktop/desktop_tool_bar.h"
 #include "client/ui/desktop/desktop_widget.h"
 #include "client/ui/desktop/input_text.h"
+#include "client/ui/desktop/script_output_dialog.h"
 #include "client/ui/file_dialog.h"
 #include "common/ui/msg_box.h"
 #include "messages/desktop_control.h"
@@ -134,6 +135,8 @@ DesktopWindow::DesktopWindow(const proto::control::Config& config, QWidget* pare
 DesktopWindow::~DesktopWindow()
 {
     LOG(LS_INFO) << "Dtor";
+    // The task manager has no parent: it must not outlive the session it speaks for.
+    closeToolWindows();
 }
 
 void DesktopWindow::setTabbedMode(bool tabbed)
@@ -239,8 +242,19 @@ void DesktopWindow::onInternalReset()
 
     tool_bar_->setToolList(proto::tools::ToolList());
     credential_panel_->onDismiss();
+    closeToolWindows();
     if (statistics_dialog_)
+    {
+        LOG(LS_INFO) << "Close Statistics window";
         statistics_dialog_->close();
+    }
+    if (script_dialog_)
+    {
+        // A script still running is stopped on the host as the window closes.
+        LOG(LS_INFO) << "Close Script Output window";
+        script_dialog_->close();
+    }
+    script_runs_.reset();
 
     resize_timer_->stop();
     remote_screen_size_ = QSize(-1, -1);
@@ -259,6 +273,7 @@ void DesktopWindow::onInternalReset()
 void DesktopWindow::closeEvent(QCloseEvent* event)
 {
     LOG(LS_INFO) << "Close event";
+    closeToolWindows();
     ClientWindow::closeEvent(event);
 }
 

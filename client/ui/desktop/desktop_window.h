@@ -7,6 +7,7 @@
 #include "base/serializer_impl.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/ui/desktop/mouse_coalescer.h"
+#include "client/ui/desktop/script_runs.h"
 #include "client/ui/desktop/statistics_dialog.h"
 #include "client/ui/desktop/wheel_accumulator.h"
 #include "client/ui/session/client_window.h"
@@ -14,6 +15,7 @@
 #include "messages/desktop_cursor.pb.h"
 #include "messages/desktop_input.pb.h"
 #include "messages/desktop_screen.pb.h"
+#include "messages/desktop_tools.pb.h"
 #include "messages/desktop_video.pb.h"
 
 #include <QList>
@@ -35,6 +37,8 @@ class QScreen;
 class QScrollArea;
 class QTimer;
 class QWindow;
+class ScriptOutputDialog;
+class TaskManagerWindow;
 class VideoWorker;
 
 // The session window of a remote desktop: the host's picture in a scroll area (DesktopWidget),
@@ -57,6 +61,7 @@ public:
     static constexpr quint8 kScreenChannel = 2;
     static constexpr quint8 kVideoChannel = 3;
     static constexpr quint8 kInputChannel = 5;
+    static constexpr quint8 kToolsChannel = 12;
 
     static constexpr std::chrono::milliseconds kMouseFlushInterval{20};
     static constexpr std::chrono::milliseconds kResizeInterval{500};
@@ -99,6 +104,11 @@ public:
     int keyEventsSent() const { return key_events_sent_; }
     int textEventsSent() const { return text_events_sent_; }
 
+    // The open task manager and the tracked script output window; null when none.
+    TaskManagerWindow* taskManagerWindow() const;
+    ScriptOutputDialog* currentScriptDialog() const;
+    const ScriptRuns& scriptRuns() const { return script_runs_; }
+
     // For tests: shorter timers.
     void setResizeInterval(std::chrono::milliseconds interval);
 
@@ -107,6 +117,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void onControlMessage(const QByteArray& buffer);
+    void onToolsMessage(const QByteArray& buffer);
     void onFrameError(proto::video::ErrorCode error_code);
     void onFrameChanged(const QSize& screen_size, const SharedFrame& frame);
     void onDrawFrame(const QList<QRect>& dirty_rects);
@@ -170,6 +181,22 @@ private:
     void setUpServices();
     void registerServiceChannels();
     void onRecordingStateChanged(bool enable);
+    // The host record's name, else the address the session reached.
+    QString hostDisplayName() const;
+
+    // Task manager, tools and scripts (desktop_window_tools.cc).
+    void setUpTools();
+    void registerToolsChannel();
+    void closeToolWindows();
+    void onStartTaskManager();
+    void onExecuteTool(int tool_id);
+    void onExecuteScript(int script_id);
+    void sendToolsMessage(const proto::tools::ClientToHost& message);
+    void readScriptOutput(const proto::tools::ScriptOutput& script_output);
+    void readScriptResult(const proto::tools::ScriptResult& script_result);
+    // The window for |id|: the tracked one, or a new one, or none as |target| says.
+    ScriptOutputDialog* scriptOutputDialog(int id, ScriptRuns::Target target);
+    bool currentScriptRuns(int id) const;
 
     proto::control::Config config_;
 
@@ -205,6 +232,9 @@ private:
     DesktopClipboard* clipboard_channels_ = nullptr;  // A child.
     DesktopSessionCommands* commands_ = nullptr;      // A child.
     QPointer<StatisticsDialog> statistics_dialog_;    // A child, deleted when closed.
+    QPointer<TaskManagerWindow> task_manager_;        // Top-level, deleted when closed.
+    QPointer<ScriptOutputDialog> script_dialog_;      // A child, deleted when closed.
+    ScriptRuns script_runs_;
 
     QPoint panel_drag_start_;
     bool panel_dragging_ = false;

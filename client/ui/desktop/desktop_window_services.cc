@@ -35,6 +35,7 @@ void DesktopWindow::setUpServices()
             &DesktopWindow::onRecordingStateChanged);
     connect(tool_bar_, &DesktopToolBar::sig_startStatistics, this,
             &DesktopWindow::onMetricsRequest);
+    setUpTools();
 }
 
 void DesktopWindow::registerServiceChannels()
@@ -51,6 +52,16 @@ void DesktopWindow::registerServiceChannels()
                 &DesktopClipboard::onFileMessage, Qt::QueuedConnection);
     }
     clipboard_channels_->onRegisterWorkers();
+    registerToolsChannel();
+}
+
+QString DesktopWindow::hostDisplayName() const
+{
+    std::shared_ptr<SessionState> state = sessionState();
+    if (!state)
+        return QString();
+    const QString name = state->hostConfig().name;
+    return name.isEmpty() ? state->hostAddress() : name;
 }
 
 void DesktopWindow::onRecordingStateChanged(bool enable)
@@ -71,14 +82,7 @@ void DesktopWindow::onMetricsRequest()
         LOG(LS_INFO) << "Statistics dialog not created yet";
         StatisticsDialog* dialog = new StatisticsDialog(this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        QString host_name;
-        if (std::shared_ptr<SessionState> state = sessionState())
-        {
-            host_name = state->hostConfig().name;
-            if (host_name.isEmpty())
-                host_name = state->hostAddress();
-        }
-        dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(" - ") + host_name);
+        dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(" - ") + hostDisplayName());
         connect(dialog, &StatisticsDialog::sig_metricsRequired, this,
                 &DesktopWindow::onMetricsRequest);
         if (NetworkWorker* network_worker = networkWorker())

@@ -33,20 +33,6 @@ public:
         ROUTER_ACCESS_LOG = 10
     };
 
-    // A column menu entry; owned by its menu.
-    class ColumnAction : public QAction
-    {
-    public:
-        ColumnAction(const QString& text, int index, QObject* parent)
-            : QAction(text, parent), index_(index)
-        {
-        }
-        int columnIndex() const { return index_; }
-
-    private:
-        const int index_;
-    };
-
     ContentWidget(Type type, QWidget* parent);
     ~ContentWidget() override;
 
