@@ -8,6 +8,8 @@ namespace
 constexpr uint8_t kControl = 1;
 constexpr uint8_t kVideo = 3;
 constexpr uint8_t kInput = 5;
+constexpr uint8_t kTaskManager = 11;
+constexpr uint8_t kTools = 12;
 
 QByteArray bytes(const google::protobuf::MessageLite& message)
 {
@@ -51,6 +53,8 @@ FakeDesktopHost::~FakeDesktopHost()
 
 std::optional<QByteArray> FakeDesktopHost::answer(uint8_t channel_id, const QByteArray& payload)
 {
+    if (channel_id == kTaskManager)
+        return task_manager_.answer(payload);
     if (channel_id != kControl)
         return std::nullopt;
     proto::control::ClientToHost message;
@@ -149,4 +153,14 @@ std::vector<proto::video::ClientToHost> FakeDesktopHost::videoMessages() const
 std::vector<QByteArray> FakeDesktopHost::inputPayloads() const
 {
     return host_->payloads(kInput);
+}
+
+void FakeDesktopHost::sendTools(const proto::tools::HostToClient& message)
+{
+    host_->send(kTools, bytes(message));
+}
+
+std::vector<proto::tools::ClientToHost> FakeDesktopHost::toolsMessages() const
+{
+    return parseAll<proto::tools::ClientToHost>(host_->payloads(kTools));
 }

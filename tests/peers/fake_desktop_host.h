@@ -3,8 +3,10 @@
 
 #include "messages/desktop_control.pb.h"
 #include "messages/desktop_input.pb.h"
+#include "messages/desktop_tools.pb.h"
 #include "messages/desktop_video.pb.h"
 #include "tests/peers/fake_host.h"
+#include "tests/peers/fake_host_task_manager.h"
 
 #include <QSize>
 
@@ -17,7 +19,8 @@
 // request with its session list; it sends credential requests, real VP8/VP9 pictures (encoded by
 // vpxenc) on the video channel (3) and cursor messages (4) on demand; and it reads back what
 // the client sent on channels 1, 3 and 5 (configurations, session requests, credentials,
-// preferred sizes and all input).
+// preferred sizes and all input). It plays the task manager on channel 11
+// (FakeTaskManagerHost), and sends tool lists and script output and results on channel 12.
 //
 // Owns its FakeHost; safe to call from any thread.
 class FakeDesktopHost
@@ -46,12 +49,20 @@ public:
     // The raw input payloads, for byte checks.
     std::vector<QByteArray> inputPayloads() const;
 
+    // The task manager channel (11): lists and commands.
+    FakeTaskManagerHost& taskManager() { return task_manager_; }
+    // The tools channel (12): tool lists, script output and results from the host, and what the
+    // client asked for.
+    void sendTools(const proto::tools::HostToClient& message);
+    std::vector<proto::tools::ClientToHost> toolsMessages() const;
+
 private:
     std::optional<QByteArray> answer(uint8_t channel_id, const QByteArray& payload);
 
     mutable std::mutex mutex_;
     const proto::control::Capabilities capabilities_;
     const proto::control::SessionList session_list_;
+    FakeTaskManagerHost task_manager_;
     std::unique_ptr<FakeHost> host_;
 };
 

@@ -11,7 +11,11 @@
 #include "client/session/session_state.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
+#include "client/ui/desktop/script_output_dialog.h"
 #include "client/ui/desktop/statistics_dialog.h"
+#include "client/ui/desktop/task_manager_window.h"
+#include "client/ui/terminal/terminal_widget.h"
+#include "common/ui/ui_test_util.h"
 #include "messages/desktop_clipboard.pb.h"
 #include "messages/desktop_power.pb.h"
 #include "messages/desktop_screen.pb.h"
@@ -20,7 +24,13 @@
 #include "tests/peers/fake_desktop_host.h"
 #include "tests/support/test_util.h"
 
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +59,7 @@ std::vector<Message> parsedAll(const std::vector<QByteArray>& payloads)
 proto::control::Capabilities capabilities()
 {
     proto::control::Capabilities result;
-    for (const char* name : {"linux", "select_screen", "power_control"})
+    for (const char* name : {"linux", "select_screen", "power_control", "task_manager"})
     {
         proto::control::Capabilities_Flag* flag = result.add_flag();
         flag->set_name(name);
@@ -171,6 +181,246 @@ TEST_F(DesktopWindowServicesTest, StatisticsShowTheWindowsCountersAndCloseOnRese
     StatisticsDialog* again = window_->findChild<StatisticsDialog*>();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->value(19), QStringLiteral("1 / 0"));
+}
+
+// What `ls --color=always` prints into a pseudo terminal for a folder holding an executable
+// file and a folder: real terminal output with colour sequences.
+QByteArray recordedLsOutput(const QString& folder)
+{
+    const QString script = QStringLiteral(R"(
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.environ['TERM'] = 'xterm-256color'
+    os.environ['LS_COLORS'] = 'di=01;34:ex=01;32'
+    os.execv('/bin/ls', ['ls', '--color=always', '-1', sys.argv[1]])
+out = b''
+while True:
+    try:
+        data = os.read(fd, 4096)
+    except OSError:
+        break
+    if not data:
+        break
+    out += data
+os.waitpid(pid, 0)
+sys.stdout.buffer.write(out)
+)");
+    QProcess python;
+    python.start(test::python3(), {QStringLiteral("-c"), script, folder});
+    if (!python.waitForFinished(10000))
+        return QByteArray();
+    return python.readAllStandardOutput();
+}
+
+proto::task_manager::Process process(quint64 id, const char* name)
+{
+    proto::task_manager::Process result;
+    result.set_process_id(id);
+    result.set_process_name(name);
+    result.set_user_name("alice");
+    result.set_mem_private_working_set(4096 * 1024);
+    return result;
+}
+
+TEST_F(DesktopWindowServicesTest, TaskManagerSpeaksToTheHostOnItsOwnChannel)
+{
+    proto::task_manager::ProcessList processes;
+    *processes.add_process() = process(100, "editor");
+    *processes.add_process() = process(200, "shell");
+    host_->taskManager().setProcessList(processes);
+    proto::task_manager::UserList users;
+    proto::task_manager::User* user = users.add_user();
+    user->set_session_id(3);
+    user->set_user_name("alice");
+    user->set_connect_state(proto::task_manager::User::CONNECT_STATE_ACTIVE);
+    host_->taskManager().setUserList(users);
+
+    Q_EMIT window_->toolBar()->sig_startTaskManager();
+    QPointer<TaskManagerWindow> task_manager = window_->taskManagerWindow();
+    ASSERT_FALSE(task_manager.isNull());
+    EXPECT_TRUE(task_manager->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(task_manager->parentWidget(), nullptr);
+    auto* tree = task_manager->findChild<QTreeWidget*>(QStringLiteral("tree_processes"));
+    ASSERT_TRUE(pumpUntil([&]() { return tree->topLevelItemCount() == 2; }));
+    EXPECT_EQ(task_manager->statusTexts()[0], QStringLiteral("Processes: 2"));
+
+    // Asked again: the same window.
+    Q_EMIT window_->toolBar()->sig_startTaskManager();
+    EXPECT_EQ(window_->taskManagerWindow(), task_manager.data());
+
+    // End "shell" with Yes; Update shows it gone.
+    tree->setCurrentItem(tree->findItems(QStringLiteral("shell"), Qt::MatchExactly).value(0));
+    const QStringList questions = test::answerMessageBoxes(
+        [&]()
+        { task_manager->findChild<QPushButton*>(QStringLiteral("button_end_task"))->click(); },
+        {QMessageBox::Yes});
+    EXPECT_EQ(questions,
+              QStringList{QStringLiteral("Do you really want to end \"shell\" process?")});
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        {
+            for (const auto& request : host_->taskManager().requests())
+            {
+                if (request.has_end_process_request())
+                    return request.end_process_request().process_id() == 200;
+            }
+            return false;
+        }));
+    task_manager->findChild<QAction*>(QStringLiteral("action_update"))->trigger();
+    ASSERT_TRUE(pumpUntil([&]() { return tree->topLevelItemCount() == 1; }));
+
+    // Log the session off: the next user list has no row.
+    auto* users_tree = task_manager->findChild<QTreeWidget*>(QStringLiteral("tree_users"));
+    ASSERT_TRUE(pumpUntil([&]() { return users_tree->topLevelItemCount() == 1; }));
+    users_tree->setCurrentItem(users_tree->topLevelItem(0));
+    test::answerMessageBoxes(
+        [&]() { task_manager->findChild<QPushButton*>(QStringLiteral("button_logoff"))->click(); },
+        {QMessageBox::Yes});
+    task_manager->findChild<QAction*>(QStringLiteral("action_update"))->trigger();
+    ASSERT_TRUE(pumpUntil([&]() { return users_tree->topLevelItemCount() == 0; }));
+
+    // The session goes down: the task manager closes with it.
+    host_.reset();
+    ASSERT_TRUE(pumpUntil([&]() { return task_manager.isNull(); }, 10s));
+}
+
+TEST_F(DesktopWindowServicesTest, ScriptsRunWithTheirOutputInATerminalView)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile tool(folder.filePath(QStringLiteral("alpha.sh")));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    tool.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("beta")));
+    const QByteArray listing = recordedLsOutput(folder.path());
+    ASSERT_TRUE(listing.contains("alpha.sh")) << listing.toStdString();
+    ASSERT_TRUE(listing.contains("\x1b[")) << listing.toStdString();
+
+    proto::tools::HostToClient tools;
+    proto::tools::Script* script = tools.mutable_tool_list()->add_script();
+    script->set_id(7);
+    script->set_name("Disk report");
+    proto::tools::Tool* host_tool = tools.mutable_tool_list()->add_tool();
+    host_tool->set_id(3);
+    host_tool->set_name("Cleaner");
+    host_->sendTools(tools);
+    ASSERT_TRUE(pumpUntil([&]() { return window_->toolBar()->scriptName(7) == u"Disk report"; }));
+
+    const auto sent = [&]()
+    {
+        return host_->toolsMessages();
+    };
+    const auto output = [&](int id, const QByteArray& data)
+    {
+        proto::tools::HostToClient message;
+        message.mutable_script_output()->set_id(id);
+        message.mutable_script_output()->set_data(data.toStdString());
+        host_->sendTools(message);
+    };
+    const auto result = [&](int id, int status)
+    {
+        proto::tools::HostToClient message;
+        message.mutable_script_result()->set_id(id);
+        message.mutable_script_result()->set_status(proto::tools::ScriptResult_Status(status));
+        host_->sendTools(message);
+    };
+
+    Q_EMIT window_->toolBar()->sig_executeTool(3);
+    Q_EMIT window_->toolBar()->sig_executeScript(7);
+    ASSERT_TRUE(pumpUntil([&]() { return sent().size() == 2; }));
+    EXPECT_EQ(sent()[0].execute_tool().id(), 3);
+    EXPECT_EQ(sent()[1].execute_script().id(), 7);
+    EXPECT_EQ(sent()[1].execute_script().columns(), 120);
+    EXPECT_EQ(sent()[1].execute_script().rows(), 30);
+
+    // The first output opens one window, titled with the script and the host.
+    output(7, listing);
+    ASSERT_TRUE(pumpUntil([&]() { return window_->currentScriptDialog() != nullptr; }));
+    QPointer<ScriptOutputDialog> dialog = window_->currentScriptDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Disk report - Office PC"));
+    EXPECT_EQ(dialog->statusText(), QStringLiteral("The script is running..."));
+    TerminalWidget* terminal = dialog->output();
+    QSignalSpy replies(terminal, &TerminalWidget::sig_input);
+    ASSERT_TRUE(pumpUntil([&]() { return terminal->lines(0).join(u'\n').contains(u"alpha.sh"); }));
+    const QStringList lines = terminal->lines(0);
+    const int row = int(lines.indexOf(QStringLiteral("alpha.sh")));
+    ASSERT_GE(row, 0) << lines.join(u'|').toStdString();
+    VTermScreenCell cell;
+    ASSERT_TRUE(terminal->cellAtLine(row, 0, &cell));
+    EXPECT_TRUE(cell.attrs.bold);  // "01;32" from the listing.
+
+    // A device-status query in the output, and output of a script never started: nothing goes
+    // back, and the window stays the only one.
+    output(7, QByteArray("\x1b[6n\x1b[c"));
+    output(8, QByteArray("stray"));
+    result(7, proto::tools::ScriptResult::STATUS_BUSY);  // Not requested any more: dropped.
+    QTest::qWait(300);
+    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(replies.count(), 0);
+    EXPECT_EQ(window_->findChildren<ScriptOutputDialog*>().size(), 1);
+
+    // Closing it while the script runs stops the script; its later output and end show nothing.
+    dialog->close();
+    ASSERT_TRUE(pumpUntil([&]() { return sent().size() == 3; }));
+    EXPECT_EQ(sent()[2].stop_script().id(), 7);
+    EXPECT_EQ(window_->scriptRuns().stoppedId(), 7);
+    output(7, QByteArray("late"));
+    result(7, proto::tools::ScriptResult::STATUS_FINISHED);
+    ASSERT_TRUE(pumpUntil([&]() { return window_->scriptRuns().stoppedId() == -1; }));
+    EXPECT_TRUE(window_->findChildren<ScriptOutputDialog*>().isEmpty());
+
+    // Refusals: a box each, no window.
+    struct Refusal
+    {
+        int status;
+        QString text;
+    };
+    const Refusal refusals[] = {
+        {proto::tools::ScriptResult::STATUS_BUSY,
+         QStringLiteral("Another script is running on the remote computer. Wait for it to finish "
+                        "and try again.")},
+        {proto::tools::ScriptResult::STATUS_NOT_STARTED,
+         QStringLiteral("Unable to run the script on the remote computer.")},
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        Q_EMIT window_->toolBar()->sig_executeScript(7);
+        const QStringList boxes = test::answerMessageBoxes(
+            [&]()
+            {
+                result(7, refusal.status);
+                pumpUntil([&]() { return window_->scriptRuns().requestedIds().isEmpty(); });
+            });
+        EXPECT_EQ(boxes, QStringList{refusal.text});
+        EXPECT_TRUE(window_->findChildren<ScriptOutputDialog*>().isEmpty());
+    }
+
+    // A script of no menu entry that ends without output: an empty finished window; closing it
+    // stops nothing.
+    const size_t before = sent().size();
+    Q_EMIT window_->toolBar()->sig_executeScript(9);
+    result(9, proto::tools::ScriptResult::STATUS_FINISHED);
+    ASSERT_TRUE(pumpUntil([&]() { return window_->currentScriptDialog() != nullptr; }));
+    dialog = window_->currentScriptDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Script - Office PC"));
+    EXPECT_TRUE(dialog->isFinished());
+    EXPECT_EQ(dialog->statusText(), QStringLiteral("The script has finished."));
+    dialog->close();
+    ASSERT_TRUE(pumpUntil([&]() { return dialog.isNull(); }));
+    QTest::qWait(200);
+    EXPECT_EQ(sent().size(), before + 1);  // The execute request only.
+
+    // The session resets while a script runs: its window closes and the script is stopped.
+    Q_EMIT window_->toolBar()->sig_executeScript(7);
+    output(7, QByteArray("running"));
+    ASSERT_TRUE(pumpUntil([&]() { return window_->currentScriptDialog() != nullptr; }));
+    dialog = window_->currentScriptDialog();
+    host_->host().closeConnections();
+    ASSERT_TRUE(pumpUntil([&]() { return dialog.isNull(); }, 10s));
+    EXPECT_EQ(window_->scriptRuns().stoppedId(), -1);
+    EXPECT_TRUE(window_->scriptRuns().requestedIds().isEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "client/ui/terminal/terminal_widget.h"
 #include "ui_script_output_dialog.h"
 
+#include <QPushButton>
+
 ScriptOutputDialog::ScriptOutputDialog(int script_id, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::ScriptOutputDialog>()), script_id_(script_id)
 {
@@ -13,6 +15,13 @@ ScriptOutputDialog::ScriptOutputDialog(int script_id, QWidget* parent)
     ui_->output->startView(kColumns, kRows);
     ui_->status->setText(tr("The script is running..."));
     connect(ui_->button_box, &QDialogButtonBox::rejected, this, &ScriptOutputDialog::close);
+    // Return typed into the view would otherwise press Close, and closing a running script's
+    // window stops the script on the host.
+    if (QPushButton* close_button = ui_->button_box->button(QDialogButtonBox::Close))
+    {
+        close_button->setAutoDefault(false);
+        close_button->setDefault(false);
+    }
 }
 
 ScriptOutputDialog::~ScriptOutputDialog()
