@@ -1074,6 +1074,18 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>Could not save image</source>
         <translation>Das Bild konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Unable to run the script on the remote computer.</source>
+        <translation>Das Skript kann auf dem entfernten Computer nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Another script is running on the remote computer. Wait for it to finish and try again.</source>
+        <translation>Auf dem entfernten Computer läuft bereits ein anderes Skript. Warten Sie, bis es beendet ist, und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtonBox</name>
@@ -2408,6 +2420,17 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>ProcessItem</name>
+    <message>
+        <source>System Idle Process</source>
+        <translation>Leerlaufprozess</translation>
+    </message>
+    <message>
+        <source>Unknown Process</source>
+        <translation>Unbekannter Prozess</translation>
+    </message>
+</context>
+<context>
     <name>ProfileComboBox</name>
     <message>
         <source>Default</source>
@@ -2857,6 +2880,17 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>ScriptOutputDialog</name>
+    <message>
+        <source>The script is running...</source>
+        <translation>Das Skript läuft...</translation>
+    </message>
+    <message>
+        <source>The script has finished.</source>
+        <translation>Das Skript ist beendet.</translation>
+    </message>
+</context>
+<context>
     <name>SearchDialog</name>
     <message>
         <source>Search</source>
@@ -2929,6 +2963,61 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Full Desktop</source>
         <translation>Gesamter Desktop</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceItem</name>
+    <message>
+        <source>Continue Pending</source>
+        <translation>Fortsetzung ausstehend</translation>
+    </message>
+    <message>
+        <source>Pause Pending</source>
+        <translation>Pause ausstehend</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Start Pending</source>
+        <translation>Start ausstehend</translation>
+    </message>
+    <message>
+        <source>Stop Pending</source>
+        <translation>Beenden ausstehend</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Demand Start</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Boot Start</source>
+        <translation>Beim Booten</translation>
+    </message>
+    <message>
+        <source>System Start</source>
+        <translation>Beim Systemstart</translation>
     </message>
 </context>
 <context>
@@ -4442,6 +4531,161 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>TaskManagerWindow</name>
+    <message>
+        <source>Task Manager</source>
+        <translation>Task-Manager</translation>
+    </message>
+    <message>
+        <source>Processes</source>
+        <translation>Prozesse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>Prozess-ID</translation>
+    </message>
+    <message>
+        <source>Session ID</source>
+        <translation>Sitzungs-ID</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>Memory (private working set)</source>
+        <translation>Speicher (privater Arbeitssatz)</translation>
+    </message>
+    <message>
+        <source>Memory (working set)</source>
+        <translation>Speicher (Arbeitssatz)</translation>
+    </message>
+    <message>
+        <source>Memory (peak working set)</source>
+        <translation>Speicher (maximaler Arbeitssatz)</translation>
+    </message>
+    <message>
+        <source>Memory (working set delta)</source>
+        <translation>Speicher (Änderung des Arbeitssatzes)</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>Abbildpfad</translation>
+    </message>
+    <message>
+        <source>End Task</source>
+        <translation>Task beenden</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dienste</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Startup type</source>
+        <translation>Starttyp</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Clientname</translation>
+    </message>
+    <message>
+        <source>Session name</source>
+        <translation>Sitzungsname</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Processes: %1</source>
+        <translation>Prozesse: %1</translation>
+    </message>
+    <message>
+        <source>CPU loading: %1%</source>
+        <translation>CPU-Auslastung: %1%</translation>
+    </message>
+    <message>
+        <source>Physical memory: %1%</source>
+        <translation>Physischer Speicher: %1%</translation>
+    </message>
+    <message>
+        <source>Do you really want to end &quot;%1&quot; process?</source>
+        <translation>Möchten Sie den Prozess „%1“ wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Do you really want to disconnect user &quot;%1&quot; session?</source>
+        <translation>Möchten Sie die Sitzung des Benutzers „%1“ wirklich trennen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to end user &quot;%1&quot; session?</source>
+        <translation>Möchten Sie die Sitzung des Benutzers „%1“ wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Update Speed</source>
+        <translation>Aktualisierungsrate</translation>
+    </message>
+</context>
+<context>
     <name>TcpChannel</name>
     <message>
         <source>Violation of the communication protocol.</source>
@@ -4848,6 +5092,57 @@ Datenbank löschen?</translation>
     <message>
         <source>Failed to save the update server.</source>
         <translation>Der Aktualisierungsserver konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UserItem</name>
+    <message>
+        <source>&lt;no user&gt;</source>
+        <translation>&lt;kein Benutzer&gt;</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Connect Query</source>
+        <translation>Verbindungsanfrage</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Lauschen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Ausgefallen</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>

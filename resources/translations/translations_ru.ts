@@ -1078,6 +1078,18 @@ Credentials replaced: %2</source>
         <source>Could not save image</source>
         <translation>Не удалось сохранить изображение</translation>
     </message>
+    <message>
+        <source>Script</source>
+        <translation>Скрипт</translation>
+    </message>
+    <message>
+        <source>Unable to run the script on the remote computer.</source>
+        <translation>Не удалось запустить скрипт на удалённом компьютере.</translation>
+    </message>
+    <message>
+        <source>Another script is running on the remote computer. Wait for it to finish and try again.</source>
+        <translation>На удалённом компьютере уже выполняется другой скрипт. Дождитесь его завершения и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>DialogButtonBox</name>
@@ -2420,6 +2432,17 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>ProcessItem</name>
+    <message>
+        <source>System Idle Process</source>
+        <translation>Бездействие системы</translation>
+    </message>
+    <message>
+        <source>Unknown Process</source>
+        <translation>Неизвестный процесс</translation>
+    </message>
+</context>
+<context>
     <name>ProfileComboBox</name>
     <message>
         <source>Default</source>
@@ -2870,6 +2893,17 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>ScriptOutputDialog</name>
+    <message>
+        <source>The script is running...</source>
+        <translation>Скрипт выполняется...</translation>
+    </message>
+    <message>
+        <source>The script has finished.</source>
+        <translation>Скрипт завершён.</translation>
+    </message>
+</context>
+<context>
     <name>SearchDialog</name>
     <message>
         <source>Search</source>
@@ -2943,6 +2977,61 @@ Credentials replaced: %2</source>
     <message>
         <source>Full Desktop</source>
         <translation>Весь рабочий стол</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceItem</name>
+    <message>
+        <source>Continue Pending</source>
+        <translation>Ожидает продолжения</translation>
+    </message>
+    <message>
+        <source>Pause Pending</source>
+        <translation>Ожидает приостановки</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлена</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Start Pending</source>
+        <translation>Ожидает запуска</translation>
+    </message>
+    <message>
+        <source>Stop Pending</source>
+        <translation>Ожидает остановки</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлена</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Demand Start</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключена</translation>
+    </message>
+    <message>
+        <source>Boot Start</source>
+        <translation>При загрузке</translation>
+    </message>
+    <message>
+        <source>System Start</source>
+        <translation>При запуске системы</translation>
     </message>
 </context>
 <context>
@@ -4461,6 +4550,161 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>TaskManagerWindow</name>
+    <message>
+        <source>Task Manager</source>
+        <translation>Диспетчер задач</translation>
+    </message>
+    <message>
+        <source>Processes</source>
+        <translation>Процессы</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Process ID</source>
+        <translation>ID процесса</translation>
+    </message>
+    <message>
+        <source>Session ID</source>
+        <translation>ID сеанса</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ЦП</translation>
+    </message>
+    <message>
+        <source>Memory (private working set)</source>
+        <translation>Память (частный рабочий набор)</translation>
+    </message>
+    <message>
+        <source>Memory (working set)</source>
+        <translation>Память (рабочий набор)</translation>
+    </message>
+    <message>
+        <source>Memory (peak working set)</source>
+        <translation>Память (пиковый рабочий набор)</translation>
+    </message>
+    <message>
+        <source>Memory (working set delta)</source>
+        <translation>Память (изменение рабочего набора)</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Потоки</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>Путь к образу</translation>
+    </message>
+    <message>
+        <source>End Task</source>
+        <translation>Снять задачу</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Службы</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Startup type</source>
+        <translation>Тип запуска</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Client name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <source>Session name</source>
+        <translation>Имя сеанса</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Logoff</source>
+        <translation>Выйти из системы</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокая</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средняя</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкая</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Processes: %1</source>
+        <translation>Процессов: %1</translation>
+    </message>
+    <message>
+        <source>CPU loading: %1%</source>
+        <translation>Загрузка ЦП: %1%</translation>
+    </message>
+    <message>
+        <source>Physical memory: %1%</source>
+        <translation>Физическая память: %1%</translation>
+    </message>
+    <message>
+        <source>Do you really want to end &quot;%1&quot; process?</source>
+        <translation>Вы действительно хотите завершить процесс «%1»?</translation>
+    </message>
+    <message>
+        <source>Do you really want to disconnect user &quot;%1&quot; session?</source>
+        <translation>Вы действительно хотите отключить сеанс пользователя «%1»?</translation>
+    </message>
+    <message>
+        <source>Do you really want to end user &quot;%1&quot; session?</source>
+        <translation>Вы действительно хотите завершить сеанс пользователя «%1»?</translation>
+    </message>
+    <message>
+        <source>Update Speed</source>
+        <translation>Скорость обновления</translation>
+    </message>
+</context>
+<context>
     <name>TcpChannel</name>
     <message>
         <source>Violation of the communication protocol.</source>
@@ -4868,6 +5112,57 @@ Delete the database?</source>
     <message>
         <source>Failed to save the update server.</source>
         <translation>Не удалось сохранить сервер обновлений.</translation>
+    </message>
+</context>
+<context>
+    <name>UserItem</name>
+    <message>
+        <source>&lt;no user&gt;</source>
+        <translation>&lt;нет пользователя&gt;</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Активен</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключён</translation>
+    </message>
+    <message>
+        <source>Connect Query</source>
+        <translation>Запрос подключения</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Теневой</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Простой</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Не работает</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Инициализация</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
     </message>
 </context>
 <context>
