@@ -102,7 +102,8 @@ TaskManagerLists::ProcessItem::ProcessItem(const Process& process, const QIcon& 
     for (int column = PROCESS_COLUMN_PRIVATE_WORKING_SET; column <= PROCESS_COLUMN_THREADS;
          ++column)
     {
-        setTextAlignment(column, Qt::AlignRight);
+        // Centred vertically too: right alone puts the figures at the top of taller rows.
+        setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
