@@ -10,11 +10,6 @@ using proto::task_manager::Process;
 namespace
 {
 
-QString utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int sortColumn(const QTreeWidgetItem& item)
 {
     const QTreeWidget* tree = item.treeWidget();
@@ -81,7 +76,7 @@ QString processText(const Process& process, int column)
         case TaskManagerLists::PROCESS_COLUMN_THREADS:
             return QString::number(process.thread_count());
         case TaskManagerLists::PROCESS_COLUMN_PATH:
-            return utf8(process.file_path());
+            return QString::fromStdString(process.file_path());
         default:
             return QString();
     }
@@ -151,10 +146,10 @@ TaskManagerLists::ServiceItem::ServiceItem(const proto::task_manager::Service& s
       startup_type_(service.startup_type())
 {
     setIcon(SERVICE_COLUMN_NAME, icon);
-    setText(SERVICE_COLUMN_NAME, utf8(service.display_name()));
+    setText(SERVICE_COLUMN_NAME, QString::fromStdString(service.display_name()));
     setText(SERVICE_COLUMN_STATUS, TaskManagerTexts::serviceStatus(status_));
     setText(SERVICE_COLUMN_STARTUP_TYPE, TaskManagerTexts::serviceStartupType(startup_type_));
-    setText(SERVICE_COLUMN_DESCRIPTION, utf8(service.description()));
+    setText(SERVICE_COLUMN_DESCRIPTION, QString::fromStdString(service.description()));
 }
 
 //
@@ -173,8 +168,8 @@ void TaskManagerLists::UserItem::update(const proto::task_manager::User& user)
 {
     setText(USER_COLUMN_NAME, TaskManagerTexts::userName(user.user_name()));
     setText(USER_COLUMN_STATUS, TaskManagerTexts::userState(user.connect_state()));
-    setText(USER_COLUMN_CLIENT_NAME, utf8(user.client_name()));
-    setText(USER_COLUMN_SESSION_NAME, utf8(user.session_name()));
+    setText(USER_COLUMN_CLIENT_NAME, QString::fromStdString(user.client_name()));
+    setText(USER_COLUMN_SESSION_NAME, QString::fromStdString(user.session_name()));
 }
 
 bool TaskManagerLists::UserItem::operator<(const QTreeWidgetItem& other) const

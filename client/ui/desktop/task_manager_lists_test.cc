@@ -174,7 +174,8 @@ TEST_F(TaskManagerListsTest, ProcessRowsKeepTheirFirstTextsAndFollowTheLoad)
     EXPECT_EQ(editor->text(L::PROCESS_COLUMN_PRIVATE_WORKING_SET), u"2 K"_s);
     EXPECT_EQ(editor->text(L::PROCESS_COLUMN_WORKING_SET), u"4 K"_s);
     EXPECT_EQ(editor->text(L::PROCESS_COLUMN_PATH), u"/usr/bin/editor"_s);
-    EXPECT_EQ(editor->textAlignment(L::PROCESS_COLUMN_THREADS), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(editor->textAlignment(L::PROCESS_COLUMN_THREADS),
+              int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_EQ(editor->textAlignment(L::PROCESS_COLUMN_PRIVATE_WORKING_SET),
               int(Qt::AlignRight | Qt::AlignVCenter));
     EXPECT_FALSE(editor->textAlignment(L::PROCESS_COLUMN_CPU) & Qt::AlignRight);

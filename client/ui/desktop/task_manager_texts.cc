@@ -5,21 +5,11 @@
 using proto::task_manager::Service;
 using proto::task_manager::User;
 
-namespace
-{
-
-QString utf8(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 // static
 QString TaskManagerTexts::processName(const proto::task_manager::Process& process)
 {
     if (!process.process_name().empty())
-        return utf8(process.process_name());
+        return QString::fromStdString(process.process_name());
     if (process.process_id() == 0)
         return QCoreApplication::translate("ProcessItem", "System Idle Process");
     return QCoreApplication::translate("ProcessItem", "Unknown Process");
@@ -30,7 +20,7 @@ QString TaskManagerTexts::processUser(const proto::task_manager::Process& proces
 {
     if (process.process_id() == 0)
         return QStringLiteral("SYSTEM");
-    return utf8(process.user_name());
+    return QString::fromStdString(process.user_name());
 }
 
 // static
@@ -94,7 +84,7 @@ QString TaskManagerTexts::userName(const std::string& user_name)
 {
     if (user_name.empty())
         return QCoreApplication::translate("UserItem", "<no user>");
-    return utf8(user_name);
+    return QString::fromStdString(user_name);
 }
 
 // static
