@@ -107,7 +107,9 @@ void play(const std::vector<Step>& steps)
                 }
             });
         EXPECT_EQ(answer, step.answer);
-        EXPECT_EQ(runs.requestedIds(), step.requested);
+        // As vectors: comparing two empty QList<int> hands memcmp a null pointer.
+        EXPECT_EQ(std::vector<int>(runs.requestedIds().begin(), runs.requestedIds().end()),
+                  std::vector<int>(step.requested.begin(), step.requested.end()));
         EXPECT_EQ(runs.stoppedId(), step.stopped);
         EXPECT_EQ(window.opened, step.windows);
         if (step.log)

@@ -28,7 +28,7 @@ Process process(quint64 id, const std::string& name, qint64 private_bytes = 0, i
     result.set_file_path("/usr/bin/" + name);
     result.set_cpu_usage(cpu);
     result.set_mem_private_working_set(private_bytes);
-    result.set_mem_working_set(private_bytes * 2);
+    result.set_mem_working_set(private_bytes <= INT64_MAX / 2 ? private_bytes * 2 : private_bytes);
     result.set_thread_count(3);
     return result;
 }
