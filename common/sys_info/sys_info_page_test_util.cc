@@ -1,8 +1,11 @@
 #include "common/sys_info/sys_info_page_test_util.h"
 
+#include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_widget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,11 +17,14 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QMap>
+#include <QMenu>
 #include <QPixmap>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 #ifndef FYREL_SYS_INFO_PAGE_CASES_JSON
@@ -134,6 +140,8 @@ std::vector<SysInfoPageCase> sysInfoPageCases(const QString& page)
         SysInfoPageCase one;
         one.name = object.value(QStringLiteral("name")).toString();
         one.expect = object.value(QStringLiteral("expect")).toString();
+        one.has_report = object.contains(QStringLiteral("report"));
+        one.report = object.value(QStringLiteral("report")).toString();
         const QString error =
             parseSteps(object.value(QStringLiteral("steps")).toArray(), &one.steps);
         if (!error.isEmpty())
@@ -165,6 +173,14 @@ void expectSysInfoPageCases(const QString& page,
         const QString dump = dumpPage(widget.get());
         EXPECT_EQ(dump.toStdString(), one.expect.toStdString());
         actual_file.append(QStringLiteral("=== ") + one.name + u'\n' + dump + u'\n');
+        if (one.has_report)
+        {
+            SysInfoReport report;
+            widget->buildReport(&report);
+            const QString report_dump = dumpReport(report);
+            EXPECT_EQ(report_dump.toStdString(), one.report.toStdString());
+            actual_file.append(QStringLiteral("--- report\n") + report_dump + u'\n');
+        }
     }
 
     const QString actual_dir = qEnvironmentVariable("FYREL_PAGE_CASES_ACTUAL");
@@ -178,6 +194,11 @@ void expectSysInfoPageCases(const QString& page,
 
 QTreeWidgetItem* itemByPath(const QTreeWidget* tree, const QString& path)
 {
+    // A top-level text with slashes of its own ("/dev/sda") is found whole.
+    const QList<QTreeWidgetItem*> whole = tree->findItems(path, Qt::MatchExactly, 0);
+    if (!whole.isEmpty())
+        return whole.first();
+
     QTreeWidgetItem* parent = tree->invisibleRootItem();
     QTreeWidgetItem* found = nullptr;
     for (const QString& part : path.split(u'/'))
@@ -254,8 +275,12 @@ QString dumpTree(const QTreeWidget* tree)
 
 QString dumpPage(const QWidget* page)
 {
+    QList<QTreeWidget*> trees = page->findChildren<QTreeWidget*>();
+    std::sort(trees.begin(), trees.end(),
+              [](const QTreeWidget* a, const QTreeWidget* b)
+              { return a->objectName() < b->objectName(); });
     QStringList parts;
-    for (const QTreeWidget* tree : page->findChildren<QTreeWidget*>()) parts.append(dumpTree(tree));
+    for (const QTreeWidget* tree : trees) parts.append(dumpTree(tree));
 
     QStringList controls;
     for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
@@ -279,6 +304,83 @@ QString dumpPage(const QWidget* page)
     if (!controls.isEmpty())
         parts.append(controls.join(u'\n'));
     return parts.join(QStringLiteral("\n\n"));
+}
+
+QString dumpReport(const SysInfoReport& report)
+{
+    QStringList tables;
+    for (const SysInfoReport::Table& table : report.tables())
+    {
+        QStringList lines{QStringLiteral("## ") +
+                          (table.title.isEmpty() ? QStringLiteral("(no title)") : table.title)};
+        if (!table.columns.isEmpty())
+            lines.append(QStringLiteral("columns: ") + table.columns.join(QStringLiteral(" | ")));
+        for (const SysInfoReport::Row& row : table.rows)
+        {
+            QStringList values = row.values;
+            while (!values.isEmpty() && values.last().isEmpty()) values.removeLast();
+            for (QString& value : values) value.replace(u'\n', QStringLiteral("\\n"));
+            QString line = QString(row.level * 2, u' ') + u'.';
+            if (!values.isEmpty())
+                line += u' ' + values.join(QStringLiteral(" | "));
+            lines.append(line);
+        }
+        tables.append(lines.join(u'\n'));
+    }
+    return tables.join(QStringLiteral("\n\n"));
+}
+
+QStringList contextMenuAt(QTreeWidget* tree, const QPoint& pos, const QString& trigger)
+{
+    QStringList texts;
+    bool seen = false;
+    // The menu runs modally: a timer finds it, reads it and closes it.
+    QTimer poll;
+    int tries = 0;
+    QObject::connect(
+        &poll, &QTimer::timeout, tree,
+        [&]
+        {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+            {
+                if (++tries > 50)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            seen = true;
+            for (QAction* action : menu->actions())
+            {
+                texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+                if (!trigger.isEmpty() && action->text() == trigger)
+                    action->trigger();
+            }
+            menu->close();
+        });
+    poll.start(10);
+    Q_EMIT tree->customContextMenuRequested(pos);
+    // No menu: give the timer its chance to see that none opened.
+    while (poll.isActive() && !seen && tries <= 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    poll.stop();
+    return texts;
+}
+
+QStringList contextMenuAt(QTreeWidgetItem* item, const QString& trigger)
+{
+    QTreeWidget* tree = item->treeWidget();
+    return contextMenuAt(tree, tree->visualItemRect(item).center(), trigger);
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
 void pinTimeZoneAndLocale()

@@ -9,12 +9,14 @@ A case file holds the cases of one page (the file's base name is the page's name
     --- current tree: Group/Child
     --- expect
     <the page as the test harness dumps it>
+    --- report
+    <optional: the page's report as the test harness dumps it>
 
 "--- reply" and "--- current <tree>: <path>" steps run in the order written, as often as needed;
-"--- expect" ends the case. Lines starting with "#" before the first step are comments. The
+"--- expect" (and "--- report" after it) end the case. Lines starting with "#" before the first step are comments. The
 replies are encoded with python3-protobuf (independent of the C++ runtime the client ships), and
 everything goes into one JSON file: {page: [{"name", "steps": [{"reply": hex} |
-{"current": text}], "expect"}]}.
+{"current": text}], "expect", "report" (when given)}]}.
 
 Usage: sys_info_page_cases.py <build dir> <output json> <case file>...
 """
@@ -44,8 +46,8 @@ def parse_cases(path):
             except text_format.ParseError as error:
                 sys.exit("%s: case %r: %s" % (path, case["name"], error))
             case["steps"].append({"reply": reply.SerializeToString().hex()})
-        elif section == "expect":
-            case["expect"] = "\n".join(lines).rstrip("\n")
+        elif section in ("expect", "report"):
+            case[section] = "\n".join(lines).rstrip("\n")
         section, lines = None, []
 
     with open(path, encoding="utf-8") as f:
@@ -62,7 +64,7 @@ def parse_cases(path):
                     sys.exit("%s:%d: step outside a case" % (path, number))
                 close_section()
                 step = line[4:].strip()
-                if step in ("reply", "expect"):
+                if step in ("reply", "expect", "report"):
                     section = step
                 elif step.startswith("current "):
                     case["steps"].append({"current": step[len("current "):]})
