@@ -48,3 +48,11 @@ QTreeWidgetItem* SysInfoGroupItem::row(const char* icon_path, const QString& lab
     item->setIcon(0, QIcon(QString::fromLatin1(icon_path)));
     return item;
 }
+
+// static
+void SysInfoGroupItem::addText(QList<QTreeWidgetItem*>* rows, const QString& label,
+                               const std::string& value)
+{
+    if (!value.empty())
+        rows->append(row(label, value));
+}

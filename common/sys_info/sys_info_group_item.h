@@ -23,6 +23,9 @@ public:
     static QTreeWidgetItem* row(const QString& label, const QString& value);
     // The same with a UTF-8 value from a message.
     static QTreeWidgetItem* row(const QString& label, const std::string& value);
+    // Appends a row of |label| and the text |value| to |rows| when the text is not empty.
+    static void addText(QList<QTreeWidgetItem*>* rows, const QString& label,
+                        const std::string& value);
     // A row with an icon of its own in column 0.
     static QTreeWidgetItem* row(const char* icon_path, const QString& label, const QString& value);
 };

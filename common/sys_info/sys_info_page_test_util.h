@@ -3,8 +3,10 @@
 
 #include "messages/system_info.pb.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -91,6 +93,21 @@ QStringList contextMenuAt(QTreeWidgetItem* item, const QString& trigger = {});
 // The system clipboard's text, which the copy actions fill.
 QString clipboardText();
 void setClipboardText(const QString& text);
+
+// Catches the addresses given to QDesktopServices::openUrl for https while it lives.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher();
+    ~UrlCatcher() override;
+
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void onUrl(const QUrl& url);
+};
 
 // UTC and the C locale's number and date forms, whatever the machine's settings. An executable that
 // links the harness is pinned so before main(); calling it again does no harm.

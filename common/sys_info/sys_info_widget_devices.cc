@@ -3,6 +3,8 @@
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_devices.h"
 
+#include <QIcon>
+
 SysInfoWidgetDevices::SysInfoWidgetDevices(QWidget* parent)
     : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoDevices>())
 {
@@ -12,6 +14,12 @@ SysInfoWidgetDevices::SysInfoWidgetDevices(QWidget* parent)
     connectSearchAction(ui->tree, ui->action_find_device, 0);
     connect(ui->tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetDevices::onContextMenu);
+
+    // The header starts descending; a list of names reads from A.
+    ui->tree->sortByColumn(0, Qt::AscendingOrder);
+    ui->tree->setColumnWidth(0, 200);
+    ui->tree->setColumnWidth(1, 90);
+    ui->tree->setColumnWidth(2, 90);
 }
 
 SysInfoWidgetDevices::~SysInfoWidgetDevices() = default;
@@ -23,7 +31,27 @@ std::string SysInfoWidgetDevices::category() const
 
 void SysInfoWidgetDevices::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    QTreeWidget* tree = ui->tree;
+    tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    const QIcon icon(QString::fromLatin1(kNetworkCardIcon));
+    QList<QTreeWidgetItem*> items;
+    for (const auto& device : system_info.windows_devices().device())
+    {
+        const std::string& name =
+            device.friendly_name().empty() ? device.description() : device.friendly_name();
+        if (name.empty())
+            continue;
+        auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(name),
+                                                     QString::fromStdString(device.driver_vendor()),
+                                                     QString::fromStdString(device.device_id())});
+        item->setIcon(0, icon);
+        items.append(item);
+    }
+    // Added at once, the rows are placed by the current sort column and order.
+    tree->addTopLevelItems(items);
 }
 
 QTreeWidget* SysInfoWidgetDevices::treeWidget() const

@@ -10,9 +10,8 @@ namespace Ui
 class SysInfoDevices;
 }  // namespace Ui
 
-// The page of the devices of the host with their driver vendors. Its rows are not built yet: the
-// page takes its place in the view, answers for its category, and enables or empties its tree by
-// the base's rule.
+// The page of the host's devices: a flat, sortable list of name, driver vendor and device ID,
+// with a web search for the name of the current row.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetDevices final : public SysInfoWidget

@@ -707,6 +707,16 @@ public:
                                                translated(pattern).arg(value)));
         }
     }
+    // A mapped address range: its ends only when it has a size.
+    void addressRange(uint64_t start, uint64_t end, uint64_t size)
+    {
+        if (size)
+        {
+            always(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Starting Address"), hex(start));
+            always(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Ending Address"), hex(end));
+        }
+        this->size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Size"), size);
+    }
     void flag(const char* label, bool value) { rows_.append(mk(translated(label), yesNo(value))); }
     void always(const char* label, const QString& value)
     {
@@ -1030,14 +1040,7 @@ QList<QTreeWidgetItem*> SysInfoWidgetDmi::memoryArrayAddressParameters(int index
     const auto& address = dmi_->memory_array_address(index);
     Rows rows(kContext);
     rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Array"), address.array());
-    if (address.size())
-    {
-        rows.always(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Starting Address"),
-                    hex(address.start_address()));
-        rows.always(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Ending Address"),
-                    hex(address.end_address()));
-    }
-    rows.size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Size"), address.size());
+    rows.addressRange(address.start_address(), address.end_address(), address.size());
     rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Partition Width"),
                 address.partition_width());
     return rows.take();
@@ -1048,14 +1051,7 @@ QList<QTreeWidgetItem*> SysInfoWidgetDmi::memoryDeviceAddressParameters(int inde
     const auto& address = dmi_->memory_device_address(index);
     Rows rows(kContext);
     rows.text(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Device"), address.device());
-    if (address.size())
-    {
-        rows.always(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Starting Address"),
-                    hex(address.start_address()));
-        rows.always(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Ending Address"),
-                    hex(address.end_address()));
-    }
-    rows.size(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Size"), address.size());
+    rows.addressRange(address.start_address(), address.end_address(), address.size());
     rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Partition Row Position"),
                 address.row_position());
     rows.number(QT_TRANSLATE_NOOP("SysInfoWidgetDmi", "Interleave Position"),

@@ -10,8 +10,7 @@ namespace Ui
 class SysInfoDrives;
 }  // namespace Ui
 
-// The page of the physical drives. Its rows are not built yet: the page takes its place in the
-// view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the physical drives: one expanded item per drive with a row per known property.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetDrives final : public SysInfoWidget

@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoMonitors;
 }  // namespace Ui
 
-// The page of the monitors and their modes. Its rows are not built yet: the page takes its place
-// in the view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the monitors: one expanded item per monitor with its parameter rows, its supported
+// features and its video modes.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetMonitors final : public SysInfoWidget
@@ -25,6 +25,9 @@ public:
     std::string category() const override;
     void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
     QTreeWidget* treeWidget() const override;
+
+    static QString inputSignalTypeToString(
+        proto::system_info::Monitors_Monitor_InputSignalType type);
 
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);

@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget.h"
 
+#include "common/sys_info/sys_info_page_test_util.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_widget_applications.h"
 #include "common/sys_info/sys_info_widget_devices.h"
@@ -75,21 +76,6 @@ void setClipboard(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
-
-// Catches the addresses given to QDesktopServices::openUrl for https.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "onUrl"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void onUrl(const QUrl& url) { urls.append(url); }
-};
 
 }  // namespace
 
@@ -208,7 +194,7 @@ TEST(SysInfoWidgetTest, ContextMenuOnlyOverAnItem)
 
 TEST(SysInfoWidgetTest, SearchOpensTheBuiltInAddressWithTheTextPercentEncoded)
 {
-    UrlCatcher catcher;
+    test::UrlCatcher catcher;
     SysInfoWidget::searchInGoogle(QStringLiteral("Wi-Fi adapter & driver"));
     ASSERT_EQ(catcher.urls.size(), 1);
     const QUrl url = catcher.urls.first();
@@ -231,7 +217,7 @@ TEST(SysInfoWidgetTest, SearchOpensTheBuiltInAddressWithTheTextPercentEncoded)
 // The search actions of the applications and devices pages read the current item.
 TEST(SysInfoWidgetTest, SearchActionsSearchTheCurrentItemsText)
 {
-    UrlCatcher catcher;
+    test::UrlCatcher catcher;
     SysInfoWidgetApplications applications(nullptr);
     SysInfoWidgetDevices devices(nullptr);
     for (SysInfoWidget* page : std::initializer_list<SysInfoWidget*>{&applications, &devices})
@@ -400,5 +386,3 @@ TEST(SysInfoWidgetTest, EventLogPageOffersTheMovesOfTheLastPage)
               proto::system_info::EventLogsData::DIRECTION_OLDER);
     EXPECT_FALSE(page.canMove(SysInfoWidgetEventLogs::LAST));
 }
-
-#include "sys_info_widget_test.moc"

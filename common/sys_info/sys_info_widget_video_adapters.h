@@ -10,8 +10,7 @@ namespace Ui
 class SysInfoVideoAdapters;
 }  // namespace Ui
 
-// The page of the video adapters. Its rows are not built yet: the page takes its place in the
-// view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the video adapters: one expanded item per adapter with its parameter rows.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetVideoAdapters final : public SysInfoWidget

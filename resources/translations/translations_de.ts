@@ -4374,6 +4374,991 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>SysInfoWidgetCpu</name>
+    <message>
+        <source>Processor Properties</source>
+        <translation>Prozessoreigenschaften</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Instruction Set</source>
+        <translation>Befehlssatz</translation>
+    </message>
+    <message>
+        <source>Security Features</source>
+        <translation>Sicherheitsfunktionen</translation>
+    </message>
+    <message>
+        <source>Power Management Features</source>
+        <translation>Energieverwaltungsfunktionen</translation>
+    </message>
+    <message>
+        <source>Virtualization Features</source>
+        <translation>Virtualisierungsfunktionen</translation>
+    </message>
+    <message>
+        <source>Other Features</source>
+        <translation>Weitere Funktionen</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakete</translation>
+    </message>
+    <message>
+        <source>Physical Cores</source>
+        <translation>Physische Kerne</translation>
+    </message>
+    <message>
+        <source>Logical Cores</source>
+        <translation>Logische Kerne</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>L%1 Data Cache</source>
+        <translation>L%1-Datencache</translation>
+    </message>
+    <message>
+        <source>L%1 Instruction Cache</source>
+        <translation>L%1-Befehlscache</translation>
+    </message>
+    <message>
+        <source>L%1 Cache</source>
+        <translation>L%1-Cache</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Associativity</source>
+        <translation>Assoziativität</translation>
+    </message>
+    <message>
+        <source>Fully associative</source>
+        <translation>Vollassoziativ</translation>
+    </message>
+    <message>
+        <source>%1-way</source>
+        <translation>%1-fach</translation>
+    </message>
+    <message>
+        <source>Line Size</source>
+        <translation>Zeilengröße</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Shared By</source>
+        <translation>Gemeinsam genutzt von</translation>
+    </message>
+    <message>
+        <source>%1 threads</source>
+        <translation>%1 Threads</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetDmi</name>
+    <message>
+        <source>DMI Properties</source>
+        <translation>DMI-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>Motherboard</source>
+        <translation>Hauptplatine</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <source>Processors</source>
+        <translation>Prozessoren</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Port Connectors</source>
+        <translation>Anschlüsse</translation>
+    </message>
+    <message>
+        <source>System Slots</source>
+        <translation>Steckplätze</translation>
+    </message>
+    <message>
+        <source>On-board Devices</source>
+        <translation>Integrierte Geräte</translation>
+    </message>
+    <message>
+        <source>OEM Strings</source>
+        <translation>OEM-Zeichenfolgen</translation>
+    </message>
+    <message>
+        <source>Configuration Options</source>
+        <translation>Konfigurationsoptionen</translation>
+    </message>
+    <message>
+        <source>Memory Arrays</source>
+        <translation>Speicherbänke</translation>
+    </message>
+    <message>
+        <source>Memory Devices</source>
+        <translation>Speichermodule</translation>
+    </message>
+    <message>
+        <source>Memory Errors</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source>Memory Array Addresses</source>
+        <translation>Adressen der Speicherbänke</translation>
+    </message>
+    <message>
+        <source>Memory Device Addresses</source>
+        <translation>Adressen der Speichermodule</translation>
+    </message>
+    <message>
+        <source>Voltage Probes</source>
+        <translation>Spannungsfühler</translation>
+    </message>
+    <message>
+        <source>Cooling Devices</source>
+        <translation>Kühlgeräte</translation>
+    </message>
+    <message>
+        <source>Temperature Probes</source>
+        <translation>Temperaturfühler</translation>
+    </message>
+    <message>
+        <source>Current Probes</source>
+        <translation>Stromfühler</translation>
+    </message>
+    <message>
+        <source>System Boot</source>
+        <translation>Systemstart</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Zusätzliche Informationen</translation>
+    </message>
+    <message>
+        <source>TPM Device</source>
+        <translation>TPM-Gerät</translation>
+    </message>
+    <message>
+        <source>Processor Additional Information</source>
+        <translation>Zusätzliche Prozessorinformationen</translation>
+    </message>
+    <message>
+        <source>Firmware Inventory</source>
+        <translation>Firmware-Bestand</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Platine %1</translation>
+    </message>
+    <message>
+        <source>Chassis %1</source>
+        <translation>Gehäuse %1</translation>
+    </message>
+    <message>
+        <source>Processor %1</source>
+        <translation>Prozessor %1</translation>
+    </message>
+    <message>
+        <source>L%1 Cache</source>
+        <translation>L%1-Cache</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Anschluss %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Steckplatz %1</translation>
+    </message>
+    <message>
+        <source>Device %1</source>
+        <translation>Gerät %1</translation>
+    </message>
+    <message>
+        <source>Array %1</source>
+        <translation>Bank %1</translation>
+    </message>
+    <message>
+        <source>Record %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Range %1</source>
+        <translation>Bereich %1</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Fühler %1</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Veröffentlichungsdatum</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>ROM Size</source>
+        <translation>ROM-Größe</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>Firmware Revision</source>
+        <translation>Firmware-Revision</translation>
+    </message>
+    <message>
+        <source>Characteristics</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Asset Tag</source>
+        <translation>Inventarnummer</translation>
+    </message>
+    <message>
+        <source>Location in Chassis</source>
+        <translation>Position im Gehäuse</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Hosting Board</source>
+        <translation>Trägerplatine</translation>
+    </message>
+    <message>
+        <source>Requires Daughter Board</source>
+        <translation>Benötigt Tochterplatine</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Entfernbar</translation>
+    </message>
+    <message>
+        <source>Replaceable</source>
+        <translation>Austauschbar</translation>
+    </message>
+    <message>
+        <source>Hot Swappable</source>
+        <translation>Im laufenden Betrieb austauschbar</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>Lock Present</source>
+        <translation>Schloss vorhanden</translation>
+    </message>
+    <message>
+        <source>SKU Number</source>
+        <translation>SKU-Nummer</translation>
+    </message>
+    <message>
+        <source>Boot-up State</source>
+        <translation>Zustand beim Start</translation>
+    </message>
+    <message>
+        <source>Power Supply State</source>
+        <translation>Zustand des Netzteils</translation>
+    </message>
+    <message>
+        <source>Thermal State</source>
+        <translation>Thermischer Zustand</translation>
+    </message>
+    <message>
+        <source>Security Status</source>
+        <translation>Sicherheitsstatus</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>%1 U</source>
+        <translation>%1 HE</translation>
+    </message>
+    <message>
+        <source>Power Cords</source>
+        <translation>Netzkabel</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Eingebaut</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Socket Designation</source>
+        <translation>Sockelbezeichnung</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Sockel</translation>
+    </message>
+    <message>
+        <source>Socket Type</source>
+        <translation>Sockeltyp</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>External Clock</source>
+        <translation>Externer Takt</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Max Speed</source>
+        <translation>Höchsttakt</translation>
+    </message>
+    <message>
+        <source>Current Speed</source>
+        <translation>Aktueller Takt</translation>
+    </message>
+    <message>
+        <source>Core Count</source>
+        <translation>Anzahl der Kerne</translation>
+    </message>
+    <message>
+        <source>Cores Enabled</source>
+        <translation>Aktivierte Kerne</translation>
+    </message>
+    <message>
+        <source>Thread Count</source>
+        <translation>Anzahl der Threads</translation>
+    </message>
+    <message>
+        <source>Threads Enabled</source>
+        <translation>Aktivierte Threads</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Teilenummer</translation>
+    </message>
+    <message>
+        <source>64-bit Capable</source>
+        <translation>64-Bit-fähig</translation>
+    </message>
+    <message>
+        <source>Multi-Core</source>
+        <translation>Mehrkern</translation>
+    </message>
+    <message>
+        <source>Hardware Thread</source>
+        <translation>Hardware-Threads</translation>
+    </message>
+    <message>
+        <source>Execute Protection</source>
+        <translation>Ausführungsschutz</translation>
+    </message>
+    <message>
+        <source>Enhanced Virtualization</source>
+        <translation>Erweiterte Virtualisierung</translation>
+    </message>
+    <message>
+        <source>Power/Performance Control</source>
+        <translation>Energie-/Leistungssteuerung</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Installed Size</source>
+        <translation>Eingebaute Größe</translation>
+    </message>
+    <message>
+        <source>Maximum Size</source>
+        <translation>Maximale Größe</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Operational Mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>SRAM Type</source>
+        <translation>SRAM-Typ</translation>
+    </message>
+    <message>
+        <source>Supported SRAM Types</source>
+        <translation>Unterstützte SRAM-Typen</translation>
+    </message>
+    <message>
+        <source>Error Correction Type</source>
+        <translation>Fehlerkorrekturtyp</translation>
+    </message>
+    <message>
+        <source>Associativity</source>
+        <translation>Assoziativität</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 ns</source>
+        <translation>%1 ns</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>Gesockelt</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>Anschlusstyp</translation>
+    </message>
+    <message>
+        <source>Internal Designator</source>
+        <translation>Interne Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Internal Connector Type</source>
+        <translation>Interner Steckertyp</translation>
+    </message>
+    <message>
+        <source>External Designator</source>
+        <translation>Externe Bezeichnung</translation>
+    </message>
+    <message>
+        <source>External Connector Type</source>
+        <translation>Externer Steckertyp</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Data Bus Width</source>
+        <translation>Datenbusbreite</translation>
+    </message>
+    <message>
+        <source>Current Usage</source>
+        <translation>Aktuelle Nutzung</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Bus Address</source>
+        <translation>Busadresse</translation>
+    </message>
+    <message>
+        <source>5 V Provided</source>
+        <translation>5 V vorhanden</translation>
+    </message>
+    <message>
+        <source>3.3 V Provided</source>
+        <translation>3,3 V vorhanden</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Gemeinsam genutzt</translation>
+    </message>
+    <message>
+        <source>PME Signal</source>
+        <translation>PME-Signal</translation>
+    </message>
+    <message>
+        <source>Hot Plug</source>
+        <translation>Hot-Plug</translation>
+    </message>
+    <message>
+        <source>SMBus Signal</source>
+        <translation>SMBus-Signal</translation>
+    </message>
+    <message>
+        <source>Bifurcation</source>
+        <translation>Bifurkation</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Type Instance</source>
+        <translation>Typinstanz</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Zeichenfolge %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Option %1</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Fehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Maximum Capacity</source>
+        <translation>Maximale Kapazität</translation>
+    </message>
+    <message>
+        <source>Number of Devices</source>
+        <translation>Anzahl der Module</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Type Detail</source>
+        <translation>Typdetail</translation>
+    </message>
+    <message>
+        <source>Form Factor</source>
+        <translation>Bauform</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Technologie</translation>
+    </message>
+    <message>
+        <source>%1 MT/s</source>
+        <translation>%1 MT/s</translation>
+    </message>
+    <message>
+        <source>Configured Speed</source>
+        <translation>Eingestellte Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Total Width</source>
+        <translation>Gesamtbreite</translation>
+    </message>
+    <message>
+        <source>%1 bit</source>
+        <translation>%1 Bit</translation>
+    </message>
+    <message>
+        <source>Data Width</source>
+        <translation>Datenbreite</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Minimum Voltage</source>
+        <translation>Mindestspannung</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 mV</translation>
+    </message>
+    <message>
+        <source>Maximum Voltage</source>
+        <translation>Höchstspannung</translation>
+    </message>
+    <message>
+        <source>Configured Voltage</source>
+        <translation>Eingestellte Spannung</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Non-volatile Size</source>
+        <translation>Nichtflüchtige Größe</translation>
+    </message>
+    <message>
+        <source>Volatile Size</source>
+        <translation>Flüchtige Größe</translation>
+    </message>
+    <message>
+        <source>Cache Size</source>
+        <translation>Cachegröße</translation>
+    </message>
+    <message>
+        <source>Logical Size</source>
+        <translation>Logische Größe</translation>
+    </message>
+    <message>
+        <source>Granularity</source>
+        <translation>Granularität</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Vendor Syndrome</source>
+        <translation>Herstellersyndrom</translation>
+    </message>
+    <message>
+        <source>Memory Array Address</source>
+        <translation>Adresse der Speicherbank</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>Geräteadresse</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Starting Address</source>
+        <translation>Startadresse</translation>
+    </message>
+    <message>
+        <source>Ending Address</source>
+        <translation>Endadresse</translation>
+    </message>
+    <message>
+        <source>Partition Width</source>
+        <translation>Partitionsbreite</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Partition Row Position</source>
+        <translation>Zeilenposition in der Partition</translation>
+    </message>
+    <message>
+        <source>Interleave Position</source>
+        <translation>Interleave-Position</translation>
+    </message>
+    <message>
+        <source>Interleaved Data Depth</source>
+        <translation>Interleave-Datentiefe</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>Nominal Value</source>
+        <translation>Nennwert</translation>
+    </message>
+    <message>
+        <source>Maximum Value</source>
+        <translation>Höchstwert</translation>
+    </message>
+    <message>
+        <source>Minimum Value</source>
+        <translation>Mindestwert</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Cooling Unit Group</source>
+        <translation>Kühlgruppe</translation>
+    </message>
+    <message>
+        <source>Nominal Speed</source>
+        <translation>Nenndrehzahl</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Boot Status</source>
+        <translation>Startstatus</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Zeichenfolge</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Referenced Handle</source>
+        <translation>Referenziertes Handle</translation>
+    </message>
+    <message>
+        <source>Referenced Offset</source>
+        <translation>Referenzierter Offset</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>Hersteller-ID</translation>
+    </message>
+    <message>
+        <source>Specification Version</source>
+        <translation>Spezifikationsversion</translation>
+    </message>
+    <message>
+        <source>Configurable by Firmware</source>
+        <translation>Durch Firmware konfigurierbar</translation>
+    </message>
+    <message>
+        <source>Configurable by Software</source>
+        <translation>Durch Software konfigurierbar</translation>
+    </message>
+    <message>
+        <source>Configurable by OEM</source>
+        <translation>Durch OEM konfigurierbar</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Prozessor</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Version Format</source>
+        <translation>Versionsformat</translation>
+    </message>
+    <message>
+        <source>Lowest Supported Version</source>
+        <translation>Niedrigste unterstützte Version</translation>
+    </message>
+    <message>
+        <source>ID Format</source>
+        <translation>ID-Format</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Abbildgröße</translation>
+    </message>
+    <message>
+        <source>Updatable</source>
+        <translation>Aktualisierbar</translation>
+    </message>
+    <message>
+        <source>Write-protected</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Component %1</source>
+        <translation>Komponente %1</translation>
+    </message>
+    <message>
+        <source>Associated Components</source>
+        <translation>Zugehörige Komponenten</translation>
+    </message>
+    <message>
+        <source>SMBIOS Version</source>
+        <translation>SMBIOS-Version</translation>
+    </message>
+    <message>
+        <source>Structures</source>
+        <translation>Strukturen</translation>
+    </message>
+    <message>
+        <source>Structures Size</source>
+        <translation>Größe der Strukturen</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetDrives</name>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware Revision</source>
+        <translation>Firmware-Revision</translation>
+    </message>
+    <message>
+        <source>Bus Type</source>
+        <translation>Bustyp</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Medientyp</translation>
+    </message>
+    <message>
+        <source>Solid State</source>
+        <translation>Halbleiter</translation>
+    </message>
+    <message>
+        <source>Rotating</source>
+        <translation>Rotierend</translation>
+    </message>
+    <message>
+        <source>Rotation Rate</source>
+        <translation>Drehzahl</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Cache Size</source>
+        <translation>Cachegröße</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Entfernbar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoWidgetEventLogs</name>
     <message>
         <source>Application</source>
@@ -4386,6 +5371,284 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetMonitors</name>
+    <message>
+        <source>Monitor Name</source>
+        <translation>Monitorname</translation>
+    </message>
+    <message>
+        <source>Manufacturer Name</source>
+        <translation>Herstellername</translation>
+    </message>
+    <message>
+        <source>Monitor ID</source>
+        <translation>Monitor-ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>EDID Version</source>
+        <translation>EDID-Version</translation>
+    </message>
+    <message>
+        <source>Date Of Manufacture</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Week %1 / %2</source>
+        <translation>Woche %1 / %2</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Abbildgröße</translation>
+    </message>
+    <message>
+        <source>%1x%2 cm</source>
+        <translation>%1x%2 cm</translation>
+    </message>
+    <message>
+        <source>Diagonal Size</source>
+        <translation>Bilddiagonale</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Horizontal Frequency</source>
+        <translation>Horizontalfrequenz</translation>
+    </message>
+    <message>
+        <source>%1 - %2 kHz</source>
+        <translation>%1 - %2 kHz</translation>
+    </message>
+    <message>
+        <source>Vertical Frequency</source>
+        <translation>Vertikalfrequenz</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Hz</source>
+        <translation>%1 - %2 Hz</translation>
+    </message>
+    <message>
+        <source>Pixel Clock</source>
+        <translation>Pixeltakt</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Maximum Pixel Clock</source>
+        <translation>Maximaler Pixeltakt</translation>
+    </message>
+    <message>
+        <source>Input Signal Type</source>
+        <translation>Eingangssignaltyp</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Supported Features</source>
+        <translation>Unterstützte Funktionen</translation>
+    </message>
+    <message>
+        <source>Supported Video Modes</source>
+        <translation>Unterstützte Videomodi</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetSmart</name>
+    <message>
+        <source>Attribute</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Schlechtester</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Health Data</source>
+        <translation>Zustandsdaten</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Unknown Attribute</source>
+        <translation>Unbekanntes Attribut</translation>
+    </message>
+    <message>
+        <source>OK. Always passed</source>
+        <translation>OK. Immer bestanden</translation>
+    </message>
+    <message>
+        <source>OK. Value is normal</source>
+        <translation>OK. Wert ist normal</translation>
+    </message>
+    <message>
+        <source>Warning. Value is pre-failure</source>
+        <translation>Warnung. Wert deutet auf baldigen Ausfall</translation>
+    </message>
+    <message>
+        <source>Warning. Value is not normal</source>
+        <translation>Warnung. Wert ist nicht normal</translation>
+    </message>
+    <message>
+        <source>Spare capacity is below the threshold</source>
+        <translation>Die Reservekapazität liegt unter dem Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Temperature is outside of the operating range</source>
+        <translation>Die Temperatur liegt außerhalb des Betriebsbereichs</translation>
+    </message>
+    <message>
+        <source>Reliability is degraded</source>
+        <translation>Die Zuverlässigkeit ist beeinträchtigt</translation>
+    </message>
+    <message>
+        <source>Media is in read-only mode</source>
+        <translation>Das Medium ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Volatile memory backup device failed</source>
+        <translation>Die Sicherung des flüchtigen Speichers ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>Persistent memory region is unreliable</source>
+        <translation>Der persistente Speicherbereich ist unzuverlässig</translation>
+    </message>
+    <message>
+        <source>Critical Warning</source>
+        <translation>Kritische Warnung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor %1</source>
+        <translation>Temperatursensor %1</translation>
+    </message>
+    <message>
+        <source>Available Spare</source>
+        <translation>Verfügbare Reserve</translation>
+    </message>
+    <message>
+        <source>Available Spare Threshold</source>
+        <translation>Schwellenwert der Reserve</translation>
+    </message>
+    <message>
+        <source>Percentage Used</source>
+        <translation>Verbrauchter Anteil</translation>
+    </message>
+    <message>
+        <source>Data Read</source>
+        <translation>Gelesene Daten</translation>
+    </message>
+    <message>
+        <source>Data Written</source>
+        <translation>Geschriebene Daten</translation>
+    </message>
+    <message>
+        <source>Host Read Commands</source>
+        <translation>Lesebefehle des Hosts</translation>
+    </message>
+    <message>
+        <source>Host Write Commands</source>
+        <translation>Schreibbefehle des Hosts</translation>
+    </message>
+    <message>
+        <source>Controller Busy Time</source>
+        <translation>Belegtzeit des Controllers</translation>
+    </message>
+    <message>
+        <source>Power Cycles</source>
+        <translation>Einschaltvorgänge</translation>
+    </message>
+    <message>
+        <source>Power-On Time</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Unsafe Shutdowns</source>
+        <translation>Unsichere Abschaltungen</translation>
+    </message>
+    <message>
+        <source>Media Errors</source>
+        <translation>Medienfehler</translation>
+    </message>
+    <message>
+        <source>Error Log Entries</source>
+        <translation>Einträge im Fehlerprotokoll</translation>
+    </message>
+    <message>
+        <source>Warning Temperature Time</source>
+        <translation>Zeit über der Warntemperatur</translation>
+    </message>
+    <message>
+        <source>Critical Temperature Time</source>
+        <translation>Zeit über der kritischen Temperatur</translation>
     </message>
 </context>
 <context>
@@ -4521,6 +5784,113 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Logical Drives</source>
         <translation>Logische Laufwerke</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetVideoAdapters</name>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Adapter String</source>
+        <translation>Adapterkennung</translation>
+    </message>
+    <message>
+        <source>BIOS String</source>
+        <translation>BIOS-Kennung</translation>
+    </message>
+    <message>
+        <source>Chip Type</source>
+        <translation>Chiptyp</translation>
+    </message>
+    <message>
+        <source>DAC Type</source>
+        <translation>DAC-Typ</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Bus %1, device %2, function %3</source>
+        <translation>Bus %1, Gerät %2, Funktion %3</translation>
+    </message>
+    <message>
+        <source>Memory Size</source>
+        <translation>Speichergröße</translation>
+    </message>
+    <message>
+        <source>Memory Used</source>
+        <translation>Belegter Speicher</translation>
+    </message>
+    <message>
+        <source>Shared Memory Size</source>
+        <translation>Größe des gemeinsamen Speichers</translation>
+    </message>
+    <message>
+        <source>Shared Memory Used</source>
+        <translation>Belegter gemeinsamer Speicher</translation>
+    </message>
+    <message>
+        <source>Memory Frequency</source>
+        <translation>Speichertakt</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>Driver Date</source>
+        <translation>Treiberdatum</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>Treiberversion</translation>
+    </message>
+    <message>
+        <source>Driver Provider</source>
+        <translation>Treiberanbieter</translation>
+    </message>
+    <message>
+        <source>Driver Model</source>
+        <translation>Treibermodell</translation>
+    </message>
+    <message>
+        <source>WDDM %1.%2</source>
+        <translation>WDDM %1.%2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature</source>
+        <translation>Höchsttemperatur</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>Lüfterdrehzahl</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed</source>
+        <translation>Maximale Lüfterdrehzahl</translation>
+    </message>
+    <message>
+        <source>Power Usage</source>
+        <translation>Leistungsaufnahme</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

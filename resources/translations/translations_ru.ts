@@ -4393,6 +4393,991 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>SysInfoWidgetCpu</name>
+    <message>
+        <source>Processor Properties</source>
+        <translation>Свойства процессора</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Кэши</translation>
+    </message>
+    <message>
+        <source>Instruction Set</source>
+        <translation>Набор инструкций</translation>
+    </message>
+    <message>
+        <source>Security Features</source>
+        <translation>Функции безопасности</translation>
+    </message>
+    <message>
+        <source>Power Management Features</source>
+        <translation>Функции управления питанием</translation>
+    </message>
+    <message>
+        <source>Virtualization Features</source>
+        <translation>Функции виртуализации</translation>
+    </message>
+    <message>
+        <source>Other Features</source>
+        <translation>Другие функции</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Корпуса</translation>
+    </message>
+    <message>
+        <source>Physical Cores</source>
+        <translation>Физические ядра</translation>
+    </message>
+    <message>
+        <source>Logical Cores</source>
+        <translation>Логические ядра</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>L%1 Data Cache</source>
+        <translation>Кэш данных L%1</translation>
+    </message>
+    <message>
+        <source>L%1 Instruction Cache</source>
+        <translation>Кэш инструкций L%1</translation>
+    </message>
+    <message>
+        <source>L%1 Cache</source>
+        <translation>Кэш L%1</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Associativity</source>
+        <translation>Ассоциативность</translation>
+    </message>
+    <message>
+        <source>Fully associative</source>
+        <translation>Полностью ассоциативный</translation>
+    </message>
+    <message>
+        <source>%1-way</source>
+        <translation>%1-канальный</translation>
+    </message>
+    <message>
+        <source>Line Size</source>
+        <translation>Размер строки</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Наборы</translation>
+    </message>
+    <message>
+        <source>Shared By</source>
+        <translation>Общий для</translation>
+    </message>
+    <message>
+        <source>%1 threads</source>
+        <translation>%1 потоков</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetDmi</name>
+    <message>
+        <source>DMI Properties</source>
+        <translation>Свойства DMI</translation>
+    </message>
+    <message>
+        <source>BIOS</source>
+        <translation>BIOS</translation>
+    </message>
+    <message>
+        <source>Motherboard</source>
+        <translation>Системная плата</translation>
+    </message>
+    <message>
+        <source>Chassis</source>
+        <translation>Корпус</translation>
+    </message>
+    <message>
+        <source>Processors</source>
+        <translation>Процессоры</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Кэши</translation>
+    </message>
+    <message>
+        <source>Port Connectors</source>
+        <translation>Разъёмы портов</translation>
+    </message>
+    <message>
+        <source>System Slots</source>
+        <translation>Системные слоты</translation>
+    </message>
+    <message>
+        <source>On-board Devices</source>
+        <translation>Встроенные устройства</translation>
+    </message>
+    <message>
+        <source>OEM Strings</source>
+        <translation>Строки OEM</translation>
+    </message>
+    <message>
+        <source>Configuration Options</source>
+        <translation>Параметры конфигурации</translation>
+    </message>
+    <message>
+        <source>Memory Arrays</source>
+        <translation>Массивы памяти</translation>
+    </message>
+    <message>
+        <source>Memory Devices</source>
+        <translation>Модули памяти</translation>
+    </message>
+    <message>
+        <source>Memory Errors</source>
+        <translation>Ошибки памяти</translation>
+    </message>
+    <message>
+        <source>Memory Array Addresses</source>
+        <translation>Адреса массивов памяти</translation>
+    </message>
+    <message>
+        <source>Memory Device Addresses</source>
+        <translation>Адреса модулей памяти</translation>
+    </message>
+    <message>
+        <source>Voltage Probes</source>
+        <translation>Датчики напряжения</translation>
+    </message>
+    <message>
+        <source>Cooling Devices</source>
+        <translation>Устройства охлаждения</translation>
+    </message>
+    <message>
+        <source>Temperature Probes</source>
+        <translation>Датчики температуры</translation>
+    </message>
+    <message>
+        <source>Current Probes</source>
+        <translation>Датчики тока</translation>
+    </message>
+    <message>
+        <source>System Boot</source>
+        <translation>Загрузка системы</translation>
+    </message>
+    <message>
+        <source>Additional Information</source>
+        <translation>Дополнительная информация</translation>
+    </message>
+    <message>
+        <source>TPM Device</source>
+        <translation>Устройство TPM</translation>
+    </message>
+    <message>
+        <source>Processor Additional Information</source>
+        <translation>Дополнительная информация о процессоре</translation>
+    </message>
+    <message>
+        <source>Firmware Inventory</source>
+        <translation>Перечень микропрограмм</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <source>Board %1</source>
+        <translation>Плата %1</translation>
+    </message>
+    <message>
+        <source>Chassis %1</source>
+        <translation>Корпус %1</translation>
+    </message>
+    <message>
+        <source>Processor %1</source>
+        <translation>Процессор %1</translation>
+    </message>
+    <message>
+        <source>L%1 Cache</source>
+        <translation>Кэш L%1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Порт %1</translation>
+    </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Слот %1</translation>
+    </message>
+    <message>
+        <source>Device %1</source>
+        <translation>Устройство %1</translation>
+    </message>
+    <message>
+        <source>Array %1</source>
+        <translation>Массив %1</translation>
+    </message>
+    <message>
+        <source>Record %1</source>
+        <translation>Запись %1</translation>
+    </message>
+    <message>
+        <source>Range %1</source>
+        <translation>Диапазон %1</translation>
+    </message>
+    <message>
+        <source>Probe %1</source>
+        <translation>Датчик %1</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Элемент %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Микропрограмма %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Release Date</source>
+        <translation>Дата выпуска</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>ROM Size</source>
+        <translation>Размер ПЗУ</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Ревизия</translation>
+    </message>
+    <message>
+        <source>Firmware Revision</source>
+        <translation>Ревизия микропрограммы</translation>
+    </message>
+    <message>
+        <source>Characteristics</source>
+        <translation>Характеристики</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Asset Tag</source>
+        <translation>Инвентарный номер</translation>
+    </message>
+    <message>
+        <source>Location in Chassis</source>
+        <translation>Расположение в корпусе</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Hosting Board</source>
+        <translation>Основная плата</translation>
+    </message>
+    <message>
+        <source>Requires Daughter Board</source>
+        <translation>Требуется дочерняя плата</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Съёмный</translation>
+    </message>
+    <message>
+        <source>Replaceable</source>
+        <translation>Заменяемый</translation>
+    </message>
+    <message>
+        <source>Hot Swappable</source>
+        <translation>Горячая замена</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Особенности</translation>
+    </message>
+    <message>
+        <source>Lock Present</source>
+        <translation>Наличие замка</translation>
+    </message>
+    <message>
+        <source>SKU Number</source>
+        <translation>Номер SKU</translation>
+    </message>
+    <message>
+        <source>Boot-up State</source>
+        <translation>Состояние при загрузке</translation>
+    </message>
+    <message>
+        <source>Power Supply State</source>
+        <translation>Состояние блока питания</translation>
+    </message>
+    <message>
+        <source>Thermal State</source>
+        <translation>Тепловое состояние</translation>
+    </message>
+    <message>
+        <source>Security Status</source>
+        <translation>Состояние безопасности</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>%1 U</source>
+        <translation>%1 U</translation>
+    </message>
+    <message>
+        <source>Power Cords</source>
+        <translation>Кабели питания</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Установлен</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Семейство</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Socket Designation</source>
+        <translation>Обозначение сокета</translation>
+    </message>
+    <message>
+        <source>Socket</source>
+        <translation>Сокет</translation>
+    </message>
+    <message>
+        <source>Socket Type</source>
+        <translation>Тип сокета</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 В</translation>
+    </message>
+    <message>
+        <source>External Clock</source>
+        <translation>Внешняя частота</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>Max Speed</source>
+        <translation>Максимальная частота</translation>
+    </message>
+    <message>
+        <source>Current Speed</source>
+        <translation>Текущая частота</translation>
+    </message>
+    <message>
+        <source>Core Count</source>
+        <translation>Число ядер</translation>
+    </message>
+    <message>
+        <source>Cores Enabled</source>
+        <translation>Включённые ядра</translation>
+    </message>
+    <message>
+        <source>Thread Count</source>
+        <translation>Число потоков</translation>
+    </message>
+    <message>
+        <source>Threads Enabled</source>
+        <translation>Включённые потоки</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Номер детали</translation>
+    </message>
+    <message>
+        <source>64-bit Capable</source>
+        <translation>Поддержка 64 бит</translation>
+    </message>
+    <message>
+        <source>Multi-Core</source>
+        <translation>Многоядерность</translation>
+    </message>
+    <message>
+        <source>Hardware Thread</source>
+        <translation>Аппаратные потоки</translation>
+    </message>
+    <message>
+        <source>Execute Protection</source>
+        <translation>Защита от выполнения</translation>
+    </message>
+    <message>
+        <source>Enhanced Virtualization</source>
+        <translation>Расширенная виртуализация</translation>
+    </message>
+    <message>
+        <source>Power/Performance Control</source>
+        <translation>Управление питанием и производительностью</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Installed Size</source>
+        <translation>Установленный размер</translation>
+    </message>
+    <message>
+        <source>Maximum Size</source>
+        <translation>Максимальный размер</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Operational Mode</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>SRAM Type</source>
+        <translation>Тип SRAM</translation>
+    </message>
+    <message>
+        <source>Supported SRAM Types</source>
+        <translation>Поддерживаемые типы SRAM</translation>
+    </message>
+    <message>
+        <source>Error Correction Type</source>
+        <translation>Тип коррекции ошибок</translation>
+    </message>
+    <message>
+        <source>Associativity</source>
+        <translation>Ассоциативность</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message>
+        <source>%1 ns</source>
+        <translation>%1 нс</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>В сокете</translation>
+    </message>
+    <message>
+        <source>Port Type</source>
+        <translation>Тип порта</translation>
+    </message>
+    <message>
+        <source>Internal Designator</source>
+        <translation>Внутреннее обозначение</translation>
+    </message>
+    <message>
+        <source>Internal Connector Type</source>
+        <translation>Тип внутреннего разъёма</translation>
+    </message>
+    <message>
+        <source>External Designator</source>
+        <translation>Внешнее обозначение</translation>
+    </message>
+    <message>
+        <source>External Connector Type</source>
+        <translation>Тип внешнего разъёма</translation>
+    </message>
+    <message>
+        <source>Designation</source>
+        <translation>Обозначение</translation>
+    </message>
+    <message>
+        <source>Data Bus Width</source>
+        <translation>Ширина шины данных</translation>
+    </message>
+    <message>
+        <source>Current Usage</source>
+        <translation>Текущее использование</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>Bus Address</source>
+        <translation>Адрес шины</translation>
+    </message>
+    <message>
+        <source>5 V Provided</source>
+        <translation>Питание 5 В</translation>
+    </message>
+    <message>
+        <source>3.3 V Provided</source>
+        <translation>Питание 3,3 В</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Общий</translation>
+    </message>
+    <message>
+        <source>PME Signal</source>
+        <translation>Сигнал PME</translation>
+    </message>
+    <message>
+        <source>Hot Plug</source>
+        <translation>Горячее подключение</translation>
+    </message>
+    <message>
+        <source>SMBus Signal</source>
+        <translation>Сигнал SMBus</translation>
+    </message>
+    <message>
+        <source>Bifurcation</source>
+        <translation>Бифуркация</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Type Instance</source>
+        <translation>Экземпляр типа</translation>
+    </message>
+    <message>
+        <source>String %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>Option %1</source>
+        <translation>Параметр %1</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Назначение</translation>
+    </message>
+    <message>
+        <source>Error Correction</source>
+        <translation>Коррекция ошибок</translation>
+    </message>
+    <message>
+        <source>Maximum Capacity</source>
+        <translation>Максимальная ёмкость</translation>
+    </message>
+    <message>
+        <source>Number of Devices</source>
+        <translation>Число устройств</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Банк</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Type Detail</source>
+        <translation>Подробности типа</translation>
+    </message>
+    <message>
+        <source>Form Factor</source>
+        <translation>Форм-фактор</translation>
+    </message>
+    <message>
+        <source>Technology</source>
+        <translation>Технология</translation>
+    </message>
+    <message>
+        <source>%1 MT/s</source>
+        <translation>%1 МТ/с</translation>
+    </message>
+    <message>
+        <source>Configured Speed</source>
+        <translation>Настроенная скорость</translation>
+    </message>
+    <message>
+        <source>Total Width</source>
+        <translation>Полная ширина</translation>
+    </message>
+    <message>
+        <source>%1 bit</source>
+        <translation>%1 бит</translation>
+    </message>
+    <message>
+        <source>Data Width</source>
+        <translation>Ширина данных</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Ранг</translation>
+    </message>
+    <message>
+        <source>Minimum Voltage</source>
+        <translation>Минимальное напряжение</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 мВ</translation>
+    </message>
+    <message>
+        <source>Maximum Voltage</source>
+        <translation>Максимальное напряжение</translation>
+    </message>
+    <message>
+        <source>Configured Voltage</source>
+        <translation>Настроенное напряжение</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Версия микропрограммы</translation>
+    </message>
+    <message>
+        <source>Non-volatile Size</source>
+        <translation>Энергонезависимый размер</translation>
+    </message>
+    <message>
+        <source>Volatile Size</source>
+        <translation>Энергозависимый размер</translation>
+    </message>
+    <message>
+        <source>Cache Size</source>
+        <translation>Размер кэша</translation>
+    </message>
+    <message>
+        <source>Logical Size</source>
+        <translation>Логический размер</translation>
+    </message>
+    <message>
+        <source>Granularity</source>
+        <translation>Гранулярность</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Vendor Syndrome</source>
+        <translation>Синдром производителя</translation>
+    </message>
+    <message>
+        <source>Memory Array Address</source>
+        <translation>Адрес массива памяти</translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation>Адрес устройства</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>Array</source>
+        <translation>Массив</translation>
+    </message>
+    <message>
+        <source>Starting Address</source>
+        <translation>Начальный адрес</translation>
+    </message>
+    <message>
+        <source>Ending Address</source>
+        <translation>Конечный адрес</translation>
+    </message>
+    <message>
+        <source>Partition Width</source>
+        <translation>Ширина раздела</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>Partition Row Position</source>
+        <translation>Позиция строки в разделе</translation>
+    </message>
+    <message>
+        <source>Interleave Position</source>
+        <translation>Позиция чередования</translation>
+    </message>
+    <message>
+        <source>Interleaved Data Depth</source>
+        <translation>Глубина чередования данных</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>мВ</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>мА</translation>
+    </message>
+    <message>
+        <source>Nominal Value</source>
+        <translation>Номинальное значение</translation>
+    </message>
+    <message>
+        <source>Maximum Value</source>
+        <translation>Максимальное значение</translation>
+    </message>
+    <message>
+        <source>Minimum Value</source>
+        <translation>Минимальное значение</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Допуск</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>Cooling Unit Group</source>
+        <translation>Группа охлаждения</translation>
+    </message>
+    <message>
+        <source>Nominal Speed</source>
+        <translation>Номинальная скорость</translation>
+    </message>
+    <message>
+        <source>%1 rpm</source>
+        <translation>%1 об/мин</translation>
+    </message>
+    <message>
+        <source>Boot Status</source>
+        <translation>Состояние загрузки</translation>
+    </message>
+    <message>
+        <source>String</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Referenced Handle</source>
+        <translation>Ссылочный дескриптор</translation>
+    </message>
+    <message>
+        <source>Referenced Offset</source>
+        <translation>Ссылочное смещение</translation>
+    </message>
+    <message>
+        <source>Vendor ID</source>
+        <translation>ID производителя</translation>
+    </message>
+    <message>
+        <source>Specification Version</source>
+        <translation>Версия спецификации</translation>
+    </message>
+    <message>
+        <source>Configurable by Firmware</source>
+        <translation>Настраивается микропрограммой</translation>
+    </message>
+    <message>
+        <source>Configurable by Software</source>
+        <translation>Настраивается программно</translation>
+    </message>
+    <message>
+        <source>Configurable by OEM</source>
+        <translation>Настраивается OEM</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Процессор</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Version Format</source>
+        <translation>Формат версии</translation>
+    </message>
+    <message>
+        <source>Lowest Supported Version</source>
+        <translation>Минимальная поддерживаемая версия</translation>
+    </message>
+    <message>
+        <source>ID Format</source>
+        <translation>Формат ID</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Размер образа</translation>
+    </message>
+    <message>
+        <source>Updatable</source>
+        <translation>Обновляемый</translation>
+    </message>
+    <message>
+        <source>Write-protected</source>
+        <translation>Защищён от записи</translation>
+    </message>
+    <message>
+        <source>Component %1</source>
+        <translation>Компонент %1</translation>
+    </message>
+    <message>
+        <source>Associated Components</source>
+        <translation>Связанные компоненты</translation>
+    </message>
+    <message>
+        <source>SMBIOS Version</source>
+        <translation>Версия SMBIOS</translation>
+    </message>
+    <message>
+        <source>Structures</source>
+        <translation>Структуры</translation>
+    </message>
+    <message>
+        <source>Structures Size</source>
+        <translation>Размер структур</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetDrives</name>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Firmware Revision</source>
+        <translation>Ревизия микропрограммы</translation>
+    </message>
+    <message>
+        <source>Bus Type</source>
+        <translation>Тип шины</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Media Type</source>
+        <translation>Тип носителя</translation>
+    </message>
+    <message>
+        <source>Solid State</source>
+        <translation>Твердотельный</translation>
+    </message>
+    <message>
+        <source>Rotating</source>
+        <translation>Вращающийся</translation>
+    </message>
+    <message>
+        <source>Rotation Rate</source>
+        <translation>Скорость вращения</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 об/мин</translation>
+    </message>
+    <message>
+        <source>Cache Size</source>
+        <translation>Размер кэша</translation>
+    </message>
+    <message>
+        <source>Removable</source>
+        <translation>Съёмный</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoWidgetEventLogs</name>
     <message>
         <source>Application</source>
@@ -4405,6 +5390,284 @@ Credentials replaced: %2</source>
     <message>
         <source>System</source>
         <translation>Система</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetMonitors</name>
+    <message>
+        <source>Monitor Name</source>
+        <translation>Имя монитора</translation>
+    </message>
+    <message>
+        <source>Manufacturer Name</source>
+        <translation>Имя производителя</translation>
+    </message>
+    <message>
+        <source>Monitor ID</source>
+        <translation>ID монитора</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>EDID Version</source>
+        <translation>Версия EDID</translation>
+    </message>
+    <message>
+        <source>Date Of Manufacture</source>
+        <translation>Дата изготовления</translation>
+    </message>
+    <message>
+        <source>Week %1 / %2</source>
+        <translation>Неделя %1 / %2</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Image Size</source>
+        <translation>Размер образа</translation>
+    </message>
+    <message>
+        <source>%1x%2 cm</source>
+        <translation>%1x%2 см</translation>
+    </message>
+    <message>
+        <source>Diagonal Size</source>
+        <translation>Диагональ</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Horizontal Frequency</source>
+        <translation>Горизонтальная частота</translation>
+    </message>
+    <message>
+        <source>%1 - %2 kHz</source>
+        <translation>%1 - %2 кГц</translation>
+    </message>
+    <message>
+        <source>Vertical Frequency</source>
+        <translation>Вертикальная частота</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Hz</source>
+        <translation>%1 - %2 Гц</translation>
+    </message>
+    <message>
+        <source>Pixel Clock</source>
+        <translation>Частота пикселей</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>Maximum Pixel Clock</source>
+        <translation>Максимальная частота пикселей</translation>
+    </message>
+    <message>
+        <source>Input Signal Type</source>
+        <translation>Тип входного сигнала</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Supported Features</source>
+        <translation>Поддерживаемые функции</translation>
+    </message>
+    <message>
+        <source>Supported Video Modes</source>
+        <translation>Поддерживаемые видеорежимы</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Гц</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Аналоговый</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Цифровой</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetSmart</name>
+    <message>
+        <source>Attribute</source>
+        <translation>Атрибут</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Худшее</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Необработанное</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Health Data</source>
+        <translation>Данные о состоянии</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>Unknown Attribute</source>
+        <translation>Неизвестный атрибут</translation>
+    </message>
+    <message>
+        <source>OK. Always passed</source>
+        <translation>OK. Всегда пройдено</translation>
+    </message>
+    <message>
+        <source>OK. Value is normal</source>
+        <translation>OK. Значение в норме</translation>
+    </message>
+    <message>
+        <source>Warning. Value is pre-failure</source>
+        <translation>Внимание. Значение предвещает отказ</translation>
+    </message>
+    <message>
+        <source>Warning. Value is not normal</source>
+        <translation>Внимание. Значение не в норме</translation>
+    </message>
+    <message>
+        <source>Spare capacity is below the threshold</source>
+        <translation>Резервная ёмкость ниже порога</translation>
+    </message>
+    <message>
+        <source>Temperature is outside of the operating range</source>
+        <translation>Температура вне рабочего диапазона</translation>
+    </message>
+    <message>
+        <source>Reliability is degraded</source>
+        <translation>Надёжность снижена</translation>
+    </message>
+    <message>
+        <source>Media is in read-only mode</source>
+        <translation>Носитель в режиме только для чтения</translation>
+    </message>
+    <message>
+        <source>Volatile memory backup device failed</source>
+        <translation>Отказ устройства резервирования энергозависимой памяти</translation>
+    </message>
+    <message>
+        <source>Persistent memory region is unreliable</source>
+        <translation>Область постоянной памяти ненадёжна</translation>
+    </message>
+    <message>
+        <source>Critical Warning</source>
+        <translation>Критическое предупреждение</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Temperature Sensor %1</source>
+        <translation>Датчик температуры %1</translation>
+    </message>
+    <message>
+        <source>Available Spare</source>
+        <translation>Доступный резерв</translation>
+    </message>
+    <message>
+        <source>Available Spare Threshold</source>
+        <translation>Порог резерва</translation>
+    </message>
+    <message>
+        <source>Percentage Used</source>
+        <translation>Использовано</translation>
+    </message>
+    <message>
+        <source>Data Read</source>
+        <translation>Прочитано данных</translation>
+    </message>
+    <message>
+        <source>Data Written</source>
+        <translation>Записано данных</translation>
+    </message>
+    <message>
+        <source>Host Read Commands</source>
+        <translation>Команды чтения хоста</translation>
+    </message>
+    <message>
+        <source>Host Write Commands</source>
+        <translation>Команды записи хоста</translation>
+    </message>
+    <message>
+        <source>Controller Busy Time</source>
+        <translation>Время занятости контроллера</translation>
+    </message>
+    <message>
+        <source>Power Cycles</source>
+        <translation>Циклы включения</translation>
+    </message>
+    <message>
+        <source>Power-On Time</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>Unsafe Shutdowns</source>
+        <translation>Небезопасные отключения</translation>
+    </message>
+    <message>
+        <source>Media Errors</source>
+        <translation>Ошибки носителя</translation>
+    </message>
+    <message>
+        <source>Error Log Entries</source>
+        <translation>Записи журнала ошибок</translation>
+    </message>
+    <message>
+        <source>Warning Temperature Time</source>
+        <translation>Время при температуре предупреждения</translation>
+    </message>
+    <message>
+        <source>Critical Temperature Time</source>
+        <translation>Время при критической температуре</translation>
     </message>
 </context>
 <context>
@@ -4540,6 +5803,113 @@ Credentials replaced: %2</source>
     <message>
         <source>Logical Drives</source>
         <translation>Логические диски</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetVideoAdapters</name>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Adapter String</source>
+        <translation>Строка адаптера</translation>
+    </message>
+    <message>
+        <source>BIOS String</source>
+        <translation>Строка BIOS</translation>
+    </message>
+    <message>
+        <source>Chip Type</source>
+        <translation>Тип чипа</translation>
+    </message>
+    <message>
+        <source>DAC Type</source>
+        <translation>Тип ЦАП</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Bus %1, device %2, function %3</source>
+        <translation>Шина %1, устройство %2, функция %3</translation>
+    </message>
+    <message>
+        <source>Memory Size</source>
+        <translation>Объём памяти</translation>
+    </message>
+    <message>
+        <source>Memory Used</source>
+        <translation>Использовано памяти</translation>
+    </message>
+    <message>
+        <source>Shared Memory Size</source>
+        <translation>Объём общей памяти</translation>
+    </message>
+    <message>
+        <source>Shared Memory Used</source>
+        <translation>Использовано общей памяти</translation>
+    </message>
+    <message>
+        <source>Memory Frequency</source>
+        <translation>Частота памяти</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>Driver Date</source>
+        <translation>Дата драйвера</translation>
+    </message>
+    <message>
+        <source>Driver Version</source>
+        <translation>Версия драйвера</translation>
+    </message>
+    <message>
+        <source>Driver Provider</source>
+        <translation>Поставщик драйвера</translation>
+    </message>
+    <message>
+        <source>Driver Model</source>
+        <translation>Модель драйвера</translation>
+    </message>
+    <message>
+        <source>WDDM %1.%2</source>
+        <translation>WDDM %1.%2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature</source>
+        <translation>Максимальная температура</translation>
+    </message>
+    <message>
+        <source>Fan Speed</source>
+        <translation>Скорость вентилятора</translation>
+    </message>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 об/мин</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed</source>
+        <translation>Максимальная скорость вентилятора</translation>
+    </message>
+    <message>
+        <source>Power Usage</source>
+        <translation>Потребляемая мощность</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
