@@ -285,6 +285,15 @@ TEST_F(DesktopWindowServicesTest, TaskManagerSpeaksToTheHostOnItsOwnChannel)
     ASSERT_TRUE(pumpUntil([&]() { return task_manager.isNull(); }, 10s));
 }
 
+TEST_F(DesktopWindowServicesTest, ClosingTheDesktopWindowClosesItsTaskManager)
+{
+    Q_EMIT window_->toolBar()->sig_startTaskManager();
+    QPointer<TaskManagerWindow> task_manager = window_->taskManagerWindow();
+    ASSERT_FALSE(task_manager.isNull());
+    window_->close();
+    ASSERT_TRUE(pumpUntil([&]() { return task_manager.isNull(); }));
+}
+
 TEST_F(DesktopWindowServicesTest, ScriptsRunWithTheirOutputInATerminalView)
 {
     QTemporaryDir folder;
@@ -334,6 +343,14 @@ TEST_F(DesktopWindowServicesTest, ScriptsRunWithTheirOutputInATerminalView)
     EXPECT_EQ(sent()[1].execute_script().id(), 7);
     EXPECT_EQ(sent()[1].execute_script().columns(), 120);
     EXPECT_EQ(sent()[1].execute_script().rows(), 30);
+
+    // A message with a tool list and output as well: only the menus change.
+    proto::tools::HostToClient both = tools;
+    both.mutable_script_output()->set_id(7);
+    both.mutable_script_output()->set_data("ignored");
+    host_->sendTools(both);
+    QTest::qWait(200);
+    EXPECT_EQ(window_->currentScriptDialog(), nullptr);
 
     // The first output opens one window, titled with the script and the host.
     output(7, listing);

@@ -207,7 +207,8 @@ bool TaskManagerLists::readProcessList(const proto::task_manager::ProcessList& l
         if (!process_ids_.contains(item->processId()))
         {
             process_rows_.remove(item->processId());
-            delete item;
+            // Taken by its index: deleting it alone would search the tree for it first.
+            delete processes_->takeTopLevelItem(i);
         }
     }
 
@@ -261,7 +262,7 @@ void TaskManagerLists::readUserList(const proto::task_manager::UserList& list)
         if (!session_ids_.contains(item->sessionId()))
         {
             user_rows_.remove(item->sessionId());
-            delete item;
+            delete users_->takeTopLevelItem(i);
         }
     }
 
