@@ -47,6 +47,8 @@ class VideoWorker;
 // speaks the control channel (capabilities, configuration, user sessions, credentials), shows
 // the picture at the chosen scale, sizes a detached window to the remote screen and tells the
 // host the size it shows the picture at, and sends the user's input, coalescing pointer moves.
+// It opens the task manager (a window of its own on the task manager channel) and runs the
+// host's tools and scripts, showing each script's output in a window of its own.
 // The MCP desktop tool drives it through McpController::DesktopWindow.
 //
 // GUI thread only. Made by the main window; owned like every session window (its tab, or itself
