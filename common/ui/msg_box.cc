@@ -10,6 +10,17 @@
 
 #include <memory>
 
+namespace
+{
+
+MsgBox::AnswerFunction& answerForTesting()
+{
+    static MsgBox::AnswerFunction function;
+    return function;
+}
+
+}  // namespace
+
 MsgBox::MsgBox(QWidget* parent) : QMessageBox(parent) {}
 
 MsgBox::MsgBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
@@ -23,17 +34,36 @@ MsgBox::~MsgBox() = default;
 int MsgBox::exec()
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    doTranslateButtons();
+    return QMessageBox::exec();
+}
+
+void MsgBox::doTranslateButtons()
+{
     for (const StandardButtonText& row : standardButtonTexts())
     {
         if (QAbstractButton* standard = button(static_cast<StandardButton>(row.button)))
             standard->setText(tr(row.msg_box_text));
     }
-    return QMessageBox::exec();
+}
+
+// static
+void MsgBox::setAnswerForTesting(AnswerFunction function)
+{
+    answerForTesting() = std::move(function);
 }
 
 // static
 QMessageBox::StandardButton MsgBox::run(MsgBox* box, StandardButtons buttons)
 {
+    if (const AnswerFunction& answer = answerForTesting())
+    {
+        box->doTranslateButtons();
+        const StandardButton result = answer(box);
+        delete box;
+        return result;
+    }
+
     QPointer<MsgBox> guard(box);
     const int result = box->exec();
     if (guard)

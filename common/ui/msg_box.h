@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include <chrono>
+#include <functional>
 
 // The one message box of the client. The texts of its standard buttons come from the client's
 // own translations (context "MsgBox") each time it runs, and importantQuestion keeps its
@@ -46,11 +47,19 @@ public:
                                             std::chrono::seconds delay,
                                             StandardButtons buttons = StandardButtons(Yes | No));
 
+    // What answers the boxes of the static functions; by default the user, through exec(). Tests
+    // put a function in its place that reads the box (made, its buttons translated and any
+    // countdown started, but not shown) and returns the answer; an empty function restores the
+    // default.
+    using AnswerFunction = std::function<StandardButton(MsgBox* box)>;
+    static void setAnswerForTesting(AnswerFunction function);
+
 private:
     static StandardButton run(MsgBox* box, StandardButtons buttons);
     static StandardButton runNew(Icon icon, const QString& title, const QString& text,
                                  Qt::TextFormat format, StandardButtons buttons, QWidget* parent);
     void doStartCountdown(std::chrono::seconds delay);
+    void doTranslateButtons();
 };
 
 #endif  // COMMON_UI_MSG_BOX_H

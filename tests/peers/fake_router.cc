@@ -166,7 +166,10 @@ public:
         std::chrono::steady_clock::time_point blocked_until;
     };
 
-    explicit Impl(Options options) : options_(std::move(options)), directory_(options_.directory)
+    explicit Impl(Options options)
+        : options_(std::move(options)),
+          directory_(options_.directory),
+          host_command_codes_(options_.host_command_codes)
     {
         for (const auto& [name, config] : options_.two_factor)
         {
@@ -221,13 +224,17 @@ public:
     std::vector<Received> received_;
     std::deque<Misbehaviour> misbehaviours_;
     std::chrono::milliseconds late_delay_{300};
+    std::map<uint64_t, std::string> host_command_codes_;
 
 private:
     void onAccepted(asio::ip::tcp::socket socket);
     QByteArray answerClient(const proto::router::ClientToRouter& request);
     QByteArray answerManager(const proto::router::ManagerToRouter& request,
                              proto::router::Notification* changed);
-    QByteArray answerAdmin(const proto::router::AdminToRouter& request);
+    QByteArray answerAdmin(const proto::router::AdminToRouter& request, uint32_t session_type,
+                           proto::router::Notification* changed);
+    QByteArray answerHostCommand(const proto::router::HostRequest& request,
+                                 proto::router::Notification* changed);
     void onTwoFactorResponse(Session* session, const proto::router::TwoFactorResponse& response);
     QByteArray challengeFor(const QString& name, const TwoFactorState& state, bool token_rejected,
                             bool code_rejected) const;
@@ -387,7 +394,20 @@ void FakeRouter::Impl::onReceived(Session* session, uint8_t channel_id, const QB
             proto::router::AdminToRouter request;
             if (!request.ParseFromArray(payload.constData(), static_cast<int>(payload.size())))
                 return;
-            answer = answerAdmin(request);
+            proto::router::Notification changed;
+            answer = answerAdmin(request, session->sessionType(), &changed);
+            if (changed.ByteSizeLong() > 0)
+            {
+                proto::router::RouterToClient notice;
+                *notice.mutable_notification() = changed;
+                const QByteArray bytes = bytesOf(notice);
+                if (!answer.isEmpty())
+                    reply(session->self(), channel_id, answer);
+                answer.clear();
+                forEachAuthenticated(
+                    [&bytes](Session& other)
+                    { other.sendUserData(proto::router::CHANNEL_ID_CLIENT, bytes); });
+            }
             break;
         }
         case proto::router::CHANNEL_ID_SYNC:
@@ -751,8 +771,67 @@ QByteArray FakeRouter::Impl::answerManager(const proto::router::ManagerToRouter&
     return bytesOf(reply);
 }
 
-QByteArray FakeRouter::Impl::answerAdmin(const proto::router::AdminToRouter& request)
+namespace
 {
+
+// The reply member of the request's member, refused.
+template <class Result, class Request>
+void refuse(const Request& request, Result* result)
+{
+    result->set_request_id(request.request_id());
+    result->set_error_code(proto::router::kErrorAccessDenied);
+}
+
+template <class Result, class Request>
+void refuseCommand(const Request& request, Result* result)
+{
+    refuse(request, result);
+    result->set_command_name(request.command_name());
+}
+
+void refuseAll(const proto::router::AdminToRouter& r, proto::router::RouterToAdmin* reply)
+{
+    if (r.has_relay_list_request())
+        refuse(r.relay_list_request(), reply->mutable_relay_list());
+    else if (r.has_relay_request())
+        refuseCommand(r.relay_request(), reply->mutable_relay_result());
+    else if (r.has_host_request())
+        refuseCommand(r.host_request(), reply->mutable_host_result());
+    else if (r.has_client_list_request())
+        refuse(r.client_list_request(), reply->mutable_client_list());
+    else if (r.has_client_request())
+        refuseCommand(r.client_request(), reply->mutable_client_result());
+    else if (r.has_user_list_request())
+        refuse(r.user_list_request(), reply->mutable_user_list());
+    else if (r.has_user_request())
+        refuseCommand(r.user_request(), reply->mutable_user_result());
+    else if (r.has_user_token_list_request())
+        refuse(r.user_token_list_request(), reply->mutable_user_token_list());
+    else if (r.has_user_token_request())
+        refuseCommand(r.user_token_request(), reply->mutable_user_token_result());
+    else if (r.has_peer_request())
+        refuseCommand(r.peer_request(), reply->mutable_peer_result());
+    else if (r.has_workspace_request())
+        refuseCommand(r.workspace_request(), reply->mutable_workspace_result());
+    else if (r.has_host_telemetry_request())
+        refuse(r.host_telemetry_request(), reply->mutable_host_telemetry_result());
+    else if (r.has_access_log_list_request())
+        refuse(r.access_log_list_request(), reply->mutable_access_log_list());
+}
+
+}  // namespace
+
+QByteArray FakeRouter::Impl::answerAdmin(const proto::router::AdminToRouter& request,
+                                         uint32_t session_type,
+                                         proto::router::Notification* changed)
+{
+    if (session_type != proto::router::SESSION_TYPE_ADMIN)
+    {
+        proto::router::RouterToAdmin reply;
+        refuseAll(request, &reply);
+        return reply.ByteSizeLong() > 0 ? bytesOf(reply) : QByteArray();
+    }
+
     const bool present[] = {
         request.has_relay_list_request(),
         request.has_relay_request(),
@@ -774,12 +853,51 @@ QByteArray FakeRouter::Impl::answerAdmin(const proto::router::AdminToRouter& req
             continue;
         const auto hook = options_.admin_hooks.find(field);
         if (hook == options_.admin_hooks.end())
+        {
+            if (field == 3)
+                return answerHostCommand(request.host_request(), changed);
             return QByteArray();
+        }
         proto::router::RouterToAdmin reply;
         hook->second(request, &reply);
         return bytesOf(reply);
     }
     return QByteArray();
+}
+
+QByteArray FakeRouter::Impl::answerHostCommand(const proto::router::HostRequest& request,
+                                               proto::router::Notification* changed)
+{
+    using namespace proto::router;
+    std::lock_guard lock(mutex_);
+    RouterToAdmin reply;
+    HostResult* result = reply.mutable_host_result();
+    result->set_request_id(request.request_id());
+    result->set_command_name(request.command_name());
+
+    const uint64_t host_id = request.host().host_id();
+    auto it = std::find_if(directory_.hosts.begin(), directory_.hosts.end(),
+                           [host_id](const Host& host) { return host.host_id() == host_id; });
+    const auto scripted = host_command_codes_.find(host_id);
+    const std::string& command = request.command_name();
+
+    if (command != kCommandHostDisconnect && command != kCommandHostRemove &&
+        command != kCommandHostUpdate)
+        result->set_error_code(kErrorInvalidRequest);
+    else if (it == directory_.hosts.end())
+        result->set_error_code(kErrorNotFound);
+    else if (scripted != host_command_codes_.end() && scripted->second != kErrorOk)
+        result->set_error_code(scripted->second);
+    else
+    {
+        result->set_error_code(kErrorOk);
+        if (command == kCommandHostDisconnect)
+            it->set_online(false);
+        else if (command == kCommandHostRemove)
+            directory_.hosts.erase(it);
+        changed->set_hosts_dirty(true);
+    }
+    return bytesOf(reply);
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -1023,6 +1141,12 @@ FakeRouter::Directory FakeRouter::directory() const
 {
     std::lock_guard lock(impl_->mutex_);
     return impl_->directory_;
+}
+
+void FakeRouter::setHostCommandCode(uint64_t host_id, const std::string& error_code)
+{
+    std::lock_guard lock(impl_->mutex_);
+    impl_->host_command_codes_[host_id] = error_code;
 }
 
 void FakeRouter::setHostOnline(uint64_t host_id, bool online)

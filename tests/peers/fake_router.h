@@ -24,7 +24,9 @@
 // (workspaces, group trees, hosts paged by MODE_FILTERED and by MODE_ALL with filter and sort,
 // substring search, temporary hosts, host status, connection offers), takes host and group edits
 // on channel 3 with revisions ("conflict" for a stale one) and notifies the other connected
-// clients, hands administration members (channel 4) to per-member hooks and channel 5 to a hook.
+// clients, answers the administration host commands itself and hands the other administration
+// members (channel 4) to per-member hooks, refusing them all with "access_denied" to accounts not
+// signed in as administrators, and channel 5 to a hook.
 // It logs what it received, and can be told to misbehave on its next replies.
 //
 // Runs its own thread and asio I/O context; every public method is safe from any thread. Hooks
@@ -93,6 +95,10 @@ public:
         // What an offer for an online host carries (a relay's, say); request id and code are the
         // router's own.
         std::optional<proto::router::ConnectionOffer> connection_offer;
+        // Administration host commands ("disconnect", "remove", "update"): the code answered for a
+        // host; "ok" when the host is not listed. Only "ok" changes the directory (disconnect takes
+        // the host offline, remove drops it) and sends every signed-in client a notice.
+        std::map<uint64_t, std::string> host_command_codes;
     };
 
     // What a reply can be made to do wrong. Each applies to the next reply only.
@@ -152,6 +158,8 @@ public:
     Directory directory() const;
     // The state the host's offers and status answers report from now on.
     void setHostOnline(uint64_t host_id, bool online);
+    // The code the administration host commands answer for |host_id| from now on.
+    void setHostCommandCode(uint64_t host_id, const std::string& error_code);
     // Blocks until |count| messages were received, or |timeout| passed.
     bool waitForReceived(size_t count, std::chrono::milliseconds timeout) const;
 

@@ -22,6 +22,7 @@
 #include "base/peer/host_id.h"
 #include "client/ui/router_admin/router_group_dialog.h"
 #include "client/ui/router_admin/router_host_dialog.h"
+#include "client/ui/router_admin/router_hosts_widget.h"
 #include "client/ui/router_admin/router_workspace_dialog.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/two_factor_code_dialog.h"
@@ -31,6 +32,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QTimer>
+#include <QUuid>
 
 using Rules = ManagementActionRules;
 using Nav = ManagementNavigation;
@@ -143,6 +145,8 @@ ManagementTab::ManagementTab(QWidget* parent)
     pages_[Nav::PAGE_LOCAL_GROUP] = local_group_widget_;
     search_widget_ = new SearchWidget(this);
     pages_[Nav::PAGE_SEARCH] = search_widget_;
+    router_hosts_widget_ = new RouterHostsWidget(this);
+    pages_[Nav::PAGE_ROUTER_HOSTS] = router_hosts_widget_;
     for (ContentWidget* page : pages_)
     {
         if (page)
@@ -151,6 +155,11 @@ ManagementTab::ManagementTab(QWidget* parent)
 
     Sidebar* sidebar = ui->sidebar;
     sidebar->setLocalHostMimeType(local_group_widget_->mimeType());
+    // One type for every drag of router hosts in the tab, made once per tab.
+    const QString router_host_mime_type =
+        QStringLiteral("application/%1").arg(QUuid::createUuid().toString());
+    sidebar->setRouterHostMimeType(router_host_mime_type);
+    router_hosts_widget_->setMimeType(router_host_mime_type);
 
     connect(router_controller_, &RouterController::sig_statusChanged, this,
             &ManagementTab::updateActionsState);
@@ -180,6 +189,24 @@ ManagementTab::ManagementTab(QWidget* parent)
             &ManagementTab::onSearchContextMenu);
     connect(ui->action_export_book, &QAction::triggered, this, &ManagementTab::onExportBookAction);
     connect(ui->action_import_book, &QAction::triggered, this, &ManagementTab::onImportBookAction);
+
+    // The approved-hosts page and its commands.
+    connect(router_hosts_widget_, &RouterHostsWidget::sig_currentChanged, this,
+            &ManagementTab::updateActionsState);
+    connect(router_hosts_widget_, &RouterHostsWidget::sig_contextMenu, this,
+            &ManagementTab::onHostContextMenu);
+    connect(router_hosts_widget_, &RouterHostsWidget::sig_activated, this,
+            &ManagementTab::onRouterHostConnect);
+    connect(ui->action_disconnect, &QAction::triggered, this, &ManagementTab::onDisconnectAction);
+    connect(ui->action_host_remove, &QAction::triggered, this, &ManagementTab::onRemoveHostAction);
+    connect(ui->action_host_check_updates, &QAction::triggered, this,
+            &ManagementTab::onCheckHostUpdatesAction);
+    connect(sidebar, &Sidebar::sig_routerHostMoved, this,
+            [this]()
+            {
+                if (current_page_ == router_hosts_widget_)
+                    router_hosts_widget_->reload();
+            });
 
     // The commands: connecting, hosts, groups and spaces, the password and two-factor prompts.
     connect(connect_group_, &QActionGroup::triggered, this, &ManagementTab::onConnectAction);
@@ -397,6 +424,9 @@ void ManagementTab::updateActionsState()
     }
 
     in.local_selected = static_cast<int>(local_group_widget_->selectedHosts().size());
+    in.router_hosts_selected = static_cast<int>(router_hosts_widget_->selectedHosts().size());
+    in.router_hosts_online_selected =
+        static_cast<int>(router_hosts_widget_->selectedOnlineHosts().size());
     if (const SearchResultModel::Row* row = search_widget_->currentRow())
     {
         in.search_row = row->type == SearchResultModel::LOCAL_HOST ? Rules::SearchRow::LOCAL_HOST
@@ -429,6 +459,8 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
         switchContent(pages_[target.page]);
         if (target.page == Nav::PAGE_LOCAL_GROUP)
             local_group_widget_->showGroup(ui->sidebar->currentGroupId());
+        else if (target.page == Nav::PAGE_ROUTER_HOSTS)
+            router_hosts_widget_->showRouter();
     }
 
     if (navigation_.onNavigated(pageIndex(current_page_)))
@@ -686,6 +718,12 @@ void ManagementTab::onConnectAction(QAction* action)
         return;
 
     // The router pages join these roads when they are built.
+    if (current_page_ == router_hosts_widget_)
+    {
+        if (router_hosts_widget_->hasSelectedHost())
+            connectRouterHost(router_hosts_widget_->selectedHostConfig(), type);
+        return;
+    }
     if (current_page_ == search_widget_)
     {
         const SearchResultModel::Row* row = search_widget_->currentRow();
@@ -821,6 +859,11 @@ void ManagementTab::onCopyHost()
 void ManagementTab::onEditHost()
 {
     LOG(LS_INFO) << "[ACTION] Edit host";
+    if (current_page_ == router_hosts_widget_)
+    {
+        router_hosts_widget_->onModifyHost();
+        return;
+    }
     if (current_page_ == search_widget_)
     {
         const SearchResultModel::Row* row = search_widget_->currentRow();
@@ -1142,4 +1185,80 @@ void ManagementTab::showNextTwoFactorPrompt()
     TwoFactorPrompt* prompt = RouterController::twoFactorPrompt();
     if (prompt && prompt->deadline().remainingTime() == 0)
         onTwoFactorRequired();
+}
+
+//--------------------------------------------------------------------------------------------------
+// The approved-hosts page.
+
+void ManagementTab::onRouterHostConnect()
+{
+    if (router_hosts_widget_->hasSelectedHost())
+        connectRouterHost(router_hosts_widget_->selectedHostConfig(), defaultSessionType());
+}
+
+void ManagementTab::onHostContextMenu(const QPoint& pos, int column)
+{
+    const int selected = static_cast<int>(router_hosts_widget_->selectedHosts().size());
+    const int online = static_cast<int>(router_hosts_widget_->selectedOnlineHosts().size());
+    if (selected == 0)
+        return;
+
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    QAction* copy_row = nullptr;
+    QAction* copy_value = nullptr;
+    if (selected == 1)
+    {
+        addIfVisible(menu.get(), Rules::EDIT_HOST);
+        if (online)
+        {
+            addIfVisible(menu.get(), Rules::HOST_CHECK_UPDATES);
+            addIfVisible(menu.get(), Rules::DISCONNECT);
+        }
+        addIfVisible(menu.get(), Rules::HOST_TELEMETRY);
+        addIfVisible(menu.get(), Rules::HOST_REMOVE);
+        menu->addSeparator();
+        if (online)
+        {
+            addConnectEntries(menu.get());
+            menu->addSeparator();
+        }
+        copy_row = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
+        copy_value = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
+    }
+    else
+    {
+        if (online)
+        {
+            addIfVisible(menu.get(), Rules::HOST_CHECK_UPDATES);
+            addIfVisible(menu.get(), Rules::DISCONNECT);
+        }
+        addIfVisible(menu.get(), Rules::HOST_REMOVE);
+    }
+
+    const QPointer<ManagementTab> alive(this);
+    QAction* chosen = menu->exec(pos);
+    if (!alive || !chosen)
+        return;
+    if (chosen == copy_row)
+        router_hosts_widget_->copyCurrentHostRow();
+    else if (chosen == copy_value)
+        router_hosts_widget_->copyCurrentHostColumn(column);
+}
+
+void ManagementTab::onDisconnectAction()
+{
+    if (current_page_ == router_hosts_widget_)
+        router_hosts_widget_->onDisconnectHost();
+}
+
+void ManagementTab::onRemoveHostAction()
+{
+    if (current_page_ == router_hosts_widget_)
+        router_hosts_widget_->onRemoveHost();
+}
+
+void ManagementTab::onCheckHostUpdatesAction()
+{
+    if (current_page_ == router_hosts_widget_)
+        router_hosts_widget_->onCheckHostUpdates();
 }

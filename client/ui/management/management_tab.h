@@ -25,6 +25,7 @@ class LocalGroupWidget;
 class QActionGroup;
 class QMenu;
 class RouterController;
+class RouterHostsWidget;
 class SearchWidget;
 class Sidebar;
 
@@ -70,6 +71,7 @@ public:
     Sidebar* sidebar() const;
     LocalGroupWidget* localGroupWidget() const { return local_group_widget_; }
     SearchWidget* searchWidget() const { return search_widget_; }
+    RouterHostsWidget* routerHostsWidget() const { return router_hosts_widget_; }
     ContentWidget* page(ManagementNavigation::Page page) const { return pages_[page]; }
     ContentWidget* currentPage() const { return current_page_; }
     QAction* action(ManagementActionRules::Action action) const { return actions_[action]; }
@@ -97,6 +99,13 @@ public Q_SLOTS:
     void onDeleteGroupAction();
     void onChangeRouterPassword();
     void onTwoFactorRequired();
+
+    // The approved-hosts page.
+    void onRouterHostConnect();
+    void onHostContextMenu(const QPoint& pos, int column);
+    void onDisconnectAction();
+    void onRemoveHostAction();
+    void onCheckHostUpdatesAction();
 
 private:
     // The search page and the backup commands.
@@ -135,6 +144,7 @@ private:
     std::array<ContentWidget*, ManagementNavigation::PAGE_COUNT> pages_{};
     LocalGroupWidget* local_group_widget_ = nullptr;
     SearchWidget* search_widget_ = nullptr;
+    RouterHostsWidget* router_hosts_widget_ = nullptr;
     ContentWidget* current_page_ = nullptr;
     ManagementNavigation navigation_;
 

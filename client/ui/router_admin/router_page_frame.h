@@ -1,0 +1,68 @@
+#ifndef CLIENT_UI_ROUTER_ADMIN_ROUTER_PAGE_FRAME_H
+#define CLIENT_UI_ROUTER_ADMIN_ROUTER_PAGE_FRAME_H
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QAbstractItemView;
+class QHeaderView;
+class RouterSession;
+
+// The steps every router administration page shares, written once: the header state the
+// management tab keeps, copying a row or a cell, the session a fetch may use, and keeping the
+// selection by item id across a list reply. Pages keep their own members and call these; there is
+// nothing to instantiate.
+//
+// GUI thread only.
+class RouterPageFrame
+{
+public:
+    // The key of the header state in a page's state map.
+    static const QString kColumnsKey;
+
+    // {"columns": the header's saved state}.
+    static QVariantMap saveColumns(QHeaderView* header);
+    // Restores a non-empty "columns" value (absent or not bytes: nothing) and, with
+    // |reenable_sorting|, makes the sections clickable with the indicator shown again, as a
+    // restored state may carry other values. True when a state was restored.
+    static bool restoreColumns(QHeaderView* header, const QVariantMap& state,
+                               bool reenable_sorting = true);
+
+    // The current row's non-empty cells, in model order, joined by single spaces, onto the
+    // clipboard; nothing without a current row or for an empty text. With |skip_hidden| the
+    // header's hidden sections are left out.
+    static void copyCurrentRow(QAbstractItemView* view, QHeaderView* header = nullptr,
+                               bool skip_hidden = false);
+    // The current row's text in |column| onto the clipboard; nothing for a negative or too large
+    // column, no current row or an empty text.
+    static void copyCurrentColumn(QAbstractItemView* view, int column);
+
+    // The signed-in session, or null; with |admin_only| also null unless the account is an
+    // administrator.
+    static RouterSession* session(bool admin_only);
+
+    // What a list reply must restore: the ids of the selected rows and of the current row.
+    struct KeptSelection
+    {
+        QList<quint64> selected;
+        quint64 current = 0;
+        bool has_current = false;
+    };
+    using IdOfRow = std::function<bool(int row, quint64* id)>;
+    using RowOfId = std::function<int(quint64 id)>;
+
+    static KeptSelection keepSelection(QAbstractItemView* view, const IdOfRow& id_of);
+    // Selects the rows of the kept ids still present (whole rows, clear and select) and makes the
+    // kept current row current again without touching the selection. With |current_only| only the
+    // current row is restored.
+    static void restoreSelection(QAbstractItemView* view, const KeptSelection& kept,
+                                 const RowOfId& row_of, bool current_only = false);
+
+private:
+    RouterPageFrame() = delete;
+};
+
+#endif  // CLIENT_UI_ROUTER_ADMIN_ROUTER_PAGE_FRAME_H
