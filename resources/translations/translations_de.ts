@@ -1629,6 +1629,65 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostListModel</name>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Host ID</source>
+        <translation>Host-ID</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Last Connection</source>
+        <translation>Letzte Verbindung</translation>
+    </message>
+    <message>
+        <source>Last Modify</source>
+        <translation>Letzte Änderung</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
     <name>LocalEntryChecks</name>
     <message>
         <source>Name cannot be empty.</source>
@@ -2324,6 +2383,14 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>Failed to delete the group.</source>
         <translation>Die Gruppe konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Wert kopieren</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2839,6 +2906,131 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Comment:</source>
         <translation>Kommentar:</translation>
+    </message>
+</context>
+<context>
+    <name>RouterHostsWidget</name>
+    <message>
+        <source>Host ID</source>
+        <translation>Host-ID</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Reset filter</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Einträge pro Seite:</translation>
+    </message>
+    <message>
+        <source>All spaces</source>
+        <translation>Alle Bereiche</translation>
+    </message>
+    <message>
+        <source>Not in any space</source>
+        <translation>In keinem Bereich</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n host(s)</source>
+        <translation>
+            <numerusform>%n Host</numerusform>
+            <numerusform>%n Hosts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect host &quot;%1&quot;?</source>
+        <translation>Möchten Sie die Verbindung des Hosts „%1“ wirklich trennen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to disconnect %n hosts?</source>
+        <translation>
+            <numerusform>Möchten Sie die Verbindung von %n Host wirklich trennen?</numerusform>
+            <numerusform>Möchten Sie die Verbindung von %n Hosts wirklich trennen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to disconnect %n of the selected hosts.</source>
+        <translation>
+            <numerusform>%n der ausgewählten Hosts konnte nicht getrennt werden.</numerusform>
+            <numerusform>%n der ausgewählten Hosts konnten nicht getrennt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hosts will be deleted.</source>
+        <translation>
+            <numerusform>%n Host wird gelöscht.</numerusform>
+            <numerusform>%n Hosts werden gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting a host will result in all its configuration for connecting to the router being deleted, and the application will be uninstalled on the host. This operation is irreversible. Are you sure you want to do this?</source>
+        <translation>Beim Löschen eines Hosts wird seine gesamte Konfiguration für die Verbindung mit dem Router gelöscht, und die Anwendung wird auf dem Host deinstalliert. Dieser Vorgang kann nicht rückgängig gemacht werden. Möchten Sie das wirklich tun?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to remove %n of the selected hosts.</source>
+        <translation>
+            <numerusform>%n der ausgewählten Hosts konnte nicht entfernt werden.</numerusform>
+            <numerusform>%n der ausgewählten Hosts konnten nicht entfernt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to check for updates on %n of the selected hosts.</source>
+        <translation>
+            <numerusform>Auf %n der ausgewählten Hosts konnte nicht nach Updates gesucht werden.</numerusform>
+            <numerusform>Auf %n der ausgewählten Hosts konnte nicht nach Updates gesucht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

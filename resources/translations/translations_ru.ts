@@ -1637,6 +1637,65 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>HostListModel</name>
+    <message>
+        <source>Online</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>Host ID</source>
+        <translation>ID хоста</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Имя компьютера</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пространство</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Операционная система</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Last Connection</source>
+        <translation>Последнее подключение</translation>
+    </message>
+    <message>
+        <source>Last Modify</source>
+        <translation>Последнее изменение</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+</context>
+<context>
     <name>LocalEntryChecks</name>
     <message>
         <source>Name cannot be empty.</source>
@@ -2336,6 +2395,14 @@ Credentials replaced: %2</source>
         <source>Failed to delete the group.</source>
         <translation>Не удалось удалить группу.</translation>
     </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>Копировать строку</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Копировать значение</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2852,6 +2919,137 @@ Credentials replaced: %2</source>
     <message>
         <source>Comment:</source>
         <translation>Комментарий:</translation>
+    </message>
+</context>
+<context>
+    <name>RouterHostsWidget</name>
+    <message>
+        <source>Host ID</source>
+        <translation>ID хоста</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Операционная система</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Reset filter</source>
+        <translation>Сбросить фильтр</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Элементов на странице:</translation>
+    </message>
+    <message>
+        <source>All spaces</source>
+        <translation>Все пространства</translation>
+    </message>
+    <message>
+        <source>Not in any space</source>
+        <translation>Вне пространств</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n host(s)</source>
+        <translation>
+            <numerusform>%n хост</numerusform>
+            <numerusform>%n хоста</numerusform>
+            <numerusform>%n хостов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect host &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите отключить хост «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to disconnect %n hosts?</source>
+        <translation>
+            <numerusform>Вы действительно хотите отключить %n хост?</numerusform>
+            <numerusform>Вы действительно хотите отключить %n хоста?</numerusform>
+            <numerusform>Вы действительно хотите отключить %n хостов?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to disconnect %n of the selected hosts.</source>
+        <translation>
+            <numerusform>Не удалось отключить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось отключить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось отключить %n из выбранных хостов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hosts will be deleted.</source>
+        <translation>
+            <numerusform>Будет удалён %n хост.</numerusform>
+            <numerusform>Будут удалены %n хоста.</numerusform>
+            <numerusform>Будут удалены %n хостов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting a host will result in all its configuration for connecting to the router being deleted, and the application will be uninstalled on the host. This operation is irreversible. Are you sure you want to do this?</source>
+        <translation>При удалении хоста будет удалена вся его конфигурация для подключения к маршрутизатору, а приложение на хосте будет удалено. Эту операцию нельзя отменить. Вы действительно хотите это сделать?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to remove %n of the selected hosts.</source>
+        <translation>
+            <numerusform>Не удалось удалить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось удалить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось удалить %n из выбранных хостов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to check for updates on %n of the selected hosts.</source>
+        <translation>
+            <numerusform>Не удалось проверить обновления на %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось проверить обновления на %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось проверить обновления на %n из выбранных хостов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Не удалось открыть файл для записи.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Не удалось записать файл.</translation>
     </message>
 </context>
 <context>

@@ -105,34 +105,36 @@ protected:
         return QTest::qWaitFor([&]() { return page_->model()->rowCount() == rows; }, 5000);
     }
 
-    std::vector<proto::router::HostListRequest> hostListRequests() const
+    // The members |take| finds in the envelopes of type Envelope the router received on |channel|.
+    template <class Envelope, class Member, class Take>
+    std::vector<Member> receivedMembers(uint8_t channel, Take take) const
     {
-        std::vector<proto::router::HostListRequest> result;
+        std::vector<Member> result;
         for (const FakeRouter::Received& received : router_->received())
         {
-            proto::router::ClientToRouter message;
-            if (received.channel_id == proto::router::CHANNEL_ID_CLIENT &&
-                message.ParseFromArray(received.payload.constData(),
-                                       static_cast<int>(received.payload.size())) &&
-                message.has_host_list_request())
-                result.push_back(message.host_list_request());
+            Envelope message;
+            if (received.channel_id != channel ||
+                !message.ParseFromArray(received.payload.constData(),
+                                        static_cast<int>(received.payload.size())))
+                continue;
+            if (const Member* member = take(message))
+                result.push_back(*member);
         }
         return result;
     }
 
+    std::vector<proto::router::HostListRequest> hostListRequests() const
+    {
+        return receivedMembers<proto::router::ClientToRouter, proto::router::HostListRequest>(
+            proto::router::CHANNEL_ID_CLIENT, [](const proto::router::ClientToRouter& message)
+            { return message.has_host_list_request() ? &message.host_list_request() : nullptr; });
+    }
+
     std::vector<proto::router::HostRequest> hostCommands() const
     {
-        std::vector<proto::router::HostRequest> result;
-        for (const FakeRouter::Received& received : router_->received())
-        {
-            proto::router::AdminToRouter message;
-            if (received.channel_id == proto::router::CHANNEL_ID_ADMIN &&
-                message.ParseFromArray(received.payload.constData(),
-                                       static_cast<int>(received.payload.size())) &&
-                message.has_host_request())
-                result.push_back(message.host_request());
-        }
-        return result;
+        return receivedMembers<proto::router::AdminToRouter, proto::router::HostRequest>(
+            proto::router::CHANNEL_ID_ADMIN, [](const proto::router::AdminToRouter& message)
+            { return message.has_host_request() ? &message.host_request() : nullptr; });
     }
 
     size_t requestCount() const { return router_->received().size(); }
