@@ -95,6 +95,10 @@ public Q_SLOTS:
     void onCheckHostUpdates();
     void onModifyHost();
 
+    // The router's answers to the page's requests.
+    void onWorkspaceListReceived(const RouterWorkspaceList& list);
+    void onHostListReceived(const RouterHostList& list);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -107,8 +111,6 @@ private:
     void onHostsSortChanged();
     void onFilterChanged();
     void onFilterReset();
-    void onWorkspaceListReceived(const RouterWorkspaceList& list);
-    void onHostListReceived(const RouterHostList& list);
     void onRouterStatusChanged(RouterStatus status);
     void onHostsChanged();
     void onWorkspacesChanged();

@@ -1,0 +1,280 @@
+// The approved-hosts page with a router of 100,000 hosts and pages of 100, each figure beside a
+// reference measured in the same run:
+//  - applying one page (conversion, model, reselection, paging bar) beside ParseFromArray of the
+//    page's bytes;
+//  - a page flip through the router session and a fake router on loopback, from the click on
+//    "Next" to the rows shown, beside the same request sent through the same session and answered
+//    into a callback that keeps nothing;
+//  - the paging bar brought up to date at 40,000 pages beside 4 pages.
+
+#include "base/gui/gui_application.h"
+#include "base/threading/worker.h"
+#include "bench/scratch_address_book.h"
+#include "client/router/router_controller.h"
+#include "client/router/router_session.h"
+#include "client/router/router_worker.h"
+#include "client/storage/database.h"
+#include "client/storage/router_store.h"
+#include "client/ui/management/page_model.h"
+#include "client/ui/router_admin/host_list_model.h"
+#include "client/ui/router_admin/paging_bar.h"
+#include "client/ui/router_admin/router_hosts_widget.h"
+#include "tests/peers/fake_router.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int kHosts = 100000;
+constexpr int kPageSize = 100;
+
+proto::router::Host makeHost(int i)
+{
+    proto::router::Host host;
+    host.set_revision(i);
+    host.set_host_id(100000 + static_cast<uint64_t>(i));
+    host.set_workspace_id(1 + i % 4);
+    host.set_display_name("Workstation " + std::to_string(i) + " \xC3\xA9tage");
+    host.set_computer_name("ws-" + std::to_string(i));
+    host.set_cpu_arch("x86_64");
+    host.set_version("3.6.0");
+    host.set_os_name("Debian GNU/Linux 12");
+    host.set_address("10.0." + std::to_string((i / 256) % 256) + "." + std::to_string(i % 256));
+    host.set_comment("rack " + std::to_string(i % 40) + "\nnear the window");
+    host.set_last_connect(1700000000 + i);
+    host.set_online(i % 3 == 0);
+    return host;
+}
+
+QByteArray pageBytes(int first)
+{
+    proto::router::HostList list;
+    list.set_error_code("ok");
+    list.set_total_count(kHosts);
+    for (int i = first; i < first + kPageSize; ++i) *list.add_host() = makeHost(i);
+    return QByteArray::fromStdString(list.SerializeAsString());
+}
+
+// Parse, convert and apply one page to a page with ten hosts selected, beside the parse alone.
+void BM_ApplyHostPage(benchmark::State& state)
+{
+    RouterController controller;
+    RouterSession session(SharedPointer<RouterConfig>(new RouterConfig()), 1, QVersionNumber(2, 6),
+                          nullptr);
+    RouterHostsWidget page(nullptr);
+    // Two pages that share half their hosts, so every reply reselects some rows.
+    const QByteArray bytes[] = {pageBytes(0), pageBytes(50)};
+    constexpr int kPasses = 200;
+
+    double page_seconds = 0;
+    double parse_seconds = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int pass = 0; pass < kPasses; ++pass)
+        {
+            const QByteArray& page_bytes = bytes[pass % 2];
+            proto::router::HostList list;
+            list.ParseFromArray(page_bytes.constData(), static_cast<int>(page_bytes.size()));
+            page.onHostListReceived(session.applyHostList(list, RouterCache::HostKey(), false));
+            if (pass == 0)
+            {
+                QItemSelectionModel* selection = page.treeView()->selectionModel();
+                for (int row = 50; row < 60; ++row)
+                    selection->select(page.model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+        }
+        page_seconds += timer.nsecsElapsed() / 1e9;
+
+        timer.restart();
+        for (int pass = 0; pass < kPasses; ++pass)
+        {
+            const QByteArray& page_bytes = bytes[pass % 2];
+            proto::router::HostList list;
+            list.ParseFromArray(page_bytes.constData(), static_cast<int>(page_bytes.size()));
+            benchmark::DoNotOptimize(list.host_size());
+        }
+        parse_seconds += timer.nsecsElapsed() / 1e9;
+    }
+    const double passes = static_cast<double>(state.iterations()) * kPasses;
+    state.counters["apply_us"] = page_seconds / passes * 1e6;
+    state.counters["parse_us"] = parse_seconds / passes * 1e6;
+    state.counters["ratio"] = page_seconds / parse_seconds;
+}
+BENCHMARK(BM_ApplyHostPage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The router of the page flips: 100,000 hosts and an administrator signed in at once.
+class SignedInRouter
+{
+public:
+    SignedInRouter()
+    {
+        FakeRouter::Options options;
+        options.accounts.push_back({QStringLiteral("admin"), QStringLiteral("admin pass"),
+                                    QStringLiteral("8192"), 1 | 2 | 16, {}});
+        options.directory.hosts.reserve(kHosts);
+        for (int i = 0; i < kHosts; ++i) options.directory.hosts.push_back(makeHost(i));
+        router_ = std::make_unique<FakeRouter>(std::move(options));
+        router_->setLoginWithoutChallenge(true);
+
+        RouterConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(router_->port());
+        config.username = QStringLiteral("admin");
+        config.password = SecureString(QStringLiteral("admin pass"));
+        config.session_type = proto::router::SESSION_TYPE_ADMIN;
+        RouterStore(Database::instance()).save(config);
+
+        manager_ = std::make_unique<WorkerManager>();
+        manager_->add(std::make_unique<RouterWorker>(std::chrono::milliseconds(20)));
+        WorkerManager::setApplicationWide(manager_.get());
+        manager_->start();
+        controller_ = std::make_unique<RouterController>();
+        controller_->reload();
+    }
+    ~SignedInRouter()
+    {
+        controller_.reset();
+        WorkerManager::setApplicationWide(nullptr);
+        manager_.reset();
+        router_.reset();
+    }
+
+    bool waitOnline() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (RouterController::status() != RouterStatus::ONLINE && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return RouterController::status() == RouterStatus::ONLINE;
+    }
+
+private:
+    std::unique_ptr<FakeRouter> router_;
+    std::unique_ptr<WorkerManager> manager_;
+    std::unique_ptr<RouterController> controller_;
+};
+
+template <class Done>
+void spinUntil(const Done& done)
+{
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void BM_PageFlip(benchmark::State& state)
+{
+    SignedInRouter router;
+    if (!router.waitOnline())
+    {
+        state.SkipWithError("the fake router did not sign the administrator in");
+        return;
+    }
+    RouterHostsWidget page(nullptr);
+    page.showRouter();
+    spinUntil([&]() { return page.model()->rowCount() == kPageSize; });
+    auto* next = page.findChild<QAbstractButton*>(QStringLiteral("button_hosts_next"));
+    auto* previous = page.findChild<QAbstractButton*>(QStringLiteral("button_hosts_prev"));
+    constexpr int kFlips = 20;
+
+    double page_seconds = 0;
+    double bare_seconds = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int flip = 0; flip < kFlips; ++flip)
+        {
+            const quint64 first = page.model()->hostAt(0)->host_id;
+            (flip % 2 == 0 ? next : previous)->click();
+            spinUntil([&]() { return page.model()->hostAt(0)->host_id != first; });
+        }
+        page_seconds += timer.nsecsElapsed() / 1e9;
+
+        timer.restart();
+        QObject owner;
+        for (int flip = 0; flip < kFlips; ++flip)
+        {
+            proto::router::HostListRequest request;
+            request.set_mode(proto::router::HostListRequest::MODE_ALL);
+            request.set_offset(kPageSize * (1 - flip % 2));
+            request.set_count(kPageSize);
+            request.mutable_sort()->set_field(proto::router::HostSort::FIELD_HOST_ID);
+            bool answered = false;
+            RouterController::session()->listHosts(
+                RouterSession::CachePolicy::RELOAD, request,
+                {&owner, [&answered](const RouterHostList&) { answered = true; }});
+            spinUntil([&]() { return answered; });
+        }
+        bare_seconds += timer.nsecsElapsed() / 1e9;
+    }
+    const double flips = static_cast<double>(state.iterations()) * kFlips;
+    state.counters["flip_ms"] = page_seconds / flips * 1e3;
+    state.counters["bare_request_ms"] = bare_seconds / flips * 1e3;
+    state.counters["ratio"] = page_seconds / bare_seconds;
+}
+BENCHMARK(BM_PageFlip)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One update of the bar for a total that changes by one page, at 40,000 pages and at 4.
+double barSeconds(qint64 pages, int passes)
+{
+    QToolButton previous;
+    QToolButton next;
+    QComboBox page_combo;
+    QComboBox size_combo;
+    PageModel model;
+    PagingBar bar({&previous, &page_combo, &next, &size_combo}, &model, 0, 0, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    for (int pass = 0; pass < passes; ++pass)
+        bar.applyTotalCount((pages - pass % 2) * model.page_size);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void BM_PagingBar(benchmark::State& state)
+{
+    constexpr int kPasses = 2000;
+    double large = 0;
+    double small = 0;
+    for (auto _ : state)
+    {
+        large += barSeconds(40000, kPasses);
+        small += barSeconds(4, kPasses);
+    }
+    const double passes = static_cast<double>(state.iterations()) * kPasses;
+    state.counters["bar_40000_pages_us"] = large / passes * 1e6;
+    state.counters["bar_4_pages_us"] = small / passes * 1e6;
+    state.counters["ratio"] = large / small;
+}
+BENCHMARK(BM_PagingBar)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    GuiApplication application(argc, argv);
+    ScratchAddressBook address_book;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
