@@ -2,16 +2,24 @@
 //  - constructing the window (its view, the category tree and the 24 pages) beside constructing
 //    24 bare QTreeWidgets with the same header labels;
 //  - the memory of one window with every page given its reply, over 10 windows, beside the
-//    memory of 24 bare QTreeWidgets holding the same rows as the pages show.
+//    memory of 24 bare QTreeWidgets holding the same rows as the pages show;
+//  - a reply of 10,000 installed applications and one of 100,000 event-log entries, from the
+//    page's setSystemInfo to its tree's first paint, beside a plain QTreeWidget filled with the
+//    same texts under the same sort setting and painted the same way.
 
 #include "base/gui/gui_application.h"
 #include "bench/scratch_address_book.h"
 #include "client/ui/sys_info/system_info_window.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
+#include "common/sys_info/sys_info_widget_applications.h"
+#include "common/sys_info/sys_info_widget_event_logs.h"
+#include "messages/system_info_constants.h"
 
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -200,6 +208,118 @@ void BM_MemoryPerFilledWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MemoryPerFilledWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The texts of every top-level row of |tree|, column by column.
+std::vector<QStringList> rowTexts(const QTreeWidget* tree)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(tree->topLevelItemCount());
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+    {
+        const QTreeWidgetItem* item = tree->topLevelItem(i);
+        QStringList texts;
+        for (int column = 0; column < item->columnCount(); ++column)
+            texts.append(item->text(column));
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+// A shown page given |reply| until its tree has painted once, beside a plain QTreeWidget that is
+// filled with the same texts under the same sort setting and painted the same way.
+void timeToFirstPaint(benchmark::State& state, SysInfoWidget* page,
+                      const proto::system_info::SystemInfo& reply)
+{
+    page->resize(990, 703);
+    page->show();
+    QTreeWidget* page_tree = page->treeWidget();
+
+    QTreeWidget reference;
+    reference.resize(page_tree->size());
+    reference.setColumnCount(page_tree->columnCount());
+    reference.show();
+    QCoreApplication::processEvents();
+
+    double page_ms = 0;
+    double reference_ms = 0;
+    int passes = 0;
+    std::vector<QStringList> texts;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        page->setSystemInfo(reply);
+        page_tree->viewport()->repaint();
+        page_ms += timer.nsecsElapsed() / 1e6;
+
+        state.PauseTiming();
+        texts = rowTexts(page_tree);
+        reference.clear();
+        reference.setSortingEnabled(false);
+        state.ResumeTiming();
+
+        timer.restart();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(static_cast<qsizetype>(texts.size()));
+        for (const QStringList& row : texts) items.append(new QTreeWidgetItem(row));
+        reference.addTopLevelItems(items);
+        if (page_tree->isSortingEnabled())
+        {
+            reference.setSortingEnabled(true);
+            reference.sortByColumn(page_tree->header()->sortIndicatorSection(),
+                                   page_tree->header()->sortIndicatorOrder());
+        }
+        reference.viewport()->repaint();
+        reference_ms += timer.nsecsElapsed() / 1e6;
+        ++passes;
+    }
+    state.counters["page_ms"] = page_ms / passes;
+    state.counters["plain_tree_ms"] = reference_ms / passes;
+    state.counters["ratio"] = page_ms / reference_ms;
+    state.counters["rows"] = static_cast<double>(texts.size());
+}
+
+void BM_TenThousandApplicationsToFirstPaint(benchmark::State& state)
+{
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_Applications);
+    auto* applications = reply.mutable_applications();
+    for (int i = 0; i < 10000; ++i)
+    {
+        auto* application = applications->add_application();
+        // Not in name order, so that sorting has work to do.
+        application->set_name("Application " + std::to_string((i * 7919) % 10000));
+        application->set_version(std::to_string(i % 13) + "." + std::to_string(i % 101));
+        application->set_publisher("Publisher " + std::to_string(i % 250));
+    }
+    SysInfoWidgetApplications page(nullptr);
+    timeToFirstPaint(state, &page, reply);
+}
+BENCHMARK(BM_TenThousandApplicationsToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HundredThousandEventsToFirstPaint(benchmark::State& state)
+{
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_EventLogs);
+    auto* logs = reply.mutable_event_logs();
+    logs->set_first_cursor("newest");
+    logs->set_last_cursor("oldest");
+    logs->set_at_newest(true);
+    for (int i = 0; i < 100000; ++i)
+    {
+        auto* event = logs->add_event();
+        event->set_level(i % 3 == 0 ? proto::system_info::EventLogs_Event_Level_LEVEL_WARNING
+                                    : proto::system_info::EventLogs_Event_Level_LEVEL_INFORMATION);
+        event->set_time(1700000000 - i * 17);
+        event->set_event_id(static_cast<uint32_t>(i % 9000));
+        event->set_source("Source " + std::to_string(i % 40));
+        event->set_description("Event number " + std::to_string(i) +
+                               " happened and was written to the log with a few more words.");
+    }
+    SysInfoWidgetEventLogs page(nullptr);
+    timeToFirstPaint(state, &page, reply);
+}
+BENCHMARK(BM_HundredThousandEventsToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -22,7 +22,7 @@ TEST(SysInfoWidgetDmiTest, Cases)
 TEST(SysInfoWidgetDmiTest, MenusAndCopiesFollowTheTreeAskedLast)
 {
     SysInfoWidgetDmi page(nullptr);
-    page.resize(600, 500);
+    page.resize(600, 1000);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
 
@@ -53,8 +53,9 @@ TEST(SysInfoWidgetDmiTest, MenusAndCopiesFollowTheTreeAskedLast)
     EXPECT_EQ(params->topLevelItem(0)->text(0), QStringLiteral("B650"));
 
     // Empty space opens nothing and keeps the tables tree as the one copied from.
-    EXPECT_EQ(test::contextMenuAt(params, QPoint(5, params->viewport()->height() - 3)),
-              QStringList());
+    const QPoint below(5, params->viewport()->height() - 3);
+    ASSERT_EQ(params->itemAt(below), nullptr);
+    EXPECT_EQ(test::contextMenuAt(params, below), QStringList());
     copy_row->trigger();
     EXPECT_EQ(clipboardText(), QStringLiteral("Motherboard: "));
 
