@@ -75,13 +75,14 @@ void FileErrorBox::open(QWidget* widget, const QString& text, const QList<Choice
 
 QString FileErrorBox::text() const
 {
-    return box_ ? box_->text() : QString();
+    // An answered box is hidden at once and deleted a little later.
+    return box_ && !box_->isHidden() ? box_->text() : QString();
 }
 
 bool FileErrorBox::close(bool abort)
 {
     QAbstractButton* button = (!abort && skip_button_) ? skip_button_.data() : abort_button_.data();
-    if (!box_ || !button)
+    if (!box_ || box_->isHidden() || !button)
         return false;
     button->click();
     return true;

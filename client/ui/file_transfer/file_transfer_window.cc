@@ -159,6 +159,8 @@ void FileTransferWindow::onRegisterWorkers()
             kQueued);
     connect(this, &FileTransferWindow::sig_transferRequest, file_worker,
             &FileWorker::onTransferRequest, kQueued);
+    connect(file_worker, &QObject::destroyed, this, &FileTransferWindow::onFileWorkerDestroyed,
+            kQueued);
 }
 
 void FileTransferWindow::onSessionStarted()
@@ -352,6 +354,7 @@ void FileTransferWindow::transferItems(FileTransfer::Type type, const QString& s
     connect(widget, &FileTransferWidget::sig_action, transfer, &FileTransfer::setAction, kQueued);
     connect(widget, &FileTransferWidget::sig_stop, transfer, &FileTransfer::stop, kQueued);
 
+    task_worker_ = file_worker_;
     Q_EMIT sig_transferRequest(transfer);
 }
 
@@ -381,6 +384,7 @@ void FileTransferWindow::removeItems(FilePanel* sender, const FileRemover::TaskL
     connect(widget, &FileRemoveWidget::sig_action, remover, &FileRemover::setAction, kQueued);
     connect(widget, &FileRemoveWidget::sig_stop, remover, &FileRemover::stop, kQueued);
 
+    task_worker_ = file_worker_;
     Q_EMIT sig_removeRequest(remover);
 }
 
@@ -394,6 +398,24 @@ void FileTransferWindow::onRemoveWidgetFinished()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     endTask(ui_->remove_widget);
+}
+
+void FileTransferWindow::onFileWorkerDestroyed()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    // A new connection attempt replaces the workers of the last one, and the engine of a task
+    // goes with its worker without reporting an end: the task is over, and the window must not
+    // stay busy with its panels disabled for good.
+    if (task_worker_ || !mcpIsBusy())
+        return;
+    LOG(LS_WARNING) << "The file worker of the running task is gone";
+    // An open error box has no engine left to answer.
+    ui_->transfer_widget->closeError(true);
+    ui_->remove_widget->closeError(true);
+    ui_->transfer_widget->hide();
+    ui_->remove_widget->hide();
+    // The panels stay disabled until the next session lists them: a request sent before that
+    // session is up would be lost and hold up every later request of its side.
 }
 
 void FileTransferWindow::endTask(QWidget* progress_widget)

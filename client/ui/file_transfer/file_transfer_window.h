@@ -92,6 +92,7 @@ public Q_SLOTS:
     void onPathChanged(FilePanel* sender, const QString& path);
     void onTransferWidgetFinished();
     void onRemoveWidgetFinished();
+    void onFileWorkerDestroyed();
 
 protected:
     void onInternalReset() override;
@@ -115,6 +116,8 @@ private:
     const FileRequestHandler::VolumeLister volume_lister_;
     // The worker of the current connection attempt; its manager owns it.
     QPointer<FileWorker> file_worker_;
+    // The worker that runs the task on screen; the manager of its attempt owns it.
+    QPointer<FileWorker> task_worker_;
     // Set only while mcpSendSelection starts its copy.
     bool mcp_overwrite_ = false;
 

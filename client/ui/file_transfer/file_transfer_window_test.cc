@@ -11,7 +11,9 @@
 #include "client/ui/file_transfer/file_panel.h"
 #include "client/ui/file_transfer/file_remove_widget.h"
 #include "client/ui/file_transfer/file_transfer_widget.h"
+#include "client/session/session_state.h"
 #include "client/ui/main_window/session_window_factory.h"
+#include "client/ui/session/status_overlay.h"
 #include "client/ui/theme_pictures_test_util.h"
 #include "common/ui/msg_box.h"
 #include "tests/peers/asio_thread_runner.h"
@@ -570,6 +572,39 @@ TEST_F(FileTransferWindowTest, ClosingDuringACopyCancelsItAndCloses)
     EXPECT_EQ(stops.count(), 1);
     EXPECT_EQ(taskLabel(transferWidget()), QStringLiteral("Cancel transfer of files."));
     EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(FileTransferWindowTest, TaskWhoseWorkerWentWithTheConnectionEndsOnReconnection)
+{
+    window_->setReconnectTimings(100ms, 20s);
+    window_->sessionState()->setAutoReconnect(true);
+    open(LOCAL, local_root_);
+    open(REMOTE, remote_root_);
+    select(LOCAL, {QStringLiteral("top.txt")});
+    ASSERT_TRUE(window_->mcpSendSelection(LOCAL, false));
+    ASSERT_FALSE(waitDialog().isEmpty());
+
+    host_->stop();
+    ASSERT_TRUE(pumpUntil([&] { return window_->statusOverlay()->isVisible(); }));
+    host_->start();
+    ASSERT_TRUE(pumpUntil([&] { return !window_->mcpIsBusy(); }, 15s));
+    EXPECT_EQ(window_->mcpTaskState().dialog, QString());
+    // Usable again once the new session has listed both sides.
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            return window_->filePanel(LOCAL)->isEnabled() &&
+                   window_->filePanel(REMOTE)->isEnabled() && waitIdle();
+        },
+        15s));
+    EXPECT_EQ(window_->mcpCurrentPath(REMOTE), remote_root_);
+
+    // The new worker runs the next copy.
+    select(LOCAL, {QStringLiteral("top.txt")});
+    ASSERT_TRUE(window_->mcpSendSelection(LOCAL, true));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(readFile(remote_root_ + QStringLiteral("top.txt")),
+              readFile(local_root_ + QStringLiteral("top.txt")));
 }
 
 TEST_F(FileTransferWindowTest, NoLoggedOnUserIsASessionErrorThatClosesTheWindow)
