@@ -5,14 +5,12 @@
 #include "common/sys_info/sys_info_requester.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #ifndef FYREL_WEB_SEARCH_BASE
 #error "FYREL_WEB_SEARCH_BASE names the web search's https address"
@@ -213,40 +211,4 @@ void SysInfoWidget::runContextMenu(QTreeWidget* tree, const QPoint& pos,
             menu->addSeparator();
     }
     menu->exec(tree->viewport()->mapToGlobal(pos));
-}
-
-SysInfoWidget::Form SysInfoWidget::buildForm(const char* form_name,
-                                             const QList<const char*>& action_texts,
-                                             const QList<const char*>& header_texts)
-{
-    if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(form_name));
-    auto action = [this, form_name](const char* object_name, const char* text)
-    {
-        auto* result = new QAction(this);
-        result->setObjectName(QString::fromLatin1(object_name));
-        result->setText(QCoreApplication::translate(form_name, text));
-        return result;
-    };
-
-    Form form;
-    const bool with_name = action_texts.size() == 3;
-    form.copy_row = action("action_copy_row", action_texts.value(0));
-    if (with_name)
-        form.copy_name = action("action_copy_name", action_texts.value(1));
-    form.copy_value = action("action_copy_value", action_texts.value(with_name ? 2 : 1));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    form.tree = new QTreeWidget(this);
-    form.tree->setObjectName(QStringLiteral("tree"));
-    form.tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    form.tree->setProperty("showDropIndicator", false);
-    QStringList headers;
-    for (const char* text : header_texts)
-        headers.append(QCoreApplication::translate(form_name, text));
-    form.tree->setHeaderLabels(headers);
-    layout->addWidget(form.tree);
-    return form;
 }

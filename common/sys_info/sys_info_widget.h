@@ -124,21 +124,6 @@ protected:
 
     int currentColumn() const { return current_column_; }
 
-    // The shared form of a page that has no Designer form: the actions parented to the page (Copy
-    // Row, then Copy Name when |action_texts| has three entries, then Copy Value), the
-    // "verticalLayout" without margins and the "tree" with a context menu by request and the
-    // header |header_texts|. |form_name| is the page's object name (when it has none) and the
-    // context its texts are translated in.
-    struct Form
-    {
-        QAction* copy_row = nullptr;
-        QAction* copy_name = nullptr;  // Null in the list variant.
-        QAction* copy_value = nullptr;
-        QTreeWidget* tree = nullptr;
-    };
-    Form buildForm(const char* form_name, const QList<const char*>& action_texts,
-                   const QList<const char*>& header_texts);
-
 private:
     QTreeWidgetItem* actionItem() const;
 

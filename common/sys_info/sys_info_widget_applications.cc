@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_applications.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_applications.h"
 
@@ -12,6 +13,10 @@ SysInfoWidgetApplications::SysInfoWidgetApplications(QWidget* parent)
     connectSearchAction(ui->tree, ui->action_search_in_google, 0);
     connect(ui->tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetApplications::onContextMenu);
+
+    ui->tree->setColumnWidth(0, 250);
+    ui->tree->setColumnWidth(1, 100);
+    ui->tree->setColumnWidth(2, 170);
 }
 
 SysInfoWidgetApplications::~SysInfoWidgetApplications() = default;
@@ -23,7 +28,19 @@ std::string SysInfoWidgetApplications::category() const
 
 void SysInfoWidgetApplications::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    const QIcon icon(QString::fromLatin1(kSoftwareIcon));
+    QList<QTreeWidgetItem*> rows;
+    for (const auto& application : system_info.applications().application())
+    {
+        rows.append(sysInfoListRow(icon, {QString::fromStdString(application.name()),
+                                          QString::fromStdString(application.version()),
+                                          QString::fromStdString(application.publisher())}));
+    }
+    ui->tree->addTopLevelItems(rows);
 }
 
 QTreeWidget* SysInfoWidgetApplications::treeWidget() const

@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoApplications;
 }  // namespace Ui
 
-// The page of the installed applications. Its rows are not built yet: the page takes its place in
-// the view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the installed applications: one sortable row each with name, version and publisher,
+// and a web search for the name.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetApplications final : public SysInfoWidget

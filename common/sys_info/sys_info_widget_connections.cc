@@ -1,34 +1,25 @@
 #include "common/sys_info/sys_info_widget_connections.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
-
-#include <QCoreApplication>
-#include <QTreeWidget>
-
-namespace
-{
-
-// No Designer form: the base builds the same objects under this name.
-constexpr char kFormName[] = "SysInfoConnections";
-
-}  // namespace
+#include "ui_sys_info_widget_connections.h"
 
 SysInfoWidgetConnections::SysInfoWidgetConnections(QWidget* parent)
-    : SysInfoWidget(parent),
-      form_(buildForm(kFormName,
-                      {QT_TRANSLATE_NOOP("SysInfoConnections", "Copy Row"),
-                       QT_TRANSLATE_NOOP("SysInfoConnections", "Copy Value")},
-                      {QT_TRANSLATE_NOOP("SysInfoConnections", "Process Name"),
-                       QT_TRANSLATE_NOOP("SysInfoConnections", "Protocol"),
-                       QT_TRANSLATE_NOOP("SysInfoConnections", "Local Address"),
-                       QT_TRANSLATE_NOOP("SysInfoConnections", "Local Port"),
-                       QT_TRANSLATE_NOOP("SysInfoConnections", "Remote Address"),
-                       QT_TRANSLATE_NOOP("SysInfoConnections", "Remote Port"),
-                       QT_TRANSLATE_NOOP("SysInfoConnections", "State")}))
+    : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoConnections>())
 {
-    connectListActions(form_.tree, form_.copy_row, form_.copy_value);
-    connect(form_.tree, &QTreeWidget::customContextMenuRequested, this,
+    ui->setupUi(this);
+
+    connectListActions(ui->tree, ui->action_copy_row, ui->action_copy_value);
+    connect(ui->tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetConnections::onContextMenu);
+
+    ui->tree->setColumnWidth(0, 150);
+    ui->tree->setColumnWidth(1, 70);
+    ui->tree->setColumnWidth(2, 110);
+    ui->tree->setColumnWidth(3, 100);
+    ui->tree->setColumnWidth(4, 110);
+    ui->tree->setColumnWidth(5, 100);
+    ui->tree->setColumnWidth(6, 100);
 }
 
 SysInfoWidgetConnections::~SysInfoWidgetConnections() = default;
@@ -40,15 +31,36 @@ std::string SysInfoWidgetConnections::category() const
 
 void SysInfoWidgetConnections::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    // Numbers are kept as text, so a numeric column sorts as text does.
+    const QIcon icon(QString::fromLatin1(kConnectedIcon));
+    QList<QTreeWidgetItem*> rows;
+    for (const proto::system_info::Connections_Connection& connection :
+         system_info.connections().connection())
+    {
+        rows.append(sysInfoListRow(
+            icon,
+            {QString::fromStdString(connection.process_name()),
+             QString::fromStdString(connection.protocol()),
+             QString::fromStdString(connection.local_address()),
+             QString::number(connection.local_port()),
+             QString::fromStdString(connection.remote_address()),
+             // A listening socket has no remote port.
+             connection.remote_port() != 0 ? QString::number(connection.remote_port()) : QString(),
+             QString::fromStdString(connection.state())}));
+    }
+    ui->tree->addTopLevelItems(rows);
 }
 
 QTreeWidget* SysInfoWidgetConnections::treeWidget() const
 {
-    return form_.tree;
+    return ui->tree;
 }
 
 void SysInfoWidgetConnections::onContextMenu(const QPoint& point)
 {
-    runContextMenu(form_.tree, point, {form_.copy_row, form_.copy_value});
+    runContextMenu(ui->tree, point, {ui->action_copy_row, ui->action_copy_value});
 }

@@ -5,8 +5,13 @@
 
 #include <memory>
 
-// The page of the open network connections. Its rows are not built yet: the page takes its place
-// in the view, answers for its category, and enables or empties its tree by the base's rule.
+namespace Ui
+{
+class SysInfoConnections;
+}  // namespace Ui
+
+// The page of the open network connections: one sortable row each with process, protocol, both
+// ends and state, as the host words them.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetConnections final : public SysInfoWidget
@@ -25,7 +30,7 @@ private Q_SLOTS:
     void onContextMenu(const QPoint& point);
 
 private:
-    const Form form_;
+    std::unique_ptr<Ui::SysInfoConnections> ui;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_CONNECTIONS_H

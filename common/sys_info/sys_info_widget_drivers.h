@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoDrivers;
 }  // namespace Ui
 
-// The page of the drivers. Its rows are not built yet: the page takes its place in the view,
-// answers for its category, and enables or empties its tree by the base's rule.
+// The page of the drivers: one sortable row each with names, description, status, startup type
+// and executable file.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetDrivers final : public SysInfoWidget
@@ -25,6 +25,10 @@ public:
     std::string category() const override;
     void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
     QTreeWidget* treeWidget() const override;
+
+    // "Unknown" for a number the tables do not know.
+    static QString statusToString(proto::system_info::Drivers_Driver_Status status);
+    static QString startupTypeToString(proto::system_info::Drivers_Driver_StartupType type);
 
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);

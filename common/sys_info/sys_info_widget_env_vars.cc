@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_env_vars.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_env_vars.h"
 
@@ -23,7 +24,19 @@ std::string SysInfoWidgetEnvVars::category() const
 
 void SysInfoWidgetEnvVars::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    const QIcon icon(QString::fromLatin1(kDayViewIcon));
+    QList<QTreeWidgetItem*> rows;
+    for (const auto& variable : system_info.env_vars().variable())
+    {
+        rows.append(sysInfoListRow(icon, {QString::fromStdString(variable.name()),
+                                          QString::fromStdString(variable.value())}));
+    }
+    ui->tree->addTopLevelItems(rows);
+    fitColumns(1);
 }
 
 QTreeWidget* SysInfoWidgetEnvVars::treeWidget() const

@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoEnvVars;
 }  // namespace Ui
 
-// The page of the environment variables. Its rows are not built yet: the page takes its place in
-// the view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the host's environment variables: one sortable row each with name and value (shown
+// and copied for the host's administrator; the page never logs them).
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetEnvVars final : public SysInfoWidget

@@ -1,12 +1,62 @@
 #include "common/sys_info/sys_info_widget_event_logs.h"
 
 #include "base/logging.h"
+#include "common/sys_info/sys_info_report.h"
+#include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_event_logs.h"
 
 #include <QPushButton>
 
 using proto::system_info::EventLogs_Event;
+
+namespace
+{
+
+enum Column
+{
+    kTime = 0,
+    kLevel = 1,
+    kEventId = 2,
+    kSource = 3,
+    kDescription = 4
+};
+
+constexpr int kShortDescriptionLength = 150;
+
+// A row that sorts by the event's time, not by its text: two events seconds apart may read the
+// same in the short format.
+class EventItem final : public QTreeWidgetItem
+{
+public:
+    explicit EventItem(int64_t time) : time_(time) {}
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        if (treeWidget()->sortColumn() == kTime)
+            return time_ < static_cast<const EventItem&>(other).time_;
+        return QTreeWidgetItem::operator<(other);
+    }
+
+private:
+    const int64_t time_;
+};
+
+const char* levelIcon(EventLogs_Event::Level level)
+{
+    switch (level)
+    {
+        case EventLogs_Event::LEVEL_WARNING:
+        case EventLogs_Event::LEVEL_AUDIT_FAILURE:
+            return SysInfoWidget::kBoxImportantIcon;
+        case EventLogs_Event::LEVEL_ERROR:
+            return SysInfoWidget::kHighImportanceIcon;
+        default:
+            return SysInfoWidget::kInfoIcon;
+    }
+}
+
+}  // namespace
 
 SysInfoWidgetEventLogs::SysInfoWidgetEventLogs(QWidget* parent)
     : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoEventLogs>())
@@ -33,6 +83,9 @@ SysInfoWidgetEventLogs::SysInfoWidgetEventLogs(QWidget* parent)
     connect(ui->button_last, &QPushButton::clicked, this, [this] { doMove(LAST); });
     connect(ui->combobox_type, &QComboBox::activated, this,
             &SysInfoWidgetEventLogs::onLogActivated);
+    connect(ui->tree, &QTreeWidget::currentItemChanged, this,
+            &SysInfoWidgetEventLogs::onCurrentItemChanged);
+    onCurrentItemChanged(nullptr);
 
     ui->tree->setColumnWidth(0, 150);
     ui->tree->setColumnWidth(1, 120);
@@ -62,6 +115,8 @@ std::vector<proto::system_info::SystemInfoRequest> SysInfoWidgetEventLogs::reque
 
 void SysInfoWidgetEventLogs::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
+    ui->tree->clear();
+    onCurrentItemChanged(nullptr);
     ui->combobox_type->setEnabled(true);
     const bool carried = updateTreeEnabled(system_info);
     for (Move each : {FIRST, PREVIOUS, NEXT, LAST})
@@ -69,13 +124,87 @@ void SysInfoWidgetEventLogs::setSystemInfo(const proto::system_info::SystemInfo&
     if (!carried)
         return;
 
-    ui->tree->clear();
-    LOG(LS_INFO) << "Events count:" << system_info.event_logs().event_size();
+    const proto::system_info::EventLogs& logs = system_info.event_logs();
+    LOG(LS_INFO) << "Events count:" << logs.event_size();
+
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(logs.event_size());
+    for (const EventLogs_Event& event : logs.event())
+    {
+        auto* item = new EventItem(event.time());
+        const QString description = QString::fromStdString(event.description());
+        item->setIcon(kTime, QIcon(QString::fromLatin1(levelIcon(event.level()))));
+        item->setText(kTime, Formatter::timeToString(event.time()));
+        item->setText(kLevel, levelToString(event.level()));
+        item->setText(kEventId, QString::number(event.event_id()));
+        item->setText(kSource, QString::fromStdString(event.source()));
+        item->setText(kDescription, shortDescription(description));
+        item->setData(kDescription, Qt::UserRole, description);
+        rows.append(item);
+    }
+    ui->tree->addTopLevelItems(rows);
+
+    if (ui->tree->topLevelItemCount() > 0)
+        ui->tree->setCurrentItem(ui->tree->topLevelItem(0));
 }
 
 QTreeWidget* SysInfoWidgetEventLogs::treeWidget() const
 {
     return ui->tree;
+}
+
+void SysInfoWidgetEventLogs::buildReport(SysInfoReport* report)
+{
+    QStringList columns;
+    const QTreeWidgetItem* header = ui->tree->headerItem();
+    for (int column = 0; column < ui->tree->columnCount(); ++column)
+        columns.append(header->text(column));
+
+    // Copies, so that the list keeps its short descriptions.
+    QList<QTreeWidgetItem*> copies;
+    for (int i = 0; i < ui->tree->topLevelItemCount(); ++i)
+    {
+        const QTreeWidgetItem* item = ui->tree->topLevelItem(i);
+        auto* copy = new QTreeWidgetItem(*item);
+        copy->setText(kDescription, item->data(kDescription, Qt::UserRole).toString());
+        copies.append(copy);
+    }
+    report->addItems(QString(), columns, copies);
+    qDeleteAll(copies);
+}
+
+// static
+QString SysInfoWidgetEventLogs::levelToString(proto::system_info::EventLogs_Event_Level level)
+{
+    switch (level)
+    {
+        case EventLogs_Event::LEVEL_INFORMATION:
+            return tr("Information");
+        case EventLogs_Event::LEVEL_WARNING:
+            return tr("Warning");
+        case EventLogs_Event::LEVEL_ERROR:
+            return tr("Error");
+        case EventLogs_Event::LEVEL_AUDIT_SUCCESS:
+            return tr("Audit Success");
+        case EventLogs_Event::LEVEL_AUDIT_FAILURE:
+            return tr("Audit Failure");
+        default:
+            return tr("Unknown");
+    }
+}
+
+// static
+QString SysInfoWidgetEventLogs::shortDescription(const QString& description)
+{
+    QString text = description.simplified();
+    if (text.size() <= kShortDescriptionLength)
+        return text;
+    qsizetype length = kShortDescriptionLength;
+    // Half a pair is no character: cut before it rather than show invalid text.
+    if (text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate())
+        --length;
+    text.truncate(length);
+    return text + QStringLiteral("...");
 }
 
 proto::system_info::EventLogs_Event_Type SysInfoWidgetEventLogs::currentLog() const
@@ -122,6 +251,15 @@ void SysInfoWidgetEventLogs::onLogActivated(int index)
     const proto::system_info::SystemInfoRequest request = requester_->selectEventLog(log);
     setWaiting();
     Q_EMIT sig_systemInfoRequest(request);
+}
+
+void SysInfoWidgetEventLogs::onCurrentItemChanged(QTreeWidgetItem* current)
+{
+    const QString description =
+        current ? current->data(kDescription, Qt::UserRole).toString() : QString();
+    ui->edit_description->setPlainText(description);
+    ui->edit_description->setEnabled(!description.isEmpty());
+    ui->label_description->setEnabled(!description.isEmpty());
 }
 
 QPushButton* SysInfoWidgetEventLogs::moveButton(Move move) const

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPushButton;
+class QTreeWidgetItem;
 namespace Ui
 {
 class SysInfoEventLogs;
@@ -17,8 +18,8 @@ class SysInfoEventLogs;
 // asks for data by itself; the requester keeps the log, the cursors and the moves on offer, so
 // this page only offers them. It serves the MCP connector's choice of log and moves too.
 //
-// The events' rows are not built yet: a reply sets the paging controls and enables or empties
-// the tree by the base's rule.
+// The list shows each description on one line, cut to 150 UTF-16 units; the pane below it and the
+// report carry the whole text.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetEventLogs final : public SysInfoWidget
@@ -40,6 +41,13 @@ public:
     std::vector<proto::system_info::SystemInfoRequest> requests() const override;
     void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
     QTreeWidget* treeWidget() const override;
+    // One table of the rows in their shown order, with the whole descriptions.
+    void buildReport(SysInfoReport* report) override;
+
+    static QString levelToString(proto::system_info::EventLogs_Event_Level level);
+    // |description| on one line, cut after 150 UTF-16 units (never between the two halves of a
+    // surrogate pair) with "..." added.
+    static QString shortDescription(const QString& description);
 
     proto::system_info::EventLogs_Event_Type currentLog() const;
     // Whether the move's button is enabled now.
@@ -52,6 +60,7 @@ public:
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);
     void onLogActivated(int index);
+    void onCurrentItemChanged(QTreeWidgetItem* current);
 
 private:
     QPushButton* moveButton(Move move) const;

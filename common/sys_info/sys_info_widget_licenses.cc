@@ -1,7 +1,11 @@
 #include "common/sys_info/sys_info_widget_licenses.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_licenses.h"
+
+using proto::system_info::Licenses_License;
+using proto::system_info::Licenses_License_Field;
 
 SysInfoWidgetLicenses::SysInfoWidgetLicenses(QWidget* parent)
     : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoLicenses>())
@@ -23,12 +27,54 @@ std::string SysInfoWidgetLicenses::category() const
 
 void SysInfoWidgetLicenses::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    const QIcon icon(QString::fromLatin1(kCertificateIcon));
+    for (const Licenses_License& license : system_info.licenses().license())
+    {
+        QList<QTreeWidgetItem*> rows;
+        for (const Licenses_License_Field& field : license.field())
+        {
+            if (!field.value().empty())
+                rows.append(sysInfoRow(fieldTypeToString(field.type()), field.value()));
+        }
+        if (rows.isEmpty())
+            continue;
+        ui->tree->addTopLevelItem(
+            sysInfoGroup(icon, QString::fromStdString(license.product_name()), rows));
+    }
+
+    sysInfoExpandTopLevel(ui->tree);
+    fitColumns(1);
 }
 
 QTreeWidget* SysInfoWidgetLicenses::treeWidget() const
 {
     return ui->tree;
+}
+
+// static
+QString SysInfoWidgetLicenses::fieldTypeToString(int type)
+{
+    switch (type)
+    {
+        case Licenses_License_Field::TYPE_OWNER:
+            return tr("Owner");
+        case Licenses_License_Field::TYPE_ORGANIZATION:
+            return tr("Organization");
+        case Licenses_License_Field::TYPE_PRODUCT_KEY:
+            return tr("Product Key");
+        case Licenses_License_Field::TYPE_PRODUCT_ID:
+            return tr("Product ID");
+        case Licenses_License_Field::TYPE_LICENSE_VERSION:
+            return tr("License Version");
+        case Licenses_License_Field::TYPE_LICENSE_TYPE:
+            return tr("License Type");
+        default:
+            return tr("Unknown Field");
+    }
 }
 
 void SysInfoWidgetLicenses::onContextMenu(const QPoint& point)

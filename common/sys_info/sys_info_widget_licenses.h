@@ -10,8 +10,9 @@ namespace Ui
 class SysInfoLicenses;
 }  // namespace Ui
 
-// The page of the software licences. Its rows are not built yet: the page takes its place in the
-// view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the software licences: one group per product with its owner, organization, product
+// key and the like, as the host reports them (shown and copied for the host's administrator; the
+// page never logs them).
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetLicenses final : public SysInfoWidget
@@ -25,6 +26,9 @@ public:
     std::string category() const override;
     void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
     QTreeWidget* treeWidget() const override;
+
+    // "Unknown Field" for a type the table does not know.
+    static QString fieldTypeToString(int type);
 
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);

@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_local_user_groups.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_local_user_groups.h"
 
@@ -23,7 +24,19 @@ std::string SysInfoWidgetLocalUserGroups::category() const
 
 void SysInfoWidgetLocalUserGroups::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    const QIcon icon(QString::fromLatin1(kUserAccountIcon));
+    QList<QTreeWidgetItem*> rows;
+    for (const auto& group : system_info.local_user_groups().local_user_group())
+    {
+        if (!group.name().empty())
+            rows.append(sysInfoListRow(icon, {QString::fromStdString(group.name())}));
+    }
+    ui->tree->addTopLevelItems(rows);
+    fitColumns(1);
 }
 
 QTreeWidget* SysInfoWidgetLocalUserGroups::treeWidget() const
@@ -33,6 +46,6 @@ QTreeWidget* SysInfoWidgetLocalUserGroups::treeWidget() const
 
 void SysInfoWidgetLocalUserGroups::onContextMenu(const QPoint& point)
 {
-    runContextMenu(ui->tree, point,
-                   {ui->action_copy_row, ui->action_copy_name, ui->action_copy_value});
+    // One column: Copy Value (column 1) could never find a text, so the menu leaves it out.
+    runContextMenu(ui->tree, point, {ui->action_copy_row, ui->action_copy_name});
 }

@@ -10,8 +10,7 @@ namespace Ui
 class SysInfoLocalUserGroups;
 }  // namespace Ui
 
-// The page of the local user groups. Its rows are not built yet: the page takes its place in the
-// view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the local user groups: their names, in the host's order.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetLocalUserGroups final : public SysInfoWidget

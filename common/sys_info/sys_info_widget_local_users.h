@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoLocalUsers;
 }  // namespace Ui
 
-// The page of the local user accounts. Its rows are not built yet: the page takes its place in the
-// view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the local user accounts: one expanded row per user with its parameters and groups
+// below it; a disabled account shows the locked-user icon.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetLocalUsers final : public SysInfoWidget

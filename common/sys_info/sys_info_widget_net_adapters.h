@@ -10,9 +10,8 @@ namespace Ui
 class SysInfoNetAdapters;
 }  // namespace Ui
 
-// The page of the network adapters and their addresses. Its rows are not built yet: the page takes
-// its place in the view, answers for its category, and enables or empties its tree by the base's
-// rule.
+// The page of the network adapters: one group per adapter with its name, type, speed, address,
+// DHCP, addresses, gateways and DNS servers.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetNetAdapters final : public SysInfoWidget

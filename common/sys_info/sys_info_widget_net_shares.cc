@@ -1,7 +1,13 @@
 #include "common/sys_info/sys_info_widget_net_shares.h"
 
+#include "base/logging.h"
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_net_shares.h"
+
+#include <limits>
+
+using proto::system_info::NetworkShares_Share;
 
 SysInfoWidgetNetShares::SysInfoWidgetNetShares(QWidget* parent)
     : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoNetShares>())
@@ -23,7 +29,35 @@ std::string SysInfoWidgetNetShares::category() const
 
 void SysInfoWidgetNetShares::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+    {
+        LOG(LS_INFO) << "No network shares";
+        return;
+    }
+
+    const QIcon icon(QString::fromLatin1(kNasIcon));
+    for (const NetworkShares_Share& share : system_info.network_shares().share())
+    {
+        QList<QTreeWidgetItem*> rows;
+        if (!share.description().empty())
+            rows.append(sysInfoRow(tr("Description"), share.description()));
+        if (!share.type().empty())
+            rows.append(sysInfoRow(tr("Type"), share.type()));
+        if (!share.local_path().empty())
+            rows.append(sysInfoRow(tr("Local Path"), share.local_path()));
+        rows.append(sysInfoRow(tr("Current Uses"), QString::number(share.current_uses())));
+        // All bits set is the host's "no limit"; 0 is an ordinary count.
+        rows.append(
+            sysInfoRow(tr("Maximum Uses"), share.max_uses() == std::numeric_limits<uint32_t>::max()
+                                               ? tr("Not limited")
+                                               : QString::number(share.max_uses())));
+
+        ui->tree->addTopLevelItem(sysInfoGroup(icon, QString::fromStdString(share.name()), rows));
+    }
+
+    sysInfoExpandTopLevel(ui->tree);
+    fitColumns(1);
 }
 
 QTreeWidget* SysInfoWidgetNetShares::treeWidget() const

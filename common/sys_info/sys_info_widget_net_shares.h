@@ -10,8 +10,7 @@ namespace Ui
 class SysInfoNetShares;
 }  // namespace Ui
 
-// The page of the network shares. Its rows are not built yet: the page takes its place in the
-// view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the network shares: one group per share with its description, type, path and uses.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetNetShares final : public SysInfoWidget

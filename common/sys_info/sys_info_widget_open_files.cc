@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_open_files.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_open_files.h"
 
@@ -11,6 +12,10 @@ SysInfoWidgetOpenFiles::SysInfoWidgetOpenFiles(QWidget* parent)
     connectListActions(ui->tree, ui->action_copy_row, ui->action_copy_value);
     connect(ui->tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetOpenFiles::onContextMenu);
+
+    ui->tree->setColumnWidth(0, 250);
+    ui->tree->setColumnWidth(1, 120);
+    ui->tree->setColumnWidth(2, 100);
 }
 
 SysInfoWidgetOpenFiles::~SysInfoWidgetOpenFiles() = default;
@@ -22,7 +27,20 @@ std::string SysInfoWidgetOpenFiles::category() const
 
 void SysInfoWidgetOpenFiles::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    // Numbers are kept as text, so a numeric column sorts as text does.
+    const QIcon icon(QString::fromLatin1(kNasIcon));
+    QList<QTreeWidgetItem*> rows;
+    for (const proto::system_info::OpenFiles_OpenFile& file : system_info.open_files().open_file())
+    {
+        rows.append(sysInfoListRow(
+            icon, {QString::fromStdString(file.file_path()),
+                   QString::fromStdString(file.user_name()), QString::number(file.lock_count())}));
+    }
+    ui->tree->addTopLevelItems(rows);
 }
 
 QTreeWidget* SysInfoWidgetOpenFiles::treeWidget() const

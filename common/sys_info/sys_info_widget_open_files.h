@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoOpenFiles;
 }  // namespace Ui
 
-// The page of the files opened over the network. Its rows are not built yet: the page takes its
-// place in the view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of the files that network users hold open: one sortable row each with path, user and
+// lock count.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetOpenFiles final : public SysInfoWidget

@@ -1,7 +1,92 @@
 #include "common/sys_info/sys_info_widget_power_options.h"
 
+#include "common/sys_info/sys_info_rows.h"
+#include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_power_options.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+using proto::system_info::PowerOptions;
+using proto::system_info::PowerOptions_Battery;
+
+namespace
+{
+
+using Page = SysInfoWidgetPowerOptions;
+
+QString delayText(uint64_t seconds)
+{
+    // No battery lasts beyond a signed count of seconds; such a value shows as the largest.
+    const auto clamped = static_cast<int64_t>(
+        std::min<uint64_t>(seconds, static_cast<uint64_t>(std::numeric_limits<int64_t>::max())));
+    return Formatter::delayToString(std::chrono::seconds(clamped));
+}
+
+QString percent(uint32_t value)
+{
+    return QStringLiteral("%1%").arg(value);
+}
+
+QList<QTreeWidgetItem*> batteryRows(const PowerOptions_Battery& battery)
+{
+    QList<QTreeWidgetItem*> rows;
+    auto text = [&rows](const QString& label, const std::string& value)
+    {
+        if (!value.empty())
+            rows.append(sysInfoRow(label, value));
+    };
+    auto number = [&rows](const QString& label, uint32_t value, const QString& shown)
+    {
+        if (value != 0)
+            rows.append(sysInfoRow(label, shown));
+    };
+
+    text(Page::tr("Device Name"), battery.device_name());
+    text(Page::tr("Manufacturer"), battery.manufacturer());
+    text(Page::tr("Manufacture Date"), battery.manufacture_date());
+    text(Page::tr("Unique Id"), battery.unique_id());
+    text(Page::tr("Serial Number"), battery.serial_number());
+    if (!battery.temperature().empty())
+    {
+        QTreeWidgetItem* row = sysInfoRow(Page::tr("Temperature"), battery.temperature());
+        row->setIcon(0, QIcon(QString::fromLatin1(SysInfoWidget::kTemperatureIcon)));
+        rows.append(row);
+    }
+    number(Page::tr("Design Capacity"), battery.design_capacity(),
+           Page::tr("%1 mWh").arg(battery.design_capacity()));
+    text(Page::tr("Type"), battery.type());
+    number(Page::tr("Full Charged Capacity"), battery.full_charged_capacity(),
+           Page::tr("%1 mWh").arg(battery.full_charged_capacity()));
+    number(Page::tr("Depreciation"), battery.depreciation(), percent(battery.depreciation()));
+    number(Page::tr("Current Capacity"), battery.current_capacity(),
+           Page::tr("%1 mWh").arg(battery.current_capacity()));
+    number(Page::tr("Voltage"), battery.voltage(), Page::tr("%1 mV").arg(battery.voltage()));
+
+    const uint32_t state = battery.state();
+    QList<QTreeWidgetItem*> state_rows;
+    const std::pair<uint32_t, QString> bits[] = {{1, Page::tr("Charging")},
+                                                 {2, Page::tr("Critical")},
+                                                 {4, Page::tr("Discharging")},
+                                                 {8, Page::tr("Power OnLine")}};
+    for (const auto& [bit, label] : bits)
+    {
+        if (state & bit)
+            state_rows.append(sysInfoRow(label, Page::tr("Yes")));
+    }
+    if (!state_rows.isEmpty())
+    {
+        auto* row = new QTreeWidgetItem();
+        row->setText(0, Page::tr("State"));
+        row->addChildren(state_rows);
+        rows.append(row);
+    }
+    return rows;
+}
+
+}  // namespace
 
 SysInfoWidgetPowerOptions::SysInfoWidgetPowerOptions(QWidget* parent)
     : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoPowerOptions>())
@@ -23,12 +108,84 @@ std::string SysInfoWidgetPowerOptions::category() const
 
 void SysInfoWidgetPowerOptions::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    const PowerOptions& power = system_info.power_options();
+    const QIcon icon(QString::fromLatin1(kElectricalIcon));
+    auto top = [this, &icon](const QString& label, const QString& value)
+    {
+        QTreeWidgetItem* row = sysInfoRow(label, value);
+        row->setIcon(0, icon);
+        ui->tree->addTopLevelItem(row);
+    };
+
+    top(tr("Power Source"), powerSourceToString(power.power_source()));
+    top(tr("Battery Status"), batteryStatusToString(power.battery_status()));
+    const bool has_battery = power.battery_status() != PowerOptions::BATTERY_STATUS_UNKNOWN &&
+                             power.battery_status() != PowerOptions::BATTERY_STATUS_NO_BATTERY;
+    if (has_battery)
+    {
+        top(tr("Battery Life Percent"), percent(power.battery_life_percent()));
+        if (power.full_battery_life_time() != 0)
+            top(tr("Full Battery Life Time"), delayText(power.full_battery_life_time()));
+        if (power.remaining_battery_life_time() != 0)
+            top(tr("Remaining Battery Life Time"), delayText(power.remaining_battery_life_time()));
+    }
+
+    ui->tree->setIndentation(power.battery_size() > 0 ? 20 : 0);
+
+    for (int i = 0; i < power.battery_size(); ++i)
+    {
+        const QList<QTreeWidgetItem*> rows = batteryRows(power.battery(i));
+        if (!rows.isEmpty())
+            ui->tree->addTopLevelItem(sysInfoGroup(icon, tr("Battery #%1").arg(i + 1), rows));
+    }
+
+    sysInfoExpandTopLevel(ui->tree);
+    fitColumns(1);
 }
 
 QTreeWidget* SysInfoWidgetPowerOptions::treeWidget() const
 {
     return ui->tree;
+}
+
+// static
+QString SysInfoWidgetPowerOptions::powerSourceToString(
+    proto::system_info::PowerOptions_PowerSource source)
+{
+    switch (source)
+    {
+        case PowerOptions::POWER_SOURCE_DC_BATTERY:
+            return tr("DC Battery");
+        case PowerOptions::POWER_SOURCE_AC_LINE:
+            return tr("AC Line");
+        default:
+            return tr("Unknown");
+    }
+}
+
+// static
+QString SysInfoWidgetPowerOptions::batteryStatusToString(
+    proto::system_info::PowerOptions_BatteryStatus status)
+{
+    switch (status)
+    {
+        case PowerOptions::BATTERY_STATUS_HIGH:
+            return tr("High");
+        case PowerOptions::BATTERY_STATUS_LOW:
+            return tr("Low");
+        case PowerOptions::BATTERY_STATUS_CRITICAL:
+            return tr("Critical");
+        case PowerOptions::BATTERY_STATUS_CHARGING:
+            return tr("Charging");
+        case PowerOptions::BATTERY_STATUS_NO_BATTERY:
+            return tr("No Battery");
+        default:
+            return tr("Unknown");
+    }
 }
 
 void SysInfoWidgetPowerOptions::onContextMenu(const QPoint& point)

@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoPowerOptions;
 }  // namespace Ui
 
-// The page of the power source and the batteries. Its rows are not built yet: the page takes its
-// place in the view, answers for its category, and enables or empties its tree by the base's rule.
+// The page of how the host is powered: power source, battery status, charge and times, then one
+// group per battery with its identity, capacities, voltage and charging state.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetPowerOptions final : public SysInfoWidget
@@ -25,6 +25,10 @@ public:
     std::string category() const override;
     void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
     QTreeWidget* treeWidget() const override;
+
+    // "Unknown" for a value the tables do not know.
+    static QString powerSourceToString(proto::system_info::PowerOptions_PowerSource source);
+    static QString batteryStatusToString(proto::system_info::PowerOptions_BatteryStatus status);
 
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);

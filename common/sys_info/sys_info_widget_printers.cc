@@ -1,7 +1,11 @@
 #include "common/sys_info/sys_info_widget_printers.h"
 
+#include "base/logging.h"
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_printers.h"
+
+using proto::system_info::Printers_Printer;
 
 SysInfoWidgetPrinters::SysInfoWidgetPrinters(QWidget* parent)
     : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoPrinters>())
@@ -23,7 +27,37 @@ std::string SysInfoWidgetPrinters::category() const
 
 void SysInfoWidgetPrinters::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+    {
+        LOG(LS_INFO) << "No printers";
+        return;
+    }
+
+    const QIcon icon(QString::fromLatin1(kPrinterIcon));
+    auto yesNo = [](bool value)
+    {
+        return value ? tr("Yes") : tr("No");
+    };
+    for (const Printers_Printer& printer : system_info.printers().printer())
+    {
+        QList<QTreeWidgetItem*> rows;
+        rows.append(sysInfoRow(tr("Default"), yesNo(printer.is_default())));
+        if (!printer.port().empty())
+            rows.append(sysInfoRow(tr("Port"), printer.port()));
+        if (!printer.driver().empty())
+            rows.append(sysInfoRow(tr("Driver"), printer.driver()));
+        rows.append(sysInfoRow(tr("Shared"), yesNo(printer.is_shared())));
+        // A share name of a printer that is not shared is stale: it names nothing.
+        if (printer.is_shared() && !printer.share_name().empty())
+            rows.append(sysInfoRow(tr("Share Name"), printer.share_name()));
+        rows.append(sysInfoRow(tr("Jobs Count"), QString::number(printer.jobs_count())));
+
+        ui->tree->addTopLevelItem(sysInfoGroup(icon, QString::fromStdString(printer.name()), rows));
+    }
+
+    sysInfoExpandTopLevel(ui->tree);
+    fitColumns(1);
 }
 
 QTreeWidget* SysInfoWidgetPrinters::treeWidget() const

@@ -10,8 +10,7 @@ namespace Ui
 class SysInfoPrinters;
 }  // namespace Ui
 
-// The page of the printers. Its rows are not built yet: the page takes its place in the view,
-// answers for its category, and enables or empties its tree by the base's rule.
+// The page of the printers: one group per printer with its port, driver, sharing and jobs.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetPrinters final : public SysInfoWidget

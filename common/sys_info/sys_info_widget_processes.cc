@@ -1,34 +1,81 @@
 #include "common/sys_info/sys_info_widget_processes.h"
 
+#include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
+#include "ui_sys_info_widget_processes.h"
 
-#include <QCoreApplication>
-#include <QTreeWidget>
+using proto::system_info::Processes_Process;
 
 namespace
 {
 
-// No Designer form: the base builds the same objects under this name.
-constexpr char kFormName[] = "SysInfoProcesses";
+enum Column
+{
+    kName = 0,
+    kId = 1,
+    kMemory = 2,
+    kSession = 3,
+    kUser = 4,
+    kPath = 5
+};
+
+// A row that keeps its record, so that the numeric columns sort by value.
+class ProcessTreeItem final : public QTreeWidgetItem
+{
+public:
+    explicit ProcessTreeItem(const Processes_Process& process) : process_(process) {}
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const Processes_Process& theirs = static_cast<const ProcessTreeItem&>(other).process_;
+        switch (treeWidget()->sortColumn())
+        {
+            case kId:
+                return process_.pid() < theirs.pid();
+            case kMemory:
+                return process_.memory() < theirs.memory();
+            case kSession:
+                return process_.sid() < theirs.sid();
+            default:
+                return QTreeWidgetItem::operator<(other);
+        }
+    }
+
+private:
+    const Processes_Process process_;
+};
+
+QString processName(const Processes_Process& process)
+{
+    if (!process.name().empty())
+        return QString::fromStdString(process.name());
+    return process.pid() != 0 ? SysInfoWidgetProcesses::tr("Unknown Process")
+                              : SysInfoWidgetProcesses::tr("System Idle Process");
+}
+
+// A negative count is no size: read as unsigned it would show some 16 EB.
+QString memoryText(int64_t memory)
+{
+    return memory < 0 ? QString() : Formatter::sizeToString(static_cast<uint64_t>(memory));
+}
 
 }  // namespace
 
 SysInfoWidgetProcesses::SysInfoWidgetProcesses(QWidget* parent)
-    : SysInfoWidget(parent),
-      form_(buildForm(kFormName,
-                      {QT_TRANSLATE_NOOP("SysInfoProcesses", "Copy Row"),
-                       QT_TRANSLATE_NOOP("SysInfoProcesses", "Copy Name"),
-                       QT_TRANSLATE_NOOP("SysInfoProcesses", "Copy Value")},
-                      {QT_TRANSLATE_NOOP("SysInfoProcesses", "Name"),
-                       QT_TRANSLATE_NOOP("SysInfoProcesses", "ID"),
-                       QT_TRANSLATE_NOOP("SysInfoProcesses", "Memory"),
-                       QT_TRANSLATE_NOOP("SysInfoProcesses", "Session ID"),
-                       QT_TRANSLATE_NOOP("SysInfoProcesses", "User Name"),
-                       QT_TRANSLATE_NOOP("SysInfoProcesses", "Path")}))
+    : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoProcesses>())
 {
-    connectParameterActions({form_.tree}, form_.copy_row, form_.copy_name, form_.copy_value);
-    connect(form_.tree, &QTreeWidget::customContextMenuRequested, this,
+    ui->setupUi(this);
+
+    connectParameterActions({ui->tree}, ui->action_copy_row, ui->action_copy_name,
+                            ui->action_copy_value);
+    connect(ui->tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetProcesses::onContextMenu);
+
+    ui->tree->setColumnWidth(kName, 150);
+    ui->tree->setColumnWidth(kId, 50);
+    ui->tree->setColumnWidth(kMemory, 70);
+    ui->tree->setColumnWidth(kSession, 60);
+    ui->tree->setColumnWidth(kUser, 110);
 }
 
 SysInfoWidgetProcesses::~SysInfoWidgetProcesses() = default;
@@ -40,15 +87,36 @@ std::string SysInfoWidgetProcesses::category() const
 
 void SysInfoWidgetProcesses::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    const QIcon icon(QString::fromLatin1(kHeartMonitorIcon));
+    QList<QTreeWidgetItem*> rows;
+    for (const Processes_Process& process : system_info.processes().process())
+    {
+        auto* item = new ProcessTreeItem(process);
+        item->setIcon(kName, icon);
+        item->setText(kName, processName(process));
+        item->setText(kId, QString::number(process.pid()));
+        item->setText(kMemory, memoryText(process.memory()));
+        item->setText(kSession, QString::number(process.sid()));
+        // The idle process belongs to the system whatever the host names.
+        item->setText(kUser, process.pid() != 0 ? QString::fromStdString(process.user())
+                                                : QStringLiteral("SYSTEM"));
+        item->setText(kPath, QString::fromStdString(process.path()));
+        rows.append(item);
+    }
+    ui->tree->addTopLevelItems(rows);
 }
 
 QTreeWidget* SysInfoWidgetProcesses::treeWidget() const
 {
-    return form_.tree;
+    return ui->tree;
 }
 
 void SysInfoWidgetProcesses::onContextMenu(const QPoint& point)
 {
-    runContextMenu(form_.tree, point, {form_.copy_row, form_.copy_name, form_.copy_value});
+    runContextMenu(ui->tree, point,
+                   {ui->action_copy_row, ui->action_copy_name, ui->action_copy_value});
 }

@@ -5,8 +5,13 @@
 
 #include <memory>
 
-// The page of the running processes. Its rows are not built yet: the page takes its place in the
-// view, answers for its category, and enables or empties its tree by the base's rule.
+namespace Ui
+{
+class SysInfoProcesses;
+}  // namespace Ui
+
+// The page of the running processes: one sortable row each, the numeric columns (ID, memory,
+// session) sorted by value rather than by their text.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetProcesses final : public SysInfoWidget
@@ -25,7 +30,7 @@ private Q_SLOTS:
     void onContextMenu(const QPoint& point);
 
 private:
-    const Form form_;
+    std::unique_ptr<Ui::SysInfoProcesses> ui;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_PROCESSES_H

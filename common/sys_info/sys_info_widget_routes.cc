@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_routes.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_routes.h"
 
@@ -11,6 +12,11 @@ SysInfoWidgetRoutes::SysInfoWidgetRoutes(QWidget* parent)
     connectListActions(ui->tree, ui->action_copy_row, ui->action_copy_value);
     connect(ui->tree, &QTreeWidget::customContextMenuRequested, this,
             &SysInfoWidgetRoutes::onContextMenu);
+
+    ui->tree->setColumnWidth(0, 150);
+    ui->tree->setColumnWidth(1, 150);
+    ui->tree->setColumnWidth(2, 150);
+    ui->tree->setColumnWidth(3, 100);
 }
 
 SysInfoWidgetRoutes::~SysInfoWidgetRoutes() = default;
@@ -22,7 +28,21 @@ std::string SysInfoWidgetRoutes::category() const
 
 void SysInfoWidgetRoutes::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    updateTreeEnabled(system_info);
+    ui->tree->clear();
+    if (!updateTreeEnabled(system_info))
+        return;
+
+    // Numbers are kept as text, so a numeric column sorts as text does.
+    const QIcon icon(QString::fromLatin1(kFlowChartIcon));
+    QList<QTreeWidgetItem*> rows;
+    for (const proto::system_info::Routes_Route& route : system_info.routes().route())
+    {
+        rows.append(sysInfoListRow(
+            icon,
+            {QString::fromStdString(route.destonation()), QString::fromStdString(route.mask()),
+             QString::fromStdString(route.gateway()), QString::number(route.metric())}));
+    }
+    ui->tree->addTopLevelItems(rows);
 }
 
 QTreeWidget* SysInfoWidgetRoutes::treeWidget() const

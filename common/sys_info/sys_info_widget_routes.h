@@ -10,8 +10,8 @@ namespace Ui
 class SysInfoRoutes;
 }  // namespace Ui
 
-// The page of the routing table. Its rows are not built yet: the page takes its place in the view,
-// answers for its category, and enables or empties its tree by the base's rule.
+// The page of the routing table: one sortable row per route with destination, mask, gateway and
+// metric.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetRoutes final : public SysInfoWidget

@@ -5,8 +5,13 @@
 
 #include <memory>
 
-// The page of the services. Its rows are not built yet: the page takes its place in the view,
-// answers for its category, and enables or empties its tree by the base's rule.
+namespace Ui
+{
+class SysInfoServices;
+}  // namespace Ui
+
+// The page of the services: one sortable row each with names, description, status, startup type,
+// account and executable file.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetServices final : public SysInfoWidget
@@ -21,11 +26,15 @@ public:
     void setSystemInfo(const proto::system_info::SystemInfo& system_info) override;
     QTreeWidget* treeWidget() const override;
 
+    // "Unknown" for a number the tables do not know.
+    static QString statusToString(proto::system_info::Services_Service_Status status);
+    static QString startupTypeToString(proto::system_info::Services_Service_StartupType type);
+
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);
 
 private:
-    const Form form_;
+    std::unique_ptr<Ui::SysInfoServices> ui;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_SERVICES_H

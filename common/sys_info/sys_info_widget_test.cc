@@ -233,7 +233,8 @@ TEST(SysInfoWidgetTest, SearchActionsSearchTheCurrentItemsText)
         QTreeWidget* tree = page->treeWidget();
         tree->addTopLevelItem(row({QString(), QStringLiteral("x"), QStringLiteral("y")}));
         tree->addTopLevelItem(row({QStringLiteral("Editor 2"), QStringLiteral("x")}));
-        tree->setCurrentItem(tree->topLevelItem(0));
+        // The applications list sorts: find the nameless row by its other text.
+        tree->setCurrentItem(tree->findItems(QStringLiteral("y"), Qt::MatchExactly, 2)[0]);
         search->trigger();  // Empty text.
         EXPECT_TRUE(catcher.urls.isEmpty());
 
