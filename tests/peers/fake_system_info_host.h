@@ -30,9 +30,19 @@ public:
     void setOverride(const std::string& category, const QByteArray& payload);
     void clearOverride(const std::string& category);
 
+    // From now on, event-log requests of |log| are answered from |events| (newest first) in pages
+    // of the requested size (at most 1000), with cursors of the host's own making that mean
+    // nothing to the client. Other logs keep their fixture.
+    void setEventLog(proto::system_info::EventLogs_Event_Type log,
+                     std::vector<proto::system_info::EventLogs_Event> events);
+    // The cursor this host gives the event at |index| of the log (0 the newest).
+    static std::string eventCursor(int index);
+
     std::optional<QByteArray> answer(uint8_t channel_id, const QByteArray& payload);
 
     std::vector<proto::system_info::SystemInfoRequest> requests() const;
+    // The requests as they came, byte for byte.
+    std::vector<QByteArray> payloads() const;
     void clearRequests();
     // The fixture of |category| as sent, empty when there is none.
     QByteArray fixture(const std::string& category) const;
@@ -42,11 +52,15 @@ public:
     static QByteArray replyOfSize(const std::string& category, int size);
 
 private:
+    QByteArray eventLogPage(const proto::system_info::SystemInfoRequest& request) const;
+
     mutable std::mutex mutex_;
     std::map<std::string, QByteArray> replies_;
     std::map<std::string, QByteArray> overrides_;
     std::set<std::string> silent_;
     std::vector<proto::system_info::SystemInfoRequest> requests_;
+    std::vector<QByteArray> payloads_;
+    std::map<int, std::vector<proto::system_info::EventLogs_Event>> event_logs_;
 };
 
 #endif  // TESTS_PEERS_FAKE_SYSTEM_INFO_HOST_H

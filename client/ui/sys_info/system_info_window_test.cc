@@ -14,6 +14,7 @@
 #include "client/ui/theme_pictures_test_util.h"
 #include "common/ui/ui_test_util.h"
 #include "client/ui/session/status_overlay.h"
+#include "common/sys_info/sys_info_widget_event_logs.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_view.h"
 #include "messages/reference_encoder_test_util.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,6 +43,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 using test::pumpUntil;
@@ -349,7 +353,9 @@ TEST_F(SystemInfoWindowTest, McpCallsReachTheViewAndTheEventLogPage)
     EXPECT_TRUE(mcp->mcpShowPage(QStringLiteral("routes")));
     SysInfoReport routes;
     mcp->mcpBuildReport(&routes);
-    EXPECT_TRUE(routes.tables().isEmpty());
+    ASSERT_EQ(routes.tables().size(), 1);
+    EXPECT_EQ(routes.tables()[0].columns[0], QStringLiteral("Destonation"));
+    EXPECT_EQ(routes.tables()[0].rows.size(), 2);
 
     // The fixture's log page sits at the newest end.
     EXPECT_EQ(mcp->mcpCurrentEventLog(), proto::system_info::EventLogs_Event::TYPE_SYSTEM);
@@ -462,4 +468,259 @@ TEST_F(SystemInfoWindowTest, PicturesDetachedAndTabbedInBothThemes)
                             [window] { window->setTabbedMode(false); });
     test::takeThemePictures(window, QStringLiteral("system-info-tabbed"),
                             [window] { window->setTabbedMode(true); });
+}
+
+namespace
+{
+
+using proto::system_info::EventLogs_Event;
+using proto::system_info::EventLogsData;
+using Move = SysInfoWidgetEventLogs::Move;
+
+constexpr int kLogSize = 2500;
+const QString k400 = QString(399, u'd') + u'!';
+
+// A synthetic log, newest first: event i happened 7 * i seconds before the newest and has the id
+// i. The first events carry the descriptions whose cutting is checked.
+std::vector<EventLogs_Event> syntheticLog(int size, const char* prefix)
+{
+    std::vector<EventLogs_Event> events(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i)
+    {
+        EventLogs_Event& event = events[static_cast<size_t>(i)];
+        event.set_level(EventLogs_Event::LEVEL_WARNING);
+        event.set_time(1700000000 - 7 * i);
+        event.set_event_id(static_cast<uint32_t>(i));
+        event.set_source("Synthetic");
+        event.set_description(prefix + std::to_string(i));
+    }
+    if (size > 4)
+    {
+        events[0].set_description(k400.toStdString());
+        events[1].set_description(std::string(150, 'a'));
+        events[2].set_description(std::string(151, 'b'));
+        // 149 units, then a character of two: the cut keeps it whole or leaves it out.
+        events[3].set_description(std::string(149, 'c') + "\xf0\x9f\x98\x80tail");
+        events[4].set_description("two\n  lines");
+    }
+    return events;
+}
+
+class SystemInfoWindowEventLogTest : public SystemInfoWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        SystemInfoWindowTest::SetUp();
+        system_info_.setEventLog(EventLogs_Event::TYPE_SYSTEM, syntheticLog(kLogSize, "system "));
+        system_info_.setEventLog(EventLogs_Event::TYPE_APPLICATION,
+                                 syntheticLog(3, "application "));
+    }
+
+    QWidget* page() const { return window_->findChild<SysInfoWidgetEventLogs*>(); }
+    QTreeWidget* tree() const { return page()->findChild<QTreeWidget*>(QStringLiteral("tree")); }
+
+    std::vector<proto::system_info::SystemInfoRequest> eventLogRequests() const
+    {
+        std::vector<proto::system_info::SystemInfoRequest> found;
+        for (const auto& request : system_info_.requests())
+        {
+            if (request.category() == kSystemInfo_EventLogs)
+                found.push_back(request);
+        }
+        return found;
+    }
+
+    // The ids shown, top to bottom.
+    std::pair<QString, QString> shownIds() const
+    {
+        const QTreeWidget* list = tree();
+        if (list->topLevelItemCount() == 0)
+            return {};
+        return {list->topLevelItem(0)->text(2),
+                list->topLevelItem(list->topLevelItemCount() - 1)->text(2)};
+    }
+
+    std::vector<bool> moves() const
+    {
+        std::vector<bool> result;
+        for (Move move : {Move::FIRST, Move::PREVIOUS, Move::NEXT, Move::LAST})
+            result.push_back(window_->mcpCanMoveEventLog(move));
+        return result;
+    }
+
+    // Moves through the window and waits for the page; the request that went out.
+    proto::system_info::SystemInfoRequest doMove(Move move)
+    {
+        const size_t before = eventLogRequests().size();
+        EXPECT_TRUE(window_->mcpMoveEventLog(move));
+        // Waiting: no move, no other log, no choice until the reply.
+        EXPECT_EQ(moves(), std::vector<bool>(4, false));
+        EXPECT_FALSE(window_->mcpSelectEventLog(EventLogs_Event::TYPE_SECURITY));
+        EXPECT_FALSE(page()->findChild<QComboBox*>(QStringLiteral("combobox_type"))->isEnabled());
+        EXPECT_TRUE(pumpUntil([&] { return eventLogRequests().size() == before + 1; }));
+        EXPECT_TRUE(pumpUntil([&] { return !refreshing(); }));
+        return eventLogRequests().back();
+    }
+};
+
+std::string cursorOf(const proto::system_info::SystemInfoRequest& request)
+{
+    return request.event_logs_data().cursor();
+}
+
+}  // namespace
+
+TEST_F(SystemInfoWindowEventLogTest, MovesThroughTheLogWithTheHostsCursors)
+{
+    connect();
+    // The first request: the newest thousand of the system log, 45 bytes on the wire.
+    std::vector<QByteArray> payloads = system_info_.payloads();
+    auto first = std::find_if(payloads.begin(), payloads.end(),
+                              [](const QByteArray& payload)
+                              { return payload.contains(kSystemInfo_EventLogs); });
+    ASSERT_NE(first, payloads.end());
+    EXPECT_EQ(first->size(), 45);
+    const proto::system_info::SystemInfoRequest opening = eventLogRequests().at(0);
+    EXPECT_EQ(opening.event_logs_data().type(), EventLogs_Event::TYPE_SYSTEM);
+    EXPECT_EQ(opening.event_logs_data().record_count(), 1000u);
+    EXPECT_TRUE(cursorOf(opening).empty());
+    EXPECT_EQ(opening.event_logs_data().direction(), EventLogsData::DIRECTION_OLDER);
+
+    EXPECT_EQ(tree()->topLevelItemCount(), 1000);
+    EXPECT_EQ(shownIds(), std::make_pair(QStringLiteral("0"), QStringLiteral("999")));
+    EXPECT_EQ(moves(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_FALSE(window_->mcpMoveEventLog(Move::PREVIOUS));
+
+    struct Step
+    {
+        Move move;
+        std::string cursor;
+        EventLogsData::Direction direction;
+        std::pair<QString, QString> ids;
+        std::vector<bool> moves;
+    };
+    const Step steps[] = {
+        {Move::NEXT,
+         FakeSystemInfoHost::eventCursor(999),
+         EventLogsData::DIRECTION_OLDER,
+         {QStringLiteral("1000"), QStringLiteral("1999")},
+         {true, true, true, true}},
+        {Move::NEXT,
+         FakeSystemInfoHost::eventCursor(1999),
+         EventLogsData::DIRECTION_OLDER,
+         {QStringLiteral("2000"), QStringLiteral("2499")},
+         {true, true, false, false}},
+        {Move::PREVIOUS,
+         FakeSystemInfoHost::eventCursor(2000),
+         EventLogsData::DIRECTION_NEWER,
+         {QStringLiteral("1000"), QStringLiteral("1999")},
+         {true, true, true, true}},
+        {Move::FIRST,
+         std::string(),
+         EventLogsData::DIRECTION_OLDER,
+         {QStringLiteral("0"), QStringLiteral("999")},
+         {false, false, true, true}},
+        {Move::LAST,
+         std::string(),
+         EventLogsData::DIRECTION_NEWER,
+         {QStringLiteral("1500"), QStringLiteral("2499")},
+         {true, true, false, false}},
+        {Move::PREVIOUS,
+         FakeSystemInfoHost::eventCursor(1500),
+         EventLogsData::DIRECTION_NEWER,
+         {QStringLiteral("500"), QStringLiteral("1499")},
+         {true, true, true, true}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(static_cast<int>(step.move));
+        const proto::system_info::SystemInfoRequest request = doMove(step.move);
+        EXPECT_EQ(request.event_logs_data().type(), EventLogs_Event::TYPE_SYSTEM);
+        EXPECT_EQ(cursorOf(request), step.cursor);
+        EXPECT_EQ(request.event_logs_data().direction(), step.direction);
+        EXPECT_EQ(shownIds(), step.ids);
+        EXPECT_EQ(moves(), step.moves);
+    }
+
+    // A refresh asks again for the page on screen, and shows what the host holds there now.
+    system_info_.setEventLog(EventLogs_Event::TYPE_SYSTEM, syntheticLog(kLogSize, "renamed "));
+    system_info_.clearRequests();
+    window_->mcpRefresh();
+    ASSERT_TRUE(pumpUntil([&] { return system_info_.requests().size() >= 25; }));
+    ASSERT_TRUE(pumpUntil([&] { return !refreshing(); }));
+    ASSERT_EQ(eventLogRequests().size(), 1u);
+    EXPECT_EQ(cursorOf(eventLogRequests()[0]), FakeSystemInfoHost::eventCursor(1500));
+    EXPECT_EQ(eventLogRequests()[0].event_logs_data().direction(), EventLogsData::DIRECTION_NEWER);
+    EXPECT_EQ(shownIds(), std::make_pair(QStringLiteral("500"), QStringLiteral("1499")));
+    EXPECT_EQ(tree()->topLevelItem(0)->text(4), QStringLiteral("renamed 500"));
+}
+
+TEST_F(SystemInfoWindowEventLogTest, DescriptionsAreCutInTheListAndWholeElsewhere)
+{
+    connect();
+    ASSERT_TRUE(window_->mcpShowPage(QStringLiteral("event_logs")));
+    QTreeWidget* list = tree();
+    struct Case
+    {
+        int id;
+        QString shown;
+    };
+    const Case cases[] = {
+        {0, k400.left(150) + QStringLiteral("...")},
+        {1, QString(150, u'a')},
+        {2, QString(150, u'b') + QStringLiteral("...")},
+        {3, QString(149, u'c') + QStringLiteral("...")},
+        {4, QStringLiteral("two lines")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const QList<QTreeWidgetItem*> found =
+            list->findItems(QString::number(c.id), Qt::MatchExactly, 2);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0]->text(4), c.shown);
+    }
+
+    // The newest event is current; the pane shows its whole text, line breaks kept.
+    EXPECT_EQ(list->currentItem()->text(2), QStringLiteral("0"));
+    auto* pane = page()->findChild<QPlainTextEdit*>(QStringLiteral("edit_description"));
+    EXPECT_EQ(pane->toPlainText(), k400);
+    list->setCurrentItem(list->findItems(QStringLiteral("4"), Qt::MatchExactly, 2)[0]);
+    EXPECT_EQ(pane->toPlainText(), QStringLiteral("two\n  lines"));
+
+    SysInfoReport report;
+    window_->mcpBuildReport(&report);
+    ASSERT_EQ(report.tables().size(), 1);
+    const SysInfoReport::Table& table = report.tables()[0];
+    EXPECT_EQ(table.columns, (QStringList{QStringLiteral("Time"), QStringLiteral("Level"),
+                                          QStringLiteral("Event ID"), QStringLiteral("Source"),
+                                          QStringLiteral("Description")}));
+    ASSERT_EQ(table.rows.size(), 1000);
+    EXPECT_EQ(table.rows[0].values[4], k400);
+    EXPECT_EQ(table.rows[3].values[4],
+              QString(149, u'c') + QString::fromUtf8("\xf0\x9f\x98\x80tail"));
+    // The list keeps its short texts.
+    EXPECT_EQ(list->topLevelItem(0)->text(4).size(), 153);
+}
+
+TEST_F(SystemInfoWindowEventLogTest, ChoosingALogAsksForItsNewestPage)
+{
+    connect();
+    ASSERT_TRUE(window_->mcpMoveEventLog(Move::NEXT));
+    ASSERT_TRUE(pumpUntil([&] { return window_->mcpCanMoveEventLog(Move::FIRST); }));
+
+    EXPECT_FALSE(window_->mcpSelectEventLog(EventLogs_Event::TYPE_UNKNOWN));
+    EXPECT_FALSE(window_->mcpSelectEventLog(static_cast<EventLogs_Event::Type>(4)));
+    system_info_.clearRequests();
+    ASSERT_TRUE(window_->mcpSelectEventLog(EventLogs_Event::TYPE_APPLICATION));
+    EXPECT_EQ(window_->mcpCurrentEventLog(), EventLogs_Event::TYPE_APPLICATION);
+    ASSERT_TRUE(pumpUntil([&] { return tree()->topLevelItemCount() == 3; }));
+    ASSERT_EQ(eventLogRequests().size(), 1u);
+    EXPECT_EQ(eventLogRequests()[0].event_logs_data().type(), EventLogs_Event::TYPE_APPLICATION);
+    EXPECT_TRUE(cursorOf(eventLogRequests()[0]).empty());
+    EXPECT_EQ(eventLogRequests()[0].event_logs_data().direction(), EventLogsData::DIRECTION_OLDER);
+    // Three events are the whole log: no way to go.
+    EXPECT_EQ(moves(), std::vector<bool>(4, false));
+    EXPECT_EQ(tree()->topLevelItem(2)->text(4), QStringLiteral("application 2"));
 }
