@@ -238,6 +238,8 @@ def main():
     write_corpus("system_info_fuzzer", [
         (name, system_info[name]) for name in (
             "computer", "devices", "drives", "environment_variables", "licenses")])
+    # Every category's reply, so that each page starts from rows of its own.
+    write_corpus("system_info_pages_fuzzer", sorted(system_info.items()))
 
     # The rules file and the release manifest, shaped as the update tests write them.
     def compact(document):
