@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_licenses.h"
 
+#include "common/sys_info/sys_info_group_item.h"
 #include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_licenses.h"
@@ -31,19 +32,18 @@ void SysInfoWidgetLicenses::setSystemInfo(const proto::system_info::SystemInfo& 
     if (!updateTreeEnabled(system_info))
         return;
 
-    const QIcon icon(QString::fromLatin1(kCertificateIcon));
     for (const Licenses_License& license : system_info.licenses().license())
     {
         QList<QTreeWidgetItem*> rows;
         for (const Licenses_License_Field& field : license.field())
         {
             if (!field.value().empty())
-                rows.append(sysInfoRow(fieldTypeToString(field.type()), field.value()));
+                rows.append(SysInfoGroupItem::row(fieldTypeToString(field.type()), field.value()));
         }
         if (rows.isEmpty())
             continue;
-        ui->tree->addTopLevelItem(
-            sysInfoGroup(icon, QString::fromStdString(license.product_name()), rows));
+        ui->tree->addTopLevelItem(new SysInfoGroupItem(
+            kCertificateIcon, QString::fromStdString(license.product_name()), rows));
     }
 
     sysInfoExpandTopLevel(ui->tree);

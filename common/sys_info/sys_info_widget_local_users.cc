@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_local_users.h"
 
+#include "common/sys_info/sys_info_group_item.h"
 #include "common/sys_info/sys_info_rows.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
@@ -34,8 +35,6 @@ void SysInfoWidgetLocalUsers::setSystemInfo(const proto::system_info::SystemInfo
     if (!updateTreeEnabled(system_info))
         return;
 
-    const QIcon user_icon(QString::fromLatin1(kUserIcon));
-    const QIcon locked_icon(QString::fromLatin1(kLockedUserIcon));
     auto yesNo = [](bool value)
     {
         return value ? tr("Yes") : tr("No");
@@ -48,29 +47,32 @@ void SysInfoWidgetLocalUsers::setSystemInfo(const proto::system_info::SystemInfo
 
         QList<QTreeWidgetItem*> rows;
         if (!user.full_name().empty())
-            rows.append(sysInfoRow(tr("Full Name"), user.full_name()));
+            rows.append(SysInfoGroupItem::row(tr("Full Name"), user.full_name()));
         if (!user.home_dir().empty())
-            rows.append(sysInfoRow(tr("Home Directory"), user.home_dir()));
-        rows.append(sysInfoRow(tr("Disabled"), yesNo(user.disabled())));
-        rows.append(sysInfoRow(tr("Password Expired"), yesNo(user.password_expired())));
-        rows.append(sysInfoRow(tr("Don't Expire Password"), yesNo(user.dont_expire_password())));
+            rows.append(SysInfoGroupItem::row(tr("Home Directory"), user.home_dir()));
+        rows.append(SysInfoGroupItem::row(tr("Disabled"), yesNo(user.disabled())));
+        rows.append(SysInfoGroupItem::row(tr("Password Expired"), yesNo(user.password_expired())));
+        rows.append(
+            SysInfoGroupItem::row(tr("Don't Expire Password"), yesNo(user.dont_expire_password())));
         // A time past what a signed count of seconds holds is shown as the largest one.
         const auto logon = static_cast<int64_t>(std::min<uint64_t>(
             user.last_logon_time(), static_cast<uint64_t>(std::numeric_limits<int64_t>::max())));
-        rows.append(sysInfoRow(tr("Last Logon"),
-                               logon != 0 ? Formatter::timeToString(logon) : tr("Never")));
+        rows.append(SysInfoGroupItem::row(
+            tr("Last Logon"), logon != 0 ? Formatter::timeToString(logon) : tr("Never")));
         if (user.group_size() > 0)
         {
             QList<QTreeWidgetItem*> groups;
             for (const auto& group : user.group())
-                groups.append(sysInfoRow(QString::fromStdString(group.name()), QString()));
-            QTreeWidgetItem* row = sysInfoRow(tr("Groups"), QString());
+                groups.append(
+                    SysInfoGroupItem::row(QString::fromStdString(group.name()), QString()));
+            QTreeWidgetItem* row = SysInfoGroupItem::row(tr("Groups"), QString());
             row->addChildren(groups);
             rows.append(row);
         }
 
-        ui->tree->addTopLevelItem(sysInfoGroup(user.disabled() ? locked_icon : user_icon,
-                                               QString::fromStdString(user.name()), rows));
+        ui->tree->addTopLevelItem(
+            new SysInfoGroupItem(user.disabled() ? kLockedUserIcon : kUserIcon,
+                                 QString::fromStdString(user.name()), rows));
     }
 
     ui->tree->expandAll();

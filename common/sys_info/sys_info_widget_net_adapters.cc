@@ -1,6 +1,7 @@
 #include "common/sys_info/sys_info_widget_net_adapters.h"
 
 #include "base/logging.h"
+#include "common/sys_info/sys_info_group_item.h"
 #include "common/sys_info/sys_info_rows.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
@@ -18,8 +19,8 @@ void appendNumbered(QList<QTreeWidgetItem*>* rows, const Entries& entries, const
 {
     for (int i = 0; i < entries.size(); ++i)
     {
-        rows->append(sysInfoRow(sysInfoNumberedLabel(single, numbered, i, entries.size()),
-                                text(entries.Get(i))));
+        rows->append(SysInfoGroupItem::row(
+            sysInfoNumberedLabel(single, numbered, i, entries.size()), text(entries.Get(i))));
     }
 }
 
@@ -57,22 +58,22 @@ void SysInfoWidgetNetAdapters::setSystemInfo(const proto::system_info::SystemInf
         return;
     }
 
-    const QIcon icon(QString::fromLatin1(kNetworkCardIcon));
     for (const NetworkAdapters_Adapter& adapter : system_info.network_adapters().adapter())
     {
         QList<QTreeWidgetItem*> rows;
         if (!adapter.adapter_name().empty())
-            rows.append(sysInfoRow(tr("Adapter Name"), adapter.adapter_name()));
+            rows.append(SysInfoGroupItem::row(tr("Adapter Name"), adapter.adapter_name()));
         if (!adapter.iface().empty())
-            rows.append(sysInfoRow(tr("Interface Type"), adapter.iface()));
+            rows.append(SysInfoGroupItem::row(tr("Interface Type"), adapter.iface()));
         if (adapter.speed() != 0)
         {
-            rows.append(sysInfoRow(tr("Connection Speed"),
-                                   Formatter::networkSpeedToString(adapter.speed())));
+            rows.append(SysInfoGroupItem::row(tr("Connection Speed"),
+                                              Formatter::networkSpeedToString(adapter.speed())));
         }
         if (!adapter.mac().empty())
-            rows.append(sysInfoRow(tr("MAC Address"), adapter.mac()));
-        rows.append(sysInfoRow(tr("DHCP Enabled"), adapter.dhcp_enabled() ? tr("Yes") : tr("No")));
+            rows.append(SysInfoGroupItem::row(tr("MAC Address"), adapter.mac()));
+        rows.append(SysInfoGroupItem::row(tr("DHCP Enabled"),
+                                          adapter.dhcp_enabled() ? tr("Yes") : tr("No")));
 
         appendNumbered(&rows, adapter.dhcp(), tr("DHCP Server"), tr("DHCP Server #%1"), utf8);
         appendNumbered(
@@ -83,7 +84,8 @@ void SysInfoWidgetNetAdapters::setSystemInfo(const proto::system_info::SystemInf
         appendNumbered(&rows, adapter.dns(), QStringLiteral("DNS"), QStringLiteral("DNS #%1"),
                        utf8);
 
-        ui->tree->addTopLevelItem(sysInfoGroup(icon, utf8(adapter.connection_name()), rows));
+        ui->tree->addTopLevelItem(
+            new SysInfoGroupItem(kNetworkCardIcon, utf8(adapter.connection_name()), rows));
     }
 
     sysInfoExpandTopLevel(ui->tree);

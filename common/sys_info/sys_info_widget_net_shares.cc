@@ -1,6 +1,7 @@
 #include "common/sys_info/sys_info_widget_net_shares.h"
 
 #include "base/logging.h"
+#include "common/sys_info/sys_info_group_item.h"
 #include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_net_shares.h"
@@ -36,24 +37,25 @@ void SysInfoWidgetNetShares::setSystemInfo(const proto::system_info::SystemInfo&
         return;
     }
 
-    const QIcon icon(QString::fromLatin1(kNasIcon));
     for (const NetworkShares_Share& share : system_info.network_shares().share())
     {
         QList<QTreeWidgetItem*> rows;
         if (!share.description().empty())
-            rows.append(sysInfoRow(tr("Description"), share.description()));
+            rows.append(SysInfoGroupItem::row(tr("Description"), share.description()));
         if (!share.type().empty())
-            rows.append(sysInfoRow(tr("Type"), share.type()));
+            rows.append(SysInfoGroupItem::row(tr("Type"), share.type()));
         if (!share.local_path().empty())
-            rows.append(sysInfoRow(tr("Local Path"), share.local_path()));
-        rows.append(sysInfoRow(tr("Current Uses"), QString::number(share.current_uses())));
-        // All bits set is the host's "no limit"; 0 is an ordinary count.
+            rows.append(SysInfoGroupItem::row(tr("Local Path"), share.local_path()));
         rows.append(
-            sysInfoRow(tr("Maximum Uses"), share.max_uses() == std::numeric_limits<uint32_t>::max()
-                                               ? tr("Not limited")
-                                               : QString::number(share.max_uses())));
+            SysInfoGroupItem::row(tr("Current Uses"), QString::number(share.current_uses())));
+        // All bits set is the host's "no limit"; 0 is an ordinary count.
+        rows.append(SysInfoGroupItem::row(tr("Maximum Uses"),
+                                          share.max_uses() == std::numeric_limits<uint32_t>::max()
+                                              ? tr("Not limited")
+                                              : QString::number(share.max_uses())));
 
-        ui->tree->addTopLevelItem(sysInfoGroup(icon, QString::fromStdString(share.name()), rows));
+        ui->tree->addTopLevelItem(
+            new SysInfoGroupItem(kNasIcon, QString::fromStdString(share.name()), rows));
     }
 
     sysInfoExpandTopLevel(ui->tree);

@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_power_options.h"
 
+#include "common/sys_info/sys_info_group_item.h"
 #include "common/sys_info/sys_info_rows.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
@@ -36,12 +37,12 @@ QList<QTreeWidgetItem*> batteryRows(const PowerOptions_Battery& battery)
     auto text = [&rows](const QString& label, const std::string& value)
     {
         if (!value.empty())
-            rows.append(sysInfoRow(label, value));
+            rows.append(SysInfoGroupItem::row(label, value));
     };
     auto number = [&rows](const QString& label, uint32_t value, const QString& shown)
     {
         if (value != 0)
-            rows.append(sysInfoRow(label, shown));
+            rows.append(SysInfoGroupItem::row(label, shown));
     };
 
     text(Page::tr("Device Name"), battery.device_name());
@@ -51,9 +52,8 @@ QList<QTreeWidgetItem*> batteryRows(const PowerOptions_Battery& battery)
     text(Page::tr("Serial Number"), battery.serial_number());
     if (!battery.temperature().empty())
     {
-        QTreeWidgetItem* row = sysInfoRow(Page::tr("Temperature"), battery.temperature());
-        row->setIcon(0, QIcon(QString::fromLatin1(SysInfoWidget::kTemperatureIcon)));
-        rows.append(row);
+        rows.append(SysInfoGroupItem::row(SysInfoWidget::kTemperatureIcon, Page::tr("Temperature"),
+                                          QString::fromStdString(battery.temperature())));
     }
     number(Page::tr("Design Capacity"), battery.design_capacity(),
            Page::tr("%1 mWh").arg(battery.design_capacity()));
@@ -74,7 +74,7 @@ QList<QTreeWidgetItem*> batteryRows(const PowerOptions_Battery& battery)
     for (const auto& [bit, label] : bits)
     {
         if (state & bit)
-            state_rows.append(sysInfoRow(label, Page::tr("Yes")));
+            state_rows.append(SysInfoGroupItem::row(label, Page::tr("Yes")));
     }
     if (!state_rows.isEmpty())
     {
@@ -113,12 +113,9 @@ void SysInfoWidgetPowerOptions::setSystemInfo(const proto::system_info::SystemIn
         return;
 
     const PowerOptions& power = system_info.power_options();
-    const QIcon icon(QString::fromLatin1(kElectricalIcon));
-    auto top = [this, &icon](const QString& label, const QString& value)
+    auto top = [this](const QString& label, const QString& value)
     {
-        QTreeWidgetItem* row = sysInfoRow(label, value);
-        row->setIcon(0, icon);
-        ui->tree->addTopLevelItem(row);
+        ui->tree->addTopLevelItem(SysInfoGroupItem::row(kElectricalIcon, label, value));
     };
 
     top(tr("Power Source"), powerSourceToString(power.power_source()));
@@ -140,7 +137,8 @@ void SysInfoWidgetPowerOptions::setSystemInfo(const proto::system_info::SystemIn
     {
         const QList<QTreeWidgetItem*> rows = batteryRows(power.battery(i));
         if (!rows.isEmpty())
-            ui->tree->addTopLevelItem(sysInfoGroup(icon, tr("Battery #%1").arg(i + 1), rows));
+            ui->tree->addTopLevelItem(
+                new SysInfoGroupItem(kElectricalIcon, tr("Battery #%1").arg(i + 1), rows));
     }
 
     sysInfoExpandTopLevel(ui->tree);

@@ -1,6 +1,7 @@
 #include "common/sys_info/sys_info_widget_printers.h"
 
 #include "base/logging.h"
+#include "common/sys_info/sys_info_group_item.h"
 #include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_printers.h"
@@ -34,7 +35,6 @@ void SysInfoWidgetPrinters::setSystemInfo(const proto::system_info::SystemInfo& 
         return;
     }
 
-    const QIcon icon(QString::fromLatin1(kPrinterIcon));
     auto yesNo = [](bool value)
     {
         return value ? tr("Yes") : tr("No");
@@ -42,18 +42,19 @@ void SysInfoWidgetPrinters::setSystemInfo(const proto::system_info::SystemInfo& 
     for (const Printers_Printer& printer : system_info.printers().printer())
     {
         QList<QTreeWidgetItem*> rows;
-        rows.append(sysInfoRow(tr("Default"), yesNo(printer.is_default())));
+        rows.append(SysInfoGroupItem::row(tr("Default"), yesNo(printer.is_default())));
         if (!printer.port().empty())
-            rows.append(sysInfoRow(tr("Port"), printer.port()));
+            rows.append(SysInfoGroupItem::row(tr("Port"), printer.port()));
         if (!printer.driver().empty())
-            rows.append(sysInfoRow(tr("Driver"), printer.driver()));
-        rows.append(sysInfoRow(tr("Shared"), yesNo(printer.is_shared())));
+            rows.append(SysInfoGroupItem::row(tr("Driver"), printer.driver()));
+        rows.append(SysInfoGroupItem::row(tr("Shared"), yesNo(printer.is_shared())));
         // A share name of a printer that is not shared is stale: it names nothing.
         if (printer.is_shared() && !printer.share_name().empty())
-            rows.append(sysInfoRow(tr("Share Name"), printer.share_name()));
-        rows.append(sysInfoRow(tr("Jobs Count"), QString::number(printer.jobs_count())));
+            rows.append(SysInfoGroupItem::row(tr("Share Name"), printer.share_name()));
+        rows.append(SysInfoGroupItem::row(tr("Jobs Count"), QString::number(printer.jobs_count())));
 
-        ui->tree->addTopLevelItem(sysInfoGroup(icon, QString::fromStdString(printer.name()), rows));
+        ui->tree->addTopLevelItem(
+            new SysInfoGroupItem(kPrinterIcon, QString::fromStdString(printer.name()), rows));
     }
 
     sysInfoExpandTopLevel(ui->tree);
