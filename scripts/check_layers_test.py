@@ -94,6 +94,10 @@ CASES = [
     ('bench/app/dialog.cc', '#include <QDialog>\n#include "client/ui/main_window.h"\n', None),
     ('bench/app/start.cc', '#include <QDialog>\n#include "client/app/application.h"\n',
      'bench/app/start.cc:2'),
+    # So may fuzzers feed it, with the same limit.
+    ('fuzz/page_fuzzer.cc', '#include <QApplication>\n#include "common/ui/view.h"\n', None),
+    ('fuzz/start_fuzzer.cc', '#include <QApplication>\n#include "client/app/application.h"\n',
+     'fuzz/start_fuzzer.cc:2'),
 ]
 
 
