@@ -16,8 +16,6 @@ using proto::system_info::PowerOptions_Battery;
 namespace
 {
 
-using Page = SysInfoWidgetPowerOptions;
-
 QString delayText(uint64_t seconds)
 {
     // No battery lasts beyond a signed count of seconds; such a value shows as the largest.
@@ -45,41 +43,45 @@ QList<QTreeWidgetItem*> batteryRows(const PowerOptions_Battery& battery)
             rows.append(SysInfoGroupItem::row(label, shown));
     };
 
-    text(Page::tr("Device Name"), battery.device_name());
-    text(Page::tr("Manufacturer"), battery.manufacturer());
-    text(Page::tr("Manufacture Date"), battery.manufacture_date());
-    text(Page::tr("Unique Id"), battery.unique_id());
-    text(Page::tr("Serial Number"), battery.serial_number());
+    text(SysInfoWidgetPowerOptions::tr("Device Name"), battery.device_name());
+    text(SysInfoWidgetPowerOptions::tr("Manufacturer"), battery.manufacturer());
+    text(SysInfoWidgetPowerOptions::tr("Manufacture Date"), battery.manufacture_date());
+    text(SysInfoWidgetPowerOptions::tr("Unique Id"), battery.unique_id());
+    text(SysInfoWidgetPowerOptions::tr("Serial Number"), battery.serial_number());
     if (!battery.temperature().empty())
     {
-        rows.append(SysInfoGroupItem::row(SysInfoWidget::kTemperatureIcon, Page::tr("Temperature"),
+        rows.append(SysInfoGroupItem::row(SysInfoWidget::kTemperatureIcon,
+                                          SysInfoWidgetPowerOptions::tr("Temperature"),
                                           QString::fromStdString(battery.temperature())));
     }
-    number(Page::tr("Design Capacity"), battery.design_capacity(),
-           Page::tr("%1 mWh").arg(battery.design_capacity()));
-    text(Page::tr("Type"), battery.type());
-    number(Page::tr("Full Charged Capacity"), battery.full_charged_capacity(),
-           Page::tr("%1 mWh").arg(battery.full_charged_capacity()));
-    number(Page::tr("Depreciation"), battery.depreciation(), percent(battery.depreciation()));
-    number(Page::tr("Current Capacity"), battery.current_capacity(),
-           Page::tr("%1 mWh").arg(battery.current_capacity()));
-    number(Page::tr("Voltage"), battery.voltage(), Page::tr("%1 mV").arg(battery.voltage()));
+    number(SysInfoWidgetPowerOptions::tr("Design Capacity"), battery.design_capacity(),
+           SysInfoWidgetPowerOptions::tr("%1 mWh").arg(battery.design_capacity()));
+    text(SysInfoWidgetPowerOptions::tr("Type"), battery.type());
+    number(SysInfoWidgetPowerOptions::tr("Full Charged Capacity"), battery.full_charged_capacity(),
+           SysInfoWidgetPowerOptions::tr("%1 mWh").arg(battery.full_charged_capacity()));
+    number(SysInfoWidgetPowerOptions::tr("Depreciation"), battery.depreciation(),
+           percent(battery.depreciation()));
+    number(SysInfoWidgetPowerOptions::tr("Current Capacity"), battery.current_capacity(),
+           SysInfoWidgetPowerOptions::tr("%1 mWh").arg(battery.current_capacity()));
+    number(SysInfoWidgetPowerOptions::tr("Voltage"), battery.voltage(),
+           SysInfoWidgetPowerOptions::tr("%1 mV").arg(battery.voltage()));
 
     const uint32_t state = battery.state();
     QList<QTreeWidgetItem*> state_rows;
-    const std::pair<uint32_t, QString> bits[] = {{1, Page::tr("Charging")},
-                                                 {2, Page::tr("Critical")},
-                                                 {4, Page::tr("Discharging")},
-                                                 {8, Page::tr("Power OnLine")}};
+    const std::pair<uint32_t, QString> bits[] = {
+        {1, SysInfoWidgetPowerOptions::tr("Charging")},
+        {2, SysInfoWidgetPowerOptions::tr("Critical")},
+        {4, SysInfoWidgetPowerOptions::tr("Discharging")},
+        {8, SysInfoWidgetPowerOptions::tr("Power OnLine")}};
     for (const auto& [bit, label] : bits)
     {
         if (state & bit)
-            state_rows.append(SysInfoGroupItem::row(label, Page::tr("Yes")));
+            state_rows.append(SysInfoGroupItem::row(label, SysInfoWidgetPowerOptions::tr("Yes")));
     }
     if (!state_rows.isEmpty())
     {
         auto* row = new QTreeWidgetItem();
-        row->setText(0, Page::tr("State"));
+        row->setText(0, SysInfoWidgetPowerOptions::tr("State"));
         row->addChildren(state_rows);
         rows.append(row);
     }

@@ -5488,6 +5488,61 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>SysInfoWidgetDrivers</name>
+    <message>
+        <source>Continue Pending</source>
+        <translation>Fortsetzung ausstehend</translation>
+    </message>
+    <message>
+        <source>Pause Pending</source>
+        <translation>Anhalten ausstehend</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Start Pending</source>
+        <translation>Start ausstehend</translation>
+    </message>
+    <message>
+        <source>Stop Pending</source>
+        <translation>Beenden ausstehend</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Demand Start</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Boot Start</source>
+        <translation>Beim Booten</translation>
+    </message>
+    <message>
+        <source>System Start</source>
+        <translation>Beim Systemstart</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoWidgetDrives</name>
     <message>
         <source>Path</source>
@@ -5563,6 +5618,104 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>System</source>
         <translation>System</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Audit Success</source>
+        <translation>Überwachung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Audit Failure</source>
+        <translation>Überwachung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetLicenses</name>
+    <message>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Product Key</source>
+        <translation>Produktschlüssel</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>License Version</source>
+        <translation>Lizenzversion</translation>
+    </message>
+    <message>
+        <source>License Type</source>
+        <translation>Lizenztyp</translation>
+    </message>
+    <message>
+        <source>Unknown Field</source>
+        <translation>Unbekanntes Feld</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetLocalUsers</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <source>Home Directory</source>
+        <translation>Basisverzeichnis</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Password Expired</source>
+        <translation>Kennwort abgelaufen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Expire Password</source>
+        <translation>Kennwort läuft nie ab</translation>
+    </message>
+    <message>
+        <source>Last Logon</source>
+        <translation>Letzte Anmeldung</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
     </message>
 </context>
 <context>
@@ -5678,6 +5831,320 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetNetAdapters</name>
+    <message>
+        <source>Adapter Name</source>
+        <translation>Adaptername</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Schnittstellentyp</translation>
+    </message>
+    <message>
+        <source>Connection Speed</source>
+        <translation>Verbindungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <source>DHCP Enabled</source>
+        <translation>DHCP aktiviert</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation>DHCP-Server</translation>
+    </message>
+    <message>
+        <source>DHCP Server #%1</source>
+        <translation>DHCP-Server #%1</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address #%1</source>
+        <translation>Adresse #%1</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Gateway #%1</source>
+        <translation>Gateway #%1</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetNetShares</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Lokaler Pfad</translation>
+    </message>
+    <message>
+        <source>Current Uses</source>
+        <translation>Aktuelle Verbindungen</translation>
+    </message>
+    <message>
+        <source>Maximum Uses</source>
+        <translation>Maximale Verbindungen</translation>
+    </message>
+    <message>
+        <source>Not limited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetPowerOptions</name>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Manufacture Date</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Unique Id</source>
+        <translation>Eindeutige ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Design Capacity</source>
+        <translation>Nennkapazität</translation>
+    </message>
+    <message>
+        <source>%1 mWh</source>
+        <translation>%1 mWh</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Full Charged Capacity</source>
+        <translation>Volle Ladekapazität</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Abnutzung</translation>
+    </message>
+    <message>
+        <source>Current Capacity</source>
+        <translation>Aktuelle Kapazität</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 mV</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Kritisch</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Wird entladen</translation>
+    </message>
+    <message>
+        <source>Power OnLine</source>
+        <translation>Netzbetrieb</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Power Source</source>
+        <translation>Stromquelle</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Akkustatus</translation>
+    </message>
+    <message>
+        <source>Battery Life Percent</source>
+        <translation>Akkuladung</translation>
+    </message>
+    <message>
+        <source>Full Battery Life Time</source>
+        <translation>Volle Akkulaufzeit</translation>
+    </message>
+    <message>
+        <source>Remaining Battery Life Time</source>
+        <translation>Verbleibende Akkulaufzeit</translation>
+    </message>
+    <message>
+        <source>Battery #%1</source>
+        <translation>Akku #%1</translation>
+    </message>
+    <message>
+        <source>DC Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <source>AC Line</source>
+        <translation>Netzstrom</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>No Battery</source>
+        <translation>Kein Akku</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetPrinters</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <source>Share Name</source>
+        <translation>Freigabename</translation>
+    </message>
+    <message>
+        <source>Jobs Count</source>
+        <translation>Aufträge</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetProcesses</name>
+    <message>
+        <source>Unknown Process</source>
+        <translation>Unbekannter Prozess</translation>
+    </message>
+    <message>
+        <source>System Idle Process</source>
+        <translation>Leerlaufprozess</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetServices</name>
+    <message>
+        <source>Continue Pending</source>
+        <translation>Fortsetzung ausstehend</translation>
+    </message>
+    <message>
+        <source>Pause Pending</source>
+        <translation>Anhalten ausstehend</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>Start Pending</source>
+        <translation>Start ausstehend</translation>
+    </message>
+    <message>
+        <source>Stop Pending</source>
+        <translation>Beenden ausstehend</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Demand Start</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Boot Start</source>
+        <translation>Beim Booten</translation>
+    </message>
+    <message>
+        <source>System Start</source>
+        <translation>Beim Systemstart</translation>
     </message>
 </context>
 <context>

@@ -5513,6 +5513,61 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>SysInfoWidgetDrivers</name>
+    <message>
+        <source>Continue Pending</source>
+        <translation>Ожидает продолжения</translation>
+    </message>
+    <message>
+        <source>Pause Pending</source>
+        <translation>Ожидает приостановки</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлена</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Start Pending</source>
+        <translation>Ожидает запуска</translation>
+    </message>
+    <message>
+        <source>Stop Pending</source>
+        <translation>Ожидает остановки</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлена</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Demand Start</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключена</translation>
+    </message>
+    <message>
+        <source>Boot Start</source>
+        <translation>При загрузке</translation>
+    </message>
+    <message>
+        <source>System Start</source>
+        <translation>При старте системы</translation>
+    </message>
+</context>
+<context>
     <name>SysInfoWidgetDrives</name>
     <message>
         <source>Path</source>
@@ -5588,6 +5643,104 @@ Credentials replaced: %2</source>
     <message>
         <source>System</source>
         <translation>Система</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Audit Success</source>
+        <translation>Аудит успеха</translation>
+    </message>
+    <message>
+        <source>Audit Failure</source>
+        <translation>Аудит отказа</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetLicenses</name>
+    <message>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Организация</translation>
+    </message>
+    <message>
+        <source>Product Key</source>
+        <translation>Ключ продукта</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Код продукта</translation>
+    </message>
+    <message>
+        <source>License Version</source>
+        <translation>Версия лицензии</translation>
+    </message>
+    <message>
+        <source>License Type</source>
+        <translation>Тип лицензии</translation>
+    </message>
+    <message>
+        <source>Unknown Field</source>
+        <translation>Неизвестное поле</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetLocalUsers</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Полное имя</translation>
+    </message>
+    <message>
+        <source>Home Directory</source>
+        <translation>Домашний каталог</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключена</translation>
+    </message>
+    <message>
+        <source>Password Expired</source>
+        <translation>Срок пароля истёк</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Expire Password</source>
+        <translation>Срок пароля не ограничен</translation>
+    </message>
+    <message>
+        <source>Last Logon</source>
+        <translation>Последний вход</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
     </message>
 </context>
 <context>
@@ -5703,6 +5856,320 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetNetAdapters</name>
+    <message>
+        <source>Adapter Name</source>
+        <translation>Имя адаптера</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Тип интерфейса</translation>
+    </message>
+    <message>
+        <source>Connection Speed</source>
+        <translation>Скорость подключения</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>MAC-адрес</translation>
+    </message>
+    <message>
+        <source>DHCP Enabled</source>
+        <translation>DHCP включён</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation>DHCP-сервер</translation>
+    </message>
+    <message>
+        <source>DHCP Server #%1</source>
+        <translation>DHCP-сервер №%1</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Address #%1</source>
+        <translation>Адрес №%1</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Gateway #%1</source>
+        <translation>Шлюз №%1</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetNetShares</name>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Local Path</source>
+        <translation>Локальный путь</translation>
+    </message>
+    <message>
+        <source>Current Uses</source>
+        <translation>Текущие подключения</translation>
+    </message>
+    <message>
+        <source>Maximum Uses</source>
+        <translation>Максимум подключений</translation>
+    </message>
+    <message>
+        <source>Not limited</source>
+        <translation>Не ограничено</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetPowerOptions</name>
+    <message>
+        <source>Device Name</source>
+        <translation>Имя устройства</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Manufacture Date</source>
+        <translation>Дата производства</translation>
+    </message>
+    <message>
+        <source>Unique Id</source>
+        <translation>Уникальный ID</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Design Capacity</source>
+        <translation>Проектная ёмкость</translation>
+    </message>
+    <message>
+        <source>%1 mWh</source>
+        <translation>%1 мВт·ч</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Full Charged Capacity</source>
+        <translation>Ёмкость при полной зарядке</translation>
+    </message>
+    <message>
+        <source>Depreciation</source>
+        <translation>Износ</translation>
+    </message>
+    <message>
+        <source>Current Capacity</source>
+        <translation>Текущая ёмкость</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+    <message>
+        <source>%1 mV</source>
+        <translation>%1 мВ</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Заряжается</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Критический</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Разряжается</translation>
+    </message>
+    <message>
+        <source>Power OnLine</source>
+        <translation>Питание от сети</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Power Source</source>
+        <translation>Источник питания</translation>
+    </message>
+    <message>
+        <source>Battery Status</source>
+        <translation>Состояние батареи</translation>
+    </message>
+    <message>
+        <source>Battery Life Percent</source>
+        <translation>Заряд батареи</translation>
+    </message>
+    <message>
+        <source>Full Battery Life Time</source>
+        <translation>Полное время работы от батареи</translation>
+    </message>
+    <message>
+        <source>Remaining Battery Life Time</source>
+        <translation>Оставшееся время работы от батареи</translation>
+    </message>
+    <message>
+        <source>Battery #%1</source>
+        <translation>Батарея №%1</translation>
+    </message>
+    <message>
+        <source>DC Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>AC Line</source>
+        <translation>Электросеть</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>No Battery</source>
+        <translation>Нет батареи</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetPrinters</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Драйвер</translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation>Общий доступ</translation>
+    </message>
+    <message>
+        <source>Share Name</source>
+        <translation>Сетевое имя</translation>
+    </message>
+    <message>
+        <source>Jobs Count</source>
+        <translation>Заданий</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetProcesses</name>
+    <message>
+        <source>Unknown Process</source>
+        <translation>Неизвестный процесс</translation>
+    </message>
+    <message>
+        <source>System Idle Process</source>
+        <translation>Бездействие системы</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidgetServices</name>
+    <message>
+        <source>Continue Pending</source>
+        <translation>Ожидает продолжения</translation>
+    </message>
+    <message>
+        <source>Pause Pending</source>
+        <translation>Ожидает приостановки</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Приостановлена</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Start Pending</source>
+        <translation>Ожидает запуска</translation>
+    </message>
+    <message>
+        <source>Stop Pending</source>
+        <translation>Ожидает остановки</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлена</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Demand Start</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключена</translation>
+    </message>
+    <message>
+        <source>Boot Start</source>
+        <translation>При загрузке</translation>
+    </message>
+    <message>
+        <source>System Start</source>
+        <translation>При старте системы</translation>
     </message>
 </context>
 <context>
