@@ -211,3 +211,36 @@ TEST(SysInfoPagesTest, MissingFieldsAreLoggedByThePagesThatSaySo)
             EXPECT_FALSE(log.contains(QStringLiteral("No "))) << log.toStdString();
     }
 }
+
+// Product keys and environment values are the host's data for its administrator: shown and
+// reported, never written to the log.
+TEST(SysInfoPagesTest, ProductKeysAndEnvironmentValuesAreShownButNotLogged)
+{
+    const std::string key = "KEY42-SECRET-PRODUCT-KEY";
+    const std::string value = "token=env-secret-value";
+    SystemInfo licenses;
+    licenses.mutable_header()->set_category(kSystemInfo_Licenses);
+    auto* field = licenses.mutable_licenses()->add_license()->add_field();
+    field->set_type(proto::system_info::Licenses_License_Field::TYPE_PRODUCT_KEY);
+    field->set_value(key);
+    SystemInfo environment;
+    environment.mutable_header()->set_category(kSystemInfo_EnvironmentVariables);
+    auto* variable = environment.mutable_env_vars()->add_variable();
+    variable->set_name("API");
+    variable->set_value(value);
+
+    SysInfoWidgetLicenses licenses_page(nullptr);
+    SysInfoWidgetEnvVars environment_page(nullptr);
+    const QString log = test::capturedLog(
+        [&]
+        {
+            licenses_page.setSystemInfo(licenses);
+            environment_page.setSystemInfo(environment);
+        });
+    EXPECT_FALSE(log.contains(QString::fromStdString(key)));
+    EXPECT_FALSE(log.contains(QStringLiteral("env-secret")));
+    EXPECT_EQ(licenses_page.treeWidget()->topLevelItem(0)->child(0)->text(1),
+              QString::fromStdString(key));
+    EXPECT_EQ(environment_page.treeWidget()->topLevelItem(0)->text(1),
+              QString::fromStdString(value));
+}

@@ -46,8 +46,8 @@ TEST(SysInfoX11Test, ScreenshotsOfEveryPageInBothThemes)
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    test::GuiChild child({QStringLiteral("screenshot"), replies, out_dir}, environment,
-                         QStringLiteral(FYREL_SYS_INFO_TEST_CHILD));
+    test::GuiChild child({QStringLiteral("sys-info-screenshot"), replies, out_dir}, environment,
+                         QStringLiteral(FYREL_COMMON_UI_TEST_CHILD));
     ASSERT_EQ(child.waitForExit(120000), 0)
         << child.lines().join(QLatin1Char('\n')).toStdString() << child.errors().toStdString();
 

@@ -2,11 +2,17 @@
 // GuiApplication of its own, so it runs apart from the test executable.
 //   screenshot <dir>   shows every dialog and box in the light and the dark theme and saves
 //                      <name>-<theme>.png for each into <dir>; prints "SAVED" at the end
+//   sys-info-screenshot <replies dir> <out dir>
+//                      gives the system-information view every reply in <replies dir> (one
+//                      serialised SystemInfo per file), shows each page in the light and the dark
+//                      theme and saves sys-info-<page key>-<theme>.png into <out dir>; prints
+//                      "SAVED" at the end
 
 #include "base/gui/gui_application.h"
 #include "base/net/scoped_curl.h"
 #include "base/update/package_tools.h"
 #include "base/update/update_installer.h"
+#include "common/sys_info/sys_info_view.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/date_edit.h"
@@ -19,6 +25,8 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -328,6 +336,53 @@ int screenshot(GuiApplication& application, const QString& dir)
     return ok ? 0 : 1;
 }
 
+int sysInfoScreenshot(GuiApplication& application, const QString& replies_dir,
+                      const QString& out_dir)
+{
+    SysInfoView view(nullptr);
+    const QDir replies(replies_dir);
+    for (const QString& name : replies.entryList(QDir::Files, QDir::Name))
+    {
+        QFile file(replies.filePath(name));
+        proto::system_info::SystemInfo reply;
+        if (!file.open(QFile::ReadOnly) || !reply.ParseFromString(file.readAll().toStdString()))
+        {
+            say(QStringLiteral("BAD REPLY ") + name);
+            return 1;
+        }
+        view.onSystemInfo(reply);
+    }
+
+    view.resize(990, 703);
+    view.move(20, 20);
+    view.show();
+    if (!waitExposed(&view))
+    {
+        say(QStringLiteral("NOT EXPOSED"));
+        return 1;
+    }
+
+    bool ok = true;
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        application.setTheme(theme);
+        for (const SysInfoView::Page& page : view.pages())
+        {
+            view.showPage(page.key);
+            settle(150);
+            const QString path =
+                QStringLiteral("%1/sys-info-%2-%3.png").arg(out_dir, page.key, theme);
+            if (!view.screen()->grabWindow(view.winId()).save(path))
+            {
+                say(QStringLiteral("NOT SAVED ") + path);
+                ok = false;
+            }
+        }
+    }
+    say(ok ? QStringLiteral("SAVED") : QStringLiteral("FAILED"));
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -336,6 +391,8 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("screenshot"))
         return screenshot(application, args[2]);
-    say(QStringLiteral("usage: screenshot <dir>"));
+    if (args.size() == 4 && args[1] == QLatin1String("sys-info-screenshot"))
+        return sysInfoScreenshot(application, args[2], args[3]);
+    say(QStringLiteral("usage: screenshot <dir> | sys-info-screenshot <replies dir> <out dir>"));
     return 2;
 }
