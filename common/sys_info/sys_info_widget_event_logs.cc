@@ -42,19 +42,29 @@ private:
     const int64_t time_;
 };
 
-const char* levelIcon(EventLogs_Event::Level level)
+// The icons of the levels, made once per reply rather than once per row.
+class LevelIcons
 {
-    switch (level)
+public:
+    const QIcon& of(EventLogs_Event::Level level) const
     {
-        case EventLogs_Event::LEVEL_WARNING:
-        case EventLogs_Event::LEVEL_AUDIT_FAILURE:
-            return SysInfoWidget::kBoxImportantIcon;
-        case EventLogs_Event::LEVEL_ERROR:
-            return SysInfoWidget::kHighImportanceIcon;
-        default:
-            return SysInfoWidget::kInfoIcon;
+        switch (level)
+        {
+            case EventLogs_Event::LEVEL_WARNING:
+            case EventLogs_Event::LEVEL_AUDIT_FAILURE:
+                return important_;
+            case EventLogs_Event::LEVEL_ERROR:
+                return high_;
+            default:
+                return info_;
+        }
     }
-}
+
+private:
+    const QIcon info_{QString::fromLatin1(SysInfoWidget::kInfoIcon)};
+    const QIcon important_{QString::fromLatin1(SysInfoWidget::kBoxImportantIcon)};
+    const QIcon high_{QString::fromLatin1(SysInfoWidget::kHighImportanceIcon)};
+};
 
 }  // namespace
 
@@ -127,13 +137,14 @@ void SysInfoWidgetEventLogs::setSystemInfo(const proto::system_info::SystemInfo&
     const proto::system_info::EventLogs& logs = system_info.event_logs();
     LOG(LS_INFO) << "Events count:" << logs.event_size();
 
+    const LevelIcons icons;
     QList<QTreeWidgetItem*> rows;
     rows.reserve(logs.event_size());
     for (const EventLogs_Event& event : logs.event())
     {
         auto* item = new EventItem(event.time());
         const QString description = QString::fromStdString(event.description());
-        item->setIcon(kTime, QIcon(QString::fromLatin1(levelIcon(event.level()))));
+        item->setIcon(kTime, icons.of(event.level()));
         item->setText(kTime, Formatter::timeToString(event.time()));
         item->setText(kLevel, levelToString(event.level()));
         item->setText(kEventId, QString::number(event.event_id()));
