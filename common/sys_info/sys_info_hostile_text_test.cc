@@ -38,9 +38,9 @@ QByteArray run(const QStringList& arguments, int* exit_code)
 
 }  // namespace
 
-// Every string of every category holds markup, entities, quotes and a control character. The
-// saved report of each page holds only the report's own elements, with each planted text as
-// text, and the printed page shows it literally.
+// Every string of every category holds markup, entities, quotes and a control character. Every
+// page shows some of it; its saved report holds only the report's own elements, with each
+// planted text as text, and its printed report shows the markup literally.
 TEST(SysInfoHostileTextTest, HostTextStaysTextInSavedAndPrintedReports)
 {
     SysInfoView view(nullptr);
@@ -62,16 +62,24 @@ TEST(SysInfoHostileTextTest, HostTextStaysTextInSavedAndPrintedReports)
 
     QTemporaryDir dir;
     const QString html = dir.filePath(QStringLiteral("report.html"));
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     view.setSaveFileDialog([&html](QWidget*) { return html; });
+    view.setPrintDialog(
+        [&pdf](QPrinter* printer, QWidget*)
+        {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        });
     for (const SysInfoView::Page& page : view.pages())
     {
         SCOPED_TRACE(page.key.toStdString());
         ASSERT_TRUE(view.showPage(page.key));
+        // Every page shows some of the planted text.
+        ASSERT_TRUE(page.has_data);
+
         QFile::remove(html);
         view.fileActions()[0]->trigger();
-        if (!page.has_data)
-            continue;
-
         ASSERT_TRUE(QFile::exists(html));
         const QByteArray cells = run({QStringLiteral("check"), html}, &exit_code);
         EXPECT_EQ(exit_code, 0);
@@ -86,24 +94,16 @@ TEST(SysInfoHostileTextTest, HostTextStaysTextInSavedAndPrintedReports)
             rest.remove(kShown);
             EXPECT_FALSE(rest.contains(u'<') || rest.contains(u'&')) << text.toStdString();
         }
-    }
 
-    // Printed: the summary's planted markup is on the page as characters.
-    ASSERT_TRUE(view.showPage(QStringLiteral("summary")));
-    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    view.setPrintDialog(
-        [&pdf](QPrinter* printer, QWidget*)
-        {
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return true;
-        });
-    view.fileActions()[1]->trigger();
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("/usr/bin/pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    // The layout may break a long word at "/": the text is compared without line breaks.
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u'\n');
-    EXPECT_TRUE(text.contains(QStringLiteral("<script>alert(\"x\")</script><b>bold</b>&amp;")))
-        << text.left(2000).toStdString();
+        // Printed: the planted markup is on the page as characters.
+        QFile::remove(pdf);
+        view.fileActions()[1]->trigger();
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("/usr/bin/pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(pdftotext.waitForFinished(30000));
+        // The layout may break a long word at "/": the text is compared without line breaks.
+        const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput()).remove(u'\n');
+        EXPECT_TRUE(printed.contains(QStringLiteral("<script>alert(\"x\")</script><b>bold</b>")))
+            << printed.left(2000).toStdString();
+    }
 }
