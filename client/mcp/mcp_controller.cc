@@ -5,6 +5,13 @@
 #include "base/threading/worker.h"
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_worker.h"
+// Tools of sessions, client windows and desktops.
+#include "client/mcp/connect_local_host_tool.h"
+#include "client/mcp/connect_router_host_tool.h"
+#include "client/mcp/desktop_client_tool.h"
+#include "client/mcp/list_clients_tool.h"
+#include "client/mcp/show_client_tool.h"
+// End of tools of sessions, client windows and desktops.
 
 #include <QJsonArray>
 
@@ -19,7 +26,26 @@ McpController* g_instance = nullptr;
 std::vector<std::unique_ptr<McpTool>> McpController::defaultTools()
 {
     std::vector<std::unique_ptr<McpTool>> tools;
-    // Each tool takes its place here, in the order agents see them listed.
+    // Each tool takes its place here, in the order agents see them listed; one line each, so
+    // that tools added at the same time do not touch each other's lines.
+    // 1 find_local_hosts
+    // 2 list_local_groups
+    // 3 check_local_hosts
+    tools.push_back(std::make_unique<ConnectLocalHostTool>());  // 4
+    // 5 get_router
+    // 6 find_router_hosts
+    // 7 list_router_groups
+    // 8 check_router_hosts
+    // 9 list_quick_support_hosts
+    tools.push_back(std::make_unique<ConnectRouterHostTool>());  // 10
+    tools.push_back(std::make_unique<ListClientsTool>());        // 11
+    tools.push_back(std::make_unique<ShowClientTool>());         // 12
+    // 13 close_client
+    tools.push_back(std::make_unique<DesktopClientTool>());  // 14
+    // 15 file_transfer_client
+    // 16 terminal_client
+    // 17 system_info_client
+    // 18 chat_client
     return tools;
 }
 

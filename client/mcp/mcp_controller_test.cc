@@ -2,6 +2,7 @@
 
 #include "client/config/router_config.h"
 #include "client/mcp/mcp_test_agent.h"
+#include "client/mcp/mcp_test_main_window.h"
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/mcp/mcp_worker.h"
@@ -30,51 +31,6 @@ namespace
 using ClientInfo = McpController::ClientInfo;
 using ClientState = McpController::ClientState;
 
-// The main window as the tools see it, with answers the test sets.
-class FakeMainWindow : public McpController::MainWindow
-{
-public:
-    QList<ClientInfo> mcpClients() const override { return clients; }
-    McpController::DesktopWindow* mcpDesktopWindow(qint64) const override { return nullptr; }
-    McpController::FileTransferWindow* mcpFileTransferWindow(qint64) const override
-    {
-        return nullptr;
-    }
-    McpController::TerminalWindow* mcpTerminalWindow(qint64) const override { return nullptr; }
-    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64) const override { return nullptr; }
-    McpController::ChatWindow* mcpChatWindow(qint64) const override { return nullptr; }
-    QString mcpClientDialog(qint64) const override { return QString(); }
-    void mcpCloseClient(qint64) override {}
-    bool mcpShowClient(qint64) override { return false; }
-    bool mcpAsksCredentials() const override { return asks_credentials; }
-    void mcpConnectLocalHost(qint64 id, proto::peer::SessionType type) override
-    {
-        connects.append(id);
-        if (on_connect)
-            on_connect(type);
-    }
-    void mcpConnectRouterHost(const HostConfig& target, proto::peer::SessionType type) override
-    {
-        router_targets.append(target.address);
-        if (on_connect)
-            on_connect(type);
-    }
-
-    QList<ClientInfo> clients;
-    bool asks_credentials = false;
-    QList<qint64> connects;
-    QStringList router_targets;
-    std::function<void(proto::peer::SessionType)> on_connect;
-};
-
-ClientInfo client(qint64 id, ClientState state)
-{
-    ClientInfo info;
-    info.client_id = id;
-    info.state = state;
-    return info;
-}
-
 // A tool whose behaviour the test gives.
 class TestTool : public McpTool
 {
@@ -95,26 +51,6 @@ public:
 private:
     const QString name_;
     const Call call_;
-};
-
-// The recorded answers of a reply.
-struct Answers
-{
-    McpTool::Reply reply()
-    {
-        return McpTool::Reply(
-            [this](bool ok, const QString& text, const QByteArray& image) {
-                list.append({ok, text, image});
-            });
-    }
-
-    struct Answer
-    {
-        bool ok;
-        QString text;
-        QByteArray image;
-    };
-    QList<Answer> list;
 };
 
 QByteArray line(const char* text)
@@ -179,7 +115,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    FakeMainWindow window_;
+    test::McpMainWindow window_;
     std::unique_ptr<WorkerManager> manager_;
     McpWorker* worker_ = nullptr;
     std::unique_ptr<McpController> controller_;
@@ -446,9 +382,10 @@ TEST(McpUtilsTest, LocalGroupPaths)
 TEST_F(McpControllerTest, ClientLookupsFollowTheMainWindow)
 {
     makeController({});
-    window_.clients = {client(1, ClientState::CONNECTED), client(3, ClientState::DIALOG),
-                       client(4, ClientState::AUTHORIZATION), client(5, ClientState::CONNECTING),
-                       client(6, ClientState::DISCONNECTED)};
+    window_.clients = {
+        test::mcpClient(1, ClientState::CONNECTED), test::mcpClient(3, ClientState::DIALOG),
+        test::mcpClient(4, ClientState::AUTHORIZATION), test::mcpClient(5, ClientState::CONNECTING),
+        test::mcpClient(6, ClientState::DISCONNECTED)};
     const struct
     {
         qint64 id;
@@ -466,14 +403,14 @@ TEST_F(McpControllerTest, ClientLookupsFollowTheMainWindow)
 TEST_F(McpControllerTest, ReplyAfterConnectNamesTheNewWindowOrWhyThereIsNone)
 {
     makeController({});
-    window_.clients = {client(1, ClientState::CONNECTED)};
+    window_.clients = {test::mcpClient(1, ClientState::CONNECTED)};
 
     // Opened: the first record that was not there before.
     window_.on_connect = [this](proto::peer::SessionType)
     {
-        window_.clients.append(client(3, ClientState::CONNECTING));
+        window_.clients.append(test::mcpClient(3, ClientState::CONNECTING));
     };
-    Answers opened;
+    test::McpAnswers opened;
     controller_->connectLocalHost(12, proto::peer::SESSION_TYPE_CHAT);
     // The connect waits for the event loop.
     EXPECT_TRUE(window_.connects.isEmpty());
@@ -492,7 +429,7 @@ TEST_F(McpControllerTest, ReplyAfterConnectNamesTheNewWindowOrWhyThereIsNone)
     {
         window_.asks_credentials = true;
     };
-    Answers asked;
+    test::McpAnswers asked;
     HostConfig target;
     target.address = QStringLiteral("123456789");
     controller_->connectRouterHost(target, proto::peer::SESSION_TYPE_DESKTOP);
@@ -509,7 +446,7 @@ TEST_F(McpControllerTest, ReplyAfterConnectNamesTheNewWindowOrWhyThereIsNone)
     // A failure shown in a message box: the answer comes while the box is still open, from the
     // box's own event loop.
     bool answered_inside = false;
-    Answers failed;
+    test::McpAnswers failed;
     window_.on_connect = [&](proto::peer::SessionType)
     {
         QEventLoop message_box;
@@ -532,7 +469,7 @@ TEST_F(McpControllerTest, ReplyAfterConnectNamesTheNewWindowOrWhyThereIsNone)
                              "user cancelled it or Fyrel Client shows the reason to the user."));
 
     // Gone with the controller: no answer at all.
-    Answers orphan;
+    test::McpAnswers orphan;
     window_.on_connect = nullptr;
     replyAfterConnect(QStringLiteral("chat"), QStringLiteral("x"), orphan.reply());
     controller_.reset();

@@ -71,6 +71,12 @@ QJsonObject sessionTypeSchema()
              "the text chat, terminal for the command line.")}};
 }
 
+QString sessionTypeArgumentError()
+{
+    return QStringLiteral(
+        "The session_type must be one of desktop, file_transfer, system_info, chat, terminal.");
+}
+
 QString sessionTypeError(proto::peer::SessionType type)
 {
     if (UserSettings().mcpSessionTypes() & static_cast<uint32_t>(type))

@@ -27,6 +27,8 @@ std::optional<proto::peer::SessionType> sessionTypeFromArgument(const QJsonValue
 QString sessionTypeName(proto::peer::SessionType type);
 // The schema of a "session_type" argument.
 QJsonObject sessionTypeSchema();
+// What a tool answers when "session_type" names none of the five.
+QString sessionTypeArgumentError();
 // Empty when the user lets MCP work with |type|, else what to tell the agent.
 QString sessionTypeError(proto::peer::SessionType type);
 // Empty when the user lets MCP sign in with saved credentials, else what to tell the agent.

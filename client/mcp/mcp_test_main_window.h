@@ -1,0 +1,119 @@
+#ifndef CLIENT_MCP_MCP_TEST_MAIN_WINDOW_H
+#define CLIENT_MCP_MCP_TEST_MAIN_WINDOW_H
+
+#include "client/mcp/mcp_controller.h"
+#include "client/mcp/mcp_tool.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace test
+{
+
+// The main window as the tools see it, with answers the test sets: the client records, the
+// window of each kind by client id, the dialog each client shows, and what was asked of it.
+class McpMainWindow : public McpController::MainWindow
+{
+public:
+    QList<McpController::ClientInfo> mcpClients() const override { return clients; }
+    McpController::DesktopWindow* mcpDesktopWindow(qint64 id) const override
+    {
+        return desktop_windows.value(id);
+    }
+    McpController::FileTransferWindow* mcpFileTransferWindow(qint64 id) const override
+    {
+        return file_transfer_windows.value(id);
+    }
+    McpController::TerminalWindow* mcpTerminalWindow(qint64 id) const override
+    {
+        return terminal_windows.value(id);
+    }
+    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64 id) const override
+    {
+        return system_info_windows.value(id);
+    }
+    McpController::ChatWindow* mcpChatWindow(qint64 id) const override
+    {
+        return chat_windows.value(id);
+    }
+    QString mcpClientDialog(qint64 id) const override { return dialogs.value(id); }
+    void mcpCloseClient(qint64 id) override { closed.append(id); }
+    bool mcpShowClient(qint64 id) override
+    {
+        shown.append(id);
+        return showable.contains(id);
+    }
+    bool mcpAsksCredentials() const override { return asks_credentials; }
+    void mcpConnectLocalHost(qint64 id, proto::peer::SessionType type) override
+    {
+        connects.append(id);
+        connect_types.append(type);
+        if (on_connect)
+            on_connect(type);
+    }
+    void mcpConnectRouterHost(const HostConfig& target, proto::peer::SessionType type) override
+    {
+        router_targets.append(target.address);
+        router_configs.append(target);
+        connect_types.append(type);
+        if (on_connect)
+            on_connect(type);
+    }
+
+    QList<McpController::ClientInfo> clients;
+    QHash<qint64, McpController::DesktopWindow*> desktop_windows;
+    QHash<qint64, McpController::FileTransferWindow*> file_transfer_windows;
+    QHash<qint64, McpController::TerminalWindow*> terminal_windows;
+    QHash<qint64, McpController::SystemInfoWindow*> system_info_windows;
+    QHash<qint64, McpController::ChatWindow*> chat_windows;
+    QHash<qint64, QString> dialogs;
+    QList<qint64> showable;
+    bool asks_credentials = false;
+
+    QList<qint64> closed;
+    QList<qint64> shown;
+    QList<qint64> connects;
+    QStringList router_targets;
+    QList<HostConfig> router_configs;
+    QList<proto::peer::SessionType> connect_types;
+    std::function<void(proto::peer::SessionType)> on_connect;
+};
+
+inline McpController::ClientInfo mcpClient(
+    qint64 id, McpController::ClientState state,
+    proto::peer::SessionType type = proto::peer::SESSION_TYPE_DESKTOP)
+{
+    McpController::ClientInfo info;
+    info.client_id = id;
+    info.state = state;
+    info.session_type = type;
+    return info;
+}
+
+// The answers given through a reply, in order.
+struct McpAnswers
+{
+    struct Answer
+    {
+        bool ok;
+        QString text;
+        QByteArray image;
+    };
+
+    McpTool::Reply reply()
+    {
+        return McpTool::Reply(
+            [this](bool ok, const QString& text, const QByteArray& image) {
+                list.append({ok, text, image});
+            });
+    }
+
+    QList<Answer> list;
+};
+
+}  // namespace test
+
+#endif  // CLIENT_MCP_MCP_TEST_MAIN_WINDOW_H
