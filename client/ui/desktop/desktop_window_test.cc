@@ -6,6 +6,11 @@
 
 #include "client/ui/desktop/desktop_window.h"
 
+#include "client/mcp/desktop_client_tool.h"
+#include "client/mcp/mcp_test_main_window.h"
+#include "client/settings/user_settings.h"
+#include "client/ui/credentials/credential_test_util.h"
+
 #include "client/config/profile_config.h"
 #include "client/router/router_controller.h"
 #include "client/ui/client_ui_test.h"
@@ -19,7 +24,9 @@
 #include "base/codec/frame_aligned.h"
 #include "client/ui/file_dialog.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QJsonObject>
 #include <QImageReader>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -527,6 +534,189 @@ TEST_F(DesktopWindowTest, SettingsThatAllowThePreferredSizeAgainSendItAtOnce)
     ASSERT_TRUE(pumpUntil([&]() { return host_->controlMessages().size() >= configs + 2; }));
     EXPECT_FALSE(host_->controlMessages()[configs].config().disable_preferred_size());
     EXPECT_EQ(host_->controlMessages()[configs + 1].sessions_request().dummy(), 1u);
+}
+
+// The desktop tool driving this window, as an agent would, against the host on loopback.
+class DesktopClientToolWindowTest : public DesktopWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        DesktopWindowTest::SetUp();
+        mcp_ = std::make_unique<McpController>(&main_window_, nullptr,
+                                               std::vector<std::unique_ptr<McpTool>>());
+    }
+
+    void TearDown() override
+    {
+        mcp_.reset();
+        DesktopWindowTest::TearDown();
+    }
+
+    void openAndShow(const QSize& size)
+    {
+        open();
+        waitForConfig();
+        window_->show();
+        showPicture(proto::video::ENCODING_VP9, size);
+        main_window_.clients = {
+            test::mcpClient(window_->clientId(), McpController::ClientState::CONNECTED)};
+        main_window_.desktop_windows.insert(window_->clientId(), window_.get());
+    }
+
+    test::McpAnswers::Answer call(QJsonObject arguments)
+    {
+        arguments.insert(QStringLiteral("client_id"), window_->clientId());
+        test::McpAnswers answers;
+        tool_.call(arguments, answers.reply());
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return !answers.list.isEmpty(); }, 2000));
+        return answers.list.value(0);
+    }
+
+    // The input the host got after the first |skip| messages, once |count| have come.
+    std::vector<proto::input::ClientToHost> inputAfter(size_t skip, size_t count)
+    {
+        EXPECT_TRUE(pumpUntil([&]() { return host_->inputMessages().size() >= skip + count; }));
+        const std::vector<proto::input::ClientToHost> all = host_->inputMessages();
+        return std::vector<proto::input::ClientToHost>(all.begin() + std::min(skip, all.size()),
+                                                       all.end());
+    }
+
+    test::McpMainWindow main_window_;
+    std::unique_ptr<McpController> mcp_;
+    DesktopClientTool tool_;
+};
+
+TEST_F(DesktopClientToolWindowTest, PointerActionsReachTheHostInFramePixels)
+{
+    openAndShow(QSize(1600, 900));
+    const test::McpAnswers::Answer shot =
+        call({{QStringLiteral("action"), QStringLiteral("screenshot")}});
+    ASSERT_TRUE(shot.ok) << shot.text.toStdString();
+    EXPECT_EQ(QImage::fromData(shot.image, "PNG").size(), QSize(1280, 720));
+
+    const size_t before = host_->inputMessages().size();
+    EXPECT_TRUE(call({{QStringLiteral("action"), QStringLiteral("click")},
+                      {QStringLiteral("x"), 640},
+                      {QStringLiteral("y"), 719},
+                      {QStringLiteral("button"), QStringLiteral("right")}})
+                    .ok);
+    EXPECT_TRUE(call({{QStringLiteral("action"), QStringLiteral("drag")},
+                      {QStringLiteral("x"), 0},
+                      {QStringLiteral("y"), 0},
+                      {QStringLiteral("to_x"), 1279},
+                      {QStringLiteral("to_y"), 719}})
+                    .ok);
+    EXPECT_TRUE(call({{QStringLiteral("action"), QStringLiteral("scroll")},
+                      {QStringLiteral("x"), 10},
+                      {QStringLiteral("y"), 10},
+                      {QStringLiteral("direction"), QStringLiteral("up")},
+                      {QStringLiteral("amount"), 2}})
+                    .ok);
+    const std::vector<proto::input::ClientToHost> input = inputAfter(before, 3 + 13 + 3);
+    ASSERT_EQ(input.size(), 19u);
+    const std::vector<std::array<int, 5>> expected = {
+        {0, 800, 898, 1600, 900},  {4, 800, 898, 1600, 900},  {0, 800, 898, 1600, 900},
+        {0, 0, 0, 1600, 900},      {1, 0, 0, 1600, 900},      {1, 160, 90, 1600, 900},
+        {1, 320, 180, 1600, 900},  {1, 480, 270, 1600, 900},  {1, 640, 360, 1600, 900},
+        {1, 800, 450, 1600, 900},  {1, 958, 538, 1600, 900},  {1, 1118, 628, 1600, 900},
+        {1, 1278, 718, 1600, 900}, {1, 1438, 808, 1600, 900}, {1, 1598, 898, 1600, 900},
+        {0, 1598, 898, 1600, 900}, {0, 12, 12, 1600, 900},    {8, 12, 12, 1600, 900},
+        {8, 12, 12, 1600, 900},
+    };
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        ASSERT_TRUE(input[i].has_mouse_event()) << i;
+        const proto::input::MouseEvent& e = input[i].mouse_event();
+        EXPECT_EQ(
+            (std::array<int, 5>{static_cast<int>(e.mask()), e.x(), e.y(), e.width(), e.height()}),
+            expected[i])
+            << i;
+    }
+}
+
+TEST_F(DesktopClientToolWindowTest, KeysTextScreensAndSignInReachTheHost)
+{
+    openAndShow(QSize(320, 240));
+    window_->desktopWidget()->setLockFlagsReader([]() { return 0x1u; });
+    size_t before = host_->inputMessages().size();
+    EXPECT_TRUE(call({{QStringLiteral("action"), QStringLiteral("key")},
+                      {QStringLiteral("keys"), QStringLiteral("ctrl+alt+delete")}})
+                    .ok);
+    std::vector<proto::input::ClientToHost> input = inputAfter(before, 6);
+    const std::vector<std::pair<quint32, quint32>> keys = {
+        {0x700E0, 5}, {0x700E2, 5}, {0x7004C, 5}, {0x7004C, 1}, {0x700E2, 1}, {0x700E0, 1}};
+    ASSERT_EQ(input.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+    {
+        EXPECT_EQ(input[i].key_event().usb_keycode(), keys[i].first) << i;
+        EXPECT_EQ(input[i].key_event().flags(), keys[i].second) << i;
+    }
+
+    // 300 characters, the last of them a pair, arrive whole.
+    QString text;
+    for (int i = 0; i < 298; ++i) text += QChar(u'a' + i % 26);
+    text += QString::fromUtf8("\xF0\x9F\x98\x80");
+    before = host_->inputMessages().size();
+    EXPECT_TRUE(
+        call({{QStringLiteral("action"), QStringLiteral("type")}, {QStringLiteral("text"), text}})
+            .ok);
+    input = inputAfter(before, 3);
+    std::string typed;
+    for (const proto::input::ClientToHost& message : input) typed += message.text_event().text();
+    EXPECT_EQ(QString::fromStdString(typed), text);
+
+    // The host's monitors, and the choice of one going back on the screen channel.
+    proto::screen::HostToClient screens;
+    for (int id : {4, 5}) screens.mutable_screen_list()->add_screen()->set_id(id);
+    screens.mutable_screen_list()->set_current_screen(4);
+    screens.mutable_screen_list()->set_primary_screen(4);
+    host_->host().send(DesktopWindow::kScreenChannel,
+                       QByteArray::fromStdString(screens.SerializeAsString()));
+    ASSERT_TRUE(pumpUntil([&]() { return window_->mcpScreenList().screen_size() == 2; }));
+    EXPECT_EQ(call({{QStringLiteral("action"), QStringLiteral("list_screens")}}).text,
+              QStringLiteral(R"({"screens":[{"current":true,"height":0,"primary":true,)"
+                             R"("screen_id":4,"title":"","width":0,"x":0,"y":0},)"
+                             R"({"current":false,"height":0,"primary":false,"screen_id":5,)"
+                             R"("title":"","width":0,"x":0,"y":0}]})"));
+    EXPECT_TRUE(call({{QStringLiteral("action"), QStringLiteral("select_screen")},
+                      {QStringLiteral("screen_id"), 5}})
+                    .ok);
+    ASSERT_TRUE(pumpUntil(
+        [&]() { return !host_->host().payloads(DesktopWindow::kScreenChannel).empty(); }));
+    proto::screen::ClientToHost chosen;
+    const QByteArray payload = host_->host().payloads(DesktopWindow::kScreenChannel).back();
+    ASSERT_TRUE(chosen.ParseFromArray(payload.constData(), static_cast<int>(payload.size())));
+    EXPECT_EQ(chosen.screen().id(), 5);
+
+    // The host asks for credentials; the saved one the user chose goes to the host.
+    test::addCredential(QStringLiteral("console"), CredentialConfig::Type::OS);
+    host_->sendCredentialsRequest(proto::control::CredentialsRequest::REASON_INVALID_CREDENTIALS);
+    ASSERT_TRUE(pumpUntil([&]() { return window_->credentialPanel()->isVisible(); }));
+    EXPECT_EQ(call({{QStringLiteral("action"), QStringLiteral("sign_in")}}).text,
+              QStringLiteral("No saved credentials are chosen for the host of the client %1, the "
+                             "user signs in.")
+                  .arg(window_->clientId()));
+    UserSettings().setMcpSignInEnabled(false);
+    auto* box = window_->credentialPanel()->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex(box->findText(QStringLiteral("console")));
+    EXPECT_FALSE(call({{QStringLiteral("action"), QStringLiteral("sign_in")}}).ok);
+    EXPECT_TRUE(window_->credentialPanel()->isVisible());
+    UserSettings().setMcpSignInEnabled(true);
+    EXPECT_TRUE(call({{QStringLiteral("action"), QStringLiteral("sign_in")}}).ok);
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        {
+            for (const auto& message : host_->controlMessages())
+            {
+                if (message.has_credentials())
+                    return message.credentials().username() == "console user" &&
+                           message.credentials().password() == "console password";
+            }
+            return false;
+        }));
+    EXPECT_TRUE(window_->credentialPanel()->isHidden());
 }
 
 }  // namespace
