@@ -1,8 +1,10 @@
 // list_clients, show_client and close_client over a main window whose answers the test sets.
 
+#include "client/mcp/close_client_tool.h"
 #include "client/mcp/list_clients_tool.h"
 #include "client/mcp/show_client_tool.h"
 
+#include "client/mcp/mcp_test_file_transfer_window.h"
 #include "client/mcp/mcp_test_main_window.h"
 #include "client/settings/user_settings.h"
 
@@ -62,6 +64,7 @@ protected:
     std::unique_ptr<McpController> controller_;
     ListClientsTool list_;
     ShowClientTool show_;
+    CloseClientTool close_;
 };
 
 TEST_F(ClientWindowToolsTest, ListNamesEachClientByWhatItIs)
@@ -141,6 +144,60 @@ TEST_F(ClientWindowToolsTest, ShowChecksTheIdTheClientAndItsType)
               QStringLiteral("The user does not allow MCP to work with chat sessions. The types "
                              "of sessions are chosen in the MCP settings of Fyrel Client."));
     EXPECT_EQ(main_window_.shown.size(), 2);
+}
+
+TEST_F(ClientWindowToolsTest, CloseWaitsForDialogsAndTransfers)
+{
+    main_window_.clients = {
+        test::mcpClient(2, ClientState::DIALOG),
+        test::mcpClient(5, ClientState::CONNECTED, proto::peer::SESSION_TYPE_FILE_TRANSFER),
+        test::mcpClient(6, ClientState::CONNECTED, proto::peer::SESSION_TYPE_TERMINAL)};
+    test::McpFileTransferWindow files;
+    main_window_.file_transfer_windows.insert(5, &files);
+    main_window_.dialogs.insert(2, QStringLiteral("Reboot %1 now?"));
+    files.busy = true;
+
+    const struct
+    {
+        const char* json;
+        bool ok;
+        const char* text;
+    } cases[] = {
+        {R"({"client_id":null})", false, "The client_id must be an integer."},
+        {R"({"client_id":4})", false, "There is no client 4. Use list_clients to get the ids."},
+        // The dialog's own "%1" stays as it is.
+        {R"({"client_id":2})", false,
+         "The client 2 shows the dialog \"Reboot %1 now?\". Close the client after the dialog is "
+         "answered."},
+        {R"({"client_id":5})", false,
+         "The client 5 transfers or removes files. Stop it with the action cancel of "
+         "file_transfer_client or wait for the end, then close the client."},
+        {R"({"client_id":6})", true, "The client 6 is closed."},
+    };
+    for (const auto& c : cases)
+    {
+        const test::McpAnswers::Answer answer = call(close_, c.json);
+        EXPECT_EQ(answer.ok, c.ok) << c.json;
+        EXPECT_EQ(answer.text, QString::fromUtf8(c.text)) << c.json;
+    }
+    EXPECT_EQ(main_window_.closed, QList<qint64>{6});
+
+    // A dialog over a transfer is told first; once both are over the windows close.
+    main_window_.dialogs.insert(5, QStringLiteral("Replace?"));
+    EXPECT_EQ(call(close_, R"({"client_id":5})").text,
+              QStringLiteral("The client 5 shows the dialog \"Replace?\". Close the client after "
+                             "the dialog is answered."));
+    main_window_.dialogs.clear();
+    files.busy = false;
+    EXPECT_TRUE(call(close_, R"({"client_id":2})").ok);
+    EXPECT_TRUE(call(close_, R"({"client_id":5})").ok);
+    EXPECT_EQ(main_window_.closed, (QList<qint64>{6, 2, 5}));
+
+    UserSettings().setMcpSessionTypes(1 | 4);
+    EXPECT_EQ(call(close_, R"({"client_id":6})").text,
+              QStringLiteral("The user does not allow MCP to work with terminal sessions. The "
+                             "types of sessions are chosen in the MCP settings of Fyrel Client."));
+    EXPECT_EQ(main_window_.closed.size(), 3);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_worker.h"
 // Tools of sessions, client windows and desktops.
+#include "client/mcp/close_client_tool.h"
 #include "client/mcp/connect_local_host_tool.h"
 #include "client/mcp/connect_router_host_tool.h"
 #include "client/mcp/desktop_client_tool.h"
+#include "client/mcp/file_transfer_client_tool.h"
 #include "client/mcp/list_clients_tool.h"
 #include "client/mcp/show_client_tool.h"
 // End of tools of sessions, client windows and desktops.
@@ -37,12 +39,12 @@ std::vector<std::unique_ptr<McpTool>> McpController::defaultTools()
     // 7 list_router_groups
     // 8 check_router_hosts
     // 9 list_quick_support_hosts
-    tools.push_back(std::make_unique<ConnectRouterHostTool>());  // 10
-    tools.push_back(std::make_unique<ListClientsTool>());        // 11
-    tools.push_back(std::make_unique<ShowClientTool>());         // 12
-    // 13 close_client
-    tools.push_back(std::make_unique<DesktopClientTool>());  // 14
-    // 15 file_transfer_client
+    tools.push_back(std::make_unique<ConnectRouterHostTool>());   // 10
+    tools.push_back(std::make_unique<ListClientsTool>());         // 11
+    tools.push_back(std::make_unique<ShowClientTool>());          // 12
+    tools.push_back(std::make_unique<CloseClientTool>());         // 13
+    tools.push_back(std::make_unique<DesktopClientTool>());       // 14
+    tools.push_back(std::make_unique<FileTransferClientTool>());  // 15
     // 16 terminal_client
     // 17 system_info_client
     // 18 chat_client
