@@ -20,18 +20,9 @@ namespace
 using ClientInfo = McpController::ClientInfo;
 using ClientState = McpController::ClientState;
 
-class ClientWindowToolsTest : public ::testing::Test
+class ClientWindowToolsTest : public test::McpToolTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir_.filePath(QStringLiteral("user")));
-        controller_ = std::make_unique<McpController>(&main_window_, nullptr,
-                                                      std::vector<std::unique_ptr<McpTool>>());
-    }
-
     test::McpAnswers::Answer call(McpTool& tool, const char* json)
     {
         test::McpAnswers answers;
@@ -59,9 +50,6 @@ protected:
         return client;
     }
 
-    QTemporaryDir dir_;
-    test::McpMainWindow main_window_;
-    std::unique_ptr<McpController> controller_;
     ListClientsTool list_;
     ShowClientTool show_;
     CloseClientTool close_;

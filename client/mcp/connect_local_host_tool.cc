@@ -38,18 +38,9 @@ void ConnectLocalHostTool::call(const QJsonObject& arguments, Reply reply)
         reply(false, QStringLiteral("The id must be an integer."));
         return;
     }
-    const QJsonValue type_value = arguments.value(QStringLiteral("session_type"));
-    const std::optional<proto::peer::SessionType> type = sessionTypeFromArgument(type_value);
+    const std::optional<proto::peer::SessionType> type = sessionTypeToOpen(arguments, reply);
     if (!type)
-    {
-        reply(false, sessionTypeArgumentError());
         return;
-    }
-    if (const QString error = sessionTypeError(*type); !error.isEmpty())
-    {
-        reply(false, error);
-        return;
-    }
 
     LocalHostConfig host;
     switch (LocalHostStore(Database::instance()).find(*id, &host))
@@ -68,5 +59,6 @@ void ConnectLocalHostTool::call(const QJsonObject& arguments, Reply reply)
     }
 
     McpController::instance()->connectLocalHost(*id, *type);
-    replyAfterConnect(type_value.toString(), host.name, std::move(reply));
+    replyAfterConnect(arguments.value(QStringLiteral("session_type")).toString(), host.name,
+                      std::move(reply));
 }

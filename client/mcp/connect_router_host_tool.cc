@@ -143,18 +143,9 @@ void ConnectRouterHostTool::call(const QJsonObject& arguments, Reply reply)
         return;
     }
     const QString type_name = arguments.value(QStringLiteral("session_type")).toString();
-    const std::optional<proto::peer::SessionType> type =
-        sessionTypeFromArgument(arguments.value(QStringLiteral("session_type")));
+    const std::optional<proto::peer::SessionType> type = sessionTypeToOpen(arguments, reply);
     if (!type)
-    {
-        reply(false, sessionTypeArgumentError());
         return;
-    }
-    if (const QString error = sessionTypeError(*type); !error.isEmpty())
-    {
-        reply(false, error);
-        return;
-    }
     const quint64 host_id = static_cast<quint64>(*id);
     const bool quick_support = isTempHostId(host_id);
     if (quick_support && *type != proto::peer::SESSION_TYPE_DESKTOP &&

@@ -22,24 +22,20 @@ constexpr quint32 kWheelDown = 16;
 constexpr quint32 kWheelLeft = 128;
 constexpr quint32 kWheelRight = 256;
 
-const char* const kActions[] = {"screenshot",   "move",          "click",  "double_click",
-                                "drag",         "scroll",        "key",    "type",
-                                "list_screens", "select_screen", "sign_in"};
+QStringList actions()
+{
+    return {
+        QStringLiteral("screenshot"),    QStringLiteral("move"),   QStringLiteral("click"),
+        QStringLiteral("double_click"),  QStringLiteral("drag"),   QStringLiteral("scroll"),
+        QStringLiteral("key"),           QStringLiteral("type"),   QStringLiteral("list_screens"),
+        QStringLiteral("select_screen"), QStringLiteral("sign_in")};
+}
 
 QJsonArray stringArray(std::initializer_list<const char*> names)
 {
     QJsonArray array;
     for (const char* name : names) array.append(QString::fromLatin1(name));
     return array;
-}
-
-QJsonObject property(const char* type, const QString& description,
-                     const QJsonObject& more = QJsonObject())
-{
-    QJsonObject object = more;
-    object.insert(QStringLiteral("type"), QString::fromLatin1(type));
-    object.insert(QStringLiteral("description"), description);
-    return object;
 }
 
 QJsonObject minimum(int value)
@@ -90,14 +86,13 @@ QString DesktopClientTool::name() const
 
 QJsonObject DesktopClientTool::definition() const
 {
-    QJsonArray actions;
-    for (const char* action : kActions) actions.append(QString::fromLatin1(action));
     const QJsonObject properties{
         {QStringLiteral("client_id"),
-         property("integer", QStringLiteral("Id of a desktop client window from list_clients."))},
+         makeProperty(QStringLiteral("integer"),
+                      QStringLiteral("Id of a desktop client window from list_clients."))},
         {QStringLiteral("action"),
-         property(
-             "string",
+         makeProperty(
+             QStringLiteral("string"),
              QStringLiteral(
                  "screenshot returns the picture of the remote desktop that the user sees in the "
                  "window. move, click, double_click and scroll act at x, y. drag presses the "
@@ -106,35 +101,40 @@ QJsonObject DesktopClientTool::definition() const
                  "select_screen shows the monitor screen_id in the window. sign_in signs in to "
                  "the login or lock screen of the host with the saved credentials that are "
                  "chosen for it in Fyrel Client, the credentials are not shown to you."),
-             QJsonObject{{QStringLiteral("enum"), actions}})},
+             QJsonObject{{QStringLiteral("enum"), QJsonArray::fromStringList(actions())}})},
         {QStringLiteral("x"),
-         property(
-             "integer",
+         makeProperty(
+             QStringLiteral("integer"),
              QStringLiteral("Horizontal position in the pixels of the picture from screenshot."),
              minimum(0))},
         {QStringLiteral("y"),
-         property("integer",
-                  QStringLiteral("Vertical position in the pixels of the picture from screenshot."),
-                  minimum(0))},
+         makeProperty(
+             QStringLiteral("integer"),
+             QStringLiteral("Vertical position in the pixels of the picture from screenshot."),
+             minimum(0))},
         {QStringLiteral("to_x"),
-         property("integer", QStringLiteral("Horizontal end position of drag."), minimum(0))},
+         makeProperty(QStringLiteral("integer"), QStringLiteral("Horizontal end position of drag."),
+                      minimum(0))},
         {QStringLiteral("to_y"),
-         property("integer", QStringLiteral("Vertical end position of drag."), minimum(0))},
+         makeProperty(QStringLiteral("integer"), QStringLiteral("Vertical end position of drag."),
+                      minimum(0))},
         {QStringLiteral("button"),
-         property("string",
-                  QStringLiteral("Button of click, double_click and drag. left by default."),
-                  QJsonObject{{QStringLiteral("enum"), stringArray({"left", "right", "middle"})}})},
+         makeProperty(
+             QStringLiteral("string"),
+             QStringLiteral("Button of click, double_click and drag. left by default."),
+             QJsonObject{{QStringLiteral("enum"), stringArray({"left", "right", "middle"})}})},
         {QStringLiteral("direction"),
-         property(
-             "string", QStringLiteral("Direction of scroll."),
+         makeProperty(
+             QStringLiteral("string"), QStringLiteral("Direction of scroll."),
              QJsonObject{{QStringLiteral("enum"), stringArray({"up", "down", "left", "right"})}})},
         {QStringLiteral("amount"),
-         property("integer", QStringLiteral("Number of wheel steps of scroll. 3 by default."),
-                  QJsonObject{{QStringLiteral("minimum"), 1},
-                              {QStringLiteral("maximum"), kMaxScrollAmount}})},
+         makeProperty(QStringLiteral("integer"),
+                      QStringLiteral("Number of wheel steps of scroll. 3 by default."),
+                      QJsonObject{{QStringLiteral("minimum"), 1},
+                                  {QStringLiteral("maximum"), kMaxScrollAmount}})},
         {QStringLiteral("keys"),
-         property(
-             "string",
+         makeProperty(
+             QStringLiteral("string"),
              QStringLiteral(
                  "Key of key with its modifiers joined by +, for example ctrl+c, alt+f4, "
                  "ctrl+shift+escape, win+e or enter. The modifiers are ctrl, shift, alt and win "
@@ -146,13 +146,14 @@ QJsonObject DesktopClientTool::definition() const
                  "follows Num Lock of this computer. A modifier alone, for example win, is "
                  "pressed as a key."))},
         {QStringLiteral("text"),
-         property("string",
-                  QStringLiteral("Text of type. It is entered as characters, so the keyboard "
-                                 "layout of the host does not matter. New lines and tabs are not "
-                                 "entered on every host, press them by key."))},
+         makeProperty(
+             QStringLiteral("string"),
+             QStringLiteral("Text of type. It is entered as characters, so the keyboard "
+                            "layout of the host does not matter. New lines and tabs are not "
+                            "entered on every host, press them by key."))},
         {QStringLiteral("screen_id"),
-         property("integer",
-                  QStringLiteral("Id of a monitor from list_screens for select_screen."))},
+         makeProperty(QStringLiteral("integer"),
+                      QStringLiteral("Id of a monitor from list_screens for select_screen."))},
     };
     return makeDefinition(
         name(),
@@ -228,8 +229,7 @@ void DesktopClientTool::call(const QJsonObject& arguments, Reply reply)
         return;
     }
     const QString action = arguments.value(QStringLiteral("action")).toString();
-    if (std::none_of(std::begin(kActions), std::end(kActions),
-                     [&](const char* name) { return action == QLatin1String(name); }))
+    if (!actions().contains(action))
     {
         reply(false, QStringLiteral("The action must be one of screenshot, move, click, "
                                     "double_click, drag, scroll, key, type, list_screens, "

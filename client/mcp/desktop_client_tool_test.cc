@@ -96,16 +96,12 @@ std::map<quint32, QString> keyboardUsageNames()
     return names;
 }
 
-class DesktopClientToolTest : public ::testing::Test
+class DesktopClientToolTest : public test::McpToolTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir_.filePath(QStringLiteral("user")));
-        controller_ = std::make_unique<McpController>(&main_window_, nullptr,
-                                                      std::vector<std::unique_ptr<McpTool>>());
+        McpToolTest::SetUp();
         main_window_.clients = {
             test::mcpClient(3, ClientState::CONNECTED),
             test::mcpClient(4, ClientState::CONNECTED, proto::peer::SESSION_TYPE_CHAT)};
@@ -136,9 +132,6 @@ protected:
         window_.image.fill(Qt::gray);
     }
 
-    QTemporaryDir dir_;
-    test::McpMainWindow main_window_;
-    std::unique_ptr<McpController> controller_;
     RecordingDesktopWindow window_;
     DesktopClientTool tool_;
 };

@@ -12,16 +12,12 @@
 namespace
 {
 
-const char* const kActions[] = {"open",   "list",   "select", "send",         "mkdir",
-                                "rename", "remove", "status", "close_dialog", "cancel"};
-
-QJsonObject property(const char* type, const QString& description,
-                     const QJsonObject& more = QJsonObject())
+QStringList actions()
 {
-    QJsonObject object = more;
-    object.insert(QStringLiteral("type"), QString::fromLatin1(type));
-    object.insert(QStringLiteral("description"), description);
-    return object;
+    return {QStringLiteral("open"),   QStringLiteral("list"),   QStringLiteral("select"),
+            QStringLiteral("send"),   QStringLiteral("mkdir"),  QStringLiteral("rename"),
+            QStringLiteral("remove"), QStringLiteral("status"), QStringLiteral("close_dialog"),
+            QStringLiteral("cancel")};
 }
 
 QString compact(const QJsonObject& object)
@@ -64,15 +60,13 @@ QString FileTransferClientTool::name() const
 
 QJsonObject FileTransferClientTool::definition() const
 {
-    QJsonArray actions;
-    for (const char* action : kActions) actions.append(QString::fromLatin1(action));
     const QJsonObject properties{
         {QStringLiteral("client_id"),
-         property("integer",
-                  QStringLiteral("Id of a file_transfer client window from list_clients."))},
+         makeProperty(QStringLiteral("integer"),
+                      QStringLiteral("Id of a file_transfer client window from list_clients."))},
         {QStringLiteral("action"),
-         property(
-             "string",
+         makeProperty(
+             QStringLiteral("string"),
              QStringLiteral(
                  "open opens path in the panel of the side, list returns the folder that the "
                  "panel of the side shows now. select selects names in the panel of the side, "
@@ -88,38 +82,42 @@ QJsonObject FileTransferClientTool::definition() const
                  "When the user turned on the automatic confirmation in Fyrel Client, remove "
                  "does not ask the user, send replaces the files that already exist, and "
                  "close_dialog works. Otherwise the user answers the dialogs."),
-             QJsonObject{{QStringLiteral("enum"), actions}})},
+             QJsonObject{{QStringLiteral("enum"), QJsonArray::fromStringList(actions())}})},
         {QStringLiteral("side"),
-         property("string",
-                  QStringLiteral("local is the panel of the computer of Fyrel Client, remote is "
-                                 "the panel of the host."),
-                  QJsonObject{{QStringLiteral("enum"),
-                               QJsonArray{QStringLiteral("local"), QStringLiteral("remote")}}})},
+         makeProperty(
+             QStringLiteral("string"),
+             QStringLiteral("local is the panel of the computer of Fyrel Client, remote is "
+                            "the panel of the host."),
+             QJsonObject{{QStringLiteral("enum"),
+                          QJsonArray{QStringLiteral("local"), QStringLiteral("remote")}}})},
         {QStringLiteral("path"),
-         property("string", QStringLiteral("Folder of open. Without it or when empty the panel "
-                                           "shows the drives of the computer."))},
+         makeProperty(QStringLiteral("string"),
+                      QStringLiteral("Folder of open. Without it or when empty the panel "
+                                     "shows the drives of the computer."))},
         {QStringLiteral("names"),
-         property("array",
-                  QStringLiteral("Names of select and remove from the items of open or list. "
-                                 "Nothing is selected when a name is missing."),
-                  QJsonObject{{QStringLiteral("items"),
-                               QJsonObject{{QStringLiteral("type"), QStringLiteral("string")}}},
-                              {QStringLiteral("minItems"), 1}})},
+         makeProperty(QStringLiteral("array"),
+                      QStringLiteral("Names of select and remove from the items of open or list. "
+                                     "Nothing is selected when a name is missing."),
+                      QJsonObject{{QStringLiteral("items"),
+                                   QJsonObject{{QStringLiteral("type"), QStringLiteral("string")}}},
+                                  {QStringLiteral("minItems"), 1}})},
         {QStringLiteral("name"),
-         property("string", QStringLiteral("Name of the folder of mkdir, or of the item of "
-                                           "rename."))},
+         makeProperty(QStringLiteral("string"),
+                      QStringLiteral("Name of the folder of mkdir, or of the item of "
+                                     "rename."))},
         {QStringLiteral("new_name"),
-         property("string", QStringLiteral("New name of the item of rename."))},
+         makeProperty(QStringLiteral("string"), QStringLiteral("New name of the item of rename."))},
         {QStringLiteral("wait"),
-         property(
-             "integer",
+         makeProperty(
+             QStringLiteral("integer"),
              QStringLiteral("Seconds that status waits for the end of the task. It returns "
                             "earlier when the task ends or the window waits for the user. 0 "
                             "by default."),
              QJsonObject{{QStringLiteral("minimum"), 0}, {QStringLiteral("maximum"), kMaxWait}})},
         {QStringLiteral("abort"),
-         property("boolean", QStringLiteral("close_dialog aborts the transfer or the removal "
-                                            "instead of skipping the item. false by default."))},
+         makeProperty(QStringLiteral("boolean"),
+                      QStringLiteral("close_dialog aborts the transfer or the removal "
+                                     "instead of skipping the item. false by default."))},
     };
     return makeDefinition(
         name(),
@@ -264,8 +262,7 @@ void FileTransferClientTool::call(const QJsonObject& arguments, Reply reply)
         return;
     }
     const QString action = arguments.value(QStringLiteral("action")).toString();
-    if (std::none_of(std::begin(kActions), std::end(kActions),
-                     [&](const char* name) { return action == QLatin1String(name); }))
+    if (!actions().contains(action))
     {
         reply(false, QStringLiteral("The action must be one of open, list, select, send, mkdir, "
                                     "rename, remove, status, close_dialog, cancel."));

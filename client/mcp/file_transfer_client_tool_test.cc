@@ -24,16 +24,12 @@ FileTransfer::Item item(const char* name, bool directory, qint64 size = 0)
     return FileTransfer::Item{QString::fromUtf8(name), directory, size};
 }
 
-class FileTransferClientToolTest : public ::testing::Test
+class FileTransferClientToolTest : public test::McpToolTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir_.filePath(QStringLiteral("user")));
-        controller_ = std::make_unique<McpController>(&main_window_, nullptr,
-                                                      std::vector<std::unique_ptr<McpTool>>());
+        McpToolTest::SetUp();
         main_window_.clients = {
             test::mcpClient(2, ClientState::CONNECTED, proto::peer::SESSION_TYPE_FILE_TRANSFER),
             test::mcpClient(3, ClientState::CONNECTED)};
@@ -89,9 +85,6 @@ protected:
         return answer.text;
     }
 
-    QTemporaryDir dir_;
-    test::McpMainWindow main_window_;
-    std::unique_ptr<McpController> controller_;
     test::McpFileTransferWindow window_;
     std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();
     FileTransferClientTool tool_{timing()};

@@ -6,9 +6,15 @@
 
 #include <QHash>
 #include <QList>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace test
 {
@@ -112,6 +118,25 @@ struct McpAnswers
     }
 
     QList<Answer> list;
+};
+
+// A controller over McpMainWindow, without a worker, with the user's settings in a temporary
+// folder: what a tool needs to be called directly.
+class McpToolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           dir_.filePath(QStringLiteral("user")));
+        controller_ = std::make_unique<McpController>(&main_window_, nullptr,
+                                                      std::vector<std::unique_ptr<McpTool>>());
+    }
+
+    QTemporaryDir dir_;
+    McpMainWindow main_window_;
+    std::unique_ptr<McpController> controller_;
 };
 
 }  // namespace test

@@ -14,3 +14,13 @@ QJsonObject McpTool::makeDefinition(const QString& name, const QString& descript
                        {QStringLiteral("description"), description},
                        {QStringLiteral("inputSchema"), schema}};
 }
+
+// static
+QJsonObject McpTool::makeProperty(const QString& type, const QString& description,
+                                  const QJsonObject& more)
+{
+    QJsonObject property = more;
+    property.insert(QStringLiteral("type"), type);
+    property.insert(QStringLiteral("description"), description);
+    return property;
+}

@@ -48,6 +48,9 @@ protected:
     static QJsonObject makeDefinition(const QString& name, const QString& description,
                                       const QJsonObject& properties = QJsonObject(),
                                       const QStringList& required = QStringList());
+    // One member of "properties": its JSON type, its description and any further members.
+    static QJsonObject makeProperty(const QString& type, const QString& description,
+                                    const QJsonObject& more = QJsonObject());
 };
 
 #endif  // CLIENT_MCP_MCP_TOOL_H

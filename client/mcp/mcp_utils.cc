@@ -71,10 +71,31 @@ QJsonObject sessionTypeSchema()
              "the text chat, terminal for the command line.")}};
 }
 
-QString sessionTypeArgumentError()
+std::optional<proto::peer::SessionType> sessionTypeToOpen(const QJsonObject& arguments,
+                                                          const McpTool::Reply& reply)
 {
-    return QStringLiteral(
-        "The session_type must be one of desktop, file_transfer, system_info, chat, terminal.");
+    const std::optional<proto::peer::SessionType> type =
+        sessionTypeFromArgument(arguments.value(QStringLiteral("session_type")));
+    if (!type)
+    {
+        reply(false, QStringLiteral("The session_type must be one of desktop, file_transfer, "
+                                    "system_info, chat, terminal."));
+        return std::nullopt;
+    }
+    if (const QString error = sessionTypeError(*type); !error.isEmpty())
+    {
+        reply(false, error);
+        return std::nullopt;
+    }
+    return type;
+}
+
+QString clientWindowError(qint64 client_id, proto::peer::SessionType type)
+{
+    if (hasClient(client_id))
+        return QStringLiteral("The client %1 is not a %2 client.")
+            .arg(QString::number(client_id), sessionTypeName(type));
+    return QStringLiteral("There is no client %1. Use list_clients to get the ids.").arg(client_id);
 }
 
 QString sessionTypeError(proto::peer::SessionType type)

@@ -27,8 +27,12 @@ std::optional<proto::peer::SessionType> sessionTypeFromArgument(const QJsonValue
 QString sessionTypeName(proto::peer::SessionType type);
 // The schema of a "session_type" argument.
 QJsonObject sessionTypeSchema();
-// What a tool answers when "session_type" names none of the five.
-QString sessionTypeArgumentError();
+// The session type that a tool opening a session reads from "session_type", once the user allows
+// it; else answers why not through |reply| and gives nothing.
+std::optional<proto::peer::SessionType> sessionTypeToOpen(const QJsonObject& arguments,
+                                                          const McpTool::Reply& reply);
+// Why a window tool found no window of |type| for |client_id|: another kind, or none.
+QString clientWindowError(qint64 client_id, proto::peer::SessionType type);
 // Empty when the user lets MCP work with |type|, else what to tell the agent.
 QString sessionTypeError(proto::peer::SessionType type);
 // Empty when the user lets MCP sign in with saved credentials, else what to tell the agent.
