@@ -4,6 +4,9 @@
 #include "client/storage/settings_store.h"
 
 #include "client/config/profile_config.h"
+#include "client/mcp/file_transfer_client_tool.h"
+#include "client/mcp/mcp_test_main_window.h"
+#include "client/settings/user_settings.h"
 #include "client/router/router_controller.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/file_transfer/file_list.h"
@@ -24,6 +27,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QProcess>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -32,11 +40,13 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -709,4 +719,318 @@ TEST(FileTransferWindowAloneTest, StateKeepsTheSplitterAndTheFactoryMakesTheWind
         proto::peer::SESSION_TYPE_FILE_TRANSFER, proto::control::Config()));
     ASSERT_NE(dynamic_cast<FileTransferWindow*>(made.get()), nullptr);
     EXPECT_EQ(made->sessionType(), proto::peer::SESSION_TYPE_FILE_TRANSFER);
+}
+
+// ---- The file-transfer tool driving this window, as an agent would ----
+
+namespace
+{
+
+// The sha256sum of every file below |root|, by path relative to it.
+std::map<QString, QString> treeDigests(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) files.append(it.next());
+    std::map<QString, QString> digests;
+    if (files.isEmpty())
+        return digests;
+    QProcess sha;
+    sha.start(QStringLiteral("sha256sum"), files);
+    if (!sha.waitForFinished(30000))
+        return digests;
+    for (const QString& line : QString::fromUtf8(sha.readAllStandardOutput()).split(u'\n'))
+    {
+        const qsizetype gap = line.indexOf(QStringLiteral("  "));
+        if (gap > 0)
+            digests[QDir(root).relativeFilePath(line.mid(gap + 2))] = line.left(gap);
+    }
+    return digests;
+}
+
+class FileTransferClientToolWindowTest : public FileTransferWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        FileTransferWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        mcp_ = std::make_unique<McpController>(&main_window_, nullptr,
+                                               std::vector<std::unique_ptr<McpTool>>());
+        main_window_.clients = {test::mcpClient(window_->clientId(),
+                                                McpController::ClientState::CONNECTED,
+                                                proto::peer::SESSION_TYPE_FILE_TRANSFER)};
+        main_window_.file_transfer_windows.insert(window_->clientId(), window_.get());
+    }
+
+    void TearDown() override
+    {
+        mcp_.reset();
+        FileTransferWindowTest::TearDown();
+    }
+
+    static FileTransferClientTool::Timing timing()
+    {
+        FileTransferClientTool::Timing timing;
+        timing.list_interval = 10ms;
+        timing.wait_interval = 20ms;
+        return timing;
+    }
+
+    // Starts a call with |arguments| and the window's id; the answer lands in |answers|.
+    void start(QJsonObject arguments, test::McpAnswers* answers)
+    {
+        arguments.insert(QStringLiteral("client_id"), window_->clientId());
+        tool_.call(arguments, answers->reply());
+    }
+
+    test::McpAnswers::Answer call(const QJsonObject& arguments)
+    {
+        test::McpAnswers answers;
+        start(arguments, &answers);
+        EXPECT_TRUE(pumpUntil([&] { return !answers.list.isEmpty(); }, 20s));
+        return answers.list.value(0);
+    }
+
+    // Runs an action that answers with a list and gives the list's names.
+    QStringList listed(const QJsonObject& arguments)
+    {
+        const test::McpAnswers::Answer answer = call(arguments);
+        EXPECT_TRUE(answer.ok) << answer.text.toStdString();
+        QStringList result;
+        for (const QJsonValue& item : QJsonDocument::fromJson(answer.text.toUtf8())
+                                          .object()
+                                          .value(QStringLiteral("items"))
+                                          .toArray())
+            result.append(item.toObject().value(QStringLiteral("name")).toString());
+        return result;
+    }
+
+    // Follows the task with status until it has ended.
+    void waitForTheTask()
+    {
+        for (int i = 0; i < 20; ++i)
+        {
+            const QJsonObject status =
+                QJsonDocument::fromJson(call({{QStringLiteral("action"), QStringLiteral("status")},
+                                              {QStringLiteral("wait"), 10}})
+                                            .text.toUtf8())
+                    .object();
+            if (status.value(QStringLiteral("task")) == QStringLiteral("none"))
+                break;
+            ASSERT_FALSE(status.value(QStringLiteral("dialog_shown")).toBool())
+                << status.value(QStringLiteral("dialog")).toString().toStdString();
+        }
+        ASSERT_TRUE(waitIdle());
+    }
+
+    static QJsonObject act(const char* action, const char* side)
+    {
+        return {{QStringLiteral("action"), QString::fromLatin1(action)},
+                {QStringLiteral("side"), QString::fromLatin1(side)}};
+    }
+
+    test::McpMainWindow main_window_;
+    std::unique_ptr<McpController> mcp_;
+    FileTransferClientTool tool_{timing()};
+};
+
+}  // namespace
+
+TEST_F(FileTransferClientToolWindowTest, TreesMoveBothWaysAndArriveWhole)
+{
+    // A tree with empty, nested and larger files up here, another one on the host.
+    ASSERT_TRUE(writeFile(local_root_ + QStringLiteral("up/empty.txt"), QByteArray()));
+    ASSERT_TRUE(writeFile(local_root_ + QStringLiteral("up/one/two/big.bin"),
+                          QByteArray(700000, 'u') + QByteArray("end")));
+    ASSERT_TRUE(writeFile(local_root_ + QStringLiteral("up/one/note.txt"), "note"));
+    ASSERT_TRUE(writeFile(remote_root_ + QStringLiteral("down/x/y.bin"), QByteArray(250000, 'd')));
+    ASSERT_TRUE(writeFile(remote_root_ + QStringLiteral("down/z.txt"), "z"));
+    ASSERT_TRUE(QDir().mkpath(local_root_ + QStringLiteral("target")));
+
+    QJsonObject open_local = act("open", "local");
+    open_local.insert(QStringLiteral("path"), local_root_);
+    EXPECT_EQ(listed(open_local), (QStringList{QStringLiteral("docs"), QStringLiteral("target"),
+                                               QStringLiteral("up"), QStringLiteral("top.txt")}));
+    QJsonObject open_remote = act("open", "remote");
+    open_remote.insert(QStringLiteral("path"), remote_root_);
+    EXPECT_TRUE(listed(open_remote).contains(QStringLiteral("down")));
+
+    // Up: the local tree into the host's folder.
+    QJsonObject select = act("select", "local");
+    select.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("up")});
+    EXPECT_TRUE(call(select).ok);
+    const test::McpAnswers::Answer sent = call(act("send", "local"));
+    EXPECT_TRUE(sent.ok);
+    EXPECT_EQ(sent.text, QStringLiteral("The client %1 sends the selected items to %2. Use status "
+                                        "to follow the transfer.")
+                             .arg(window_->clientId())
+                             .arg(remote_root_));
+    waitForTheTask();
+    const std::map<QString, QString> up = treeDigests(local_root_ + QStringLiteral("up"));
+    EXPECT_EQ(up.size(), 3u);
+    EXPECT_EQ(treeDigests(remote_root_ + QStringLiteral("up")), up);
+    EXPECT_TRUE(listed(act("list", "remote")).contains(QStringLiteral("up")));
+
+    // Down: the host's tree into a local folder.
+    open_local.insert(QStringLiteral("path"), local_root_ + QStringLiteral("target"));
+    EXPECT_TRUE(listed(open_local).isEmpty());
+    select = act("select", "remote");
+    select.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("down")});
+    EXPECT_TRUE(call(select).ok);
+    EXPECT_TRUE(call(act("send", "remote")).ok);
+    waitForTheTask();
+    const std::map<QString, QString> down = treeDigests(remote_root_ + QStringLiteral("down"));
+    EXPECT_EQ(down.size(), 2u);
+    EXPECT_EQ(treeDigests(local_root_ + QStringLiteral("target/down")), down);
+}
+
+TEST_F(FileTransferClientToolWindowTest, ChangesWithTheAutomaticConfirmationOn)
+{
+    UserSettings().setMcpAutoConfirmEnabled(true);
+    QJsonObject open = act("open", "remote");
+    open.insert(QStringLiteral("path"), remote_root_);
+    listed(open);
+
+    QJsonObject mkdir = act("mkdir", "remote");
+    mkdir.insert(QStringLiteral("name"), QStringLiteral("made"));
+    EXPECT_TRUE(listed(mkdir).contains(QStringLiteral("made")));
+    EXPECT_TRUE(QFileInfo(remote_root_ + QStringLiteral("made")).isDir());
+
+    QJsonObject rename = act("rename", "remote");
+    rename.insert(QStringLiteral("name"), QStringLiteral("top.txt"));
+    rename.insert(QStringLiteral("new_name"), QStringLiteral("renamed.txt"));
+    const QStringList after = listed(rename);
+    EXPECT_TRUE(after.contains(QStringLiteral("renamed.txt")));
+    EXPECT_FALSE(after.contains(QStringLiteral("top.txt")));
+
+    // An existing file is replaced without a question.
+    QJsonObject open_local = act("open", "local");
+    open_local.insert(QStringLiteral("path"), local_root_);
+    listed(open_local);
+    QJsonObject select = act("select", "local");
+    select.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("docs")});
+    EXPECT_TRUE(call(select).ok);
+    EXPECT_TRUE(call(act("send", "local")).ok);
+    waitForTheTask();
+    EXPECT_EQ(readFile(remote_root_ + QStringLiteral("docs/a.txt")),
+              readFile(local_root_ + QStringLiteral("docs/a.txt")));
+
+    QJsonObject remove = act("remove", "remote");
+    remove.insert(QStringLiteral("names"),
+                  QJsonArray{QStringLiteral("made"), QStringLiteral("renamed.txt")});
+    EXPECT_EQ(call(remove).text, QStringLiteral("The client %1 removes the items. Use status to "
+                                                "follow it, and list to see the result.")
+                                     .arg(window_->clientId()));
+    waitForTheTask();
+    EXPECT_FALSE(QFileInfo::exists(remote_root_ + QStringLiteral("made")));
+    EXPECT_FALSE(QFileInfo::exists(remote_root_ + QStringLiteral("renamed.txt")));
+    EXPECT_TRUE(QFileInfo::exists(remote_root_ + QStringLiteral("docs/a.txt")));
+}
+
+TEST_F(FileTransferClientToolWindowTest, WithoutAutomaticConfirmationTheUserAnswers)
+{
+    QJsonObject open = act("open", "remote");
+    open.insert(QStringLiteral("path"), remote_root_);
+    listed(open);
+    QJsonObject remove = act("remove", "remote");
+    remove.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("top.txt")});
+
+    // The question opens after the answer; while it is open the agent sees it and may not
+    // answer it; the user says No.
+    QString status;
+    QString close_answer;
+    EXPECT_TRUE(answerDialogFromTheLoop(
+        [&](const QString&)
+        {
+            status = call({{QStringLiteral("action"), QStringLiteral("status")}}).text;
+            close_answer = call({{QStringLiteral("action"), QStringLiteral("close_dialog")}}).text;
+            for (QMessageBox* box : window_->findChildren<QMessageBox*>())
+            {
+                if (box->isVisible())
+                    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            }
+        },
+        [&]
+        {
+            EXPECT_EQ(call(remove).text,
+                      QStringLiteral("The client %1 asks the user to confirm the removal. Use "
+                                     "status to follow it, and list to see the result.")
+                          .arg(window_->clientId()));
+        }));
+    EXPECT_EQ(status, QStringLiteral(R"({"dialog":"Are you sure you want to delete the selected )"
+                                     R"(items?","dialog_shown":true,"task":"none"})"));
+    EXPECT_EQ(close_answer, QStringLiteral("The user answers the dialogs, because the automatic "
+                                           "confirmation is turned off in Fyrel Client."));
+    pumpFor(200ms);
+    EXPECT_TRUE(QFileInfo::exists(remote_root_ + QStringLiteral("top.txt")));
+
+    // An existing file raises the transfer's error box instead of being replaced.
+    const QByteArray before = readFile(remote_root_ + QStringLiteral("top.txt"));
+    QJsonObject open_local = act("open", "local");
+    open_local.insert(QStringLiteral("path"), local_root_);
+    listed(open_local);
+    QJsonObject select = act("select", "local");
+    select.insert(QStringLiteral("names"), QJsonArray{QStringLiteral("top.txt")});
+    EXPECT_TRUE(call(select).ok);
+    EXPECT_TRUE(call(act("send", "local")).ok);
+    const QJsonObject waited =
+        QJsonDocument::fromJson(call({{QStringLiteral("action"), QStringLiteral("status")},
+                                      {QStringLiteral("wait"), 10}})
+                                    .text.toUtf8())
+            .object();
+    EXPECT_EQ(waited.value(QStringLiteral("task")), QStringLiteral("transfer"));
+    EXPECT_TRUE(waited.value(QStringLiteral("dialog_shown")).toBool());
+    EXPECT_TRUE(waited.value(QStringLiteral("dialog")).toString().startsWith(
+        QStringLiteral("Failed to create file")));
+    EXPECT_FALSE(call({{QStringLiteral("action"), QStringLiteral("close_dialog")}}).ok);
+    // The window is busy and shows the box: the box is told first.
+    EXPECT_TRUE(call(open).text.startsWith(
+        QStringLiteral("The client %1 shows the dialog \"Failed to create file")
+            .arg(window_->clientId())));
+    ASSERT_TRUE(window_->mcpCloseDialog(true));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(readFile(remote_root_ + QStringLiteral("top.txt")), before);
+}
+
+TEST_F(FileTransferClientToolWindowTest, AnUnlistableFolderAnswersTheBoxWhileItIsOpen)
+{
+    QJsonObject open = act("open", "remote");
+    open.insert(QStringLiteral("path"), remote_root_);
+    listed(open);
+    open.insert(QStringLiteral("path"), remote_root_ + QStringLiteral("missing"));
+
+    // The box's nested loop keeps the wait ticking; the test closes the box once answered.
+    test::McpAnswers answers;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout,
+                     [&]()
+                     {
+                         if (!answers.list.isEmpty() && window_->mcpCloseDialog(false))
+                             closer.stop();
+                     });
+    closer.start();
+    start(open, &answers);
+    ASSERT_TRUE(pumpUntil([&] { return !answers.list.isEmpty() && !closer.isActive(); }, 20s));
+    ASSERT_EQ(answers.list.size(), 1);
+    EXPECT_FALSE(answers.list[0].ok);
+    EXPECT_TRUE(answers.list[0].text.startsWith(
+        QStringLiteral("The client %1 shows the dialog \"Failed to get list of files: ")
+            .arg(window_->clientId())))
+        << answers.list[0].text.toStdString();
+    // Back at the folder before.
+    ASSERT_TRUE(pumpUntil([&] { return window_->mcpCurrentPath(REMOTE) == remote_root_; }));
+
+    // The window closes while a wait runs.
+    test::McpAnswers closed;
+    start({{QStringLiteral("action"), QStringLiteral("list")},
+           {QStringLiteral("side"), QStringLiteral("remote")}},
+          &closed);
+    main_window_.file_transfer_windows.clear();
+    window_->close();
+    ASSERT_TRUE(pumpUntil([&] { return !closed.list.isEmpty(); }));
+    EXPECT_EQ(closed.list[0].text,
+              QStringLiteral("The client %1 was closed.").arg(window_->clientId()));
 }
