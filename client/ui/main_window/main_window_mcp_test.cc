@@ -3,6 +3,7 @@
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_test_agent.h"
 #include "client/mcp/mcp_worker.h"
+#include "client/storage/local_host_store.h"
 #include "client/ui/chat/chat_window.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/file_transfer/file_transfer_window.h"
@@ -11,9 +12,16 @@
 #include "client/ui/session/status_overlay.h"
 #include "client/ui/session/test_client_window.h"
 #include "client/ui/terminal/terminal_window.h"
+#include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/test_util.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
 #include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
@@ -298,6 +306,113 @@ TEST_F(MainWindowMcpTest, ConnectingAMissingHostShowsWhyAndOpensNothing)
     EXPECT_EQ(boxes, QStringList{QStringLiteral(
                          "Failed to retrieve host information from the local database.")});
     EXPECT_EQ(tabs()->count(), pages);
+    EXPECT_TRUE(window_->mcpClients().isEmpty());
+}
+
+// ---- Tools through the real main window, as an agent reaches them ----
+
+// The agent's next answer, letting the GUI thread work meanwhile.
+QJsonObject toolAnswer(test::McpAgent* agent)
+{
+    for (int i = 0; i < 500 && !agent->socket().canReadLine(); ++i)
+    {
+        QTest::qWait(10);
+        agent->socket().waitForReadyRead(10);
+    }
+    return QJsonDocument::fromJson(agent->readLine(100)).object();
+}
+
+QString answerText(const QJsonObject& answer)
+{
+    return answer.value(QStringLiteral("result"))
+        .toObject()
+        .value(QStringLiteral("content"))
+        .toArray()
+        .at(0)
+        .toObject()
+        .value(QStringLiteral("text"))
+        .toString();
+}
+
+TEST_F(MainWindowMcpTest, AnAgentOpensAHostThatTheUserSignsInTo)
+{
+    startWorker();
+    makeWindow();
+    action()->setChecked(true);
+    syncWorker();
+    test::McpAgent agent;
+    ASSERT_TRUE(agent.connectTo(McpChannel::socketPath(dir_.path())));
+    agent.send(QByteArrayLiteral(R"({"id":0,"method":"initialize"})"
+                                 "\n"));
+    ASSERT_FALSE(agent.readLine().isEmpty());
+
+    // No credentials stored: the window asks the user first. Nothing listens on port 1.
+    LocalHostConfig host;
+    host.name = QStringLiteral("Lab");
+    host.address = QStringLiteral("127.0.0.1:1");
+    ASSERT_TRUE(LocalHostStore(db()).add(host));
+
+    QString asked;
+    int listed_while_asking = -1;
+    test::playModals(
+        [&]()
+        {
+            agent.send(QStringLiteral(R"({"id":1,"method":"tools/call","params":{"name":)"
+                                      R"("connect_local_host","arguments":{"id":%1,)"
+                                      R"("session_type":"chat"}}})"
+                                      "\n")
+                           .arg(host.id)
+                           .toUtf8());
+            test::waitFor([&]() { return !window_->mcpClients().isEmpty(); });
+        },
+        {},
+        [&](QDialog* dialog)
+        {
+            // Answered from inside the dialog's loop, before the user has done anything.
+            asked = answerText(QJsonDocument::fromJson(agent.readLine()).object());
+            listed_while_asking = static_cast<int>(window_->mcpClients().size());
+            dialog->findChild<QLineEdit*>(QStringLiteral("edit_username"))
+                ->setText(QStringLiteral("admin"));
+            dialog->findChild<PasswordEdit*>(QStringLiteral("edit_password"))
+                ->setPassword(SecureString(QStringLiteral("pw")));
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+    EXPECT_EQ(asked, QStringLiteral("Fyrel Client asks the user to enter the credentials of "
+                                    "\"Lab\". Tell the user to enter them. The client appears in "
+                                    "list_clients after that."));
+    EXPECT_EQ(listed_while_asking, 0);
+
+    agent.send(
+        QByteArrayLiteral(R"({"id":2,"method":"tools/call","params":{"name":"list_clients"}})"
+                          "\n"));
+    const QJsonArray clients = QJsonDocument::fromJson(answerText(toolAnswer(&agent)).toUtf8())
+                                   .object()
+                                   .value(QStringLiteral("clients"))
+                                   .toArray();
+    ASSERT_EQ(clients.size(), 1);
+    const QJsonObject client = clients.at(0).toObject();
+    EXPECT_EQ(client.value(QStringLiteral("id")).toInteger(), host.id);
+    EXPECT_EQ(client.value(QStringLiteral("name")), QStringLiteral("Lab"));
+    EXPECT_EQ(client.value(QStringLiteral("session_type")), QStringLiteral("chat"));
+    EXPECT_FALSE(client.contains(QStringLiteral("address")));
+    EXPECT_EQ(client.value(QStringLiteral("client_id")).toInteger(),
+              window_->mcpClients().at(0).client_id);
+
+    // Closed through the tool: gone from the next list.
+    const qint64 id = window_->mcpClients().at(0).client_id;
+    test::answerMessageBoxes(
+        [&]()
+        {
+            agent.send(QStringLiteral(R"({"id":3,"method":"tools/call","params":{"name":)"
+                                      R"("close_client","arguments":{"client_id":%1}}})"
+                                      "\n")
+                           .arg(id)
+                           .toUtf8());
+            EXPECT_EQ(answerText(toolAnswer(&agent)),
+                      QStringLiteral("The client %1 is closed.").arg(id));
+            test::waitFor([&]() { return window_->mcpClients().isEmpty(); });
+        });
     EXPECT_TRUE(window_->mcpClients().isEmpty());
 }
 
