@@ -31,6 +31,10 @@ const QString kPassword = u"plain pass"_s;
 constexpr std::chrono::milliseconds kTick{20};
 // Long enough for a tick or two to act on anything due.
 constexpr std::chrono::milliseconds kQuiet{300};
+// Each storage step opens or wraps the key with Argon2id over 128 MiB: well under a second alone,
+// but many seconds when the machine runs dozens of such tests at once. Only a hang should reach
+// this bound.
+constexpr std::chrono::seconds kKeyWork{90};
 
 QByteArray testIdentity()
 {
@@ -152,7 +156,14 @@ protected:
     }
     bool waitForEvents(size_t count)
     {
-        return test::waitFor([&] { return events().size() >= count; }, 10s);
+        return test::waitFor([&] { return events().size() >= count; }, kKeyWork);
+    }
+    // Returns once the worker's thread has handled everything posted to it before: what a
+    // handler emits after the signal a test waited for has then been emitted too.
+    void drainWorker()
+    {
+        QMetaObject::invokeMethod(
+            worker_, [] {}, Qt::BlockingQueuedConnection);
     }
     void clearSignals()
     {
@@ -308,14 +319,21 @@ TEST_F(SyncWorkerTest, AttachmentPaths)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
+        // The previous session's exchange must be over before the router record and the storage
+        // change under it: a list it asked for would otherwise find the storage gone and ask
+        // about the storage again, inside this row's requests.
         call(worker_, &SyncWorker::onSessionFinished);
+        drainWorker();
         row.prepare();
         const std::optional<FakeSyncStorage::Storage> was = storage_.storage(kAccount);
         clearSignals();
         const size_t from = storage_.requests().size();
         call(worker_, &SyncWorker::onSessionStarted);
 
+        // The event comes with the last storage answer handled, so every request of the row has
+        // reached the storage by then; the types changed are announced right after it.
         ASSERT_TRUE(waitForEvents(1));
+        drainWorker();
         EXPECT_TRUE(staysQuiet(from + row.requests.size()));
         ASSERT_EQ(events().size(), 1u);
         EXPECT_EQ(events().front().first, row.event);
@@ -494,6 +512,7 @@ TEST_F(SyncWorkerTest, BadAnswersAboutTheStorage)
     {
         SCOPED_TRACE(row.name);
         call(worker_, &SyncWorker::onSessionFinished);
+        drainWorker();
         row.prepare();
         storage_.setErrorCode(row.error_code);
         for (Fault fault : row.faults) storage_.fail(fault);
