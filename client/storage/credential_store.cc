@@ -222,9 +222,21 @@ bool CredentialStore::remove(qint64 id)
 
 Database::ReadResult CredentialStore::unsynced(QList<Unsynced>* credentials) const
 {
+    CHECK(credentials);
+    credentials->clear();
+    return unsynced(
+        [credentials](Unsynced& row)
+        {
+            credentials->append(std::move(row));
+            return true;
+        });
+}
+
+Database::ReadResult CredentialStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+{
     return SyncRows(database_, kTable)
-        .unsynced(kColumns, kColumnCount, credentials, readCredential,
-                  readRecordKeys<CredentialConfig>);
+        .unsynced<CredentialConfig>(kColumns, kColumnCount, readCredential,
+                                    readRecordKeys<CredentialConfig>, take);
 }
 
 bool CredentialStore::storeReceived(SyncTransaction& transaction,

@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <optional>
 
 class SyncTransaction;
@@ -28,6 +30,8 @@ public:
     bool modify(const CredentialConfig& credential);
     bool remove(qint64 id);
     Database::ReadResult unsynced(QList<Unsynced>* credentials) const;
+    // The same rows one at a time, until |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
     bool storeReceived(SyncTransaction& transaction, const CredentialConfig& credential,
                        qint64 revision);
     bool addEmptyRow(const QString& guid, qint64* id);

@@ -341,10 +341,22 @@ bool LocalGroupStore::addEmptyRow(const QString& guid, qint64* id)
 
 Database::ReadResult LocalGroupStore::unsynced(QList<Unsynced>* groups) const
 {
+    CHECK(groups);
+    groups->clear();
+    return unsynced(
+        [groups](Unsynced& row)
+        {
+            groups->append(std::move(row));
+            return true;
+        });
+}
+
+Database::ReadResult LocalGroupStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+{
     // A tombstone keeps its plain columns (emptied), so they are read for it too.
     return SyncRows(database_, kTable)
-        .unsynced(kUnsyncedColumns, kUnsyncedColumnCount, groups, readLocalGroupWithData,
-                  readLocalGroup);
+        .unsynced<LocalGroupConfig>(kUnsyncedColumns, kUnsyncedColumnCount, readLocalGroupWithData,
+                                    readLocalGroup, take);
 }
 
 bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGroupConfig& group,

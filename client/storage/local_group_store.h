@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class SyncTransaction;
 
 // The tree of local groups: every operation on the local_groups table, including the removal of
@@ -30,6 +32,8 @@ public:
     Database::FindResult findGuidByRowId(qint64 id, QString* guid) const;
     bool addEmptyRow(const QString& guid, qint64* id);
     Database::ReadResult unsynced(QList<Unsynced>* groups) const;
+    // The same rows one at a time, until |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
     bool storeReceived(SyncTransaction& transaction, const LocalGroupConfig& group,
                        qint64 revision);
     bool eraseReceived(SyncTransaction& transaction, const QString& guid);

@@ -261,8 +261,21 @@ Database::ReadResult LocalHostStore::forEach(
 
 Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const
 {
+    CHECK(hosts);
+    hosts->clear();
+    return unsynced(
+        [hosts](Unsynced& row)
+        {
+            hosts->append(std::move(row));
+            return true;
+        });
+}
+
+Database::ReadResult LocalHostStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+{
     return SyncRows(database_, kTable)
-        .unsynced(kColumns, kColumnCount, hosts, readLocalHost, readRecordKeys<LocalHostConfig>);
+        .unsynced<LocalHostConfig>(kColumns, kColumnCount, readLocalHost,
+                                   readRecordKeys<LocalHostConfig>, take);
 }
 
 bool LocalHostStore::add(LocalHostConfig& host)

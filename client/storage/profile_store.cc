@@ -280,8 +280,21 @@ bool ProfileStore::addEmptyRow(const QString& guid, qint64* id)
 
 Database::ReadResult ProfileStore::unsynced(QList<Unsynced>* profiles) const
 {
+    CHECK(profiles);
+    profiles->clear();
+    return unsynced(
+        [profiles](Unsynced& row)
+        {
+            profiles->append(std::move(row));
+            return true;
+        });
+}
+
+Database::ReadResult ProfileStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+{
     return SyncRows(database_, kTable)
-        .unsynced(kColumns, kColumnCount, profiles, readProfile, readRecordKeys<ProfileConfig>);
+        .unsynced<ProfileConfig>(kColumns, kColumnCount, readProfile, readRecordKeys<ProfileConfig>,
+                                 take);
 }
 
 bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConfig& profile,

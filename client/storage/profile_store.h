@@ -7,6 +7,8 @@
 
 #include <QList>
 
+#include <functional>
+
 struct HostConfig;
 class SyncTransaction;
 
@@ -33,6 +35,8 @@ public:
     Database::FindResult findGuidByRowId(qint64 id, QString* guid) const;
     bool addEmptyRow(const QString& guid, qint64* id);
     Database::ReadResult unsynced(QList<Unsynced>* profiles) const;
+    // The same rows one at a time, until |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
     bool storeReceived(SyncTransaction& transaction, const ProfileConfig& profile, qint64 revision);
 
 private:

@@ -65,8 +65,21 @@ Database::ReadResult RouterHostStore::list(QList<RouterHostConfig>* hosts) const
 
 Database::ReadResult RouterHostStore::unsynced(QList<Unsynced>* hosts) const
 {
+    CHECK(hosts);
+    hosts->clear();
+    return unsynced(
+        [hosts](Unsynced& row)
+        {
+            hosts->append(std::move(row));
+            return true;
+        });
+}
+
+Database::ReadResult RouterHostStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+{
     return SyncRows(database_, kTable)
-        .unsynced(kColumns, kColumnCount, hosts, readRouterHost, readRouterHostKeys);
+        .unsynced<RouterHostConfig>(kColumns, kColumnCount, readRouterHost, readRouterHostKeys,
+                                    take);
 }
 
 bool RouterHostStore::add(const RouterHostConfig& host)

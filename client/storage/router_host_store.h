@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <optional>
 
 class SyncTransaction;
@@ -29,6 +31,8 @@ public:
     std::optional<HostCredentials> credentials(uint64_t host_id) const;
     Database::ReadResult list(QList<RouterHostConfig>* hosts) const;
     Database::ReadResult unsynced(QList<Unsynced>* hosts) const;
+    // The same rows one at a time, until |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
     bool add(const RouterHostConfig& host);
     bool modify(const RouterHostConfig& host);
     bool setOsCredentialId(uint64_t host_id, qint64 os_credential_id);

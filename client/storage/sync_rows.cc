@@ -98,13 +98,25 @@ Database::ReadResult SyncRows::forEachUnsynced(SqlText columns, int column_count
     SqlQuery query(db, std::string("SELECT ") + columns.text() +
                            ", sync_revision, sync_dirty, sync_state FROM " + table_.name() +
                            " WHERE sync_dirty!=0");
-    return readEachRow(db, query,
-                       [&row, column_count](SqlQuery& query)
-                       {
-                           SyncColumns sync;
-                           sync.revision = query.columnInt64(column_count);
-                           sync.dirty = query.columnInt64(column_count + 1);
-                           sync.state = static_cast<SyncState>(query.columnInt64(column_count + 2));
-                           return row(query, sync);
-                       });
+    Database::ReadResult result = Database::ReadResult::OK;
+    SqlQuery::StepResult step;
+    while ((step = query.next()) == SqlQuery::ROW)
+    {
+        SyncColumns sync;
+        sync.revision = query.columnInt64(column_count);
+        sync.dirty = query.columnInt64(column_count + 1);
+        sync.state = static_cast<SyncState>(query.columnInt64(column_count + 2));
+        bool readable = true;
+        const bool more = row(query, sync, &readable);
+        if (!readable)
+            result = Database::ReadResult::INCOMPLETE;
+        if (!more)
+            return result;
+    }
+    if (step != SqlQuery::DONE)
+    {
+        LOG_QUERY_ERROR(db);
+        return Database::ReadResult::FAILED;
+    }
+    return result;
 }

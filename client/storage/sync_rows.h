@@ -57,32 +57,32 @@ public:
     bool storeReceived(const SyncTransaction& transaction, bool valid, const QString& guid,
                        qint64 revision, const std::function<bool(qint64 id)>& write);
 
-    // Every row with unsent changes. |columns| are the record's columns as |read| reads them
-    // (|column_count| of them); a tombstone is read by |read_keys| instead, which fills only what
-    // names the record. A live row that does not read whole is marked unreadable and makes the
-    // result INCOMPLETE.
+    // Every row with unsent changes, in the table's order, handed to |take| one at a time until it
+    // returns false. |columns| are the record's columns as |read| reads them (|column_count| of
+    // them); a tombstone is read by |read_keys| instead, which fills only what names the record.
+    // A live row that does not read whole is marked unreadable and makes the result INCOMPLETE.
+    // The rows are read inside the walk: the caller writes to the table only after it.
     template <class Config>
     Database::ReadResult unsynced(
-        SqlText columns, int column_count, QList<Unsynced<Config>>* list,
-        std::type_identity_t<bool (*)(SqlQuery&, Config*)> read,
-        std::type_identity_t<void (*)(SqlQuery&, Config*)> read_keys) const
+        SqlText columns, int column_count, std::type_identity_t<bool (*)(SqlQuery&, Config*)> read,
+        std::type_identity_t<void (*)(SqlQuery&, Config*)> read_keys,
+        const std::type_identity_t<std::function<bool(Unsynced<Config>& row)>>& take) const
     {
-        CHECK(list);
-        list->clear();
-        return forEachUnsynced(columns, column_count,
-                               [list, read, read_keys](SqlQuery& query, const SyncColumns& sync)
-                               {
-                                   Unsynced<Config> entry;
-                                   entry.removed = sync.state == SyncState::REMOVED;
-                                   entry.sync_revision = sync.revision;
-                                   entry.sync_dirty = sync.dirty;
-                                   if (entry.removed)
-                                       read_keys(query, &entry.config);
-                                   else
-                                       entry.unreadable = !read(query, &entry.config);
-                                   list->append(entry);
-                                   return !entry.unreadable;
-                               });
+        return forEachUnsynced(
+            columns, column_count,
+            [read, read_keys, &take](SqlQuery& query, const SyncColumns& sync, bool* readable)
+            {
+                Unsynced<Config> entry;
+                entry.removed = sync.state == SyncState::REMOVED;
+                entry.sync_revision = sync.revision;
+                entry.sync_dirty = sync.dirty;
+                if (entry.removed)
+                    read_keys(query, &entry.config);
+                else
+                    entry.unreadable = !read(query, &entry.config);
+                *readable = !entry.unreadable;
+                return take(entry);
+            });
     }
 
 private:
@@ -92,7 +92,9 @@ private:
         qint64 dirty = 0;
         SyncState state = SyncState::LIVE;
     };
-    using UnsyncedRow = std::function<bool(SqlQuery& query, const SyncColumns& sync)>;
+    // Reads one row; false stops the walk. *readable is false for a row that did not read whole.
+    using UnsyncedRow =
+        std::function<bool(SqlQuery& query, const SyncColumns& sync, bool* readable)>;
 
     Database::ReadResult forEachUnsynced(SqlText columns, int column_count,
                                          const UnsyncedRow& row) const;

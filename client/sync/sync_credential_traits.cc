@@ -11,9 +11,10 @@ constexpr int kLastKnownField = proto::router::SyncCredential::kPasswordFieldNum
 }  // namespace
 
 // static
-Database::ReadResult SyncCredentialTraits::readUnsynced(Database& database, QList<Unsynced>* list)
+Database::ReadResult SyncCredentialTraits::readUnsynced(
+    Database& database, const std::function<bool(Unsynced& row)>& take)
 {
-    return CredentialStore(database).unsynced(list);
+    return CredentialStore(database).unsynced(take);
 }
 
 // static

@@ -6,6 +6,7 @@
 #include "client/storage/credential_store.h"
 #include "client/sync/sync_records.h"
 
+#include <functional>
 #include <optional>
 
 class SyncTransaction;
@@ -22,7 +23,9 @@ struct SyncCredentialTraits
 
     static QString recordId(const Config& credential) { return credential.guid; }
 
-    static Database::ReadResult readUnsynced(Database& database, QList<Unsynced>* list);
+    // The dirty rows one at a time, until |take| returns false.
+    static Database::ReadResult readUnsynced(Database& database,
+                                             const std::function<bool(Unsynced& row)>& take);
     static std::optional<QByteArray> seal(Database& database, const SecureByteArray& key,
                                           const Config& credential);
     static SyncRecords::OpenResult openReceived(Database& database, const SecureByteArray& key,

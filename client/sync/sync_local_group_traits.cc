@@ -19,9 +19,10 @@ QString SyncLocalGroupTraits::recordId(const Config& record)
 }
 
 // static
-Database::ReadResult SyncLocalGroupTraits::readUnsynced(Database& database, QList<Unsynced>* list)
+Database::ReadResult SyncLocalGroupTraits::readUnsynced(
+    Database& database, const std::function<bool(Unsynced& row)>& take)
 {
-    return LocalGroupStore(database).unsynced(list);
+    return LocalGroupStore(database).unsynced(take);
 }
 
 // static

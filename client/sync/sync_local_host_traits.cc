@@ -19,9 +19,10 @@ QString SyncLocalHostTraits::recordId(const Config& record)
 }
 
 // static
-Database::ReadResult SyncLocalHostTraits::readUnsynced(Database& database, QList<Unsynced>* list)
+Database::ReadResult SyncLocalHostTraits::readUnsynced(
+    Database& database, const std::function<bool(Unsynced& row)>& take)
 {
-    return LocalHostStore(database).unsynced(list);
+    return LocalHostStore(database).unsynced(take);
 }
 
 // static

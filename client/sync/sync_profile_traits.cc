@@ -18,9 +18,10 @@ QString SyncProfileTraits::recordId(const Config& record)
 }
 
 // static
-Database::ReadResult SyncProfileTraits::readUnsynced(Database& database, QList<Unsynced>* list)
+Database::ReadResult SyncProfileTraits::readUnsynced(Database& database,
+                                                     const std::function<bool(Unsynced& row)>& take)
 {
-    return ProfileStore(database).unsynced(list);
+    return ProfileStore(database).unsynced(take);
 }
 
 // static

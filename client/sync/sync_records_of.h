@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 
 // The record engine of the type |Traits| handles (see SyncRecords). What a request carried is
 // kept until its result arrives, in memory and in the sent-record table, so that a change made
@@ -78,10 +79,11 @@ private:
         return SyncResult::FAILED;
     }
 
-    // Every row of the type with unsent changes; INCOMPLETE lists what could be read.
-    bool readRows(QList<Unsynced>* rows) const
+    // Hands the type's rows with unsent changes to |take| until it returns false; INCOMPLETE
+    // (a row that did not read whole, handed on flagged) counts as read.
+    bool readRows(const std::function<bool(Unsynced& row)>& take) const
     {
-        if (Traits::readUnsynced(database_, rows) != Database::ReadResult::FAILED)
+        if (Traits::readUnsynced(database_, take) != Database::ReadResult::FAILED)
             return true;
         LOG(LS_ERROR) << "Unable to read the unsynced records of type" << Traits::kType;
         return false;
@@ -114,53 +116,60 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::readUnsyncedRecords(
     if (begun != SyncResult::DONE)
         return begun;
 
-    QList<Unsynced> rows;
-    if (!readRows(&rows))
+    // A first exchange can find every row of a large address book dirty: the walk stops at the
+    // row that fills the batch, so the rows after it are neither read nor opened, and what the
+    // batch writes is written once the walk is over.
+    QList<bool> first_sent;
+    bool sealed_all = true;
+    const bool read = readRows(
+        [&](const Unsynced& row)
+        {
+            const QString id = Traits::recordId(row.config);
+            std::optional<QByteArray> sealed;
+            if (!row.removed)
+            {
+                if (row.unreadable || !row.config.isValid())
+                {
+                    LOG(LS_ERROR) << "Record" << id << "of type" << Traits::kType
+                                  << "could not be read and is not sent";
+                    return true;
+                }
+                sealed = Traits::seal(database_, storage_key_, row.config);
+                if (!sealed)
+                {
+                    LOG(LS_ERROR) << "Unable to seal record" << id << "of type" << Traits::kType;
+                    sealed_all = false;
+                    return false;
+                }
+                if (sealed->size() > kMaxSealedSize)
+                {
+                    LOG(LS_ERROR) << "Record" << id << "of type" << Traits::kType
+                                  << "is too large and is not sent";
+                    return true;
+                }
+            }
+
+            proto::router::SyncRecord* record = request->add_record();
+            record->set_revision(row.sync_revision < 0 ? 0 : row.sync_revision);
+            record->set_type(Traits::kType);
+            record->set_id(id.toStdString());
+            record->set_deleted(row.removed);
+            if (sealed)
+                record->set_data(sealed->constData(), static_cast<size_t>(sealed->size()));
+
+            sent_records_.append(SentRecord{id, hashOf(record->data()), row.sync_dirty});
+            first_sent.append(row.sync_revision == 0);
+            return sent_records_.size() < kMaxRecordsPerRequest;
+        });
+    if (!read || !sealed_all)
         return SyncResult::FAILED;
 
-    for (const Unsynced& row : rows)
+    for (qsizetype i = 0; i < sent_records_.size(); ++i)
     {
-        if (sent_records_.size() >= kMaxRecordsPerRequest)
-            break;
-
-        const QString id = Traits::recordId(row.config);
-        std::optional<QByteArray> sealed;
-        if (!row.removed)
-        {
-            if (row.unreadable || !row.config.isValid())
-            {
-                LOG(LS_ERROR) << "Record" << id << "of type" << Traits::kType
-                              << "could not be read and is not sent";
-                continue;
-            }
-            sealed = Traits::seal(database_, storage_key_, row.config);
-            if (!sealed)
-            {
-                LOG(LS_ERROR) << "Unable to seal record" << id << "of type" << Traits::kType;
-                return SyncResult::FAILED;
-            }
-            if (sealed->size() > kMaxSealedSize)
-            {
-                LOG(LS_ERROR) << "Record" << id << "of type" << Traits::kType
-                              << "is too large and is not sent";
-                continue;
-            }
-        }
-
-        proto::router::SyncRecord* record = request->add_record();
-        record->set_revision(row.sync_revision < 0 ? 0 : row.sync_revision);
-        record->set_type(Traits::kType);
-        record->set_id(id.toStdString());
-        record->set_deleted(row.removed);
-        if (sealed)
-            record->set_data(sealed->constData(), static_cast<size_t>(sealed->size()));
-
-        const QByteArray data_hash = hashOf(record->data());
-        sent_records_.append(SentRecord{id, data_hash, row.sync_dirty});
-
-        if (!transaction.storeSentRecord(Traits::kType, id, data_hash, row.sync_dirty))
+        const SentRecord& sent = sent_records_[i];
+        if (!transaction.storeSentRecord(Traits::kType, sent.id, sent.data_hash, sent.sync_dirty))
             return SyncResult::FAILED;
-        if (row.sync_revision == 0 && !transaction.setRecordSyncRevision(Traits::kType, id, -1))
+        if (first_sent[i] && !transaction.setRecordSyncRevision(Traits::kType, sent.id, -1))
             return SyncResult::FAILED;
     }
 
@@ -252,8 +261,15 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::storeReceivedRecords(
         return begun;
 
     QList<Unsynced> rows;
-    if (!readRows(&rows))
+    if (!readRows(
+            [&rows](Unsynced& row)
+            {
+                rows.append(std::move(row));
+                return true;
+            }))
+    {
         return SyncResult::FAILED;
+    }
 
     QHash<QString, const Unsynced*> index;
     index.reserve(rows.size());

@@ -177,6 +177,34 @@ TEST_F(SyncRecordsTest, RowsThatCannotBeSentDoNotCount)
     EXPECT_EQ(column(guids[50], "sync_dirty"), 1);
 }
 
+// A full batch stops the reading: the rows after it are not even opened until a later batch.
+TEST_F(SyncRecordsTest, ReadingStopsAtAFullBatch)
+{
+    addGroups(100);
+    const QString damaged = addGroup(u"damaged"_s);
+    ASSERT_TRUE(exec(u"UPDATE local_groups SET data=X'ff' WHERE guid='%1'"_s.arg(damaged)));
+    const qint64 damaged_id =
+        queryInt(u"SELECT id FROM local_groups WHERE guid='%1'"_s.arg(damaged));
+    const QString unreadable = u"Unable to read data of group %1"_s.arg(damaged_id);
+
+    auto groups = engine();
+    SyncRecordRequest request;
+    QString log =
+        test::capturedLog([&] { EXPECT_EQ(groups->readUnsyncedRecords(&request), Result::DONE); });
+    EXPECT_EQ(request.record_size(), 100);
+    EXPECT_FALSE(log.contains(unreadable)) << log.toStdString();
+    EXPECT_EQ(groups->confirmSentRecords(accepted(request, 1)), Result::DONE);
+
+    log =
+        test::capturedLog([&] { EXPECT_EQ(groups->readUnsyncedRecords(&request), Result::DONE); });
+    EXPECT_EQ(request.record_size(), 0);
+    EXPECT_TRUE(log.contains(unreadable)) << log.toStdString();
+    EXPECT_TRUE(
+        log.contains(u"Record \"%1\" of type SYNC_DATA_TYPE_LOCAL_GROUPS could not be "
+                     "read and is not sent"_s.arg(damaged)))
+        << log.toStdString();
+}
+
 TEST_F(SyncRecordsTest, SealedRecordsUpToTheLimitAreSent)
 {
     // The sealed size grows byte for byte with the plain one: size the unknown field to the limit.

@@ -21,9 +21,10 @@ QString SyncRouterHostTraits::recordId(const Config& record)
 }
 
 // static
-Database::ReadResult SyncRouterHostTraits::readUnsynced(Database& database, QList<Unsynced>* list)
+Database::ReadResult SyncRouterHostTraits::readUnsynced(
+    Database& database, const std::function<bool(Unsynced& row)>& take)
 {
-    return RouterHostStore(database).unsynced(list);
+    return RouterHostStore(database).unsynced(take);
 }
 
 // static
