@@ -50,6 +50,12 @@ void SyncWorker::setClockForTesting(Clock clock)
     clock_ = std::move(clock);
 }
 
+SyncWorker::State SyncWorker::stateForTesting() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return state_;
+}
+
 void SyncWorker::onPrepare()
 {
     RouterWorker* router_worker = findWorker<RouterWorker>();

@@ -72,6 +72,9 @@ public:
     // Test hook, before start: where deadlines are set from and checked against (the tick's time
     // when null).
     void setClockForTesting(Clock clock);
+    // Test hook, on the worker's thread: where the state machine stands (IDLE once an exchange is
+    // over and none is pending).
+    State stateForTesting() const;
 
 Q_SIGNALS:
     // A serialised SyncToRouter for the router; |channel_id| is always 5.
