@@ -23,6 +23,7 @@
 #include "base/serialization.h"
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
+#include "bench/scratch_address_book.h"
 #include "client/config/record_limits.h"
 #include "client/config/record_sealing.h"
 #include "client/storage/database.h"
@@ -40,7 +41,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -54,26 +54,10 @@ namespace
 
 const QByteArray kStorageId(16, 's');
 
-QTemporaryDir& dataDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 const SecureByteArray& storageKey()
 {
     static const SecureByteArray key = SyncCrypto::generateStorageKey();
     return key;
-}
-
-void setUpProcess()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    qputenv("XDG_DATA_HOME", dataDir().path().toLocal8Bit());
-    DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
 }
 
 bool attach(Database& database)
@@ -93,10 +77,10 @@ bool exec(const char* sql)
     return query.exec();
 }
 
-// A fresh address book attached to the storage, selected for this thread.
+// A fresh address book attached to the storage, in the process's scratch directory.
 void selectNewBook()
 {
-    setUpProcess();
+    static ScratchAddressBook scratch;
     Database::select(makeGuid());
     attach(Database::instance());
 }

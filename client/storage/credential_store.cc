@@ -222,14 +222,7 @@ bool CredentialStore::remove(qint64 id)
 
 Database::ReadResult CredentialStore::unsynced(QList<Unsynced>* credentials) const
 {
-    CHECK(credentials);
-    credentials->clear();
-    return unsynced(
-        [credentials](Unsynced& row)
-        {
-            credentials->append(std::move(row));
-            return true;
-        });
+    return unsynced(keepAll(credentials));
 }
 
 Database::ReadResult CredentialStore::unsynced(const std::function<bool(Unsynced& row)>& take) const

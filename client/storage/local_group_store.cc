@@ -341,14 +341,7 @@ bool LocalGroupStore::addEmptyRow(const QString& guid, qint64* id)
 
 Database::ReadResult LocalGroupStore::unsynced(QList<Unsynced>* groups) const
 {
-    CHECK(groups);
-    groups->clear();
-    return unsynced(
-        [groups](Unsynced& row)
-        {
-            groups->append(std::move(row));
-            return true;
-        });
+    return unsynced(keepAll(groups));
 }
 
 Database::ReadResult LocalGroupStore::unsynced(const std::function<bool(Unsynced& row)>& take) const

@@ -261,14 +261,7 @@ Database::ReadResult LocalHostStore::forEach(
 
 Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const
 {
-    CHECK(hosts);
-    hosts->clear();
-    return unsynced(
-        [hosts](Unsynced& row)
-        {
-            hosts->append(std::move(row));
-            return true;
-        });
+    return unsynced(keepAll(hosts));
 }
 
 Database::ReadResult LocalHostStore::unsynced(const std::function<bool(Unsynced& row)>& take) const

@@ -280,14 +280,7 @@ bool ProfileStore::addEmptyRow(const QString& guid, qint64* id)
 
 Database::ReadResult ProfileStore::unsynced(QList<Unsynced>* profiles) const
 {
-    CHECK(profiles);
-    profiles->clear();
-    return unsynced(
-        [profiles](Unsynced& row)
-        {
-            profiles->append(std::move(row));
-            return true;
-        });
+    return unsynced(keepAll(profiles));
 }
 
 Database::ReadResult ProfileStore::unsynced(const std::function<bool(Unsynced& row)>& take) const

@@ -65,14 +65,7 @@ Database::ReadResult RouterHostStore::list(QList<RouterHostConfig>* hosts) const
 
 Database::ReadResult RouterHostStore::unsynced(QList<Unsynced>* hosts) const
 {
-    CHECK(hosts);
-    hosts->clear();
-    return unsynced(
-        [hosts](Unsynced& row)
-        {
-            hosts->append(std::move(row));
-            return true;
-        });
+    return unsynced(keepAll(hosts));
 }
 
 Database::ReadResult RouterHostStore::unsynced(const std::function<bool(Unsynced& row)>& take) const

@@ -14,6 +14,19 @@
 
 class SyncTransaction;
 
+// A |take| for the walks over unsynced rows that keeps every row in |list|, emptied first.
+template <class Row>
+std::function<bool(Row&)> keepAll(QList<Row>* list)
+{
+    CHECK(list);
+    list->clear();
+    return [list](Row& row)
+    {
+        list->append(std::move(row));
+        return true;
+    };
+}
+
 // Reads the columns that a query of a guid-keyed record starts with: id, guid, modify_time. All a
 // tombstone keeps of its record.
 template <class Config>

@@ -5,6 +5,7 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/logging.h"
 #include "client/storage/database.h"
+#include "client/storage/sync_rows.h"
 #include "client/storage/sync_store.h"
 #include "client/storage/sync_table.h"
 #include "client/storage/sync_transaction.h"
@@ -261,15 +262,8 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::storeReceivedRecords(
         return begun;
 
     QList<Unsynced> rows;
-    if (!readRows(
-            [&rows](Unsynced& row)
-            {
-                rows.append(std::move(row));
-                return true;
-            }))
-    {
+    if (!readRows(keepAll(&rows)))
         return SyncResult::FAILED;
-    }
 
     QHash<QString, const Unsynced*> index;
     index.reserve(rows.size());
