@@ -13,6 +13,7 @@
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 #include "client/router/router_worker.h"
+#include "client/router/two_factor_prompt.h"
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
 #include "client/ui/management/page_model.h"
@@ -33,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -131,17 +133,20 @@ public:
         options.directory.hosts.reserve(kHosts);
         for (int i = 0; i < kHosts; ++i) options.directory.hosts.push_back(makeHost(i));
         router_ = std::make_unique<FakeRouter>(std::move(options));
-        router_->setLoginWithoutChallenge(true);
 
         RouterConfig config;
         config.address = QStringLiteral("127.0.0.1:%1").arg(router_->port());
         config.username = QStringLiteral("admin");
         config.password = SecureString(QStringLiteral("admin pass"));
         config.session_type = proto::router::SESSION_TYPE_ADMIN;
-        RouterStore(Database::instance()).save(config);
+        if (!RouterStore(Database::instance()).save(config))
+            std::fprintf(stderr, "the router record could not be stored\n");
 
         manager_ = std::make_unique<WorkerManager>();
-        manager_->add(std::make_unique<RouterWorker>(std::chrono::milliseconds(20)));
+        auto worker = std::make_unique<RouterWorker>(std::chrono::milliseconds(20));
+        QObject::connect(worker.get(), &RouterWorker::sig_authenticated, &receiver_,
+                         [this](const QVersionNumber&) { authenticated_ = true; });
+        manager_->add(std::move(worker));
         WorkerManager::setApplicationWide(manager_.get());
         manager_->start();
         controller_ = std::make_unique<RouterController>();
@@ -155,16 +160,37 @@ public:
         router_.reset();
     }
 
-    bool waitOnline() const
+    // The account has no second factor on the router; the client's side of that stage is played
+    // here, as the router would answer it.
+    bool waitOnline()
     {
         QElapsedTimer timer;
         timer.start();
-        while (RouterController::status() != RouterStatus::ONLINE && timer.elapsed() < 20000)
+        while (!authenticated_ && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        proto::router::RouterToClient challenge;
+        challenge.mutable_two_factor_challenge()->set_mode(proto::router::TWO_FACTOR_MODE_ACTIVE);
+        inject(challenge);
+        if (TwoFactorPrompt* prompt = RouterController::twoFactorPrompt())
+            prompt->submitCode(SecureString(QStringLiteral("123456")));
+        proto::router::RouterToClient login;
+        login.mutable_login_result()->set_user_id(1);
+        login.mutable_login_result()->set_user_guid("guid-admin");
+        inject(login);
+        if (RouterController::status() != RouterStatus::ONLINE)
+            std::fprintf(stderr, "router status %d\n", static_cast<int>(RouterController::status()));
         return RouterController::status() == RouterStatus::ONLINE;
     }
 
 private:
+    void inject(const proto::router::RouterToClient& message)
+    {
+        controller_->onRouterMessage(proto::router::CHANNEL_ID_CLIENT,
+                                     QByteArray::fromStdString(message.SerializeAsString()));
+    }
+
+    QObject receiver_;
+    bool authenticated_ = false;
     std::unique_ptr<FakeRouter> router_;
     std::unique_ptr<WorkerManager> manager_;
     std::unique_ptr<RouterController> controller_;
