@@ -128,8 +128,11 @@ public:
     SignedInRouter()
     {
         FakeRouter::Options options;
-        options.accounts.push_back({QStringLiteral("admin"), QStringLiteral("admin pass"),
-                                    QStringLiteral("8192"), 1 | 2 | 16, {}});
+        options.accounts.push_back({QStringLiteral("admin"),
+                                    QStringLiteral("admin pass"),
+                                    QStringLiteral("8192"),
+                                    1 | 2 | 16,
+                                    {}});
         options.directory.hosts.reserve(kHosts);
         for (int i = 0; i < kHosts; ++i) options.directory.hosts.push_back(makeHost(i));
         router_ = std::make_unique<FakeRouter>(std::move(options));
@@ -178,7 +181,8 @@ public:
         login.mutable_login_result()->set_user_guid("guid-admin");
         inject(login);
         if (RouterController::status() != RouterStatus::ONLINE)
-            std::fprintf(stderr, "router status %d\n", static_cast<int>(RouterController::status()));
+            std::fprintf(stderr, "router status %d\n",
+                         static_cast<int>(RouterController::status()));
         return RouterController::status() == RouterStatus::ONLINE;
     }
 
@@ -241,9 +245,11 @@ void BM_PageFlip(benchmark::State& state)
             request.set_count(kPageSize);
             request.mutable_sort()->set_field(proto::router::HostSort::FIELD_HOST_ID);
             bool answered = false;
-            RouterController::session()->listHosts(
-                RouterSession::CachePolicy::RELOAD, request,
-                {&owner, [&answered](const RouterHostList&) { answered = true; }});
+            RouterController::session()->listHosts(RouterSession::CachePolicy::RELOAD, request,
+                                                   {&owner, [&answered](const RouterHostList&)
+                                                    {
+                                                        answered = true;
+                                                    }});
             spinUntil([&]() { return answered; });
         }
         bare_seconds += timer.nsecsElapsed() / 1e9;

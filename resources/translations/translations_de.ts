@@ -1688,6 +1688,29 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>HostTelemetryDialog</name>
+    <message>
+        <source>Telemetry</source>
+        <translation>Telemetrie</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>The host has not reported telemetry yet.</source>
+        <translation>Der Host hat noch keine Telemetrie gemeldet.</translation>
+    </message>
+    <message>
+        <source>The telemetry of the host could not be read.</source>
+        <translation>Die Telemetrie des Hosts konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The telemetry of the host is in a newer format. Update the client to view it.</source>
+        <translation>Die Telemetrie des Hosts liegt in einem neueren Format vor. Aktualisieren Sie den Client, um sie anzuzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEntryChecks</name>
     <message>
         <source>Name cannot be empty.</source>
@@ -6779,6 +6802,206 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryModel</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Service start time</source>
+        <translation>Startzeit des Dienstes</translation>
+    </message>
+    <message>
+        <source>Service starts in 7 days</source>
+        <translation>Dienststarts in 7 Tagen</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <translation>Update-Kanal</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Update-Server</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Automatische Updates</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Update check frequency</source>
+        <translation>Häufigkeit der Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Last update check</source>
+        <translation>Letzte Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Last update check result</source>
+        <translation>Ergebnis der letzten Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Last incoming connection</source>
+        <translation>Letzte eingehende Verbindung</translation>
+    </message>
+    <message>
+        <source>Successful logins in 7 days</source>
+        <translation>Erfolgreiche Anmeldungen in 7 Tagen</translation>
+    </message>
+    <message>
+        <source>Successful logins since service start</source>
+        <translation>Erfolgreiche Anmeldungen seit Dienststart</translation>
+    </message>
+    <message>
+        <source>Failed logins in 7 days</source>
+        <translation>Fehlgeschlagene Anmeldungen in 7 Tagen</translation>
+    </message>
+    <message>
+        <source>Failed logins since service start</source>
+        <translation>Fehlgeschlagene Anmeldungen seit Dienststart</translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation>Router</translation>
+    </message>
+    <message>
+        <source>Connections in 7 days</source>
+        <translation>Verbindungen in 7 Tagen</translation>
+    </message>
+    <message>
+        <source>Connections since service start</source>
+        <translation>Verbindungen seit Dienststart</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Total users</source>
+        <translation>Benutzer insgesamt</translation>
+    </message>
+    <message>
+        <source>Enabled users</source>
+        <translation>Aktivierte Benutzer</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Settings password protection</source>
+        <translation>Kennwortschutz der Einstellungen</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>password protection</comment>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>password protection</comment>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Einmal täglich</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Einmal wöchentlich</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Einmal monatlich</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <translation>
+            <numerusform>Jeden %n Tag</numerusform>
+            <numerusform>Alle %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>No updates</source>
+        <translation>Keine Updates</translation>
+    </message>
+    <message>
+        <source>Check failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Unsupported package</source>
+        <translation>Nicht unterstütztes Paket</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Damaged package</source>
+        <translation>Beschädigtes Paket</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Installation fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Installation started</source>
+        <translation>Installation gestartet</translation>
+    </message>
+    <message>
+        <source>Installation succeeded</source>
+        <translation>Installation erfolgreich</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>

@@ -1696,6 +1696,29 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>HostTelemetryDialog</name>
+    <message>
+        <source>Telemetry</source>
+        <translation>Телеметрия</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>The host has not reported telemetry yet.</source>
+        <translation>Хост ещё не сообщал телеметрию.</translation>
+    </message>
+    <message>
+        <source>The telemetry of the host could not be read.</source>
+        <translation>Не удалось прочитать телеметрию хоста.</translation>
+    </message>
+    <message>
+        <source>The telemetry of the host is in a newer format. Update the client to view it.</source>
+        <translation>Телеметрия хоста в более новом формате. Обновите клиент, чтобы просмотреть её.</translation>
+    </message>
+</context>
+<context>
     <name>LocalEntryChecks</name>
     <message>
         <source>Name cannot be empty.</source>
@@ -6804,6 +6827,207 @@ Credentials replaced: %2</source>
     <message>
         <source>An unknown error occurred.</source>
         <translation>Произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryModel</name>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Service start time</source>
+        <translation>Время запуска службы</translation>
+    </message>
+    <message>
+        <source>Service starts in 7 days</source>
+        <translation>Запусков службы за 7 дней</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <translation>Канал обновлений</translation>
+    </message>
+    <message>
+        <source>Update server</source>
+        <translation>Сервер обновлений</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Automatic updates</source>
+        <translation>Автоматические обновления</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Update check frequency</source>
+        <translation>Частота проверки обновлений</translation>
+    </message>
+    <message>
+        <source>Last update check</source>
+        <translation>Последняя проверка обновлений</translation>
+    </message>
+    <message>
+        <source>Last update check result</source>
+        <translation>Результат последней проверки обновлений</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Подключения</translation>
+    </message>
+    <message>
+        <source>Last incoming connection</source>
+        <translation>Последнее входящее подключение</translation>
+    </message>
+    <message>
+        <source>Successful logins in 7 days</source>
+        <translation>Успешных входов за 7 дней</translation>
+    </message>
+    <message>
+        <source>Successful logins since service start</source>
+        <translation>Успешных входов с запуска службы</translation>
+    </message>
+    <message>
+        <source>Failed logins in 7 days</source>
+        <translation>Неудачных входов за 7 дней</translation>
+    </message>
+    <message>
+        <source>Failed logins since service start</source>
+        <translation>Неудачных входов с запуска службы</translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation>Маршрутизатор</translation>
+    </message>
+    <message>
+        <source>Connections in 7 days</source>
+        <translation>Подключений за 7 дней</translation>
+    </message>
+    <message>
+        <source>Connections since service start</source>
+        <translation>Подключений с запуска службы</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Пользователи</translation>
+    </message>
+    <message>
+        <source>Total users</source>
+        <translation>Всего пользователей</translation>
+    </message>
+    <message>
+        <source>Enabled users</source>
+        <translation>Включённых пользователей</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Безопасность</translation>
+    </message>
+    <message>
+        <source>Settings password protection</source>
+        <translation>Защита настроек паролем</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>password protection</comment>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <comment>password protection</comment>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 или больше</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Раз в день</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Раз в неделю</translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation>Раз в месяц</translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n days</source>
+        <translation>
+            <numerusform>Каждый %n день</numerusform>
+            <numerusform>Каждые %n дня</numerusform>
+            <numerusform>Каждые %n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Стабильный</translation>
+    </message>
+    <message>
+        <source>Beta</source>
+        <translation>Бета</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Альфа</translation>
+    </message>
+    <message>
+        <source>No updates</source>
+        <translation>Нет обновлений</translation>
+    </message>
+    <message>
+        <source>Check failed</source>
+        <translation>Ошибка проверки</translation>
+    </message>
+    <message>
+        <source>Unsupported package</source>
+        <translation>Неподдерживаемый пакет</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Ошибка загрузки</translation>
+    </message>
+    <message>
+        <source>Damaged package</source>
+        <translation>Повреждённый пакет</translation>
+    </message>
+    <message>
+        <source>Installation failed</source>
+        <translation>Ошибка установки</translation>
+    </message>
+    <message>
+        <source>Installation started</source>
+        <translation>Установка начата</translation>
+    </message>
+    <message>
+        <source>Installation succeeded</source>
+        <translation>Установка выполнена</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,7 @@ private:
                            proto::router::Notification* changed);
     QByteArray answerHostCommand(const proto::router::HostRequest& request,
                                  proto::router::Notification* changed);
+    QByteArray answerTelemetry(const proto::router::HostTelemetryRequest& request);
     void onTwoFactorResponse(Session* session, const proto::router::TwoFactorResponse& response);
     QByteArray challengeFor(const QString& name, const TwoFactorState& state, bool token_rejected,
                             bool code_rejected) const;
@@ -856,6 +857,8 @@ QByteArray FakeRouter::Impl::answerAdmin(const proto::router::AdminToRouter& req
         {
             if (field == 3)
                 return answerHostCommand(request.host_request(), changed);
+            if (field == 12)
+                return answerTelemetry(request.host_telemetry_request());
             return QByteArray();
         }
         proto::router::RouterToAdmin reply;
@@ -863,6 +866,29 @@ QByteArray FakeRouter::Impl::answerAdmin(const proto::router::AdminToRouter& req
         return bytesOf(reply);
     }
     return QByteArray();
+}
+
+QByteArray FakeRouter::Impl::answerTelemetry(const proto::router::HostTelemetryRequest& request)
+{
+    using namespace proto::router;
+    std::lock_guard lock(mutex_);
+    RouterToAdmin reply;
+    HostTelemetryResult* result = reply.mutable_host_telemetry_result();
+    result->set_request_id(request.request_id());
+    result->set_host_id(request.host_id());
+    const bool known =
+        std::any_of(directory_.hosts.begin(), directory_.hosts.end(),
+                    [&request](const Host& host) { return host.host_id() == request.host_id(); });
+    if (!known)
+    {
+        result->set_error_code(kErrorNotFound);
+        return bytesOf(reply);
+    }
+    result->set_error_code(kErrorOk);
+    const auto document = options_.host_telemetry.find(request.host_id());
+    if (document != options_.host_telemetry.end())
+        result->set_json(document->second);
+    return bytesOf(reply);
 }
 
 QByteArray FakeRouter::Impl::answerHostCommand(const proto::router::HostRequest& request,

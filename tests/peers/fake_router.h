@@ -99,6 +99,8 @@ public:
         // host; "ok" when the host is not listed. Only "ok" changes the directory (disconnect takes
         // the host offline, remove drops it) and sends every signed-in client a notice.
         std::map<uint64_t, std::string> host_command_codes;
+        // The telemetry document each host reports; a host without one reports an empty text.
+        std::map<uint64_t, std::string> host_telemetry;
     };
 
     // What a reply can be made to do wrong. Each applies to the next reply only.

@@ -201,6 +201,8 @@ ManagementTab::ManagementTab(QWidget* parent)
     connect(ui->action_host_remove, &QAction::triggered, this, &ManagementTab::onRemoveHostAction);
     connect(ui->action_host_check_updates, &QAction::triggered, this,
             &ManagementTab::onCheckHostUpdatesAction);
+    connect(ui->action_host_telemetry, &QAction::triggered, this,
+            &ManagementTab::onHostTelemetryAction);
     connect(sidebar, &Sidebar::sig_routerHostMoved, this,
             [this]()
             {
@@ -1261,4 +1263,10 @@ void ManagementTab::onCheckHostUpdatesAction()
 {
     if (current_page_ == router_hosts_widget_)
         router_hosts_widget_->onCheckHostUpdates();
+}
+
+void ManagementTab::onHostTelemetryAction()
+{
+    if (current_page_ == router_hosts_widget_)
+        router_hosts_widget_->onHostTelemetry();
 }

@@ -106,6 +106,7 @@ public Q_SLOTS:
     void onDisconnectAction();
     void onRemoveHostAction();
     void onCheckHostUpdatesAction();
+    void onHostTelemetryAction();
 
 private:
     // The search page and the backup commands.

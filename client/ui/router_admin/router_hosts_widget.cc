@@ -7,6 +7,7 @@
 #include "client/router/router_session.h"
 #include "client/ui/management/router_host_drag.h"
 #include "client/ui/router_admin/host_list_model.h"
+#include "client/ui/router_admin/host_telemetry_dialog.h"
 #include "client/ui/router_admin/json_export_writer.h"
 #include "client/ui/router_admin/paging_bar.h"
 #include "client/ui/router_admin/router_batch.h"
@@ -571,6 +572,19 @@ void RouterHostsWidget::onCheckHostUpdates()
                          return tr("Failed to check for updates on %n of the selected hosts.",
                                    nullptr, failed);
                      });
+}
+
+void RouterHostsWidget::onHostTelemetry()
+{
+    const QList<RouterHost> hosts = selectedHosts();
+    if (hosts.size() != 1)
+    {
+        LOG(LS_INFO) << "No single selected host";
+        return;
+    }
+    LOG(LS_INFO) << "[ACTION] Host telemetry requested by user";
+    AutoQPointer<HostTelemetryDialog> dialog(new HostTelemetryDialog(hosts.first(), this));
+    dialog->exec();
 }
 
 void RouterHostsWidget::onModifyHost()

@@ -93,6 +93,7 @@ public Q_SLOTS:
     void onDisconnectHost();
     void onRemoveHost();
     void onCheckHostUpdates();
+    void onHostTelemetry();
     void onModifyHost();
 
     // The router's answers to the page's requests.
