@@ -198,6 +198,7 @@ void FilePanel::onFileList(proto::file_transfer::ErrorCode error_code,
 
     if (error_code == proto::file_transfer::ERROR_CODE_SUCCESS)
     {
+        return_path_.clear();
         ui_->action_up->setEnabled(true);
         ui_->action_add_folder->setEnabled(true);
         ui_->list->showFileList(file_list);
@@ -208,7 +209,13 @@ void FilePanel::onFileList(proto::file_transfer::ErrorCode error_code,
     else
     {
         showError(tr("Failed to get list of files: %1").arg(fileErrorToString(error_code)));
-        ui_->address_bar->setCurrentPath(ui_->address_bar->previousPath());
+        // When the way back fails too, going back again would bounce between the two folders
+        // for good, with a box each time: the computer's drives always show.
+        QString back = ui_->address_bar->previousPath();
+        if (!return_path_.isEmpty() && currentPath() == return_path_)
+            back = AddressBarModel::computerPath();
+        return_path_ = back;
+        ui_->address_bar->setCurrentPath(back);
     }
     setEnabled(true);
 }

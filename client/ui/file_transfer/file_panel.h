@@ -107,6 +107,8 @@ private:
     bool transfer_enabled_ = false;
     bool mirrored_ = false;
     bool drive_list_pending_ = false;
+    // Where a failed listing sent the panel back to, until a listing succeeds.
+    QString return_path_;
 };
 
 #endif  // CLIENT_UI_FILE_TRANSFER_FILE_PANEL_H

@@ -81,7 +81,7 @@ protected:
                 panel, &FilePanel::sig_fileList, panel,
                 [this, panel](const QString& path)
                 {
-                    if (refused_paths_.contains(path))
+                    if (refused_paths_.contains(path) && refusals_left_-- != 0)
                         panel->onFileList(proto::file_transfer::ERROR_CODE_PATH_NOT_FOUND, {});
                     else
                         panel->onFileList(
@@ -163,6 +163,8 @@ protected:
     FilePanel* left_ = nullptr;
     FilePanel* right_ = nullptr;
     QStringList refused_paths_;
+    // How many more listings are refused; negative: no limit.
+    int refusals_left_ = -1;
 };
 
 }  // namespace
@@ -244,6 +246,34 @@ TEST_F(FilePanelTest, RefusedListingWarnsAndReturnsToThePreviousPath)
     EXPECT_EQ(left_->currentPath(), QStringLiteral("/home/u/"));
     EXPECT_TRUE(left_->isCurrentPathListed());
     EXPECT_TRUE(action(left_, "action_add_folder")->isEnabled());
+
+    // When the way back fails too, the panel goes to the drives instead of bouncing (a few
+    // refusals stand for a folder that cannot be listed for good).
+    refused_paths_.append(QStringLiteral("/home/u/"));
+    refusals_left_ = 6;
+    const QStringList boxes = test::answerMessageBoxes(
+        [&]()
+        {
+            left_->toChildFolder(QStringLiteral("gone"));
+            for (int i = 0; i < 4; ++i) settle();
+        });
+    settle();
+    EXPECT_EQ(boxes.size(), 2) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(left_->currentPath(), QStringLiteral(":computer"));
+    EXPECT_TRUE(left_->isCurrentPathListed());
+
+    // A listing that works again goes back as before.
+    refused_paths_ = {QStringLiteral("/home/u/gone/")};
+    refusals_left_ = -1;
+    open(left_, QStringLiteral("/home/u/"));
+    messageOf(
+        [&]()
+        {
+            left_->toChildFolder(QStringLiteral("gone"));
+            settle();
+        });
+    settle();
+    EXPECT_EQ(left_->currentPath(), QStringLiteral("/home/u/"));
 }
 
 TEST_F(FilePanelTest, SendFollowsTheSelectionHereAndAFolderThere)
