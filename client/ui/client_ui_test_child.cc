@@ -138,6 +138,9 @@ int runDetach()
     result("moves_seen", moves.count() > 0);
 
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}, 400);
+    QElapsedTimer wait_release;
+    wait_release.start();
+    while (finished.count() == 0 && wait_release.elapsed() < 5000) QTest::qWait(50);
     result("finished_after_release", QString::number(finished.count()));
     result("stays_detached", f.tab->isDetached() && !bar->isTabVisible(f.index()));
     // Nothing more after the release.
@@ -156,8 +159,16 @@ int runDetach()
     moveTo(title);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     dragTo(title, on_bar);
+    // A loaded machine lets the window manager and the watch fall behind the pointer.
+    QElapsedTimer wait_moves;
+    wait_moves.start();
+    while (moves.count() == 0 && wait_moves.elapsed() < 5000) QTest::qWait(50);
     result("back_moves_seen", moves.count() > 0);
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}, 600);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}, 300);
+    QElapsedTimer wait_end;
+    wait_end.start();
+    while (finished.count() == 0 && wait_end.elapsed() < 5000) QTest::qWait(50);
+    QTest::qWait(300);
     result("back_finished", QString::number(finished.count()));
     result("attached_again", !f.tab->isDetached() && bar->isTabVisible(f.index()));
 
