@@ -236,7 +236,8 @@ protected:
         QJsonArray opens;
         for (const auto& [type_and_id, record] : storage->records)
         {
-            if (record.deleted() || (record.type() != proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS &&
+            if (record.deleted() || (record.type() != proto::router::SYNC_DATA_TYPE_CREDENTIALS &&
+                                     record.type() != proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS &&
                                      record.type() != proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS))
             {
                 continue;
@@ -258,7 +259,7 @@ protected:
         }
         const QJsonArray parsed = test::runSyncReference(parses);
 
-        std::map<QString, QJsonObject> groups, hosts;
+        std::map<QString, QJsonObject> credentials, groups, hosts;
         for (qsizetype i = 0; i < parsed.size(); ++i)
         {
             const QJsonObject fields = parsed.at(i).toObject().value(u"fields"_s).toObject();
@@ -267,7 +268,14 @@ protected:
             {
                 return fields.value(QLatin1String(name)).toString();
             };
-            if (live[size_t(i)].type() == proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS)
+            if (live[size_t(i)].type() == proto::router::SYNC_DATA_TYPE_CREDENTIALS)
+            {
+                credentials[guid] = QJsonObject{{u"guid"_s, guid},
+                                                {u"name"_s, text("display_name")},
+                                                {u"username"_s, text("username")},
+                                                {u"password"_s, text("password")}};
+            }
+            else if (live[size_t(i)].type() == proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS)
             {
                 groups[guid] = QJsonObject{{u"guid"_s, guid},
                                            {u"name"_s, text("name")},
@@ -282,13 +290,17 @@ protected:
                                           {u"address"_s, text("address")},
                                           {u"username"_s, text("username")},
                                           {u"password"_s, text("password")},
-                                          {u"group"_s, text("group_guid")}};
+                                          {u"group"_s, text("group_guid")},
+                                          {u"credential"_s, text("credential_guid")}};
             }
         }
-        QJsonArray group_array, host_array;
+        QJsonArray credential_array, group_array, host_array;
+        for (const auto& [guid, credential] : credentials) credential_array.append(credential);
         for (const auto& [guid, group] : groups) group_array.append(group);
         for (const auto& [guid, host] : hosts) host_array.append(host);
-        return QJsonObject{{u"groups"_s, group_array}, {u"hosts"_s, host_array}};
+        return QJsonObject{{u"credentials"_s, credential_array},
+                           {u"groups"_s, group_array},
+                           {u"hosts"_s, host_array}};
     }
 
     QTemporaryDir dir_;
@@ -331,6 +343,16 @@ TEST_F(SyncConvergenceTest, DevicesOfOneAccountEndEqual)
               byName(common, u"groups"_s, u"Lab"_s).value(u"guid"_s));
     EXPECT_EQ(byName(common, u"hosts"_s, u"gamma"_s).value(u"group"_s),
               byName(common, u"groups"_s, u"Office"_s).value(u"guid"_s));
+
+    // Credentials made on one device, linked to hosts on the other.
+    a.run("add-credential Shared admin");
+    converge();
+    b.run("link-host gamma Shared");
+    common = converge();
+    EXPECT_EQ(byName(common, u"hosts"_s, u"gamma"_s).value(u"credential"_s),
+              byName(common, u"credentials"_s, u"Shared"_s).value(u"guid"_s));
+    EXPECT_FALSE(
+        byName(common, u"credentials"_s, u"Shared"_s).value(u"guid"_s).toString().isEmpty());
 
     // A group removed on one device while the other edits a host in it, in both orders.
     a.run("add-group Doomed1 -");

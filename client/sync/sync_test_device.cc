@@ -11,6 +11,7 @@
 //   add-group <name> <parent>       add-host <name> <group> <address>
 //   edit-host <name> <comment>      move-host <name> <group>
 //   delete-group <name>             delete-host <name>
+//   add-credential <name> <user>    link-host <host> <credential>
 //   ask                             ask for an exchange and answer at once
 //   exchange                        ask for an exchange and wait until the worker is idle
 //   dump                            "ok <canonical JSON of the groups and hosts>", when idle
@@ -24,6 +25,7 @@
 #include "base/sql/sql_query.h"
 #include "base/threading/worker.h"
 #include "client/router/router_worker.h"
+#include "client/storage/credential_store.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
@@ -149,10 +151,33 @@ qint64 groupId(const QString& name)
     return it == groups.end() ? -1 : it->second.id;
 }
 
-// The groups and hosts by guid, with the links as guids: equal on two devices when they hold
-// the same records.
+std::map<QString, CredentialConfig> credentialsByName()
+{
+    QList<CredentialConfig> credentials;
+    CredentialStore(Database::instance()).list(&credentials);
+    std::map<QString, CredentialConfig> out;
+    for (const CredentialConfig& credential : credentials) out[credential.name] = credential;
+    return out;
+}
+
+// The credentials, groups and hosts by guid, with the links as guids: equal on two devices when
+// they hold the same records.
 QByteArray dump()
 {
+    QList<CredentialConfig> credentials;
+    CredentialStore(Database::instance()).list(&credentials);
+    std::map<qint64, QString> credential_guid;
+    std::map<QString, QJsonObject> sorted_credentials;
+    for (const CredentialConfig& credential : credentials)
+    {
+        credential_guid[credential.id] = credential.guid;
+        sorted_credentials[credential.guid] =
+            QJsonObject{{QStringLiteral("guid"), credential.guid},
+                        {QStringLiteral("name"), credential.name},
+                        {QStringLiteral("username"), credential.username},
+                        {QStringLiteral("password"), credential.password.toString()}};
+    }
+
     QList<LocalGroupConfig> groups;
     LocalGroupStore(Database::instance()).all(&groups);
     std::map<qint64, QString> guid_of;
@@ -185,12 +210,15 @@ QByteArray dump()
                         {QStringLiteral("address"), host.address},
                         {QStringLiteral("username"), host.username},
                         {QStringLiteral("password"), host.password.toString()},
-                        {QStringLiteral("group"), guid_of[host.group_id]}};
+                        {QStringLiteral("group"), guid_of[host.group_id]},
+                        {QStringLiteral("credential"), credential_guid[host.credential_id]}};
     }
-    QJsonArray group_array, host_array;
+    QJsonArray credential_array, group_array, host_array;
+    for (const auto& [guid, credential] : sorted_credentials) credential_array.append(credential);
     for (const auto& [guid, group] : sorted_groups) group_array.append(group);
     for (const auto& [guid, host] : sorted_hosts) host_array.append(host);
-    return QJsonDocument(QJsonObject{{QStringLiteral("groups"), group_array},
+    return QJsonDocument(QJsonObject{{QStringLiteral("credentials"), credential_array},
+                                     {QStringLiteral("groups"), group_array},
                                      {QStringLiteral("hosts"), host_array}})
         .toJson(QJsonDocument::Compact);
 }
@@ -241,6 +269,26 @@ std::string run(Device& device, const std::vector<QString>& words)
         }
         host.comment = words[2];
         return LocalHostStore(database).modify(host) ? "ok" : "error";
+    }
+    if (command == QStringLiteral("add-credential") && words.size() == 3)
+    {
+        CredentialConfig credential;
+        credential.name = words[1];
+        credential.username = words[2];
+        credential.password = SecureString(QStringLiteral("password of ") + words[1]);
+        return CredentialStore(database).add(credential) ? "ok" : "error";
+    }
+    if (command == QStringLiteral("link-host") && words.size() == 3)
+    {
+        const auto hosts = hostsByName();
+        const auto credentials = credentialsByName();
+        const auto host = hosts.find(words[1]);
+        const auto credential = credentials.find(words[2]);
+        if (host == hosts.end() || credential == credentials.end())
+            return "error no such host or credential";
+        LocalHostConfig linked = host->second;
+        linked.credential_id = credential->second.id;
+        return LocalHostStore(database).modify(linked) ? "ok" : "error";
     }
     if (command == QStringLiteral("delete-group") && words.size() == 2)
     {
