@@ -74,13 +74,15 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::seconds bound)
     return true;
 }
 
+// Atomic: the blocking call orders the two threads through Qt's semaphore, which the thread
+// sanitizer does not see.
 bool idle(SyncWorker* worker)
 {
-    SyncWorker::State state = SyncWorker::State::OFFLINE;
+    std::atomic_bool idle{false};
     QMetaObject::invokeMethod(
-        worker, [&state, worker] { state = worker->stateForTesting(); },
+        worker, [&idle, worker] { idle = worker->stateForTesting() == SyncWorker::State::IDLE; },
         Qt::BlockingQueuedConnection);
-    return state == SyncWorker::State::IDLE;
+    return idle;
 }
 
 // Once idle, twice in a row a little apart: a notification from the router may start another
@@ -303,7 +305,7 @@ std::string run(Device& device, const std::vector<QString>& words)
     }
     if (command == QStringLiteral("die-at-record") && words.size() == 2)
     {
-        bool armed = false;
+        std::atomic_bool armed{false};
         const int count = words[1].toInt();
         QMetaObject::invokeMethod(
             device.sync, [&armed, count] { armed = armDeath(count); },

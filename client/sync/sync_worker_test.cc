@@ -87,6 +87,9 @@ protected:
             },
             Qt::DirectConnection);
         manager_->add(std::move(sync_worker));
+        // Logging is set up before the workers run, as the program does; the first captured log
+        // would otherwise set it up under their feet.
+        test::capturedLog([] {});
         manager_->start();
     }
 
