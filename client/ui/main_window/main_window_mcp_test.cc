@@ -416,4 +416,91 @@ TEST_F(MainWindowMcpTest, AnAgentOpensAHostThatTheUserSignsInTo)
     EXPECT_TRUE(window_->mcpClients().isEmpty());
 }
 
+TEST_F(MainWindowMcpTest, AnAgentListsShowsAndClosesTheWindowsAsTheyAre)
+{
+    startWorker();
+    makeWindow();
+    action()->setChecked(true);
+    syncWorker();
+    test::McpAgent agent;
+    ASSERT_TRUE(agent.connectTo(McpChannel::socketPath(dir_.path())));
+    agent.send(QByteArrayLiteral(R"({"id":0,"method":"initialize"})"
+                                 "\n"));
+    ASSERT_FALSE(agent.readLine().isEmpty());
+    int next_id = 1;
+    const auto call = [&](const char* tool, const QString& arguments)
+    {
+        agent.send(QStringLiteral(R"({"id":%1,"method":"tools/call","params":{"name":"%2",)"
+                                  R"("arguments":%3}})"
+                                  "\n")
+                       .arg(next_id++)
+                       .arg(QString::fromLatin1(tool), arguments)
+                       .toUtf8());
+        return answerText(toolAnswer(&agent));
+    };
+
+    // A tab, a detached window and a tab whose window shows a message box.
+    TestClientWindow* tabbed = addSession(QStringLiteral("Office"), 7);
+    TestClientWindow* detached = addSession(QStringLiteral("Lab"));
+    TestClientWindow* boxed = addSession(QString());
+    for (TestClientWindow* client : {tabbed, detached, boxed}) client->statusOverlay()->hide();
+    const auto tabOf = [&](ClientWindow* client)
+    {
+        for (int i = 0; i < tabs()->count(); ++i)
+        {
+            auto* tab = qobject_cast<ClientTab*>(tabs()->widget(i));
+            if (tab && tab->clientWindow() == client)
+                return tab;
+        }
+        return static_cast<ClientTab*>(nullptr);
+    };
+    ClientTab* detached_tab = tabOf(detached);
+    ASSERT_NE(detached_tab, nullptr);
+    detached_tab->detachToWindow();
+    tabs()->setCurrentIndex(tabs()->indexOf(tabOf(tabbed)));
+    // Owned by the window it stands over, which may go before the test ends.
+    auto* box =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Reboot"),
+                        QStringLiteral("Reboot now?"), QMessageBox::Yes | QMessageBox::No, boxed);
+    box->open();
+    QTRY_VERIFY(box->isVisible());
+
+    EXPECT_EQ(call("list_clients", QStringLiteral("{}")),
+              QStringLiteral(
+                  R"({"clients":[{"client_id":%1,"current":true,"detached":false,"id":7,)"
+                  R"("name":"Office","session_type":"desktop","state":"connected"},)"
+                  R"({"address":"10.0.0.1:8050","client_id":%2,"current":true,"detached":true,)"
+                  R"("name":"Lab","session_type":"desktop","state":"connected"},)"
+                  R"({"address":"10.0.0.1:8050","client_id":%3,"current":false,)"
+                  R"("detached":false,"message":"Reboot now?","name":"10.0.0.1:8050",)"
+                  R"("session_type":"desktop","state":"dialog"}]})")
+                  .arg(tabbed->clientId())
+                  .arg(detached->clientId())
+                  .arg(boxed->clientId()));
+
+    // A minimised detached window comes back in its normal state.
+    QWidget* detached_window = detached_tab->detachedWindow();
+    ASSERT_NE(detached_window, nullptr);
+    detached_window->showMinimized();
+    QTRY_VERIFY(detached_window->isMinimized());
+    EXPECT_EQ(call("show_client", QStringLiteral(R"({"client_id":%1})").arg(detached->clientId())),
+              QStringLiteral("The client %1 is shown.").arg(detached->clientId()));
+    QTRY_VERIFY(!detached_window->isMinimized());
+    EXPECT_FALSE(detached_window->isMaximized());
+
+    // The box waits for the user: the window stays until it is answered.
+    const QString boxed_id = QString::number(boxed->clientId());
+    int closes = 0;
+    boxed->close_events_outside = &closes;
+    EXPECT_EQ(call("close_client", QStringLiteral(R"({"client_id":%1})").arg(boxed_id)),
+              QStringLiteral("The client %1 shows the dialog \"Reboot now?\". Close the client "
+                             "after the dialog is answered.")
+                  .arg(boxed_id));
+    EXPECT_EQ(closes, 0);
+    box->done(QMessageBox::No);
+    EXPECT_EQ(call("close_client", QStringLiteral(R"({"client_id":%1})").arg(boxed_id)),
+              QStringLiteral("The client %1 is closed.").arg(boxed_id));
+    EXPECT_GT(closes, 0);
+}
+
 }  // namespace
