@@ -257,24 +257,8 @@ bool LocalGroupWidget::eventFilter(QObject* watched, QEvent* event)
     }
     else if (watched == ui->tree_host->viewport())
     {
-        if (event->type() == QEvent::MouseButtonPress)
-        {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
-                drag_start_pos_ = mouse->position().toPoint();
-        }
-        else if (event->type() == QEvent::MouseMove)
-        {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() & Qt::LeftButton)
-            {
-                const QPoint delta = mouse->position().toPoint() - drag_start_pos_;
-                if (delta.manhattanLength() > QApplication::startDragDistance())
-                    startDrag();
-                // The list never extends its selection by dragging.
-                return true;
-            }
-        }
+        if (drag_gesture_.filter(event, [this]() { startDrag(); }))
+            return true;
     }
     return ContentWidget::eventFilter(watched, event);
 }
@@ -321,7 +305,7 @@ void LocalGroupWidget::startOnlineChecker()
 
 void LocalGroupWidget::startDrag()
 {
-    const QModelIndex index = ui->tree_host->indexAt(drag_start_pos_);
+    const QModelIndex index = ui->tree_host->indexAt(drag_gesture_.startPos());
     if (!index.isValid() ||
         !ui->tree_host->selectionModel()->isRowSelected(index.row(), QModelIndex()))
         return;

@@ -5,6 +5,7 @@
 #include "client/online_checker/online_status.h"
 #include "client/router/router_status.h"
 #include "client/ui/management/content_widget.h"
+#include "client/ui/management/viewport_drag_gesture.h"
 
 #include <QList>
 #include <QPoint>
@@ -86,7 +87,7 @@ private:
     std::unique_ptr<Ui::LocalGroupWidget> ui;
     LocalHostListModel* model_ = nullptr;
     QString mime_type_;
-    QPoint drag_start_pos_;
+    ViewportDragGesture drag_gesture_;
     qint64 current_group_id_ = -1;
     bool online_check_enabled_ = true;
     OnlineChecker* online_checker_ = nullptr;

@@ -19,6 +19,8 @@
 #include "client/ui/management/sidebar.h"
 #include "client/ui/management/sidebar_item.h"
 #include "client/ui/router_admin/router_group_dialog.h"
+#include "client/ui/router_admin/router_hosts_widget.h"
+#include "client/ui/router_admin/host_list_model.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/password_edit.h"
@@ -35,6 +37,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -949,6 +952,99 @@ TEST_F(ManagementCommandsTest, SearchRowsConnectAndACopyIsFoundAgain)
     EXPECT_EQ(playModals([&]() { Q_EMIT page->sig_activated(); }),
               QStringList{
                   QStringLiteral("Failed to retrieve host information from the local database.")});
+}
+
+//--------------------------------------------------------------------------------------------------
+// The approved-hosts page in the tab.
+
+TEST_F(ManagementCommandsTest, ApprovedHostsPageShowsItsHostsTheirActionsAndMenus)
+{
+    using Rules = ManagementActionRules;
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN);
+    makeTab();
+    signIn();
+    select(QStringLiteral("Approved Hosts"));
+    RouterHostsWidget* page = tab_->routerHostsWidget();
+    ASSERT_EQ(tab_->currentPage(), page);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return page->model()->rowCount() == 2; }, 5000));
+    EXPECT_TRUE(tab_->action(Rules::SAVE)->isVisible());
+    EXPECT_TRUE(tab_->action(Rules::RELOAD)->isVisible());
+
+    const auto selectHosts = [&](const QList<quint64>& ids)
+    {
+        QItemSelectionModel* selection = page->treeView()->selectionModel();
+        selection->clearSelection();
+        for (quint64 id : ids)
+        {
+            const QModelIndex index = page->model()->index(page->model()->rowOf(id), 0);
+            selection->setCurrentIndex(index,
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    };
+    const auto text = [&](Rules::Action action)
+    {
+        return tab_->action(action)->text();
+    };
+    const auto menu = [&]()
+    {
+        QStringList texts;
+        QTimer::singleShot(
+            50,
+            [&]()
+            {
+                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!open)
+                    return;
+                for (QAction* action : open->actions())
+                    texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+                open->close();
+            });
+        Q_EMIT page->sig_contextMenu(QPoint(10, 10), 1);
+        QTest::qWait(100);
+        return texts;
+    };
+
+    // Host 100 is online, host 200 is not.
+    selectHosts({100});
+    for (Rules::Action action : {Rules::EDIT_HOST, Rules::DISCONNECT, Rules::HOST_REMOVE,
+                                 Rules::HOST_CHECK_UPDATES, Rules::HOST_TELEMETRY})
+        EXPECT_TRUE(tab_->action(action)->isVisible()) << action;
+    QStringList expected = {text(Rules::EDIT_HOST),
+                            text(Rules::HOST_CHECK_UPDATES),
+                            text(Rules::DISCONNECT),
+                            text(Rules::HOST_TELEMETRY),
+                            text(Rules::HOST_REMOVE),
+                            QStringLiteral("-"),
+                            text(Rules::DESKTOP_CONNECT),
+                            text(Rules::TERMINAL_CONNECT),
+                            text(Rules::FILE_TRANSFER_CONNECT),
+                            text(Rules::CHAT_CONNECT),
+                            text(Rules::SYSTEM_INFO_CONNECT),
+                            QStringLiteral("-"),
+                            QStringLiteral("Copy Row"),
+                            QStringLiteral("Copy Value")};
+    EXPECT_EQ(menu(), expected);
+
+    selectHosts({200});
+    EXPECT_FALSE(tab_->action(Rules::DISCONNECT)->isVisible());
+    EXPECT_EQ(menu(), QStringList({text(Rules::EDIT_HOST), text(Rules::HOST_TELEMETRY),
+                                   text(Rules::HOST_REMOVE), QStringLiteral("-"),
+                                   QStringLiteral("Copy Row"), QStringLiteral("Copy Value")}));
+
+    selectHosts({100, 200});
+    EXPECT_FALSE(tab_->action(Rules::HOST_TELEMETRY)->isVisible());
+    EXPECT_EQ(menu(), QStringList({text(Rules::HOST_CHECK_UPDATES), text(Rules::DISCONNECT),
+                                   text(Rules::HOST_REMOVE)}));
+
+    // Activating a row connects to its host by its host ID.
+    selectHosts({100});
+    Q_EMIT page->sig_activated();
+    ASSERT_EQ(connect_spy_->count(), 1);
+    EXPECT_EQ(connect_spy_->at(0).at(0).value<HostConfig>().address, QStringLiteral("100"));
+    tab_->action(Rules::FILE_TRANSFER_CONNECT)->trigger();
+    ASSERT_EQ(connect_spy_->count(), 2);
+    EXPECT_EQ(connect_spy_->at(1).at(1).value<proto::peer::SessionType>(),
+              proto::peer::SESSION_TYPE_FILE_TRANSFER);
 }
 
 }  // namespace

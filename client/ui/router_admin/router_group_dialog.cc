@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,6 +91,32 @@ void RouterGroupDialog::onLoadData()
                         std::move(callback));
 }
 
+void RouterGroupDialog::doReadRevision()
+{
+    RouterSession* session = RouterController::session();
+    if (!session || group_.entry_id == 0)
+        return;
+    button_box_->setEnabled(false);
+    RouterCallback<RouterGroupList> callback;
+    callback.owner = this;
+    callback.handler = [this](const RouterGroupList& list)
+    {
+        button_box_->setEnabled(true);
+        if (list.error_code != QLatin1String(proto::router::kErrorOk))
+        {
+            LOG(LS_ERROR) << "Unable to read the groups again:" << list.error_code;
+            return;
+        }
+        for (const RouterGroup& group : list.groups)
+        {
+            if (group.entry_id == group_.entry_id)
+                group_.revision = group.revision;
+        }
+    };
+    session->listGroups(RouterSession::CachePolicy::RELOAD, group_.workspace_id,
+                        std::move(callback));
+}
+
 void RouterGroupDialog::onAccepted()
 {
     if (edit_name_->text().trimmed().isEmpty())
@@ -118,7 +145,12 @@ void RouterGroupDialog::onAccepted()
             return;
         }
         LOG(LS_ERROR) << "Group request failed:" << QString::fromStdString(result.error_code());
+        const QPointer<RouterGroupDialog> alive(this);
         MsgBox::plainWarning(this, routerErrorText(result.error_code()), MsgBox::Ok);
+        // Someone else changed the group first: every retry with the remembered revision would be
+        // refused again, so take the router's current one and keep what the user typed.
+        if (alive && result.error_code() == proto::router::kErrorConflict)
+            doReadRevision();
     };
     button_box_->setEnabled(false);
     if (group.entry_id == 0)

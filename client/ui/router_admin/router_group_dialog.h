@@ -30,6 +30,8 @@ public:
 private:
     void onLoadData();
     void onAccepted();
+    // The group's current revision from the router, after a save was refused as stale.
+    void doReadRevision();
 
     RouterGroup group_;
     QLineEdit* edit_name_ = nullptr;

@@ -447,24 +447,8 @@ bool RouterHostsWidget::eventFilter(QObject* watched, QEvent* event)
     }
     else if (watched == tree->viewport())
     {
-        if (event->type() == QEvent::MouseButtonPress)
-        {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton)
-                drag_start_pos_ = mouse->position().toPoint();
-        }
-        else if (event->type() == QEvent::MouseMove)
-        {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->buttons() & Qt::LeftButton)
-            {
-                const QPoint delta = mouse->position().toPoint() - drag_start_pos_;
-                if (delta.manhattanLength() > QApplication::startDragDistance())
-                    startDrag();
-                // The list never extends its selection by dragging.
-                return true;
-            }
-        }
+        if (drag_gesture_.filter(event, [this]() { startDrag(); }))
+            return true;
     }
     return ContentWidget::eventFilter(watched, event);
 }
@@ -472,7 +456,7 @@ bool RouterHostsWidget::eventFilter(QObject* watched, QEvent* event)
 void RouterHostsWidget::startDrag()
 {
     QTreeView* tree = ui->tree_hosts;
-    const QModelIndex index = tree->indexAt(drag_start_pos_);
+    const QModelIndex index = tree->indexAt(drag_gesture_.startPos());
     if (!index.isValid() || !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
         return;
     const QList<RouterHost> hosts = selectedHosts();

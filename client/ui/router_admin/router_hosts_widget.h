@@ -8,6 +8,7 @@
 #include "client/router/router_workspace.h"
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
+#include "client/ui/management/viewport_drag_gesture.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_client.pb.h"
 
@@ -130,7 +131,7 @@ private:
     PageModel page_model_;
     PagingBar* paging_bar_ = nullptr;
     QString mime_type_;
-    QPoint drag_start_pos_;
+    ViewportDragGesture drag_gesture_;
     QTimer filter_timer_;
     QHash<long long, QString> workspace_names_;
     bool shown_ = false;

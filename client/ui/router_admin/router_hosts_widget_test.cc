@@ -6,6 +6,7 @@
 #include "client/ui/file_dialog.h"
 #include "client/ui/router_admin/host_list_model.h"
 #include "client/ui/router_admin/json_export_writer.h"
+#include "client/ui/theme_pictures_test_util.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
@@ -225,6 +226,14 @@ TEST_F(RouterHostsWidgetTest, FirstPageComesSortedByHostIdWithSpaceNames)
     QHeaderView* header = page_->treeView()->header();
     EXPECT_TRUE(header->isSectionHidden(model->sectionOf(HostListModel::COLUMN_COMMENT)));
     EXPECT_TRUE(header->isSectionHidden(model->sectionOf(HostListModel::COLUMN_ARCHITECTURE)));
+}
+
+TEST_F(RouterHostsWidgetTest, PicturesInBothThemes)
+{
+    start(proto::router::SESSION_TYPE_ADMIN);
+    showAndWait(4);
+    selectIds({12});
+    test::takeThemePictures(page_.get(), u"router-hosts-page"_s);
 }
 
 TEST_F(RouterHostsWidgetTest, FilterAndSortGoOutAsThePythonEncoderWritesThem)

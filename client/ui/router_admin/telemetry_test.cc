@@ -2,6 +2,7 @@
 #include "client/ui/router_admin/telemetry_model.h"
 
 #include "client/router/router_controller_fixture.h"
+#include "client/ui/theme_pictures_test_util.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "messages/router_constants.h"
@@ -288,6 +289,11 @@ TEST_F(HostTelemetryDialogTest, ShowsTheTreeOrSaysWhyNot)
     EXPECT_EQ(warnings, QStringList({routerErrorText(proto::router::kErrorAccessDenied)}));
     EXPECT_EQ(rowsOf(*dialog.model()), QStringList({u"Router"_s, u"Connections in 7 days: 2"_s}));
     EXPECT_TRUE(refresh->isEnabled());
+
+    dialog.resize(420, 360);
+    test::takeThemePictures(&dialog, u"host-telemetry-dialog"_s);
+    dialog.onTelemetryReceived(reply("ok", R"({"version": 2})"));
+    test::takeThemePictures(&dialog, u"host-telemetry-dialog-message"_s);
 
     // Refresh asks again.
     refresh->click();
