@@ -1,0 +1,167 @@
+#include "client/ui/router_admin/router_users_widget.h"
+
+#include "client/router/router_controller_fixture.h"
+#include "client/ui/router_admin/user_list_model.h"
+#include "client/ui/router_admin/user_store_test_util.h"
+#include "common/ui/msg_box.h"
+#include "common/ui/ui_test_util.h"
+#include "messages/router_constants.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using router_test::RouterControllerFixture;
+using user_test::storedUser;
+using user_test::UserStore;
+
+namespace
+{
+
+class RouterUsersWidgetTest : public RouterControllerFixture
+{
+protected:
+    void TearDown() override
+    {
+        MsgBox::setAnswerForTesting({});
+        page_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RouterControllerFixture::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void start(proto::router::SessionType level = proto::router::SESSION_TYPE_ADMIN)
+    {
+        store_.users = {storedUser(1, "admin", 1, 1), storedUser(5, "<b>eve</b>", 2, 1),
+                        storedUser(6, "frank", 16, 0)};
+        FakeRouter::Options options = routerOptions();
+        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        store_.install(&options);
+        startRouter(std::move(options));
+        startWorkers();
+        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
+        config.session_type = level;
+        store(config);
+        makeController();
+        controller_->reload();
+        signInPlain();
+        page_ = std::make_unique<RouterUsersWidget>();
+        page_->resize(600, 300);
+        page_->show();
+        tree_ = page_->findChild<QTreeView*>(u"tree_users"_s);
+    }
+
+    bool waitForRows(int rows)
+    {
+        return QTest::qWaitFor([&] { return tree_->model()->rowCount() == rows; }, 5000);
+    }
+    // By entry id: the view sorts the rows.
+    void select(qint64 id)
+    {
+        const int row = static_cast<UserListModel*>(tree_->model())->rowOf(id);
+        tree_->setCurrentIndex(tree_->model()->index(row, 0));
+    }
+    int requestsOf(const char* command)
+    {
+        std::lock_guard lock(store_.mutex);
+        return static_cast<int>(std::count_if(store_.requests.begin(), store_.requests.end(),
+                                              [command](const auto& r)
+                                              { return r.command_name() == command; }));
+    }
+
+    UserStore store_;
+    std::unique_ptr<RouterUsersWidget> page_;
+    QTreeView* tree_ = nullptr;
+};
+
+TEST_F(RouterUsersWidgetTest, ListsPagesAndCapsTheTotal)
+{
+    start();
+    page_->showRouter();
+    ASSERT_TRUE(waitForRows(3));
+    auto lists = store_.takeListRequests();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].offset(), 0);
+    EXPECT_EQ(lists[0].count(), 50);
+    EXPECT_EQ(page_->findChild<QLabel*>(u"label_users_count"_s)->text(), u"3 user(s)"_s);
+
+    {
+        std::lock_guard lock(store_.mutex);
+        store_.total_count = 1'000'000'000'000;
+    }
+    QComboBox* size = page_->findChild<QComboBox*>(u"combo_users_page_size"_s);
+    size->setCurrentIndex(2);  // "100"
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page_->findChild<QComboBox*>(u"combo_users_page"_s)->count() > 1; }, 5000));
+    lists = store_.takeListRequests();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back().offset(), 0);
+    EXPECT_EQ(lists.back().count(), 100);
+    EXPECT_EQ(page_->findChild<QComboBox*>(u"combo_users_page"_s)->count(),
+              RouterUsersWidget::kMaxTotalCount / 100);
+}
+
+TEST_F(RouterUsersWidgetTest, DeletesOnlyOnYesAndNeverTheBuiltInAccount)
+{
+    start();
+    page_->showRouter();
+    ASSERT_TRUE(waitForRows(3));
+
+    select(1);
+    ASSERT_TRUE(page_->hasSelectedUser());
+    QStringList texts = test::answerMessageBoxes([&] { QTest::keyClick(tree_, Qt::Key_Delete); });
+    EXPECT_EQ(texts, QStringList({u"You cannot delete a built-in user."_s}));
+
+    select(5);
+    texts = test::answerMessageBoxes([&] { QTest::keyClick(tree_, Qt::Key_Delete); },
+                                     {QMessageBox::No});
+    EXPECT_EQ(texts, QStringList({u"Are you sure you want to delete user \"<b>eve</b>\"?"_s}));
+    QTest::qWait(50);
+    EXPECT_EQ(requestsOf(proto::router::kCommandUserDelete), 0);
+
+    texts = test::answerMessageBoxes([&] { QTest::keyClick(tree_, Qt::Key_Delete); },
+                                     {QMessageBox::Yes});
+    ASSERT_EQ(texts.size(), 1);
+    ASSERT_TRUE(waitForRows(2));
+    EXPECT_EQ(requestsOf(proto::router::kCommandUserDelete), 1);
+}
+
+TEST_F(RouterUsersWidgetTest, AFailedListWarnsOnceWhileEmpty)
+{
+    {
+        std::lock_guard lock(store_.mutex);
+        store_.list_code = proto::router::kErrorAccessDenied;
+    }
+    start();
+    QStringList texts = test::answerMessageBoxes(
+        [&]
+        {
+            page_->showRouter();
+            QTest::qWaitFor([&] { return !store_.takeListRequests().empty(); }, 5000);
+            QTest::qWait(100);
+            page_->reload();
+            QTest::qWait(200);
+        });
+    EXPECT_EQ(texts, QStringList({u"Failed to get list of users."_s}));
+    EXPECT_EQ(tree_->model()->rowCount(), 0);
+}
+
+TEST_F(RouterUsersWidgetTest, AManagerAccountListsNothing)
+{
+    start(proto::router::SESSION_TYPE_MANAGER);
+    const QStringList texts = test::answerMessageBoxes(
+        [&]
+        {
+            page_->showRouter();
+            QTest::qWait(100);
+        });
+    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_TRUE(store_.takeListRequests().empty());
+    EXPECT_EQ(tree_->model()->rowCount(), 0);
+}
+
+}  // namespace
