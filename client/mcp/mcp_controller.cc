@@ -14,6 +14,16 @@
 #include "client/mcp/list_clients_tool.h"
 #include "client/mcp/show_client_tool.h"
 // End of tools of sessions, client windows and desktops.
+// Tools of the address book, the router, terminal, chat and system information.
+#include "client/mcp/check_local_hosts_tool.h"
+#include "client/mcp/check_router_hosts_tool.h"
+#include "client/mcp/find_local_hosts_tool.h"
+#include "client/mcp/find_router_hosts_tool.h"
+#include "client/mcp/get_router_tool.h"
+#include "client/mcp/list_local_groups_tool.h"
+#include "client/mcp/list_quick_support_hosts_tool.h"
+#include "client/mcp/list_router_groups_tool.h"
+// End of tools of the address book, the router, terminal, chat and system information.
 
 #include <QJsonArray>
 
@@ -30,15 +40,15 @@ std::vector<std::unique_ptr<McpTool>> McpController::defaultTools()
     std::vector<std::unique_ptr<McpTool>> tools;
     // Each tool takes its place here, in the order agents see them listed; one line each, so
     // that tools added at the same time do not touch each other's lines.
-    // 1 find_local_hosts
-    // 2 list_local_groups
-    // 3 check_local_hosts
+    tools.push_back(std::make_unique<FindLocalHostsTool>());         // 1
+    tools.push_back(std::make_unique<ListLocalGroupsTool>());        // 2
+    tools.push_back(std::make_unique<CheckLocalHostsTool>());        // 3
     tools.push_back(std::make_unique<ConnectLocalHostTool>());  // 4
-    // 5 get_router
-    // 6 find_router_hosts
-    // 7 list_router_groups
-    // 8 check_router_hosts
-    // 9 list_quick_support_hosts
+    tools.push_back(std::make_unique<GetRouterTool>());              // 5
+    tools.push_back(std::make_unique<FindRouterHostsTool>());        // 6
+    tools.push_back(std::make_unique<ListRouterGroupsTool>());       // 7
+    tools.push_back(std::make_unique<CheckRouterHostsTool>());       // 8
+    tools.push_back(std::make_unique<ListQuickSupportHostsTool>());  // 9
     tools.push_back(std::make_unique<ConnectRouterHostTool>());   // 10
     tools.push_back(std::make_unique<ListClientsTool>());         // 11
     tools.push_back(std::make_unique<ShowClientTool>());          // 12

@@ -4,7 +4,11 @@
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_tool.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QSettings>
 #include <QString>
@@ -14,7 +18,14 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Texts in test failures as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace test
 {
@@ -69,6 +80,27 @@ public:
             on_connect(type);
     }
 
+    // Lists a client of |type| in |state|; forgets one with its windows.
+    void addClient(qint64 id, proto::peer::SessionType type,
+                   McpController::ClientState state = McpController::ClientState::CONNECTED)
+    {
+        McpController::ClientInfo info;
+        info.client_id = id;
+        info.session_type = type;
+        info.state = state;
+        clients.append(info);
+    }
+    void removeClient(qint64 id)
+    {
+        clients.removeIf([id](const McpController::ClientInfo& info)
+                         { return info.client_id == id; });
+        desktop_windows.remove(id);
+        file_transfer_windows.remove(id);
+        terminal_windows.remove(id);
+        system_info_windows.remove(id);
+        chat_windows.remove(id);
+    }
+
     QList<McpController::ClientInfo> clients;
     QHash<qint64, McpController::DesktopWindow*> desktop_windows;
     QHash<qint64, McpController::FileTransferWindow*> file_transfer_windows;
@@ -104,9 +136,11 @@ struct McpAnswers
 {
     struct Answer
     {
-        bool ok;
+        bool ok = false;
         QString text;
         QByteArray image;
+
+        QJsonObject json() const { return QJsonDocument::fromJson(text.toUtf8()).object(); }
     };
 
     McpTool::Reply reply()
@@ -115,6 +149,17 @@ struct McpAnswers
             [this](bool ok, const QString& text, const QByteArray& image) {
                 list.append({ok, text, image});
             });
+    }
+
+    // Runs the event loop until the first answer is in, or |timeout_ms| passed.
+    bool wait(int timeout_ms = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (list.isEmpty() && timer.elapsed() < timeout_ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            10);
+        return !list.isEmpty();
     }
 
     QList<Answer> list;

@@ -8,6 +8,7 @@
 #include "client/storage/router_store.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 #include <cmath>
@@ -30,6 +31,12 @@ constexpr SessionTypeName kSessionTypes[] = {
     {proto::peer::SESSION_TYPE_CHAT, "chat"},
     {proto::peer::SESSION_TYPE_TERMINAL, "terminal"},
 };
+
+std::function<std::chrono::steady_clock::time_point()>& testClock()
+{
+    static std::function<std::chrono::steady_clock::time_point()> clock;
+    return clock;
+}
 
 }  // namespace
 
@@ -185,17 +192,7 @@ RouterSession* routerSession(QString* error)
 
 QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups)
 {
-    QStringList names;
-    qint64 id = group_id;
-    while (id != 0 && names.size() < groups.size())
-    {
-        const auto it = groups.constFind(id);
-        if (it == groups.cend())
-            break;
-        names.prepend(it->name);
-        id = it->parent_id;
-    }
-    return names.join(QLatin1Char('/'));
+    return groupPath(group_id, groups);
 }
 
 void replyAfterConnect(const QString& session_type_name, const QString& host, McpTool::Reply reply)
@@ -235,4 +232,20 @@ void replyAfterConnect(const QString& session_type_name, const QString& host, Mc
                              .arg(session_type_name, host));
         },
         Qt::QueuedConnection);
+}
+
+QString jsonText(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::chrono::steady_clock::time_point mcpNow()
+{
+    const auto& clock = testClock();
+    return clock ? clock() : std::chrono::steady_clock::now();
+}
+
+void setMcpClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    testClock() = std::move(clock);
 }

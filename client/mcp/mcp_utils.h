@@ -9,7 +9,10 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 class RouterSession;
@@ -48,8 +51,33 @@ RouterSession* routerSession(QString* error);
 // "Top/Middle/Group" for a local group; empty for the top level or an unknown id. Stops after
 // as many names as there are groups, so a cycle of parents ends.
 QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups);
+// The same walk over any group kind with |name| and |parent_id| (the router's groups too).
+template <class Group>
+QString groupPath(qint64 group_id, const QHash<qint64, Group>& groups)
+{
+    QStringList names;
+    qint64 id = group_id;
+    while (id != 0 && names.size() < groups.size())
+    {
+        const auto it = groups.constFind(id);
+        if (it == groups.cend())
+            break;
+        names.prepend(it->name);
+        id = it->parent_id;
+    }
+    return names.join(QLatin1Char('/'));
+}
 // Answers |reply| one event-loop pass after a tool asked the controller to open a session:
 // which window opened, that the user is asked to sign in, or that nothing opened.
 void replyAfterConnect(const QString& session_type_name, const QString& host, McpTool::Reply reply);
+
+// ---- answers and waits ----
+// |object| as one compact line of JSON; the library keeps every object's members in key order.
+QString jsonText(const QJsonObject& object);
+// The steady clock the waiting tools measure their deadlines and quiet times on; tests put a
+// clock of their own in its place (an empty function restores the real one).
+std::chrono::steady_clock::time_point mcpNow();
+void setMcpClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock);
+// ---- end answers and waits ----
 
 #endif  // CLIENT_MCP_MCP_UTILS_H

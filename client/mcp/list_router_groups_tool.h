@@ -1,0 +1,19 @@
+#ifndef CLIENT_MCP_LIST_ROUTER_GROUPS_TOOL_H
+#define CLIENT_MCP_LIST_ROUTER_GROUPS_TOOL_H
+
+#include "client/mcp/mcp_tool.h"
+
+// "list_router_groups": the router's workspaces with their groups and paths, gathered from one
+// workspace request and one group request per workspace, any of which the session may answer
+// from its cache before the request call returns.
+//
+// GUI thread; stateless, owned by the McpController's registry.
+class ListRouterGroupsTool : public McpTool
+{
+public:
+    QString name() const override;
+    QJsonObject definition() const override;
+    void call(const QJsonObject& arguments, Reply reply) override;
+};
+
+#endif  // CLIENT_MCP_LIST_ROUTER_GROUPS_TOOL_H

@@ -1,0 +1,693 @@
+// The tools of the local address book, the online checks and the router's directory, on real
+// stores, a real OnlineChecker against fake hosts, and the fake router.
+#include "base/crypto/data_cryptor.h"
+#include "client/config/router_config.h"
+#include "client/mcp/check_local_hosts_tool.h"
+#include "client/mcp/check_router_hosts_tool.h"
+#include "client/mcp/find_local_hosts_tool.h"
+#include "client/mcp/find_router_hosts_tool.h"
+#include "client/mcp/get_router_tool.h"
+#include "client/mcp/list_local_groups_tool.h"
+#include "client/mcp/list_quick_support_hosts_tool.h"
+#include "client/mcp/list_router_groups_tool.h"
+#include "client/mcp/mcp_controller.h"
+#include "client/mcp/mcp_test_main_window.h"
+#include "client/router/router_controller_fixture.h"
+#include "client/router/router_session.h"
+#include "client/router/router_workspace.h"
+#include "client/storage/local_group_store.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/router_store.h"
+#include "client/storage/storage_test_util.h"
+#include "messages/router_client.pb.h"
+#include "messages/router_constants.h"
+#include "tests/peers/fake_host.h"
+#include "tests/support/test_util.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+using ToolAnswers = test::McpAnswers;
+
+const QString kMarkerPassword = QStringLiteral("MARKER-PASSWORD-7Q");
+const QString kMarkerUser = QStringLiteral("MARKER-USER-7Q");
+const QString kMarkerComment = QStringLiteral("MARKER-COMMENT-7Q");
+
+QJsonObject args(const char* json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+// Every answer, checked for what must never leave the client.
+void expectNoSecrets(const QString& text)
+{
+    EXPECT_FALSE(text.contains(kMarkerPassword)) << text.toStdString();
+    EXPECT_FALSE(text.contains(kMarkerUser)) << text.toStdString();
+    EXPECT_FALSE(text.contains(kMarkerComment)) << text.toStdString();
+}
+
+ToolAnswers::Answer callAndWait(McpTool& tool, const QJsonObject& arguments, int timeout_ms = 5000)
+{
+    ToolAnswers answers;
+    tool.call(arguments, answers.reply());
+    EXPECT_TRUE(answers.wait(timeout_ms)) << tool.name().toStdString();
+    // A second answer would show now.
+    QCoreApplication::processEvents();
+    EXPECT_LE(answers.list.size(), 1);
+    if (answers.list.isEmpty())
+        return {};
+    expectNoSecrets(answers.list.first().text);
+    return answers.list.first();
+}
+
+class McpAddressBookToolsTest : public AddressBookTest
+{
+protected:
+    void SetUp() override
+    {
+        AddressBookTest::SetUp();
+        controller_ = std::make_unique<McpController>(&window_, nullptr,
+                                                      std::vector<std::unique_ptr<McpTool>>());
+    }
+    void TearDown() override
+    {
+        controller_.reset();
+        CheckLocalHostsTool::setTimingForTesting(std::nullopt);
+        AddressBookTest::TearDown();
+    }
+
+    qint64 addGroup(const QString& name, qint64 parent)
+    {
+        LocalGroupConfig group;
+        group.name = name;
+        group.parent_id = parent;
+        group.comment = kMarkerComment;
+        EXPECT_TRUE(LocalGroupStore(db()).add(group));
+        return group.id;
+    }
+    qint64 addHost(const QString& name, const QString& address, qint64 group)
+    {
+        LocalHostConfig host;
+        host.name = name;
+        host.address = address;
+        host.group_id = group;
+        host.comment = kMarkerComment + QStringLiteral("-") + name;
+        host.username = kMarkerUser;
+        host.password = SecureString(kMarkerPassword);
+        EXPECT_TRUE(LocalHostStore(db()).add(host));
+        return host.id;
+    }
+
+    test::McpMainWindow window_;
+    std::unique_ptr<McpController> controller_;
+};
+
+QStringList hostNames(const QJsonObject& answer)
+{
+    QStringList names;
+    for (const QJsonValue& host : answer.value(QStringLiteral("hosts")).toArray())
+        names.append(host.toObject().value(QStringLiteral("name")).toString());
+    return names;
+}
+
+TEST_F(McpAddressBookToolsTest, AnEmptyBookAnswersEmptyLists)
+{
+    FindLocalHostsTool find;
+    ListLocalGroupsTool groups;
+    EXPECT_EQ(callAndWait(find, {}).text, QStringLiteral(R"({"hosts":[]})"));
+    EXPECT_EQ(callAndWait(groups, {}).text, QStringLiteral(R"({"groups":[]})"));
+}
+
+TEST_F(McpAddressBookToolsTest, FindsByTextAndSubtreeWithPathsAndNoSecrets)
+{
+    const qint64 a = addGroup(QStringLiteral("Office"), 0);
+    const qint64 b = addGroup(QStringLiteral("Servers"), a);
+    const qint64 c = addGroup(QStringLiteral("Home"), 0);
+    const qint64 gamma = addHost(QStringLiteral("gamma"), QStringLiteral("10.0.0.3"), b);
+    addHost(QStringLiteral("Beta"), QStringLiteral("beta.example"), a);
+    addHost(QStringLiteral("alpha"), QStringLiteral("10.0.0.1"), c);
+    addHost(QStringLiteral("delta blank"), QStringLiteral("10.0.0.4"), 0);
+
+    FindLocalHostsTool find;
+    const ToolAnswers::Answer all = callAndWait(find, {});
+    ASSERT_TRUE(all.ok);
+    EXPECT_EQ(hostNames(all.json()),
+              (QStringList{u"alpha"_s, u"Beta"_s, u"delta blank"_s, u"gamma"_s}));
+    // The members of a host in key order, the group as a path, nothing else.
+    EXPECT_TRUE(all.text.contains(
+        QStringLiteral(R"({"address":"10.0.0.3","group":"Office/Servers","id":%1,"name":"gamma"})")
+            .arg(gamma)))
+        << all.text.toStdString();
+    EXPECT_TRUE(all.text.contains(QStringLiteral(R"("group":"","id")")));
+
+    struct Case
+    {
+        QJsonObject arguments;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {args(R"({"query":""})"), {u"alpha"_s, u"Beta"_s, u"delta blank"_s, u"gamma"_s}},
+        {args(R"({"query":" "})"), {u"delta blank"_s}},
+        {args(R"({"query":"BETA"})"), {u"Beta"_s}},
+        {args(R"({"query":"10.0.0"})"), {u"alpha"_s, u"delta blank"_s, u"gamma"_s}},
+        {args(R"({"query":"comment-7q-g"})"), {u"gamma"_s}},  // Matched, never answered.
+        {args(R"({"group_id":0})"), {u"alpha"_s, u"Beta"_s, u"delta blank"_s, u"gamma"_s}},
+        {QJsonDocument::fromJson(QStringLiteral(R"({"group_id":%1.0})").arg(c).toUtf8()).object(),
+         {u"alpha"_s}},
+    };
+    for (const Case& c : cases)
+    {
+        const ToolAnswers::Answer answer = callAndWait(find, c.arguments);
+        EXPECT_TRUE(answer.ok);
+        EXPECT_EQ(hostNames(answer.json()), c.expected)
+            << QJsonDocument(c.arguments).toJson().toStdString();
+    }
+    // The subtree of Office holds Servers; Home and hosts in no group stay out.
+    EXPECT_EQ(hostNames(callAndWait(find, QJsonObject{{u"group_id"_s, a}}).json()),
+              (QStringList{u"Beta"_s, u"gamma"_s}));
+    EXPECT_EQ(
+        hostNames(
+            callAndWait(find, QJsonObject{{u"group_id"_s, a}, {u"query"_s, u"10.0"_s}}).json()),
+        QStringList{u"gamma"_s});
+    EXPECT_EQ(hostNames(callAndWait(find, QJsonObject{{u"group_id"_s, b}}).json()),
+              QStringList{u"gamma"_s});
+
+    ListLocalGroupsTool groups;
+    EXPECT_EQ(callAndWait(groups, {}).text,
+              QStringLiteral(R"({"groups":[{"id":%3,"name":"Home","parent_id":0,"path":"Home"},)"
+                             R"({"id":%1,"name":"Office","parent_id":0,"path":"Office"},)"
+                             R"({"id":%2,"name":"Servers","parent_id":%1,)"
+                             R"("path":"Office/Servers"}]})")
+                  .arg(a)
+                  .arg(b)
+                  .arg(c));
+}
+
+TEST_F(McpAddressBookToolsTest, RefusesWrongArgumentsBeforeReading)
+{
+    addGroup(QStringLiteral("Office"), 0);
+    FindLocalHostsTool find;
+    struct Case
+    {
+        const char* arguments;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"query":null})", "The query must be a string."},
+        {R"({"query":5})", "The query must be a string."},
+        {R"({"group_id":"3"})", "The group_id must be an integer."},
+        {R"({"group_id":null})", "The group_id must be an integer."},
+        {R"({"group_id":2.5})", "The group_id must be an integer."},
+        {R"({"group_id":1e300})", "The group_id must be an integer."},
+        {R"({"group_id":-1})",
+         "There is no group with id -1. Use list_local_groups to get the ids."},
+    };
+    for (const Case& c : cases)
+    {
+        const ToolAnswers::Answer answer = callAndWait(find, args(c.arguments));
+        EXPECT_FALSE(answer.ok) << c.arguments;
+        EXPECT_EQ(answer.text, QString::fromUtf8(c.text)) << c.arguments;
+    }
+}
+
+TEST_F(McpAddressBookToolsTest, ADamagedRecordIsListedWithAWarningAndACycleEnds)
+{
+    const qint64 a = addGroup(QStringLiteral("A"), 0);
+    const qint64 b = addGroup(QStringLiteral("B"), a);
+    addHost(QStringLiteral("whole"), QStringLiteral("10.1.1.1"), b);
+    // Sealed under another key, so its sealed part does not open with the book's.
+    const SecureByteArray key = DataCryptor::instance().key();
+    DataCryptor::instance().setKey(randomKey());
+    addHost(QStringLiteral("damaged"), QStringLiteral("10.1.1.2"), 0);
+    DataCryptor::instance().setKey(key);
+
+    FindLocalHostsTool find;
+    const QString warning =
+        QStringLiteral("Some records of the database are damaged, their data may be missing.");
+    ToolAnswers::Answer answer = callAndWait(find, {});
+    ASSERT_TRUE(answer.ok);
+    EXPECT_EQ(hostNames(answer.json()), (QStringList{u"damaged"_s, u"whole"_s}));
+    EXPECT_EQ(answer.json().value(QStringLiteral("warning")).toString(), warning);
+    EXPECT_TRUE(answer.text.contains(QStringLiteral(R"({"address":"","group":"")")));
+    // The filter leaves the damaged host out; the warning stays.
+    answer = callAndWait(find, QJsonObject{{u"group_id"_s, a}});
+    EXPECT_EQ(hostNames(answer.json()), QStringList{u"whole"_s});
+    EXPECT_EQ(answer.json().value(QStringLiteral("warning")).toString(), warning);
+
+    // A planted cycle: A under B under A. The paths and the subtree walk end.
+    ASSERT_TRUE(
+        exec(QStringLiteral("UPDATE local_groups SET parent_id=%1 WHERE id=%2").arg(b).arg(a)));
+    answer = callAndWait(find, QJsonObject{{u"group_id"_s, a}});
+    EXPECT_EQ(hostNames(answer.json()), QStringList{u"whole"_s});
+    const qint64 c = addGroup(QStringLiteral("C"), 0);
+    answer = callAndWait(find, QJsonObject{{u"group_id"_s, c}});
+    EXPECT_TRUE(answer.ok);
+    EXPECT_EQ(hostNames(answer.json()), QStringList());
+    ListLocalGroupsTool groups;
+    const QJsonArray list =
+        callAndWait(groups, {}).json().value(QStringLiteral("groups")).toArray();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[0].toObject().value(QStringLiteral("path")).toString(), QStringLiteral("A/B/A"));
+    Q_UNUSED(c);
+}
+
+TEST_F(McpAddressBookToolsTest, ChecksEachHostOnceAndListsEveryRequestedId)
+{
+    FakeHost::Options options;
+    options.accounts.push_back({kMarkerUser,
+                                kMarkerPassword,
+                                QStringLiteral("4096"),
+                                proto::peer::SESSION_TYPE_DESKTOP,
+                                {}});
+    FakeHost host(options);
+    FakeHost::Options silent_options = options;
+    silent_options.silent = true;
+    FakeHost silent(silent_options);
+    OnlineCheckTiming timing;
+    timing.probe_limit = 1500ms;
+    CheckLocalHostsTool::setTimingForTesting(timing);
+
+    const qint64 online =
+        addHost(QStringLiteral("online"), QStringLiteral("127.0.0.1:%1").arg(host.port()), 0);
+    const qint64 quiet =
+        addHost(QStringLiteral("quiet"), QStringLiteral("127.0.0.1:%1").arg(silent.port()), 0);
+    const qint64 by_id = addHost(QStringLiteral("by id"), QStringLiteral("123456789"), 0);
+
+    CheckLocalHostsTool tool;
+    ToolAnswers answers;
+    tool.call(QJsonObject{{u"ids"_s, QJsonArray{online, online, quiet, by_id, online}}},
+              answers.reply());
+    EXPECT_TRUE(answers.list.isEmpty());  // Never before the call returns.
+    ASSERT_TRUE(answers.wait(10000));
+    ASSERT_TRUE(answers.list.first().ok);
+    EXPECT_EQ(answers.list.first().text,
+              QStringLiteral(R"({"hosts":[{"id":%1,"status":"online"},{"id":%1,"status":"online"},)"
+                             R"({"id":%2,"status":"offline"},{"id":%3,"status":"unknown"},)"
+                             R"({"id":%1,"status":"online"}]})")
+                  .arg(online)
+                  .arg(quiet)
+                  .arg(by_id));
+    // One sign-in at the host for the three copies of its id.
+    EXPECT_EQ(host.authenticatedCount(), 1);
+    EXPECT_EQ(host.connectionCount(), 1);
+    expectNoSecrets(answers.list.first().text);
+    // The checker goes with the loop.
+    EXPECT_TRUE(test::waitFor([&]() { return controller_->findChildren<QObject*>().isEmpty(); }));
+}
+
+TEST_F(McpAddressBookToolsTest, CheckRefusesBadIdsWithoutStartingAChecker)
+{
+    const qint64 first = addHost(QStringLiteral("first"), QStringLiteral("10.9.9.9"), 0);
+    CheckLocalHostsTool tool;
+    struct Case
+    {
+        QJsonObject arguments;
+        QString text;
+    };
+    const QString bad = QStringLiteral("The ids must be a non-empty array of integers.");
+    const Case cases[] = {
+        {args(R"({})"), bad},
+        {args(R"({"ids":[]})"), bad},
+        {args(R"({"ids":5})"), bad},
+        {args(R"({"ids":[1,"2"]})"), bad},
+        {args(R"({"ids":[1,2.5]})"), bad},
+        {args(R"({"ids":[0]})"),
+         QStringLiteral("There is no host with id 0. Use find_local_hosts to get the ids.")},
+        {args(R"({"ids":[-3]})"),
+         QStringLiteral("There is no host with id -3. Use find_local_hosts to get the ids.")},
+        {QJsonObject{{u"ids"_s, QJsonArray{first, 999, first}}},
+         QStringLiteral("There is no host with id 999. Use find_local_hosts to get the ids.")},
+    };
+    for (const Case& c : cases)
+    {
+        ToolAnswers answers;
+        tool.call(c.arguments, answers.reply());
+        ASSERT_EQ(answers.list.size(), 1);
+        EXPECT_FALSE(answers.list.first().ok);
+        EXPECT_EQ(answers.list.first().text, c.text);
+    }
+    EXPECT_TRUE(controller_->findChildren<QObject*>().isEmpty());
+}
+
+// ---- router ----
+
+class McpRouterToolsTest : public router_test::RouterControllerFixture
+{
+protected:
+    void TearDown() override
+    {
+        mcp_controller_.reset();
+        RouterControllerFixture::TearDown();
+    }
+
+    static FakeRouter::Options directoryOptions()
+    {
+        FakeRouter::Options options = routerOptions();
+        auto& directory = options.directory;
+        directory.hosts.clear();
+        for (int i = 0; i < 3; ++i)
+        {
+            proto::router::Host host;
+            host.set_host_id(10 * (i + 1));
+            host.set_display_name("host " + std::to_string(i));
+            host.set_computer_name("pc" + std::to_string(i));
+            host.set_os_name("Linux");
+            host.set_version("3.1");
+            host.set_address("10.0.0." + std::to_string(i));
+            host.set_comment(kMarkerComment.toStdString());
+            host.set_online(i != 1);
+            directory.hosts.push_back(host);
+        }
+        for (int i = 0; i < 250; ++i)
+        {
+            proto::router::Host host;
+            host.set_host_id(1000 + i);
+            host.set_display_name("many");
+            directory.hosts.push_back(host);
+        }
+        for (int i = 0; i < 120; ++i)
+        {
+            proto::router::TempHost temp;
+            temp.set_temp_id(900000000 + i);
+            temp.set_computer_name("helpme");
+            temp.set_portable(true);
+            temp.set_connect_time(i == 0 ? 0 : 86400);
+            directory.temp_hosts.push_back(temp);
+        }
+        proto::router::TempHost unapproved;
+        unapproved.set_temp_id(900999999);
+        unapproved.set_portable(false);
+        directory.temp_hosts.push_back(unapproved);
+
+        const char* names[] = {"Sales", "admin", "Empty"};
+        for (int i = 0; i < 3; ++i)
+        {
+            proto::router::Workspace workspace;
+            workspace.set_entry_id(i + 1);
+            workspace.set_name(names[i]);
+            workspace.set_comment(kMarkerComment.toStdString());
+            directory.workspaces.push_back(workspace);
+        }
+        auto group = [](int64_t id, int64_t parent, const char* name)
+        {
+            proto::router::Group g;
+            g.set_entry_id(id);
+            g.set_parent_id(parent);
+            g.set_name(name);
+            g.set_comment(kMarkerComment.toStdString());
+            return g;
+        };
+        directory.groups[1] = {group(11, 0, "A"), group(12, 11, "B"), group(13, 12, "C"),
+                               group(14, 99, "Orphan")};
+        directory.groups[2] = {group(21, 21, "Self"), group(22, 0, "X"), group(23, 0, "Y")};
+        return options;
+    }
+
+    void signIn(FakeRouter::Options options)
+    {
+        startRouter(std::move(options));
+        startWorkers();
+        makeController();
+        RouterConfig config = account(QStringLiteral("plain"), QStringLiteral("plain pass"));
+        store(config);
+        controller_->reload();
+        signInPlain();
+        ASSERT_NE(RouterController::session(), nullptr);
+    }
+
+    void makeMcpController()
+    {
+        mcp_controller_ = std::make_unique<McpController>(&window_, nullptr,
+                                                          std::vector<std::unique_ptr<McpTool>>());
+    }
+
+    // Puts the workspace list into the session's cache.
+    void primeWorkspaces()
+    {
+        bool done = false;
+        RouterController::session()->listWorkspaces(RouterSession::CachePolicy::USE_CACHE, 0,
+                                                    {&receiver_, [&](const RouterWorkspaceList&)
+                                                     {
+                                                         done = true;
+                                                     }});
+        ASSERT_TRUE(test::waitFor([&]() { return done; }));
+    }
+
+    // The channel-2 requests that reached the router, in order.
+    std::vector<proto::router::ClientToRouter> requests()
+    {
+        std::vector<proto::router::ClientToRouter> list;
+        for (const FakeRouter::Received& received : router_->received())
+        {
+            if (received.channel_id != proto::router::CHANNEL_ID_CLIENT)
+                continue;
+            proto::router::ClientToRouter message;
+            if (message.ParseFromArray(received.payload.constData(),
+                                       static_cast<int>(received.payload.size())))
+                list.push_back(message);
+        }
+        return list;
+    }
+
+    test::McpMainWindow window_;
+    std::unique_ptr<McpController> mcp_controller_;
+};
+
+const char kGroupsAnswer[] =
+    R"({"workspaces":[{"groups":[{"group_id":21,"name":"Self","parent_id":21,)"
+    R"("path":"Self/Self/Self"},{"group_id":22,"name":"X","parent_id":0,"path":"X"},)"
+    R"({"group_id":23,"name":"Y","parent_id":0,"path":"Y"}],"name":"admin",)"
+    R"("workspace_id":2},{"groups":[],"name":"Empty","workspace_id":3},)"
+    R"({"groups":[{"group_id":11,"name":"A","parent_id":0,"path":"A"},)"
+    R"({"group_id":12,"name":"B","parent_id":11,"path":"A/B"},)"
+    R"({"group_id":13,"name":"C","parent_id":12,"path":"A/B/C"},)"
+    R"({"group_id":14,"name":"Orphan","parent_id":99,"path":"Orphan"}],"name":"Sales",)"
+    R"("workspace_id":1}]})";
+
+TEST_F(McpRouterToolsTest, WithoutARouterEveryToolAnswersWithTheSessionText)
+{
+    // No router controller at all (a main window without a management tab), then one with no
+    // record, then a turned-off router, then a record that does not unseal.
+    makeMcpController();
+    GetRouterTool get;
+    FindRouterHostsTool find;
+    ListRouterGroupsTool groups;
+    CheckRouterHostsTool check;
+    ListQuickSupportHostsTool quick;
+    auto expectAll = [&](const QString& text)
+    {
+        EXPECT_EQ(callAndWait(find, args(R"({"query":"x"})")).text, text);
+        EXPECT_EQ(callAndWait(groups, {}).text, text);
+        EXPECT_EQ(callAndWait(check, args(R"({"host_ids":[1]})")).text, text);
+        EXPECT_EQ(callAndWait(quick, {}).text, text);
+    };
+    EXPECT_EQ(callAndWait(get, {}).text, QStringLiteral(R"({"router":null})"));
+    expectAll(QStringLiteral("No router is set in Fyrel Client."));
+
+    startWorkers();
+    makeController();
+    expectAll(QStringLiteral("No router is set in Fyrel Client."));
+
+    RouterConfig config = account(QStringLiteral("plain"), kMarkerPassword);
+    config.enabled = false;
+    store(config);
+    controller_->reload();
+    EXPECT_EQ(callAndWait(get, {}).text,
+              QStringLiteral(R"({"router":{"address":"127.0.0.1:1","enabled":false,)"
+                             R"("status":"offline"}})"));
+    expectAll(QStringLiteral("The router is turned off in Fyrel Client."));
+
+    config.enabled = true;
+    store(config);
+    controller_->reload();
+    expectAll(QStringLiteral("The router is not connected."));
+
+    ASSERT_TRUE(
+        exec(QStringLiteral("UPDATE settings SET value='!!not base64!!' WHERE name='router'")));
+    EXPECT_EQ(
+        callAndWait(get, {}).json().value(u"router"_s).toObject().value(u"address"_s).toString(),
+        QString());
+    expectAll(QStringLiteral("Unable to read the database."));
+}
+
+TEST_F(McpRouterToolsTest, ArgumentsAreCheckedBeforeTheSession)
+{
+    makeMcpController();
+    FindRouterHostsTool find;
+    CheckRouterHostsTool check;
+    for (const char* arguments :
+         {R"({})", R"({"query":""})", R"({"query":"  "})", R"({"query":null})", R"({"query":5})"})
+    {
+        EXPECT_EQ(callAndWait(find, args(arguments)).text,
+                  QStringLiteral("The query must be a non-empty string."))
+            << arguments;
+    }
+    for (const char* arguments :
+         {R"({})", R"({"host_ids":[]})", R"({"host_ids":[0]})", R"({"host_ids":[-1]})",
+          R"({"host_ids":[1.5]})", R"({"host_ids":[1,"2"]})"})
+    {
+        EXPECT_EQ(callAndWait(check, args(arguments)).text,
+                  QStringLiteral("The host_ids must be a non-empty array of positive integers."))
+            << arguments;
+    }
+}
+
+TEST_F(McpRouterToolsTest, ReadsTheRoutersDirectory)
+{
+    signIn(directoryOptions());
+    makeMcpController();
+
+    GetRouterTool get;
+    EXPECT_EQ(callAndWait(get, {}).text,
+              QStringLiteral(R"({"router":{"address":"%1","enabled":true,"status":"online"}})")
+                  .arg(stored().address));
+
+    FindRouterHostsTool find;
+    EXPECT_EQ(callAndWait(find, args(R"({"query":"host 1"})")).text,
+              QStringLiteral(R"({"hosts":[{"address":"10.0.0.1","computer_name":"pc1",)"
+                             R"("host_id":20,"name":"host 1","online":false,"os_name":"Linux",)"
+                             R"("version":"3.1"}]})"));
+    EXPECT_EQ(callAndWait(find, args(R"({"query":"nothing like it"})")).text,
+              QStringLiteral(R"({"hosts":[]})"));
+    const QJsonObject many = callAndWait(find, args(R"({"query":"many"})")).json();
+    EXPECT_EQ(many.value(u"hosts"_s).toArray().size(), 100);
+    EXPECT_EQ(many.value(u"warnings"_s).toArray(),
+              QJsonArray{"The router has 250 matches, only the first 100 are listed. Refine the "
+                         u"query."_s});
+    // Sent as given, blanks and all.
+    callAndWait(find, args(R"({"query":" host "})"));
+    EXPECT_EQ(requests().back().host_search_request().query(), " host ");
+
+    ListQuickSupportHostsTool quick;
+    const ToolAnswers::Answer listed = callAndWait(quick, {});
+    const QJsonArray hosts = listed.json().value(u"hosts"_s).toArray();
+    ASSERT_EQ(hosts.size(), 100);
+    EXPECT_EQ(QJsonDocument(hosts[0].toObject()).toJson(QJsonDocument::Compact),
+              QByteArray(R"({"address":"","computer_name":"helpme","connect_time":"",)"
+                         R"("host_id":900000000,"os_name":"","version":""})"));
+    EXPECT_EQ(hosts[1].toObject().value(u"connect_time"_s).toString(),
+              QStringLiteral("1970-01-02T00:00:00Z"));
+    EXPECT_EQ(listed.json().value(u"warnings"_s).toArray(),
+              QJsonArray{u"The router has 120 hosts, only the first 100 are listed."_s});
+}
+
+TEST_F(McpRouterToolsTest, ListsGroupsFromTheRouterAndTheSameFromTheCache)
+{
+    signIn(directoryOptions());
+    makeMcpController();
+    ListRouterGroupsTool tool;
+
+    // With the workspace list in the cache, the groups replies come back out of order; the
+    // workspaces keep the list's order.
+    primeWorkspaces();
+    router_->misbehave(FakeRouter::Misbehaviour::REORDER);
+    ToolAnswers answers;
+    tool.call({}, answers.reply());
+    EXPECT_TRUE(answers.list.isEmpty());
+    ASSERT_TRUE(answers.wait());
+    EXPECT_EQ(answers.list.first().text, QString::fromUtf8(kGroupsAnswer));
+    expectNoSecrets(answers.list.first().text);
+
+    // Everything is in the cache now: the answer comes inside the call, with the same text.
+    const size_t sent = requests().size();
+    ToolAnswers cached;
+    tool.call({}, cached.reply());
+    ASSERT_EQ(cached.list.size(), 1);
+    EXPECT_EQ(cached.list.first().text, QString::fromUtf8(kGroupsAnswer));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests().size(), sent);
+    EXPECT_EQ(cached.list.size(), 1);
+}
+
+TEST_F(McpRouterToolsTest, AFailedGroupsReplyWarnsAndAnEndedSessionAnswersLostConnection)
+{
+    FakeRouter::Options options = directoryOptions();
+    options.directory.workspaces.resize(1);  // Sales only.
+    signIn(options);
+    makeMcpController();
+    ListRouterGroupsTool tool;
+
+    // The router's groups answer is replaced by one that refuses.
+    primeWorkspaces();
+    ToolAnswers answers;
+    const size_t before = requests().size();
+    router_->misbehave(FakeRouter::Misbehaviour::DROP);
+    tool.call({}, answers.reply());
+    ASSERT_TRUE(test::waitFor([&]() { return requests().size() >= before + 1; }));
+    const proto::router::ClientToRouter request = requests().back();
+    ASSERT_TRUE(request.has_group_list_request());
+    proto::router::RouterToClient refusal;
+    refusal.mutable_group_list()->set_request_id(request.group_list_request().request_id());
+    refusal.mutable_group_list()->set_error_code("access_denied");
+    inject(refusal);
+    ASSERT_TRUE(answers.wait());
+    EXPECT_EQ(answers.list.first().text,
+              QStringLiteral(R"({"warnings":["Unable to list the groups of the workspace )"
+                             R"(\"Sales\": access_denied."],"workspaces":[{"groups":[],)"
+                             R"("name":"Sales","workspace_id":1}]})"));
+
+    // The workspaces come from the cache, the groups request is lost with the session.
+    ToolAnswers lost;
+    router_->misbehave(FakeRouter::Misbehaviour::DROP);
+    const size_t sent = requests().size();
+    tool.call({}, lost.reply());
+    ASSERT_TRUE(test::waitFor([&]() { return requests().size() > sent; }));
+    EXPECT_TRUE(lost.list.isEmpty());
+    router_->closeConnections();
+    ASSERT_TRUE(lost.wait());
+    EXPECT_EQ(lost.list.first().text,
+              QStringLiteral(R"({"warnings":["Unable to list the groups of the workspace )"
+                             R"(\"Sales\": lost_connection."],"workspaces":[{"groups":[],)"
+                             R"("name":"Sales","workspace_id":1}]})"));
+}
+
+TEST_F(McpRouterToolsTest, ChecksHostsInTheOrderAskedWhateverTheOrderOfTheReplies)
+{
+    signIn(directoryOptions());
+    makeMcpController();
+    CheckRouterHostsTool tool;
+
+    router_->misbehave(FakeRouter::Misbehaviour::REORDER);
+    ToolAnswers answers;
+    tool.call(args(R"({"host_ids":[10,20,30,77,10.0]})"), answers.reply());
+    EXPECT_TRUE(answers.list.isEmpty());
+    ASSERT_TRUE(answers.wait());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.list.size(), 1);
+    EXPECT_EQ(
+        answers.list.first().text,
+        QStringLiteral(R"({"hosts":[{"host_id":10,"status":"online"},)"
+                       R"({"host_id":20,"status":"offline"},{"host_id":30,"status":"online"},)"
+                       R"({"host_id":77,"status":"not_found"},)"
+                       R"({"host_id":10,"status":"online"}]})"));
+
+    // A refusal and a session that ends with requests pending.
+    router_->misbehave(FakeRouter::Misbehaviour::DROP);
+    router_->misbehave(FakeRouter::Misbehaviour::DROP);
+    const size_t before = requests().size();
+    ToolAnswers pending;
+    tool.call(args(R"({"host_ids":[10,20]})"), pending.reply());
+    ASSERT_TRUE(test::waitFor([&]() { return requests().size() >= before + 2; }));
+    proto::router::RouterToClient refusal;
+    refusal.mutable_host_status()->set_request_id(
+        requests()[before].check_host_status().request_id());
+    refusal.mutable_host_status()->set_error_code("access_denied");
+    inject(refusal);
+    EXPECT_TRUE(pending.list.isEmpty());
+    router_->closeConnections();
+    ASSERT_TRUE(pending.wait());
+    EXPECT_EQ(pending.list.first().text,
+              QStringLiteral(R"({"hosts":[{"error":"access_denied","host_id":10,)"
+                             R"("status":"unknown"},{"error":"lost_connection","host_id":20,)"
+                             R"("status":"unknown"}]})"));
+}
+
+}  // namespace
