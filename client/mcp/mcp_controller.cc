@@ -15,6 +15,7 @@
 #include "client/mcp/show_client_tool.h"
 // End of tools of sessions, client windows and desktops.
 // Tools of the address book, the router, terminal, chat and system information.
+#include "client/mcp/chat_client_tool.h"
 #include "client/mcp/check_local_hosts_tool.h"
 #include "client/mcp/check_router_hosts_tool.h"
 #include "client/mcp/find_local_hosts_tool.h"
@@ -23,6 +24,8 @@
 #include "client/mcp/list_local_groups_tool.h"
 #include "client/mcp/list_quick_support_hosts_tool.h"
 #include "client/mcp/list_router_groups_tool.h"
+#include "client/mcp/system_info_client_tool.h"
+#include "client/mcp/terminal_client_tool.h"
 // End of tools of the address book, the router, terminal, chat and system information.
 
 #include <QJsonArray>
@@ -55,9 +58,9 @@ std::vector<std::unique_ptr<McpTool>> McpController::defaultTools()
     tools.push_back(std::make_unique<CloseClientTool>());         // 13
     tools.push_back(std::make_unique<DesktopClientTool>());       // 14
     tools.push_back(std::make_unique<FileTransferClientTool>());  // 15
-    // 16 terminal_client
-    // 17 system_info_client
-    // 18 chat_client
+    tools.push_back(std::make_unique<TerminalClientTool>());         // 16
+    tools.push_back(std::make_unique<SystemInfoClientTool>());       // 17
+    tools.push_back(std::make_unique<ChatClientTool>());             // 18
     return tools;
 }
 

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -248,4 +249,18 @@ std::chrono::steady_clock::time_point mcpNow()
 void setMcpClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock)
 {
     testClock() = std::move(clock);
+}
+
+void pollEvery(std::chrono::milliseconds interval, std::function<bool()> tick)
+{
+    auto* timer = new QTimer(McpController::instance());
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, tick = std::move(tick)]()
+                     {
+                         if (!timer->isActive() || !tick())
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                     });
+    timer->start(interval);
 }

@@ -78,6 +78,10 @@ QString jsonText(const QJsonObject& object);
 // clock of their own in its place (an empty function restores the real one).
 std::chrono::steady_clock::time_point mcpNow();
 void setMcpClockForTesting(std::function<std::chrono::steady_clock::time_point()> clock);
+// Calls |tick| from a repeating timer of the controller every |interval|, first one interval from
+// now, until it returns true; then the timer stops and goes with the next turn of the loop,
+// taking |tick| and what it holds along. The controller's end ends the polling unanswered.
+void pollEvery(std::chrono::milliseconds interval, std::function<bool()> tick);
 // ---- end answers and waits ----
 
 #endif  // CLIENT_MCP_MCP_UTILS_H

@@ -4,6 +4,7 @@
 #include "base/crypto/secure_string.h"
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
+#include "client/mcp/mcp_utils.h"
 #include "client/ui/credentials/credential_panel.h"
 #include "client/ui/terminal/terminal_widget.h"
 #include "messages/terminal.pb.h"
@@ -121,7 +122,7 @@ void TerminalWindow::onChannelMessage(const QByteArray& buffer)
     }
     if (message.has_data())
     {
-        last_output_time_ = std::chrono::steady_clock::now();
+        last_output_time_ = mcpNow();
         QByteArray output;
         if (decompressor_)
             output = decompressor_->decompress(message.data().data(), kMaxOutputSize);
@@ -167,14 +168,14 @@ bool TerminalWindow::mcpHasLoginPrompt() const
 void TerminalWindow::mcpSendText(const QString& text)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    last_input_time_ = std::chrono::steady_clock::now();
+    last_input_time_ = mcpNow();
     terminal_->sendText(text);
 }
 
 void TerminalWindow::mcpSendKey(int key, Qt::KeyboardModifiers modifiers)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    last_input_time_ = std::chrono::steady_clock::now();
+    last_input_time_ = mcpNow();
     terminal_->sendKey(key, modifiers);
 }
 

@@ -1,0 +1,460 @@
+#include "client/mcp/system_info_client_tool.h"
+
+#include "client/mcp/mcp_controller.h"
+#include "client/mcp/mcp_utils.h"
+
+#include <QJsonArray>
+
+#include <chrono>
+#include <optional>
+
+namespace
+{
+
+using Window = McpController::SystemInfoWindow;
+using Move = Window::EventLogMove;
+
+constexpr std::chrono::milliseconds kWaitInterval{100};
+const QString kEventLogsPage = QStringLiteral("event_logs");
+constexpr qint64 kDefaultLimit = 100;
+constexpr qint64 kMaxLimit = 1000;
+constexpr qint64 kMaxRefreshWait = 60;
+constexpr std::chrono::seconds kReadWait{30};
+
+struct EventLogName
+{
+    const char* name;
+    proto::system_info::EventLogs_Event_Type type;
+};
+
+constexpr EventLogName kEventLogs[] = {
+    {"application", proto::system_info::EventLogs_Event_Type_TYPE_APPLICATION},
+    {"security", proto::system_info::EventLogs_Event_Type_TYPE_SECURITY},
+    {"system", proto::system_info::EventLogs_Event_Type_TYPE_SYSTEM},
+};
+
+struct MoveName
+{
+    const char* name;
+    Move move;
+};
+
+// The event-log page's buttons: the newest end of the log is the page's first.
+constexpr MoveName kMoves[] = {
+    {"newest", Move::FIRST},
+    {"newer", Move::PREVIOUS},
+    {"older", Move::NEXT},
+    {"oldest", Move::LAST},
+};
+
+struct ReadOptions
+{
+    QString page;
+    QString filter;
+    qint64 offset = 0;
+    qint64 limit = kDefaultLimit;
+};
+
+Window* findWindow(qint64 client_id)
+{
+    return McpController::instance()->systemInfoWindow(client_id);
+}
+
+std::optional<SysInfoPage> findPage(const Window* window, const QString& key)
+{
+    for (const SysInfoPage& page : window->mcpPages())
+    {
+        if (page.key == key)
+            return page;
+    }
+    return std::nullopt;
+}
+
+QString pagesText(const Window* window)
+{
+    QJsonArray pages;
+    for (const SysInfoPage& page : window->mcpPages())
+    {
+        pages.append(QJsonObject{{QStringLiteral("page"), page.key},
+                                 {QStringLiteral("name"), page.name},
+                                 {QStringLiteral("group"), page.group},
+                                 {QStringLiteral("has_data"), page.has_data},
+                                 {QStringLiteral("refreshing"), page.refreshing}});
+    }
+    return jsonText(QJsonObject{{QStringLiteral("pages"), pages}});
+}
+
+bool rowMatches(const SysInfoReport::Row& row, const QString& filter)
+{
+    if (filter.isEmpty())
+        return true;
+    for (const QString& cell : row.values)
+    {
+        if (cell.contains(filter, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QJsonObject tableObject(const SysInfoReport::Table& table, const ReadOptions& options)
+{
+    bool nested = false;
+    for (const SysInfoReport::Row& row : table.rows) nested = nested || row.level > 0;
+
+    QJsonArray columns;
+    if (nested)
+        columns.append(QStringLiteral("level"));
+    for (const QString& column : table.columns) columns.append(column);
+
+    QJsonArray rows;
+    qint64 count = 0;
+    for (const SysInfoReport::Row& row : table.rows)
+    {
+        if (!rowMatches(row, options.filter))
+            continue;
+        if (count >= options.offset && rows.size() < options.limit)
+        {
+            QJsonArray cells;
+            if (nested)
+                cells.append(row.level);
+            for (const QString& cell : row.values) cells.append(cell);
+            rows.append(cells);
+        }
+        ++count;
+    }
+    QJsonObject object{{QStringLiteral("columns"), columns},
+                       {QStringLiteral("rows"), rows},
+                       {QStringLiteral("total_rows"), count}};
+    if (!table.title.isEmpty())
+        object.insert(QStringLiteral("title"), table.title);
+    return object;
+}
+
+QString readAnswer(Window* window, const ReadOptions& options)
+{
+    SysInfoReport report;
+    window->mcpBuildReport(&report);
+    QJsonArray tables;
+    for (const SysInfoReport::Table& table : report.tables())
+        tables.append(tableObject(table, options));
+
+    const std::optional<SysInfoPage> page = findPage(window, options.page);
+    QJsonObject answer{{QStringLiteral("page"), options.page},
+                       {QStringLiteral("name"), page ? page->name : QString()},
+                       {QStringLiteral("refreshing"), page && page->refreshing},
+                       {QStringLiteral("tables"), tables}};
+    if (options.page == kEventLogsPage)
+    {
+        QString log = QStringLiteral("unknown");
+        for (const EventLogName& entry : kEventLogs)
+        {
+            if (entry.type == window->mcpCurrentEventLog())
+                log = QString::fromLatin1(entry.name);
+        }
+        answer.insert(QStringLiteral("log"), log);
+        answer.insert(QStringLiteral("newer"), window->mcpCanMoveEventLog(Move::PREVIOUS));
+        answer.insert(QStringLiteral("older"), window->mcpCanMoveEventLog(Move::NEXT));
+    }
+    return jsonText(answer);
+}
+
+QString closedText(qint64 client_id)
+{
+    return QStringLiteral("The client %1 was closed.").arg(client_id);
+}
+
+void doRefresh(qint64 client_id, Window* window, const QJsonObject& arguments, McpTool::Reply reply)
+{
+    if (!arguments.contains(QStringLiteral("wait")))
+    {
+        window->mcpRefresh();
+        reply(true, pagesText(window));
+        return;
+    }
+    const std::optional<qint64> wait = integerArgument(arguments.value(QStringLiteral("wait")));
+    if (!wait || *wait < 0 || *wait > kMaxRefreshWait)
+    {
+        reply(false,
+              QStringLiteral("The wait must be an integer from 0 to %1.").arg(kMaxRefreshWait));
+        return;
+    }
+    window->mcpRefresh();
+    if (*wait == 0)
+    {
+        reply(true, pagesText(window));
+        return;
+    }
+    const auto deadline = mcpNow() + std::chrono::seconds(*wait);
+    pollEvery(kWaitInterval,
+              [client_id, deadline, reply]()
+              {
+                  const Window* current = findWindow(client_id);
+                  if (!current)
+                  {
+                      reply(false, closedText(client_id));
+                      return true;
+                  }
+                  bool refreshing = false;
+                  for (const SysInfoPage& page : current->mcpPages())
+                      refreshing = refreshing || page.refreshing;
+                  if (refreshing && mcpNow() < deadline)
+                      return false;
+                  reply(true, pagesText(current));
+                  return true;
+              });
+}
+
+void doRead(qint64 client_id, Window* window, const QJsonObject& arguments, McpTool::Reply reply)
+{
+    ReadOptions options;
+    options.page = arguments.value(QStringLiteral("page")).toString();
+    if (!findPage(window, options.page))
+    {
+        reply(false, QStringLiteral("The page must be a key from pages."));
+        return;
+    }
+    const QJsonValue filter = arguments.value(QStringLiteral("filter"));
+    if (!filter.isUndefined() && !filter.isString())
+    {
+        reply(false, QStringLiteral("The filter must be a string."));
+        return;
+    }
+    options.filter = filter.toString();
+    if (arguments.contains(QStringLiteral("offset")))
+    {
+        const std::optional<qint64> offset =
+            integerArgument(arguments.value(QStringLiteral("offset")));
+        if (!offset || *offset < 0)
+        {
+            reply(false, QStringLiteral("The offset must be an integer from 0."));
+            return;
+        }
+        options.offset = *offset;
+    }
+    if (arguments.contains(QStringLiteral("limit")))
+    {
+        const std::optional<qint64> limit =
+            integerArgument(arguments.value(QStringLiteral("limit")));
+        if (!limit || *limit < 1 || *limit > kMaxLimit)
+        {
+            reply(false,
+                  QStringLiteral("The limit must be an integer from 1 to %1.").arg(kMaxLimit));
+            return;
+        }
+        options.limit = *limit;
+    }
+
+    const bool has_log = arguments.contains(QStringLiteral("log"));
+    const bool has_move = arguments.contains(QStringLiteral("move"));
+    std::optional<proto::system_info::EventLogs_Event_Type> log;
+    std::optional<Move> move;
+    if (has_log || has_move)
+    {
+        if (options.page != kEventLogsPage)
+        {
+            reply(false,
+                  QStringLiteral("The log and the move work only with the page event_logs."));
+            return;
+        }
+        if (has_log && has_move)
+        {
+            reply(false, QStringLiteral("Pass the log or the move, the page of a new log is loaded "
+                                        "before it can be moved."));
+            return;
+        }
+        if (has_log)
+        {
+            const QString name = arguments.value(QStringLiteral("log")).toString();
+            for (const EventLogName& entry : kEventLogs)
+            {
+                if (name == QLatin1String(entry.name))
+                    log = entry.type;
+            }
+            if (!log)
+            {
+                reply(false,
+                      QStringLiteral("The log must be one of application, security, system."));
+                return;
+            }
+        }
+        else
+        {
+            const QString name = arguments.value(QStringLiteral("move")).toString();
+            for (const MoveName& entry : kMoves)
+            {
+                if (name == QLatin1String(entry.name))
+                    move = entry.move;
+            }
+            if (!move)
+            {
+                reply(false,
+                      QStringLiteral("The move must be one of newest, newer, older, oldest."));
+                return;
+            }
+        }
+    }
+
+    window->mcpShowPage(options.page);
+    if (log && !window->mcpSelectEventLog(*log))
+    {
+        reply(false, QStringLiteral("The window can not choose the log while the page is loading. "
+                                    "Read the page again later."));
+        return;
+    }
+    if (move && !window->mcpMoveEventLog(*move))
+    {
+        reply(false,
+              QStringLiteral("The page of the log can not move to %1. It is loading or it is "
+                             "already at the end of the log.")
+                  .arg(arguments.value(QStringLiteral("move")).toString()));
+        return;
+    }
+
+    const auto deadline = mcpNow() + kReadWait;
+    pollEvery(kWaitInterval,
+              [client_id, options, deadline, reply]()
+              {
+                  Window* current = findWindow(client_id);
+                  if (!current)
+                  {
+                      reply(false, closedText(client_id));
+                      return true;
+                  }
+                  const std::optional<SysInfoPage> page = findPage(current, options.page);
+                  if (page && page->refreshing && mcpNow() < deadline)
+                      return false;
+                  reply(true, readAnswer(current, options));
+                  return true;
+              });
+}
+
+QJsonObject property(const char* type, const QString& description)
+{
+    return QJsonObject{{QStringLiteral("type"), QString::fromLatin1(type)},
+                       {QStringLiteral("description"), description}};
+}
+
+}  // namespace
+
+QString SystemInfoClientTool::name() const
+{
+    return QStringLiteral("system_info_client");
+}
+
+QJsonObject SystemInfoClientTool::definition() const
+{
+    QJsonObject action = property(
+        "string",
+        QStringLiteral("pages lists the pages of the window. read shows the page in the window as "
+                       "the user does by choosing it, waits while the page is refreshing and "
+                       "returns its tables. refresh asks the host for every page again, as the "
+                       "button Refresh does, and returns the pages."));
+    action.insert(
+        QStringLiteral("enum"),
+        QJsonArray{QStringLiteral("pages"), QStringLiteral("read"), QStringLiteral("refresh")});
+    QJsonObject offset =
+        property("integer",
+                 QStringLiteral("Number of the rows of each table that read skips. 0 by default."));
+    offset.insert(QStringLiteral("minimum"), 0);
+    QJsonObject limit = property(
+        "integer",
+        QStringLiteral("Number of the rows of each table that read returns. %1 by default.")
+            .arg(kDefaultLimit));
+    limit.insert(QStringLiteral("minimum"), 1);
+    limit.insert(QStringLiteral("maximum"), kMaxLimit);
+    QJsonObject log = property(
+        "string", QStringLiteral("Log that read of event_logs chooses in the window. The page then "
+                                 "shows its newest events."));
+    log.insert(QStringLiteral("enum"),
+               QJsonArray{QStringLiteral("application"), QStringLiteral("security"),
+                          QStringLiteral("system")});
+    QJsonObject move =
+        property("string",
+                 QStringLiteral("Page of the log that read of event_logs moves to with the buttons "
+                                "of the window. newer and older are in the result when they are "
+                                "possible."));
+    move.insert(QStringLiteral("enum"),
+                QJsonArray{QStringLiteral("newest"), QStringLiteral("newer"),
+                           QStringLiteral("older"), QStringLiteral("oldest")});
+    QJsonObject wait = property(
+        "integer", QStringLiteral("Seconds that refresh waits for the pages. 0 by default."));
+    wait.insert(QStringLiteral("minimum"), 0);
+    wait.insert(QStringLiteral("maximum"), kMaxRefreshWait);
+
+    return makeDefinition(
+        name(),
+        QStringLiteral(
+            "Works with a client window of Fyrel Client that shows the information about "
+            "the system of a host, its hardware, software, network and operating system. "
+            "The window must be opened before, for example by connect_local_host or "
+            "connect_router_host with the system_info session_type, and its client_id "
+            "comes from list_clients. The tables are the ones that the user sees and "
+            "saves from the page, in the language of Fyrel Client. A table with nested "
+            "rows has the column level first. A table has total_rows, so use filter, "
+            "offset and limit to read a long one by parts. A page of the event log holds "
+            "1000 events. The user sees every page that is read."),
+        QJsonObject{
+            {QStringLiteral("client_id"),
+             property("integer",
+                      QStringLiteral("Id of a system_info client window from list_clients."))},
+            {QStringLiteral("action"), action},
+            {QStringLiteral("page"),
+             property("string", QStringLiteral("Key of the page of read from pages, for example "
+                                               "summary, services or event_logs."))},
+            {QStringLiteral("filter"),
+             property("string", QStringLiteral(
+                                    "Text that read looks for in the cells of the rows, ignoring "
+                                    "case. Only the rows that have it are returned and counted."))},
+            {QStringLiteral("offset"), offset},
+            {QStringLiteral("limit"), limit},
+            {QStringLiteral("log"), log},
+            {QStringLiteral("move"), move},
+            {QStringLiteral("wait"), wait}},
+        {QStringLiteral("client_id"), QStringLiteral("action")});
+}
+
+void SystemInfoClientTool::call(const QJsonObject& arguments, Reply reply)
+{
+    const std::optional<qint64> client_id =
+        integerArgument(arguments.value(QStringLiteral("client_id")));
+    if (!client_id)
+    {
+        reply(false, QStringLiteral("The client_id must be an integer."));
+        return;
+    }
+    const QString type_error = sessionTypeError(proto::peer::SESSION_TYPE_SYSTEM_INFO);
+    if (!type_error.isEmpty())
+    {
+        reply(false, type_error);
+        return;
+    }
+    const QString action = arguments.value(QStringLiteral("action")).toString();
+    if (action != QLatin1String("pages") && action != QLatin1String("read") &&
+        action != QLatin1String("refresh"))
+    {
+        reply(false, QStringLiteral("The action must be one of pages, read, refresh."));
+        return;
+    }
+    Window* window = findWindow(*client_id);
+    if (!window)
+    {
+        reply(false, clientWindowError(*client_id, proto::peer::SESSION_TYPE_SYSTEM_INFO));
+        return;
+    }
+    if (action == QLatin1String("pages"))
+    {
+        reply(true, pagesText(window));
+        return;
+    }
+    if (!isClientConnected(*client_id))
+    {
+        reply(false, QStringLiteral("The client %1 is not connected to the host. Its state is in "
+                                    "list_clients.")
+                         .arg(*client_id));
+        return;
+    }
+    if (action == QLatin1String("refresh"))
+        doRefresh(*client_id, window, arguments, reply);
+    else
+        doRead(*client_id, window, arguments, reply);
+}
