@@ -9,6 +9,7 @@
 #include "client/settings/user_settings.h"
 #include "client/storage/router_store.h"
 #include "client/storage/storage_test_util.h"
+#include "tests/support/run_on_thread.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -96,8 +97,7 @@ protected:
     void connectAgent(test::McpAgent* agent)
     {
         controller_->setEnabled(true);
-        QMetaObject::invokeMethod(
-            worker_, []() {}, Qt::BlockingQueuedConnection);
+        test::runOn(worker_, []() {});  // Behind onEnable.
         ASSERT_TRUE(agent->connectTo(McpChannel::socketPath(dir_.path())));
         agent->send(line(R"({"id":0,"method":"initialize"})"));
         ASSERT_FALSE(agent->readLine().isEmpty());
@@ -202,8 +202,7 @@ TEST_F(McpControllerTest, RelaysTheServiceAndTurnsItOffWhenDestroyed)
     controller_.reset();
     EXPECT_TRUE(agent.waitClosed());
     // Queued after the controller's onDisable, so that has finished.
-    QMetaObject::invokeMethod(
-        worker_, []() {}, Qt::BlockingQueuedConnection);
+    test::runOn(worker_, []() {});
     makeController({});
     test::McpAgent late;
     EXPECT_FALSE(late.connectTo(McpChannel::socketPath(dir_.path())));

@@ -3,6 +3,7 @@
 #include "client/mcp/chat_client_tool.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_test_main_window.h"
+#include "client/mcp/mcp_test_windows.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/mcp/system_info_client_tool.h"
 #include "client/mcp/terminal_client_tool.h"
@@ -27,117 +28,14 @@ namespace
 using ToolAnswers = test::McpAnswers;
 using Clock = std::chrono::steady_clock;
 using ClientState = McpController::ClientState;
+using test::FakeChat;
+using test::FakeSystemInfo;
+using test::FakeTerminal;
 
 QJsonObject args(const QString& json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();
 }
-
-class FakeTerminal : public McpController::TerminalWindow
-{
-public:
-    McpController::SignInResult mcpSignIn() override { return sign_in; }
-    bool mcpHasLoginPrompt() const override { return login_prompt; }
-    void mcpSendText(const QString& text) override
-    {
-        last_input = mcpNow();
-        texts.append(text);
-    }
-    void mcpSendKey(int key, Qt::KeyboardModifiers modifiers) override
-    {
-        last_input = mcpNow();
-        keys.append({key, modifiers});
-    }
-    QSize mcpGridSize() const override { return QSize(80, static_cast<int>(screen.size())); }
-    QPoint mcpCursorPosition() const override { return cursor; }
-    QStringList mcpLines(int n) const override
-    {
-        n = std::clamp<int>(n, 0, static_cast<int>(scrollback.size()));
-        return scrollback.mid(scrollback.size() - n) + screen;
-    }
-    QImage mcpScreenshot() const override { return image; }
-    Clock::time_point mcpLastInputTime() const override { return last_input; }
-    Clock::time_point mcpLastOutputTime() const override { return last_output; }
-
-    McpController::SignInResult sign_in = McpController::SignInResult::STARTED;
-    bool login_prompt = false;
-    QStringList screen = QStringList(24, QString());
-    QStringList scrollback;
-    QPoint cursor;
-    QImage image;
-    Clock::time_point last_input;
-    Clock::time_point last_output;
-    QStringList texts;
-    QList<std::pair<int, Qt::KeyboardModifiers>> keys;
-};
-
-class FakeChat : public McpController::ChatWindow
-{
-public:
-    QList<ChatListEntry> mcpMessages() const override { return messages; }
-    QString mcpChatStatus() const override { return status; }
-    bool mcpSendText(const QString& text) override
-    {
-        if (!field.isEmpty())
-            return false;
-        messages.append({ChatListEntry::OUTGOING, u"12:00:00"_s, QString(), text});
-        return true;
-    }
-
-    QList<ChatListEntry> messages;
-    QString status;
-    QString field;
-};
-
-class FakeSystemInfo : public McpController::SystemInfoWindow
-{
-public:
-    QList<SysInfoPage> mcpPages() const override { return pages; }
-    bool mcpShowPage(const QString& key) override
-    {
-        shown.append(key);
-        return true;
-    }
-    void mcpBuildReport(SysInfoReport* report) override
-    {
-        if (build)
-            build(report, shown.isEmpty() ? QString() : shown.last());
-    }
-    void mcpRefresh() override
-    {
-        ++refreshes;
-        for (SysInfoPage& page : pages) page.refreshing = true;
-    }
-    proto::system_info::EventLogs_Event_Type mcpCurrentEventLog() const override { return log; }
-    bool mcpCanMoveEventLog(EventLogMove move) const override
-    {
-        return can_move[static_cast<int>(move)];
-    }
-    bool mcpSelectEventLog(proto::system_info::EventLogs_Event_Type type) override
-    {
-        if (loading)
-            return false;
-        log = type;
-        return true;
-    }
-    bool mcpMoveEventLog(EventLogMove move) override
-    {
-        if (!mcpCanMoveEventLog(move))
-            return false;
-        moves.append(static_cast<int>(move));
-        return true;
-    }
-
-    QList<SysInfoPage> pages;
-    QStringList shown;
-    std::function<void(SysInfoReport*, const QString&)> build;
-    int refreshes = 0;
-    proto::system_info::EventLogs_Event_Type log =
-        proto::system_info::EventLogs_Event_Type_TYPE_APPLICATION;
-    bool can_move[4] = {false, false, true, true};
-    bool loading = false;
-    QList<int> moves;
-};
 
 class McpWindowToolsTest : public ::testing::Test
 {

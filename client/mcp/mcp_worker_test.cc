@@ -3,6 +3,7 @@
 #include "base/version_constants.h"
 #include "client/mcp/mcp_test_agent.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/run_on_thread.h"
 #include "tests/support/test_util.h"
 
 #include <QDir>
@@ -293,35 +294,30 @@ protected:
         }
     }
 
-    // Turns |worker| on; the argument of sig_enableFailed, or -1 when it listens.
+    // Turns |worker| on; the argument of sig_enableFailed, or -1 when it listens. The signal
+    // is heard on the worker's own thread: a spy here would be written there and read here.
     int enable(McpWorker* worker)
     {
-        QSignalSpy failed(worker, &McpWorker::sig_enableFailed);
-        QMetaObject::invokeMethod(worker, &McpWorker::onEnable, Qt::QueuedConnection);
-        // Queued after onEnable, so it returns once onEnable has run.
-        QMetaObject::invokeMethod(
-            worker, []() {}, Qt::BlockingQueuedConnection);
-        return failed.isEmpty() ? -1 : failed.front().front().toBool();
-    }
-
-    // Runs |function| on the worker's thread and waits for it.
-    template <class Function>
-    auto onWorker(McpWorker* worker, Function function)
-    {
-        decltype(function()) result{};
-        QMetaObject::invokeMethod(
-            worker, [&]() { result = function(); }, Qt::BlockingQueuedConnection);
-        return result;
+        return test::runOn(worker,
+                           [worker]()
+                           {
+                               int failed = -1;
+                               QObject context;
+                               QObject::connect(worker, &McpWorker::sig_enableFailed, &context,
+                                                [&failed](bool busy) { failed = busy; });
+                               worker->onEnable();
+                               return failed;
+                           });
     }
 
     qsizetype pendingOf(McpWorker* worker)
     {
-        return onWorker(worker, [worker]() { return worker->pendingCount(); });
+        return test::runOn(worker, [worker]() { return worker->pendingCount(); });
     }
 
     void disable(McpWorker* worker)
     {
-        QMetaObject::invokeMethod(worker, &McpWorker::onDisable, Qt::BlockingQueuedConnection);
+        test::runOn(worker, [worker]() { worker->onDisable(); });
     }
 
     QString socketPath() const { return McpChannel::socketPath(dir_.path()); }

@@ -11,12 +11,17 @@
 #include "client/storage/router_store.h"
 #include "client/ui/client_ui_test.h"
 #include "common/ui/chat_widget.h"
+// The chat tool on the real window.
+#include "client/mcp/chat_client_tool.h"
+#include "client/mcp/mcp_test_main_window.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
 #include "tests/peers/fake_host_chat.h"
 #include "tests/support/captured_log.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,6 +33,7 @@
 #include <memory>
 
 using namespace std::chrono_literals;
+using test::pumpFor;
 using test::pumpUntil;
 
 namespace
@@ -219,6 +225,77 @@ TEST_F(ChatWindowTest, ChatWithAHostOverTheSession)
     EXPECT_EQ(window_->mcpMessages()[1].text, QStringLiteral("<i>answer</i>"));
     EXPECT_EQ(window_->mcpMessages()[1].source, QStringLiteral("Host user"));
     EXPECT_EQ(chat_host.unparsedCount(), 0);
+}
+
+// The chat tool on the real window, with the fake host's side of the chat.
+TEST_F(ChatWindowTest, ChatToolWaitsForTheHostsAnswerAndKeepsWhatTheUserTypes)
+{
+    FakeChatHost chat_host;
+    FakeHost::Options options;
+    options.accounts.push_back({QStringLiteral("operator"),
+                                QStringLiteral("pw"),
+                                QStringLiteral("4096"),
+                                proto::peer::SESSION_TYPE_CHAT,
+                                {}});
+    options.echo_user_data = false;
+    options.responder = [&chat_host](uint8_t channel, const QByteArray& payload)
+    {
+        return chat_host.answer(channel, payload);
+    };
+    FakeHost host(options);
+    chat_host.attach(&host);
+    RouterController controller;
+    test::McpMainWindow main_window;
+    McpController mcp(&main_window, nullptr, std::vector<std::unique_ptr<McpTool>>());
+    main_window.addClient(4, proto::peer::SESSION_TYPE_CHAT);
+    main_window.chat_windows.insert(4, window_.get());
+
+    HostConfig config;
+    config.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
+    config.username = QStringLiteral("operator");
+    config.password = SecureString(QStringLiteral("pw"));
+    ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")));
+    ASSERT_TRUE(pumpUntil([&] { return window_->isVisible(); }));
+
+    ChatClientTool tool;
+    const auto call = [&](const char* arguments, test::McpAnswers* answers)
+    {
+        tool.call(QJsonDocument::fromJson(QByteArray(arguments)).object(), answers->reply());
+    };
+    test::McpAnswers sent;
+    call(R"({"client_id":4,"action":"send","text":"ping?"})", &sent);
+    ASSERT_EQ(sent.list.size(), 1);
+    EXPECT_EQ(
+        sent.list[0].text,
+        QStringLiteral("The message is sent. Use read with after 1 and wait to get the answer."));
+    ASSERT_TRUE(pumpUntil([&] { return !chat_host.received().empty(); }));
+    EXPECT_EQ(chat_host.received().front().chat_message().text(), "ping?");
+
+    test::McpAnswers answer;
+    call(R"({"client_id":4,"action":"read","after":1,"wait":20})", &answer);
+    pumpFor(300ms);
+    EXPECT_TRUE(answer.list.isEmpty());
+    chat_host.sendMessage("Host user", "pong", 1700000000);
+    ASSERT_TRUE(answer.wait(5000));
+    const QJsonArray messages = answer.list[0].json().value(QStringLiteral("messages")).toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toObject().value(QStringLiteral("text")).toString(),
+              QStringLiteral("pong"));
+    EXPECT_EQ(messages[0].toObject().value(QStringLiteral("source")).toString(),
+              QStringLiteral("Host user"));
+    EXPECT_EQ(messages[0].toObject().value(QStringLiteral("id")).toInt(), 1);
+
+    // What the user is typing stays in the field; nothing is sent.
+    auto* edit = chat()->findChild<QTextEdit*>(QStringLiteral("edit_message"));
+    ASSERT_NE(edit, nullptr);
+    edit->setPlainText(QStringLiteral("half typed"));
+    test::McpAnswers refused;
+    call(R"({"client_id":4,"action":"send","text":"from the agent"})", &refused);
+    ASSERT_EQ(refused.list.size(), 1);
+    EXPECT_FALSE(refused.list[0].ok);
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("half typed"));
+    pumpFor(200ms);
+    EXPECT_EQ(chat_host.received().size(), 1u);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
 
+#include "tests/support/run_on_thread.h"
+
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -79,8 +81,7 @@ protected:
     // Waits until the worker has handled everything queued to it so far.
     void syncWorker()
     {
-        QMetaObject::invokeMethod(
-            worker_, []() {}, Qt::BlockingQueuedConnection);
+        test::runOn(worker_, []() {});
     }
 
     // A session tab whose window has a session to |name|.

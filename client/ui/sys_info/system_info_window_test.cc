@@ -6,6 +6,10 @@
 #include "base/net/tcp_channel.h"
 #include "base/version_constants.h"
 #include "client/config/profile_config.h"
+// The system-information tool on the real window.
+#include "client/mcp/mcp_test_main_window.h"
+#include "client/mcp/mcp_utils.h"
+#include "client/mcp/system_info_client_tool.h"
 #include "client/session/session_state.h"
 #include "client/settings/user_settings.h"
 #include "client/ui/client_ui_test.h"
@@ -31,6 +35,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -723,4 +729,99 @@ TEST_F(SystemInfoWindowEventLogTest, ChoosingALogAsksForItsNewestPage)
     // Three events are the whole log: no way to go.
     EXPECT_EQ(moves(), std::vector<bool>(4, false));
     EXPECT_EQ(tree()->topLevelItem(2)->text(4), QStringLiteral("application 2"));
+
+// ---- the system-information tool on the real window ----
+
+TEST_F(SystemInfoWindowTest, SystemInfoToolReadsTheFixturesAndWaitsForASilentCategory)
+{
+    auto now = std::chrono::steady_clock::time_point() + 1000h;
+    setMcpClockForTesting([&now]() { return now; });
+    test::McpMainWindow main_window;
+    McpController mcp(&main_window, nullptr, std::vector<std::unique_ptr<McpTool>>());
+    SystemInfoClientTool tool;
+    const auto call = [&](const char* arguments)
+    {
+        test::McpAnswers answers;
+        tool.call(QJsonDocument::fromJson(QByteArray(arguments)).object(), answers.reply());
+        EXPECT_TRUE(answers.wait(5000)) << arguments;
+        return answers.list.isEmpty() ? test::McpAnswers::Answer() : answers.list[0];
+    };
+
+    SystemInfoWindow* window = connect();
+    main_window.addClient(5, proto::peer::SESSION_TYPE_SYSTEM_INFO);
+    main_window.system_info_windows.insert(5, window);
+
+    const QJsonArray pages =
+        call(R"({"client_id":5,"action":"pages"})").json()[QStringLiteral("pages")].toArray();
+    ASSERT_EQ(pages.size(), 24);
+    EXPECT_EQ(pages[0].toObject()[QStringLiteral("page")].toString(), QStringLiteral("summary"));
+    EXPECT_EQ(pages[1].toObject()[QStringLiteral("group")].toString(), QStringLiteral("Hardware"));
+
+    // The summary groups its rows: the table is nested, "level" first.
+    const QJsonObject summary = call(R"({"client_id":5,"action":"read","page":"summary"})").json();
+    const QJsonObject table = summary[QStringLiteral("tables")].toArray().at(0).toObject();
+    EXPECT_EQ(table[QStringLiteral("columns")].toArray(),
+              (QJsonArray{QStringLiteral("level"), QStringLiteral("Parameter"),
+                          QStringLiteral("Value")}));
+    const qint64 total = table[QStringLiteral("total_rows")].toInteger();
+    ASSERT_GT(total, 3);
+    EXPECT_EQ(table[QStringLiteral("rows")].toArray().at(0).toArray().at(0).toInt(), 0);
+    EXPECT_EQ(table[QStringLiteral("rows")].toArray().at(1).toArray().at(0).toInt(), 1);
+    const QJsonObject part =
+        call(R"({"client_id":5,"action":"read","page":"summary","offset":1,"limit":2})").json();
+    const QJsonArray rows =
+        part[QStringLiteral("tables")].toArray().at(0).toObject()[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(0), table[QStringLiteral("rows")].toArray().at(1));
+    EXPECT_EQ(part[QStringLiteral("tables")]
+                  .toArray()
+                  .at(0)
+                  .toObject()[QStringLiteral("total_rows")]
+                  .toInteger(),
+              total);
+    const QString group = table[QStringLiteral("rows")].toArray().at(0).toArray().at(1).toString();
+    const QJsonObject filtered =
+        call(QStringLiteral(R"({"client_id":5,"action":"read","page":"summary","filter":"%1"})")
+                 .arg(group.toLower())
+                 .toUtf8()
+                 .constData())
+            .json();
+    EXPECT_GE(filtered[QStringLiteral("tables")]
+                  .toArray()
+                  .at(0)
+                  .toObject()[QStringLiteral("total_rows")]
+                  .toInteger(),
+              1);
+    EXPECT_LT(filtered[QStringLiteral("tables")]
+                  .toArray()
+                  .at(0)
+                  .toObject()[QStringLiteral("total_rows")]
+                  .toInteger(),
+              total);
+
+    // The log page: the chosen log, and no newer page at the newest end.
+    const QJsonObject logs =
+        call(R"({"client_id":5,"action":"read","page":"event_logs","log":"security"})").json();
+    EXPECT_EQ(logs[QStringLiteral("log")].toString(), QStringLiteral("security"));
+    EXPECT_FALSE(logs[QStringLiteral("newer")].toBool());
+    EXPECT_EQ(call(R"({"client_id":5,"action":"read","page":"event_logs","move":"newer"})").text,
+              QStringLiteral("The page of the log can not move to newer. It is loading or it is "
+                             "already at the end of the log."));
+
+    // A category the host never answers: the read gives what is shown after 30 s, refreshing.
+    system_info_.setSilent(kSystemInfo_Routes, true);
+    window->mcpRefresh();
+    test::McpAnswers routes;
+    tool.call(
+        QJsonDocument::fromJson(R"({"client_id":5,"action":"read","page":"routes"})").object(),
+        routes.reply());
+    test::pumpFor(300ms);
+    now += 29s;
+    test::pumpFor(300ms);
+    EXPECT_TRUE(routes.list.isEmpty());
+    now += 1s;
+    ASSERT_TRUE(routes.wait(5000));
+    EXPECT_EQ(routes.list[0].text,
+              QStringLiteral(R"({"name":"Routes","page":"routes","refreshing":true,"tables":[]})"));
+    setMcpClockForTesting(nullptr);
 }

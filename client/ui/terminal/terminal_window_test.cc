@@ -11,6 +11,9 @@
 #include "client/ui/credentials/credential_test_util.h"
 #include "client/ui/main_window/session_window_factory.h"
 #include "client/ui/terminal/terminal_widget.h"
+// The terminal tool on the real window.
+#include "client/mcp/mcp_test_main_window.h"
+#include "client/mcp/terminal_client_tool.h"
 #include "messages/terminal.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QScrollBar>
@@ -273,7 +277,7 @@ protected:
     {
         ClientUiTest::SetUp();
         ASSERT_TRUE(work_dir_.isValid());
-        FakeTerminalHost::Options shell_options;
+        FakeTerminalHost::Options shell_options = shell_options_;
         shell_options.working_dir = work_dir_.path().toStdString();
         shell_ = std::make_unique<FakeTerminalHost>(shell_options);
 
@@ -344,6 +348,8 @@ protected:
         ASSERT_TRUE(waitForScreen(QStringLiteral("$")));
     }
 
+    // The shell's account; a derived fixture may set another before SetUp.
+    FakeTerminalHost::Options shell_options_;
     QTemporaryDir work_dir_;
     std::unique_ptr<FakeTerminalHost> shell_;
     std::unique_ptr<FakeHost> host_;
@@ -420,6 +426,106 @@ TEST_F(TerminalWindowIntegrationTest, PastedEndMarkerCannotRunTheRestAsACommand)
     // The shell shows all of it as one pasted text waiting on the command line.
     EXPECT_TRUE(waitForScreen(QStringLiteral("$ echo a\n[201~\nrm x")));
     EXPECT_TRUE(victim.exists());
+}
+
+// ---- MCP ----
+
+// The shell's account is a saved credential with marker texts, for the terminal tool.
+class TerminalMcpIntegrationTest : public TerminalWindowIntegrationTest
+{
+protected:
+    TerminalMcpIntegrationTest()
+    {
+        shell_options_.user_name = "MARKER-9Z user";
+        shell_options_.password = "MARKER-9Z password";
+    }
+    void TearDown() override
+    {
+        mcp_controller_.reset();
+        TerminalWindowIntegrationTest::TearDown();
+    }
+
+    QJsonObject call(const QString& arguments, bool wait = false)
+    {
+        test::McpAnswers answers;
+        tool_.call(QJsonDocument::fromJson(arguments.toUtf8()).object(), answers.reply());
+        if (wait)
+            EXPECT_TRUE(answers.wait(15000));
+        EXPECT_EQ(answers.list.size(), 1) << arguments.toStdString();
+        if (answers.list.isEmpty())
+            return {};
+        texts_.append(answers.list[0].text);
+        last_image_ = answers.list[0].image;
+        const QJsonObject json = answers.list[0].json();
+        return json.isEmpty() ? QJsonObject{{QStringLiteral("text"), answers.list[0].text}} : json;
+    }
+
+    test::McpMainWindow main_window_;
+    std::unique_ptr<McpController> mcp_controller_;
+    TerminalClientTool tool_;
+    QStringList texts_;
+    QByteArray last_image_;
+};
+
+TEST_F(TerminalMcpIntegrationTest, SignsInThroughThePanelTypesAndWaitsForThePrompt)
+{
+    mcp_controller_ = std::make_unique<McpController>(&main_window_, nullptr,
+                                                      std::vector<std::unique_ptr<McpTool>>());
+    main_window_.addClient(7, proto::peer::SESSION_TYPE_TERMINAL);
+    main_window_.terminal_windows.insert(7, window_.get());
+    const qint64 id = test::addCredential(QStringLiteral("MARKER-9Z"), CredentialConfig::Type::OS);
+
+    EXPECT_TRUE(call(QStringLiteral(R"({"client_id":7,"action":"read"})"))
+                    .value(QStringLiteral("login_prompt"))
+                    .toBool());
+    EXPECT_EQ(
+        call(QStringLiteral(R"({"client_id":7,"action":"type","text":"ls\n"})"))
+            .value(QStringLiteral("text"))
+            .toString(),
+        QStringLiteral("The client 7 asks for credentials. Use sign_in, or the user signs in."));
+    window_->credentialPanel()->popup(id, QString());
+    EXPECT_EQ(call(QStringLiteral(R"({"client_id":7,"action":"sign_in"})"))
+                  .value(QStringLiteral("text"))
+                  .toString(),
+              QStringLiteral("The client 7 signs in to the host with the saved credentials. Read "
+                             "the terminal to see the result."));
+    ASSERT_TRUE(pumpUntil([&] { return shell_->shellRunning(); }));
+    QJsonObject screen =
+        call(QStringLiteral(R"({"client_id":7,"action":"read","until":"^\\$$","wait":10})"), true);
+    ASSERT_TRUE(screen.value(QStringLiteral("matched")).toBool())
+        << screen.value(QStringLiteral("lines"))
+               .toVariant()
+               .toStringList()
+               .join(QLatin1Char('\n'))
+               .toStdString();
+    EXPECT_FALSE(screen.value(QStringLiteral("login_prompt")).toBool());
+
+    call(QStringLiteral(R"({"client_id":7,"action":"type","text":"echo h$((1-1))i\n"})"));
+    // The prompt before the command is still on the cursor's line, but nothing came since.
+    EXPECT_FALSE(call(QStringLiteral(R"({"client_id":7,"action":"read","until":"^\\$$"})"))
+                     .value(QStringLiteral("matched"))
+                     .toBool());
+    screen =
+        call(QStringLiteral(R"({"client_id":7,"action":"read","until":"^\\$$","wait":10})"), true);
+    EXPECT_TRUE(screen.value(QStringLiteral("matched")).toBool());
+    const QStringList lines = screen.value(QStringLiteral("lines")).toVariant().toStringList();
+    EXPECT_TRUE(lines.contains(QStringLiteral("h0i")))
+        << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lines.at(screen.value(QStringLiteral("cursor_line")).toInt()), QStringLiteral("$"));
+
+    call(QStringLiteral(R"({"client_id":7,"action":"screenshot"})"));
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(last_image_, "PNG"));
+    EXPECT_EQ(
+        picture.size(),
+        terminal()->size().scaled(1280, 1280, Qt::KeepAspectRatio).boundedTo(terminal()->size()));
+
+    // The password never shows; the user name does, on the login prompt's line, as it does
+    // for the user.
+    for (const QString& text : texts_)
+        EXPECT_FALSE(text.contains(QStringLiteral("MARKER-9Z password"))) << text.toStdString();
+    EXPECT_TRUE(
+        texts_.join(QLatin1Char('\n')).contains(QStringLiteral("User name: MARKER-9Z user")));
 }
 
 }  // namespace
