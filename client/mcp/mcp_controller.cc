@@ -77,6 +77,7 @@ McpController::McpController(MainWindow* main_window, QObject* parent,
     CHECK(!g_instance) << "a second MCP controller";
     g_instance = this;
     tools_ = std::move(tools);
+    for (const std::unique_ptr<McpTool>& tool : tools_) definitions_.append(tool->definition());
 
     WorkerManager* manager = WorkerManager::applicationWide();
     worker_ = manager ? manager->findWorker<McpWorker>() : nullptr;
@@ -214,8 +215,7 @@ void McpController::connectRouterHost(const HostConfig& target,
 
 void McpController::onToolsListRequested(qint64 request_id)
 {
-    QJsonArray definitions;
-    for (const std::unique_ptr<McpTool>& tool : tools_) definitions.append(tool->definition());
+    const QJsonArray definitions = definitions_;
     if (McpWorker* worker = worker_.data())
     {
         QMetaObject::invokeMethod(

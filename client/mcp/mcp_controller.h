@@ -15,6 +15,7 @@
 #include "messages/system_info.pb.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -287,6 +288,8 @@ private:
     MainWindow* const main_window_;  // Not owned: the parent.
     QPointer<McpWorker> worker_;
     std::vector<std::unique_ptr<McpTool>> tools_;
+    // What "tools/list" answers: the registry never changes, so it is built once.
+    QJsonArray definitions_;
 
     Q_DISABLE_COPY_MOVE(McpController)
 };
