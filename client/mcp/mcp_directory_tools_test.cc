@@ -690,4 +690,40 @@ TEST_F(McpRouterToolsTest, ChecksHostsInTheOrderAskedWhateverTheOrderOfTheReplie
                              R"("status":"unknown"}]})"));
 }
 
+TEST_F(McpRouterToolsTest, ALocalHostAddressedByHostIdIsCheckedThroughTheRouter)
+{
+    signIn(directoryOptions());
+    makeMcpController();
+    const auto addHost = [&](const QString& name, const QString& address)
+    {
+        LocalHostConfig host;
+        host.name = name;
+        host.address = address;
+        host.username = kMarkerUser;
+        host.password = SecureString(kMarkerPassword);
+        EXPECT_TRUE(LocalHostStore(db()).add(host));
+        return host.id;
+    };
+    const qint64 online = addHost(u"online"_s, u"10"_s);
+    const qint64 offline = addHost(u"offline"_s, u"20"_s);
+    const qint64 unknown = addHost(u"unknown"_s, u"77"_s);
+
+    CheckLocalHostsTool tool;
+    const size_t before = requests().size();
+    const ToolAnswers::Answer answer =
+        callAndWait(tool, QJsonObject{{u"ids"_s, QJsonArray{online, offline, online, unknown}}});
+    EXPECT_EQ(
+        answer.text,
+        QStringLiteral(R"({"hosts":[{"id":%1,"status":"online"},{"id":%2,"status":"offline"},)"
+                       R"({"id":%1,"status":"online"},{"id":%3,"status":"offline"}]})")
+            .arg(online)
+            .arg(offline)
+            .arg(unknown));
+    // One question to the router per host, the repeated one included once.
+    size_t asked = 0;
+    for (size_t i = before; i < requests().size(); ++i)
+        asked += requests()[i].has_check_host_status() ? 1 : 0;
+    EXPECT_EQ(asked, 3u);
+}
+
 }  // namespace
