@@ -729,6 +729,7 @@ TEST_F(SystemInfoWindowEventLogTest, ChoosingALogAsksForItsNewestPage)
     // Three events are the whole log: no way to go.
     EXPECT_EQ(moves(), std::vector<bool>(4, false));
     EXPECT_EQ(tree()->topLevelItem(2)->text(4), QStringLiteral("application 2"));
+}
 
 // ---- the system-information tool on the real window ----
 

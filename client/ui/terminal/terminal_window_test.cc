@@ -450,7 +450,9 @@ protected:
         test::McpAnswers answers;
         tool_.call(QJsonDocument::fromJson(arguments.toUtf8()).object(), answers.reply());
         if (wait)
+        {
             EXPECT_TRUE(answers.wait(15000));
+        }
         EXPECT_EQ(answers.list.size(), 1) << arguments.toStdString();
         if (answers.list.isEmpty())
             return {};
