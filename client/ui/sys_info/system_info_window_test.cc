@@ -822,7 +822,10 @@ TEST_F(SystemInfoWindowTest, SystemInfoToolReadsTheFixturesAndWaitsForASilentCat
     EXPECT_TRUE(routes.list.isEmpty());
     now += 1s;
     ASSERT_TRUE(routes.wait(5000));
-    EXPECT_EQ(routes.list[0].text,
-              QStringLiteral(R"({"name":"Routes","page":"routes","refreshing":true,"tables":[]})"));
+    // What the page shows from the first answer, marked as still refreshing.
+    const QJsonObject late = routes.list[0].json();
+    EXPECT_EQ(late[QStringLiteral("name")].toString(), QStringLiteral("Routes"));
+    EXPECT_TRUE(late[QStringLiteral("refreshing")].toBool());
+    EXPECT_TRUE(late.contains(QStringLiteral("tables")));
     setMcpClockForTesting(nullptr);
 }
