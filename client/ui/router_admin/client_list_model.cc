@@ -1,0 +1,156 @@
+#include "client/ui/router_admin/client_list_model.h"
+
+#include <QIcon>
+
+ClientListModel::ClientListModel(QObject* parent) : RouterTableModel(parent) {}
+
+ClientListModel::~ClientListModel() = default;
+
+void ClientListModel::setClients(const proto::router::ClientList& list)
+{
+    beginResetModel();
+    clients_ = QList<proto::router::ClientInfo>(list.client().begin(), list.client().end());
+    applySort();
+    endResetModel();
+}
+
+void ClientListModel::clear()
+{
+    beginResetModel();
+    clients_.clear();
+    endResetModel();
+}
+
+const proto::router::ClientInfo* ClientListModel::clientAt(int row) const
+{
+    if (row < 0 || row >= clients_.size())
+        return nullptr;
+    return &clients_[row];
+}
+
+int ClientListModel::rowOf(long long entry_id) const
+{
+    for (qsizetype row = 0; row < clients_.size(); ++row)
+    {
+        if (clients_[row].entry_id() == entry_id)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+// static
+QString ClientListModel::versionText(const proto::router::ClientInfo& client)
+{
+    const proto::peer::Version& version = client.version();
+    return QStringLiteral("%1.%2.%3")
+        .arg(version.major())
+        .arg(version.minor())
+        .arg(version.patch());
+}
+
+// static
+QString ClientListModel::textAt(const proto::router::ClientInfo& client, int column)
+{
+    switch (column)
+    {
+        case COLUMN_COMPUTER_NAME:
+            return QString::fromStdString(client.computer_name());
+        case COLUMN_USER_NAME:
+            return QString::fromStdString(client.user_name());
+        case COLUMN_IP_ADDRESS:
+            return QString::fromStdString(client.ip_address());
+        case COLUMN_CONNECT_TIME:
+            return localTime(client.timepoint(), QLocale::ShortFormat);
+        case COLUMN_VERSION:
+            return versionText(client);
+        case COLUMN_ARCHITECTURE:
+            return QString::fromStdString(client.architecture());
+        case COLUMN_OPERATING_SYSTEM:
+            return QString::fromStdString(client.os_name());
+        default:
+            return QString();
+    }
+}
+
+int ClientListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(clients_.size());
+}
+
+int ClientListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+QVariant ClientListModel::data(const QModelIndex& index, int role) const
+{
+    const proto::router::ClientInfo* client = clientAt(index.row());
+    if (!client || index.column() < 0 || index.column() >= COLUMN_COUNT)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return textAt(*client, index.column());
+    if (role == Qt::DecorationRole && index.column() == COLUMN_COMPUTER_NAME)
+        return QIcon(QStringLiteral(":/img/computer.svg"));
+    return QVariant();
+}
+
+QVariant ClientListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section)
+    {
+        case COLUMN_COMPUTER_NAME:
+            return tr("Computer Name");
+        case COLUMN_USER_NAME:
+            return tr("User Name");
+        case COLUMN_IP_ADDRESS:
+            return tr("IP Address");
+        case COLUMN_CONNECT_TIME:
+            return tr("Connect Time");
+        case COLUMN_VERSION:
+            return tr("Version");
+        case COLUMN_ARCHITECTURE:
+            return tr("Architecture");
+        case COLUMN_OPERATING_SYSTEM:
+            return tr("Operating System");
+        default:
+            return QVariant();
+    }
+}
+
+void ClientListModel::applySort()
+{
+    const int column = sortColumn();
+    using Client = proto::router::ClientInfo;
+    switch (column)
+    {
+        case COLUMN_COMPUTER_NAME:
+        case COLUMN_USER_NAME:
+            sortRows<Client>(&clients_, [this, column](const Client& a, const Client& b)
+                             { return collatorLess(textAt(a, column), textAt(b, column)); });
+            break;
+        case COLUMN_CONNECT_TIME:
+            sortRows<Client>(&clients_, [](const Client& a, const Client& b)
+                             { return a.timepoint() < b.timepoint(); });
+            break;
+        case COLUMN_IP_ADDRESS:
+        case COLUMN_VERSION:
+        case COLUMN_ARCHITECTURE:
+        case COLUMN_OPERATING_SYSTEM:
+            sortRows<Client>(&clients_,
+                             [column](const Client& a, const Client& b) {
+                                 return QString::compare(textAt(a, column), textAt(b, column),
+                                                         Qt::CaseSensitive) < 0;
+                             });
+            break;
+        default:
+            break;
+    }
+}
+
+qint64 ClientListModel::idAt(int row) const
+{
+    const proto::router::ClientInfo* client = clientAt(row);
+    return client ? client->entry_id() : 0;
+}

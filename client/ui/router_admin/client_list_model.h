@@ -1,0 +1,60 @@
+#ifndef CLIENT_UI_ROUTER_ADMIN_CLIENT_LIST_MODEL_H
+#define CLIENT_UI_ROUTER_ADMIN_CLIENT_LIST_MODEL_H
+
+#include "client/ui/router_admin/router_table_model.h"
+#include "messages/router_admin.pb.h"
+
+// One page of the clients signed in to the router, one row per connection, sorted on the client.
+// Names sort through the collator; address, version, architecture and system sort by their plain
+// case-sensitive text, so version 10.0.0 comes before 9.2.0 as the router's own lists do.
+//
+// GUI thread only; a child of the clients page.
+class ClientListModel : public RouterTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        COLUMN_COMPUTER_NAME = 0,
+        COLUMN_USER_NAME = 1,
+        COLUMN_IP_ADDRESS = 2,
+        COLUMN_CONNECT_TIME = 3,
+        COLUMN_VERSION = 4,
+        COLUMN_ARCHITECTURE = 5,
+        COLUMN_OPERATING_SYSTEM = 6,
+        COLUMN_COUNT = 7
+    };
+
+    explicit ClientListModel(QObject* parent);
+    ~ClientListModel() override;
+
+    // Replaces the rows in one reset and sorts them by the stored column. The list's code and
+    // total are the page's business.
+    void setClients(const proto::router::ClientList& list);
+    void clear();
+
+    const proto::router::ClientInfo* clientAt(int row) const;
+    int rowOf(long long entry_id) const;
+
+    static QString textAt(const proto::router::ClientInfo& client, int column);
+    // "major.minor.patch"; "0.0.0" without a version.
+    static QString versionText(const proto::router::ClientInfo& client);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    void applySort() override;
+    qint64 idAt(int row) const override;
+    int rowOfId(qint64 id) const override { return rowOf(id); }
+
+private:
+    QList<proto::router::ClientInfo> clients_;
+
+    Q_DISABLE_COPY(ClientListModel)
+};
+
+#endif  // CLIENT_UI_ROUTER_ADMIN_CLIENT_LIST_MODEL_H

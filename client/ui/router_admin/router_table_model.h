@@ -1,0 +1,67 @@
+#ifndef CLIENT_UI_ROUTER_ADMIN_ROUTER_TABLE_MODEL_H
+#define CLIENT_UI_ROUTER_ADMIN_ROUTER_TABLE_MODEL_H
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QList>
+#include <QLocale>
+
+#include <algorithm>
+#include <functional>
+
+// What the router tables that sort on the client share: a case-insensitive numeric collator, the
+// sort column and order, and a re-sort that keeps the view's current and selected rows on the
+// same items by their ids. Subclasses hold the rows and say how a column orders them.
+//
+// GUI thread only; a child of its page.
+class RouterTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit RouterTableModel(QObject* parent);
+    ~RouterTableModel() override;
+
+    int sortColumn() const { return sort_column_; }
+    Qt::SortOrder sortOrder() const { return sort_order_; }
+
+    // A column outside the model is ignored: nothing is stored and nothing moves.
+    void sort(int column, Qt::SortOrder order) override;
+
+    // Seconds since the epoch as a local date and time in the system locale's |format|.
+    static QString localTime(qint64 seconds, QLocale::FormatType format);
+
+protected:
+    // Orders the rows by the stored column and order; the rows stay as received without one.
+    virtual void applySort() = 0;
+    // The id of |row|; 0 when there is none.
+    virtual qint64 idAt(int row) const = 0;
+    // The first row with |id|; -1 when none.
+    virtual int rowOfId(qint64 id) const = 0;
+
+    // A stable sort of |rows| by |less|; descending exchanges the operands, so equal keys keep
+    // their previous relative order in both directions.
+    template <class T>
+    void sortRows(QList<T>* rows, const std::function<bool(const T&, const T&)>& less) const
+    {
+        if (sort_order_ == Qt::AscendingOrder)
+            std::stable_sort(rows->begin(), rows->end(), less);
+        else
+            std::stable_sort(rows->begin(), rows->end(),
+                             [&less](const T& a, const T& b) { return less(b, a); });
+    }
+
+    bool collatorLess(const QString& a, const QString& b) const
+    {
+        return collator_.compare(a, b) < 0;
+    }
+
+private:
+    QCollator collator_;
+    int sort_column_ = -1;
+    Qt::SortOrder sort_order_ = Qt::AscendingOrder;
+
+    Q_DISABLE_COPY(RouterTableModel)
+};
+
+#endif  // CLIENT_UI_ROUTER_ADMIN_ROUTER_TABLE_MODEL_H
