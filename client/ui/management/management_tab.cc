@@ -22,6 +22,8 @@
 #include "base/peer/host_id.h"
 #include "client/ui/router_admin/router_group_dialog.h"
 #include "client/ui/router_admin/router_host_dialog.h"
+#include "client/ui/router_admin/router_access_log_widget.h"
+#include "client/ui/router_admin/router_clients_widget.h"
 #include "client/ui/router_admin/router_hosts_widget.h"
 #include "client/ui/router_admin/router_workspace_dialog.h"
 #include "common/ui/msg_box.h"
@@ -147,6 +149,8 @@ ManagementTab::ManagementTab(QWidget* parent)
     pages_[Nav::PAGE_SEARCH] = search_widget_;
     router_hosts_widget_ = new RouterHostsWidget(this);
     pages_[Nav::PAGE_ROUTER_HOSTS] = router_hosts_widget_;
+    pages_[Nav::PAGE_ROUTER_CLIENTS] = new RouterClientsWidget(this);
+    pages_[Nav::PAGE_ROUTER_ACCESS_LOG] = new RouterAccessLogWidget(this);
     for (ContentWidget* page : pages_)
     {
         if (page)
@@ -208,6 +212,58 @@ ManagementTab::ManagementTab(QWidget* parent)
             {
                 if (current_page_ == router_hosts_widget_)
                     router_hosts_widget_->reload();
+            });
+
+    // The connected clients and the access log: their menus and the disconnect command.
+    auto* clients = static_cast<RouterClientsWidget*>(pages_[Nav::PAGE_ROUTER_CLIENTS]);
+    auto* access_log = static_cast<RouterAccessLogWidget*>(pages_[Nav::PAGE_ROUTER_ACCESS_LOG]);
+    connect(clients, &RouterClientsWidget::sig_currentChanged, this,
+            &ManagementTab::updateActionsState);
+    connect(clients, &RouterClientsWidget::sig_contextMenu, this,
+            [this, clients](const QPoint& pos, int column)
+            {
+                const int selected = clients->selectedClientCount();
+                if (selected == 0)
+                    return;
+                AutoQPointer<QMenu> menu(new QMenu(this));
+                addIfVisible(menu.get(), Rules::DISCONNECT);
+                QAction* copy_row = nullptr;
+                QAction* copy_value = nullptr;
+                if (selected == 1)
+                {
+                    menu->addSeparator();
+                    copy_row =
+                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
+                    copy_value =
+                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
+                }
+                const QPointer<RouterClientsWidget> alive(clients);
+                QAction* chosen = menu->exec(pos);
+                if (!alive || !chosen)
+                    return;
+                if (chosen == copy_row)
+                    clients->copyCurrentClientRow();
+                else if (chosen == copy_value)
+                    clients->copyCurrentClientColumn(column);
+            });
+    connect(access_log, &RouterAccessLogWidget::sig_contextMenu, this,
+            [this, access_log](const QPoint& pos, int column)
+            {
+                if (!access_log->hasCurrentEntry())
+                    return;
+                AutoQPointer<QMenu> menu(new QMenu(this));
+                QAction* copy_row =
+                    menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
+                QAction* copy_value =
+                    menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
+                const QPointer<RouterAccessLogWidget> alive(access_log);
+                QAction* chosen = menu->exec(pos);
+                if (!alive || !chosen)
+                    return;
+                if (chosen == copy_row)
+                    access_log->copyCurrentRow();
+                else if (chosen == copy_value)
+                    access_log->copyCurrentColumn(column);
             });
 
     // The commands: connecting, hosts, groups and spaces, the password and two-factor prompts.
@@ -429,6 +485,8 @@ void ManagementTab::updateActionsState()
     in.router_hosts_selected = static_cast<int>(router_hosts_widget_->selectedHosts().size());
     in.router_hosts_online_selected =
         static_cast<int>(router_hosts_widget_->selectedOnlineHosts().size());
+    in.clients_selected =
+        static_cast<RouterClientsWidget*>(pages_[Nav::PAGE_ROUTER_CLIENTS])->selectedClientCount();
     if (const SearchResultModel::Row* row = search_widget_->currentRow())
     {
         in.search_row = row->type == SearchResultModel::LOCAL_HOST ? Rules::SearchRow::LOCAL_HOST
@@ -463,6 +521,10 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
             local_group_widget_->showGroup(ui->sidebar->currentGroupId());
         else if (target.page == Nav::PAGE_ROUTER_HOSTS)
             router_hosts_widget_->showRouter();
+        else if (target.page == Nav::PAGE_ROUTER_CLIENTS)
+            static_cast<RouterClientsWidget*>(pages_[target.page])->showRouter();
+        else if (target.page == Nav::PAGE_ROUTER_ACCESS_LOG)
+            static_cast<RouterAccessLogWidget*>(pages_[target.page])->showRouter();
     }
 
     if (navigation_.onNavigated(pageIndex(current_page_)))
@@ -1251,6 +1313,8 @@ void ManagementTab::onDisconnectAction()
 {
     if (current_page_ == router_hosts_widget_)
         router_hosts_widget_->onDisconnectHost();
+    else if (current_page_ == pages_[Nav::PAGE_ROUTER_CLIENTS])
+        static_cast<RouterClientsWidget*>(current_page_)->onDisconnectClient();
 }
 
 void ManagementTab::onRemoveHostAction()
