@@ -18,9 +18,16 @@
 #include "client/ui/management/search_widget.h"
 #include "client/ui/management/sidebar.h"
 #include "client/ui/management/sidebar_item.h"
+#include "client/ui/file_dialog.h"
+#include "client/ui/router_admin/access_log_list_model.h"
+#include "client/ui/router_admin/client_list_model.h"
+#include "client/ui/router_admin/router_access_log_widget.h"
+#include "client/ui/router_admin/router_clients_widget.h"
 #include "client/ui/router_admin/router_group_dialog.h"
 #include "client/ui/router_admin/router_hosts_widget.h"
 #include "client/ui/router_admin/host_list_model.h"
+#include "common/ui/date_edit.h"
+#include "tests/peers/fake_router_monitor.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/password_edit.h"
@@ -32,6 +39,11 @@
 #include "tests/peers/totp.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QDragEnterEvent>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -1045,6 +1057,99 @@ TEST_F(ManagementCommandsTest, ApprovedHostsPageShowsItsHostsTheirActionsAndMenu
     ASSERT_EQ(connect_spy_->count(), 2);
     EXPECT_EQ(connect_spy_->at(1).at(1).value<proto::peer::SessionType>(),
               proto::peer::SESSION_TYPE_FILE_TRANSFER);
+}
+
+// An administrator's round: the access log of one day and one user, paged and exported, then a
+// client disconnected from the Clients page, all through the tab's sidebar and actions.
+TEST_F(ManagementCommandsTest, AdministratorFiltersThePagesTheAccessLogAndDisconnectsAClient)
+{
+    FakeRouterMonitor monitor;
+    const QDate day(2024, 5, 2);
+    const qint64 noon = QDateTime(day, QTime(12, 0)).toSecsSinceEpoch();
+    std::vector<proto::router::AccessLogEntry> log;
+    for (int i = 0; i < 40; ++i)
+    {
+        proto::router::AccessLogEntry entry;
+        // 30 sessions of ann that day; others by bob, or on the day before.
+        entry.set_user_name(i < 30 || i >= 35 ? "ann" : "bob");
+        entry.set_time(i < 35 ? noon + i : noon - 86400);
+        entry.set_session_type(proto::peer::SESSION_TYPE_DESKTOP);
+        entry.set_host_id(static_cast<uint64_t>(1000 + i));
+        log.push_back(entry);
+    }
+    monitor.addLogEntries(log);
+    std::vector<proto::router::ClientInfo> clients;
+    for (int i = 1; i <= 2; ++i)
+    {
+        proto::router::ClientInfo client;
+        client.set_entry_id(i);
+        client.set_computer_name("pc-" + std::to_string(i));
+        clients.push_back(client);
+    }
+    monitor.setClients(clients);
+
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN,
+                  [&](FakeRouter::Options* options) { monitor.install(options); });
+    makeTab();
+    signIn();
+
+    select(QStringLiteral("Access Log"));
+    auto* log_page = tab_->findChild<RouterAccessLogWidget*>();
+    ASSERT_NE(log_page, nullptr);
+    ASSERT_EQ(tab_->currentPage(), log_page);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return log_page->model()->rowCount() == 40; }, 5000));
+
+    log_page->findChild<DateEdit*>(QStringLiteral("date_filter_from"))->setDate(day);
+    log_page->findChild<DateEdit*>(QStringLiteral("date_filter_to"))->setDate(day);
+    log_page->findChild<QCheckBox*>(QStringLiteral("check_filter_from"))->setChecked(true);
+    log_page->findChild<QCheckBox*>(QStringLiteral("check_filter_to"))->setChecked(true);
+    QTest::keyClicks(log_page->findChild<QLineEdit*>(QStringLiteral("edit_filter_user")),
+                     QStringLiteral("ann"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return log_page->pageModel().total_count == 30; }, 5000));
+
+    log_page->findChild<QComboBox*>(QStringLiteral("combo_page_size"))->setCurrentIndex(0);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return log_page->model()->rowCount() == 25; }, 5000));
+    log_page->findChild<QAbstractButton*>(QStringLiteral("button_next"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return log_page->model()->rowCount() == 5; }, 5000));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.json"));
+    FileDialog::setSaveDialogForTesting(
+        [path](QWidget*, const QString&, const QString&, const QString& filter,
+               QString* selected_filter)
+        {
+            *selected_filter = filter;
+            return path;
+        });
+    ASSERT_TRUE(tab_->action(ManagementActionRules::SAVE)->isVisible());
+    tab_->action(ManagementActionRules::SAVE)->trigger();
+    FileDialog::setSaveDialogForTesting({});
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json,sys; d=json.load(open(sys.argv[1]))['access_log']; "
+                                 "print(len(d), sorted({e['user'] for e in d}), "
+                                 "sorted(e['host_id'] for e in d))"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(10000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(),
+              "5 ['ann'] ['1000', '1001', '1002', '1003', '1004']");
+
+    select(QStringLiteral("Clients"));
+    auto* clients_page = tab_->findChild<RouterClientsWidget*>();
+    ASSERT_NE(clients_page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return clients_page->model()->rowCount() == 2; }, 5000));
+    EXPECT_FALSE(tab_->action(ManagementActionRules::DISCONNECT)->isVisible());
+    QTreeView* view = clients_page->treeView();
+    view->selectionModel()->select(view->model()->index(clients_page->model()->rowOf(2), 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(tab_->action(ManagementActionRules::DISCONNECT)->isVisible());
+    const QStringList texts = playModals(
+        [&]() { tab_->action(ManagementActionRules::DISCONNECT)->trigger(); }, {QMessageBox::Yes});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].toStdString(), "Are you sure you want to disconnect client \"pc-2\"?");
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return clients_page->model()->rowCount() == 1; }, 5000));
+    EXPECT_EQ(clients_page->model()->clientAt(0)->entry_id(), 1);
 }
 
 }  // namespace
