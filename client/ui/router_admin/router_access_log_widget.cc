@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <array>
 #include <optional>
@@ -86,6 +87,10 @@ RouterAccessLogWidget::RouterAccessLogWidget(QWidget* parent)
         types->addItem(sessionIcon(type), sessionName(type), static_cast<int>(type));
     }
     connect(types, &QComboBox::currentIndexChanged, this, &RouterAccessLogWidget::onFilterChanged);
+    // The combo is as wide as its longest name when there is room, but may give way to a few
+    // letters: the filter row would otherwise make the page wider than the tab leaves it.
+    types->setMinimumWidth(types->iconSize().width() + types->fontMetrics().averageCharWidth() * 8 +
+                           types->style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth) * 2 + 24);
 
     filter_timer_.setSingleShot(true);
     filter_timer_.setInterval(kFilterDelay);
