@@ -133,6 +133,53 @@
     </message>
 </context>
 <context>
+    <name>AccessLogListModel</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Session Type</source>
+        <translation>Sitzungstyp</translation>
+    </message>
+    <message>
+        <source>Client Address</source>
+        <translation>Client-Adresse</translation>
+    </message>
+    <message>
+        <source>Client Computer</source>
+        <translation>Client-Computer</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Client-Version</translation>
+    </message>
+    <message>
+        <source>Client OS</source>
+        <translation>Client-Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Host ID</source>
+        <translation>Host-ID</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Host-Computer</translation>
+    </message>
+    <message>
+        <source>Host Address</source>
+        <translation>Host-Adresse</translation>
+    </message>
+</context>
+<context>
     <name>AddressBar</name>
     <message>
         <source>An incorrect path to the folder was entered.</source>
@@ -419,6 +466,37 @@
     <message>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
+    </message>
+</context>
+<context>
+    <name>ClientListModel</name>
+    <message>
+        <source>Computer Name</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <source>Connect Time</source>
+        <translation>Verbindungszeit</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2827,152 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Signed in as another user. Data synchronization has been turned off.</source>
         <translation>Als anderer Benutzer angemeldet. Die Datensynchronisierung wurde ausgeschaltet.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterAccessLogWidget</name>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Address or computer name of the client</source>
+        <translation>Adresse oder Computername des Clients</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>ID, computer name or address of the host</source>
+        <translation>ID, Computername oder Adresse des Hosts</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Reset filter</source>
+        <translation>Filter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Einträge pro Seite:</translation>
+    </message>
+    <message>
+        <source>All Session Types</source>
+        <translation>Alle Sitzungstypen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s)</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterClientsWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Einträge pro Seite:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n client(s)</source>
+        <translation>
+            <numerusform>%n Client</numerusform>
+            <numerusform>%n Clients</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect client &quot;%1&quot;?</source>
+        <translation>Möchten Sie die Verbindung des Clients „%1“ wirklich trennen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to disconnect %n clients?</source>
+        <translation>
+            <numerusform>Möchten Sie die Verbindung von %n Client wirklich trennen?</numerusform>
+            <numerusform>Möchten Sie die Verbindung von %n Clients wirklich trennen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to disconnect %n of the selected clients.</source>
+        <translation>
+            <numerusform>%n der ausgewählten Clients konnte nicht getrennt werden.</numerusform>
+            <numerusform>%n der ausgewählten Clients konnten nicht getrennt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,53 @@
     </message>
 </context>
 <context>
+    <name>AccessLogListModel</name>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Session Type</source>
+        <translation>Тип сеанса</translation>
+    </message>
+    <message>
+        <source>Client Address</source>
+        <translation>Адрес клиента</translation>
+    </message>
+    <message>
+        <source>Client Computer</source>
+        <translation>Компьютер клиента</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>Версия клиента</translation>
+    </message>
+    <message>
+        <source>Client OS</source>
+        <translation>ОС клиента</translation>
+    </message>
+    <message>
+        <source>Host ID</source>
+        <translation>ID хоста</translation>
+    </message>
+    <message>
+        <source>Host Computer</source>
+        <translation>Компьютер хоста</translation>
+    </message>
+    <message>
+        <source>Host Address</source>
+        <translation>Адрес хоста</translation>
+    </message>
+</context>
+<context>
     <name>AddressBar</name>
     <message>
         <source>An incorrect path to the folder was entered.</source>
@@ -422,6 +469,37 @@
     <message>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
+    </message>
+</context>
+<context>
+    <name>ClientListModel</name>
+    <message>
+        <source>Computer Name</source>
+        <translation>Имя компьютера</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP-адрес</translation>
+    </message>
+    <message>
+        <source>Connect Time</source>
+        <translation>Время подключения</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Операционная система</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2840,156 @@ Credentials replaced: %2</source>
     <message>
         <source>Signed in as another user. Data synchronization has been turned off.</source>
         <translation>Выполнен вход под другим пользователем. Синхронизация данных выключена.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterAccessLogWidget</name>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Address or computer name of the client</source>
+        <translation>Адрес или имя компьютера клиента</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>ID, computer name or address of the host</source>
+        <translation>ID, имя компьютера или адрес хоста</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Хост</translation>
+    </message>
+    <message>
+        <source>Reset filter</source>
+        <translation>Сбросить фильтр</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Элементов на странице:</translation>
+    </message>
+    <message>
+        <source>All Session Types</source>
+        <translation>Все типы сеансов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s)</source>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Не удалось открыть файл для записи.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterClientsWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Элементов на странице:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n client(s)</source>
+        <translation>
+            <numerusform>%n клиент</numerusform>
+            <numerusform>%n клиента</numerusform>
+            <numerusform>%n клиентов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect client &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите отключить клиента «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to disconnect %n clients?</source>
+        <translation>
+            <numerusform>Вы действительно хотите отключить %n клиента?</numerusform>
+            <numerusform>Вы действительно хотите отключить %n клиентов?</numerusform>
+            <numerusform>Вы действительно хотите отключить %n клиентов?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to disconnect %n of the selected clients.</source>
+        <translation>
+            <numerusform>Не удалось отключить %n из выбранных клиентов.</numerusform>
+            <numerusform>Не удалось отключить %n из выбранных клиентов.</numerusform>
+            <numerusform>Не удалось отключить %n из выбранных клиентов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Не удалось открыть файл для записи.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Не удалось записать файл.</translation>
     </message>
 </context>
 <context>
