@@ -6,6 +6,8 @@
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 #include "client/settings/user_settings.h"
+#include "client/ui/router_admin/router_status_widget.h"
+#include "client/ui/router_admin/router_users_widget.h"
 #include "client/storage/database.h"
 #include "client/ui/management/backup_commands.h"
 #include "client/ui/management/local_group_widget.h"
@@ -151,6 +153,10 @@ ManagementTab::ManagementTab(QWidget* parent)
     pages_[Nav::PAGE_ROUTER_HOSTS] = router_hosts_widget_;
     pages_[Nav::PAGE_ROUTER_CLIENTS] = new RouterClientsWidget(this);
     pages_[Nav::PAGE_ROUTER_ACCESS_LOG] = new RouterAccessLogWidget(this);
+    router_users_widget_ = new RouterUsersWidget(this);
+    pages_[Nav::PAGE_ROUTER_USERS] = router_users_widget_;
+    router_status_widget_ = new RouterStatusWidget(this);
+    pages_[Nav::PAGE_ROUTER_STATUS] = router_status_widget_;
     for (ContentWidget* page : pages_)
     {
         if (page)
@@ -193,6 +199,22 @@ ManagementTab::ManagementTab(QWidget* parent)
             &ManagementTab::onSearchContextMenu);
     connect(ui->action_export_book, &QAction::triggered, this, &ManagementTab::onExportBookAction);
     connect(ui->action_import_book, &QAction::triggered, this, &ManagementTab::onImportBookAction);
+
+    // The users and status pages.
+    connect(router_users_widget_, &RouterUsersWidget::sig_currentChanged, this,
+            &ManagementTab::updateActionsState);
+    connect(ui->action_add_user, &QAction::triggered, router_users_widget_,
+            &RouterUsersWidget::onAddUser);
+    connect(ui->action_edit_user, &QAction::triggered, router_users_widget_,
+            &RouterUsersWidget::onModifyUser);
+    connect(ui->action_delete_user, &QAction::triggered, router_users_widget_,
+            &RouterUsersWidget::onDeleteUser);
+    connect(router_controller_, &RouterController::sig_event, router_status_widget_,
+            &RouterStatusWidget::onEvent);
+    connect(router_controller_, &RouterController::sig_statusChanged, router_status_widget_,
+            &RouterStatusWidget::onStatusChanged);
+    connect(router_status_widget_, &RouterStatusWidget::sig_twoFactorClicked, this,
+            &ManagementTab::onTwoFactorRequired);
 
     // The approved-hosts page and its commands.
     connect(router_hosts_widget_, &RouterHostsWidget::sig_currentChanged, this,
@@ -483,6 +505,7 @@ void ManagementTab::updateActionsState()
 
     in.local_selected = static_cast<int>(local_group_widget_->selectedHosts().size());
     in.router_hosts_selected = static_cast<int>(router_hosts_widget_->selectedHosts().size());
+    in.users_has_current = router_users_widget_->hasSelectedUser();
     in.router_hosts_online_selected =
         static_cast<int>(router_hosts_widget_->selectedOnlineHosts().size());
     in.clients_selected =
@@ -525,6 +548,10 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
             static_cast<RouterClientsWidget*>(pages_[target.page])->showRouter();
         else if (target.page == Nav::PAGE_ROUTER_ACCESS_LOG)
             static_cast<RouterAccessLogWidget*>(pages_[target.page])->showRouter();
+        else if (target.page == Nav::PAGE_ROUTER_USERS)
+            router_users_widget_->showRouter();
+        else if (target.page == Nav::PAGE_ROUTER_STATUS)
+            router_status_widget_->showRouter(router_controller_->events());
     }
 
     if (navigation_.onNavigated(pageIndex(current_page_)))
@@ -634,7 +661,7 @@ void ManagementTab::onClearRouterEvents()
     if (!current || current->itemType() != SidebarItem::ROUTER)
         return;
     router_controller_->clearEvents();
-    // The status page shows the emptied log once it is built.
+    router_status_widget_->showRouter(router_controller_->events());
 }
 
 void ManagementTab::onReloadAction()

@@ -26,6 +26,8 @@ class QActionGroup;
 class QMenu;
 class RouterController;
 class RouterHostsWidget;
+class RouterStatusWidget;
+class RouterUsersWidget;
 class SearchWidget;
 class Sidebar;
 
@@ -146,6 +148,8 @@ private:
     LocalGroupWidget* local_group_widget_ = nullptr;
     SearchWidget* search_widget_ = nullptr;
     RouterHostsWidget* router_hosts_widget_ = nullptr;
+    RouterUsersWidget* router_users_widget_ = nullptr;
+    RouterStatusWidget* router_status_widget_ = nullptr;
     ContentWidget* current_page_ = nullptr;
     ManagementNavigation navigation_;
 
