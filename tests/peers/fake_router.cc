@@ -1,6 +1,7 @@
 #include "tests/peers/fake_router.h"
 
 #include "messages/router_constants.h"
+#include "tests/peers/fake_router_users.h"
 #include "tests/peers/loopback_server.h"
 #include "tests/peers/totp.h"
 
@@ -161,13 +162,14 @@ public:
     struct TwoFactorState
     {
         TwoFactor config;
-        std::vector<QByteArray> tokens;
+        std::vector<DeviceToken> tokens;
         int failures = 0;
         std::chrono::steady_clock::time_point blocked_until;
     };
 
-    explicit Impl(Options options)
-        : options_(std::move(options)),
+    Impl(Options options, FakeRouter* owner)
+        : owner_(owner),
+          options_(std::move(options)),
           directory_(options_.directory),
           host_command_codes_(options_.host_command_codes)
     {
@@ -208,6 +210,7 @@ public:
         return bytes;
     }
 
+    FakeRouter* const owner_;
     const Options options_;
     HostConnection::Journal journal_;
 
@@ -225,6 +228,10 @@ public:
     std::deque<Misbehaviour> misbehaviours_;
     std::chrono::milliseconds late_delay_{300};
     std::map<uint64_t, std::string> host_command_codes_;
+    int64_t next_token_id_ = 1;
+
+    // Peer thread: |close| decides which sessions end once their pending replies are written.
+    void endSessionsIf(const std::function<bool(const Session&)>& close);
 
 private:
     void onAccepted(asio::ip::tcp::socket socket);
@@ -286,10 +293,38 @@ protected:
         return router_->storedVerifier(account.name, salt, verifier);
     }
 
+    std::optional<Account> findAccount(const QString& name) const override
+    {
+        if (router_->options_.users)
+            return router_->options_.users->findAccount(name);
+        return HostConnection::findAccount(name);
+    }
+
+    void onWritten() override
+    {
+        if (close_when_written_ && writeQueueSize() == 0)
+            close();
+    }
+
 public:
+    // Closes once what is queued has been written.
+    void closeWhenWritten()
+    {
+        if (writeQueueSize() == 0)
+            close();
+        else
+            close_when_written_ = true;
+    }
+
     // Past the second factor: requests are answered.
     bool logged_in = false;
+    // The device token the session signed in with.
+    int64_t token_id = 0;
 
+private:
+    bool close_when_written_ = false;
+
+public:
 private:
     Impl* const router_;
 };
@@ -395,6 +430,13 @@ void FakeRouter::Impl::onReceived(Session* session, uint8_t channel_id, const QB
             proto::router::AdminToRouter request;
             if (!request.ParseFromArray(payload.constData(), static_cast<int>(payload.size())))
                 return;
+            if (options_.users && options_.users->takes(request) &&
+                session->sessionType() == proto::router::SESSION_TYPE_ADMIN)
+            {
+                answer = options_.users->answer(
+                    request, Caller{session->account()->name, session->token_id}, *owner_);
+                break;
+            }
             proto::router::Notification changed;
             answer = answerAdmin(request, session->sessionType(), &changed);
             if (changed.ByteSizeLong() > 0)
@@ -932,6 +974,8 @@ QByteArray FakeRouter::Impl::answerHostCommand(const proto::router::HostRequest&
 bool FakeRouter::Impl::storedVerifier(const QString& name, QByteArray* salt,
                                       QByteArray* verifier) const
 {
+    if (options_.users)
+        return options_.users->storedVerifier(name, salt, verifier);
     std::lock_guard lock(mutex_);
     const auto it = verifiers_.find(name.toLower());
     if (it == verifiers_.end())
@@ -1023,11 +1067,19 @@ void FakeRouter::Impl::onTwoFactorResponse(Session* session,
         if (!response.token().empty())
         {
             const QByteArray token = QByteArray::fromStdString(response.token());
-            accepted =
-                state.config.mode == TwoFactor::Mode::ACTIVE &&
-                std::find(state.tokens.begin(), state.tokens.end(), token) != state.tokens.end();
-            if (!accepted)
+            const auto used =
+                std::find_if(state.tokens.begin(), state.tokens.end(),
+                             [&token](const DeviceToken& issued) { return issued.value == token; });
+            accepted = state.config.mode == TwoFactor::Mode::ACTIVE && used != state.tokens.end();
+            if (accepted)
+            {
+                used->last_used_at = QDateTime::currentSecsSinceEpoch();
+                session->token_id = used->token_id;
+            }
+            else
+            {
                 message = challengeFor(name, state, true, false);
+            }
         }
         else
         {
@@ -1043,7 +1095,13 @@ void FakeRouter::Impl::onTwoFactorResponse(Session* session,
                 state.failures = 0;
                 state.config.mode = TwoFactor::Mode::ACTIVE;
                 new_token = randomBytes(32);
-                state.tokens.push_back(new_token);
+                DeviceToken issued;
+                issued.token_id = next_token_id_++;
+                issued.value = new_token;
+                issued.created_at = issued.last_used_at = QDateTime::currentSecsSinceEpoch();
+                issued.address = session->remoteAddress();
+                state.tokens.push_back(issued);
+                session->token_id = issued.token_id;
             }
             else
             {
@@ -1080,7 +1138,13 @@ QByteArray FakeRouter::Impl::answerPasswordChange(
     proto::router::ChangePasswordResult* result = reply.mutable_change_password_result();
     result->set_request_id(request.request_id());
     result->set_error_code(password_change_answer_);
-    if (password_change_answer_ == proto::router::kErrorOk)
+    if (password_change_answer_ == proto::router::kErrorOk && options_.users)
+    {
+        options_.users->storeVerifier(session->account()->name,
+                                      QByteArray::fromStdString(request.salt()),
+                                      QByteArray::fromStdString(request.verifier()));
+    }
+    else if (password_change_answer_ == proto::router::kErrorOk)
     {
         verifiers_[session->account()->name.toLower()] = {
             QByteArray::fromStdString(request.salt()),
@@ -1089,7 +1153,16 @@ QByteArray FakeRouter::Impl::answerPasswordChange(
     return bytesOf(reply);
 }
 
-FakeRouter::FakeRouter(Options options) : impl_(std::make_unique<Impl>(std::move(options)))
+void FakeRouter::Impl::endSessionsIf(const std::function<bool(const Session&)>& close)
+{
+    for (const auto& session : sessions_)
+    {
+        if (session->isOpen() && session->account() && close(*session))
+            session->closeWhenWritten();
+    }
+}
+
+FakeRouter::FakeRouter(Options options) : impl_(std::make_unique<Impl>(std::move(options), this))
 {
     port_ = impl_->port();
 }
@@ -1245,6 +1318,98 @@ QByteArray FakeRouter::totpSecret(const QString& account) const
 std::vector<QByteArray> FakeRouter::issuedTokens(const QString& account) const
 {
     std::lock_guard lock(impl_->mutex_);
+    std::vector<QByteArray> values;
     const auto it = impl_->two_factor_.find(account.toLower());
-    return it == impl_->two_factor_.end() ? std::vector<QByteArray>() : it->second.tokens;
+    if (it != impl_->two_factor_.end())
+    {
+        for (const DeviceToken& token : it->second.tokens) values.push_back(token.value);
+    }
+    return values;
+}
+
+void FakeRouter::setTwoFactor(const QString& account, const TwoFactor& two_factor)
+{
+    std::lock_guard lock(impl_->mutex_);
+    Impl::TwoFactorState state;
+    state.config = two_factor;
+    if (state.config.secret.isEmpty())
+        state.config.secret = Impl::randomBytes(20);
+    impl_->two_factor_[account.toLower()] = std::move(state);
+}
+
+int64_t FakeRouter::addDeviceToken(const QString& account, DeviceToken token)
+{
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->two_factor_.find(account.toLower());
+    if (it == impl_->two_factor_.end())
+        return 0;
+    if (token.token_id == 0)
+        token.token_id = impl_->next_token_id_;
+    impl_->next_token_id_ = std::max(impl_->next_token_id_, token.token_id + 1);
+    it->second.tokens.push_back(token);
+    return token.token_id;
+}
+
+std::vector<FakeRouter::DeviceToken> FakeRouter::deviceTokens(const QString& account) const
+{
+    std::lock_guard lock(impl_->mutex_);
+    const auto it = impl_->two_factor_.find(account.toLower());
+    return it == impl_->two_factor_.end() ? std::vector<DeviceToken>() : it->second.tokens;
+}
+
+void FakeRouter::revokeDeviceTokens(const QString& account, const std::vector<int64_t>& token_ids)
+{
+    const auto listed = [token_ids](int64_t id)
+    {
+        return std::find(token_ids.begin(), token_ids.end(), id) != token_ids.end();
+    };
+    {
+        std::lock_guard lock(impl_->mutex_);
+        const auto it = impl_->two_factor_.find(account.toLower());
+        if (it == impl_->two_factor_.end())
+            return;
+        std::erase_if(it->second.tokens,
+                      [&](const DeviceToken& token) { return listed(token.token_id); });
+    }
+    Impl* impl = impl_.get();
+    asio::post(impl->context(),
+               [impl, account, listed]()
+               {
+                   impl->endSessionsIf(
+                       [&](const Session& session)
+                       {
+                           return session.account()->name.compare(account, Qt::CaseInsensitive) ==
+                                      0 &&
+                                  session.token_id != 0 && listed(session.token_id);
+                       });
+               });
+}
+
+void FakeRouter::resetTwoFactor(const QString& account, int64_t user_id)
+{
+    TwoFactor enrol;
+    {
+        std::lock_guard lock(impl_->mutex_);
+        const auto it = impl_->two_factor_.find(account.toLower());
+        if (it != impl_->two_factor_.end())
+            enrol = it->second.config;
+    }
+    enrol.mode = TwoFactor::Mode::ENROLL;
+    enrol.secret.clear();
+    enrol.user_id = user_id;
+    setTwoFactor(account, enrol);
+    endSessions(account);
+}
+
+void FakeRouter::endSessions(const QString& account)
+{
+    Impl* impl = impl_.get();
+    asio::post(
+        impl->context(),
+        [impl, account]()
+        {
+            impl->endSessionsIf(
+                [&](const Session& session)
+                { return session.account()->name.compare(account, Qt::CaseInsensitive) == 0; });
+        });
 }

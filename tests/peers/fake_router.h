@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class FakeRouterUsers;
+
 // A router on loopback, written from the router protocol as the client sends and expects it.
 // Signs clients in with the host side of the handshake (accounts carry the access levels they may
 // open: admin 1, operator 2, manager 16), then answers channel 2 from a small directory
@@ -101,6 +103,26 @@ public:
         std::map<uint64_t, std::string> host_command_codes;
         // The telemetry document each host reports; a host without one reports an empty text.
         std::map<uint64_t, std::string> host_telemetry;
+        // The account table and the user channel (administration members 6 to 9) when set; not
+        // owned, outlives the router (see FakeRouterUsers::install).
+        FakeRouterUsers* users = nullptr;
+    };
+
+    // A device token the router issued on a two-factor sign-in.
+    struct DeviceToken
+    {
+        int64_t token_id = 0;
+        QByteArray value;
+        int64_t created_at = 0;
+        int64_t last_used_at = 0;
+        std::string address;
+    };
+
+    // The signed-in session an administration request came on.
+    struct Caller
+    {
+        QString account;
+        int64_t token_id = 0;  // The device token it signed in with; 0 for none.
     };
 
     // What a reply can be made to do wrong. Each applies to the next reply only.
@@ -150,6 +172,19 @@ public:
     QString otpauthUri(const QString& account) const;
     QByteArray totpSecret(const QString& account) const;
     std::vector<QByteArray> issuedTokens(const QString& account) const;
+    // Gives |account| a second sign-in stage from now on, in place of any it had.
+    void setTwoFactor(const QString& account, const TwoFactor& two_factor);
+    // Issues |token| to |account| as if it had completed a code there (an id of 0 takes the next
+    // one); returns its id, or 0 for an account without a second stage.
+    int64_t addDeviceToken(const QString& account, DeviceToken token);
+    std::vector<DeviceToken> deviceTokens(const QString& account) const;
+    // Revoked tokens sign nothing in again, and the sessions signed in with them end once their
+    // pending replies are written.
+    void revokeDeviceTokens(const QString& account, const std::vector<int64_t>& token_ids);
+    // Drops the enrolment (the account enrols again, with a new secret) and ends its sessions.
+    void resetTwoFactor(const QString& account, int64_t user_id);
+    // Ends every session of |account| once its pending replies are written.
+    void endSessions(const QString& account);
 
     // Snapshots.
     int connectionCount() const;

@@ -360,6 +360,24 @@ bool HostConnection::storedVerifier(const Account& /*account*/, QByteArray* /*sa
     return false;
 }
 
+std::optional<HostConnection::Account> HostConnection::findAccount(const QString& name) const
+{
+    std::optional<Account> found;
+    for (const Account& candidate : options().accounts)
+    {
+        if (candidate.name.compare(name, Qt::CaseInsensitive) == 0)
+            found = candidate;
+    }
+    return found;
+}
+
+std::string HostConnection::remoteAddress() const
+{
+    std::error_code error;
+    const asio::ip::tcp::endpoint endpoint = socket_.remote_endpoint(error);
+    return error ? std::string() : endpoint.address().to_string();
+}
+
 bool HostConnection::onIdentify(const QByteArray& message)
 {
     proto::key_exchange::SrpIdentify identify;
@@ -375,11 +393,8 @@ bool HostConnection::onIdentify(const QByteArray& message)
         journal_->user_name = identify.username();
     }
 
-    for (const Account& candidate : options().accounts)
-    {
-        if (candidate.name.compare(user_name_, Qt::CaseInsensitive) == 0)
-            account_ = &candidate;
-    }
+    found_account_ = findAccount(user_name_);
+    account_ = found_account_ ? &*found_account_ : nullptr;
     if (!account_ && options().close_on_unknown_user)
     {
         fail("unknown user");

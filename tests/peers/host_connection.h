@@ -124,6 +124,8 @@ public:
     bool isHandshakeDone() const { return expect_ == Expect::DONE && socket_.is_open(); }
     bool isHandshaking() const { return expect_ != Expect::DONE && socket_.is_open(); }
     const Account* account() const { return account_; }
+    // The client's address, as the socket sees it.
+    std::string remoteAddress() const;
     // The session type the client asked for in its response.
     uint32_t sessionType() const { return session_type_; }
 
@@ -143,6 +145,9 @@ protected:
     // password change); false to derive them from the password as usual.
     virtual bool storedVerifier(const Account& account, QByteArray* salt,
                                 QByteArray* verifier) const;
+    // The account a client names at sign-in; by default the options' table (the last entry with
+    // the name, case-insensitive).
+    virtual std::optional<Account> findAccount(const QString& name) const;
 
     const Options& options() const { return *options_; }
     void fail(const std::string& why);
@@ -188,7 +193,8 @@ private:
     std::vector<std::shared_ptr<QByteArray>> write_queue_;
 
     QString user_name_;
-    const Account* account_ = nullptr;
+    std::optional<Account> found_account_;
+    const Account* account_ = nullptr;  // Points into found_account_.
     Bn N_;
     Bn g_;
     Bn v_;

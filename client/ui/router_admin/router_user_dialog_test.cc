@@ -2,12 +2,12 @@
 
 #include "client/router/router_controller_fixture.h"
 #include "client/router/router_session.h"
-#include "client/ui/router_admin/user_store_test_util.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_constants.h"
+#include "tests/peers/fake_router_users.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,9 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
-
-using user_test::storedUser;
-using user_test::UserStore;
 
 using namespace Qt::StringLiterals;
 using router_test::RouterControllerFixture;
@@ -47,12 +44,13 @@ protected:
 
     void start()
     {
-        store_.users = {storedUser(1, "admin-builtin", 1, 1),
-                        storedUser(5, "alice", 2, 1, "alice@example.org"),
-                        storedUser(kOwnId, "admin", 1, 1), storedUser(9, "bob", 16, 1)};
         FakeRouter::Options options = routerOptions();
         options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
-        store_.install(&options);
+        users_.install(&options);
+        users_.setUsers({FakeRouterUsers::makeUser(1, "admin-builtin", 1, 1),
+                         FakeRouterUsers::makeUser(5, "alice", 2, 1, "alice@example.org"),
+                         FakeRouterUsers::makeUser(kOwnId, "admin", 1, 1),
+                         FakeRouterUsers::makeUser(9, "bob", 16, 1)});
         startRouter(std::move(options));
         startWorkers();
         RouterConfig config = account(u"admin"_s, u"admin pass"_s);
@@ -86,7 +84,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return okButton(dialog)->isEnabled(); }, 5000));
     }
 
-    UserStore store_;
+    FakeRouterUsers users_;
 };
 
 TEST_F(RouterUserDialogTest, ANewUserIsReadyAtOnceAndAddsWhatTheFormSays)
@@ -116,7 +114,7 @@ TEST_F(RouterUserDialogTest, ANewUserIsReadyAtOnceAndAddsWhatTheFormSays)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
-    const auto requests = store_.takeRequests();
+    const auto requests = users_.takeRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].command_name(), proto::router::kCommandUserAdd);
     const proto::router::User& user = requests[0].user();
@@ -171,7 +169,7 @@ TEST_F(RouterUserDialogTest, RefusesInTheOrderOfTheFieldsWithTextAndFocus)
         EXPECT_EQ(dialog.focusWidget(), child<QWidget>(&dialog, QString::fromUtf8(c.focus)));
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_TRUE(store_.takeRequests().empty());
+    EXPECT_TRUE(users_.takeRequests().empty());
 
     // A weak password asks; No sends it all the same.
     RouterUserDialog dialog(0);
@@ -184,7 +182,7 @@ TEST_F(RouterUserDialogTest, RefusesInTheOrderOfTheFieldsWithTextAndFocus)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].contains(u"does not meet the security requirements"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
-    EXPECT_EQ(store_.takeRequests().size(), 1u);
+    EXPECT_EQ(users_.takeRequests().size(), 1u);
 }
 
 TEST_F(RouterUserDialogTest, AnExistingUserSendsOnlyWhatChanged)
@@ -200,7 +198,7 @@ TEST_F(RouterUserDialogTest, AnExistingUserSendsOnlyWhatChanged)
         EXPECT_FALSE(child<QWidget>(&dialog, u"edit_password"_s)->isEnabled());
         okButton(&dialog)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_TRUE(store_.takeRequests().empty());
+        EXPECT_TRUE(users_.takeRequests().empty());
     }
     {
         RouterUserDialog dialog(5);
@@ -211,7 +209,7 @@ TEST_F(RouterUserDialogTest, AnExistingUserSendsOnlyWhatChanged)
         QTest::keyClick(combo, Qt::Key_Home);  // Administrator.
         okButton(&dialog)->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
-        const auto requests = store_.takeRequests();
+        const auto requests = users_.takeRequests();
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].command_name(), proto::router::kCommandUserModify);
         const proto::router::User& user = requests[0].user();
@@ -237,7 +235,7 @@ TEST_F(RouterUserDialogTest, AnExistingUserSendsOnlyWhatChanged)
         ASSERT_EQ(texts.size(), 1);
         EXPECT_TRUE(texts[0].contains(u"keeps the stored email address"_s));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_TRUE(store_.takeRequests().empty());
+        EXPECT_TRUE(users_.takeRequests().empty());
     }
     {
         // The built-in account can be neither disabled nor moved to another level.
@@ -265,7 +263,7 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
     };
 
     {
-        store_.result_code = proto::router::kErrorAccessDenied;
+        users_.setCommandCode(proto::router::kErrorAccessDenied);
         auto dialog = change(u"Refused12345"_s);
         const QStringList texts = test::answerMessageBoxes(
             [&]
@@ -278,7 +276,7 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
         EXPECT_EQ(stored().password, SecureString(u"admin pass"_s));
     }
     {
-        store_.result_code = proto::router::kErrorOk;
+        users_.setCommandCode(proto::router::kErrorOk);
         auto dialog = change(u"Accepted12345"_s);
         okButton(dialog.get())->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
@@ -287,19 +285,13 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
         EXPECT_EQ(stored().password, SecureString(u"Accepted12345"_s));
     }
     {
-        store_.answer_user_requests = false;
+        users_.setAnswerCommands(false);
         auto dialog = change(u"Cut12345abcD"_s);
         test::answerMessageBoxes(
             [&]
             {
                 okButton(dialog.get())->click();
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [&]
-                    {
-                        std::lock_guard lock(store_.mutex);
-                        return !store_.requests.empty();
-                    },
-                    5000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return users_.requestCount() > 0; }, 5000));
                 router_->closeConnections();
                 QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
             });
@@ -310,18 +302,16 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
 
 TEST_F(RouterUserDialogTest, SignsDevicesOut)
 {
-    auto token = [](int64_t id, int64_t last_used)
-    {
-        proto::router::UserToken t;
-        t.set_token_id(id);
-        t.set_created_at(1700000000);
-        t.set_last_used_at(last_used);
-        t.set_address("10.0.0." + std::to_string(id));
-        return t;
-    };
-    store_.tokens = {token(3, 0), token(1, 1700000100), token(2, 1700000200)};
-    store_.current_token = 1;
     start();
+    FakeRouter::TwoFactor two_factor;
+    two_factor.mode = FakeRouter::TwoFactor::Mode::ACTIVE;
+    router_->setTwoFactor(u"alice"_s, two_factor);
+    for (const auto& [id, last_used] :
+         {std::pair<int64_t, int64_t>{3, 0}, {1, 1700000100}, {2, 1700000200}})
+    {
+        router_->addDeviceToken(u"alice"_s, {id, "value-" + QByteArray::number(id), 1700000000,
+                                             last_used, "10.0.0." + std::to_string(id)});
+    }
 
     RouterUserDialog dialog(5);
     dialog.open();
@@ -330,25 +320,26 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree->topLevelItemCount() == 3; }, 5000));
     EXPECT_EQ(tree->topLevelItem(0)->text(1), u"Never"_s);
     EXPECT_EQ(tree->topLevelItem(0)->text(2), u"10.0.0.3"_s);
-    EXPECT_TRUE(tree->topLevelItem(1)->font(2).bold());
-    EXPECT_EQ(tree->topLevelItem(1)->toolTip(0), u"The token of your current session."_s);
-    EXPECT_FALSE(tree->topLevelItem(0)->font(0).bold());
+    // This session signed in without a token: none is its own.
+    for (int row = 0; row < 3; ++row)
+    {
+        EXPECT_FALSE(tree->topLevelItem(row)->font(0).bold());
+        EXPECT_TRUE(tree->topLevelItem(row)->toolTip(0).isEmpty());
+    }
     QPushButton* one = child<QPushButton>(&dialog, u"button_revoke_token"_s);
     QPushButton* all = child<QPushButton>(&dialog, u"button_revoke_all_tokens"_s);
     EXPECT_FALSE(one->isEnabled());
     EXPECT_TRUE(all->isEnabled());
 
-    // The own token warns of the disconnection; No sends nothing.
+    // No sends nothing.
     tree->setCurrentItem(tree->topLevelItem(1));
     EXPECT_TRUE(one->isEnabled());
     QStringList texts = test::answerMessageBoxes([&] { one->click(); }, {QMessageBox::No});
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0],
-              u"This is the token of your current session. Revoking it will disconnect "
-              u"you. Continue?"_s);
+    EXPECT_EQ(texts[0], u"Are you sure you want to sign this user out of this session?"_s);
 
     // A refusal keeps every row.
-    store_.result_code = proto::router::kErrorAccessDenied;
+    users_.setCommandCode(proto::router::kErrorAccessDenied);
     texts = test::answerMessageBoxes(
         [&]
         {
@@ -361,7 +352,7 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(tree->topLevelItemCount(), 3);
 
-    store_.result_code = proto::router::kErrorOk;
+    users_.setCommandCode(proto::router::kErrorOk);
     texts = test::answerMessageBoxes(
         [&]
         {
@@ -374,9 +365,10 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
     EXPECT_EQ(tree->topLevelItemCount(), 0);
     EXPECT_FALSE(all->isEnabled());
 
-    std::lock_guard lock(store_.mutex);
-    ASSERT_EQ(store_.revokes.size(), 2u);
-    proto::router::UserTokenRequest sent = store_.revokes[1];
+    EXPECT_TRUE(router_->deviceTokens(u"alice"_s).empty());
+    const auto revokes = users_.takeRevokes();
+    ASSERT_EQ(revokes.size(), 2u);
+    proto::router::UserTokenRequest sent = revokes[1];
     sent.set_request_id(9);
     EXPECT_EQ(QByteArray::fromStdString(sent.SerializeAsString()).toHex(),
               "080912067265766f6b6518052203030102");

@@ -2,10 +2,10 @@
 
 #include "client/router/router_controller_fixture.h"
 #include "client/ui/router_admin/user_list_model.h"
-#include "client/ui/router_admin/user_store_test_util.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/router_constants.h"
+#include "tests/peers/fake_router_users.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +16,6 @@
 
 using namespace Qt::StringLiterals;
 using router_test::RouterControllerFixture;
-using user_test::storedUser;
-using user_test::UserStore;
 
 namespace
 {
@@ -36,11 +34,12 @@ protected:
 
     void start(proto::router::SessionType level = proto::router::SESSION_TYPE_ADMIN)
     {
-        store_.users = {storedUser(1, "admin", 1, 1), storedUser(5, "<b>eve</b>", 2, 1),
-                        storedUser(6, "frank", 16, 0)};
         FakeRouter::Options options = routerOptions();
         options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
-        store_.install(&options);
+        users_.install(&options);
+        users_.setUsers({FakeRouterUsers::makeUser(1, "admin", 1 | 2 | 16, 1),
+                         FakeRouterUsers::makeUser(5, "<b>eve</b>", 2, 1),
+                         FakeRouterUsers::makeUser(6, "frank", 16, 0)});
         startRouter(std::move(options));
         startWorkers();
         RouterConfig config = account(u"admin"_s, u"admin pass"_s);
@@ -67,13 +66,14 @@ protected:
     }
     int requestsOf(const char* command)
     {
-        std::lock_guard lock(store_.mutex);
-        return static_cast<int>(std::count_if(store_.requests.begin(), store_.requests.end(),
+        for (const auto& request : users_.takeRequests()) requests_.push_back(request);
+        return static_cast<int>(std::count_if(requests_.begin(), requests_.end(),
                                               [command](const auto& r)
                                               { return r.command_name() == command; }));
     }
 
-    UserStore store_;
+    FakeRouterUsers users_;
+    std::vector<proto::router::UserRequest> requests_;
     std::unique_ptr<RouterUsersWidget> page_;
     QTreeView* tree_ = nullptr;
 };
@@ -83,21 +83,18 @@ TEST_F(RouterUsersWidgetTest, ListsPagesAndCapsTheTotal)
     start();
     page_->showRouter();
     ASSERT_TRUE(waitForRows(3));
-    auto lists = store_.takeListRequests();
+    auto lists = users_.takeListRequests();
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].offset(), 0);
     EXPECT_EQ(lists[0].count(), 50);
     EXPECT_EQ(page_->findChild<QLabel*>(u"label_users_count"_s)->text(), u"3 user(s)"_s);
 
-    {
-        std::lock_guard lock(store_.mutex);
-        store_.total_count = 1'000'000'000'000;
-    }
+    users_.setReportedTotal(1'000'000'000'000);
     QComboBox* size = page_->findChild<QComboBox*>(u"combo_users_page_size"_s);
     size->setCurrentIndex(2);  // "100"
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return page_->findChild<QComboBox*>(u"combo_users_page"_s)->count() > 1; }, 5000));
-    lists = store_.takeListRequests();
+    lists = users_.takeListRequests();
     ASSERT_FALSE(lists.empty());
     EXPECT_EQ(lists.back().offset(), 0);
     EXPECT_EQ(lists.back().count(), 100);
@@ -132,16 +129,13 @@ TEST_F(RouterUsersWidgetTest, DeletesOnlyOnYesAndNeverTheBuiltInAccount)
 
 TEST_F(RouterUsersWidgetTest, AFailedListWarnsOnceWhileEmpty)
 {
-    {
-        std::lock_guard lock(store_.mutex);
-        store_.list_code = proto::router::kErrorAccessDenied;
-    }
+    users_.setListCode(proto::router::kErrorAccessDenied);
     start();
     QStringList texts = test::answerMessageBoxes(
         [&]
         {
             page_->showRouter();
-            QTest::qWaitFor([&] { return !store_.takeListRequests().empty(); }, 5000);
+            QTest::qWaitFor([&] { return !users_.takeListRequests().empty(); }, 5000);
             QTest::qWait(100);
             page_->reload();
             QTest::qWait(200);
@@ -160,7 +154,7 @@ TEST_F(RouterUsersWidgetTest, AManagerAccountListsNothing)
             QTest::qWait(100);
         });
     EXPECT_TRUE(texts.isEmpty());
-    EXPECT_TRUE(store_.takeListRequests().empty());
+    EXPECT_TRUE(users_.takeListRequests().empty());
     EXPECT_EQ(tree_->model()->rowCount(), 0);
 }
 
