@@ -5,14 +5,10 @@
 #include "client/router/router_controller.h"
 #include "client/router/two_factor_prompt.h"
 #include "client/ui/router_admin/router_page_frame.h"
+#include "ui_router_status_widget.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -41,43 +37,18 @@ RouterStatusWidget::RouterStatusWidget(QWidget* parent) : ContentWidget(ROUTER_S
 {
     LOG(LS_INFO) << "Ctor";
 
-    frame_two_factor_ = new QFrame(this);
-    frame_two_factor_->setObjectName(QStringLiteral("frame_two_factor"));
-    frame_two_factor_->setFrameShape(QFrame::StyledPanel);
-    label_two_factor_icon_ = new QLabel(frame_two_factor_);
-    label_two_factor_icon_->setObjectName(QStringLiteral("label_two_factor_icon"));
-    label_two_factor_icon_->setPixmap(
-        GuiApplication::svgPixmap(QStringLiteral(":/img/lock.svg"), QSize(kIconSize, kIconSize)));
-    label_two_factor_ =
-        new QLabel(tr("The router is waiting for a two-factor code."), frame_two_factor_);
-    label_two_factor_->setObjectName(QStringLiteral("label_two_factor"));
-    label_two_factor_->setWordWrap(true);
-    button_two_factor_ = new QPushButton(tr("Enter Code"), frame_two_factor_);
-    button_two_factor_->setObjectName(QStringLiteral("button_two_factor"));
-    auto* frame_layout = new QHBoxLayout(frame_two_factor_);
-    frame_layout->setObjectName(QStringLiteral("layout_two_factor"));
-    frame_layout->addWidget(label_two_factor_icon_);
-    frame_layout->addWidget(label_two_factor_, 1);
-    frame_layout->addWidget(button_two_factor_);
+    ui = std::make_unique<Ui::RouterStatusWidget>();
+    ui->setupUi(this);
+    frame_two_factor_ = ui->frame_two_factor;
+    label_two_factor_ = ui->label_two_factor;
+    button_two_factor_ = ui->button_two_factor;
+    tree_events_ = ui->tree_events;
 
-    tree_events_ = new QTreeWidget(this);
-    tree_events_->setObjectName(QStringLiteral("tree_events"));
-    tree_events_->setHeaderLabels({tr("Date and time"), tr("Event")});
-    tree_events_->setRootIsDecorated(false);
-    tree_events_->setUniformRowHeights(true);
-    tree_events_->setItemsExpandable(false);
-    tree_events_->setSortingEnabled(true);
-    tree_events_->header()->setDefaultSectionSize(kDateColumnWidth);
-    tree_events_->header()->setSortIndicatorShown(true);
+    ui->label_two_factor_icon->setPixmap(
+        GuiApplication::svgPixmap(QStringLiteral(":/img/lock.svg"), QSize(kIconSize, kIconSize)));
     tree_events_->header()->resizeSection(0, kDateColumnWidth);
     // Oldest first until the user picks another order.
     tree_events_->sortByColumn(0, Qt::AscendingOrder);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_two_factor_);
-    layout->addWidget(tree_events_);
 
     frame_two_factor_->hide();
     connect(button_two_factor_, &QPushButton::clicked, this,

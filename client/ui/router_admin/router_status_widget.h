@@ -6,10 +6,17 @@
 
 #include <QList>
 
+#include <memory>
+
 class QFrame;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+
+namespace Ui
+{
+class RouterStatusWidget;
+}  // namespace Ui
 
 // The router item's page: the controller's event log (at most 100 entries, the oldest dropped
 // first whatever the sort) and, above it, a frame saying when the sign-in waits for a
@@ -46,8 +53,9 @@ private:
     void addEvent(const RouterEvent& event);
     void updateTwoFactorPrompt();
 
+    std::unique_ptr<Ui::RouterStatusWidget> ui;
+    // Of the form.
     QFrame* frame_two_factor_ = nullptr;
-    QLabel* label_two_factor_icon_ = nullptr;
     QLabel* label_two_factor_ = nullptr;
     QPushButton* button_two_factor_ = nullptr;
     QTreeWidget* tree_events_ = nullptr;

@@ -10,13 +10,12 @@
 #include "common/ui/password_edit.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_constants.h"
+#include "ui_router_user_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,7 +23,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -111,84 +109,35 @@ RouterUserDialog::~RouterUserDialog()
 
 void RouterUserDialog::buildForm()
 {
-    setObjectName(QStringLiteral("RouterUserDialog"));
-    setModal(true);
-    setWindowTitle(tr("User Properties"));
+    ui = std::make_unique<Ui::RouterUserDialog>();
+    ui->setupUi(this);
+    tab_widget_ = ui->tab_widget;
+    tab_general_ = ui->tab_general;
+    edit_username_ = ui->edit_username;
+    edit_password_ = ui->edit_password;
+    edit_password_retry_ = ui->edit_password_retry;
+    combo_access_level_ = ui->combo_access_level;
+    edit_email_ = ui->edit_email;
+    checkbox_disable_ = ui->checkbox_disable;
+    button_reset_otp_ = ui->button_reset_otp;
+    tab_sessions_ = ui->tab_sessions;
+    tree_tokens_ = ui->tree_tokens;
+    button_revoke_token_ = ui->button_revoke_token;
+    button_revoke_all_tokens_ = ui->button_revoke_all_tokens;
+    buttonbox_ = ui->buttonbox;
 
-    tab_widget_ = new QTabWidget(this);
-    tab_widget_->setObjectName(QStringLiteral("tab_widget"));
-
-    tab_general_ = new QWidget();
-    tab_general_->setObjectName(QStringLiteral("tab_general"));
-    edit_username_ = new QLineEdit(tab_general_);
-    edit_username_->setObjectName(QStringLiteral("edit_username"));
     edit_username_->setMaxLength(kMaxNameLength);
-    edit_password_ = new PasswordEdit(tab_general_);
-    edit_password_->setObjectName(QStringLiteral("edit_password"));
-    edit_password_retry_ = new PasswordEdit(tab_general_);
-    edit_password_retry_->setObjectName(QStringLiteral("edit_password_retry"));
-    combo_access_level_ = new QComboBox(tab_general_);
-    combo_access_level_->setObjectName(QStringLiteral("combo_access_level"));
-    combo_access_level_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    edit_email_->setMaxLength(kMaxEmailLength);
+    checkbox_disable_->setChecked(false);
     for (auto level : {proto::router::SESSION_TYPE_ADMIN, proto::router::SESSION_TYPE_MANAGER,
                        proto::router::SESSION_TYPE_OPERATOR})
     {
         combo_access_level_->addItem(sessionTypeToString(level), static_cast<int>(level));
     }
-    edit_email_ = new QLineEdit(tab_general_);
-    edit_email_->setObjectName(QStringLiteral("edit_email"));
-    edit_email_->setMaxLength(kMaxEmailLength);
-    checkbox_disable_ = new QCheckBox(tr("Disable User Account"), tab_general_);
-    checkbox_disable_->setObjectName(QStringLiteral("checkbox_disable"));
-    checkbox_disable_->setChecked(false);
-    button_reset_otp_ = new QPushButton(tr("Reset two-factor authentication"), tab_general_);
-    button_reset_otp_->setObjectName(QStringLiteral("button_reset_otp"));
-
-    auto* form = new QFormLayout();
-    form->addRow(tr("Name:"), edit_username_);
-    form->addRow(tr("Password:"), edit_password_);
-    form->addRow(tr("Password (retry):"), edit_password_retry_);
-    form->addRow(tr("Access Level:"), combo_access_level_);
-    form->addRow(tr("Email:"), edit_email_);
-    auto* general = new QVBoxLayout(tab_general_);
-    general->addLayout(form);
-    general->addWidget(checkbox_disable_);
-    general->addWidget(button_reset_otp_, 0, Qt::AlignLeft);
-    general->addStretch();
-    tab_widget_->addTab(tab_general_, tr("General"));
-
-    tab_sessions_ = new QWidget();
-    tab_sessions_->setObjectName(QStringLiteral("tab_sessions"));
-    tree_tokens_ = new QTreeWidget(tab_sessions_);
-    tree_tokens_->setObjectName(QStringLiteral("tree_tokens"));
-    tree_tokens_->setHeaderLabels({tr("Signed in"), tr("Last activity"), tr("Address")});
-    tree_tokens_->setRootIsDecorated(false);
-    tree_tokens_->setUniformRowHeights(true);
-    tree_tokens_->setAllColumnsShowFocus(true);
     tree_tokens_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree_tokens_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tree_tokens_->header()->setStretchLastSection(true);
-    button_revoke_token_ = new QPushButton(tr("Sign out"), tab_sessions_);
-    button_revoke_token_->setObjectName(QStringLiteral("button_revoke_token"));
-    button_revoke_all_tokens_ = new QPushButton(tr("Sign out all"), tab_sessions_);
-    button_revoke_all_tokens_->setObjectName(QStringLiteral("button_revoke_all_tokens"));
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(button_revoke_token_);
-    buttons->addWidget(button_revoke_all_tokens_);
-    auto* sessions = new QVBoxLayout(tab_sessions_);
-    sessions->addWidget(tree_tokens_);
-    sessions->addLayout(buttons);
-    tab_widget_->addTab(tab_sessions_, tr("Sessions"));
     tab_widget_->setCurrentIndex(0);
-
-    buttonbox_ = new DialogButtonBox(this);
-    buttonbox_->setObjectName(QStringLiteral("buttonbox"));
-    buttonbox_->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tab_widget_);
-    layout->addWidget(buttonbox_);
 
     setAccessLevel(model_.desiredAccessLevel());
 }

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class DialogButtonBox;
 class PasswordEdit;
 class QAbstractButton;
@@ -17,6 +19,11 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QWidget;
+
+namespace Ui
+{
+class RouterUserDialog;
+}  // namespace Ui
 
 namespace proto::router
 {
@@ -88,7 +95,8 @@ private:
     QList<long long> pendingRevoke_;
     bool closing_ = false;
 
-    // The form; every widget is a child of the dialog.
+    std::unique_ptr<Ui::RouterUserDialog> ui;
+    // Of the form.
     QTabWidget* tab_widget_ = nullptr;
     QWidget* tab_general_ = nullptr;
     QLineEdit* edit_username_ = nullptr;

@@ -8,19 +8,15 @@
 #include "client/ui/router_admin/router_user_dialog.h"
 #include "client/ui/router_admin/user_list_model.h"
 #include "common/text/router_error_text.h"
-#include "common/ui/icon_text_button.h"
 #include "common/ui/msg_box.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_constants.h"
+#include "ui_router_users_widget.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPointer>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -34,55 +30,14 @@ constexpr qint64 kBuiltInUserId = 1;
 RouterUsersWidget::RouterUsersWidget(QWidget* parent) : ContentWidget(ROUTER_USERS, parent)
 {
     LOG(LS_INFO) << "Ctor";
+    ui = std::make_unique<Ui::RouterUsersWidget>();
+    ui->setupUi(this);
+    tree_users_ = ui->tree_users;
+    label_users_count_ = ui->label_users_count;
 
-    tree_users_ = new QTreeView(this);
-    tree_users_->setObjectName(QStringLiteral("tree_users"));
-    tree_users_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree_users_->setDropIndicatorShown(false);
-    tree_users_->setIndentation(0);
-    tree_users_->setItemsExpandable(false);
-    tree_users_->setExpandsOnDoubleClick(false);
-    tree_users_->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree_users_->header()->setSortIndicatorShown(true);
-
-    button_users_prev_ = new IconTextButton(this);
-    button_users_prev_->setObjectName(QStringLiteral("button_users_prev"));
-    button_users_prev_->setText(tr("Previous"));
-    button_users_prev_->setToolTip(tr("Previous page"));
-    button_users_prev_->setIcon(QIcon(QStringLiteral(":/img/arrow-left.svg")));
-    combo_users_page_ = new QComboBox(this);
-    combo_users_page_->setObjectName(QStringLiteral("combo_users_page"));
-    combo_users_page_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    button_users_next_ = new IconTextButton(this);
-    button_users_next_->setObjectName(QStringLiteral("button_users_next"));
-    button_users_next_->setText(tr("Next"));
-    button_users_next_->setToolTip(tr("Next page"));
-    button_users_next_->setIcon(QIcon(QStringLiteral(":/img/arrow-right.svg")));
-    auto* label_page_size = new QLabel(tr("Items per page:"), this);
-    label_page_size->setObjectName(QStringLiteral("label_users_page_size"));
-    combo_users_page_size_ = new QComboBox(this);
-    combo_users_page_size_->setObjectName(QStringLiteral("combo_users_page_size"));
-    combo_users_page_size_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    label_users_count_ = new QLabel(this);
-    label_users_count_->setObjectName(QStringLiteral("label_users_count"));
-
-    auto* pagination = new QHBoxLayout();
-    pagination->setObjectName(QStringLiteral("layout_users_pagination"));
-    pagination->setSpacing(6);
-    pagination->addWidget(button_users_prev_);
-    pagination->addWidget(combo_users_page_);
-    pagination->addWidget(button_users_next_);
-    pagination->addWidget(label_page_size);
-    pagination->addWidget(combo_users_page_size_);
-    pagination->addStretch();
-    pagination->addWidget(label_users_count_);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tree_users_);
-    layout->addLayout(pagination);
-
+    // Rows stay in the router's order until the user picks a column: a sorting view sorts by
+    // its header's indicator as soon as it gets a model, and that starts on the first column.
+    tree_users_->header()->setSortIndicator(-1, Qt::AscendingOrder);
     model_ = new UserListModel(this);
     tree_users_->setModel(model_);
     tree_users_->setSortingEnabled(true);
@@ -97,9 +52,9 @@ RouterUsersWidget::RouterUsersWidget(QWidget* parent) : ContentWidget(ROUTER_USE
             &RouterUsersWidget::sig_currentChanged);
     connect(tree_users_, &QAbstractItemView::activated, this, &RouterUsersWidget::onModifyUser);
 
-    paging_bar_ = new PagingBar(
-        {button_users_prev_, combo_users_page_, button_users_next_, combo_users_page_size_},
-        &page_model_, kDefaultPageSizeIndex, kMaxTotalCount, this);
+    paging_bar_ = new PagingBar({ui->button_users_prev, ui->combo_users_page, ui->button_users_next,
+                                 ui->combo_users_page_size},
+                                &page_model_, kDefaultPageSizeIndex, kMaxTotalCount, this);
     connect(paging_bar_, &PagingBar::sig_fetch, this, &RouterUsersWidget::fetchUsers);
     paging_bar_->update();
 

@@ -4,12 +4,17 @@
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
 
-class IconTextButton;
+#include <memory>
+
 class PagingBar;
-class QComboBox;
 class QLabel;
 class QTreeView;
 class UserListModel;
+
+namespace Ui
+{
+class RouterUsersWidget;
+}  // namespace Ui
 
 namespace proto::router
 {
@@ -63,12 +68,9 @@ private:
     void clearPage();
     void updateCountLabel();
 
-    QTreeView* tree_users_ = nullptr;
-    IconTextButton* button_users_prev_ = nullptr;
-    QComboBox* combo_users_page_ = nullptr;
-    IconTextButton* button_users_next_ = nullptr;
-    QComboBox* combo_users_page_size_ = nullptr;
-    QLabel* label_users_count_ = nullptr;
+    std::unique_ptr<Ui::RouterUsersWidget> ui;
+    QTreeView* tree_users_ = nullptr;      // Of the form.
+    QLabel* label_users_count_ = nullptr;  // Of the form.
 
     UserListModel* model_ = nullptr;  // Child of the page.
     PageModel page_model_;
