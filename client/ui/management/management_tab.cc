@@ -209,6 +209,23 @@ ManagementTab::ManagementTab(QWidget* parent)
             &RouterUsersWidget::onModifyUser);
     connect(ui->action_delete_user, &QAction::triggered, router_users_widget_,
             &RouterUsersWidget::onDeleteUser);
+    connect(router_users_widget_, &RouterUsersWidget::sig_contextMenu, this,
+            [this](const QPoint& pos)
+            {
+                // The page made the row under the pointer current (or none) just before.
+                updateActionsState();
+                AutoQPointer<QMenu> menu(new QMenu(this));
+                if (router_users_widget_->hasSelectedUser())
+                {
+                    addIfVisible(menu.get(), Rules::EDIT_USER);
+                    addIfVisible(menu.get(), Rules::DELETE_USER);
+                }
+                else
+                {
+                    addIfVisible(menu.get(), Rules::ADD_USER);
+                }
+                execMenu(menu.get(), pos);
+            });
     connect(router_controller_, &RouterController::sig_event, router_status_widget_,
             &RouterStatusWidget::onEvent);
     connect(router_controller_, &RouterController::sig_statusChanged, router_status_widget_,
