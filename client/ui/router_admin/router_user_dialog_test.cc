@@ -2,14 +2,20 @@
 
 #include "client/router/router_controller_fixture.h"
 #include "client/router/router_session.h"
+#include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_constants.h"
 #include "tests/peers/fake_router_users.h"
+#include "tests/support/test_util.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -17,10 +23,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +87,11 @@ protected:
         widget->setFocus();
         QTest::keyClicks(widget, text);
     }
+    // Clicks the box where its mark is drawn, as a person does.
+    static void clickCheckBox(QCheckBox* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+    }
     // Opens an existing user and waits until it is loaded.
     static void waitLoaded(RouterUserDialog* dialog)
     {
@@ -86,6 +100,65 @@ protected:
 
     FakeRouterUsers users_;
 };
+
+// How the operator turns a question down.
+enum class Dismiss
+{
+    NO,
+    ESCAPE,
+    CLOSE
+};
+
+// Runs |action| and turns down every message box it opens in the way |how| says; gives the
+// boxes' texts.
+QStringList dismissBoxes(const std::function<void()>& action, Dismiss how)
+{
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (!box || !box->isVisible() || box->property("dismissed").toBool())
+                             return;
+                         box->setProperty("dismissed", true);
+                         texts.append(box->text());
+                         switch (how)
+                         {
+                             case Dismiss::NO:
+                                 box->button(QMessageBox::No)->click();
+                                 break;
+                             case Dismiss::ESCAPE:
+                                 QTest::keyClick(box, Qt::Key_Escape);
+                                 break;
+                             case Dismiss::CLOSE:
+                                 box->close();
+                                 break;
+                         }
+                     });
+    poll.start();
+    action();
+    return texts;
+}
+
+// The token-list requests the router received.
+int tokenListRequests(const FakeRouter& router)
+{
+    int count = 0;
+    for (const FakeRouter::Received& received : router.received())
+    {
+        proto::router::AdminToRouter message;
+        if (received.channel_id == proto::router::CHANNEL_ID_ADMIN &&
+            message.ParseFromArray(received.payload.constData(),
+                                   static_cast<int>(received.payload.size())) &&
+            message.has_user_token_list_request())
+        {
+            ++count;
+        }
+    }
+    return count;
+}
 
 TEST_F(RouterUserDialogTest, ANewUserIsReadyAtOnceAndAddsWhatTheFormSays)
 {
@@ -104,7 +177,7 @@ TEST_F(RouterUserDialogTest, ANewUserIsReadyAtOnceAndAddsWhatTheFormSays)
     type(&dialog, u"edit_password"_s, u"Secret12345"_s);
     type(&dialog, u"edit_password_retry"_s, u"Secret12345"_s);
     type(&dialog, u"edit_email"_s, u"  carol@example.org "_s);
-    QTest::mouseClick(child<QCheckBox>(&dialog, u"checkbox_disable"_s), Qt::LeftButton);
+    clickCheckBox(child<QCheckBox>(&dialog, u"checkbox_disable"_s));
     QComboBox* combo = child<QComboBox>(&dialog, u"combo_access_level"_s);
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Up);  // Operator -> Manager, as the operator chooses it.
@@ -286,6 +359,7 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
     }
     {
         users_.setAnswerCommands(false);
+        users_.takeRequests();
         auto dialog = change(u"Cut12345abcD"_s);
         test::answerMessageBoxes(
             [&]
@@ -296,7 +370,19 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
                 QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
             });
         EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        // The old password stays, and the operator learns why the new one may not work.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return eventTexts().contains(RouterSession::passwordNotConfirmedText()); }, 5000))
+            << eventTexts().join(u'\n').toStdString();
         EXPECT_EQ(stored().password, SecureString(u"Accepted12345"_s));
+        const auto events = eventList();
+        const auto it =
+            std::find_if(events.begin(), events.end(),
+                         [](const RouterEvent& event)
+                         { return event.text == RouterSession::passwordNotConfirmedText(); });
+        ASSERT_NE(it, events.end());
+        EXPECT_EQ(it->severity, RouterEvent::WARNING);
     }
 }
 
@@ -372,6 +458,239 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
     sent.set_request_id(9);
     EXPECT_EQ(QByteArray::fromStdString(sent.SerializeAsString()).toHex(),
               "080912067265766f6b6518052203030102");
+
+    // python3-protobuf reads the same request from those bytes and writes them back unchanged.
+    QProcess python;
+    python.start(test::python3(),
+                 {u"-c"_s,
+                  u"import sys\n"
+                  "sys.path.insert(0, sys.argv[1] + '/messages/python')\n"
+                  "from messages import router_admin_pb2 as admin\n"
+                  "r = admin.UserTokenRequest()\n"
+                  "r.ParseFromString(bytes.fromhex(sys.argv[2]))\n"
+                  "print(r.request_id, r.command_name, r.user_id, list(r.token_id))\n"
+                  "print(r.SerializeToString().hex())\n"_s,
+                  test::binaryDir(), u"080912067265766f6b6518052203030102"_s});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()),
+              u"9 revoke 5 [3, 1, 2]\n080912067265766f6b6518052203030102\n"_s);
+}
+
+TEST_F(RouterUserDialogTest, TwoListsInFlightAndAReloadKeepWhatTheOperatorTyped)
+{
+    start();
+    // The first look-up is answered late, with alice as an operator; by then the router holds
+    // her as a manager and a users-changed reload has asked again: the reload's answer arrives
+    // first and is the first load.
+    router_->setLateDelay(std::chrono::milliseconds(1500));
+    router_->misbehave(FakeRouter::Misbehaviour::LATE);
+    RouterUserDialog dialog(5);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return users_.takeListRequests().size() == 1; }, 5000));
+    users_.setUsers({FakeRouterUsers::makeUser(1, "admin-builtin", 1, 1),
+                     FakeRouterUsers::makeUser(5, "alice", 16, 1, "alice@example.org"),
+                     FakeRouterUsers::makeUser(kOwnId, "admin", 1, 1)});
+    Q_EMIT controller_->sig_usersChanged();
+    waitLoaded(&dialog);
+    QComboBox* combo = child<QComboBox>(&dialog, u"combo_access_level"_s);
+    EXPECT_EQ(combo->currentText(), u"Manager"_s);
+    EXPECT_FALSE(child<QWidget>(&dialog, u"edit_password"_s)->isEnabled());
+
+    // The operator renames her, types an address and disables the account meanwhile.
+    QLineEdit* name = child<QLineEdit>(&dialog, u"edit_username"_s);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, u"alicia"_s);
+    EXPECT_TRUE(child<QWidget>(&dialog, u"edit_password"_s)->isEnabled());
+    QLineEdit* email = child<QLineEdit>(&dialog, u"edit_email"_s);
+    email->setFocus();
+    email->selectAll();
+    QTest::keyClicks(email, u"alicia@example.org"_s);
+    clickCheckBox(child<QCheckBox>(&dialog, u"checkbox_disable"_s));
+
+    // The late answer is a reload: the level follows the router, the typed values stay.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->currentText() == u"Operator"_s; }, 5000));
+    EXPECT_EQ(name->text(), u"alicia"_s);
+    EXPECT_EQ(email->text(), u"alicia@example.org"_s);
+    EXPECT_TRUE(child<QCheckBox>(&dialog, u"checkbox_disable"_s)->isChecked());
+    EXPECT_TRUE(child<QWidget>(&dialog, u"edit_password"_s)->isEnabled());
+    EXPECT_TRUE(dialog.isVisible());
+
+    // A further reload keeps the operator's level choice on screen too.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);  // Administrator.
+    Q_EMIT controller_->sig_usersChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return users_.takeListRequests().size() >= 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(combo->currentText(), u"Administrator"_s);
+    EXPECT_EQ(name->text(), u"alicia"_s);
+}
+
+TEST_F(RouterUserDialogTest, AUserDeletedElsewhereOrLeavingOnlineRejectsTheDialog)
+{
+    start();
+    {
+        RouterUserDialog dialog(9);
+        dialog.show();
+        waitLoaded(&dialog);
+        users_.setUsers({FakeRouterUsers::makeUser(1, "admin-builtin", 1, 1),
+                         FakeRouterUsers::makeUser(kOwnId, "admin", 1, 1)});
+        const QStringList texts = test::answerMessageBoxes(
+            [&]
+            {
+                Q_EMIT controller_->sig_usersChanged();
+                QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000);
+            });
+        EXPECT_EQ(texts, QStringList({u"The user was deleted from another console."_s}));
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    {
+        RouterUserDialog dialog(kOwnId);
+        dialog.show();
+        waitLoaded(&dialog);
+        router_->closeConnections();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_NE(RouterController::status(), RouterStatus::ONLINE);
+    }
+}
+
+TEST_F(RouterUserDialogTest, ResetsTwoFactorOnlyOnYes)
+{
+    start();
+    FakeRouter::TwoFactor two_factor;
+    two_factor.mode = FakeRouter::TwoFactor::Mode::ACTIVE;
+    router_->setTwoFactor(u"alice"_s, two_factor);
+    router_->addDeviceToken(u"alice"_s, {4, "value-4", 1700000000, 1700000100, "10.0.0.4"});
+
+    RouterUserDialog dialog(5);
+    dialog.show();
+    waitLoaded(&dialog);
+    QTreeWidget* tree = child<QTreeWidget>(&dialog, u"tree_tokens"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->topLevelItemCount() == 1; }, 5000));
+    QPushButton* reset = child<QPushButton>(&dialog, u"button_reset_otp"_s);
+    EXPECT_FALSE(reset->isHidden());
+
+    for (Dismiss how : {Dismiss::NO, Dismiss::ESCAPE, Dismiss::CLOSE})
+    {
+        SCOPED_TRACE(static_cast<int>(how));
+        const QStringList texts = dismissBoxes([&] { reset->click(); }, how);
+        EXPECT_EQ(texts,
+                  QStringList({u"Resetting two-factor authentication will sign this user out "
+                               "of all sessions and force them to enroll again on next "
+                               "login. Continue?"_s}));
+    }
+    QTest::qWait(50);
+    EXPECT_TRUE(users_.takeRequests().empty());
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+
+    // Refused: the router's text, the button back, the rows kept.
+    users_.setCommandCode(proto::router::kErrorAccessDenied);
+    QStringList texts = test::answerMessageBoxes(
+        [&]
+        {
+            reset->click();
+            QTest::qWaitFor([&] { return reset->isEnabled(); }, 5000);
+            QTest::qWait(20);
+        },
+        {QMessageBox::Yes});
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[1], routerErrorText(proto::router::kErrorAccessDenied));
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+
+    // Done: one reset_otp for the user, and the tree empties without asking for the list again.
+    users_.setCommandCode(proto::router::kErrorOk);
+    users_.takeRequests();
+    const int lists_before = tokenListRequests(*router_);
+    texts = test::answerMessageBoxes(
+        [&]
+        {
+            reset->click();
+            QTest::qWaitFor([&] { return tree->topLevelItemCount() == 0; }, 5000);
+        },
+        {QMessageBox::Yes});
+    EXPECT_EQ(texts.size(), 1);
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_TRUE(reset->isEnabled());
+    const auto requests = users_.takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].command_name(), proto::router::kCommandUserResetOtp);
+    EXPECT_EQ(requests[0].user().entry_id(), 5);
+    EXPECT_EQ(tokenListRequests(*router_), lists_before);
+
+    // The signed-in account is warned about itself.
+    RouterUserDialog own(kOwnId);
+    own.show();
+    waitLoaded(&own);
+    texts = dismissBoxes([&] { child<QPushButton>(&own, u"button_reset_otp"_s)->click(); },
+                         Dismiss::NO);
+    EXPECT_EQ(texts, QStringList({u"Resetting two-factor authentication will sign you out of all "
+                                  "sessions and force you to enroll again on next login. "
+                                  "Continue?"_s}));
+    QTest::qWait(50);
+    EXPECT_TRUE(users_.takeRequests().empty());
+}
+
+TEST_F(RouterUserDialogTest, AUserMadeHereSignsInWithItsPassword)
+{
+    start();
+    RouterUserDialog dialog(0);
+    dialog.show();
+    const QString password = u"Carol-Pass-2026"_s;
+    type(&dialog, u"edit_username"_s, u"Carol"_s);
+    type(&dialog, u"edit_password"_s, password);
+    type(&dialog, u"edit_password_retry"_s, password);
+    okButton(&dialog)->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 10000));
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    // The verifier the router stores is the one the independent reference makes from the
+    // password (user name lower-cased, group "8192").
+    QByteArray salt;
+    QByteArray verifier;
+    ASSERT_TRUE(users_.storedVerifier(u"Carol"_s, &salt, &verifier));
+    EXPECT_EQ(salt.size(), 64);
+    QJsonObject request;
+    request[u"group"_s] = u"8192"_s;
+    request[u"user"_s] = u"Carol"_s;
+    request[u"password"_s] = password;
+    request[u"salt"_s] = QString::fromLatin1(salt.toHex());
+    request[u"a"_s] = u"01"_s;
+    request[u"b"_s] = u"01"_s;
+    QProcess python;
+    python.start(test::python3(), {test::sourceDir() + u"/tests/reference/srp_reference.py"_s});
+    ASSERT_TRUE(python.waitForStarted(10000));
+    python.write(QJsonDocument(QJsonArray({request})).toJson(QJsonDocument::Compact));
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished(120000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QJsonArray answer = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    ASSERT_EQ(answer.size(), 1);
+    EXPECT_EQ(QByteArray::fromHex(answer[0].toObject()[u"v"_s].toString().toLatin1()), verifier);
+
+    // The new account signs in by SRP with that password, and not with another.
+    const auto network_errors = [&]
+    {
+        const QStringList texts = eventTexts();
+        return std::count_if(texts.begin(), texts.end(),
+                             [](const QString& text)
+                             { return text.startsWith(u"Network error"_s); });
+    };
+    const auto errors_before = network_errors();
+    const int before = authenticated_;
+    store(account(u"carol"_s, u"wrong password"_s));
+    controller_->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return network_errors() > errors_before; }, 30000))
+        << eventTexts().join(u'\n').toStdString();
+    EXPECT_EQ(authenticated_, before);
+    RouterConfig carol = account(u"Carol"_s, password);
+    carol.session_type = proto::router::SESSION_TYPE_OPERATOR;  // The level the dialog gave.
+    store(carol);
+    controller_->reload();
+    // The handshake's 8192-bit group is slow on a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return authenticated_ >= before + 1; }, 30000));
+    EXPECT_EQ(router_->lastUserName(), "Carol");
 }
 
 }  // namespace

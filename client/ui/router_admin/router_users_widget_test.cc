@@ -1,6 +1,7 @@
 #include "client/ui/router_admin/router_users_widget.h"
 
 #include "client/router/router_controller_fixture.h"
+#include "client/router/two_factor_prompt.h"
 #include "client/ui/router_admin/user_list_model.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
@@ -8,6 +9,7 @@
 #include "tests/peers/fake_router_users.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <QTreeView>
@@ -156,6 +158,52 @@ TEST_F(RouterUsersWidgetTest, AManagerAccountListsNothing)
     EXPECT_TRUE(texts.isEmpty());
     EXPECT_TRUE(users_.takeListRequests().empty());
     EXPECT_EQ(tree_->model()->rowCount(), 0);
+}
+
+TEST_F(RouterUsersWidgetTest, GoingOfflineEmptiesThePageUntilAskedAgain)
+{
+    start();
+    page_->showRouter();
+    ASSERT_TRUE(waitForRows(3));
+    router_->closeConnections();
+    ASSERT_TRUE(waitForRows(0));
+    EXPECT_EQ(page_->findChild<QLabel*>(u"label_users_count"_s)->text(), u"0 user(s)"_s);
+    EXPECT_FALSE(page_->hasSelectedUser());
+
+    // Online again: nothing is fetched until the router reports a change.
+    ASSERT_TRUE(waitForAuthenticated(2));
+    inject(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+    RouterController::twoFactorPrompt()->submitCode(SecureString(u"123456"_s));
+    inject(loginResult(7, "guid-plain"));
+    ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+    users_.takeListRequests();
+    QTest::qWait(100);
+    EXPECT_TRUE(users_.takeListRequests().empty());
+    EXPECT_EQ(tree_->model()->rowCount(), 0);
+    Q_EMIT controller_->sig_usersChanged();
+    EXPECT_TRUE(waitForRows(3));
+}
+
+TEST_F(RouterUsersWidgetTest, AnEditedUserStaysCurrentAfterTheNewList)
+{
+    start();
+    page_->showRouter();
+    ASSERT_TRUE(waitForRows(3));
+    tree_->sortByColumn(0, Qt::AscendingOrder);
+    select(6);  // frank, the last row
+    const int row_before = tree_->currentIndex().row();
+    // Renamed so that the sort moves the row; the dialog is ended accepted without a change.
+    users_.setUsers({FakeRouterUsers::makeUser(1, "admin", 1 | 2 | 16, 1),
+                     FakeRouterUsers::makeUser(5, "<b>eve</b>", 2, 1),
+                     FakeRouterUsers::makeUser(6, "abe", 16, 0)});
+    test::playModals([&] { QTest::keyClick(tree_, Qt::Key_F2); }, {},
+                     [](QDialog* dialog) { dialog->accept(); });
+    auto* model = static_cast<UserListModel*>(tree_->model());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return model->userAt(model->rowOf(6))->name == u"abe"_s; }, 5000));
+    EXPECT_NE(model->rowOf(6), row_before);
+    EXPECT_EQ(tree_->currentIndex().row(), model->rowOf(6));
+    EXPECT_TRUE(page_->hasSelectedUser());
 }
 
 }  // namespace
