@@ -3292,6 +3292,247 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterStatusWidget</name>
+    <message>
+        <source>The router is waiting for a two-factor code.</source>
+        <translation>Der Router wartet auf einen Zwei-Faktor-Code.</translation>
+    </message>
+    <message>
+        <source>Enter Code</source>
+        <translation>Code eingeben</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication is blocked after too many failed attempts.</source>
+        <translation>Die Zwei-Faktor-Authentifizierung ist nach zu vielen Fehlversuchen gesperrt.</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication has to be set up for this router.</source>
+        <translation>Für diesen Router muss die Zwei-Faktor-Authentifizierung eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>Einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>RouterUserDialog</name>
+    <message>
+        <source>User Properties</source>
+        <translation>Benutzereigenschaften</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Password (retry):</source>
+        <translation>Passwort (wiederholen):</translation>
+    </message>
+    <message>
+        <source>Access Level:</source>
+        <translation>Zugriffsebene:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Disable User Account</source>
+        <translation>Benutzerkonto deaktivieren</translation>
+    </message>
+    <message>
+        <source>Reset two-factor authentication</source>
+        <translation>Zwei-Faktor-Authentifizierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Angemeldet</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Letzte Aktivität</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Sign out all</source>
+        <translation>Alle abmelden</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Failed to get list of users.</source>
+        <translation>Die Benutzerliste konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>The user was deleted from another console.</source>
+        <translation>Der Benutzer wurde an einer anderen Konsole gelöscht.</translation>
+    </message>
+    <message>
+        <source>Double-click to change</source>
+        <translation>Zum Ändern doppelklicken</translation>
+    </message>
+    <message>
+        <source>The router keeps the stored email address: an address can be changed, but not removed.</source>
+        <translation>Der Router behält die gespeicherte E-Mail-Adresse: Eine Adresse kann geändert, aber nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The email address is invalid.</source>
+        <translation>Die E-Mail-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, ., @ characters. It can not consist of digits only.</source>
+        <translation>Der Benutzername darf nicht leer sein und nur Buchstaben, Ziffern und die Zeichen _, -, ., @ enthalten. Er darf nicht nur aus Ziffern bestehen.</translation>
+    </message>
+    <message>
+        <source>The passwords you entered do not match.</source>
+        <translation>Die eingegebenen Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be longer than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort darf nicht länger als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht länger als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort darf nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Das eingegebene Passwort erfüllt die Sicherheitsanforderungen nicht!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
+            <numerusform>Das Passwort muss Klein- und Großbuchstaben sowie Ziffern enthalten und sollte nicht kürzer als %n Zeichen sein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to enter a different password?</source>
+        <translation>Möchten Sie ein anderes Passwort eingeben?</translation>
+    </message>
+    <message>
+        <source>Unknown internal error when creating or modifying a user.</source>
+        <translation>Unbekannter interner Fehler beim Erstellen oder Ändern eines Benutzers.</translation>
+    </message>
+    <message>
+        <source>The user name you entered already exists.</source>
+        <translation>Der eingegebene Benutzername existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Resetting two-factor authentication will sign you out of all sessions and force you to enroll again on next login. Continue?</source>
+        <translation>Das Zurücksetzen der Zwei-Faktor-Authentifizierung meldet Sie von allen Sitzungen ab, und Sie müssen sie bei der nächsten Anmeldung neu einrichten. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Resetting two-factor authentication will sign this user out of all sessions and force them to enroll again on next login. Continue?</source>
+        <translation>Das Zurücksetzen der Zwei-Faktor-Authentifizierung meldet diesen Benutzer von allen Sitzungen ab, und er muss sie bei der nächsten Anmeldung neu einrichten. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The token of your current session.</source>
+        <translation>Das Token Ihrer aktuellen Sitzung.</translation>
+    </message>
+    <message>
+        <source>This is the token of your current session. Revoking it will disconnect you. Continue?</source>
+        <translation>Dies ist das Token Ihrer aktuellen Sitzung. Wenn Sie es widerrufen, wird Ihre Verbindung getrennt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to sign this user out of this session?</source>
+        <translation>Möchten Sie diesen Benutzer wirklich von dieser Sitzung abmelden?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to sign this user out of all sessions?</source>
+        <translation>Möchten Sie diesen Benutzer wirklich von allen Sitzungen abmelden?</translation>
+    </message>
+</context>
+<context>
+    <name>RouterUsersWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Einträge pro Seite:</translation>
+    </message>
+    <message>
+        <source>Failed to get list of users.</source>
+        <translation>Die Benutzerliste konnte nicht abgerufen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n user(s)</source>
+        <translation>
+            <numerusform>%n Benutzer</numerusform>
+            <numerusform>%n Benutzer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You cannot delete a built-in user.</source>
+        <translation>Ein integrierter Benutzer kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete user &quot;%1&quot;?</source>
+        <translation>Möchten Sie den Benutzer „%1“ wirklich löschen?</translation>
+    </message>
+</context>
+<context>
     <name>RouterWorkspaceDialog</name>
     <message>
         <source>Add Space</source>
@@ -7619,6 +7860,41 @@ Datenbank löschen?</translation>
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>UserListModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Session Types</source>
+        <translation>Sitzungstypen</translation>
     </message>
 </context>
 <context>

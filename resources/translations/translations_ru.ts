@@ -3315,6 +3315,251 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterStatusWidget</name>
+    <message>
+        <source>The router is waiting for a two-factor code.</source>
+        <translation>Маршрутизатор ожидает двухфакторный код.</translation>
+    </message>
+    <message>
+        <source>Enter Code</source>
+        <translation>Ввести код</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Событие</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication is blocked after too many failed attempts.</source>
+        <translation>Двухфакторная аутентификация заблокирована после слишком многих неудачных попыток.</translation>
+    </message>
+    <message>
+        <source>Two-factor authentication has to be set up for this router.</source>
+        <translation>Для этого маршрутизатора необходимо настроить двухфакторную аутентификацию.</translation>
+    </message>
+    <message>
+        <source>Set Up</source>
+        <translation>Настроить</translation>
+    </message>
+</context>
+<context>
+    <name>RouterUserDialog</name>
+    <message>
+        <source>User Properties</source>
+        <translation>Свойства пользователя</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Password (retry):</source>
+        <translation>Пароль (повтор):</translation>
+    </message>
+    <message>
+        <source>Access Level:</source>
+        <translation>Уровень доступа:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <source>Disable User Account</source>
+        <translation>Отключить учётную запись</translation>
+    </message>
+    <message>
+        <source>Reset two-factor authentication</source>
+        <translation>Сбросить двухфакторную аутентификацию</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Последняя активность</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Sign out all</source>
+        <translation>Завершить все</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Менеджер</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Никогда</translation>
+    </message>
+    <message>
+        <source>Failed to get list of users.</source>
+        <translation>Не удалось получить список пользователей.</translation>
+    </message>
+    <message>
+        <source>The user was deleted from another console.</source>
+        <translation>Пользователь был удалён с другой консоли.</translation>
+    </message>
+    <message>
+        <source>Double-click to change</source>
+        <translation>Дважды щёлкните, чтобы изменить</translation>
+    </message>
+    <message>
+        <source>The router keeps the stored email address: an address can be changed, but not removed.</source>
+        <translation>Маршрутизатор сохраняет записанный адрес электронной почты: адрес можно изменить, но не удалить.</translation>
+    </message>
+    <message>
+        <source>The email address is invalid.</source>
+        <translation>Недопустимый адрес электронной почты.</translation>
+    </message>
+    <message>
+        <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, ., @ characters. It can not consist of digits only.</source>
+        <translation>Имя пользователя не может быть пустым и может содержать только буквы, цифры и символы _, -, ., @. Оно не может состоять только из цифр.</translation>
+    </message>
+    <message>
+        <source>The passwords you entered do not match.</source>
+        <translation>Введённые пароли не совпадают.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be longer than %n characters.</source>
+        <translation>
+            <numerusform>Пароль не может быть длиннее %n символа.</numerusform>
+            <numerusform>Пароль не может быть длиннее %n символов.</numerusform>
+            <numerusform>Пароль не может быть длиннее %n символов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The password can not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Пароль не может быть короче %n символа.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+            <numerusform>Пароль не может быть короче %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Password you entered does not meet the security requirements!</source>
+        <translation>Введённый пароль не соответствует требованиям безопасности!</translation>
+    </message>
+    <message numerus="yes">
+        <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
+        <translation>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символа.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+            <numerusform>Пароль должен содержать строчные и прописные буквы, цифры и быть не короче %n символов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Do you want to enter a different password?</source>
+        <translation>Хотите ввести другой пароль?</translation>
+    </message>
+    <message>
+        <source>Unknown internal error when creating or modifying a user.</source>
+        <translation>Неизвестная внутренняя ошибка при создании или изменении пользователя.</translation>
+    </message>
+    <message>
+        <source>The user name you entered already exists.</source>
+        <translation>Введённое имя пользователя уже существует.</translation>
+    </message>
+    <message>
+        <source>Resetting two-factor authentication will sign you out of all sessions and force you to enroll again on next login. Continue?</source>
+        <translation>Сброс двухфакторной аутентификации завершит все ваши сеансы, и при следующем входе её придётся настроить заново. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Resetting two-factor authentication will sign this user out of all sessions and force them to enroll again on next login. Continue?</source>
+        <translation>Сброс двухфакторной аутентификации завершит все сеансы этого пользователя, и при следующем входе ему придётся настроить её заново. Продолжить?</translation>
+    </message>
+    <message>
+        <source>The token of your current session.</source>
+        <translation>Токен вашего текущего сеанса.</translation>
+    </message>
+    <message>
+        <source>This is the token of your current session. Revoking it will disconnect you. Continue?</source>
+        <translation>Это токен вашего текущего сеанса. Его отзыв отключит вас. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to sign this user out of this session?</source>
+        <translation>Вы действительно хотите завершить этот сеанс пользователя?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to sign this user out of all sessions?</source>
+        <translation>Вы действительно хотите завершить все сеансы этого пользователя?</translation>
+    </message>
+</context>
+<context>
+    <name>RouterUsersWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Элементов на странице:</translation>
+    </message>
+    <message>
+        <source>Failed to get list of users.</source>
+        <translation>Не удалось получить список пользователей.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n user(s)</source>
+        <translation>
+            <numerusform>%n пользователь</numerusform>
+            <numerusform>%n пользователя</numerusform>
+            <numerusform>%n пользователей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You cannot delete a built-in user.</source>
+        <translation>Нельзя удалить встроенного пользователя.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete user &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите удалить пользователя «%1»?</translation>
+    </message>
+</context>
+<context>
     <name>RouterWorkspaceDialog</name>
     <message>
         <source>Add Space</source>
@@ -7650,6 +7895,41 @@ Delete the database?</source>
     <message>
         <source>Unknown</source>
         <translation>Неизвестно</translation>
+    </message>
+</context>
+<context>
+    <name>UserListModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Администратор</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Менеджер</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включена</translation>
+    </message>
+    <message>
+        <source>Session Types</source>
+        <translation>Типы сеансов</translation>
     </message>
 </context>
 <context>

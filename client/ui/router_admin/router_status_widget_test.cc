@@ -1,8 +1,15 @@
 #include "client/ui/router_admin/router_status_widget.h"
 
 #include "client/router/router_controller_fixture.h"
+#include "client/ui/router_admin/router_user_dialog.h"
+#include "client/ui/router_admin/router_users_widget.h"
+#include "tests/support/test_util.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QTreeView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -138,6 +145,57 @@ TEST_F(RouterStatusWidgetTest, TheTwoFactorFrameFollowsThePrompt)
     // Clearing the events keeps the frame as the prompt says.
     page_->showRouter({});
     EXPECT_FALSE(frame()->isHidden());
+}
+
+// The pages and the dialog in German and Russian, plural forms included.
+TEST_F(RouterStatusWidgetTest, UsersAndStatusPagesSpeakGermanAndRussian)
+{
+    makeController();
+    const struct
+    {
+        const char* locale;
+        const char* title;
+        const char* sessions_tab;
+        const char* disable;
+        const char* button;
+        const char* page_size;
+        const char* count;
+        const char* header;
+    } cases[] = {
+        {"de", "Benutzereigenschaften", "Sitzungen", "Benutzerkonto deaktivieren", "Code eingeben",
+         "Einträge pro Seite:", "0 Benutzer", "Sitzungstypen"},
+        {"ru", "Свойства пользователя", "Сеансы", "Отключить учётную запись", "Ввести код",
+         "Элементов на странице:", "0 пользователей", "Типы сеансов"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.locale);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(test::builtTranslation(QString::fromLatin1(c.locale))));
+        QCoreApplication::installTranslator(&translator);
+
+        RouterUserDialog dialog(0);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
+        auto* tabs = dialog.findChild<QTabWidget*>(u"tab_widget"_s);
+        EXPECT_EQ(tabs->tabText(1), QString::fromUtf8(c.sessions_tab));
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(u"checkbox_disable"_s)->text(),
+                  QString::fromUtf8(c.disable));
+        RouterStatusWidget status;
+        EXPECT_EQ(status.findChild<QPushButton*>(u"button_two_factor"_s)->text(),
+                  QString::fromUtf8(c.button));
+        RouterUsersWidget users;
+        EXPECT_EQ(users.findChild<QLabel*>(u"label_users_page_size"_s)->text(),
+                  QString::fromUtf8(c.page_size));
+        EXPECT_EQ(users.findChild<QLabel*>(u"label_users_count"_s)->text(),
+                  QString::fromUtf8(c.count));
+        EXPECT_EQ(users.findChild<QTreeView*>(u"tree_users"_s)
+                      ->model()
+                      ->headerData(2, Qt::Horizontal)
+                      .toString(),
+                  QString::fromUtf8(c.header));
+
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 }  // namespace

@@ -540,7 +540,7 @@ TEST_F(RouterUserDialogTest, AUserDeletedElsewhereOrLeavingOnlineRejectsTheDialo
             [&]
             {
                 Q_EMIT controller_->sig_usersChanged();
-                QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
             });
         EXPECT_EQ(texts, QStringList({u"The user was deleted from another console."_s}));
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -591,7 +591,7 @@ TEST_F(RouterUserDialogTest, ResetsTwoFactorOnlyOnYes)
         [&]
         {
             reset->click();
-            QTest::qWaitFor([&] { return reset->isEnabled(); }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return reset->isEnabled(); }, 5000));
             QTest::qWait(20);
         },
         {QMessageBox::Yes});
@@ -607,7 +607,7 @@ TEST_F(RouterUserDialogTest, ResetsTwoFactorOnlyOnYes)
         [&]
         {
             reset->click();
-            QTest::qWaitFor([&] { return tree->topLevelItemCount() == 0; }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tree->topLevelItemCount() == 0; }, 5000));
         },
         {QMessageBox::Yes});
     EXPECT_EQ(texts.size(), 1);
