@@ -2,6 +2,7 @@
 
 #include "client/router/router_controller_fixture.h"
 #include "client/router/router_session.h"
+#include "client/ui/router_admin/dismiss_boxes_test_util.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/password_edit.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -100,47 +102,6 @@ protected:
 
     FakeRouterUsers users_;
 };
-
-// How the operator turns a question down.
-enum class Dismiss
-{
-    NO,
-    ESCAPE,
-    CLOSE
-};
-
-// Runs |action| and turns down every message box it opens in the way |how| says; gives the
-// boxes' texts.
-QStringList dismissBoxes(const std::function<void()>& action, Dismiss how)
-{
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                         if (!box || !box->isVisible() || box->property("dismissed").toBool())
-                             return;
-                         box->setProperty("dismissed", true);
-                         texts.append(box->text());
-                         switch (how)
-                         {
-                             case Dismiss::NO:
-                                 box->button(QMessageBox::No)->click();
-                                 break;
-                             case Dismiss::ESCAPE:
-                                 QTest::keyClick(box, Qt::Key_Escape);
-                                 break;
-                             case Dismiss::CLOSE:
-                                 box->close();
-                                 break;
-                         }
-                     });
-    poll.start();
-    action();
-    return texts;
-}
 
 // The token-list requests the router received.
 int tokenListRequests(const FakeRouter& router)
@@ -417,12 +378,22 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
     EXPECT_FALSE(one->isEnabled());
     EXPECT_TRUE(all->isEnabled());
 
-    // No sends nothing.
+    // No, Escape or closing the question sends nothing.
     tree->setCurrentItem(tree->topLevelItem(1));
     EXPECT_TRUE(one->isEnabled());
-    QStringList texts = test::answerMessageBoxes([&] { one->click(); }, {QMessageBox::No});
-    ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0], u"Are you sure you want to sign this user out of this session?"_s);
+    for (test::Dismiss how : {test::Dismiss::NO, test::Dismiss::ESCAPE, test::Dismiss::CLOSE})
+    {
+        SCOPED_TRACE(test::dismissName(how));
+        const QStringList asked = test::dismissBoxes([&] { one->click(); }, how);
+        EXPECT_EQ(asked,
+                  QStringList({u"Are you sure you want to sign this user out of this session?"_s}));
+        const QStringList asked_all = test::dismissBoxes([&] { all->click(); }, how);
+        EXPECT_EQ(asked_all.size(), 1);
+    }
+    QTest::qWait(50);
+    EXPECT_TRUE(users_.takeRevokes().empty());
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
+    QStringList texts;
 
     // A refusal keeps every row.
     users_.setCommandCode(proto::router::kErrorAccessDenied);
@@ -572,10 +543,10 @@ TEST_F(RouterUserDialogTest, ResetsTwoFactorOnlyOnYes)
     QPushButton* reset = child<QPushButton>(&dialog, u"button_reset_otp"_s);
     EXPECT_FALSE(reset->isHidden());
 
-    for (Dismiss how : {Dismiss::NO, Dismiss::ESCAPE, Dismiss::CLOSE})
+    for (test::Dismiss how : {test::Dismiss::NO, test::Dismiss::ESCAPE, test::Dismiss::CLOSE})
     {
-        SCOPED_TRACE(static_cast<int>(how));
-        const QStringList texts = dismissBoxes([&] { reset->click(); }, how);
+        SCOPED_TRACE(test::dismissName(how));
+        const QStringList texts = test::dismissBoxes([&] { reset->click(); }, how);
         EXPECT_EQ(texts,
                   QStringList({u"Resetting two-factor authentication will sign this user out "
                                "of all sessions and force them to enroll again on next "
@@ -603,6 +574,7 @@ TEST_F(RouterUserDialogTest, ResetsTwoFactorOnlyOnYes)
     users_.setCommandCode(proto::router::kErrorOk);
     users_.takeRequests();
     const int lists_before = tokenListRequests(*router_);
+    QSignalSpy users_changed(controller_.get(), &RouterController::sig_usersChanged);
     texts = test::answerMessageBoxes(
         [&]
         {
@@ -617,14 +589,16 @@ TEST_F(RouterUserDialogTest, ResetsTwoFactorOnlyOnYes)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].command_name(), proto::router::kCommandUserResetOtp);
     EXPECT_EQ(requests[0].user().entry_id(), 5);
-    EXPECT_EQ(tokenListRequests(*router_), lists_before);
+    // Only the router's users-changed notice that follows a reset asks for the list again.
+    QTest::qWait(200);
+    EXPECT_EQ(tokenListRequests(*router_), lists_before + users_changed.count());
 
     // The signed-in account is warned about itself.
     RouterUserDialog own(kOwnId);
     own.show();
     waitLoaded(&own);
-    texts = dismissBoxes([&] { child<QPushButton>(&own, u"button_reset_otp"_s)->click(); },
-                         Dismiss::NO);
+    texts = test::dismissBoxes([&] { child<QPushButton>(&own, u"button_reset_otp"_s)->click(); },
+                               test::Dismiss::NO);
     EXPECT_EQ(texts, QStringList({u"Resetting two-factor authentication will sign you out of all "
                                   "sessions and force you to enroll again on next login. "
                                   "Continue?"_s}));

@@ -2,6 +2,7 @@
 
 #include "client/router/router_controller_fixture.h"
 #include "client/router/two_factor_prompt.h"
+#include "client/ui/router_admin/dismiss_boxes_test_util.h"
 #include "client/ui/router_admin/user_list_model.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
@@ -116,9 +117,12 @@ TEST_F(RouterUsersWidgetTest, DeletesOnlyOnYesAndNeverTheBuiltInAccount)
     EXPECT_EQ(texts, QStringList({u"You cannot delete a built-in user."_s}));
 
     select(5);
-    texts = test::answerMessageBoxes([&] { QTest::keyClick(tree_, Qt::Key_Delete); },
-                                     {QMessageBox::No});
-    EXPECT_EQ(texts, QStringList({u"Are you sure you want to delete user \"<b>eve</b>\"?"_s}));
+    for (test::Dismiss how : {test::Dismiss::NO, test::Dismiss::ESCAPE, test::Dismiss::CLOSE})
+    {
+        SCOPED_TRACE(test::dismissName(how));
+        texts = test::dismissBoxes([&] { QTest::keyClick(tree_, Qt::Key_Delete); }, how);
+        EXPECT_EQ(texts, QStringList({u"Are you sure you want to delete user \"<b>eve</b>\"?"_s}));
+    }
     QTest::qWait(50);
     EXPECT_EQ(requestsOf(proto::router::kCommandUserDelete), 0);
 
