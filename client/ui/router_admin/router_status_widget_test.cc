@@ -1,13 +1,17 @@
 #include "client/ui/router_admin/router_status_widget.h"
 
 #include "client/router/router_controller_fixture.h"
+#include "client/router/two_factor_prompt.h"
 #include "client/ui/router_admin/router_user_dialog.h"
 #include "client/ui/router_admin/router_users_widget.h"
+#include "tests/peers/totp.h"
 #include "tests/support/test_util.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTest>
 #include <QTranslator>
 #include <QTreeView>
 #include <QPushButton>
@@ -145,6 +149,63 @@ TEST_F(RouterStatusWidgetTest, TheTwoFactorFrameFollowsThePrompt)
     // Clearing the events keeps the frame as the prompt says.
     page_->showRouter({});
     EXPECT_FALSE(frame()->isHidden());
+}
+
+// The frame as a real router drives it: a code asked, blocked after a wrong one, an enrolment
+// asked of another account, and nothing once signed in.
+TEST_F(RouterStatusWidgetTest, TheTwoFactorFrameFollowsTheRouter)
+{
+    FakeRouter::Options options = routerOptions();
+    FakeRouter::TwoFactor operator_two_factor;
+    operator_two_factor.mode = FakeRouter::TwoFactor::Mode::ACTIVE;
+    operator_two_factor.max_failures = 1;
+    operator_two_factor.blocked_seconds = 600;
+    operator_two_factor.user_id = 42;
+    options.two_factor[u"operator"_s] = operator_two_factor;
+    FakeRouter::TwoFactor plain_two_factor;
+    plain_two_factor.mode = FakeRouter::TwoFactor::Mode::ENROLL;
+    plain_two_factor.user_id = 43;
+    options.two_factor[u"plain"_s] = plain_two_factor;
+    startRouter(std::move(options));
+    startWorkers();
+    store(account(u"operator"_s, u"operator pass"_s));
+    makeController();
+    makePage();
+    QObject::connect(controller_.get(), &RouterController::sig_statusChanged, page_.get(),
+                     &RouterStatusWidget::onStatusChanged);
+    QObject::connect(controller_.get(), &RouterController::sig_event, page_.get(),
+                     &RouterStatusWidget::onEvent);
+    EXPECT_TRUE(frame()->isHidden());
+    controller_->reload();
+
+    // The handshake's 8192-bit group is slow on a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame()->isHidden(); }, 30000));
+    EXPECT_EQ(label(), u"The router is waiting for a two-factor code."_s);
+    EXPECT_EQ(button()->text(), u"Enter Code"_s);
+    EXPECT_FALSE(button()->isHidden());
+
+    RouterController::twoFactorPrompt()->submitCode(SecureString(u"000000"_s));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return label() ==
+                   u"Two-factor authentication is blocked after too many failed attempts."_s;
+        },
+        10000));
+    EXPECT_TRUE(button()->isHidden());
+    EXPECT_FALSE(frame()->isHidden());
+
+    store(account(u"plain"_s, u"plain pass"_s));
+    controller_->reload();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return label() == u"Two-factor authentication has to be set up for this router."_s; },
+        30000));
+    EXPECT_EQ(button()->text(), u"Set Up"_s);
+    EXPECT_FALSE(button()->isHidden());
+
+    RouterController::twoFactorPrompt()->submitCode(SecureString(
+        Totp::code(router_->totpSecret(u"plain"_s), QDateTime::currentSecsSinceEpoch())));
+    ASSERT_TRUE(waitForStatus(RouterStatus::ONLINE, std::chrono::seconds(10)));
+    EXPECT_TRUE(frame()->isHidden());
 }
 
 // The pages and the dialog in German and Russian, plural forms included.
