@@ -667,4 +667,91 @@ TEST_F(RouterUserDialogTest, AUserMadeHereSignsInWithItsPassword)
     EXPECT_EQ(router_->lastUserName(), "Carol");
 }
 
+TEST_F(RouterUserDialogTest, TheNameCheckAndALoadedAddressTheRulesRefuse)
+{
+    start();
+    {
+        // A new user may not take a name held by another.
+        RouterUserDialog dialog(0);
+        dialog.show();
+        type(&dialog, u"edit_username"_s, u"ALICE"_s);
+        type(&dialog, u"edit_password"_s, u"Secret12345"_s);
+        type(&dialog, u"edit_password_retry"_s, u"Secret12345"_s);
+        const QStringList texts = test::answerMessageBoxes(
+            [&]
+            {
+                okButton(&dialog)->click();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isEnabled(); }, 5000));
+                QTest::qWait(20);
+            });
+        EXPECT_EQ(texts, QStringList({u"The user name you entered already exists."_s}));
+        EXPECT_EQ(dialog.focusWidget(), child<QWidget>(&dialog, u"edit_username"_s));
+        EXPECT_TRUE(users_.takeRequests().empty());
+
+        // A failed check shows the router's text and keeps the form.
+        users_.setListCode(proto::router::kErrorAccessDenied);
+        QLineEdit* name = child<QLineEdit>(&dialog, u"edit_username"_s);
+        name->selectAll();
+        QTest::keyClicks(name, u"dave"_s);
+        const QStringList refused = test::answerMessageBoxes(
+            [&]
+            {
+                okButton(&dialog)->click();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isEnabled(); }, 5000));
+                QTest::qWait(20);
+            });
+        EXPECT_EQ(refused, QStringList({routerErrorText(proto::router::kErrorAccessDenied)}));
+        EXPECT_TRUE(dialog.isVisible());
+        users_.setListCode(proto::router::kErrorOk);
+    }
+    {
+        // Keeping one's own name passes the check.
+        RouterUserDialog dialog(5);
+        dialog.show();
+        waitLoaded(&dialog);
+        QLineEdit* name = child<QLineEdit>(&dialog, u"edit_username"_s);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, u"alice"_s);
+        type(&dialog, u"edit_password"_s, u"Secret12345"_s);
+        type(&dialog, u"edit_password_retry"_s, u"Secret12345"_s);
+        okButton(&dialog)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 10000));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const auto requests = users_.takeRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].command_name(), proto::router::kCommandUserModify);
+        EXPECT_FALSE(requests[0].user().verifier().empty());
+    }
+    {
+        // An address stored on the router that the rules refuse blocks a real save until it is
+        // cleared; cleared, it is not sent.
+        users_.setUsers({FakeRouterUsers::makeUser(1, "admin-builtin", 1, 1),
+                         FakeRouterUsers::makeUser(5, "alice", 2, 1, "alice@"),
+                         FakeRouterUsers::makeUser(kOwnId, "admin", 1, 1)});
+        RouterUserDialog dialog(5);
+        dialog.show();
+        waitLoaded(&dialog);
+        clickCheckBox(child<QCheckBox>(&dialog, u"checkbox_disable"_s));
+        QStringList texts = test::answerMessageBoxes([&] { okButton(&dialog)->click(); });
+        EXPECT_EQ(texts, QStringList({u"The email address is invalid."_s}));
+        EXPECT_EQ(dialog.focusWidget(), child<QWidget>(&dialog, u"edit_email"_s));
+        EXPECT_TRUE(users_.takeRequests().empty());
+
+        QTest::keyClick(child<QWidget>(&dialog, u"edit_email"_s), Qt::Key_Delete);
+        texts = test::answerMessageBoxes(
+            [&]
+            {
+                okButton(&dialog)->click();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+            });
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(u"keeps the stored email address"_s));
+        const auto requests = users_.takeRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].user().flags(), 0u);
+        EXPECT_TRUE(requests[0].user().email().empty());
+    }
+}
+
 }  // namespace

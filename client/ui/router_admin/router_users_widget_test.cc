@@ -4,6 +4,7 @@
 #include "client/router/two_factor_prompt.h"
 #include "client/ui/router_admin/dismiss_boxes_test_util.h"
 #include "client/ui/router_admin/user_list_model.h"
+#include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/router_constants.h"
@@ -208,6 +209,54 @@ TEST_F(RouterUsersWidgetTest, AnEditedUserStaysCurrentAfterTheNewList)
     EXPECT_NE(model->rowOf(6), row_before);
     EXPECT_EQ(tree_->currentIndex().row(), model->rowOf(6));
     EXPECT_TRUE(page_->hasSelectedUser());
+}
+
+TEST_F(RouterUsersWidgetTest, PagesAClampAndARefusedDelete)
+{
+    start();
+    std::vector<proto::router::User> many = {FakeRouterUsers::makeUser(1, "admin", 1, 1)};
+    for (int i = 2; i <= 60; ++i)
+        many.push_back(FakeRouterUsers::makeUser(i, "user" + std::to_string(i), 2, 1));
+    users_.setUsers(many);
+    page_->showRouter();
+    ASSERT_TRUE(waitForRows(50));
+    auto* size = page_->findChild<QComboBox*>(u"combo_users_page_size"_s);
+    size->setCurrentIndex(0);  // "25"
+    ASSERT_TRUE(waitForRows(25));
+    auto* pages = page_->findChild<QComboBox*>(u"combo_users_page"_s);
+    ASSERT_EQ(pages->count(), 3);
+    users_.takeListRequests();
+    pages->setCurrentIndex(2);  // "3"
+    ASSERT_TRUE(waitForRows(10));
+    auto lists = users_.takeListRequests();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].offset(), 50);
+    EXPECT_EQ(lists[0].count(), 25);
+
+    // Another console leaves 40 users: the next list moves to page 2 and asks for it at once.
+    many.resize(40);
+    users_.setUsers(many);
+    Q_EMIT controller_->sig_usersChanged();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pages->count() == 2 && tree_->model()->rowCount() == 15; }, 5000));
+    lists = users_.takeListRequests();
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[1].offset(), 25);
+    EXPECT_EQ(pages->currentIndex(), 1);
+
+    // A refused delete shows the router's text, and the list is fetched again all the same.
+    users_.setCommandCode(proto::router::kErrorNotFound);
+    select(30);
+    const QStringList texts = test::answerMessageBoxes(
+        [&]
+        {
+            QTest::keyClick(tree_, Qt::Key_Delete);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !users_.takeListRequests().empty(); }, 5000));
+        },
+        {QMessageBox::Yes});
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[1], routerErrorText(proto::router::kErrorNotFound));
+    EXPECT_EQ(requestsOf(proto::router::kCommandUserDelete), 1);
 }
 
 }  // namespace
