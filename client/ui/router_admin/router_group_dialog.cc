@@ -3,19 +3,15 @@
 #include "base/logging.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
+#include "client/settings/user_settings.h"
+#include "client/ui/management/group_combo_box.h"
 #include "common/text/router_error_text.h"
-#include "common/ui/dialog_button_box.h"
 #include "common/ui/msg_box.h"
-#include "common/ui/plain_text_edit.h"
 #include "messages/router_constants.h"
+#include "ui_router_group_dialog.h"
 
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -27,134 +23,170 @@ constexpr int kMaxCommentLength = 2048;
 
 RouterGroupDialog::RouterGroupDialog(qint64 workspace_id, const QString& workspace_name,
                                      qint64 group_id, qint64 parent_group_id, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::RouterGroupDialog>()),
+      workspace_id_(workspace_id),
+      workspace_name_(workspace_name),
+      group_id_(group_id),
+      parent_id_(parent_group_id)
 {
-    setObjectName(QStringLiteral("RouterGroupDialog"));
-    setWindowTitle(group_id < 1 ? tr("Add Group") : tr("Edit Group"));
-    group_.workspace_id = workspace_id;
-    group_.entry_id = group_id < 1 ? 0 : group_id;
-    group_.parent_id = parent_group_id;
+    LOG(LS_INFO) << "Ctor";
+    ui->setupUi(this);
+    restoreGeometry(UserSettings().dialogGeometry(objectName()));
+    setWindowTitle(group_id_ < 1 ? tr("Add Group") : tr("Edit Group"));
 
-    auto* form = new QFormLayout();
-    auto* workspace = new QLabel(workspace_name, this);
-    workspace->setTextFormat(Qt::PlainText);
-    form->addRow(tr("Space:"), workspace);
-    edit_name_ = new QLineEdit(this);
-    edit_name_->setMaxLength(kMaxNameLength);
-    form->addRow(tr("Name:"), edit_name_);
-    edit_comment_ = new PlainTextEdit(this);
-    edit_comment_->setMaxLength(kMaxCommentLength);
-    form->addRow(tr("Comment:"), edit_comment_);
+    ui->edit_name->setMaxLength(kMaxNameLength);
+    ui->edit_comment->setMaxLength(kMaxCommentLength);
 
-    button_box_ = new DialogButtonBox(this);
-    button_box_->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(button_box_, &QDialogButtonBox::accepted, this, &RouterGroupDialog::onAccepted);
-    connect(button_box_, &QDialogButtonBox::rejected, this, &RouterGroupDialog::reject);
+    connect(ui->button_box, &QDialogButtonBox::clicked, this,
+            &RouterGroupDialog::onButtonBoxClicked);
+    setEnabled(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(button_box_);
-    edit_name_->setFocus();
+    connect(RouterController::instance(), &RouterController::sig_statusChanged, this,
+            [this](RouterStatus status)
+            {
+                if (status != RouterStatus::ONLINE)
+                    reject();
+            });
 
-    if (group_.entry_id != 0)
-        QTimer::singleShot(0, this, &RouterGroupDialog::onLoadData);
-}
-
-RouterGroupDialog::~RouterGroupDialog() = default;
-
-void RouterGroupDialog::onLoadData()
-{
     RouterSession* session = RouterController::session();
     if (!session)
     {
-        reject();
+        LOG(LS_ERROR) << "No session for router";
         return;
     }
-    RouterCallback<RouterGroupList> callback;
-    callback.owner = this;
-    callback.handler = [this](const RouterGroupList& list)
-    {
-        for (const RouterGroup& group : list.groups)
-        {
-            if (group.entry_id != group_.entry_id)
-                continue;
-            group_ = group;
-            group_.workspace_id = list.workspace_id ? list.workspace_id : group_.workspace_id;
-            edit_name_->setText(group.name);
-            edit_comment_->setPlainText(group.comment);
-            return;
-        }
-        MsgBox::warning(this, tr("Failed to read the group."), MsgBox::Ok);
-        reject();
-    };
-    session->listGroups(RouterSession::CachePolicy::USE_CACHE, group_.workspace_id,
-                        std::move(callback));
+    // Last: a cached list is handed over inside this call.
+    session->listGroups(RouterSession::CachePolicy::USE_CACHE, workspace_id_,
+                        {this, [this](const RouterGroupList& list) { onGroupListReceived(list); }});
 }
 
-void RouterGroupDialog::doReadRevision()
+RouterGroupDialog::~RouterGroupDialog()
 {
-    RouterSession* session = RouterController::session();
-    if (!session || group_.entry_id == 0)
-        return;
-    button_box_->setEnabled(false);
-    RouterCallback<RouterGroupList> callback;
-    callback.owner = this;
-    callback.handler = [this](const RouterGroupList& list)
-    {
-        button_box_->setEnabled(true);
-        if (list.error_code != QLatin1String(proto::router::kErrorOk))
-        {
-            LOG(LS_ERROR) << "Unable to read the groups again:" << list.error_code;
-            return;
-        }
-        for (const RouterGroup& group : list.groups)
-        {
-            if (group.entry_id == group_.entry_id)
-                group_.revision = group.revision;
-        }
-    };
-    session->listGroups(RouterSession::CachePolicy::RELOAD, group_.workspace_id,
-                        std::move(callback));
+    LOG(LS_INFO) << "Dtor";
+    UserSettings().setDialogGeometry(objectName(), saveGeometry());
 }
 
-void RouterGroupDialog::onAccepted()
+void RouterGroupDialog::onGroupListReceived(const RouterGroupList& list)
 {
-    if (edit_name_->text().trimmed().isEmpty())
+    if (list.error_code != QLatin1String(proto::router::kErrorOk))
     {
-        MsgBox::warning(this, tr("Name cannot be empty."), MsgBox::Ok);
-        edit_name_->setFocus();
-        return;
-    }
-    RouterSession* session = RouterController::session();
-    if (!session)
-        return;
-
-    RouterGroup group = group_;
-    group.name = edit_name_->text();
-    group.comment = edit_comment_->toPlainText();
-
-    RouterCallback<proto::router::GroupResult> callback;
-    callback.owner = this;
-    callback.handler = [this](const proto::router::GroupResult& result)
-    {
-        button_box_->setEnabled(true);
-        if (result.error_code() == proto::router::kErrorOk)
-        {
-            group_.entry_id = result.entry_id();
-            accept();
-            return;
-        }
-        LOG(LS_ERROR) << "Group request failed:" << QString::fromStdString(result.error_code());
+        LOG(LS_ERROR) << "Unable to get the list of the groups:" << list.error_code;
         const QPointer<RouterGroupDialog> alive(this);
-        MsgBox::plainWarning(this, routerErrorText(result.error_code()), MsgBox::Ok);
-        // Someone else changed the group first: every retry with the remembered revision would be
-        // refused again, so take the router's current one and keep what the user typed.
-        if (alive && result.error_code() == proto::router::kErrorConflict)
-            doReadRevision();
-    };
-    button_box_->setEnabled(false);
-    if (group.entry_id == 0)
-        session->addGroup(group.workspace_id, group, std::move(callback));
+        MsgBox::warning(this, tr("Failed to get list of groups."), MsgBox::Ok);
+        if (alive)
+            reject();
+        return;
+    }
+
+    QList<GroupComboBox::Entry> entries;
+    entries.reserve(list.groups.size());
+    for (const RouterGroup& group : list.groups)
+    {
+        entries.append({group.entry_id, group.parent_id, group.name});
+        if (group_id_ > 0 && group.entry_id == group_id_)
+        {
+            ui->edit_name->setText(group.name);
+            ui->edit_comment->setPlainText(group.comment);
+            parent_id_ = group.parent_id;
+            revision_ = group.revision;
+        }
+    }
+
+    // The edited group and everything below it cannot become its parent.
+    ui->combo_parent->loadGroups(workspace_name_, QIcon(QStringLiteral(":/img/workspace.svg")),
+                                 entries, group_id_);
+    ui->combo_parent->selectGroup(parent_id_);
+    setEnabled(true);
+    ui->edit_name->setFocus();
+}
+
+void RouterGroupDialog::onButtonBoxClicked(QAbstractButton* button)
+{
+    if (ui->button_box->standardButton(button) != QDialogButtonBox::Ok)
+    {
+        LOG(LS_INFO) << "[ACTION] Action rejected";
+        reject();
+        return;
+    }
+
+    const QString name = ui->edit_name->text().trimmed();
+    if (name.isEmpty())
+    {
+        LOG(LS_ERROR) << "Empty group name";
+        const QPointer<RouterGroupDialog> alive(this);
+        MsgBox::warning(this, tr("Group name cannot be empty."), MsgBox::Ok);
+        if (alive)
+            ui->edit_name->setFocus();
+        return;
+    }
+
+    RouterGroup group;
+    group.revision = revision_;
+    group.entry_id = group_id_;
+    group.workspace_id = workspace_id_;
+    group.parent_id = ui->combo_parent->currentGroupId();
+    group.name = name;
+    group.comment = ui->edit_comment->toPlainText();
+
+    RouterSession* session = RouterController::session();
+    if (!session)
+    {
+        LOG(LS_ERROR) << "No session for router";
+        MsgBox::warning(this, tr("Unknown internal error."), MsgBox::Ok);
+        return;
+    }
+
+    setEnabled(false);
+    LOG(LS_INFO) << "[ACTION] Submitting group (entry_id:" << group.entry_id
+                 << ", parent_id:" << group.parent_id << ")";
+    RouterCallback<proto::router::GroupResult> callback{
+        this, [this](const proto::router::GroupResult& result) { onGroupResultReceived(result); }};
+    if (group_id_ < 1)
+        session->addGroup(workspace_id_, group, std::move(callback));
     else
-        session->modifyGroup(group.workspace_id, group, std::move(callback));
+        session->modifyGroup(workspace_id_, group, std::move(callback));
+}
+
+void RouterGroupDialog::onGroupResultReceived(const proto::router::GroupResult& result)
+{
+    if (result.error_code() == proto::router::kErrorOk)
+    {
+        LOG(LS_INFO) << "[ACTION] Group saved";
+        accept();
+        return;
+    }
+
+    LOG(LS_ERROR) << "Group save failed:" << QString::fromStdString(result.error_code());
+    setEnabled(true);
+    // Someone else saved the group first: every retry with the revision read at the start would
+    // be refused again, so take the router's current one; what the user typed stays.
+    if (result.error_code() == proto::router::kErrorConflict)
+        readRevision();
+    MsgBox::warning(this, routerErrorText(result.error_code()), MsgBox::Ok);
+}
+
+void RouterGroupDialog::readRevision()
+{
+    RouterSession* session = RouterController::session();
+    if (!session || group_id_ < 1)
+        return;
+
+    QPushButton* ok = ui->button_box->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    session->listGroups(RouterSession::CachePolicy::RELOAD, workspace_id_,
+                        {this, [this, ok](const RouterGroupList& list)
+                         {
+                             ok->setEnabled(true);
+                             if (list.error_code != QLatin1String(proto::router::kErrorOk))
+                             {
+                                 LOG(LS_ERROR) << "Unable to get the list of the groups:"
+                                               << list.error_code;
+                                 return;
+                             }
+                             for (const RouterGroup& group : list.groups)
+                             {
+                                 if (group.entry_id == group_id_)
+                                     revision_ = group.revision;
+                             }
+                         }});
 }

@@ -2,16 +2,25 @@
 #define CLIENT_UI_ROUTER_ADMIN_ROUTER_GROUP_DIALOG_H
 
 #include "client/router/router_group.h"
+#include "messages/router_manager.pb.h"
 
 #include <QDialog>
 
-class QDialogButtonBox;
-class QLineEdit;
-class PlainTextEdit;
+#include <memory>
 
-// Adds a host group to a router workspace (group id below 1, under a given parent group; 0 is
-// the workspace's top level) or edits one: its name and comment. It sends the request itself
-// and is accepted once the router confirmed it; a refusal is shown and the dialog stays open.
+namespace Ui
+{
+class RouterGroupDialog;
+}
+
+class QAbstractButton;
+
+// Adds a host group to a router space (group id below 1) or edits one: its name, its comment and
+// its parent group, which also moves it inside the space. The dialog reads the space's groups
+// itself (from the session's cache when it can, maybe inside the constructor), sends one add or
+// modify request and is accepted once the router confirmed it; a refusal is shown and the user
+// may try again. A save refused as stale takes the router's current revision of the group and
+// keeps what the user typed and chose.
 //
 // GUI thread only; owned by the caller, which runs it with exec() while the router is signed in.
 class RouterGroupDialog : public QDialog
@@ -19,24 +28,26 @@ class RouterGroupDialog : public QDialog
     Q_OBJECT
 
 public:
+    // |parent_group_id| is preselected for a new group (0: the space itself).
     RouterGroupDialog(qint64 workspace_id, const QString& workspace_name, qint64 group_id,
                       qint64 parent_group_id, QWidget* parent);
     ~RouterGroupDialog() override;
 
-    qint64 workspaceId() const { return group_.workspace_id; }
-    qint64 groupId() const { return group_.entry_id; }
-    qint64 parentGroupId() const { return group_.parent_id; }
+public Q_SLOTS:
+    void onGroupListReceived(const RouterGroupList& list);
+    void onGroupResultReceived(const proto::router::GroupResult& result);
 
 private:
-    void onLoadData();
-    void onAccepted();
-    // The group's current revision from the router, after a save was refused as stale.
-    void doReadRevision();
+    void onButtonBoxClicked(QAbstractButton* button);
+    // The edited group's revision again, after the router refused a save as stale.
+    void readRevision();
 
-    RouterGroup group_;
-    QLineEdit* edit_name_ = nullptr;
-    PlainTextEdit* edit_comment_ = nullptr;
-    QDialogButtonBox* button_box_ = nullptr;
+    std::unique_ptr<Ui::RouterGroupDialog> ui;
+    const qint64 workspace_id_;
+    const QString workspace_name_;
+    const qint64 group_id_;
+    qint64 parent_id_;
+    qint64 revision_ = 0;
 
     Q_DISABLE_COPY(RouterGroupDialog)
 };
