@@ -24,6 +24,7 @@
 #include "client/ui/router_admin/router_access_log_widget.h"
 #include "client/ui/router_admin/router_clients_widget.h"
 #include "client/ui/router_admin/router_group_dialog.h"
+#include "client/ui/router_admin/router_group_widget.h"
 #include "client/ui/router_admin/router_hosts_widget.h"
 #include "client/ui/router_admin/host_list_model.h"
 #include "common/ui/date_edit.h"
@@ -44,6 +45,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -1057,6 +1059,95 @@ TEST_F(ManagementCommandsTest, ApprovedHostsPageShowsItsHostsTheirActionsAndMenu
     ASSERT_EQ(connect_spy_->count(), 2);
     EXPECT_EQ(connect_spy_->at(1).at(1).value<proto::peer::SessionType>(),
               proto::peer::SESSION_TYPE_FILE_TRANSFER);
+}
+
+// A manager opens a space and a group of the router from the sidebar, connects to a host and
+// drags it from the space onto the group.
+TEST_F(ManagementCommandsTest, SpacesAndGroupsShowTheirHostsWhichDragOntoAnotherGroup)
+{
+    using Rules = ManagementActionRules;
+    startRouterAt(proto::router::SESSION_TYPE_MANAGER,
+                  [](FakeRouter::Options* options)
+                  {
+                      const struct
+                      {
+                          uint64_t id;
+                          const char* name;
+                          int64_t group;
+                      } hosts[] = {{700, "Top A", 0}, {701, "Top B", 0}, {800, "Racked", 10}};
+                      for (const auto& entry : hosts)
+                      {
+                          proto::router::Host host;
+                          host.set_host_id(entry.id);
+                          host.set_display_name(entry.name);
+                          host.set_workspace_id(5);
+                          host.set_group_id(entry.group);
+                          host.set_revision(1);
+                          host.set_online(true);
+                          options->directory.hosts.push_back(host);
+                      }
+                  });
+    makeTab();
+    signIn();
+    RouterGroupWidget* page = tab_->routerGroupWidget();
+    const auto names = [&]()
+    {
+        QStringList result;
+        for (const RouterHost& host : page->model()->hosts()) result.append(host.display_name);
+        return result;
+    };
+
+    select(QStringLiteral("Servers"));
+    ASSERT_EQ(tab_->currentPage(), page);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return names() == QStringList{QStringLiteral("Racked")}; }, 5000));
+    EXPECT_EQ(page->groupId(), 10);
+    select(QStringLiteral("Main"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return names() == QStringList({QStringLiteral("Top A"), QStringLiteral("Top B")}); }, 5000));
+    EXPECT_EQ(page->workspaceId(), 5);
+    EXPECT_EQ(page->groupId(), 0);
+    EXPECT_FALSE(tab_->action(Rules::EDIT_HOST)->isVisible());
+
+    QTreeView* view = page->treeView();
+    view->selectionModel()->select(view->model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(tab_->action(Rules::EDIT_HOST)->isVisible());
+    Q_EMIT page->sig_activated();
+    ASSERT_EQ(connect_spy_->count(), 1);
+    EXPECT_EQ(connect_spy_->at(0).at(0).value<HostConfig>().address, QStringLiteral("700"));
+
+    // Dropped on "Servers" under the type the tab handed the sidebar.
+    QTreeWidget* tree = tab_->sidebar()->treeWidget();
+    bool dropped = false;
+    page->setDragExecForTesting(
+        [&](QDrag* drag, Qt::DropActions)
+        {
+            QTreeWidgetItem* servers = findText(QStringLiteral("Servers"));
+            tree->scrollToItem(servers);
+            const QPoint pos = tree->visualItemRect(servers).center();
+            QMimeData* data = drag->mimeData();
+            QDragEnterEvent enter(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &enter);
+            QDragMoveEvent move(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &move);
+            EXPECT_TRUE(move.isAccepted());
+            QDropEvent drop(pos, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(tree->viewport(), &drop);
+            dropped = true;
+            return Qt::MoveAction;
+        });
+    const QPoint from = view->visualRect(view->model()->index(0, 1)).center();
+    const QPoint to = from + QPoint(QApplication::startDragDistance() + 5, 0);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent pull(QEvent::MouseMove, QPointF(to), view->viewport()->mapToGlobal(QPointF(to)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &pull);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return names() == QStringList{QStringLiteral("Top B")}; }, 5000));
+    select(QStringLiteral("Servers"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return names() == QStringList({QStringLiteral("Racked"), QStringLiteral("Top A")}); }, 5000));
 }
 
 // An administrator's round: the access log of one day and one user, paged and exported, then a

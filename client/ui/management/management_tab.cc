@@ -23,6 +23,7 @@
 #include "client/ui/management/sidebar_router_workspace.h"
 #include "base/peer/host_id.h"
 #include "client/ui/router_admin/router_group_dialog.h"
+#include "client/ui/router_admin/router_group_widget.h"
 #include "client/ui/router_admin/router_host_dialog.h"
 #include "client/ui/router_admin/router_access_log_widget.h"
 #include "client/ui/router_admin/router_clients_widget.h"
@@ -36,7 +37,6 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QTimer>
-#include <QUuid>
 
 using Rules = ManagementActionRules;
 using Nav = ManagementNavigation;
@@ -149,6 +149,8 @@ ManagementTab::ManagementTab(QWidget* parent)
     pages_[Nav::PAGE_LOCAL_GROUP] = local_group_widget_;
     search_widget_ = new SearchWidget(this);
     pages_[Nav::PAGE_SEARCH] = search_widget_;
+    router_group_widget_ = new RouterGroupWidget(this);
+    pages_[Nav::PAGE_ROUTER_GROUP] = router_group_widget_;
     router_hosts_widget_ = new RouterHostsWidget(this);
     pages_[Nav::PAGE_ROUTER_HOSTS] = router_hosts_widget_;
     pages_[Nav::PAGE_ROUTER_CLIENTS] = new RouterClientsWidget(this);
@@ -165,11 +167,9 @@ ManagementTab::ManagementTab(QWidget* parent)
 
     Sidebar* sidebar = ui->sidebar;
     sidebar->setLocalHostMimeType(local_group_widget_->mimeType());
-    // One type for every drag of router hosts in the tab, made once per tab.
-    const QString router_host_mime_type =
-        QStringLiteral("application/%1").arg(QUuid::createUuid().toString());
-    sidebar->setRouterHostMimeType(router_host_mime_type);
-    router_hosts_widget_->setMimeType(router_host_mime_type);
+    // One type for every drag of router hosts in the tab: the group page's.
+    sidebar->setRouterHostMimeType(router_group_widget_->mimeType());
+    router_hosts_widget_->setMimeType(router_group_widget_->mimeType());
 
     connect(router_controller_, &RouterController::sig_statusChanged, this,
             &ManagementTab::updateActionsState);
@@ -251,7 +251,17 @@ ManagementTab::ManagementTab(QWidget* parent)
             {
                 if (current_page_ == router_hosts_widget_)
                     router_hosts_widget_->reload();
+                else if (current_page_ == router_group_widget_)
+                    router_group_widget_->reload();
             });
+
+    // The page of a space or group.
+    connect(router_group_widget_, &RouterGroupWidget::sig_currentChanged, this,
+            &ManagementTab::updateActionsState);
+    connect(router_group_widget_, &RouterGroupWidget::sig_activated, this,
+            &ManagementTab::onRouterGroupConnect);
+    connect(router_group_widget_, &RouterGroupWidget::sig_contextMenu, this,
+            &ManagementTab::onRouterGroupContextMenu);
 
     // The connected clients and the access log: their menus and the disconnect command.
     auto* clients = static_cast<RouterClientsWidget*>(pages_[Nav::PAGE_ROUTER_CLIENTS]);
@@ -523,6 +533,7 @@ void ManagementTab::updateActionsState()
     in.local_selected = static_cast<int>(local_group_widget_->selectedHosts().size());
     in.router_hosts_selected = static_cast<int>(router_hosts_widget_->selectedHosts().size());
     in.users_has_current = router_users_widget_->hasSelectedUser();
+    in.router_group_single_selected = router_group_widget_->hasSelectedHost();
     in.router_hosts_online_selected =
         static_cast<int>(router_hosts_widget_->selectedOnlineHosts().size());
     in.clients_selected =
@@ -559,6 +570,8 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
         switchContent(pages_[target.page]);
         if (target.page == Nav::PAGE_LOCAL_GROUP)
             local_group_widget_->showGroup(ui->sidebar->currentGroupId());
+        else if (target.page == Nav::PAGE_ROUTER_GROUP)
+            showRouterGroup(current);
         else if (target.page == Nav::PAGE_ROUTER_HOSTS)
             router_hosts_widget_->showRouter();
         else if (target.page == Nav::PAGE_ROUTER_CLIENTS)
@@ -832,6 +845,12 @@ void ManagementTab::onConnectAction(QAction* action)
             connectRouterHost(router_hosts_widget_->selectedHostConfig(), type);
         return;
     }
+    if (current_page_ == router_group_widget_)
+    {
+        if (router_group_widget_->hasSelectedHost())
+            connectRouterHost(router_group_widget_->selectedHostConfig(), type);
+        return;
+    }
     if (current_page_ == search_widget_)
     {
         const SearchResultModel::Row* row = search_widget_->currentRow();
@@ -970,6 +989,11 @@ void ManagementTab::onEditHost()
     if (current_page_ == router_hosts_widget_)
     {
         router_hosts_widget_->onModifyHost();
+        return;
+    }
+    if (current_page_ == router_group_widget_)
+    {
+        router_group_widget_->onEditHost();
         return;
     }
     if (current_page_ == search_widget_)
@@ -1377,4 +1401,32 @@ void ManagementTab::onHostTelemetryAction()
 {
     if (current_page_ == router_hosts_widget_)
         router_hosts_widget_->onHostTelemetry();
+}
+
+//--------------------------------------------------------------------------------------------------
+// The page of a space or group.
+
+void ManagementTab::showRouterGroup(SidebarItem* item)
+{
+    if (auto* workspace = dynamic_cast<SidebarRouterWorkspace*>(item))
+        router_group_widget_->showGroup(workspace->workspace().entry_id, 0);
+    else if (auto* group = dynamic_cast<SidebarRouterGroup*>(item))
+        router_group_widget_->showGroup(group->workspaceId(), group->itemId());
+}
+
+void ManagementTab::onRouterGroupConnect()
+{
+    if (router_group_widget_->hasSelectedHost())
+        connectRouterHost(router_group_widget_->selectedHostConfig(), defaultSessionType());
+}
+
+void ManagementTab::onRouterGroupContextMenu(const QPoint& pos)
+{
+    if (!router_group_widget_->hasSelectedHost())
+        return;
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    addConnectEntries(menu.get());
+    menu->addSeparator();
+    addIfVisible(menu.get(), Rules::EDIT_HOST);
+    execMenu(menu.get(), pos);
 }

@@ -25,6 +25,7 @@ class LocalGroupWidget;
 class QActionGroup;
 class QMenu;
 class RouterController;
+class RouterGroupWidget;
 class RouterHostsWidget;
 class RouterStatusWidget;
 class RouterUsersWidget;
@@ -74,6 +75,7 @@ public:
     LocalGroupWidget* localGroupWidget() const { return local_group_widget_; }
     SearchWidget* searchWidget() const { return search_widget_; }
     RouterHostsWidget* routerHostsWidget() const { return router_hosts_widget_; }
+    RouterGroupWidget* routerGroupWidget() const { return router_group_widget_; }
     ContentWidget* page(ManagementNavigation::Page page) const { return pages_[page]; }
     ContentWidget* currentPage() const { return current_page_; }
     QAction* action(ManagementActionRules::Action action) const { return actions_[action]; }
@@ -110,6 +112,10 @@ public Q_SLOTS:
     void onCheckHostUpdatesAction();
     void onHostTelemetryAction();
 
+    // The page of a space or group.
+    void onRouterGroupConnect();
+    void onRouterGroupContextMenu(const QPoint& pos);
+
 private:
     // The search page and the backup commands.
     void onSearchContextMenu(const QPoint& pos);
@@ -122,6 +128,8 @@ private:
     void showNextTwoFactorPrompt();
 
     void onSwitchContent(SidebarItem::Type type);
+    // Shows the space or group of |item| on the group page; nothing for another kind of row.
+    void showRouterGroup(SidebarItem* item);
     void onSidebarContextMenu(SidebarItem::Type type, const QPoint& pos);
     void onCurrentHostChanged(qint64 entry_id);
     void onLocalHostContextMenu(qint64 entry_id, const QPoint& pos);
@@ -148,6 +156,7 @@ private:
     LocalGroupWidget* local_group_widget_ = nullptr;
     SearchWidget* search_widget_ = nullptr;
     RouterHostsWidget* router_hosts_widget_ = nullptr;
+    RouterGroupWidget* router_group_widget_ = nullptr;
     RouterUsersWidget* router_users_widget_ = nullptr;
     RouterStatusWidget* router_status_widget_ = nullptr;
     ContentWidget* current_page_ = nullptr;
