@@ -3104,6 +3104,26 @@ Ersetzte Zugangsdaten: %2</translation>
 <context>
     <name>RouterGroupDialog</name>
     <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Parent Group:</source>
+        <translation>Übergeordnete Gruppe:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
         <source>Add Group</source>
         <translation>Gruppe hinzufügen</translation>
     </message>
@@ -3112,24 +3132,46 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Gruppe bearbeiten</translation>
     </message>
     <message>
-        <source>Space:</source>
-        <translation>Bereich:</translation>
+        <source>Failed to get list of groups.</source>
+        <translation>Die Liste der Gruppen konnte nicht abgerufen werden.</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>Group name cannot be empty.</source>
+        <translation>Der Gruppenname darf nicht leer sein.</translation>
     </message>
     <message>
-        <source>Comment:</source>
-        <translation>Kommentar:</translation>
+        <source>Unknown internal error.</source>
+        <translation>Unbekannter interner Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterGroupWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
-        <source>Failed to read the group.</source>
-        <translation>Die Gruppe konnte nicht gelesen werden.</translation>
+        <source>Previous</source>
+        <translation>Zurück</translation>
     </message>
     <message>
-        <source>Name cannot be empty.</source>
-        <translation>Der Name darf nicht leer sein.</translation>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Einträge pro Seite:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n host(s)</source>
+        <translation>
+            <numerusform>%n Host</numerusform>
+            <numerusform>%n Hosts</numerusform>
+        </translation>
     </message>
 </context>
 <context>

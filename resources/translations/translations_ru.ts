@@ -3121,6 +3121,26 @@ Credentials replaced: %2</source>
 <context>
     <name>RouterGroupDialog</name>
     <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Parent Group:</source>
+        <translation>Родительская группа:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Комментарий:</translation>
+    </message>
+    <message>
         <source>Add Group</source>
         <translation>Добавить группу</translation>
     </message>
@@ -3129,24 +3149,47 @@ Credentials replaced: %2</source>
         <translation>Изменить группу</translation>
     </message>
     <message>
-        <source>Space:</source>
-        <translation>Пространство:</translation>
+        <source>Failed to get list of groups.</source>
+        <translation>Не удалось получить список групп.</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Имя:</translation>
+        <source>Group name cannot be empty.</source>
+        <translation>Имя группы не может быть пустым.</translation>
     </message>
     <message>
-        <source>Comment:</source>
-        <translation>Комментарий:</translation>
+        <source>Unknown internal error.</source>
+        <translation>Неизвестная внутренняя ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterGroupWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
     </message>
     <message>
-        <source>Failed to read the group.</source>
-        <translation>Не удалось прочитать группу.</translation>
+        <source>Previous</source>
+        <translation>Назад</translation>
     </message>
     <message>
-        <source>Name cannot be empty.</source>
-        <translation>Имя не может быть пустым.</translation>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Элементов на странице:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n host(s)</source>
+        <translation>
+            <numerusform>%n хост</numerusform>
+            <numerusform>%n хоста</numerusform>
+            <numerusform>%n хостов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
