@@ -273,6 +273,9 @@ int runManagementScreenshots(const QString& out_dir)
 
 }  // namespace
 
+// router_admin/router_group_screenshots_child.cc
+int runRouterGroupScreenshots(const QString& out_dir);
+
 int main(int argc, char* argv[])
 {
     GuiApplication application(argc, argv);
@@ -284,5 +287,7 @@ int main(int argc, char* argv[])
         return runScreenshots(arguments[2]);
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("management-screenshot"))
         return runManagementScreenshots(arguments[2]);
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("router-group-screenshot"))
+        return runRouterGroupScreenshots(arguments[2]);
     return 1;
 }

@@ -3,7 +3,6 @@
 #include "client/router/router_controller_fixture.h"
 #include "client/router/router_session.h"
 #include "client/ui/management/group_combo_box.h"
-#include "client/ui/theme_pictures_test_util.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/plain_text_edit.h"
@@ -348,15 +347,6 @@ TEST_F(RouterGroupDialogTest, FailuresAndLeavingOnline)
         ASSERT_TRUE(QTest::qWaitFor([&]() { return !dialog.isVisible(); }, 5000));
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
-}
-
-TEST_F(RouterGroupDialogTest, PicturesInBothThemes)
-{
-    start();
-    RouterGroupDialog dialog(kMain, u"Main"_s, 10, 0, nullptr);
-    dialog.open();
-    ASSERT_TRUE(waitEnabled(dialog));
-    test::takeThemePictures(&dialog, u"router-group-dialog"_s);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "client/router/router_session.h"
 #include "client/ui/management/router_host_mime_data.h"
 #include "client/ui/router_admin/host_list_model.h"
-#include "client/ui/theme_pictures_test_util.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/router_constants.h"
@@ -444,15 +443,6 @@ TEST_F(RouterGroupWidgetTest, ContextMenuOnlyOverARowAndF2EditsOneHost)
     selectRows({2});
     pressF2();
     EXPECT_EQ(dialogs, 1);
-}
-
-TEST_F(RouterGroupWidgetTest, PicturesInBothThemes)
-{
-    start();
-    page_->showGroup(kMain, 0);
-    ASSERT_TRUE(waitForNames(hostNames(0, 60)));
-    selectRows({1});
-    test::takeThemePictures(page_.get(), u"router-group-page"_s);
 }
 
 //--------------------------------------------------------------------------------------------------
