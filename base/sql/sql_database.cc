@@ -337,6 +337,20 @@ int SqlDatabase::changes() const
     return db_ ? sqlite3_changes(db_) : 0;
 }
 
+std::optional<SqlDatabase::ChangeMark> SqlDatabase::changeMark()
+{
+    if (!db_)
+        return std::nullopt;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    std::optional<ChangeMark> mark;
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        mark = ChangeMark{generation_, sqlite3_column_int64(stmt, 0), sqlite3_total_changes64(db_)};
+    sqlite3_finalize(stmt);
+    return mark;
+}
+
 QString SqlDatabase::lastError() const
 {
     return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString();

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,20 @@ public:
 
     qint64 lastInsertRowId() const;
     int changes() const;
+
+    // Moves whenever this connection changes a row or another connection, of this process or
+    // another, commits a change to the file: two equal marks taken on one connection mean that
+    // the file holds what this connection left in it at the first. Read it inside a write
+    // transaction to leave no moment between another connection's commit and the reading. Empty
+    // when it cannot be read.
+    struct ChangeMark
+    {
+        uint64_t generation = 0;
+        qint64 data_version = 0;
+        qint64 own_changes = 0;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    std::optional<ChangeMark> changeMark();
     QString lastError() const;
     QString filePath() const;
 

@@ -225,11 +225,12 @@ Database::ReadResult CredentialStore::unsynced(QList<Unsynced>* credentials) con
     return unsynced(keepAll(credentials));
 }
 
-Database::ReadResult CredentialStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+Database::ReadResult CredentialStore::unsynced(const std::function<bool(Unsynced& row)>& take,
+                                             std::optional<qint64> after_row) const
 {
     return SyncRows(database_, kTable)
         .unsynced<CredentialConfig>(kColumns, kColumnCount, readCredential,
-                                    readRecordKeys<CredentialConfig>, take);
+                                    readRecordKeys<CredentialConfig>, take, after_row);
 }
 
 bool CredentialStore::storeReceived(SyncTransaction& transaction,

@@ -30,8 +30,10 @@ public:
     bool modify(const CredentialConfig& credential);
     bool remove(qint64 id);
     Database::ReadResult unsynced(QList<Unsynced>* credentials) const;
-    // The same rows one at a time, until |take| returns false.
-    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
+    // The same rows one at a time in row order (only those after |after_row| when given), until
+    // |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take,
+                                  std::optional<qint64> after_row = std::nullopt) const;
     bool storeReceived(SyncTransaction& transaction, const CredentialConfig& credential,
                        qint64 revision);
     bool addEmptyRow(const QString& guid, qint64* id);

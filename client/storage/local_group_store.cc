@@ -344,12 +344,13 @@ Database::ReadResult LocalGroupStore::unsynced(QList<Unsynced>* groups) const
     return unsynced(keepAll(groups));
 }
 
-Database::ReadResult LocalGroupStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+Database::ReadResult LocalGroupStore::unsynced(const std::function<bool(Unsynced& row)>& take,
+                                             std::optional<qint64> after_row) const
 {
     // A tombstone keeps its plain columns (emptied), so they are read for it too.
     return SyncRows(database_, kTable)
         .unsynced<LocalGroupConfig>(kUnsyncedColumns, kUnsyncedColumnCount, readLocalGroupWithData,
-                                    readLocalGroup, take);
+                                    readLocalGroup, take, after_row);
 }
 
 bool LocalGroupStore::storeReceived(SyncTransaction& transaction, const LocalGroupConfig& group,

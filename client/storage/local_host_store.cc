@@ -264,11 +264,12 @@ Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const
     return unsynced(keepAll(hosts));
 }
 
-Database::ReadResult LocalHostStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+Database::ReadResult LocalHostStore::unsynced(const std::function<bool(Unsynced& row)>& take,
+                                             std::optional<qint64> after_row) const
 {
     return SyncRows(database_, kTable)
         .unsynced<LocalHostConfig>(kColumns, kColumnCount, readLocalHost,
-                                   readRecordKeys<LocalHostConfig>, take);
+                                   readRecordKeys<LocalHostConfig>, take, after_row);
 }
 
 bool LocalHostStore::add(LocalHostConfig& host)

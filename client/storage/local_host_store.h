@@ -40,8 +40,10 @@ public:
         Scope scope,
         const std::function<bool(const LocalHostConfig& host, bool whole)>& visit) const;
     Database::ReadResult unsynced(QList<Unsynced>* hosts) const;
-    // The same rows one at a time, until |take| returns false.
-    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
+    // The same rows one at a time in row order (only those after |after_row| when given), until
+    // |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take,
+                                  std::optional<qint64> after_row = std::nullopt) const;
     bool add(LocalHostConfig& host);
     bool modify(LocalHostConfig& host);
     bool move(qint64 id, qint64 group_id);

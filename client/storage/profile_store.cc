@@ -283,11 +283,12 @@ Database::ReadResult ProfileStore::unsynced(QList<Unsynced>* profiles) const
     return unsynced(keepAll(profiles));
 }
 
-Database::ReadResult ProfileStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+Database::ReadResult ProfileStore::unsynced(const std::function<bool(Unsynced& row)>& take,
+                                             std::optional<qint64> after_row) const
 {
     return SyncRows(database_, kTable)
         .unsynced<ProfileConfig>(kColumns, kColumnCount, readProfile, readRecordKeys<ProfileConfig>,
-                                 take);
+                                 take, after_row);
 }
 
 bool ProfileStore::storeReceived(SyncTransaction& transaction, const ProfileConfig& profile,

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 struct HostConfig;
 class SyncTransaction;
@@ -35,8 +36,10 @@ public:
     Database::FindResult findGuidByRowId(qint64 id, QString* guid) const;
     bool addEmptyRow(const QString& guid, qint64* id);
     Database::ReadResult unsynced(QList<Unsynced>* profiles) const;
-    // The same rows one at a time, until |take| returns false.
-    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
+    // The same rows one at a time in row order (only those after |after_row| when given), until
+    // |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take,
+                                  std::optional<qint64> after_row = std::nullopt) const;
     bool storeReceived(SyncTransaction& transaction, const ProfileConfig& profile, qint64 revision);
 
 private:

@@ -68,11 +68,12 @@ Database::ReadResult RouterHostStore::unsynced(QList<Unsynced>* hosts) const
     return unsynced(keepAll(hosts));
 }
 
-Database::ReadResult RouterHostStore::unsynced(const std::function<bool(Unsynced& row)>& take) const
+Database::ReadResult RouterHostStore::unsynced(const std::function<bool(Unsynced& row)>& take,
+                                             std::optional<qint64> after_row) const
 {
     return SyncRows(database_, kTable)
         .unsynced<RouterHostConfig>(kColumns, kColumnCount, readRouterHost, readRouterHostKeys,
-                                    take);
+                                    take, after_row);
 }
 
 bool RouterHostStore::add(const RouterHostConfig& host)

@@ -31,8 +31,10 @@ public:
     std::optional<HostCredentials> credentials(uint64_t host_id) const;
     Database::ReadResult list(QList<RouterHostConfig>* hosts) const;
     Database::ReadResult unsynced(QList<Unsynced>* hosts) const;
-    // The same rows one at a time, until |take| returns false.
-    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take) const;
+    // The same rows one at a time in row order (only those after |after_row| when given), until
+    // |take| returns false.
+    Database::ReadResult unsynced(const std::function<bool(Unsynced& row)>& take,
+                                  std::optional<qint64> after_row = std::nullopt) const;
     bool add(const RouterHostConfig& host);
     bool modify(const RouterHostConfig& host);
     bool setOsCredentialId(uint64_t host_id, qint64 os_credential_id);

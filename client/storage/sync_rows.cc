@@ -90,14 +90,20 @@ bool SyncRows::storeReceived(const SyncTransaction& transaction, bool valid, con
 }
 
 Database::ReadResult SyncRows::forEachUnsynced(SqlText columns, int column_count,
+                                               std::optional<qint64> after_row,
                                                const UnsyncedRow& row) const
 {
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
     SqlDatabase& db = database_.db();
+    // Rowid order is the order of a plain scan of the table; with |after_row| the scan starts
+    // past it instead of visiting every row before.
     SqlQuery query(db, std::string("SELECT ") + columns.text() +
-                           ", sync_revision, sync_dirty, sync_state FROM " + table_.name() +
-                           " WHERE sync_dirty!=0");
+                           ", sync_revision, sync_dirty, sync_state, rowid FROM " + table_.name() +
+                           " WHERE sync_dirty!=0" + (after_row ? " AND rowid>?" : "") +
+                           " ORDER BY rowid");
+    if (after_row)
+        query.addInt64(*after_row);
     Database::ReadResult result = Database::ReadResult::OK;
     SqlQuery::StepResult step;
     while ((step = query.next()) == SqlQuery::ROW)
@@ -106,6 +112,7 @@ Database::ReadResult SyncRows::forEachUnsynced(SqlText columns, int column_count
         sync.revision = query.columnInt64(column_count);
         sync.dirty = query.columnInt64(column_count + 1);
         sync.state = static_cast<SyncState>(query.columnInt64(column_count + 2));
+        sync.row = query.columnInt64(column_count + 3);
         bool readable = true;
         const bool more = row(query, sync, &readable);
         if (!readable)

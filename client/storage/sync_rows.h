@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class SyncTransaction;
@@ -70,25 +71,28 @@ public:
     bool storeReceived(const SyncTransaction& transaction, bool valid, const QString& guid,
                        qint64 revision, const std::function<bool(qint64 id)>& write);
 
-    // Every row with unsent changes, in the table's order, handed to |take| one at a time until it
-    // returns false. |columns| are the record's columns as |read| reads them (|column_count| of
-    // them); a tombstone is read by |read_keys| instead, which fills only what names the record.
-    // A live row that does not read whole is marked unreadable and makes the result INCOMPLETE.
-    // The rows are read inside the walk: the caller writes to the table only after it.
+    // Every row with unsent changes, in rowid order (only the rows after |after_row| when given),
+    // handed to |take| one at a time until it returns false. |columns| are the record's columns as
+    // |read| reads them (|column_count| of them); a tombstone is read by |read_keys| instead, which
+    // fills only what names the record. A live row that does not read whole is marked unreadable
+    // and makes the result INCOMPLETE. The rows are read inside the walk: the caller writes to
+    // the table only after it.
     template <class Config>
     Database::ReadResult unsynced(
         SqlText columns, int column_count, std::type_identity_t<bool (*)(SqlQuery&, Config*)> read,
         std::type_identity_t<void (*)(SqlQuery&, Config*)> read_keys,
-        const std::type_identity_t<std::function<bool(Unsynced<Config>& row)>>& take) const
+        const std::type_identity_t<std::function<bool(Unsynced<Config>& row)>>& take,
+        std::optional<qint64> after_row = std::nullopt) const
     {
         return forEachUnsynced(
-            columns, column_count,
+            columns, column_count, after_row,
             [read, read_keys, &take](SqlQuery& query, const SyncColumns& sync, bool* readable)
             {
                 Unsynced<Config> entry;
                 entry.removed = sync.state == SyncState::REMOVED;
                 entry.sync_revision = sync.revision;
                 entry.sync_dirty = sync.dirty;
+                entry.row = sync.row;
                 if (entry.removed)
                     read_keys(query, &entry.config);
                 else
@@ -104,12 +108,14 @@ private:
         qint64 revision = 0;
         qint64 dirty = 0;
         SyncState state = SyncState::LIVE;
+        qint64 row = 0;
     };
     // Reads one row; false stops the walk. *readable is false for a row that did not read whole.
     using UnsyncedRow =
         std::function<bool(SqlQuery& query, const SyncColumns& sync, bool* readable)>;
 
     Database::ReadResult forEachUnsynced(SqlText columns, int column_count,
+                                         std::optional<qint64> after_row,
                                          const UnsyncedRow& row) const;
 
     Database& database_;

@@ -33,6 +33,8 @@ struct Unsynced
     bool unreadable = false;
     qint64 sync_revision = 0;
     qint64 sync_dirty = 0;
+    // The row's rowid: the rows are walked in its order.
+    qint64 row = 0;
 };
 
 #endif  // CLIENT_STORAGE_SYNC_STATE_H

@@ -12,9 +12,10 @@ constexpr int kLastKnownField = proto::router::SyncCredential::kPasswordFieldNum
 
 // static
 Database::ReadResult SyncCredentialTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take)
+    Database& database, const std::function<bool(Unsynced& row)>& take,
+    std::optional<qint64> after_row)
 {
-    return CredentialStore(database).unsynced(take);
+    return CredentialStore(database).unsynced(take, after_row);
 }
 
 // static

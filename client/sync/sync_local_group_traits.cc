@@ -20,9 +20,10 @@ QString SyncLocalGroupTraits::recordId(const Config& record)
 
 // static
 Database::ReadResult SyncLocalGroupTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take)
+    Database& database, const std::function<bool(Unsynced& row)>& take,
+    std::optional<qint64> after_row)
 {
-    return LocalGroupStore(database).unsynced(take);
+    return LocalGroupStore(database).unsynced(take, after_row);
 }
 
 // static

@@ -23,9 +23,11 @@ struct SyncLocalGroupTraits
 
     static QString recordId(const Config& record);
 
-    // The dirty rows one at a time, until |take| returns false.
+    // The dirty rows one at a time in row order (after |after_row| when given), until |take|
+    // returns false.
     static Database::ReadResult readUnsynced(Database& database,
-                                             const std::function<bool(Unsynced& row)>& take);
+                                             const std::function<bool(Unsynced& row)>& take,
+                                             std::optional<qint64> after_row = std::nullopt);
     static std::optional<QByteArray> seal(Database& database, const SecureByteArray& key,
                                           const Config& record);
     static SyncRecords::OpenResult openReceived(Database& database, const SecureByteArray& key,

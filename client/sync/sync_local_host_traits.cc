@@ -20,9 +20,10 @@ QString SyncLocalHostTraits::recordId(const Config& record)
 
 // static
 Database::ReadResult SyncLocalHostTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take)
+    Database& database, const std::function<bool(Unsynced& row)>& take,
+    std::optional<qint64> after_row)
 {
-    return LocalHostStore(database).unsynced(take);
+    return LocalHostStore(database).unsynced(take, after_row);
 }
 
 // static

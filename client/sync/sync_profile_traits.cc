@@ -18,10 +18,11 @@ QString SyncProfileTraits::recordId(const Config& record)
 }
 
 // static
-Database::ReadResult SyncProfileTraits::readUnsynced(Database& database,
-                                                     const std::function<bool(Unsynced& row)>& take)
+Database::ReadResult SyncProfileTraits::readUnsynced(
+    Database& database, const std::function<bool(Unsynced& row)>& take,
+    std::optional<qint64> after_row)
 {
-    return ProfileStore(database).unsynced(take);
+    return ProfileStore(database).unsynced(take, after_row);
 }
 
 // static

@@ -1,6 +1,7 @@
 #include "client/sync/sync_records_of.h"
 
 #include "base/serialization.h"
+#include "base/sql/sql_query.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_host_store.h"
@@ -14,6 +15,9 @@
 #include "tests/support/captured_log.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace proto::router;
@@ -172,8 +176,12 @@ TEST_F(SyncRecordsTest, RowsThatCannotBeSentDoNotCount)
     EXPECT_EQ(column(guids[50], "sync_revision"), 0);
     EXPECT_EQ(sentEntries(), 100);
     EXPECT_EQ(groups->confirmSentRecords(accepted(request, 1)), Result::DONE);
-    EXPECT_EQ(groups->readUnsyncedRecords(&request), Result::DONE);
+    // The next batch passes over the same rows again, with the same lines.
+    log =
+        test::capturedLog([&] { EXPECT_EQ(groups->readUnsyncedRecords(&request), Result::DONE); });
     EXPECT_EQ(request.record_size(), 0);
+    for (int i : {0, 50, 102})
+        EXPECT_TRUE(log.contains(guids[i])) << log.toStdString();
     EXPECT_EQ(column(guids[50], "sync_dirty"), 1);
 }
 
@@ -203,6 +211,122 @@ TEST_F(SyncRecordsTest, ReadingStopsAtAFullBatch)
         log.contains(u"Record \"%1\" of type SYNC_DATA_TYPE_LOCAL_GROUPS could not be "
                      "read and is not sent"_s.arg(damaged)))
         << log.toStdString();
+}
+
+// Each batch after the first starts its walk past the rows the batches before sent, but a row that
+// changed meanwhile before that point, written on this connection or on another, is sent in its
+// place as a walk from the first row would send it.
+TEST_F(SyncRecordsTest, RowsChangedBetweenBatchesAreSentInTheirPlace)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& guid)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](const QString&) {}},
+        {"renamed on this connection",
+         [&](const QString& guid)
+         { EXPECT_TRUE(exec(u"UPDATE local_groups SET sync_dirty=1 WHERE guid='%1'"_s.arg(guid))); }},
+        {"renamed on another connection",
+         [&](const QString& guid)
+         {
+             std::thread(
+                 [&]
+                 {
+                     LocalGroupStore store(Database::instance());
+                     LocalGroupConfig group;
+                     ASSERT_EQ(store.findRowIdByGuid(guid, &group.id),
+                               Database::FindResult::FOUND);
+                     group.guid = guid;
+                     group.name = u"renamed"_s;
+                     EXPECT_TRUE(store.modify(group));
+                 })
+                 .join();
+         }},
+        {"removed on another connection",
+         [&](const QString& guid)
+         {
+             std::thread(
+                 [&]
+                 {
+                     qint64 id = 0;
+                     LocalGroupStore store(Database::instance());
+                     ASSERT_EQ(store.findRowIdByGuid(guid, &id), Database::FindResult::FOUND);
+                     EXPECT_TRUE(store.remove(id));
+                 })
+                 .join();
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec(u"DELETE FROM local_groups"_s));
+        ASSERT_TRUE(exec(u"DELETE FROM sync_sent_records"_s));
+        const std::vector<QString> guids = addGroups(200);
+        auto groups = engine();
+        SyncRecordRequest request;
+        ASSERT_EQ(groups->readUnsyncedRecords(&request), Result::DONE);
+        ASSERT_EQ(groups->confirmSentRecords(accepted(request, 1)), Result::DONE);
+        ASSERT_EQ(groups->readUnsyncedRecords(&request), Result::DONE);
+        // While the second batch is with the router, a row of the first changes.
+        c.change(guids[10]);
+        ASSERT_EQ(groups->confirmSentRecords(accepted(request, 101)), Result::DONE);
+
+        ASSERT_EQ(groups->readUnsyncedRecords(&request), Result::DONE);
+        std::vector<std::string> expected;
+        if (std::string(c.name) != "nothing changed")
+            expected.push_back(guids[10].toStdString());
+        std::vector<std::string> sent;
+        for (const SyncRecord& record : request.record()) sent.push_back(record.id());
+        EXPECT_EQ(sent, expected);
+        EXPECT_EQ(groups->confirmSentRecords(accepted(request, 201)), Result::DONE);
+    }
+}
+
+// A batch accepted whole is confirmed in the transaction of the next read, one commit for both:
+// a read that fails keeps the confirmation, and an engine that ends before the next read commits
+// it on its own. Another connection sees what was committed.
+TEST_F(SyncRecordsTest, AConfirmationSharingTheNextReadsTransactionIsKept)
+{
+    const std::vector<QString> guids = addGroups(150);
+    auto committedDirty = [&]
+    {
+        qint64 dirty = -1;
+        std::thread(
+            [&]
+            {
+                SqlQuery query(Database::instance().db(),
+                               "SELECT COUNT(*) FROM local_groups WHERE sync_dirty!=0");
+                if (query.next() == SqlQuery::ROW)
+                    dirty = query.columnInt64(0);
+            })
+            .join();
+        return dirty;
+    };
+
+    auto groups = engine();
+    SyncRecordRequest request;
+    ASSERT_EQ(groups->readUnsyncedRecords(&request), Result::DONE);
+    ASSERT_EQ(groups->confirmSentRecords(accepted(request, 1)), Result::DONE);
+    ASSERT_TRUE(exec(u"CREATE TEMP TRIGGER refuse BEFORE INSERT ON sync_sent_records "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    EXPECT_EQ(groups->readUnsyncedRecords(&request), Result::FAILED);
+    EXPECT_FALSE(db().db().isTransactionActive());
+    EXPECT_EQ(committedDirty(), 50);
+    EXPECT_EQ(column(guids[0], "sync_revision"), 1);
+    EXPECT_EQ(column(guids[100], "sync_revision"), 0);
+    EXPECT_EQ(sentEntries(), 0);
+    ASSERT_TRUE(exec(u"DROP TRIGGER refuse"_s));
+
+    groups = engine();
+    ASSERT_EQ(groups->readUnsyncedRecords(&request), Result::DONE);
+    ASSERT_EQ(request.record_size(), 50);
+    ASSERT_EQ(groups->confirmSentRecords(accepted(request, 101)), Result::DONE);
+    groups.reset();
+    EXPECT_FALSE(db().db().isTransactionActive());
+    EXPECT_EQ(committedDirty(), 0);
+    EXPECT_EQ(sentEntries(), 0);
 }
 
 TEST_F(SyncRecordsTest, SealedRecordsUpToTheLimitAreSent)

@@ -22,9 +22,10 @@ QString SyncRouterHostTraits::recordId(const Config& record)
 
 // static
 Database::ReadResult SyncRouterHostTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take)
+    Database& database, const std::function<bool(Unsynced& row)>& take,
+    std::optional<qint64> after_row)
 {
-    return RouterHostStore(database).unsynced(take);
+    return RouterHostStore(database).unsynced(take, after_row);
 }
 
 // static
