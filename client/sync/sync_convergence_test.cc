@@ -3,6 +3,7 @@
 // books end equal, and the storage holds only what the account password opens.
 
 #include "base/crypto/random.h"
+#include "client/config/profile_config.h"
 #include "client/config/record_limits.h"
 #include "client/sync/sync_test_util.h"
 #include "tests/peers/fake_router.h"
@@ -66,6 +67,16 @@ public:
         process_->kill();
         process_->waitForFinished(10000);
         process_.reset();
+    }
+
+    // Whether the program ended by itself within |timeout_ms|.
+    bool waitForEnd(int timeout_ms)
+    {
+        const bool ended = process_->state() == QProcess::NotRunning ||
+                           process_->waitForFinished(timeout_ms);
+        if (ended)
+            process_.reset();
+        return ended;
     }
 
     // The answer line, without its end.
@@ -201,6 +212,23 @@ protected:
         return count;
     }
 
+    // A dump without the default profile, which every address book has from its start and which
+    // the storage holds only once it was changed.
+    static QJsonObject withoutDefaultProfile(QJsonObject dump)
+    {
+        QJsonArray profiles;
+        for (const QJsonValue& value : dump.value(u"profiles"_s).toArray())
+        {
+            if (value.toObject().value(u"guid"_s).toString() !=
+                QLatin1String(ProfileConfig::kDefaultGuid))
+            {
+                profiles.append(value);
+            }
+        }
+        dump.insert(u"profiles"_s, profiles);
+        return dump;
+    }
+
     static QJsonObject byName(const QJsonObject& dump, const QString& kind, const QString& name)
     {
         for (const QJsonValue& value : dump.value(kind).toArray())
@@ -236,9 +264,7 @@ protected:
         QJsonArray opens;
         for (const auto& [type_and_id, record] : storage->records)
         {
-            if (record.deleted() || (record.type() != proto::router::SYNC_DATA_TYPE_CREDENTIALS &&
-                                     record.type() != proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS &&
-                                     record.type() != proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS))
+            if (record.deleted() || record.type() == proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS)
             {
                 continue;
             }
@@ -259,7 +285,7 @@ protected:
         }
         const QJsonArray parsed = test::runSyncReference(parses);
 
-        std::map<QString, QJsonObject> credentials, groups, hosts;
+        std::map<QString, QJsonObject> credentials, profiles, groups, hosts;
         for (qsizetype i = 0; i < parsed.size(); ++i)
         {
             const QJsonObject fields = parsed.at(i).toObject().value(u"fields"_s).toObject();
@@ -274,6 +300,13 @@ protected:
                                                 {u"name"_s, text("display_name")},
                                                 {u"username"_s, text("username")},
                                                 {u"password"_s, text("password")}};
+            }
+            else if (live[size_t(i)].type() == proto::router::SYNC_DATA_TYPE_PROFILES)
+            {
+                profiles[guid] =
+                    QJsonObject{{u"guid"_s, guid},
+                                {u"name"_s, text("name")},
+                                {u"udp_methods"_s, fields.value(u"udp_methods"_s).toInteger()}};
             }
             else if (live[size_t(i)].type() == proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS)
             {
@@ -291,14 +324,17 @@ protected:
                                           {u"username"_s, text("username")},
                                           {u"password"_s, text("password")},
                                           {u"group"_s, text("group_guid")},
-                                          {u"credential"_s, text("credential_guid")}};
+                                          {u"credential"_s, text("credential_guid")},
+                                          {u"profile"_s, text("profile_guid")}};
             }
         }
-        QJsonArray credential_array, group_array, host_array;
+        QJsonArray credential_array, profile_array, group_array, host_array;
         for (const auto& [guid, credential] : credentials) credential_array.append(credential);
+        for (const auto& [guid, profile] : profiles) profile_array.append(profile);
         for (const auto& [guid, group] : groups) group_array.append(group);
         for (const auto& [guid, host] : hosts) host_array.append(host);
         return QJsonObject{{u"credentials"_s, credential_array},
+                           {u"profiles"_s, profile_array},
                            {u"groups"_s, group_array},
                            {u"hosts"_s, host_array}};
     }
@@ -389,7 +425,46 @@ TEST_F(SyncConvergenceTest, DevicesOfOneAccountEndEqual)
             EXPECT_FALSE(bytes.contains(utf16)) << planted.toStdString();
         }
     }
-    EXPECT_EQ(openedByReference(), common);
+    EXPECT_EQ(openedByReference(), withoutDefaultProfile(common));
+}
+
+// A reset on one device makes its address book the account's: the others drop what they held,
+// sent or not, and take what it sends, profile links included.
+TEST_F(SyncConvergenceTest, AResetOnOneDeviceLeadsTheOthers)
+{
+    DeviceProcess& a = addDevice();
+    DeviceProcess& b = addDevice();
+    a.run("add-profile Slow");
+    a.run("add-host shared - 10.0.0.1:8050");
+    a.run("link-profile shared Slow");
+    b.run("add-group Lab -");
+    b.run("add-host lab-host Lab 10.0.0.2:8050");
+    QJsonObject common = converge();
+    ASSERT_EQ(common.value(u"hosts"_s).toArray().size(), 2);
+    EXPECT_EQ(byName(common, u"hosts"_s, u"shared"_s).value(u"profile"_s),
+              byName(common, u"profiles"_s, u"Slow"_s).value(u"guid"_s));
+    EXPECT_FALSE(
+        byName(common, u"profiles"_s, u"Slow"_s).value(u"guid"_s).toString().isEmpty());
+
+    // Changes neither device has sent yet; then one of them resets the storage.
+    b.run("add-host only-on-b - 10.0.0.3:8050");
+    b.run("edit-host shared edited-on-b");
+    b.run("add-profile Fast");
+    a.run("add-host only-on-a - 10.0.0.4:8050");
+    a.run("reset");
+    common = converge();
+
+    QStringList names;
+    for (const QJsonValue& host : common.value(u"hosts"_s).toArray())
+        names.append(host.toObject().value(u"name"_s).toString());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"lab-host"_s, u"only-on-a"_s, u"shared"_s}));
+    EXPECT_EQ(byName(common, u"hosts"_s, u"shared"_s).value(u"comment"_s), u""_s);
+    EXPECT_TRUE(byName(common, u"profiles"_s, u"Fast"_s).isEmpty());
+    EXPECT_EQ(byName(common, u"hosts"_s, u"shared"_s).value(u"profile"_s),
+              byName(common, u"profiles"_s, u"Slow"_s).value(u"guid"_s));
+    EXPECT_TRUE(b.log().contains(u"discard: true"_s)) << b.log().toStdString();
+    EXPECT_EQ(openedByReference(), withoutDefaultProfile(common));
 }
 
 // A device killed while the router holds a batch whose result it never got, and one killed inside
@@ -422,6 +497,21 @@ TEST_F(SyncConvergenceTest, KilledDevicesLoseAndRepeatNothing)
     ASSERT_TRUE(c.launch()) << c.log().toStdString();
     EXPECT_EQ(converge(), common);
     EXPECT_EQ(atRouter(), stored);
+
+    // A device dies inside the transaction that confirms its first batch of hosts and reads the
+    // second: the router got the first batch once, and after the restart the device confirms it
+    // by its echo and sends only the rest.
+    const int64_t revision_before = storage_.storage(kAccount)->revision;
+    a.run("add-hosts bulk 150");
+    a.run("die-at-sent 120");
+    a.run("ask");
+    ASSERT_TRUE(a.waitForEnd(240000));
+    EXPECT_EQ(hostsAtRouter(), 3 + 100);
+    ASSERT_TRUE(a.launch()) << a.log().toStdString();
+    common = converge();
+    EXPECT_EQ(common.value(u"hosts"_s).toArray().size(), 3 + 150);
+    EXPECT_EQ(hostsAtRouter(), 3 + 150);
+    EXPECT_EQ(storage_.storage(kAccount)->revision, revision_before + 150);
 }
 
 }  // namespace

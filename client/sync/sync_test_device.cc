@@ -9,14 +9,20 @@
 // Commands (names hold no spaces; "-" for no group):
 //   start                           sign in, attach, wait for the first exchange to end
 //   add-group <name> <parent>       add-host <name> <group> <address>
+//   add-hosts <prefix> <count>      hosts <prefix>-0 ... at the top level
 //   edit-host <name> <comment>      move-host <name> <group>
 //   delete-group <name>             delete-host <name>
 //   add-credential <name> <user>    link-host <host> <credential>
+//   add-profile <name>              link-profile <host> <profile>
 //   ask                             ask for an exchange and answer at once
 //   exchange                        ask for an exchange and wait until the worker is idle
-//   dump                            "ok <canonical JSON of the groups and hosts>", when idle
+//   reset                           ask for the storage to be reset, as the settings' button
+//                                   does, and wait until the worker is idle again
+//   dump                            "ok <canonical JSON of the records>", when idle
 //   die-at-record <n>               the process kills itself (SIGKILL) when the sync worker's
 //                                   connection inserts its n-th host, inside the page storing it
+//   die-at-sent <n>                 ... when it notes the n-th host it sends, inside the
+//                                   transaction that reads the batch
 //   quit
 
 #include "base/crypto/data_cryptor.h"
@@ -29,6 +35,7 @@
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
+#include "client/storage/profile_store.h"
 #include "client/storage/router_store.h"
 #include "client/sync/sync_worker.h"
 
@@ -109,8 +116,9 @@ void countInsert(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_null(context);
 }
 
-// On the sync worker's thread: a trigger of its own connection alone counts the hosts it inserts.
-bool armDeath(int count)
+// On the sync worker's thread: a trigger of its own connection alone counts the rows it inserts
+// into |table| (|when| narrowing them).
+bool armDeath(int count, const char* table, const char* when)
 {
     inserts_left = count;
     SqlDatabase& db = Database::instance().db();
@@ -119,9 +127,8 @@ bool armDeath(int count)
     {
         return false;
     }
-    SqlQuery query(db,
-                   "CREATE TEMP TRIGGER die_at_record AFTER INSERT ON main.local_hosts "
-                   "BEGIN SELECT count_insert(); END");
+    SqlQuery query(db, std::string("CREATE TEMP TRIGGER die_at_insert AFTER INSERT ON main.") +
+                           table + " " + when + " BEGIN SELECT count_insert(); END");
     return query.exec();
 }
 
@@ -153,6 +160,15 @@ qint64 groupId(const QString& name)
     return it == groups.end() ? -1 : it->second.id;
 }
 
+std::map<QString, ProfileConfig> profilesByName()
+{
+    QList<ProfileConfig> profiles;
+    ProfileStore(Database::instance()).list(&profiles);
+    std::map<QString, ProfileConfig> out;
+    for (const ProfileConfig& profile : profiles) out[profile.name] = profile;
+    return out;
+}
+
 std::map<QString, CredentialConfig> credentialsByName()
 {
     QList<CredentialConfig> credentials;
@@ -178,6 +194,19 @@ QByteArray dump()
                         {QStringLiteral("name"), credential.name},
                         {QStringLiteral("username"), credential.username},
                         {QStringLiteral("password"), credential.password.toString()}};
+    }
+
+    QList<ProfileConfig> profiles;
+    ProfileStore(Database::instance()).list(&profiles);
+    std::map<qint64, QString> profile_guid;
+    std::map<QString, QJsonObject> sorted_profiles;
+    for (const ProfileConfig& profile : profiles)
+    {
+        profile_guid[profile.id] = profile.guid;
+        sorted_profiles[profile.guid] =
+            QJsonObject{{QStringLiteral("guid"), profile.guid},
+                        {QStringLiteral("name"), profile.name},
+                        {QStringLiteral("udp_methods"), qint64(profile.udp_methods)}};
     }
 
     QList<LocalGroupConfig> groups;
@@ -213,13 +242,16 @@ QByteArray dump()
                         {QStringLiteral("username"), host.username},
                         {QStringLiteral("password"), host.password.toString()},
                         {QStringLiteral("group"), guid_of[host.group_id]},
-                        {QStringLiteral("credential"), credential_guid[host.credential_id]}};
+                        {QStringLiteral("credential"), credential_guid[host.credential_id]},
+                        {QStringLiteral("profile"), profile_guid[host.profile_id]}};
     }
-    QJsonArray credential_array, group_array, host_array;
+    QJsonArray credential_array, profile_array, group_array, host_array;
     for (const auto& [guid, credential] : sorted_credentials) credential_array.append(credential);
+    for (const auto& [guid, profile] : sorted_profiles) profile_array.append(profile);
     for (const auto& [guid, group] : sorted_groups) group_array.append(group);
     for (const auto& [guid, host] : sorted_hosts) host_array.append(host);
     return QJsonDocument(QJsonObject{{QStringLiteral("credentials"), credential_array},
+                                     {QStringLiteral("profiles"), profile_array},
                                      {QStringLiteral("groups"), group_array},
                                      {QStringLiteral("hosts"), host_array}})
         .toJson(QJsonDocument::Compact);
@@ -255,6 +287,18 @@ std::string run(Device& device, const std::vector<QString>& words)
         host.username = QStringLiteral("user of ") + words[1];
         host.password = SecureString(QStringLiteral("secret of ") + words[1]);
         return host.group_id >= 0 && LocalHostStore(database).add(host) ? "ok" : "error";
+    }
+    if (command == QStringLiteral("add-hosts") && words.size() == 3)
+    {
+        for (int i = 0; i < words[2].toInt(); ++i)
+        {
+            LocalHostConfig host;
+            host.name = QStringLiteral("%1-%2").arg(words[1]).arg(i);
+            host.address = QStringLiteral("10.2.%1.%2:8050").arg(i / 256).arg(i % 256);
+            if (!LocalHostStore(database).add(host))
+                return "error";
+        }
+        return "ok";
     }
     if ((command == QStringLiteral("edit-host") || command == QStringLiteral("move-host")) &&
         words.size() == 3)
@@ -292,6 +336,40 @@ std::string run(Device& device, const std::vector<QString>& words)
         linked.credential_id = credential->second.id;
         return LocalHostStore(database).modify(linked) ? "ok" : "error";
     }
+    if (command == QStringLiteral("add-profile") && words.size() == 2)
+    {
+        ProfileConfig profile;
+        profile.name = words[1];
+        profile.udp_methods = ProfileConfig::kUdpDirect | ProfileConfig::kUdpUpnp;
+        return ProfileStore(database).add(profile) ? "ok" : "error";
+    }
+    if (command == QStringLiteral("link-profile") && words.size() == 3)
+    {
+        const auto hosts = hostsByName();
+        const auto profiles = profilesByName();
+        const auto host = hosts.find(words[1]);
+        const auto profile = profiles.find(words[2]);
+        if (host == hosts.end() || profile == profiles.end())
+            return "error no such host or profile";
+        LocalHostConfig linked = host->second;
+        linked.profile_id = profile->second.id;
+        return LocalHostStore(database).modify(linked) ? "ok" : "error";
+    }
+    if (command == QStringLiteral("reset"))
+    {
+        RouterConfig router;
+        if (RouterStore(database).find(&router) != Database::FindResult::FOUND ||
+            !RouterStore(database).setSyncStorageResetPending(router))
+        {
+            return "error the reset is not pending";
+        }
+        const int attached = device.attached;
+        QMetaObject::invokeMethod(device.sync, &SyncWorker::onStorageResetPending,
+                                  Qt::QueuedConnection);
+        if (!waitUntil([&] { return device.attached > attached; }, std::chrono::seconds(120)))
+            return "error not attached again";
+        return waitIdle(device.sync) ? "ok" : "error busy";
+    }
     if (command == QStringLiteral("delete-group") && words.size() == 2)
     {
         const qint64 group = groupId(words[1]);
@@ -303,12 +381,19 @@ std::string run(Device& device, const std::vector<QString>& words)
         const auto it = hosts.find(words[1]);
         return it != hosts.end() && LocalHostStore(database).remove(it->second.id) ? "ok" : "error";
     }
-    if (command == QStringLiteral("die-at-record") && words.size() == 2)
+    if ((command == QStringLiteral("die-at-record") || command == QStringLiteral("die-at-sent")) &&
+        words.size() == 2)
     {
         std::atomic_bool armed{false};
         const int count = words[1].toInt();
+        const bool sent = command == QStringLiteral("die-at-sent");
         QMetaObject::invokeMethod(
-            device.sync, [&armed, count] { armed = armDeath(count); },
+            device.sync,
+            [&armed, count, sent]
+            {
+                armed = sent ? armDeath(count, "sync_sent_records", "WHEN NEW.type = 5")
+                             : armDeath(count, "local_hosts", "");
+            },
             Qt::BlockingQueuedConnection);
         return armed ? "ok" : "error";
     }

@@ -107,6 +107,7 @@ proto::router::SyncStorageInfo FakeSyncStorage::infoOf(const Storage& storage) c
     info.set_revision(storage.revision);
     info.set_key_revision(storage.key_revision);
     *info.mutable_key() = storage.key;
+    info.set_reset(storage.reset);
     return info;
 }
 
@@ -166,11 +167,10 @@ proto::router::SyncStorageInfo FakeSyncStorage::answerKeyRequest(
             storage.id = newId();
             storage.key = request.key();
             storage.revision = exists ? found->second.revision + 1 : 1;
+            storage.reset = true;
             storages_[account] = storage;
             *changed = true;
-            info = infoOf(storage);
-            info.set_reset(true);
-            return info;
+            return infoOf(storage);
         }
         default:
             info.set_error_code("invalid_request");

@@ -19,9 +19,9 @@
 // The storage side of the fake router's channel 5: one storage per account (a 16-byte id, a key
 // revision and the wrapped key as the device sent it), "not_found" before the first, created,
 // wrapped anew and reset by storage-key requests ("already_exists" for a second storage,
-// "conflict" for a stale key revision, a reset gives a new id and says so), and a notification to
-// the account's other connections after each change. It can be told to get its next reply
-// wrong. Install hook() as FakeRouter::Options::sync_peer_hook.
+// "conflict" for a stale key revision, a reset gives a new id and says so in every answer about
+// it), and a notification to the account's other connections after each change. It can be told
+// to get its next reply wrong. Install hook() as FakeRouter::Options::sync_peer_hook.
 //
 // The hook runs on the router's thread; every public method is safe from any thread.
 class FakeSyncStorage
@@ -33,6 +33,9 @@ public:
         int64_t revision = 1;
         int64_t key_revision = 1;
         proto::router::SyncStorageKey key;
+        // Made by a reset: every answer about it says so, for the devices still attached to the
+        // storage it replaced.
+        bool reset = false;
         // The latest record of each (type, id), carrying the storage-wide revision it got.
         std::map<std::pair<int, std::string>, proto::router::SyncRecord> records;
     };
