@@ -14,9 +14,12 @@
 // BM_ReceivingPages: a second device stores the first one's records, page by page of 100, while
 // a writer on its own connection renames a group up to a thousand times a second; a
 // millisecond between two transactions stands for the router's reply. max_page_ms is the longest
-// page transaction, max_batch_ms the longest sending transaction of the first exchange above it
-// (measured under the same writer), writer_writes the writer's successful writes and
-// writer_locked the writes that failed (the database was locked past the busy time-out).
+// page transaction from asking for the write lock to the end of its commit, max_page_held_ms the
+// longest time a page held the lock (the wait for it left out), max_page_commit_ms the longest
+// commit, max_batch_ms the longest sending transaction of the first exchange above it (measured
+// under the same writer), writer_writes the writer's successful writes, writer_locked the writes
+// that failed (the database was locked past the busy time-out) and writer_max_ms the longest
+// write of the writer, its wait for the lock included.
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
@@ -38,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,6 +49,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <thread>
@@ -124,7 +129,8 @@ void awaitRouter(bool gap)
 
 // The first exchange of the local hosts: an empty list, then batches until none is left. The
 // records sent go to |sent| when given; the longest transaction goes to |max_seconds|; with
-// |gap| each transaction is followed by a router's round trip.
+// |gap| the router's round trip comes between a batch and its result. A result accepted whole
+// is confirmed in the transaction that reads the next batch, as the worker reads it at once.
 bool firstExchange(std::vector<proto::router::SyncRecord>* sent, double* max_seconds, bool gap)
 {
     SyncRecordsOf<SyncLocalHostTraits> hosts(Database::instance(), kStorageId, storageKey());
@@ -135,18 +141,18 @@ bool firstExchange(std::vector<proto::router::SyncRecord>* sent, double* max_sec
 
     QElapsedTimer timer;
     int64_t revision = 0;
+    proto::router::SyncToRouter message;
+    proto::router::SyncRecordRequest* request = message.mutable_record_request();
+    timer.start();
+    if (hosts.readUnsyncedRecords(request) != SyncRecords::SyncResult::DONE)
+        return false;
     for (;;)
     {
-        proto::router::SyncToRouter message;
-        proto::router::SyncRecordRequest* request = message.mutable_record_request();
-        timer.start();
-        if (hosts.readUnsyncedRecords(request) != SyncRecords::SyncResult::DONE)
-            return false;
         *max_seconds = std::max(*max_seconds, timer.nsecsElapsed() / 1e9);
         if (request->record_size() == 0)
             return true;
-        awaitRouter(gap);
         benchmark::DoNotOptimize(serialize(message));
+        awaitRouter(gap);
 
         proto::router::SyncRecordResult result;
         result.set_error_code("ok");
@@ -162,10 +168,11 @@ bool firstExchange(std::vector<proto::router::SyncRecord>* sent, double* max_sec
         }
         result.set_revision(revision);
         timer.start();
-        if (hosts.confirmSentRecords(result) != SyncRecords::SyncResult::DONE)
+        if (hosts.confirmSentRecords(result) != SyncRecords::SyncResult::DONE ||
+            hosts.readUnsyncedRecords(request) != SyncRecords::SyncResult::DONE)
+        {
             return false;
-        *max_seconds = std::max(*max_seconds, timer.nsecsElapsed() / 1e9);
-        awaitRouter(gap);
+        }
     }
 }
 
@@ -293,6 +300,39 @@ void BM_FirstExchange(benchmark::State& state)
     state.counters["raw_max_batch_ms"] = 1000.0 * max_raw_batch;
 }
 
+// The time the calling thread's connection spends in BEGIN (waiting for the write lock) and in
+// COMMIT (the flush to disk), summed from reset() on.
+class StatementClock
+{
+public:
+    StatementClock() : db_(Database::instance().db().handle())
+    {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE, &StatementClock::onProfile, this);
+    }
+    ~StatementClock() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+
+    void reset() { begin_ns_ = commit_ns_ = 0; }
+    double beginSeconds() const { return begin_ns_ / 1e9; }
+    double commitSeconds() const { return commit_ns_ / 1e9; }
+
+private:
+    static int onProfile(unsigned, void* self, void* statement, void* nanoseconds)
+    {
+        auto* clock = static_cast<StatementClock*>(self);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        const sqlite3_int64 spent = *static_cast<sqlite3_int64*>(nanoseconds);
+        if (sql && std::strncmp(sql, "BEGIN", 5) == 0)
+            clock->begin_ns_ += spent;
+        else if (sql && std::strncmp(sql, "COMMIT", 6) == 0)
+            clock->commit_ns_ += spent;
+        return 0;
+    }
+
+    sqlite3* const db_;
+    sqlite3_int64 begin_ns_ = 0;
+    sqlite3_int64 commit_ns_ = 0;
+};
+
 // Renames one group on its own connection, a thousand times a second, until told to stop.
 class Writer
 {
@@ -308,10 +348,13 @@ public:
                   for (int i = 0; !stop_; ++i)
                   {
                       group.name = QStringLiteral("renamed %1").arg(i);
+                      QElapsedTimer timer;
+                      timer.start();
                       if (store.modify(group))
                           ++writes_;
                       else
                           ++locked_;
+                      max_ns_ = std::max<qint64>(max_ns_, timer.nsecsElapsed());
                       // A busy user, not a second writer that never lets go: SQLite's busy wait
                       // is not fair, so a loop without a pause would starve the exchange.
                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -329,8 +372,11 @@ public:
     }
     int writes() const { return writes_; }
     int locked() const { return locked_; }
+    // Read after finish().
+    double maxSeconds() const { return max_ns_ / 1e9; }
 
 private:
+    qint64 max_ns_ = 0;
     std::atomic_bool stop_{false};
     std::atomic_int writes_{0};
     std::atomic_int locked_{0};
@@ -352,7 +398,7 @@ void BM_ReceivingPages(benchmark::State& state)
     const QString sender = Database::selectedId();
     fill(count);
     std::vector<proto::router::SyncRecord> records;
-    double max_batch = 0;
+    double max_batch = 0, writer_max = 0;
     int writes = 0, locked = 0;
     {
         Writer writer(sender, addGroup());
@@ -364,14 +410,16 @@ void BM_ReceivingPages(benchmark::State& state)
         writer.finish();
         writes += writer.writes();
         locked += writer.locked();
+        writer_max = std::max(writer_max, writer.maxSeconds());
     }
 
-    double max_page = 0;
+    double max_page = 0, max_held = 0, max_commit = 0;
     for (auto _ : state)
     {
         selectNewBook();
         Writer writer(Database::selectedId(), addGroup());
         SyncRecordsOf<SyncLocalHostTraits> hosts(Database::instance(), kStorageId, storageKey());
+        StatementClock clock;
         QElapsedTimer total;
         total.start();
         for (size_t first = 0; first < records.size(); first += 100)
@@ -383,21 +431,29 @@ void BM_ReceivingPages(benchmark::State& state)
             page.set_has_more(end < records.size());
             page.set_revision(records[end - 1].revision());
             QElapsedTimer timer;
+            clock.reset();
             timer.start();
             if (hosts.storeReceivedRecords(page) != SyncRecords::SyncResult::DONE)
             {
                 state.SkipWithError("a page was not stored");
                 return;
             }
-            max_page = std::max(max_page, timer.nsecsElapsed() / 1e9);
+            const double spent = timer.nsecsElapsed() / 1e9;
+            max_page = std::max(max_page, spent);
+            max_held = std::max(max_held, spent - clock.beginSeconds());
+            max_commit = std::max(max_commit, clock.commitSeconds());
             awaitRouter(true);
         }
         state.SetIterationTime(total.nsecsElapsed() / 1e9);
         writer.finish();
         writes += writer.writes();
         locked += writer.locked();
+        writer_max = std::max(writer_max, writer.maxSeconds());
     }
     state.counters["max_page_ms"] = 1000.0 * max_page;
+    state.counters["max_page_held_ms"] = 1000.0 * max_held;
+    state.counters["max_page_commit_ms"] = 1000.0 * max_commit;
+    state.counters["writer_max_ms"] = 1000.0 * writer_max;
     state.counters["max_batch_ms"] = 1000.0 * max_batch;
     state.counters["writer_writes"] = writes;
     state.counters["writer_locked"] = locked;
