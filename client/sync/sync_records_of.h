@@ -27,7 +27,8 @@
 // kept until its result arrives, in memory and in the sent-record table, so that a change made
 // meanwhile stays pending and this device knows its own records when they come back. Every
 // operation writes in one transaction that opens only while the device is still attached to the
-// storage the engine was made for. Lives on the sync worker's thread, for one exchange.
+// storage the engine was made for; a confirmation of a batch accepted whole shares the
+// transaction of the next read. Lives on the sync worker's thread, for one exchange.
 template <class Traits>
 class SyncRecordsOf final : public SyncRecords
 {
