@@ -1,6 +1,7 @@
 #include "tests/peers/fake_router.h"
 
 #include "messages/router_constants.h"
+#include "tests/peers/fake_router_spaces.h"
 #include "tests/peers/fake_router_users.h"
 #include "tests/peers/loopback_server.h"
 #include "tests/peers/totp.h"
@@ -901,6 +902,11 @@ QByteArray FakeRouter::Impl::answerAdmin(const proto::router::AdminToRouter& req
                 return answerHostCommand(request.host_request(), changed);
             if (field == 12)
                 return answerTelemetry(request.host_telemetry_request());
+            if (field == 11 && options_.spaces)
+            {
+                std::lock_guard lock(mutex_);
+                return options_.spaces->answer(request.workspace_request(), &directory_, changed);
+            }
             return QByteArray();
         }
         proto::router::RouterToAdmin reply;
@@ -1240,6 +1246,12 @@ FakeRouter::Directory FakeRouter::directory() const
 {
     std::lock_guard lock(impl_->mutex_);
     return impl_->directory_;
+}
+
+void FakeRouter::editDirectory(const std::function<void(Directory&)>& edit)
+{
+    std::lock_guard lock(impl_->mutex_);
+    edit(impl_->directory_);
 }
 
 void FakeRouter::setHostCommandCode(uint64_t host_id, const std::string& error_code)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class FakeRouterSpaces;
 class FakeRouterUsers;
 
 // A router on loopback, written from the router protocol as the client sends and expects it.
@@ -106,6 +107,9 @@ public:
         // The account table and the user channel (administration members 6 to 9) when set; not
         // owned, outlives the router (see FakeRouterUsers::install).
         FakeRouterUsers* users = nullptr;
+        // The space commands (administration member 11) when set and no hook takes them; not
+        // owned, outlives the router (see FakeRouterSpaces::install).
+        FakeRouterSpaces* spaces = nullptr;
     };
 
     // A device token the router issued on a two-factor sign-in.
@@ -193,6 +197,8 @@ public:
     std::optional<proto::key_exchange::SessionResponse> lastResponse() const;
     std::vector<Received> received() const;
     Directory directory() const;
+    // Changes the directory as another console would: no notice is sent.
+    void editDirectory(const std::function<void(Directory&)>& edit);
     // The state the host's offers and status answers report from now on.
     void setHostOnline(uint64_t host_id, bool online);
     // The code the administration host commands answer for |host_id| from now on.
