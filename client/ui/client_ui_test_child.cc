@@ -20,12 +20,16 @@
 #include "client/ui/management/local_host_dialog.h"
 #include "client/ui/management/management_tab.h"
 #include "client/ui/management/sidebar.h"
+#include "client/router/router_controller.h"
+#include "client/ui/router_admin/router_workspace_dialog.h"
+#include "messages/router_constants.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -271,6 +275,92 @@ int runManagementScreenshots(const QString& out_dir)
     return 0;
 }
 
+// The space dialog's three tabs, filled as the router's answers would fill them. Without a
+// signed-in router the dialog asks for nothing, and the Hosts tab stays in the picture.
+int runWorkspaceScreenshots(const QString& out_dir)
+{
+    RouterController controller;
+
+    RouterWorkspaceList spaces;
+    spaces.error_code = QString::fromLatin1(proto::router::kErrorOk);
+    spaces.workspaces.append(RouterWorkspace{
+        4, 3, QStringLiteral("Head office"), QStringLiteral("Second floor"), {5, 9}});
+    spaces.workspaces.append(RouterWorkspace{1, 6, QStringLiteral("Lab"), QString(), {}});
+
+    proto::router::UserList users;
+    users.set_error_code(proto::router::kErrorOk);
+    users.set_total_count(120);
+    const char* const names[] = {"alice", "bob", "carol", "dave", "erin", "frank", "grace"};
+    for (int i = 0; i < 7; ++i)
+    {
+        proto::router::User* user = users.add_user();
+        user->set_entry_id(i == 0 ? 5 : i == 1 ? 9 : 20 + i);
+        user->set_name(names[i]);
+    }
+
+    RouterHostList in_space;
+    in_space.error_code = QString::fromLatin1(proto::router::kErrorOk);
+    in_space.workspace_id = 3;
+    in_space.total_count = 2;
+    RouterHostList unassigned;
+    unassigned.error_code = in_space.error_code;
+    unassigned.total_count = 75;
+    const struct
+    {
+        quint64 id;
+        const char* name;
+        bool in;
+    } hosts[] = {{104211, "reception-pc", true},
+                 {104230, "accounting", true},
+                 {200117, "build-server", false},
+                 {200118, "", false},
+                 {99, "kiosk", false}};
+    for (const auto& host : hosts)
+    {
+        RouterHost router_host;
+        router_host.host_id = host.id;
+        router_host.computer_name = QString::fromLatin1(host.name);
+        (host.in ? in_space : unassigned).hosts.append(router_host);
+    }
+
+    auto* application = GuiApplication::instance();
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        application->setTheme(theme);
+        RouterWorkspaceDialog dialog(3);
+        dialog.onWorkspaceListReceived(spaces);
+        dialog.onUserListReceived(users);
+        dialog.onHostListReceived(in_space);
+        dialog.onHostListReceived(unassigned);
+        dialog.resize(640, 420);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog, 20000))
+            return 2;
+        auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tab_widget"));
+        if (!tabs)
+            return 3;
+        const struct
+        {
+            const char* page;
+            const char* name;
+        } pages[] = {{"tab_general", "workspace-dialog-general"},
+                     {"tab_access", "workspace-dialog-access"},
+                     {"tab_hosts", "workspace-dialog-hosts"}};
+        for (const auto& page : pages)
+        {
+            tabs->setCurrentWidget(dialog.findChild<QWidget*>(QString::fromLatin1(page.page)));
+            if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("list_available")))
+                list->setCurrentRow(0);
+            QTest::qWait(300);
+            const QString path =
+                QStringLiteral("%1/%2-%3.png").arg(out_dir, QString::fromLatin1(page.name), theme);
+            result("saved", dialog.grab().save(path) ? path : QString());
+        }
+        dialog.hide();
+    }
+    return 0;
+}
+
 }  // namespace
 
 // router_admin/router_group_screenshots_child.cc
@@ -289,5 +379,7 @@ int main(int argc, char* argv[])
         return runManagementScreenshots(arguments[2]);
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("router-group-screenshot"))
         return runRouterGroupScreenshots(arguments[2]);
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("workspace-screenshot"))
+        return runWorkspaceScreenshots(arguments[2]);
     return 1;
 }

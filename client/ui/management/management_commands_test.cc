@@ -26,9 +26,12 @@
 #include "client/ui/router_admin/router_group_dialog.h"
 #include "client/ui/router_admin/router_group_widget.h"
 #include "client/ui/router_admin/router_hosts_widget.h"
+#include "client/ui/router_admin/router_workspace_dialog.h"
 #include "client/ui/router_admin/host_list_model.h"
 #include "common/ui/date_edit.h"
 #include "tests/peers/fake_router_monitor.h"
+#include "tests/peers/fake_router_spaces.h"
+#include "tests/peers/fake_router_users.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/password_edit.h"
@@ -49,6 +52,9 @@
 #include <QDragEnterEvent>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -611,6 +617,108 @@ TEST_F(ManagementCommandsTest, RouterGroupsAreAddedBelowTheCurrentRowAndDeleted)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts.first().startsWith(
         QStringLiteral("Are you sure you want to delete the group \"Sub\"?")));
+}
+
+//--------------------------------------------------------------------------------------------------
+// Spaces, as a new administrator would make one.
+
+class SpaceWalkthroughTest : public ManagementCommandsTest
+{
+protected:
+    // Outlive the router, which the fixture stops after the test.
+    FakeRouterUsers users_;
+    FakeRouterSpaces spaces_;
+};
+
+TEST_F(SpaceWalkthroughTest, ASpaceMadeByMovingAHostIntoItAppearsWithItsHostAndMember)
+{
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN,
+                  [this](FakeRouter::Options* options)
+                  {
+                      users_.install(options);
+                      users_.setUsers({FakeRouterUsers::makeUser(1, "root", 1, 1),
+                                       FakeRouterUsers::makeUser(7, "admin", 1, 1),
+                                       FakeRouterUsers::makeUser(8, "alice", 2, 1)});
+                      spaces_.install(options);
+                      proto::router::Host host;
+                      host.set_revision(1);
+                      host.set_host_id(4242);
+                      host.set_computer_name("reception-pc");
+                      options->directory.hosts = {host};
+                  });
+    makeTab();
+    signIn();
+    ASSERT_NE(tab_->sidebar()->routerItem(), nullptr);
+    tab_->sidebar()->treeWidget()->setCurrentItem(tab_->sidebar()->routerItem());
+
+    const auto child = [](QDialog* dialog, const char* name)
+    {
+        QWidget* widget = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    };
+    const auto pick = [&](QDialog* dialog, const char* list, const QString& text)
+    {
+        auto* view = static_cast<QListWidget*>(child(dialog, list));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&]() { return !view->findItems(text, Qt::MatchExactly).isEmpty(); }, 5000))
+            << text.toStdString();
+        const QList<QListWidgetItem*> items = view->findItems(text, Qt::MatchExactly);
+        if (!items.isEmpty())
+            view->setCurrentItem(items.first());
+    };
+    const auto tab = [&](QDialog* dialog, const char* page)
+    {
+        auto* tabs = static_cast<QTabWidget*>(child(dialog, "tab_widget"));
+        tabs->setCurrentWidget(child(dialog, page));
+    };
+
+    // Add space: a name, the host moved in (which stores the space), a user granted, Ok.
+    const QStringList boxes = playModals(
+        [&]() { tab_->onAddWorkspaceAction(); }, {},
+        [&](QDialog* dialog)
+        {
+            ASSERT_NE(qobject_cast<RouterWorkspaceDialog*>(dialog), nullptr);
+            // Typing waits for the dialog to be ready.
+            ASSERT_TRUE(
+                QTest::qWaitFor([&]() { return child(dialog, "edit_name")->isEnabled(); }, 5000));
+            QTest::keyClicks(child(dialog, "edit_name"), QStringLiteral("Branch office"));
+            tab(dialog, "tab_hosts");
+            pick(dialog, "list_hosts_available", QStringLiteral("4242 (reception-pc)"));
+            QTest::mouseClick(child(dialog, "button_host_add"), Qt::LeftButton);
+            pick(dialog, "list_hosts_in_workspace", QStringLiteral("4242 (reception-pc)"));
+            tab(dialog, "tab_access");
+            pick(dialog, "list_available", QStringLiteral("alice"));
+            // The stored space's lists are in once the arrow
+            // takes the chosen user.
+            ASSERT_TRUE(
+                QTest::qWaitFor([&]() { return child(dialog, "button_add")->isEnabled(); }, 5000));
+            QTest::mouseClick(child(dialog, "button_add"), Qt::LeftButton);
+            clickOk(dialog);
+        });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    // The sidebar lists the new space; the router holds it with its member and its host.
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return findText(QStringLiteral("Branch office")); }, 5000));
+    const FakeRouter::Directory directory = router_->directory();
+    ASSERT_EQ(directory.workspaces.size(), 2u);
+    const proto::router::Workspace& space = directory.workspaces[1];
+    EXPECT_EQ(space.name(), "Branch office");
+    EXPECT_EQ(std::vector<int64_t>(space.user_id().begin(), space.user_id().end()),
+              std::vector<int64_t>({8}));
+    EXPECT_EQ(directory.hosts[0].workspace_id(), space.entry_id());
+
+    // Edit space on it shows the host in the space and alice with access.
+    select(QStringLiteral("Branch office"));
+    playModals([&]() { tab_->onEditWorkspaceAction(); }, {},
+               [&](QDialog* dialog)
+               {
+                   pick(dialog, "list_hosts_in_workspace", QStringLiteral("4242 (reception-pc)"));
+                   pick(dialog, "list_with_access", QStringLiteral("alice"));
+                   EXPECT_EQ(static_cast<QLineEdit*>(child(dialog, "edit_name"))->text(),
+                             QStringLiteral("Branch office"));
+                   dialog->reject();
+               });
 }
 
 //--------------------------------------------------------------------------------------------------
