@@ -3577,12 +3577,40 @@ Ersetzte Zugangsdaten: %2</translation>
 <context>
     <name>RouterWorkspaceDialog</name>
     <message>
-        <source>Add Space</source>
-        <translation>Bereich hinzufügen</translation>
+        <source>Failed to get list of spaces.</source>
+        <translation>Die Liste der Bereiche konnte nicht abgerufen werden.</translation>
     </message>
     <message>
-        <source>Edit Space</source>
-        <translation>Bereich bearbeiten</translation>
+        <source>The space was deleted from another console.</source>
+        <translation>Der Bereich wurde von einer anderen Konsole gelöscht.</translation>
+    </message>
+    <message>
+        <source>Failed to get list of users.</source>
+        <translation>Die Liste der Benutzer konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Space name cannot be empty.</source>
+        <translation>Der Name des Bereichs darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>A space with the specified name already exists.</source>
+        <translation>Ein Bereich mit diesem Namen existiert bereits.</translation>
+    </message>
+    <message>
+        <source>The space was changed from another console. The lists are being refreshed - check the changes and save again.</source>
+        <translation>Der Bereich wurde von einer anderen Konsole geändert. Die Listen werden aktualisiert – prüfen Sie die Änderungen und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the host from the space?</source>
+        <translation>Möchten Sie den Host wirklich aus dem Bereich entfernen?</translation>
+    </message>
+    <message>
+        <source>Space Properties</source>
+        <translation>Bereichseigenschaften</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -3593,12 +3621,52 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Kommentar:</translation>
     </message>
     <message>
-        <source>Failed to read the space.</source>
-        <translation>Der Bereich konnte nicht gelesen werden.</translation>
+        <source>Access</source>
+        <translation>Zugriff</translation>
     </message>
     <message>
-        <source>Name cannot be empty.</source>
-        <translation>Der Name darf nicht leer sein.</translation>
+        <source>Available users</source>
+        <translation>Verfügbare Benutzer</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Grant access to the selected user</source>
+        <translation>Dem ausgewählten Benutzer Zugriff gewähren</translation>
+    </message>
+    <message>
+        <source>Revoke access from the selected user</source>
+        <translation>Dem ausgewählten Benutzer den Zugriff entziehen</translation>
+    </message>
+    <message>
+        <source>Users with access</source>
+        <translation>Benutzer mit Zugriff</translation>
+    </message>
+    <message>
+        <source>Hosts</source>
+        <translation>Hosts</translation>
+    </message>
+    <message>
+        <source>Unassigned hosts</source>
+        <translation>Nicht zugeordnete Hosts</translation>
+    </message>
+    <message>
+        <source>Move the selected host into the space</source>
+        <translation>Den ausgewählten Host in den Bereich verschieben</translation>
+    </message>
+    <message>
+        <source>Remove the selected host from the space</source>
+        <translation>Den ausgewählten Host aus dem Bereich entfernen</translation>
+    </message>
+    <message>
+        <source>Hosts in space</source>
+        <translation>Hosts im Bereich</translation>
     </message>
 </context>
 <context>

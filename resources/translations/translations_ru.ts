@@ -3605,12 +3605,40 @@ Credentials replaced: %2</source>
 <context>
     <name>RouterWorkspaceDialog</name>
     <message>
-        <source>Add Space</source>
-        <translation>Добавить пространство</translation>
+        <source>Failed to get list of spaces.</source>
+        <translation>Не удалось получить список пространств.</translation>
     </message>
     <message>
-        <source>Edit Space</source>
-        <translation>Изменить пространство</translation>
+        <source>The space was deleted from another console.</source>
+        <translation>Пространство было удалено с другой консоли.</translation>
+    </message>
+    <message>
+        <source>Failed to get list of users.</source>
+        <translation>Не удалось получить список пользователей.</translation>
+    </message>
+    <message>
+        <source>Space name cannot be empty.</source>
+        <translation>Имя пространства не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>A space with the specified name already exists.</source>
+        <translation>Пространство с указанным именем уже существует.</translation>
+    </message>
+    <message>
+        <source>The space was changed from another console. The lists are being refreshed - check the changes and save again.</source>
+        <translation>Пространство было изменено с другой консоли. Списки обновляются - проверьте изменения и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the host from the space?</source>
+        <translation>Вы уверены, что хотите удалить хост из пространства?</translation>
+    </message>
+    <message>
+        <source>Space Properties</source>
+        <translation>Свойства пространства</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -3621,12 +3649,52 @@ Credentials replaced: %2</source>
         <translation>Комментарий:</translation>
     </message>
     <message>
-        <source>Failed to read the space.</source>
-        <translation>Не удалось прочитать пространство.</translation>
+        <source>Access</source>
+        <translation>Доступ</translation>
     </message>
     <message>
-        <source>Name cannot be empty.</source>
-        <translation>Имя не может быть пустым.</translation>
+        <source>Available users</source>
+        <translation>Доступные пользователи</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Grant access to the selected user</source>
+        <translation>Предоставить доступ выбранному пользователю</translation>
+    </message>
+    <message>
+        <source>Revoke access from the selected user</source>
+        <translation>Отозвать доступ у выбранного пользователя</translation>
+    </message>
+    <message>
+        <source>Users with access</source>
+        <translation>Пользователи с доступом</translation>
+    </message>
+    <message>
+        <source>Hosts</source>
+        <translation>Хосты</translation>
+    </message>
+    <message>
+        <source>Unassigned hosts</source>
+        <translation>Неназначенные хосты</translation>
+    </message>
+    <message>
+        <source>Move the selected host into the space</source>
+        <translation>Переместить выбранный хост в пространство</translation>
+    </message>
+    <message>
+        <source>Remove the selected host from the space</source>
+        <translation>Удалить выбранный хост из пространства</translation>
+    </message>
+    <message>
+        <source>Hosts in space</source>
+        <translation>Хосты в пространстве</translation>
     </message>
 </context>
 <context>
