@@ -1,0 +1,280 @@
+// The space dialog opening a space of 2,000 members on a fake router on loopback, none of them on
+// the first page of users, so that every member's name is looked up:
+//  - the look-ups sent until every name is shown (one per member is the aim);
+//  - the rebuilds of the access lists until then, and the time they took, beside one rebuild of
+//    the same 2,000 rows (a revocation and a grant, each rebuilding once) measured in the same run;
+//  - the time from opening to the last name shown, beside the same 2,000 look-ups sent through
+//    the same session into callbacks that keep nothing.
+
+#include "base/gui/gui_application.h"
+#include "base/threading/worker.h"
+#include "bench/scratch_address_book.h"
+#include "client/router/router_controller.h"
+#include "client/router/router_session.h"
+#include "client/router/router_worker.h"
+#include "client/router/two_factor_prompt.h"
+#include "client/storage/database.h"
+#include "client/storage/router_store.h"
+#include "client/ui/router_admin/router_workspace_dialog.h"
+#include "tests/peers/fake_router.h"
+#include "tests/peers/fake_router_spaces.h"
+#include "tests/peers/fake_router_users.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int64_t kSpaceId = 1;
+constexpr int kMembers = 2000;
+constexpr int64_t kFirstMember = 101;  // Users 1 to 100 are not members; the first page is 1-50.
+
+// A router with 2,100 users and one space whose members are users 101 to 2,100, and an
+// administrator signed in.
+class SignedInRouter
+{
+public:
+    SignedInRouter()
+    {
+        FakeRouter::Options options;
+        options.accounts.push_back({QStringLiteral("admin"),
+                                    QStringLiteral("admin pass"),
+                                    QStringLiteral("8192"),
+                                    1 | 2 | 16,
+                                    {}});
+        users_.install(&options);
+        std::vector<proto::router::User> users;
+        for (int64_t id = 1; id < kFirstMember + kMembers; ++id)
+            users.push_back(FakeRouterUsers::makeUser(id, "user " + std::to_string(id), 2, 1));
+        users[0] = FakeRouterUsers::makeUser(1, "admin", 1, 1);
+        users_.setUsers(users);
+        spaces_.install(&options);
+        std::vector<int64_t> members;
+        for (int64_t id = kFirstMember; id < kFirstMember + kMembers; ++id) members.push_back(id);
+        options.directory.workspaces.push_back(
+            FakeRouterSpaces::makeSpace(kSpaceId, 1, "Large", members));
+        router_ = std::make_unique<FakeRouter>(std::move(options));
+
+        RouterConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(router_->port());
+        config.username = QStringLiteral("admin");
+        config.password = SecureString(QStringLiteral("admin pass"));
+        config.session_type = proto::router::SESSION_TYPE_ADMIN;
+        if (!RouterStore(Database::instance()).save(config))
+            std::fprintf(stderr, "the router record could not be stored\n");
+
+        manager_ = std::make_unique<WorkerManager>();
+        auto worker = std::make_unique<RouterWorker>(std::chrono::milliseconds(20));
+        QObject::connect(worker.get(), &RouterWorker::sig_authenticated, &receiver_,
+                         [this](const QVersionNumber&) { authenticated_ = true; });
+        manager_->add(std::move(worker));
+        WorkerManager::setApplicationWide(manager_.get());
+        manager_->start();
+        controller_ = std::make_unique<RouterController>();
+        controller_->reload();
+    }
+    ~SignedInRouter()
+    {
+        controller_.reset();
+        WorkerManager::setApplicationWide(nullptr);
+        manager_.reset();
+        router_.reset();
+    }
+
+    // The account has no second factor on the router; the client's side of that stage is played
+    // here, as the router would answer it.
+    bool waitOnline()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!authenticated_ && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        proto::router::RouterToClient challenge;
+        challenge.mutable_two_factor_challenge()->set_mode(proto::router::TWO_FACTOR_MODE_ACTIVE);
+        inject(challenge);
+        if (TwoFactorPrompt* prompt = RouterController::twoFactorPrompt())
+            prompt->submitCode(SecureString(QStringLiteral("123456")));
+        proto::router::RouterToClient login;
+        login.mutable_login_result()->set_user_id(1);
+        login.mutable_login_result()->set_user_guid("guid-admin");
+        inject(login);
+        return RouterController::status() == RouterStatus::ONLINE;
+    }
+
+    // The look-ups by id the router answered since the last call.
+    int takeLookups()
+    {
+        int count = 0;
+        for (const proto::router::UserListRequest& request : users_.takeListRequests())
+            count += request.entry_id() != 0 ? 1 : 0;
+        return count;
+    }
+
+private:
+    void inject(const proto::router::RouterToClient& message)
+    {
+        controller_->onRouterMessage(proto::router::CHANNEL_ID_CLIENT,
+                                     QByteArray::fromStdString(message.SerializeAsString()));
+    }
+
+    FakeRouterUsers users_;
+    FakeRouterSpaces spaces_;
+    QObject receiver_;
+    bool authenticated_ = false;
+    std::unique_ptr<FakeRouter> router_;
+    std::unique_ptr<WorkerManager> manager_;
+    std::unique_ptr<RouterController> controller_;
+};
+
+template <class Done>
+void spinUntil(const Done& done)
+{
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// Every member shown by name ("user 123"), none by its bare id.
+bool allNamed(const QListWidget* list)
+{
+    if (list->count() != kMembers)
+        return false;
+    for (int row = 0; row < list->count(); ++row)
+    {
+        if (!list->item(row)->text().startsWith(QLatin1String("user ")))
+            return false;
+    }
+    return true;
+}
+
+// Times each refill of |list|: from the reset that starts it to the next return to the event
+// loop, which is where the dialog's rebuild ends.
+class RebuildMeter : public QObject
+{
+public:
+    explicit RebuildMeter(QListWidget* list)
+    {
+        connect(list->model(), &QAbstractItemModel::modelAboutToBeReset, this,
+                [this]()
+                {
+                    ++count;
+                    if (!timer_.isValid())
+                        timer_.start();
+                });
+        // Zero-timer checks after each event-loop pass close the interval of a rebuild.
+        poll_.setInterval(0);
+        connect(&poll_, &QTimer::timeout, this,
+                [this]()
+                {
+                    if (timer_.isValid())
+                        seconds += timer_.nsecsElapsed() / 1e9;
+                    timer_.invalidate();
+                });
+        poll_.start();
+    }
+
+    int count = 0;
+    double seconds = 0;
+
+private:
+    QElapsedTimer timer_;
+    QTimer poll_;
+};
+
+void BM_LargeSpaceLookups(benchmark::State& state)
+{
+    SignedInRouter router;
+    if (!router.waitOnline())
+    {
+        state.SkipWithError("the fake router did not sign the administrator in");
+        return;
+    }
+
+    double open_seconds = 0;
+    double bare_seconds = 0;
+    double rebuild_seconds = 0;
+    double one_rebuild_seconds = 0;
+    int rebuilds = 0;
+    int lookups = 0;
+    for (auto _ : state)
+    {
+        router.takeLookups();
+        QElapsedTimer timer;
+        timer.start();
+        RouterWorkspaceDialog dialog(kSpaceId);
+        auto* with_access = dialog.findChild<QListWidget*>(QStringLiteral("list_with_access"));
+        RebuildMeter meter(with_access);
+        spinUntil([&]() { return allNamed(with_access); });
+        open_seconds += timer.nsecsElapsed() / 1e9;
+        // A little longer, to count a rebuild that a late answer would still cause.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        rebuilds += meter.count;
+        rebuild_seconds += meter.seconds;
+        lookups += router.takeLookups();
+
+        // One rebuild of the same rows: a revocation, then the grant back (no look-up: the name
+        // is known), each rebuilding once.
+        with_access->setCurrentRow(kMembers / 2);
+        auto* remove = dialog.findChild<QAbstractButton*>(QStringLiteral("button_remove"));
+        auto* available = dialog.findChild<QListWidget*>(QStringLiteral("list_available"));
+        auto* add = dialog.findChild<QAbstractButton*>(QStringLiteral("button_add"));
+        timer.restart();
+        remove->click();
+        const double revoke = timer.nsecsElapsed() / 1e9;
+        available->setCurrentRow(available->count() - 1);
+        timer.restart();
+        add->click();
+        one_rebuild_seconds += (revoke + timer.nsecsElapsed() / 1e9) / 2;
+
+        // The same look-ups, bare.
+        QObject owner;
+        int answered = 0;
+        timer.restart();
+        for (int64_t id = kFirstMember; id < kFirstMember + kMembers; ++id)
+            RouterController::session()->findUser(
+                id, {&owner, [&answered](const proto::router::UserList&)
+                     {
+                         ++answered;
+                     }});
+        spinUntil([&]() { return answered == kMembers; });
+        bare_seconds += timer.nsecsElapsed() / 1e9;
+        router.takeLookups();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["lookups_per_member"] = lookups / runs / kMembers;
+    state.counters["rebuilds"] = rebuilds / runs;
+    state.counters["rebuild_total_ms"] = rebuild_seconds / runs * 1e3;
+    state.counters["one_rebuild_ms"] = one_rebuild_seconds / runs * 1e3;
+    state.counters["rebuild_ratio"] = rebuild_seconds / one_rebuild_seconds;
+    state.counters["open_to_named_ms"] = open_seconds / runs * 1e3;
+    state.counters["bare_lookups_ms"] = bare_seconds / runs * 1e3;
+}
+BENCHMARK(BM_LargeSpaceLookups)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    GuiApplication application(argc, argv);
+    ScratchAddressBook address_book;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
