@@ -306,6 +306,27 @@ TEST_F(RouterWorkspaceDialogTest, LoadsASpaceWithItsUsersAndHosts)
     EXPECT_FALSE(child<QWidget>(u"button_hosts_in_next"_s)->isEnabled());
     EXPECT_EQ(hosts_combo->currentIndex(), 1);
 
+    // Ten of the space's hosts go elsewhere: the second page no longer exists, so the first is
+    // asked for, with the unassigned hosts again.
+    router_->editDirectory(
+        [](FakeRouter::Directory& directory)
+        {
+            for (proto::router::Host& host : directory.hosts)
+            {
+                if (host.host_id() >= 1045 && host.host_id() < 1055)
+                    host.set_workspace_id(6);
+            }
+        });
+    const qsizetype shrink = journal().size();
+    Q_EMIT controller_->sig_hostsChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return list(u"list_hosts_in_workspace"_s)->count() == 45; },
+                                kWait));
+    EXPECT_EQ(journalSince(shrink),
+              QStringList({u"list hosts 3/-1 from 50"_s, u"list hosts 0/0 from 0"_s,
+                           u"list hosts 3/-1 from 0"_s, u"list hosts 0/0 from 0"_s}));
+    EXPECT_EQ(hosts_combo->count(), 1);
+    EXPECT_FALSE(hosts_combo->isEnabled());
+
     proto::router::HostListRequest sent;
     for (const FakeRouter::Received& received : router_->received())
     {
