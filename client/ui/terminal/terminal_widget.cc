@@ -206,7 +206,7 @@ TerminalWidget::TerminalWidget(QWidget* parent)
             [this]
             {
                 bell_flash_ = false;
-                requestRepaint();
+                repaintAll();
             });
     resize_timer_->setSingleShot(true);
     resize_timer_->setInterval(kResizeFinishDelay);
@@ -308,7 +308,7 @@ int TerminalWidget::onBell(void* user)
     QApplication::beep();
     self->bell_flash_ = true;
     self->bell_timer_->start();
-    self->requestRepaint();
+    self->repaintAll();
     return 1;
 }
 
@@ -318,18 +318,7 @@ int TerminalWidget::onPushLine(int cols, const VTermScreenCell* cells, void* use
     auto* self = static_cast<TerminalWidget*>(user);
     if (self->resizing_)
         return 1;
-    if (self->scrollback_.size() >= static_cast<size_t>(kMaxScrollback))
-    {
-        // The oldest line goes; its storage takes the new one.
-        Line line = std::move(self->scrollback_.front());
-        self->scrollback_.pop_front();
-        line.assign(cells, cells + cols);
-        self->scrollback_.push_back(std::move(line));
-    }
-    else
-    {
-        self->scrollback_.emplace_back(cells, cells + cols);
-    }
+    self->scrollback_.push(cells, cols);
     if (self->scroll_offset_ > 0)
         self->scroll_offset_ = std::min(self->scroll_offset_ + 1, self->scrollbackSize());
     self->clearSelection();
@@ -343,20 +332,7 @@ int TerminalWidget::onPopLine(int cols, VTermScreenCell* cells, void* user)
     auto* self = static_cast<TerminalWidget*>(user);
     if (self->resizing_ || self->scrollback_.empty())
         return 0;
-    const Line& line = self->scrollback_.back();
-    for (int i = 0; i < cols; ++i)
-    {
-        if (i < static_cast<int>(line.size()))
-        {
-            cells[i] = line[i];
-        }
-        else
-        {
-            std::memset(&cells[i], 0, sizeof(VTermScreenCell));
-            cells[i].width = 1;
-        }
-    }
-    self->scrollback_.pop_back();
+    self->scrollback_.popNewest(cells, cols);
     self->scroll_offset_ = std::min(self->scroll_offset_, self->scrollbackSize());
     self->scrollbackChanged();
     return 1;
@@ -373,9 +349,21 @@ void TerminalWidget::onOutput(const char* bytes, size_t length, void* user)
 
 void TerminalWidget::requestRepaint()
 {
-    // The emulator reports damage cell by cell; one whole-widget update per paint is enough.
+    // The emulator reports damage cell by cell; one update per paint is enough. It leaves out a
+    // shown scroll bar: nothing of the grid is under it, and it repaints itself when it changes
+    // (a full repaint of its styled look costs a third of the grid's).
     if (repaint_requested_)
         return;
+    repaint_requested_ = true;
+    if (scroll_bar_->isVisible())
+        update(0, 0, scroll_bar_->x(), height());
+    else
+        update();
+}
+
+void TerminalWidget::repaintAll()
+{
+    // The bell's flash covers the widget whole, scroll bar included.
     repaint_requested_ = true;
     update();
 }
@@ -545,14 +533,16 @@ void TerminalWidget::paintEvent(QPaintEvent* /* event */)
     for (int i = 0; i < rows_; ++i)
     {
         const int line = scrollback - scroll_offset_ + i;
+        if (line < scrollback)
+            scrollback_.cells(line, &line_cells_);
         for (int j = 0; j < columns_; ++j)
         {
             if (line < scrollback)
             {
-                const Line& stored = scrollback_[static_cast<size_t>(line)];
-                if (j >= static_cast<int>(stored.size()))
+                if (j >= static_cast<int>(line_cells_.size()))
                     break;
-                drawCell(&painter, j, i, stored[static_cast<size_t>(j)], isSelected(line, j), &run);
+                drawCell(&painter, j, i, line_cells_[static_cast<size_t>(j)], isSelected(line, j),
+                         &run);
             }
             else if (vterm_screen_get_cell(vterm_screen_, VTermPos{i - scroll_offset_, j}, &cell))
             {
@@ -707,13 +697,7 @@ bool TerminalWidget::cellAtLine(int line, int column, VTermScreenCell* cell) con
     {
         return vterm_screen_get_cell(vterm_screen_, VTermPos{line - scrollback, column}, cell) != 0;
     }
-    if (line < 0)
-        return false;
-    const Line& stored = scrollback_[static_cast<size_t>(line)];
-    if (column < 0 || column >= static_cast<int>(stored.size()))
-        return false;
-    *cell = stored[static_cast<size_t>(column)];
-    return true;
+    return scrollback_.cell(line, column, cell);
 }
 
 QString TerminalWidget::lineText(int line, int from, int to) const

@@ -2,6 +2,7 @@
 #define CLIENT_UI_TERMINAL_TERMINAL_WIDGET_H
 
 #include "base/crypto/secure_string.h"
+#include "client/ui/terminal/terminal_scrollback.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -14,7 +15,6 @@
 #include <vterm.h>
 
 #include <chrono>
-#include <deque>
 #include <vector>
 
 class QScrollBar;
@@ -65,7 +65,7 @@ public:
     int rows() const { return rows_; }
     // x: column, y: row of the emulator's cursor on the screen.
     QPoint cursorPosition() const { return QPoint(cursor_col_, cursor_row_); }
-    int scrollbackSize() const { return static_cast<int>(scrollback_.size()); }
+    int scrollbackSize() const { return scrollback_.size(); }
     int scrollOffset() const { return scroll_offset_; }
     bool isAltScreen() const { return alt_screen_; }
     QScrollBar* scrollBar() const { return scroll_bar_; }
@@ -128,8 +128,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    using Line = std::vector<VTermScreenCell>;
-
     // Cells of one row drawn as one text.
     struct TextRun
     {
@@ -151,6 +149,7 @@ private:
     static void onOutput(const char* bytes, size_t length, void* user);
 
     void requestRepaint();
+    void repaintAll();
     void writeLocal(const QString& text);
     void flushInput();
     void updateScrollbar();
@@ -201,7 +200,8 @@ private:
     SecureString password_;
     QByteArray pending_input_;
 
-    std::deque<Line> scrollback_;
+    TerminalScrollback scrollback_{kMaxScrollback};
+    std::vector<VTermScreenCell> line_cells_;  // A scrollback line being painted.
     int scroll_offset_ = 0;
     QScrollBar* scroll_bar_;  // A child.
 

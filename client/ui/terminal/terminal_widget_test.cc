@@ -431,6 +431,34 @@ TEST_F(TerminalWidgetTest, ReverseVideoSwapsTheDefaultColours)
     EXPECT_EQ(image.pixelColor(1, 1).name(), QStringLiteral("#1e1e1e"));
 }
 
+TEST_F(TerminalWidgetTest, ScrolledBackLinesPaintAsTheyDidOnTheScreen)
+{
+    terminal_->startView(40, 6);
+    terminal_->resize(terminal_->minimumSize());
+    // Six lines of every kind of cell, the cursor hidden: on the screen first, then scrolled
+    // up into the scrollback and viewed there at the same rows.
+    terminal_->writeOutput(
+        "\x1b[?25l"
+        "\x1b[31;1mred bold\x1b[0m \x1b[38;5;208;48;2;10;20;30mindexed on rgb\x1b[0m\r\n"
+        "\x1b[7mreverse\x1b[0m \x1b[3;4mitalic underlined\x1b[0m tail   \r\n"
+        "\x1b[44mblue to the end of the line\x1b[K\x1b[0m\r\n"
+        "wide \xE4\xB8\xAD\xE6\x96\x87 and e\xCC\x81 combined\r\n"
+        "----------------------------------------\r\n"
+        "\x1b[42m \x1b[0m gap \x1b[45m  \x1b[0m");
+    const int bar = terminal_->scrollBar()->sizeHint().width();
+    const QRect grid(0, 0, terminal_->width() - bar, terminal_->height());
+    const QImage on_screen = terminal_->grab(grid).toImage();
+
+    terminal_->writeOutput("\r\n\r\n\r\n\r\n\r\n\r\n");
+    ASSERT_EQ(terminal_->scrollbackSize(), 6);
+    terminal_->setScrollOffset(6);
+    const QImage scrolled_back = terminal_->grab(grid).toImage();
+    EXPECT_EQ(scrolled_back, on_screen);
+
+    terminal_->setScrollOffset(0);
+    EXPECT_NE(terminal_->grab(grid).toImage(), on_screen);
+}
+
 TEST_F(TerminalWidgetTest, UnderlineStaysUnderItsOwnCells)
 {
     terminal_->startView(30, 2);
