@@ -163,8 +163,8 @@ void AccessLogListModel::applySort()
     }
     else
     {
-        sortRows<Entry>(&entries_, [this, column](const Entry& a, const Entry& b)
-                        { return collatorLess(textAt(a, column), textAt(b, column)); });
+        sortRowsByCollation<Entry>(&entries_,
+                                   [column](const Entry& entry) { return textAt(entry, column); });
     }
 }
 

@@ -123,12 +123,15 @@ void ClientListModel::applySort()
 {
     const int column = sortColumn();
     using Client = proto::router::ClientInfo;
+    const auto text = [column](const Client& client)
+    {
+        return textAt(client, column);
+    };
     switch (column)
     {
         case COLUMN_COMPUTER_NAME:
         case COLUMN_USER_NAME:
-            sortRows<Client>(&clients_, [this, column](const Client& a, const Client& b)
-                             { return collatorLess(textAt(a, column), textAt(b, column)); });
+            sortRowsByCollation<Client>(&clients_, text);
             break;
         case COLUMN_CONNECT_TIME:
             sortRows<Client>(&clients_, [](const Client& a, const Client& b)
@@ -138,11 +141,7 @@ void ClientListModel::applySort()
         case COLUMN_VERSION:
         case COLUMN_ARCHITECTURE:
         case COLUMN_OPERATING_SYSTEM:
-            sortRows<Client>(&clients_,
-                             [column](const Client& a, const Client& b) {
-                                 return QString::compare(textAt(a, column), textAt(b, column),
-                                                         Qt::CaseSensitive) < 0;
-                             });
+            sortRowsByText<Client>(&clients_, text);
             break;
         default:
             break;

@@ -3,11 +3,15 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QList>
 #include <QLocale>
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 // What the router tables that sort on the client share: a case-insensitive numeric collator, the
 // sort column and order, and a re-sort that keeps the view's current and selected rows on the
@@ -54,6 +58,48 @@ protected:
     bool collatorLess(const QString& a, const QString& b) const
     {
         return collator_.compare(a, b) < 0;
+    }
+
+    // The same order with the key of every row made once, not twice per comparison; |less|
+    // compares two keys.
+    template <class T, class Key>
+    void sortRowsByKey(QList<T>* rows, const std::function<Key(const T&)>& key,
+                       const std::function<bool(const Key&, const Key&)>& less) const
+    {
+        std::vector<Key> keys;
+        keys.reserve(static_cast<size_t>(rows->size()));
+        for (const T& row : *rows) keys.push_back(key(row));
+        std::vector<size_t> order(keys.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        if (sort_order_ == Qt::AscendingOrder)
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return less(keys[a], keys[b]); });
+        else
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return less(keys[b], keys[a]); });
+        QList<T> sorted;
+        sorted.reserve(rows->size());
+        for (size_t row : order) sorted.append(std::move((*rows)[static_cast<qsizetype>(row)]));
+        *rows = std::move(sorted);
+    }
+
+    // By the collator's order of |text| of each row, through one collation key per row (keys
+    // order exactly as the collator's comparison does).
+    template <class T>
+    void sortRowsByCollation(QList<T>* rows, const std::function<QString(const T&)>& text) const
+    {
+        sortRowsByKey<T, QCollatorSortKey>(
+            rows, [&](const T& row) { return collator_.sortKey(text(row)); },
+            [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+    }
+
+    // By |text| of each row compared case-sensitively, as UTF-16 units.
+    template <class T>
+    void sortRowsByText(QList<T>* rows, const std::function<QString(const T&)>& text) const
+    {
+        sortRowsByKey<T, QString>(rows, text,
+                                  [](const QString& a, const QString& b)
+                                  { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
     }
 
 private:
