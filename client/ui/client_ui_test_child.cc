@@ -365,6 +365,8 @@ int runWorkspaceScreenshots(const QString& out_dir)
 
 // router_admin/router_group_screenshots_child.cc
 int runRouterGroupScreenshots(const QString& out_dir);
+// router_admin/router_monitor_screenshots_child.cc
+int runRouterMonitorScreenshots(const QString& out_dir);
 
 int main(int argc, char* argv[])
 {
@@ -381,5 +383,7 @@ int main(int argc, char* argv[])
         return runRouterGroupScreenshots(arguments[2]);
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("workspace-screenshot"))
         return runWorkspaceScreenshots(arguments[2]);
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("router-monitor-screenshot"))
+        return runRouterMonitorScreenshots(arguments[2]);
     return 1;
 }
