@@ -10,14 +10,17 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <atomic>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
-// Written only by initLogging() and shutdownLogging(), before and after other threads run.
-int g_logging_destination = LOG_TO_FILE;
-LoggingSeverity g_min_log_level = LOG_LS_ERROR;
+// Written only by initLogging() and shutdownLogging(), before and after other threads run. The
+// destination and the level are read by every line of every thread, so a later initLogging()
+// (tests capture the log of code whose threads already run) must not tear them.
+std::atomic<int> g_logging_destination{LOG_TO_FILE};
+std::atomic<LoggingSeverity> g_min_log_level{LOG_LS_ERROR};
 QString g_log_dir_path;
 qint64 g_max_log_file_age = 14;
 QString g_log_file_path;
@@ -215,9 +218,10 @@ QString defaultLogFileDir(const QString& prefix)
 
 bool shouldCreateLogMessage(LoggingSeverity severity)
 {
-    if (severity < g_min_log_level)
+    if (severity < g_min_log_level.load(std::memory_order_relaxed))
         return false;
-    return g_logging_destination != 0 || severity > LOG_LS_WARNING;
+    return g_logging_destination.load(std::memory_order_relaxed) != 0 ||
+           severity > LOG_LS_WARNING;
 }
 
 QString loggingFile()
@@ -236,12 +240,12 @@ bool initLogging(const LoggingSettings& settings)
 {
     installCrashHandler();
 
-    g_logging_destination = settings.destinations;
-    g_min_log_level = settings.min_log_level;
+    g_logging_destination.store(settings.destinations, std::memory_order_relaxed);
+    g_min_log_level.store(settings.min_log_level, std::memory_order_relaxed);
     g_log_dir_path = settings.log_dir;
     g_max_log_file_age = settings.max_log_file_age;
 
-    const bool to_file = (g_logging_destination & LOG_TO_FILE) != 0;
+    const bool to_file = (settings.destinations & LOG_TO_FILE) != 0;
     if (to_file)
     {
         DefaultLogDir dir_choice{g_log_dir_path};
@@ -277,7 +281,7 @@ bool initLogging(const LoggingSettings& settings)
     LOG(LS_INFO) << "Executable file:" << applicationFilePath();
     if (to_file)
         LOG(LS_INFO) << "Logging file:" << g_log_file_path;
-    LOG(LS_INFO) << "Logging level:" << g_min_log_level;
+    LOG(LS_INFO) << "Logging level:" << g_min_log_level.load(std::memory_order_relaxed);
     LOG(LS_INFO) << "Debug build: No";
     return true;
 }
@@ -329,7 +333,8 @@ LogMessage::~LogMessage()
     stream_ << Qt::endl;
     const QByteArray bytes = text_.toUtf8();
 
-    if (g_logging_destination & LOG_TO_STDERR)
+    const int destination = g_logging_destination.load(std::memory_order_relaxed);
+    if (destination & LOG_TO_STDERR)
     {
         debugPrint(bytes.constData());
         fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
@@ -341,7 +346,7 @@ LogMessage::~LogMessage()
         fflush(stderr);
     }
 
-    if (g_logging_destination & LOG_TO_FILE)
+    if (destination & LOG_TO_FILE)
         logFile().write(bytes.constData(), bytes.size());
 
     if (severity_ == LOG_LS_FATAL)
