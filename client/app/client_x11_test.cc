@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -68,23 +71,51 @@ public:
     }
 
     // The id of the visible window of |pid| titled |title|, once it is there; empty after a
-    // few seconds without it.
-    QString waitForWindow(qint64 pid, const QString& title)
+    // few seconds without it. xdotool's own pid match also lets windows of other processes
+    // through, so each is checked.
+    QString waitForWindow(qint64 pid, const QString& title, int timeout_ms = 15000)
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 15000)
+        while (timer.elapsed() < timeout_ms)
         {
             const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--all"),
                                            QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                                            QString::number(pid), QStringLiteral("--name"),
                                            QStringLiteral("^%1$").arg(title)})
                                       .trimmed();
-            if (!found.isEmpty())
-                return found.split(QLatin1Char('\n')).last();
+            const QStringList windows = found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            {
+                if (xdotool({QStringLiteral("getwindowpid"), *it}).trimmed() ==
+                    QString::number(pid))
+                    return *it;
+            }
             QThread::msleep(100);
         }
         return QString();
+    }
+
+    // A left click at |x|, |y| of |window|'s own area.
+    bool click(const QString& window, int x, int y)
+    {
+        return activate(window) && run({QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                        window, QString::number(x), QString::number(y),
+                                        QStringLiteral("click"), QStringLiteral("1")});
+    }
+
+    // Opens the File menu of main window |window| with the mouse and chooses the entry
+    // |from_bottom| places above its end with the keyboard (the top of the menu holds what the
+    // current tab adds).
+    bool fileMenu(const QString& window, int from_bottom)
+    {
+        if (!click(window, 15, 10))
+            return false;
+        QThread::msleep(500);
+        QStringList keys = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")};
+        for (int i = 0; i < from_bottom; ++i) keys.append(QStringLiteral("Up"));
+        keys.append(QStringLiteral("Return"));
+        return run(keys);
     }
 
     // Activates |window| and sends it |keys| (xdotool's key names).
@@ -328,4 +359,165 @@ TEST_F(ClientX11Test, FailedBackupOnStartWarnsAndTheStartGoesOn)
     const QString window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
     EXPECT_FALSE(window.isEmpty()) << run.output().constData();
     EXPECT_TRUE(run.waitForLog("Unable to create backup directory"));
+}
+
+// The MCP connector as a new user meets it: allowed on the settings tab, which asks for a restart;
+// after it, turned on from the File menu; the official SDK client comes in and the title says an
+// AI is connected until it leaves. A second instance (another address book) is warned and its
+// action unchecked. Locking ends a connected bridge with 0, and after unlocking the connector is
+// off until turned on again. Both instances meet the SDK's bridge in the folder found without
+// XDG_RUNTIME_DIR, which other checkouts' tests may hold for a moment: turning on is retried then.
+TEST_F(ClientX11Test, McpConnectorTurnedOnAfterARestartServesTheSdkClientUntilLocked)
+{
+    const QString sdk = test::sourceDir() + QStringLiteral("/tests/mcp_sdk");
+    ASSERT_TRUE(QFile::exists(sdk + QStringLiteral("/node_modules/@modelcontextprotocol/sdk")))
+        << "scripts/bootstrap installs the SDK";
+    test::makeDatabase(home_, false);
+    QProcessEnvironment environment = desktop_->clientEnvironment(home_);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const QString password = QStringLiteral("Secret123");
+    auto unlock = [&](const test::ClientRun& run, const QString& title)
+    {
+        const QString dialog = desktop_->waitForWindow(run.pid(), title);
+        return !dialog.isEmpty() && desktop_->type(dialog, password) &&
+               desktop_->key(dialog, {QStringLiteral("Return")});
+    };
+    // The File menu's "MCP Connector" comes just above "Change Database...", "Lock" and "Exit".
+    constexpr int kMcpEntry = 4;
+    auto turnOn = [&](test::ClientRun& run, const QString& window, qsizetype times)
+    {
+        for (int attempt = 0; attempt < 60; ++attempt)
+        {
+            if (!desktop_->fileMenu(window, kMcpEntry))
+                return false;
+            if (run.waitForLog("MCP connector started", times, 3000))
+                return true;
+            const QString box = desktop_->waitForWindow(run.pid(), QStringLiteral("Warning"), 3000);
+            if (!box.isEmpty())
+                desktop_->key(box, {QStringLiteral("Return")});
+            QThread::msleep(1000);
+        }
+        return false;
+    };
+
+    {
+        // Allowed on the settings tab, its MCP page. Without the worker the File menu has no MCP
+        // entry, so "Settings..." takes its place above the last three.
+        test::ClientRun run(environment);
+        ASSERT_TRUE(unlock(run, QStringLiteral("Open Database"))) << run.output().constData();
+        const QString window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
+        ASSERT_FALSE(window.isEmpty()) << run.output().constData();
+        EXPECT_FALSE(run.output().contains("McpWorker"));
+        ASSERT_TRUE(desktop_->fileMenu(window, kMcpEntry));
+        ASSERT_TRUE(run.waitForLog("[ACTION] Settings clicked")) << run.output().constData();
+        ASSERT_TRUE(desktop_->click(window, 77, 191));
+        ASSERT_TRUE(desktop_->click(window, 398, 155));
+        ASSERT_TRUE(run.waitForLog("[ACTION] MCP enabled changed: true"))
+            << run.output().constData();
+        const QString restart = desktop_->waitForWindow(run.pid(), QStringLiteral("Information"));
+        ASSERT_FALSE(restart.isEmpty());
+        desktop_->grab(restart, picture(QStringLiteral("mcp-restart")));
+        ASSERT_TRUE(desktop_->key(restart, {QStringLiteral("Return")}));
+        ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
+        EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+    }
+
+    test::ClientRun run(environment);
+    ASSERT_TRUE(unlock(run, QStringLiteral("Open Database"))) << run.output().constData();
+    QString window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
+    ASSERT_FALSE(window.isEmpty()) << run.output().constData();
+    ASSERT_TRUE(run.waitForLog("\"McpWorker\" started")) << run.output().constData();
+    EXPECT_FALSE(run.output().contains("MCP connector started"));
+    ASSERT_TRUE(turnOn(run, window, 1)) << run.output().constData();
+
+    // The SDK client, as an AI application starts it.
+    {
+        QProcess node;
+        node.setWorkingDirectory(sdk);
+        node.start(QStringLiteral("node"),
+                   {QStringLiteral("sdk_session.mjs"), QStringLiteral(FYREL_CLIENT_PATH)});
+        ASSERT_TRUE(node.waitForStarted(10000));
+        QElapsedTimer timer;
+        timer.start();
+        while (!node.canReadLine() && timer.elapsed() < 60000) node.waitForReadyRead(200);
+        const QJsonObject report = QJsonDocument::fromJson(node.readLine()).object();
+        EXPECT_EQ(report.value(QStringLiteral("server"))
+                      .toObject()
+                      .value(QStringLiteral("name"))
+                      .toString(),
+                  QStringLiteral("fyrel"))
+            << node.readAllStandardError().constData();
+        EXPECT_TRUE(report.value(QStringLiteral("tools"))
+                        .toArray()
+                        .contains(QStringLiteral("find_local_hosts")));
+        const QString connected =
+            desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client - AI is connected"));
+        EXPECT_EQ(connected, window);
+        EXPECT_TRUE(run.waitForLog("MCP clients changed: QStringList(\"SDK Session\")"));
+        desktop_->grab(window, picture(QStringLiteral("mcp-connected")));
+
+        // A second instance, over another address book, finds the connector taken.
+        QTemporaryDir other_home;
+        test::makeDatabase(other_home, false);
+        writeUserSetting(other_home, "mcp_enabled=true");
+        QProcessEnvironment other = desktop_->clientEnvironment(other_home);
+        other.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        test::ClientRun second(other);
+        ASSERT_TRUE(unlock(second, QStringLiteral("Open Database"))) << second.output().constData();
+        const QString second_window =
+            desktop_->waitForWindow(second.pid(), QStringLiteral("Fyrel Client"));
+        ASSERT_FALSE(second_window.isEmpty()) << second.output().constData();
+        ASSERT_TRUE(second.waitForLog("\"McpWorker\" started"));
+        ASSERT_TRUE(desktop_->fileMenu(second_window, kMcpEntry));
+        const QString warning = desktop_->waitForWindow(second.pid(), QStringLiteral("Warning"));
+        ASSERT_FALSE(warning.isEmpty()) << second.output().constData();
+        EXPECT_TRUE(second.waitForLog("MCP connector is already turned on in another instance"));
+        desktop_->grab(warning, picture(QStringLiteral("mcp-in-use")));
+        ASSERT_TRUE(desktop_->key(warning, {QStringLiteral("Return")}));
+        // Unchecked again: the next choice turns it on, not off.
+        ASSERT_TRUE(desktop_->fileMenu(second_window, kMcpEntry));
+        ASSERT_TRUE(second.waitForLog("[ACTION] MCP connector on", 2));
+        const QString again = desktop_->waitForWindow(second.pid(), QStringLiteral("Warning"));
+        if (!again.isEmpty())
+            desktop_->key(again, {QStringLiteral("Return")});
+        ASSERT_TRUE(desktop_->key(second_window, {QStringLiteral("alt+F4")}));
+        EXPECT_EQ(second.waitForExit(), 0) << second.output().constData();
+
+        // The AI application leaves: the title is restored.
+        node.closeWriteChannel();
+        ASSERT_TRUE(node.waitForFinished(20000));
+        EXPECT_EQ(node.exitCode(), 0);
+        EXPECT_EQ(desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client")), window);
+    }
+
+    // Locking ends a connected bridge with 0, its input still open.
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("HOME"), home_.path());
+    bare.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    QProcess bridge;
+    bridge.setProcessEnvironment(bare);
+    bridge.start(QStringLiteral(FYREL_CLIENT_PATH), {QStringLiteral("--mcp")});
+    ASSERT_TRUE(bridge.waitForStarted(10000));
+    bridge.write(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":)"
+                 R"("2025-06-18","capabilities":{},"clientInfo":{"name":"walk","version":"1"}}})"
+                 "\n");
+    QElapsedTimer timer;
+    timer.start();
+    while (!bridge.canReadLine() && timer.elapsed() < 20000) bridge.waitForReadyRead(200);
+    EXPECT_TRUE(bridge.readLine().contains("\"serverInfo\""));
+    ASSERT_TRUE(desktop_->key(window, {QStringLiteral("ctrl+l")}));
+    ASSERT_TRUE(bridge.waitForFinished(20000)) << run.output().constData();
+    EXPECT_EQ(bridge.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(bridge.exitCode(), 0);
+    EXPECT_TRUE(run.waitForLog("MCP connector stopped"));
+
+    // After unlocking the connector is off: the menu turns it on.
+    ASSERT_TRUE(unlock(run, QStringLiteral("Unlock"))) << run.output().constData();
+    window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
+    ASSERT_FALSE(window.isEmpty()) << run.output().constData();
+    ASSERT_TRUE(turnOn(run, window, 2)) << run.output().constData();
+    EXPECT_EQ(run.output().count("[ACTION] MCP connector off"), 0);
+
+    ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
+    EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
 }
