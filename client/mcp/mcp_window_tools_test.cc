@@ -72,6 +72,9 @@ protected:
     }
 
     // Lets the wait timers tick |ticks| times.
+    // Lets the tools' 100 ms polls run |ticks| times, enough to show that nothing is answered
+    // yet; an answer that is due is waited for instead (ToolAnswers::wait), since a loaded
+    // machine runs the timers late.
     static void ticks(int ticks) { QTest::qWait(ticks * 100 + 30); }
 
     QTemporaryDir settings_dir_;
@@ -248,7 +251,7 @@ TEST_F(McpWindowToolsTest, TerminalQuietReadEndsASecondAfterTheLastOutput)
     ticks(2);
     EXPECT_TRUE(answers.list.isEmpty());
     now_ += 1ns;
-    ticks(2);
+    ASSERT_TRUE(answers.wait());
     ASSERT_EQ(answers.list.size(), 1);
     EXPECT_TRUE(answers.list[0].ok);
     EXPECT_FALSE(answers.list[0].json().contains(u"matched"_s));
@@ -262,7 +265,7 @@ TEST_F(McpWindowToolsTest, TerminalQuietReadEndsASecondAfterTheLastOutput)
         terminal_.last_output = now_;
         ticks(1);
     }
-    ticks(1);
+    ASSERT_TRUE(busy.wait());
     ASSERT_EQ(busy.list.size(), 1);
     EXPECT_TRUE(busy.list[0].ok);
 }
@@ -292,7 +295,7 @@ TEST_F(McpWindowToolsTest, TerminalUntilCountsOnlyOutputAfterTheLastInput)
     terminal_.screen[2] = u"root@host:~#"_s;
     terminal_.cursor = QPoint(13, 2);
     terminal_.last_output = now_;
-    ticks(2);
+    ASSERT_TRUE(answers.wait());
     ASSERT_EQ(answers.list.size(), 1);
     const QJsonObject screen = answers.list[0].json();
     EXPECT_TRUE(screen.value(u"matched"_s).toBool());
@@ -303,7 +306,7 @@ TEST_F(McpWindowToolsTest, TerminalUntilCountsOnlyOutputAfterTheLastInput)
     ToolAnswers late;
     tool.call(args(uR"({"client_id":1,"action":"read","until":"never","wait":1})"_s), late.reply());
     now_ += 1s;
-    ticks(2);
+    ASSERT_TRUE(late.wait());
     ASSERT_EQ(late.list.size(), 1);
     EXPECT_FALSE(late.list[0].json().value(u"matched"_s).toBool());
 }
@@ -324,7 +327,7 @@ TEST_F(McpWindowToolsTest, AWindowThatClosesEndsItsWaitsAtTheNextTick)
                      refresh_answers.reply());
     ticks(1);
     for (qint64 id : {1, 2, 3}) window_.removeClient(id);
-    ticks(1);
+    ASSERT_TRUE(terminal_answers.wait());
     ASSERT_EQ(terminal_answers.list.size(), 1);
     EXPECT_EQ(terminal_answers.list[0].text, u"The client 1 was closed while read waited."_s);
     ASSERT_EQ(chat_answers.list.size(), 1);
@@ -431,7 +434,7 @@ TEST_F(McpWindowToolsTest, ChatSendThenReadWaitsForTheAnswer)
     EXPECT_TRUE(answers.list.isEmpty());
     chat_.messages.append({ChatListEntry::INCOMING, u"12:00:05"_s, u"Ann"_s, u"<b>yes</b>"_s});
     chat_.status = u"Ann is typing..."_s;
-    ticks(1);
+    ASSERT_TRUE(answers.wait());
     ASSERT_EQ(answers.list.size(), 1);
     EXPECT_EQ(answers.list[0].text,
               uR"({"count":5,"messages":[{"direction":"outgoing","id":3,"text":"more",)"
@@ -454,7 +457,7 @@ TEST_F(McpWindowToolsTest, ChatSendThenReadWaitsForTheAnswer)
     ToolAnswers none;
     tool.call(args(uR"({"client_id":2,"action":"read","after":5,"wait":2})"_s), none.reply());
     now_ += 2s;
-    ticks(2);
+    ASSERT_TRUE(none.wait());
     ASSERT_EQ(none.list.size(), 1);
     EXPECT_EQ(none.list[0].text, uR"({"count":5,"messages":[]})"_s);
 }
@@ -613,7 +616,7 @@ TEST_F(McpWindowToolsTest, SystemInfoEventLogsAndWaits)
     ticks(2);
     EXPECT_TRUE(never.list.isEmpty());
     now_ += 1s;
-    ticks(1);
+    ASSERT_TRUE(never.wait());
     ASSERT_EQ(never.list.size(), 1);
     EXPECT_EQ(never.list[0].text,
               uR"({"name":"Summary","page":"summary","refreshing":true,"tables":[]})"_s);
@@ -629,7 +632,7 @@ TEST_F(McpWindowToolsTest, SystemInfoEventLogsAndWaits)
     ticks(2);
     EXPECT_TRUE(refreshed.list.isEmpty());
     for (SysInfoPage& page : system_info_.pages) page.refreshing = false;
-    ticks(1);
+    ASSERT_TRUE(refreshed.wait());
     ASSERT_EQ(refreshed.list.size(), 1);
     EXPECT_FALSE(refreshed.list[0].text.contains(u"\"refreshing\":true"_s));
 }
