@@ -327,7 +327,8 @@ TEST_F(McpWindowToolsTest, AWindowThatClosesEndsItsWaitsAtTheNextTick)
                      refresh_answers.reply());
     ticks(1);
     for (qint64 id : {1, 2, 3}) window_.removeClient(id);
-    ASSERT_TRUE(terminal_answers.wait());
+    for (ToolAnswers* answers : {&terminal_answers, &chat_answers, &read_answers, &refresh_answers})
+        ASSERT_TRUE(answers->wait());
     ASSERT_EQ(terminal_answers.list.size(), 1);
     EXPECT_EQ(terminal_answers.list[0].text, u"The client 1 was closed while read waited."_s);
     ASSERT_EQ(chat_answers.list.size(), 1);
