@@ -1,0 +1,159 @@
+#include "client/ui/router_admin/peer_list_model.h"
+
+#include "common/text/formatter.h"
+
+#include <QIcon>
+
+#include <algorithm>
+#include <chrono>
+
+PeerListModel::PeerListModel(QObject* parent) : RouterTableModel(parent) {}
+
+PeerListModel::~PeerListModel() = default;
+
+void PeerListModel::setPeers(const proto::router::RelayInfo_Statistics& statistics)
+{
+    beginResetModel();
+    peers_ = QList<proto::router::Peer>(statistics.peer().begin(), statistics.peer().end());
+    applySort();
+    endResetModel();
+}
+
+void PeerListModel::clear()
+{
+    beginResetModel();
+    peers_.clear();
+    endResetModel();
+}
+
+const proto::router::Peer* PeerListModel::peerAt(int row) const
+{
+    if (row < 0 || row >= peers_.size())
+        return nullptr;
+    return &peers_[row];
+}
+
+int PeerListModel::rowOf(long long peer_id) const
+{
+    for (qsizetype row = 0; row < peers_.size(); ++row)
+    {
+        if (peers_[row].peer_id() == peer_id)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+// static
+QString PeerListModel::textAt(const proto::router::Peer& peer, int column)
+{
+    switch (column)
+    {
+        case COLUMN_USER_NAME:
+            return QString::fromStdString(peer.client_user_name());
+        case COLUMN_HOST_ID:
+            return QString::number(peer.host_id());
+        case COLUMN_HOST_ADDRESS:
+            return QString::fromStdString(peer.host_address());
+        case COLUMN_CLIENT_ADDRESS:
+            return QString::fromStdString(peer.client_address());
+        case COLUMN_TRANSFERRED:
+            // A negative count from the router would read as sixteen exabytes.
+            return Formatter::sizeToString(
+                static_cast<uint64_t>(std::max<int64_t>(peer.bytes_transferred(), 0)));
+        case COLUMN_DURATION:
+            return Formatter::delayToString(std::chrono::seconds(peer.duration()));
+        case COLUMN_IDLE:
+            return Formatter::delayToString(std::chrono::seconds(peer.idle_time()));
+        default:
+            return QString();
+    }
+}
+
+int PeerListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(peers_.size());
+}
+
+int PeerListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+QVariant PeerListModel::data(const QModelIndex& index, int role) const
+{
+    const proto::router::Peer* peer = peerAt(index.row());
+    if (!peer || index.column() < 0 || index.column() >= COLUMN_COUNT)
+        return QVariant();
+    if (role == Qt::DisplayRole)
+        return textAt(*peer, index.column());
+    if (role == Qt::DecorationRole && index.column() == COLUMN_USER_NAME)
+        return QIcon(QStringLiteral(":/img/user.svg"));
+    return QVariant();
+}
+
+QVariant PeerListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section)
+    {
+        case COLUMN_USER_NAME:
+            return tr("User Name");
+        case COLUMN_HOST_ID:
+            return tr("Host ID");
+        case COLUMN_HOST_ADDRESS:
+            return tr("Host Address");
+        case COLUMN_CLIENT_ADDRESS:
+            return tr("Client Address");
+        case COLUMN_TRANSFERRED:
+            return tr("Transferred");
+        case COLUMN_DURATION:
+            return tr("Duration");
+        case COLUMN_IDLE:
+            return tr("Idle");
+        default:
+            return QVariant();
+    }
+}
+
+void PeerListModel::applySort()
+{
+    const int column = sortColumn();
+    using Peer = proto::router::Peer;
+    switch (column)
+    {
+        case COLUMN_USER_NAME:
+            sortRowsByCollation<Peer>(
+                &peers_, [](const Peer& p) { return QString::fromStdString(p.client_user_name()); });
+            break;
+        case COLUMN_HOST_ID:
+            sortRows<Peer>(&peers_,
+                           [](const Peer& a, const Peer& b) { return a.host_id() < b.host_id(); });
+            break;
+        case COLUMN_HOST_ADDRESS:
+        case COLUMN_CLIENT_ADDRESS:
+            sortRowsByText<Peer>(
+                &peers_, [column](const Peer& p) { return textAt(p, column); });
+            break;
+        case COLUMN_TRANSFERRED:
+            sortRows<Peer>(&peers_, [](const Peer& a, const Peer& b)
+                           { return a.bytes_transferred() < b.bytes_transferred(); });
+            break;
+        case COLUMN_DURATION:
+            sortRows<Peer>(
+                &peers_, [](const Peer& a, const Peer& b) { return a.duration() < b.duration(); });
+            break;
+        case COLUMN_IDLE:
+            sortRows<Peer>(&peers_, [](const Peer& a, const Peer& b)
+                           { return a.idle_time() < b.idle_time(); });
+            break;
+        default:
+            break;
+    }
+}
+
+qint64 PeerListModel::idAt(int row) const
+{
+    const proto::router::Peer* peer = peerAt(row);
+    return peer ? peer->peer_id() : 0;
+}

@@ -1,0 +1,57 @@
+#ifndef CLIENT_UI_ROUTER_ADMIN_PEER_LIST_MODEL_H
+#define CLIENT_UI_ROUTER_ADMIN_PEER_LIST_MODEL_H
+
+#include "client/ui/router_admin/router_table_model.h"
+#include "messages/router_admin.pb.h"
+
+// The connections one relay carries (a client joined to a host through it), one row per
+// connection, sorted on the client. The user name sorts through the collator; host id, bytes,
+// duration and idle time by their numbers; the two addresses by their plain case-sensitive text.
+//
+// GUI thread only; a child of the relays page.
+class PeerListModel : public RouterTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        COLUMN_USER_NAME = 0,
+        COLUMN_HOST_ID = 1,
+        COLUMN_HOST_ADDRESS = 2,
+        COLUMN_CLIENT_ADDRESS = 3,
+        COLUMN_TRANSFERRED = 4,
+        COLUMN_DURATION = 5,
+        COLUMN_IDLE = 6,
+        COLUMN_COUNT = 7
+    };
+
+    explicit PeerListModel(QObject* parent);
+    ~PeerListModel() override;
+
+    // Replaces the rows in one reset with the relay's connections and sorts them.
+    void setPeers(const proto::router::RelayInfo_Statistics& statistics);
+    void clear();
+
+    const proto::router::Peer* peerAt(int row) const;
+    int rowOf(long long peer_id) const;
+
+    static QString textAt(const proto::router::Peer& peer, int column);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    void applySort() override;
+    qint64 idAt(int row) const override;
+    int rowOfId(qint64 id) const override { return rowOf(id); }
+
+private:
+    QList<proto::router::Peer> peers_;
+
+    Q_DISABLE_COPY(PeerListModel)
+};
+
+#endif  // CLIENT_UI_ROUTER_ADMIN_PEER_LIST_MODEL_H

@@ -1,0 +1,61 @@
+#ifndef CLIENT_UI_ROUTER_ADMIN_RELAY_LIST_MODEL_H
+#define CLIENT_UI_ROUTER_ADMIN_RELAY_LIST_MODEL_H
+
+#include "client/ui/router_admin/router_table_model.h"
+#include "messages/router_admin.pb.h"
+
+// The relays connected to the router, one row per relay, the whole list of one reply, sorted on
+// the client. Only the address sorts through the collator; version, computer name, architecture
+// and system sort by their plain case-sensitive text, so version 10.0.0 comes before 9.2.0 as the
+// router's own lists do. Each row keeps its relayed connections for the page's peer table.
+//
+// GUI thread only; a child of the relays page.
+class RelayListModel : public RouterTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        COLUMN_ADDRESS = 0,
+        COLUMN_CONNECT_TIME = 1,
+        COLUMN_POOL_SIZE = 2,
+        COLUMN_VERSION = 3,
+        COLUMN_COMPUTER_NAME = 4,
+        COLUMN_ARCHITECTURE = 5,
+        COLUMN_OPERATING_SYSTEM = 6,
+        COLUMN_COUNT = 7
+    };
+
+    explicit RelayListModel(QObject* parent);
+    ~RelayListModel() override;
+
+    // Replaces the rows in one reset and sorts them by the stored column. The list's code is the
+    // page's business.
+    void setRelays(const proto::router::RelayList& list);
+    void clear();
+
+    const proto::router::RelayInfo* relayAt(int row) const;
+    int rowOf(long long entry_id) const;
+
+    static QString textAt(const proto::router::RelayInfo& relay, int column);
+    // "major.minor.patch"; "0.0.0" without a version.
+    static QString versionText(const proto::router::RelayInfo& relay);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+protected:
+    void applySort() override;
+    qint64 idAt(int row) const override;
+    int rowOfId(qint64 id) const override { return rowOf(id); }
+
+private:
+    QList<proto::router::RelayInfo> relays_;
+
+    Q_DISABLE_COPY(RelayListModel)
+};
+
+#endif  // CLIENT_UI_ROUTER_ADMIN_RELAY_LIST_MODEL_H
