@@ -51,7 +51,7 @@ protected:
                                     QStringLiteral("8192"),
                                     1 | 2 | 16,
                                     {}});
-        monitor_.install(&options);
+        installLists(&options);
         startRouter(std::move(options));
         startWorkers();
         RouterConfig config = account(QStringLiteral("admin"), QStringLiteral("admin pass"));
@@ -65,6 +65,10 @@ protected:
         page_->resize(900, 400);
         page_->show();
     }
+
+    // What serves the page's lists; the monitor's clients and access log unless a page says
+    // otherwise.
+    virtual void installLists(FakeRouter::Options* options) { monitor_.install(options); }
 
     // The administration requests of one member the router received, in order.
     template <class Member, class Take>
