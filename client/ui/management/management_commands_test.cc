@@ -32,6 +32,9 @@
 #include "tests/peers/fake_router_monitor.h"
 #include "tests/peers/fake_router_spaces.h"
 #include "tests/peers/fake_router_users.h"
+#include "client/ui/router_admin/router_relays_widget.h"
+#include "client/ui/router_admin/relay_list_model.h"
+#include "tests/peers/fake_router_relays.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/password_edit.h"
@@ -1349,6 +1352,84 @@ TEST_F(ManagementCommandsTest, AdministratorFiltersThePagesTheAccessLogAndDiscon
     EXPECT_EQ(texts[0].toStdString(), "Are you sure you want to disconnect client \"pc-2\"?");
     ASSERT_TRUE(QTest::qWaitFor([&]() { return clients_page->model()->rowCount() == 1; }, 5000));
     EXPECT_EQ(clients_page->model()->clientAt(0)->entry_id(), 1);
+}
+
+// An administrator on the Relays page: the tab's menu and disconnect command on the relay
+// table, and the export through the tab's save action.
+TEST_F(ManagementCommandsTest, AdministratorDisconnectsARelayAndSavesTheRest)
+{
+    FakeRouterRelays relays;
+    relays.setRelays({FakeRouterRelays::makeRelay(1, "relay-a.example", 2),
+                      FakeRouterRelays::makeRelay(2, "relay-b.example", -1)});
+    startRouterAt(proto::router::SESSION_TYPE_ADMIN,
+                  [&](FakeRouter::Options* options) { relays.install(options); });
+    relays.attach(router_.get());
+    makeTab();
+    signIn();
+
+    select(QStringLiteral("Relays"));
+    auto* page = tab_->findChild<RouterRelaysWidget*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(tab_->currentPage(), page);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return page->relayModel()->rowCount() == 2; }, 5000));
+    EXPECT_FALSE(tab_->action(ManagementActionRules::DISCONNECT)->isVisible());
+    EXPECT_TRUE(tab_->action(ManagementActionRules::SAVE)->isVisible());
+    EXPECT_TRUE(tab_->action(ManagementActionRules::RELOAD)->isVisible());
+
+    // A right click on a relay selects it; the tab's menu offers the command and the copies.
+    QTreeView* view = page->relayTree();
+    const QModelIndex second = page->relayModel()->index(page->relayModel()->rowOf(2), 0);
+    QStringList entries;
+    QTimer::singleShot(50,
+                       [&]()
+                       {
+                           if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                           {
+                               for (QAction* action : menu->actions())
+                                   entries.append(action->isSeparator() ? QStringLiteral("-")
+                                                                        : action->text());
+                               menu->close();
+                           }
+                       });
+    Q_EMIT view->customContextMenuRequested(view->visualRect(second).center());
+    QTest::qWait(100);
+    ASSERT_EQ(entries.size(), 4) << entries.join(u'|').toStdString();
+    EXPECT_EQ(entries.mid(1),
+              QStringList({QStringLiteral("-"), QStringLiteral("Copy Row"),
+                           QStringLiteral("Copy Value")}));
+    ASSERT_TRUE(tab_->action(ManagementActionRules::DISCONNECT)->isVisible());
+
+    const QStringList texts = playModals(
+        [&]() { tab_->action(ManagementActionRules::DISCONNECT)->trigger(); }, {QMessageBox::Yes});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].toStdString(),
+              "Are you sure you want to disconnect relay \"relay-b.example\"?");
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return page->relayModel()->rowCount() == 1; }, 5000));
+    EXPECT_FALSE(tab_->action(ManagementActionRules::DISCONNECT)->isVisible());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("relays.json"));
+    FileDialog::setSaveDialogForTesting(
+        [path](QWidget*, const QString&, const QString&, const QString& filter,
+               QString* selected_filter)
+        {
+            *selected_filter = filter;
+            return path;
+        });
+    tab_->action(ManagementActionRules::SAVE)->trigger();
+    FileDialog::setSaveDialogForTesting({});
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json,sys; d=json.load(open(sys.argv[1]))['relays']; "
+                                 "print(len(d), d[0]['ip_address'], len(d[0]['connections']))"),
+                  path});
+    ASSERT_TRUE(python.waitForFinished(10000));
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "1 relay-a.example 2");
+
+    // The fake relays go before the router that calls them.
+    tab_.reset();
+    router_.reset();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "client/ui/router_admin/router_access_log_widget.h"
 #include "client/ui/router_admin/router_clients_widget.h"
 #include "client/ui/router_admin/router_hosts_widget.h"
+#include "client/ui/router_admin/router_relays_widget.h"
 #include "client/ui/router_admin/router_workspace_dialog.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/two_factor_code_dialog.h"
@@ -155,6 +156,7 @@ ManagementTab::ManagementTab(QWidget* parent)
     pages_[Nav::PAGE_ROUTER_HOSTS] = router_hosts_widget_;
     pages_[Nav::PAGE_ROUTER_CLIENTS] = new RouterClientsWidget(this);
     pages_[Nav::PAGE_ROUTER_ACCESS_LOG] = new RouterAccessLogWidget(this);
+    pages_[Nav::PAGE_ROUTER_RELAYS] = new RouterRelaysWidget(this);
     router_users_widget_ = new RouterUsersWidget(this);
     pages_[Nav::PAGE_ROUTER_USERS] = router_users_widget_;
     router_status_widget_ = new RouterStatusWidget(this);
@@ -294,6 +296,37 @@ ManagementTab::ManagementTab(QWidget* parent)
                     clients->copyCurrentClientRow();
                 else if (chosen == copy_value)
                     clients->copyCurrentClientColumn(column);
+            });
+    // The relays: the tab's menu of the relay table; the page has its own for the connections.
+    auto* relays = static_cast<RouterRelaysWidget*>(pages_[Nav::PAGE_ROUTER_RELAYS]);
+    connect(relays, &RouterRelaysWidget::sig_currentChanged, this,
+            &ManagementTab::updateActionsState);
+    connect(relays, &RouterRelaysWidget::sig_contextMenu, this,
+            [this, relays](const QPoint& pos, int column)
+            {
+                const int selected = relays->selectedRelayCount();
+                if (selected == 0)
+                    return;
+                AutoQPointer<QMenu> menu(new QMenu(this));
+                addIfVisible(menu.get(), Rules::DISCONNECT);
+                QAction* copy_row = nullptr;
+                QAction* copy_value = nullptr;
+                if (selected == 1)
+                {
+                    menu->addSeparator();
+                    copy_row =
+                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
+                    copy_value =
+                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
+                }
+                const QPointer<RouterRelaysWidget> alive(relays);
+                QAction* chosen = menu->exec(pos);
+                if (!alive || !chosen)
+                    return;
+                if (chosen == copy_row)
+                    relays->copyCurrentRelayRow();
+                else if (chosen == copy_value)
+                    relays->copyCurrentRelayColumn(column);
             });
     connect(access_log, &RouterAccessLogWidget::sig_contextMenu, this,
             [this, access_log](const QPoint& pos, int column)
@@ -538,6 +571,8 @@ void ManagementTab::updateActionsState()
         static_cast<int>(router_hosts_widget_->selectedOnlineHosts().size());
     in.clients_selected =
         static_cast<RouterClientsWidget*>(pages_[Nav::PAGE_ROUTER_CLIENTS])->selectedClientCount();
+    in.relays_selected =
+        static_cast<RouterRelaysWidget*>(pages_[Nav::PAGE_ROUTER_RELAYS])->selectedRelayCount();
     if (const SearchResultModel::Row* row = search_widget_->currentRow())
     {
         in.search_row = row->type == SearchResultModel::LOCAL_HOST ? Rules::SearchRow::LOCAL_HOST
@@ -578,6 +613,8 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
             static_cast<RouterClientsWidget*>(pages_[target.page])->showRouter();
         else if (target.page == Nav::PAGE_ROUTER_ACCESS_LOG)
             static_cast<RouterAccessLogWidget*>(pages_[target.page])->showRouter();
+        else if (target.page == Nav::PAGE_ROUTER_RELAYS)
+            static_cast<RouterRelaysWidget*>(pages_[target.page])->showRouter();
         else if (target.page == Nav::PAGE_ROUTER_USERS)
             router_users_widget_->showRouter();
         else if (target.page == Nav::PAGE_ROUTER_STATUS)
@@ -1383,6 +1420,8 @@ void ManagementTab::onDisconnectAction()
         router_hosts_widget_->onDisconnectHost();
     else if (current_page_ == pages_[Nav::PAGE_ROUTER_CLIENTS])
         static_cast<RouterClientsWidget*>(current_page_)->onDisconnectClient();
+    else if (current_page_ == pages_[Nav::PAGE_ROUTER_RELAYS])
+        static_cast<RouterRelaysWidget*>(current_page_)->onDisconnectRelay();
 }
 
 void ManagementTab::onRemoveHostAction()
