@@ -2588,6 +2588,37 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>PeerListModel</name>
+    <message>
+        <source>User Name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Host ID</source>
+        <translation>Host-ID</translation>
+    </message>
+    <message>
+        <source>Host Address</source>
+        <translation>Host-Adresse</translation>
+    </message>
+    <message>
+        <source>Client Address</source>
+        <translation>Client-Adresse</translation>
+    </message>
+    <message>
+        <source>Transferred</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+</context>
+<context>
     <name>ProcessItem</name>
     <message>
         <source>System Idle Process</source>
@@ -2816,6 +2847,37 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>An invalid host address was entered.</source>
         <translation>Es wurde eine ungültige Hostadresse eingegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>RelayListModel</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Connect Time</source>
+        <translation>Verbindungszeit</translation>
+    </message>
+    <message>
+        <source>Pool Size</source>
+        <translation>Poolgröße</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
     </message>
 </context>
 <context>
@@ -3320,6 +3382,59 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Unable to write file.</source>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterRelaysWidget</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Wert kopieren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect peer &quot;%1&quot;?</source>
+        <translation>Möchten Sie die Verbindung von „%1“ wirklich trennen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect relay &quot;%1&quot;?</source>
+        <translation>Möchten Sie das Relay „%1“ wirklich trennen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to disconnect %n relays?</source>
+        <translation>
+            <numerusform>Möchten Sie %n Relay wirklich trennen?</numerusform>
+            <numerusform>Möchten Sie %n Relays wirklich trennen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to disconnect %n of the selected relays.</source>
+        <translation>
+            <numerusform>%n der ausgewählten Relays konnte nicht getrennt werden.</numerusform>
+            <numerusform>%n der ausgewählten Relays konnten nicht getrennt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -2600,6 +2600,37 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>PeerListModel</name>
+    <message>
+        <source>User Name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Host ID</source>
+        <translation>ID хоста</translation>
+    </message>
+    <message>
+        <source>Host Address</source>
+        <translation>Адрес хоста</translation>
+    </message>
+    <message>
+        <source>Client Address</source>
+        <translation>Адрес клиента</translation>
+    </message>
+    <message>
+        <source>Transferred</source>
+        <translation>Передано</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Простой</translation>
+    </message>
+</context>
+<context>
     <name>ProcessItem</name>
     <message>
         <source>System Idle Process</source>
@@ -2829,6 +2860,37 @@ Credentials replaced: %2</source>
     <message>
         <source>An invalid host address was entered.</source>
         <translation>Введён неверный адрес хоста.</translation>
+    </message>
+</context>
+<context>
+    <name>RelayListModel</name>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Connect Time</source>
+        <translation>Время подключения</translation>
+    </message>
+    <message>
+        <source>Pool Size</source>
+        <translation>Размер пула</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Имя компьютера</translation>
+    </message>
+    <message>
+        <source>Architecture</source>
+        <translation>Архитектура</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Операционная система</translation>
     </message>
 </context>
 <context>
@@ -3327,6 +3389,61 @@ Credentials replaced: %2</source>
             <numerusform>Не удалось проверить обновления на %n из выбранных хостов.</numerusform>
             <numerusform>Не удалось проверить обновления на %n из выбранных хостов.</numerusform>
             <numerusform>Не удалось проверить обновления на %n из выбранных хостов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Не удалось открыть файл для записи.</translation>
+    </message>
+    <message>
+        <source>Unable to write file.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+</context>
+<context>
+    <name>RouterRelaysWidget</name>
+    <message>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>Копировать строку</translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <translation>Копировать значение</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect peer &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите отключить соединение «%1»?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect relay &quot;%1&quot;?</source>
+        <translation>Вы действительно хотите отключить ретранслятор «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to disconnect %n relays?</source>
+        <translation>
+            <numerusform>Вы действительно хотите отключить %n ретранслятор?</numerusform>
+            <numerusform>Вы действительно хотите отключить %n ретранслятора?</numerusform>
+            <numerusform>Вы действительно хотите отключить %n ретрансляторов?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to disconnect %n of the selected relays.</source>
+        <translation>
+            <numerusform>Не удалось отключить %n из выбранных ретрансляторов.</numerusform>
+            <numerusform>Не удалось отключить %n из выбранных ретрансляторов.</numerusform>
+            <numerusform>Не удалось отключить %n из выбранных ретрансляторов.</numerusform>
         </translation>
     </message>
     <message>
