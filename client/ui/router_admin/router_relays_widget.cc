@@ -472,44 +472,48 @@ void RouterRelaysWidget::onDisconnectRelay()
 QJsonArray RouterRelaysWidget::exportRows(const RelayListModel& model)
 {
     using M = RelayListModel;
+
+    // A relay may carry thousands of connections. Filling a copy of one object that has every key
+    // already costs a fraction of inserting seven keys into a new one; its values are set in the
+    // order of its keys, which an object keeps sorted.
+    QJsonObject connection_keys;
+    for (const char* key : {"bytes_transferred", "client_address", "duration", "host_address",
+                            "host_id", "idle", "user_name"})
+        connection_keys.insert(QLatin1String(key), QJsonValue());
+
     QJsonArray array;
     for (int row = 0; row < model.rowCount(); ++row)
     {
         const proto::router::RelayInfo& relay = *model.relayAt(row);
-        // Keys in alphabetical order: the writer sorts them anyway, and appending is cheapest.
         QJsonObject object;
         object.insert(QLatin1String("architecture"), QString::fromStdString(relay.architecture()));
         object.insert(QLatin1String("computer_name"),
                       QString::fromStdString(relay.computer_name()));
         object.insert(QLatin1String("connect_time"), M::textAt(relay, M::COLUMN_CONNECT_TIME));
+        object.insert(QLatin1String("ip_address"), QString::fromStdString(relay.ip_address()));
+        object.insert(QLatin1String("operating_system"), QString::fromStdString(relay.os_name()));
+        object.insert(QLatin1String("pool_size"), QString::number(relay.pool_size()));
+        object.insert(QLatin1String("version"), M::versionText(relay));
         if (relay.has_statistics())
         {
             QJsonArray connections;
             for (const proto::router::Peer& peer : relay.statistics().peer())
             {
-                QJsonObject connection;
-                connection.insert(QLatin1String("bytes_transferred"),
-                                  static_cast<qint64>(peer.bytes_transferred()));
-                connection.insert(QLatin1String("client_address"),
-                                  QString::fromStdString(peer.client_address()));
-                connection.insert(QLatin1String("duration"), static_cast<qint64>(peer.duration()));
-                connection.insert(QLatin1String("host_address"),
-                                  QString::fromStdString(peer.host_address()));
-                connection.insert(QLatin1String("host_id"), QString::number(peer.host_id()));
-                connection.insert(QLatin1String("idle"), static_cast<qint64>(peer.idle_time()));
-                connection.insert(QLatin1String("user_name"),
-                                  QString::fromStdString(peer.client_user_name()));
+                QJsonObject connection = connection_keys;
+                QJsonObject::iterator value = connection.begin();
+                *value++ = static_cast<qint64>(peer.bytes_transferred());
+                *value++ = QString::fromStdString(peer.client_address());
+                *value++ = static_cast<qint64>(peer.duration());
+                *value++ = QString::fromStdString(peer.host_address());
+                *value++ = QString::number(peer.host_id());
+                *value++ = static_cast<qint64>(peer.idle_time());
+                *value = QString::fromStdString(peer.client_user_name());
                 connections.append(connection);
             }
             object.insert(QLatin1String("connections"), connections);
-        }
-        object.insert(QLatin1String("ip_address"), QString::fromStdString(relay.ip_address()));
-        object.insert(QLatin1String("operating_system"), QString::fromStdString(relay.os_name()));
-        object.insert(QLatin1String("pool_size"), QString::number(relay.pool_size()));
-        if (relay.has_statistics())
             object.insert(QLatin1String("uptime"),
                           static_cast<qint64>(relay.statistics().uptime()));
-        object.insert(QLatin1String("version"), M::versionText(relay));
+        }
         array.append(object);
     }
     return array;
