@@ -1,0 +1,181 @@
+// The relays page with 50 relays of 1,000 connections each, all in one reply, each figure beside a
+// reference measured in the same run:
+//  - applying the list (copies, sort, reselection) and the current relay's connections (copies,
+//    sort, current connection kept) beside ParseFromString of the reply's bytes, the floor of any
+//    reply;
+//  - the export (rows built from the table, serialised and written through the save file) beside
+//    QJsonDocument::toJson of the same document.
+
+#include "base/gui/gui_application.h"
+#include "bench/scratch_address_book.h"
+#include "client/router/router_controller.h"
+#include "client/ui/router_admin/json_export_writer.h"
+#include "client/ui/router_admin/peer_list_model.h"
+#include "client/ui/router_admin/relay_list_model.h"
+#include "client/ui/router_admin/router_relays_widget.h"
+#include "tests/peers/fake_router_relays.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+
+constexpr int kRelays = 50;
+constexpr int kPeers = 1000;
+
+std::string replyBytes()
+{
+    proto::router::RelayList list;
+    list.set_error_code("ok");
+    for (int r = 1; r <= kRelays; ++r)
+    {
+        proto::router::RelayInfo* relay = list.add_relay();
+        *relay = FakeRouterRelays::makeRelay(
+            r, "relay" + std::to_string((r * 17) % kRelays) + ".example.net", kPeers);
+        for (proto::router::Peer& peer : *relay->mutable_statistics()->mutable_peer())
+        {
+            peer.set_client_user_name("Benutzer " + std::to_string((peer.peer_id() * 37) % 1000) +
+                                      " \xC3\xA9tage");
+        }
+    }
+    return list.SerializeAsString();
+}
+
+void BM_ApplyRelayList(benchmark::State& state)
+{
+    RouterController controller;
+    RouterRelaysWidget page(nullptr);
+    // Both tables sorted through the collator, a current relay and connection to keep.
+    page.relayTree()->sortByColumn(RelayListModel::COLUMN_ADDRESS, Qt::AscendingOrder);
+    page.peerTree()->sortByColumn(PeerListModel::COLUMN_USER_NAME, Qt::AscendingOrder);
+    const std::string bytes = replyBytes();
+    proto::router::RelayList list;
+    list.ParseFromString(bytes);
+    page.onRelayListReceived(list);
+    page.relayTree()->setCurrentIndex(page.relayModel()->index(kRelays / 2, 0));
+    page.peerTree()->setCurrentIndex(page.peerModel()->index(kPeers / 2, 0));
+
+    constexpr int kPasses = 10;
+    double apply_seconds = 0;
+    double parse_seconds = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int pass = 0; pass < kPasses; ++pass) page.onRelayListReceived(list);
+        apply_seconds += timer.nsecsElapsed() / 1e9;
+
+        timer.restart();
+        for (int pass = 0; pass < kPasses; ++pass)
+        {
+            proto::router::RelayList parsed;
+            parsed.ParseFromString(bytes);
+            benchmark::DoNotOptimize(parsed.relay_size());
+        }
+        parse_seconds += timer.nsecsElapsed() / 1e9;
+    }
+    if (!page.currentRelay() || !page.currentPeer() || page.peerModel()->rowCount() != kPeers)
+        state.SkipWithError("the current relay or connection was lost");
+    const double passes = static_cast<double>(state.iterations()) * kPasses;
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["apply_ms"] = apply_seconds / passes * 1e3;
+    state.counters["parse_ms"] = parse_seconds / passes * 1e3;
+    state.counters["ratio"] = apply_seconds / parse_seconds;
+}
+BENCHMARK(BM_ApplyRelayList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportRelays(benchmark::State& state)
+{
+    RouterController controller;
+    RouterRelaysWidget page(nullptr);
+    proto::router::RelayList list;
+    list.ParseFromString(replyBytes());
+    page.onRelayListReceived(list);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("relays.json"));
+
+    const QJsonArray rows = RouterRelaysWidget::exportRows(*page.relayModel());
+    QJsonObject root;
+    root.insert(QStringLiteral("relays"), rows);
+    const QJsonDocument document(root);
+
+    constexpr int kPasses = 5;
+    double export_seconds = 0;
+    double json_seconds = 0;
+    double rows_seconds = 0;
+    double write_seconds = 0;
+    qint64 size = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (int pass = 0; pass < kPasses; ++pass)
+        {
+            if (JsonExportWriter::write(path, QStringLiteral("relays"),
+                                        RouterRelaysWidget::exportRows(*page.relayModel())) !=
+                JsonExportWriter::Result::OK)
+                state.SkipWithError("the export failed");
+        }
+        export_seconds += timer.nsecsElapsed() / 1e9;
+
+        timer.restart();
+        for (int pass = 0; pass < kPasses; ++pass)
+        {
+            const QByteArray json = document.toJson(QJsonDocument::Indented);
+            size = json.size();
+            benchmark::DoNotOptimize(json.constData());
+        }
+        json_seconds += timer.nsecsElapsed() / 1e9;
+
+        // The export's two parts: the rows, and serialising and writing them.
+        timer.restart();
+        for (int pass = 0; pass < kPasses; ++pass)
+            benchmark::DoNotOptimize(RouterRelaysWidget::exportRows(*page.relayModel()).size());
+        rows_seconds += timer.nsecsElapsed() / 1e9;
+
+        timer.restart();
+        for (int pass = 0; pass < kPasses; ++pass)
+            JsonExportWriter::write(path, QStringLiteral("relays"), rows);
+        write_seconds += timer.nsecsElapsed() / 1e9;
+    }
+    if (QFile(path).size() != size)
+        state.SkipWithError("the file is not the reference document");
+    const double passes = static_cast<double>(state.iterations()) * kPasses;
+    state.counters["bytes"] = static_cast<double>(size);
+    state.counters["export_ms"] = export_seconds / passes * 1e3;
+    state.counters["to_json_ms"] = json_seconds / passes * 1e3;
+    state.counters["rows_ms"] = rows_seconds / passes * 1e3;
+    state.counters["write_ms"] = write_seconds / passes * 1e3;
+    state.counters["ratio"] = export_seconds / json_seconds;
+}
+BENCHMARK(BM_ExportRelays)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    GuiApplication application(argc, argv);
+    ScratchAddressBook address_book;
+    // The collator's numeric, case-blind order needs a real locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
