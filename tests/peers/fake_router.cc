@@ -955,6 +955,25 @@ QByteArray FakeRouter::Impl::answerHostCommand(const proto::router::HostRequest&
     const auto scripted = host_command_codes_.find(host_id);
     const std::string& command = request.command_name();
 
+    if (command == kCommandHostApprove)
+    {
+        // The host gets a permanent entry elsewhere; here it only leaves the temporary list.
+        auto temp =
+            std::find_if(directory_.temp_hosts.begin(), directory_.temp_hosts.end(),
+                         [host_id](const TempHost& host) { return host.temp_id() == host_id; });
+        if (temp == directory_.temp_hosts.end())
+            result->set_error_code(kErrorNotFound);
+        else if (scripted != host_command_codes_.end() && scripted->second != kErrorOk)
+            result->set_error_code(scripted->second);
+        else
+        {
+            result->set_error_code(kErrorOk);
+            directory_.temp_hosts.erase(temp);
+            changed->set_temp_hosts_dirty(true);
+        }
+        return bytesOf(reply);
+    }
+
     if (command != kCommandHostDisconnect && command != kCommandHostRemove &&
         command != kCommandHostUpdate)
         result->set_error_code(kErrorInvalidRequest);
@@ -1258,6 +1277,12 @@ void FakeRouter::setHostCommandCode(uint64_t host_id, const std::string& error_c
 {
     std::lock_guard lock(impl_->mutex_);
     impl_->host_command_codes_[host_id] = error_code;
+}
+
+void FakeRouter::setTempHosts(std::vector<proto::router::TempHost> hosts)
+{
+    std::lock_guard lock(impl_->mutex_);
+    impl_->directory_.temp_hosts = std::move(hosts);
 }
 
 void FakeRouter::setHostOnline(uint64_t host_id, bool online)

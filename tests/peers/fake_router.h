@@ -98,9 +98,10 @@ public:
         // What an offer for an online host carries (a relay's, say); request id and code are the
         // router's own.
         std::optional<proto::router::ConnectionOffer> connection_offer;
-        // Administration host commands ("disconnect", "remove", "update"): the code answered for a
-        // host; "ok" when the host is not listed. Only "ok" changes the directory (disconnect takes
-        // the host offline, remove drops it) and sends every signed-in client a notice.
+        // Administration host commands ("disconnect", "remove", "update", "approve"): the code
+        // answered for a host; "ok" when the host is not listed. Only "ok" changes the directory
+        // (disconnect takes the host offline, remove drops it, approve takes a temporary host off
+        // its list) and sends every signed-in client a notice.
         std::map<uint64_t, std::string> host_command_codes;
         // The telemetry document each host reports; a host without one reports an empty text.
         std::map<uint64_t, std::string> host_telemetry;
@@ -201,6 +202,8 @@ public:
     void editDirectory(const std::function<void(Directory&)>& edit);
     // The state the host's offers and status answers report from now on.
     void setHostOnline(uint64_t host_id, bool online);
+    // Replaces the temporary hosts (no notice is sent).
+    void setTempHosts(std::vector<proto::router::TempHost> hosts);
     // The code the administration host commands answer for |host_id| from now on.
     void setHostCommandCode(uint64_t host_id, const std::string& error_code);
     // Blocks until |count| messages were received, or |timeout| passed.

@@ -29,7 +29,9 @@
 #include "client/ui/router_admin/router_clients_widget.h"
 #include "client/ui/router_admin/router_hosts_widget.h"
 #include "client/ui/router_admin/router_relays_widget.h"
+#include "client/ui/router_admin/router_temp_hosts_widget.h"
 #include "client/ui/router_admin/router_workspace_dialog.h"
+#include "common/text/session_name.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/two_factor_code_dialog.h"
 #include "common/ui/two_factor_enroll_dialog.h"
@@ -154,6 +156,8 @@ ManagementTab::ManagementTab(QWidget* parent)
     pages_[Nav::PAGE_ROUTER_GROUP] = router_group_widget_;
     router_hosts_widget_ = new RouterHostsWidget(this);
     pages_[Nav::PAGE_ROUTER_HOSTS] = router_hosts_widget_;
+    pages_[Nav::PAGE_ROUTER_TEMP_HOSTS] = new RouterTempHostsWidget(false, this);
+    pages_[Nav::PAGE_ROUTER_QS_HOSTS] = new RouterTempHostsWidget(true, this);
     pages_[Nav::PAGE_ROUTER_CLIENTS] = new RouterClientsWidget(this);
     pages_[Nav::PAGE_ROUTER_ACCESS_LOG] = new RouterAccessLogWidget(this);
     pages_[Nav::PAGE_ROUTER_RELAYS] = new RouterRelaysWidget(this);
@@ -264,6 +268,20 @@ ManagementTab::ManagementTab(QWidget* parent)
             &ManagementTab::onRouterGroupConnect);
     connect(router_group_widget_, &RouterGroupWidget::sig_contextMenu, this,
             &ManagementTab::onRouterGroupContextMenu);
+
+    // The temporary hosts: unapproved, then quick support.
+    for (const Nav::Page index : {Nav::PAGE_ROUTER_TEMP_HOSTS, Nav::PAGE_ROUTER_QS_HOSTS})
+    {
+        auto* temp_hosts = static_cast<RouterTempHostsWidget*>(pages_[index]);
+        connect(temp_hosts, &RouterTempHostsWidget::sig_currentChanged, this,
+                &ManagementTab::updateActionsState);
+        connect(temp_hosts, &RouterTempHostsWidget::sig_contextMenu, this,
+                &ManagementTab::onTempHostContextMenu);
+        connect(temp_hosts, &RouterTempHostsWidget::sig_activated, this,
+                &ManagementTab::onTempHostConnect);
+    }
+    connect(ui->action_host_approve, &QAction::triggered, this,
+            &ManagementTab::onApproveHostAction);
 
     // The connected clients and the access log: their menus and the disconnect command.
     auto* clients = static_cast<RouterClientsWidget*>(pages_[Nav::PAGE_ROUTER_CLIENTS]);
@@ -573,6 +591,10 @@ void ManagementTab::updateActionsState()
         static_cast<RouterClientsWidget*>(pages_[Nav::PAGE_ROUTER_CLIENTS])->selectedClientCount();
     in.relays_selected =
         static_cast<RouterRelaysWidget*>(pages_[Nav::PAGE_ROUTER_RELAYS])->selectedRelayCount();
+    in.unapproved_selected =
+        static_cast<int>(static_cast<RouterTempHostsWidget*>(pages_[Nav::PAGE_ROUTER_TEMP_HOSTS])
+                             ->selectedHosts()
+                             .size());
     if (const SearchResultModel::Row* row = search_widget_->currentRow())
     {
         in.search_row = row->type == SearchResultModel::LOCAL_HOST ? Rules::SearchRow::LOCAL_HOST
@@ -609,6 +631,9 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
             showRouterGroup(current);
         else if (target.page == Nav::PAGE_ROUTER_HOSTS)
             router_hosts_widget_->showRouter();
+        else if (target.page == Nav::PAGE_ROUTER_TEMP_HOSTS ||
+                 target.page == Nav::PAGE_ROUTER_QS_HOSTS)
+            static_cast<RouterTempHostsWidget*>(pages_[target.page])->showRouter();
         else if (target.page == Nav::PAGE_ROUTER_CLIENTS)
             static_cast<RouterClientsWidget*>(pages_[target.page])->showRouter();
         else if (target.page == Nav::PAGE_ROUTER_ACCESS_LOG)
@@ -772,6 +797,21 @@ void ManagementTab::addConnectEntries(QMenu* menu)
     }
 }
 
+void ManagementTab::addTempHostConnectEntries(QMenu* menu, bool portable)
+{
+    QList<QAction*> actions = {ui->action_desktop_connect};
+    if (portable)
+        actions.append(ui->action_file_transfer_connect);
+    else
+        actions.append({ui->action_terminal_connect, ui->action_file_transfer_connect,
+                        ui->action_chat_connect, ui->action_system_info_connect});
+    for (QAction* connect_action : std::as_const(actions))
+    {
+        QAction* entry = menu->addAction(connect_action->icon(), connect_action->text());
+        connect(entry, &QAction::triggered, connect_action, &QAction::trigger);
+    }
+}
+
 bool ManagementTab::addIfVisible(QMenu* menu, ManagementActionRules::Action action)
 {
     if (!actions_[action]->isVisible())
@@ -897,6 +937,13 @@ void ManagementTab::onConnectAction(QAction* action)
             connectLocalHost(row->local_host.id, type);
         else
             connectRouterHost(searchRowConfig(*row), type);
+        return;
+    }
+    if (RouterTempHostsWidget* temp_hosts = currentTempHostsWidget())
+    {
+        // The menu of a quick-support host offers only what such a host can open.
+        if (temp_hosts->hasSelectedHost())
+            connectRouterHost(temp_hosts->selectedHostConfig(), type);
         return;
     }
     if (current_page_ != local_group_widget_)
@@ -1468,4 +1515,65 @@ void ManagementTab::onRouterGroupContextMenu(const QPoint& pos)
     menu->addSeparator();
     addIfVisible(menu.get(), Rules::EDIT_HOST);
     execMenu(menu.get(), pos);
+}
+
+//--------------------------------------------------------------------------------------------------
+// The temporary-hosts pages.
+
+RouterTempHostsWidget* ManagementTab::currentTempHostsWidget() const
+{
+    if (current_page_ && (current_page_ == pages_[Nav::PAGE_ROUTER_TEMP_HOSTS] ||
+                          current_page_ == pages_[Nav::PAGE_ROUTER_QS_HOSTS]))
+        return static_cast<RouterTempHostsWidget*>(current_page_);
+    return nullptr;
+}
+
+void ManagementTab::onTempHostConnect()
+{
+    RouterTempHostsWidget* page = currentTempHostsWidget();
+    if (!page)
+        return;
+    const QList<RouterTempHost> hosts = page->selectedHosts();
+    if (hosts.size() != 1)
+        return;
+    const proto::peer::SessionType type = defaultSessionType();
+    if (hosts.first().portable && type != proto::peer::SESSION_TYPE_DESKTOP &&
+        type != proto::peer::SESSION_TYPE_FILE_TRANSFER)
+    {
+        LOG(LS_INFO) << "Session type" << type << "is not available for a portable host";
+        MsgBox::warning(this,
+                        tr("The \"%1\" session type is not available for Quick Support.")
+                            .arg(sessionName(type)),
+                        MsgBox::Ok);
+        return;
+    }
+    connectRouterHost(page->selectedHostConfig(), type);
+}
+
+void ManagementTab::onTempHostContextMenu(const QPoint& pos)
+{
+    RouterTempHostsWidget* page = currentTempHostsWidget();
+    if (!page)
+        return;
+    const QList<RouterTempHost> hosts = page->selectedHosts();
+    if (hosts.isEmpty() || (page->isQuickSupport() && hosts.size() > 1))
+        return;
+
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    if (!page->isQuickSupport())
+    {
+        addIfVisible(menu.get(), Rules::HOST_APPROVE);
+        if (hosts.size() == 1)
+            menu->addSeparator();
+    }
+    if (hosts.size() == 1)
+        addTempHostConnectEntries(menu.get(), hosts.first().portable);
+    execMenu(menu.get(), pos);
+}
+
+void ManagementTab::onApproveHostAction()
+{
+    // Approving is for the hosts that wait, never for quick support.
+    if (current_page_ && current_page_ == pages_[Nav::PAGE_ROUTER_TEMP_HOSTS])
+        static_cast<RouterTempHostsWidget*>(current_page_)->onApproveHost();
 }

@@ -28,6 +28,7 @@ class RouterController;
 class RouterGroupWidget;
 class RouterHostsWidget;
 class RouterStatusWidget;
+class RouterTempHostsWidget;
 class RouterUsersWidget;
 class SearchWidget;
 class Sidebar;
@@ -78,6 +79,8 @@ public:
     RouterGroupWidget* routerGroupWidget() const { return router_group_widget_; }
     ContentWidget* page(ManagementNavigation::Page page) const { return pages_[page]; }
     ContentWidget* currentPage() const { return current_page_; }
+    // The temporary-hosts page shown (unapproved or quick support), or null.
+    RouterTempHostsWidget* currentTempHostsWidget() const;
     QAction* action(ManagementActionRules::Action action) const { return actions_[action]; }
 
     // Opening sessions: each road checks the host, stamps a local host's connection time and
@@ -116,6 +119,11 @@ public Q_SLOTS:
     void onRouterGroupConnect();
     void onRouterGroupContextMenu(const QPoint& pos);
 
+    // The temporary-hosts pages.
+    void onTempHostConnect();
+    void onTempHostContextMenu(const QPoint& pos);
+    void onApproveHostAction();
+
 private:
     // The search page and the backup commands.
     void onSearchContextMenu(const QPoint& pos);
@@ -141,6 +149,8 @@ private:
     ManagementNavigation::Page pageIndex(const ContentWidget* page) const;
     // Adds the menu's own entries that trigger the hidden connect actions.
     void addConnectEntries(QMenu* menu);
+    // Those a temporary host can open: a quick-support host only the desktop and file transfer.
+    void addTempHostConnectEntries(QMenu* menu, bool portable);
     // Adds |action| when it is visible; true when it was added.
     bool addIfVisible(QMenu* menu, ManagementActionRules::Action action);
     void execMenu(QMenu* menu, const QPoint& pos);
