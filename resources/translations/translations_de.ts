@@ -2492,6 +2492,10 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>Copy Value</source>
         <translation>Wert kopieren</translation>
     </message>
+    <message>
+        <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
+        <translation>Der Sitzungstyp „%1“ ist für die Schnellhilfe nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -3243,20 +3247,80 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Hosteigenschaften</translation>
     </message>
     <message>
-        <source>Host ID:</source>
-        <translation>Host-ID:</translation>
-    </message>
-    <message>
-        <source>Computer Name:</source>
-        <translation>Computername:</translation>
-    </message>
-    <message>
         <source>Display Name:</source>
         <translation>Anzeigename:</translation>
     </message>
     <message>
         <source>Comment:</source>
         <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Bereich:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>Use saved credentials</source>
+        <translation>Gespeicherte Anmeldedaten verwenden</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Credentials:</source>
+        <translation>Anmeldedaten:</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of profiles.</source>
+        <translation>Die Liste der Profile konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of credentials.</source>
+        <translation>Die Liste der Anmeldedaten konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Failed to read the credentials of the host.</source>
+        <translation>Die Anmeldedaten des Hosts konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The credentials of the host are damaged. Enter them again.</source>
+        <translation>Die Anmeldedaten des Hosts sind beschädigt. Geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>Failed to get list of spaces.</source>
+        <translation>Die Liste der Bereiche konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Nicht zugewiesen</translation>
+    </message>
+    <message>
+        <source>Failed to get list of groups.</source>
+        <translation>Die Liste der Gruppen konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Enter both the user name and the password, or leave both empty.</source>
+        <translation>Geben Sie Benutzername und Passwort ein oder lassen Sie beide leer.</translation>
+    </message>
+    <message>
+        <source>Failed to save the credentials.</source>
+        <translation>Die Anmeldedaten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Failed to save the profile.</source>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -3477,6 +3541,51 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Set Up</source>
         <translation>Einrichten</translation>
+    </message>
+</context>
+<context>
+    <name>RouterTempHostsWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Einträge pro Seite:</translation>
+    </message>
+    <message>
+        <source>Approving a host will give it permanent access to the router. Are you sure you want to approve host &quot;%1&quot;?</source>
+        <translation>Durch die Genehmigung erhält der Host dauerhaften Zugang zum Router. Möchten Sie den Host „%1“ wirklich genehmigen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Approving hosts will give them permanent access to the router. Are you sure you want to approve %n hosts?</source>
+        <translation>
+            <numerusform>Durch die Genehmigung erhalten die Hosts dauerhaften Zugang zum Router. Möchten Sie %n Host wirklich genehmigen?</numerusform>
+            <numerusform>Durch die Genehmigung erhalten die Hosts dauerhaften Zugang zum Router. Möchten Sie %n Hosts wirklich genehmigen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to approve the host.</source>
+        <translation>Der Host konnte nicht genehmigt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to approve %n of the selected hosts.</source>
+        <translation>
+            <numerusform>%n der ausgewählten Hosts konnte nicht genehmigt werden.</numerusform>
+            <numerusform>%n der ausgewählten Hosts konnten nicht genehmigt werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7692,6 +7801,33 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+</context>
+<context>
+    <name>TempHostListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Computername</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Betriebssystem</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Connect Time</source>
+        <translation>Verbindungszeit</translation>
     </message>
 </context>
 <context>

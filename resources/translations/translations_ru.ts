@@ -2504,6 +2504,10 @@ Credentials replaced: %2</source>
         <source>Copy Value</source>
         <translation>Копировать значение</translation>
     </message>
+    <message>
+        <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
+        <translation>Тип сеанса «%1» недоступен для быстрой поддержки.</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -3261,20 +3265,80 @@ Credentials replaced: %2</source>
         <translation>Свойства хоста</translation>
     </message>
     <message>
-        <source>Host ID:</source>
-        <translation>ID хоста:</translation>
-    </message>
-    <message>
-        <source>Computer Name:</source>
-        <translation>Имя компьютера:</translation>
-    </message>
-    <message>
         <source>Display Name:</source>
         <translation>Отображаемое имя:</translation>
     </message>
     <message>
         <source>Comment:</source>
         <translation>Комментарий:</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Пространство:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Профиль:</translation>
+    </message>
+    <message>
+        <source>Use saved credentials</source>
+        <translation>Использовать сохранённые учётные данные</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Credentials:</source>
+        <translation>Учётные данные:</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of profiles.</source>
+        <translation>Не удалось прочитать список профилей.</translation>
+    </message>
+    <message>
+        <source>Failed to read the list of credentials.</source>
+        <translation>Не удалось прочитать список учётных данных.</translation>
+    </message>
+    <message>
+        <source>Failed to read the credentials of the host.</source>
+        <translation>Не удалось прочитать учётные данные хоста.</translation>
+    </message>
+    <message>
+        <source>The credentials of the host are damaged. Enter them again.</source>
+        <translation>Учётные данные хоста повреждены. Введите их заново.</translation>
+    </message>
+    <message>
+        <source>Failed to get list of spaces.</source>
+        <translation>Не удалось получить список пространств.</translation>
+    </message>
+    <message>
+        <source>Not assigned</source>
+        <translation>Не назначено</translation>
+    </message>
+    <message>
+        <source>Failed to get list of groups.</source>
+        <translation>Не удалось получить список групп.</translation>
+    </message>
+    <message>
+        <source>Enter both the user name and the password, or leave both empty.</source>
+        <translation>Введите и имя пользователя, и пароль или оставьте оба поля пустыми.</translation>
+    </message>
+    <message>
+        <source>Failed to save the credentials.</source>
+        <translation>Не удалось сохранить учётные данные.</translation>
+    </message>
+    <message>
+        <source>Failed to save the profile.</source>
+        <translation>Не удалось сохранить профиль.</translation>
     </message>
 </context>
 <context>
@@ -3503,6 +3567,53 @@ Credentials replaced: %2</source>
     <message>
         <source>Set Up</source>
         <translation>Настроить</translation>
+    </message>
+</context>
+<context>
+    <name>RouterTempHostsWidget</name>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Items per page:</source>
+        <translation>Элементов на странице:</translation>
+    </message>
+    <message>
+        <source>Approving a host will give it permanent access to the router. Are you sure you want to approve host &quot;%1&quot;?</source>
+        <translation>Одобрение даст хосту постоянный доступ к маршрутизатору. Вы уверены, что хотите одобрить хост «%1»?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Approving hosts will give them permanent access to the router. Are you sure you want to approve %n hosts?</source>
+        <translation>
+            <numerusform>Одобрение даст хостам постоянный доступ к маршрутизатору. Вы уверены, что хотите одобрить %n хост?</numerusform>
+            <numerusform>Одобрение даст хостам постоянный доступ к маршрутизатору. Вы уверены, что хотите одобрить %n хоста?</numerusform>
+            <numerusform>Одобрение даст хостам постоянный доступ к маршрутизатору. Вы уверены, что хотите одобрить %n хостов?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Failed to approve the host.</source>
+        <translation>Не удалось одобрить хост.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Failed to approve %n of the selected hosts.</source>
+        <translation>
+            <numerusform>Не удалось одобрить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось одобрить %n из выбранных хостов.</numerusform>
+            <numerusform>Не удалось одобрить %n из выбранных хостов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7729,6 +7840,33 @@ Credentials replaced: %2</source>
     <message>
         <source>Value</source>
         <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>TempHostListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Computer Name</source>
+        <translation>Имя компьютера</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>Операционная система</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Connect Time</source>
+        <translation>Время подключения</translation>
     </message>
 </context>
 <context>
