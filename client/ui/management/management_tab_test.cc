@@ -83,8 +83,10 @@ protected:
     {
         QStringList texts;
         bool shown = false;
+        // The timer goes with this call: on a slow run it must not fire into a later one.
+        QObject scope;
         QTimer::singleShot(
-            50,
+            50, &scope,
             [&]()
             {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

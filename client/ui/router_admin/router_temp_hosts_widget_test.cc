@@ -657,7 +657,9 @@ protected:
     QStringList menu(RouterTempHostsWidget* page)
     {
         QStringList texts;
-        QTimer::singleShot(50,
+        // The timer goes with this call: on a slow run it must not fire into a later one.
+        QObject scope;
+        QTimer::singleShot(50, &scope,
                            [&]()
                            {
                                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
