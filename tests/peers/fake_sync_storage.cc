@@ -233,7 +233,8 @@ bool FakeSyncStorage::answerRecordRequest(const QString& account,
         return false;
     }
     Storage& storage = found->second;
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+    // In seconds since the epoch: the client takes it over as the record's modification time.
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
     bool changed = false;
