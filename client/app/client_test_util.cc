@@ -33,7 +33,8 @@ QProcessEnvironment clientEnvironment(const QTemporaryDir& home)
     return environment;
 }
 
-QString makeDatabase(const QTemporaryDir& home, bool remember, OSCrypt::HardwareIdSource machine)
+QString makeDatabase(const QTemporaryDir& home, bool remember, OSCrypt::HardwareIdSource machine,
+                     const std::function<void(Database& database)>& fill)
 {
     const QByteArray old_data_home = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
@@ -49,12 +50,31 @@ QString makeDatabase(const QTemporaryDir& home, bool remember, OSCrypt::Hardware
         if (remember)
             EXPECT_TRUE(master_password.setAutoUnlockEnabled(true));
     }
+    if (fill)
+        fill(Database::instance());
     Database::select(QString());
     DataCryptor::instance().setKey(SecureByteArray());
 
     OSCrypt::setHardwareIdSourceForTesting(nullptr);
     qputenv("XDG_DATA_HOME", old_data_home);
     return id;
+}
+
+void readDatabase(const QTemporaryDir& home, const QString& id,
+                  const std::function<void(Database& database)>& read)
+{
+    const QByteArray old_data_home = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    Database::select(id);
+    EXPECT_TRUE(Database::instance().isValid());
+    if (MasterPassword(Database::instance()).unlock(SecureString(QStringLiteral("Secret123"))) ==
+        MasterPassword::Result::DONE)
+        read(Database::instance());
+    else
+        ADD_FAILURE() << "The address book does not open with its master password";
+    Database::select(QString());
+    DataCryptor::instance().setKey(SecureByteArray());
+    qputenv("XDG_DATA_HOME", old_data_home);
 }
 
 ClientRun::ClientRun(const QProcessEnvironment& environment, const QStringList& arguments)

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
+class Database;
+
 namespace test
 {
 
@@ -19,9 +23,16 @@ QProcessEnvironment clientEnvironment(const QTemporaryDir& home);
 // Makes an address book with the master password "Secret123" in |home|'s data folder, as an
 // earlier run of the program would have left it. |remember| keeps its key on "this computer";
 // with |machine| the id of another computer, the kept key is one this computer cannot use.
-// Leaves nothing selected in the calling process.
+// |fill| (when given) writes more into it while it is open and unlocked. Leaves nothing selected
+// in the calling process.
 QString makeDatabase(const QTemporaryDir& home, bool remember,
-                     OSCrypt::HardwareIdSource machine = nullptr);
+                     OSCrypt::HardwareIdSource machine = nullptr,
+                     const std::function<void(Database& database)>& fill = {});
+
+// Opens the address book |id| that makeDatabase made in |home| with its master password and hands
+// it to |read|. Leaves nothing selected in the calling process.
+void readDatabase(const QTemporaryDir& home, const QString& id,
+                  const std::function<void(Database& database)>& read);
 
 // A run of the program that goes on while the test watches its log (standard output and error
 // together); ended by its own pid when the object goes.

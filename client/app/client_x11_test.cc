@@ -4,10 +4,16 @@
 
 #include "client/app/client_test_util.h"
 #include "client/storage/database.h"
+#include "client/storage/local_host_store.h"
+#include "client/storage/router_store.h"
 #include "client/storage/settings_store.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/peers/fake_router.h"
+#include "tests/peers/fake_sync_storage.h"
+#include "tests/peers/totp.h"
 #include "tests/support/test_util.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -70,8 +76,8 @@ public:
         return environment;
     }
 
-    // The id of the visible window of |pid| titled |title|, once it is there; empty after a
-    // few seconds without it. xdotool's own pid match also lets windows of other processes
+    // The id of the visible window of |pid| titled |title|, once it is there; empty after
+    // |timeout_ms| without it. xdotool's own pid match also lets windows of other processes
     // through, so each is checked.
     QString waitForWindow(qint64 pid, const QString& title, int timeout_ms = 15000)
     {
@@ -172,12 +178,12 @@ public:
         return QImage(path);
     }
 
-private:
     bool activate(const QString& window)
     {
         return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     }
 
+private:
     bool run(const QStringList& arguments)
     {
         QProcess process;
@@ -520,4 +526,111 @@ TEST_F(ClientX11Test, McpConnectorTurnedOnAfterARestartServesTheSdkClientUntilLo
 
     ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
     EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+}
+
+// Two real clients of one account with synchronisation on, as a new user has them once the
+// settings page saved the router with "synchronize" ticked (here the record is written as that
+// page writes it, before the programs start) and the code from the authenticator app was typed
+// into each: a host added in one client's dialog shows in the other's Management tab.
+TEST_F(ClientX11Test, AHostAddedInOneClientShowsInTheOther)
+{
+    const QString account = QStringLiteral("fleet");
+    const QString password = QStringLiteral("fleet pass");
+    FakeSyncStorage storage;
+    FakeRouter::Options options;
+    options.accounts.push_back({account, password, QStringLiteral("8192"), 2 | 16, {}});
+    options.sync_peer_hook = storage.hook();
+    // A router signs a client in only after its second stage: here a code from the user's app.
+    FakeRouter::TwoFactor two_factor;
+    two_factor.mode = FakeRouter::TwoFactor::Mode::ACTIVE;
+    two_factor.secret = QByteArray("fleet-totp-secret-20");
+    two_factor.user_id = 7;
+    two_factor.user_guid = "guid-fleet";
+    options.two_factor[account] = two_factor;
+    FakeRouter router(std::move(options));
+    auto withRouter = [&](Database& database)
+    {
+        RouterConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(router.port());
+        config.username = account;
+        config.password = SecureString(password);
+        config.session_type = proto::router::SESSION_TYPE_MANAGER;
+        config.sync_enabled = true;
+        EXPECT_TRUE(RouterStore(database).save(config));
+    };
+    QTemporaryDir other_home;
+    ASSERT_TRUE(other_home.isValid());
+    test::makeDatabase(home_, true, nullptr, withRouter);
+    const QString other_id = test::makeDatabase(other_home, true, nullptr, withRouter);
+
+    test::ClientRun first(desktop_->clientEnvironment(home_));
+    test::ClientRun second(desktop_->clientEnvironment(other_home));
+    const QString first_window =
+        desktop_->waitForWindow(first.pid(), QStringLiteral("Fyrel Client"));
+    ASSERT_FALSE(first_window.isEmpty()) << first.output().constData();
+    const QString second_window =
+        desktop_->waitForWindow(second.pid(), QStringLiteral("Fyrel Client"));
+    ASSERT_FALSE(second_window.isEmpty()) << second.output().constData();
+    // Each asks for the code once its handshake is done (8192-bit group: slow on a loaded machine).
+    for (test::ClientRun* run : {&first, &second})
+    {
+        const QString ask =
+            desktop_->waitForWindow(run->pid(), QStringLiteral("Two-Factor Authentication"), 60000);
+        ASSERT_FALSE(ask.isEmpty()) << run->output().constData();
+        ASSERT_TRUE(
+            desktop_->type(ask, Totp::code(two_factor.secret, QDateTime::currentSecsSinceEpoch())));
+        ASSERT_TRUE(desktop_->key(ask, {QStringLiteral("Return")}));
+        ASSERT_TRUE(run->waitForLog("Login completed")) << run->output().constData();
+    }
+    // Each opens the storage key (Argon2id, slow on a loaded machine) and exchanges.
+    ASSERT_TRUE(first.waitForLog("Exchange finished", 1, 180000)) << first.output().constData();
+    ASSERT_TRUE(second.waitForLog("Exchange finished", 1, 180000)) << second.output().constData();
+
+    const qint64 added = QDateTime::currentSecsSinceEpoch();
+    // The host list takes Insert as "Add Host"; the sidebar before it takes it as "Add Group".
+    QString dialog;
+    for (int tabs = 0; tabs < 12 && dialog.isEmpty(); ++tabs)
+    {
+        ASSERT_TRUE(desktop_->key(first_window, {QStringLiteral("Tab"), QStringLiteral("Insert")}));
+        dialog = desktop_->waitForWindow(first.pid(), QStringLiteral("Add Host"), 1500);
+        const QString group =
+            desktop_->waitForWindow(first.pid(), QStringLiteral("Add Group"), 200);
+        if (!group.isEmpty())
+        {
+            ASSERT_TRUE(desktop_->key(group, {QStringLiteral("Escape")}));
+        }
+    }
+    ASSERT_FALSE(dialog.isEmpty()) << first.output().constData();
+    // The address has the focus, and the name follows it.
+    ASSERT_TRUE(desktop_->type(dialog, QStringLiteral("10.9.8.7")));
+    desktop_->grab(dialog, picture(QStringLiteral("sync-add-host")));
+    ASSERT_TRUE(desktop_->key(dialog, {QStringLiteral("Return")}));
+
+    // The other client receives the record and its Management tab lists the host.
+    EXPECT_TRUE(first.waitForLog("Sending records: 1", 1, 60000)) << first.output().constData();
+    ASSERT_TRUE(second.waitForLog("Records received: 1", 1, 60000)) << second.output().constData();
+    EXPECT_TRUE(second.waitForLog("Start online checker (total hosts: 1", 1, 30000))
+        << second.output().constData();
+    ASSERT_TRUE(desktop_->activate(second_window));
+    desktop_->grab(second_window, picture(QStringLiteral("sync-host-arrived")));
+
+    // Both close as usual, and the other's address book holds the host as it was typed, modified
+    // when the router took it.
+    for (auto [run, window] : {std::pair(&first, first_window), std::pair(&second, second_window)})
+    {
+        ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
+        EXPECT_EQ(run->waitForExit(), 0) << run->output().constData();
+    }
+    test::readDatabase(other_home, other_id,
+                       [&](Database& database)
+                       {
+                           QList<LocalHostConfig> hosts;
+                           ASSERT_EQ(LocalHostStore(database).list(0, &hosts),
+                                     Database::ReadResult::OK);
+                           ASSERT_EQ(hosts.size(), 1);
+                           EXPECT_EQ(hosts[0].address, QStringLiteral("10.9.8.7"));
+                           EXPECT_EQ(hosts[0].name, QStringLiteral("10.9.8.7"));
+                           EXPECT_GE(hosts[0].modify_time, added);
+                           EXPECT_LE(hosts[0].modify_time, QDateTime::currentSecsSinceEpoch());
+                       });
 }
