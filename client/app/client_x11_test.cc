@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -528,17 +530,18 @@ TEST_F(ClientX11Test, McpConnectorTurnedOnAfterARestartServesTheSdkClientUntilLo
     EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
 }
 
-// Two real clients of one account with synchronisation on, as a new user has them once the
-// settings page saved the router with "synchronize" ticked (here the record is written as that
-// page writes it, before the programs start) and the code from the authenticator app was typed
-// into each: a host added in one client's dialog shows in the other's Management tab.
+// Two real clients of one account with synchronisation on, as a new user sets them up: on the
+// first, the router with "Synchronize data" ticked is entered on the settings page while the
+// program runs; the second has it from an earlier run. Each signs in with a code from the
+// authenticator app. A host added in one client's dialog then shows in the other's Management
+// tab, and in its address book.
 TEST_F(ClientX11Test, AHostAddedInOneClientShowsInTheOther)
 {
     const QString account = QStringLiteral("fleet");
     const QString password = QStringLiteral("fleet pass");
     FakeSyncStorage storage;
     FakeRouter::Options options;
-    options.accounts.push_back({account, password, QStringLiteral("8192"), 2 | 16, {}});
+    options.accounts.push_back({account, password, QStringLiteral("8192"), 2, {}});
     options.sync_peer_hook = storage.hook();
     // A router signs a client in only after its second stage: here a code from the user's app.
     FakeRouter::TwoFactor two_factor;
@@ -548,20 +551,20 @@ TEST_F(ClientX11Test, AHostAddedInOneClientShowsInTheOther)
     two_factor.user_guid = "guid-fleet";
     options.two_factor[account] = two_factor;
     FakeRouter router(std::move(options));
-    auto withRouter = [&](Database& database)
-    {
-        RouterConfig config;
-        config.address = QStringLiteral("127.0.0.1:%1").arg(router.port());
-        config.username = account;
-        config.password = SecureString(password);
-        config.session_type = proto::router::SESSION_TYPE_MANAGER;
-        config.sync_enabled = true;
-        EXPECT_TRUE(RouterStore(database).save(config));
-    };
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(router.port());
     QTemporaryDir other_home;
     ASSERT_TRUE(other_home.isValid());
-    test::makeDatabase(home_, true, nullptr, withRouter);
-    const QString other_id = test::makeDatabase(other_home, true, nullptr, withRouter);
+    test::makeDatabase(home_, true);
+    const QString other_id = test::makeDatabase(other_home, true, nullptr,
+                                                [&](Database& database)
+                                                {
+                                                    RouterConfig config;
+                                                    config.address = address;
+                                                    config.username = account;
+                                                    config.password = SecureString(password);
+                                                    config.sync_enabled = true;
+                                                    EXPECT_TRUE(RouterStore(database).save(config));
+                                                });
 
     test::ClientRun first(desktop_->clientEnvironment(home_));
     test::ClientRun second(desktop_->clientEnvironment(other_home));
@@ -571,17 +574,38 @@ TEST_F(ClientX11Test, AHostAddedInOneClientShowsInTheOther)
     const QString second_window =
         desktop_->waitForWindow(second.pid(), QStringLiteral("Fyrel Client"));
     ASSERT_FALSE(second_window.isEmpty()) << second.output().constData();
-    // Each asks for the code once its handshake is done (8192-bit group: slow on a loaded machine).
-    for (test::ClientRun* run : {&first, &second})
+    // Asked once the handshake is done (8192-bit group: slow on a loaded machine).
+    auto typeCode = [&](test::ClientRun& run)
     {
         const QString ask =
-            desktop_->waitForWindow(run->pid(), QStringLiteral("Two-Factor Authentication"), 60000);
-        ASSERT_FALSE(ask.isEmpty()) << run->output().constData();
-        ASSERT_TRUE(
-            desktop_->type(ask, Totp::code(two_factor.secret, QDateTime::currentSecsSinceEpoch())));
-        ASSERT_TRUE(desktop_->key(ask, {QStringLiteral("Return")}));
-        ASSERT_TRUE(run->waitForLog("Login completed")) << run->output().constData();
+            desktop_->waitForWindow(run.pid(), QStringLiteral("Two-Factor Authentication"), 60000);
+        return !ask.isEmpty() &&
+               desktop_->type(ask,
+                              Totp::code(two_factor.secret, QDateTime::currentSecsSinceEpoch())) &&
+               desktop_->key(ask, {QStringLiteral("Return")}) && run.waitForLog("Login completed");
+    };
+    ASSERT_TRUE(typeCode(second)) << second.output().constData();
+
+    // The settings page ("Settings..." is the fourth entry from the bottom of the File menu), its
+    // router fields, and the question whether this book's data goes to the account's storage.
+    ASSERT_TRUE(desktop_->fileMenu(first_window, 4));
+    ASSERT_TRUE(first.waitForLog("[ACTION] Settings clicked")) << first.output().constData();
+    for (const auto& [x, y, text] : {std::tuple(634, 338, address), std::tuple(634, 414, account),
+                                     std::tuple(620, 452, password)})
+    {
+        ASSERT_TRUE(desktop_->click(first_window, x, y));
+        ASSERT_TRUE(desktop_->type(first_window, text));
     }
+    ASSERT_TRUE(desktop_->click(first_window, 397, 510));
+    desktop_->grab(first_window, picture(QStringLiteral("sync-settings")));
+    ASSERT_TRUE(desktop_->click(first_window, 760, 725));
+    const QString question = desktop_->waitForWindow(first.pid(), QStringLiteral("Confirmation"));
+    ASSERT_FALSE(question.isEmpty()) << first.output().constData();
+    ASSERT_TRUE(desktop_->key(question, {QStringLiteral("Return")}));
+    ASSERT_TRUE(typeCode(first)) << first.output().constData();
+    // Back to the Management tab.
+    ASSERT_TRUE(desktop_->click(first_window, 80, 77));
+
     // Each opens the storage key (Argon2id, slow on a loaded machine) and exchanges.
     ASSERT_TRUE(first.waitForLog("Exchange finished", 1, 180000)) << first.output().constData();
     ASSERT_TRUE(second.waitForLog("Exchange finished", 1, 180000)) << second.output().constData();
