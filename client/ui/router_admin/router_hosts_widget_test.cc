@@ -692,8 +692,8 @@ TEST(JsonExportWriterTest, AnUnwritableFolderLeavesTheOldFileAlone)
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
 }
 
-// A disk that fills up while the file is written: the commit fails and the old file stays. The
-// case runs itself again on a small private tmpfs.
+// A disk that fills up while the file is written, after its first pieces went out: the export fails
+// and the old file stays. The case runs itself again on a small private tmpfs.
 TEST(JsonExportWriterTest, AFullDiskLeavesTheOldFileAlone)
 {
     const QByteArray full_dir = qgetenv("FYREL_FULL_DISK_DIR");
@@ -709,7 +709,7 @@ TEST(JsonExportWriterTest, AFullDiskLeavesTheOldFileAlone)
         child.start(
             u"unshare"_s,
             {u"-rm"_s, u"/bin/sh"_s, u"-c"_s,
-             u"mount -t tmpfs -o size=64k tmpfs \"$FYREL_FULL_DISK_DIR\" || exit 77; "
+             u"mount -t tmpfs -o size=512k tmpfs \"$FYREL_FULL_DISK_DIR\" || exit 77; "
              "exec \"$0\" --gtest_filter=JsonExportWriterTest.AFullDiskLeavesTheOldFileAlone"_s,
              QCoreApplication::applicationFilePath()});
         ASSERT_TRUE(child.waitForFinished(120000));
@@ -728,7 +728,7 @@ TEST(JsonExportWriterTest, AFullDiskLeavesTheOldFileAlone)
         old.write("old contents");
     }
     QJsonArray rows;
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 20000; ++i)
         rows.append(u"a row that takes some room on the disk %1"_s.arg(i));
     EXPECT_EQ(JsonExportWriter::write(path, u"hosts"_s, rows),
               JsonExportWriter::Result::WRITE_FAILED);
