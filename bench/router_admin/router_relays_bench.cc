@@ -3,8 +3,9 @@
 //  - applying the list (copies, sort, reselection) and the current relay's connections (copies,
 //    sort, current connection kept) beside ParseFromString of the reply's bytes, the floor of any
 //    reply;
-//  - the export (rows built from the table, serialised and written through the save file) beside
-//    QJsonDocument::toJson of the same document.
+//  - the export (rows read from the table and streamed as JSON text through the save file) beside
+//    QJsonDocument::toJson of the same document; its parts, the text produced in memory and a plain
+//    write of that text through a save file, are reported apart.
 
 #include "base/gui/gui_application.h"
 #include "bench/scratch_address_book.h"
@@ -15,11 +16,12 @@
 #include "client/ui/router_admin/router_relays_widget.h"
 #include "tests/peers/fake_router_relays.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QJsonDocument>
-#include <QJsonObject>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -105,25 +107,45 @@ void BM_ExportRelays(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("relays.json"));
 
-    const QJsonArray rows = RouterRelaysWidget::exportRows(*page.relayModel());
-    QJsonObject root;
-    root.insert(QStringLiteral("relays"), rows);
-    const QJsonDocument document(root);
+    const JsonExportWriter::RowWriter rows = [&page](JsonStreamWriter& stream)
+    {
+        RouterRelaysWidget::writeExportRows(*page.relayModel(), stream);
+    };
+    // The export's text produced in memory: the rows read from the table and serialised.
+    const auto serialise = [&rows]()
+    {
+        QByteArray bytes;
+        bytes.reserve(32 * 1024 * 1024);  // As a file grows: no copies on the way.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        JsonStreamWriter stream(&buffer);
+        stream.beginObject();
+        stream.key(u"relays");
+        stream.beginArray();
+        rows(stream);
+        stream.endArray();
+        stream.endObject();
+        stream.flush();
+        return bytes;
+    };
+    // The reference is Qt's writer given the same document, which must come out the same.
+    const QByteArray streamed = serialise();
+    const QJsonDocument document = QJsonDocument::fromJson(streamed);
+    if (document.toJson(QJsonDocument::Indented) != streamed)
+        state.SkipWithError("the export is not Qt's text of the same document");
 
     constexpr int kPasses = 5;
     double export_seconds = 0;
     double json_seconds = 0;
-    double rows_seconds = 0;
+    double serialise_seconds = 0;
     double write_seconds = 0;
-    qint64 size = 0;
     for (auto _ : state)
     {
         QElapsedTimer timer;
         timer.start();
         for (int pass = 0; pass < kPasses; ++pass)
         {
-            if (JsonExportWriter::write(path, QStringLiteral("relays"),
-                                        RouterRelaysWidget::exportRows(*page.relayModel())) !=
+            if (JsonExportWriter::write(path, QStringLiteral("relays"), rows) !=
                 JsonExportWriter::Result::OK)
                 state.SkipWithError("the export failed");
         }
@@ -133,29 +155,34 @@ void BM_ExportRelays(benchmark::State& state)
         for (int pass = 0; pass < kPasses; ++pass)
         {
             const QByteArray json = document.toJson(QJsonDocument::Indented);
-            size = json.size();
             benchmark::DoNotOptimize(json.constData());
         }
         json_seconds += timer.nsecsElapsed() / 1e9;
 
-        // The export's two parts: the rows, and serialising and writing them.
+        // The export's two parts: producing the text, and writing it through the save file.
         timer.restart();
-        for (int pass = 0; pass < kPasses; ++pass)
-            benchmark::DoNotOptimize(RouterRelaysWidget::exportRows(*page.relayModel()).size());
-        rows_seconds += timer.nsecsElapsed() / 1e9;
+        for (int pass = 0; pass < kPasses; ++pass) benchmark::DoNotOptimize(serialise().size());
+        serialise_seconds += timer.nsecsElapsed() / 1e9;
 
         timer.restart();
         for (int pass = 0; pass < kPasses; ++pass)
-            JsonExportWriter::write(path, QStringLiteral("relays"), rows);
+        {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(streamed) != streamed.size() ||
+                !file.commit())
+                state.SkipWithError("the plain write failed");
+        }
         write_seconds += timer.nsecsElapsed() / 1e9;
     }
-    if (QFile(path).size() != size)
+    JsonExportWriter::write(path, QStringLiteral("relays"), rows);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != streamed)
         state.SkipWithError("the file is not the reference document");
     const double passes = static_cast<double>(state.iterations()) * kPasses;
-    state.counters["bytes"] = static_cast<double>(size);
+    state.counters["bytes"] = static_cast<double>(streamed.size());
     state.counters["export_ms"] = export_seconds / passes * 1e3;
     state.counters["to_json_ms"] = json_seconds / passes * 1e3;
-    state.counters["rows_ms"] = rows_seconds / passes * 1e3;
+    state.counters["serialise_ms"] = serialise_seconds / passes * 1e3;
     state.counters["write_ms"] = write_seconds / passes * 1e3;
     state.counters["ratio"] = export_seconds / json_seconds;
 }

@@ -18,10 +18,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
 #include <QScopedValueRollback>
+
+#include <string>
 
 namespace
 {
@@ -469,61 +470,66 @@ void RouterRelaysWidget::onDisconnectRelay()
 // Export.
 
 // static
-QJsonArray RouterRelaysWidget::exportRows(const RelayListModel& model)
+void RouterRelaysWidget::writeExportRows(const RelayListModel& model, JsonStreamWriter& stream)
 {
     using M = RelayListModel;
 
-    // A relay may carry thousands of connections. Filling a copy of one object that has every key
-    // already costs a fraction of inserting seven keys into a new one; its values are set in the
-    // order of its keys, which an object keeps sorted.
-    QJsonObject connection_keys;
-    for (const char* key : {"bytes_transferred", "client_address", "duration", "host_address",
-                            "host_id", "idle", "user_name"})
-        connection_keys.insert(QLatin1String(key), QJsonValue());
+    const auto text = [&stream](QStringView key, std::string_view utf8)
+    {
+        stream.key(key);
+        stream.utf8String(utf8);
+    };
+    const auto number = [&stream](QStringView key, qint64 value)
+    {
+        stream.key(key);
+        stream.integer(value);
+    };
 
-    QJsonArray array;
+    // A relay may carry thousands of connections: they go to the file as they are read. Keys are
+    // written in their sorted order.
     for (int row = 0; row < model.rowCount(); ++row)
     {
         const proto::router::RelayInfo& relay = *model.relayAt(row);
-        QJsonObject object;
-        object.insert(QLatin1String("architecture"), QString::fromStdString(relay.architecture()));
-        object.insert(QLatin1String("computer_name"),
-                      QString::fromStdString(relay.computer_name()));
-        object.insert(QLatin1String("connect_time"), M::textAt(relay, M::COLUMN_CONNECT_TIME));
-        object.insert(QLatin1String("ip_address"), QString::fromStdString(relay.ip_address()));
-        object.insert(QLatin1String("operating_system"), QString::fromStdString(relay.os_name()));
-        object.insert(QLatin1String("pool_size"), QString::number(relay.pool_size()));
-        object.insert(QLatin1String("version"), M::versionText(relay));
+        stream.beginObject();
+        text(u"architecture", relay.architecture());
+        text(u"computer_name", relay.computer_name());
+        stream.key(u"connect_time");
+        stream.string(M::textAt(relay, M::COLUMN_CONNECT_TIME));
         if (relay.has_statistics())
         {
-            QJsonArray connections;
+            stream.key(u"connections");
+            stream.beginArray();
             for (const proto::router::Peer& peer : relay.statistics().peer())
             {
-                QJsonObject connection = connection_keys;
-                QJsonObject::iterator value = connection.begin();
-                *value++ = static_cast<qint64>(peer.bytes_transferred());
-                *value++ = QString::fromStdString(peer.client_address());
-                *value++ = static_cast<qint64>(peer.duration());
-                *value++ = QString::fromStdString(peer.host_address());
-                *value++ = QString::number(peer.host_id());
-                *value++ = static_cast<qint64>(peer.idle_time());
-                *value = QString::fromStdString(peer.client_user_name());
-                connections.append(connection);
+                stream.beginObject();
+                number(u"bytes_transferred", peer.bytes_transferred());
+                text(u"client_address", peer.client_address());
+                number(u"duration", peer.duration());
+                text(u"host_address", peer.host_address());
+                text(u"host_id", std::to_string(peer.host_id()));
+                number(u"idle", peer.idle_time());
+                text(u"user_name", peer.client_user_name());
+                stream.endObject();
             }
-            object.insert(QLatin1String("connections"), connections);
-            object.insert(QLatin1String("uptime"),
-                          static_cast<qint64>(relay.statistics().uptime()));
+            stream.endArray();
         }
-        array.append(object);
+        text(u"ip_address", relay.ip_address());
+        text(u"operating_system", relay.os_name());
+        text(u"pool_size", std::to_string(relay.pool_size()));
+        if (relay.has_statistics())
+            number(u"uptime", relay.statistics().uptime());
+        stream.key(u"version");
+        stream.string(M::versionText(relay));
+        stream.endObject();
     }
-    return array;
 }
 
 void RouterRelaysWidget::save()
 {
     LOG(LS_INFO) << "[ACTION] Save relays to file";
     JsonExportWriter::save(this, QStringLiteral("relays"),
-                           [this]() { return exportRows(*relay_model_); },
+                           [this](JsonStreamWriter& stream)
+                           { writeExportRows(*relay_model_, stream); },
                            {tr("Save File"), tr("JSON files (*.json)"),
                             tr("Could not open file for writing."), tr("Unable to write file.")});
 }

@@ -5,7 +5,6 @@
 #include "client/ui/management/content_widget.h"
 #include "messages/router_admin.pb.h"
 
-#include <QJsonArray>
 #include <QList>
 #include <QPoint>
 
@@ -16,6 +15,7 @@ namespace Ui
 class RouterRelaysWidget;
 }
 
+class JsonStreamWriter;
 class PeerListModel;
 class QTreeView;
 class RelayListModel;
@@ -56,8 +56,9 @@ public:
     void copyCurrentRelayRow();
     void copyCurrentRelayColumn(int column);
 
-    // The export's rows: every relay of |model| in its order, with its connections as received.
-    static QJsonArray exportRows(const RelayListModel& model);
+    // The export's rows, streamed to |stream| as array elements: every relay of |model| in its
+    // order, with its connections as received.
+    static void writeExportRows(const RelayListModel& model, JsonStreamWriter& stream);
 
     QTreeView* relayTree() const;
     QTreeView* peerTree() const;
