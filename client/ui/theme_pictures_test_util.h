@@ -5,8 +5,13 @@
 #include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
 
+#include "base/gui/gui_test_util.h"
+
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -43,6 +48,61 @@ inline void takeThemePictures(QWidget* widget, const QString& name,
     }
     GuiApplication::instance()->setTheme(QStringLiteral("auto"));
 }
+
+#ifdef FYREL_CLIENT_UI_TEST_CHILD
+// The environment of a UI test child that draws on the X server |display|, with its settings and
+// data in |temp_dir| and no scaling.
+inline QProcessEnvironment x11ChildEnvironment(const QString& temp_dir, const QString& display)
+{
+    QProcessEnvironment environment = guiChildEnvironment(temp_dir);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temp_dir + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), temp_dir + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("HOME"), temp_dir);
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    return environment;
+}
+
+// Runs the UI test child's |command| on the X server |display|; it saves
+// test_artifacts/gui/<name>-light.png and <name>-dark.png for each of |names|, which stay in the
+// build tree for people to look at. Checks that each picture is there, is at least |min_width|
+// wide and follows its theme; |lines| gets what the child printed. |extra| is added to the
+// child's environment.
+inline void takeX11ThemePictures(const QString& display, const QString& command,
+                                 const QStringList& names, int min_width,
+                                 QStringList* lines = nullptr,
+                                 const QMap<QString, QString>& extra = {})
+{
+    const QString out_dir = binaryDir() + QStringLiteral("/test_artifacts/gui");
+    ASSERT_TRUE(QDir().mkpath(out_dir));
+    for (const QString& name : names)
+    {
+        QFile::remove(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
+        QFile::remove(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
+    }
+
+    QTemporaryDir temp;
+    QProcessEnvironment environment = x11ChildEnvironment(temp.path(), display);
+    for (auto it = extra.begin(); it != extra.end(); ++it) environment.insert(it.key(), it.value());
+    GuiChild child({command, out_dir}, environment, QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
+    ASSERT_EQ(child.waitForExit(60000), 0)
+        << child.lines().join(QLatin1Char('\n')).toStdString() << child.errors().toStdString();
+    if (lines)
+        *lines = child.lines();
+
+    for (const QString& name : names)
+    {
+        const QImage light(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
+        const QImage dark(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
+        ASSERT_FALSE(light.isNull()) << name.toStdString();
+        ASSERT_FALSE(dark.isNull()) << name.toStdString();
+        EXPECT_GE(light.width(), min_width) << name.toStdString();
+        EXPECT_GT(averageLightness(light), 150) << name.toStdString();
+        EXPECT_LT(averageLightness(dark), 110) << name.toStdString();
+    }
+}
+#endif
 
 }  // namespace test
 

@@ -1,11 +1,7 @@
-#include "base/gui/gui_test_util.h"
-#include "common/ui/ui_test_util.h"
-#include "tests/support/test_util.h"
+#include "client/ui/theme_pictures_test_util.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,18 +9,6 @@
 
 namespace
 {
-
-QProcessEnvironment x11Environment(const QString& temp_dir, const QString& display)
-{
-    QProcessEnvironment environment = test::guiChildEnvironment(temp_dir);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temp_dir + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), temp_dir + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("HOME"), temp_dir);
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    return environment;
-}
 
 QMap<QString, QString> results(const QStringList& lines)
 {
@@ -56,7 +40,7 @@ TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndItsTitleBarDragsItBack)
         GTEST_SKIP() << "openbox and xdotool are needed (scripts/packages.txt)";
 
     QTemporaryDir temp;
-    const QProcessEnvironment environment = x11Environment(temp.path(), display);
+    const QProcessEnvironment environment = test::x11ChildEnvironment(temp.path(), display);
 
     QProcess window_manager;
     window_manager.setProcessEnvironment(environment);
@@ -103,32 +87,9 @@ TEST(MainWindowX11Test, ScreenshotsOfSessionTabDetachedWindowAndOverlay)
     if (display.isEmpty())
         GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
 
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
-    ASSERT_TRUE(QDir().mkpath(out_dir));
-    const QStringList names = {QStringLiteral("main-window-session-tab"),
-                               QStringLiteral("session-overlay"),
-                               QStringLiteral("session-detached")};
-    for (const QString& name : names)
-    {
-        QFile::remove(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
-        QFile::remove(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
-    }
-
-    QTemporaryDir temp;
-    test::GuiChild child({QStringLiteral("screenshot"), out_dir},
-                         x11Environment(temp.path(), display),
-                         QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
-    ASSERT_EQ(child.waitForExit(60000), 0)
-        << child.lines().join(QLatin1Char('\n')).toStdString() << child.errors().toStdString();
-
-    for (const QString& name : names)
-    {
-        const QImage light(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
-        const QImage dark(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
-        ASSERT_FALSE(light.isNull()) << name.toStdString();
-        ASSERT_FALSE(dark.isNull()) << name.toStdString();
-        EXPECT_GE(light.width(), 200) << name.toStdString();
-        EXPECT_GT(test::averageLightness(light), 150) << name.toStdString();
-        EXPECT_LT(test::averageLightness(dark), 110) << name.toStdString();
-    }
+    test::takeX11ThemePictures(
+        display, QStringLiteral("screenshot"),
+        {QStringLiteral("main-window-session-tab"), QStringLiteral("session-overlay"),
+         QStringLiteral("session-detached")},
+        200);
 }

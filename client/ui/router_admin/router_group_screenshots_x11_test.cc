@@ -1,11 +1,4 @@
-#include "base/gui/gui_test_util.h"
-#include "common/ui/ui_test_util.h"
-#include "tests/support/test_util.h"
-
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
+#include "client/ui/theme_pictures_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -18,38 +11,7 @@ TEST(RouterGroupX11Test, ScreenshotsOfThePageAndTheDialogInBothThemes)
     if (display.isEmpty())
         GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
 
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
-    ASSERT_TRUE(QDir().mkpath(out_dir));
-    const QStringList names = {QStringLiteral("router-group-page"),
-                               QStringLiteral("router-group-dialog")};
-    for (const QString& name : names)
-    {
-        QFile::remove(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
-        QFile::remove(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
-    }
-
-    QTemporaryDir temp;
-    QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.path() + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), temp.path() + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("HOME"), temp.path());
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-
-    test::GuiChild child({QStringLiteral("router-group-screenshot"), out_dir}, environment,
-                         QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
-    ASSERT_EQ(child.waitForExit(60000), 0)
-        << child.lines().join(QLatin1Char('\n')).toStdString() << child.errors().toStdString();
-
-    for (const QString& name : names)
-    {
-        const QImage light(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
-        const QImage dark(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
-        ASSERT_FALSE(light.isNull()) << name.toStdString();
-        ASSERT_FALSE(dark.isNull()) << name.toStdString();
-        EXPECT_GE(light.width(), 200) << name.toStdString();
-        EXPECT_GT(test::averageLightness(light), 150) << name.toStdString();
-        EXPECT_LT(test::averageLightness(dark), 110) << name.toStdString();
-    }
+    test::takeX11ThemePictures(
+        display, QStringLiteral("router-group-screenshot"),
+        {QStringLiteral("router-group-page"), QStringLiteral("router-group-dialog")}, 200);
 }
