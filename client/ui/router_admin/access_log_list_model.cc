@@ -5,41 +5,14 @@
 
 #include <QIcon>
 
-AccessLogListModel::AccessLogListModel(QObject* parent) : RouterTableModel(parent) {}
+AccessLogListModel::AccessLogListModel(QObject* parent)
+    : RouterRowsModel(parent, COLUMN_COUNT,
+                      [](const proto::router::AccessLogEntry& row) -> qint64
+                      { return row.entry_id(); })
+{
+}
 
 AccessLogListModel::~AccessLogListModel() = default;
-
-void AccessLogListModel::setEntries(const proto::router::AccessLogList& list)
-{
-    beginResetModel();
-    entries_ = QList<proto::router::AccessLogEntry>(list.entry().begin(), list.entry().end());
-    applySort();
-    endResetModel();
-}
-
-void AccessLogListModel::clear()
-{
-    beginResetModel();
-    entries_.clear();
-    endResetModel();
-}
-
-const proto::router::AccessLogEntry* AccessLogListModel::entryAt(int row) const
-{
-    if (row < 0 || row >= entries_.size())
-        return nullptr;
-    return &entries_[row];
-}
-
-int AccessLogListModel::rowOf(long long entry_id) const
-{
-    for (qsizetype row = 0; row < entries_.size(); ++row)
-    {
-        if (entries_[row].entry_id() == entry_id)
-            return static_cast<int>(row);
-    }
-    return -1;
-}
 
 // static
 QString AccessLogListModel::sessionTypeText(int session_type)
@@ -76,16 +49,6 @@ QString AccessLogListModel::textAt(const proto::router::AccessLogEntry& entry, i
         default:
             return QString();
     }
-}
-
-int AccessLogListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
-}
-
-int AccessLogListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
 }
 
 QVariant AccessLogListModel::data(const QModelIndex& index, int role) const
@@ -153,23 +116,16 @@ void AccessLogListModel::applySort()
         return;
     if (column == COLUMN_TIME)
     {
-        sortRows<Entry>(&entries_,
-                        [](const Entry& a, const Entry& b) { return a.time() < b.time(); });
+        sortRows<Entry>(&rows_, [](const Entry& a, const Entry& b) { return a.time() < b.time(); });
     }
     else if (column == COLUMN_HOST_ID)
     {
-        sortRows<Entry>(&entries_,
+        sortRows<Entry>(&rows_,
                         [](const Entry& a, const Entry& b) { return a.host_id() < b.host_id(); });
     }
     else
     {
-        sortRowsByCollation<Entry>(&entries_,
+        sortRowsByCollation<Entry>(&rows_,
                                    [column](const Entry& entry) { return textAt(entry, column); });
     }
-}
-
-qint64 AccessLogListModel::idAt(int row) const
-{
-    const proto::router::AccessLogEntry* entry = entryAt(row);
-    return entry ? entry->entry_id() : 0;
 }

@@ -10,7 +10,7 @@
 // its session type's icon and the long date and time as its tool tip.
 //
 // GUI thread only; a child of the access log page.
-class AccessLogListModel : public RouterTableModel
+class AccessLogListModel : public RouterRowsModel<proto::router::AccessLogEntry>
 {
     Q_OBJECT
 
@@ -35,29 +35,24 @@ public:
 
     // Replaces the rows in one reset and sorts them by the stored column. The list's code, total
     // and snapshot id are the page's business.
-    void setEntries(const proto::router::AccessLogList& list);
-    void clear();
+    void setEntries(const proto::router::AccessLogList& list)
+    {
+        setRows({list.entry().begin(), list.entry().end()});
+    }
 
-    const proto::router::AccessLogEntry* entryAt(int row) const;
-    int rowOf(long long entry_id) const;
+    const proto::router::AccessLogEntry* entryAt(int row) const { return rowAt(row); }
 
     static QString textAt(const proto::router::AccessLogEntry& entry, int column);
     // The session type's name; the translated "Unknown" for a type without one.
     static QString sessionTypeText(int session_type);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 protected:
     void applySort() override;
-    qint64 idAt(int row) const override;
-    int rowOfId(qint64 id) const override { return rowOf(id); }
 
 private:
-    QList<proto::router::AccessLogEntry> entries_;
-
     Q_DISABLE_COPY(AccessLogListModel)
 };
 

@@ -2,41 +2,13 @@
 
 #include <QIcon>
 
-ClientListModel::ClientListModel(QObject* parent) : RouterTableModel(parent) {}
+ClientListModel::ClientListModel(QObject* parent)
+    : RouterRowsModel(parent, COLUMN_COUNT,
+                      [](const proto::router::ClientInfo& row) -> qint64 { return row.entry_id(); })
+{
+}
 
 ClientListModel::~ClientListModel() = default;
-
-void ClientListModel::setClients(const proto::router::ClientList& list)
-{
-    beginResetModel();
-    clients_ = QList<proto::router::ClientInfo>(list.client().begin(), list.client().end());
-    applySort();
-    endResetModel();
-}
-
-void ClientListModel::clear()
-{
-    beginResetModel();
-    clients_.clear();
-    endResetModel();
-}
-
-const proto::router::ClientInfo* ClientListModel::clientAt(int row) const
-{
-    if (row < 0 || row >= clients_.size())
-        return nullptr;
-    return &clients_[row];
-}
-
-int ClientListModel::rowOf(long long entry_id) const
-{
-    for (qsizetype row = 0; row < clients_.size(); ++row)
-    {
-        if (clients_[row].entry_id() == entry_id)
-            return static_cast<int>(row);
-    }
-    return -1;
-}
 
 // static
 QString ClientListModel::versionText(const proto::router::ClientInfo& client)
@@ -70,16 +42,6 @@ QString ClientListModel::textAt(const proto::router::ClientInfo& client, int col
         default:
             return QString();
     }
-}
-
-int ClientListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(clients_.size());
-}
-
-int ClientListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
 }
 
 QVariant ClientListModel::data(const QModelIndex& index, int role) const
@@ -131,25 +93,19 @@ void ClientListModel::applySort()
     {
         case COLUMN_COMPUTER_NAME:
         case COLUMN_USER_NAME:
-            sortRowsByCollation<Client>(&clients_, text);
+            sortRowsByCollation<Client>(&rows_, text);
             break;
         case COLUMN_CONNECT_TIME:
-            sortRows<Client>(&clients_, [](const Client& a, const Client& b)
+            sortRows<Client>(&rows_, [](const Client& a, const Client& b)
                              { return a.timepoint() < b.timepoint(); });
             break;
         case COLUMN_IP_ADDRESS:
         case COLUMN_VERSION:
         case COLUMN_ARCHITECTURE:
         case COLUMN_OPERATING_SYSTEM:
-            sortRowsByText<Client>(&clients_, text);
+            sortRowsByText<Client>(&rows_, text);
             break;
         default:
             break;
     }
-}
-
-qint64 ClientListModel::idAt(int row) const
-{
-    const proto::router::ClientInfo* client = clientAt(row);
-    return client ? client->entry_id() : 0;
 }

@@ -9,7 +9,7 @@
 // case-sensitive text, so version 10.0.0 comes before 9.2.0 as the router's own lists do.
 //
 // GUI thread only; a child of the clients page.
-class ClientListModel : public RouterTableModel
+class ClientListModel : public RouterRowsModel<proto::router::ClientInfo>
 {
     Q_OBJECT
 
@@ -31,29 +31,24 @@ public:
 
     // Replaces the rows in one reset and sorts them by the stored column. The list's code and
     // total are the page's business.
-    void setClients(const proto::router::ClientList& list);
-    void clear();
+    void setClients(const proto::router::ClientList& list)
+    {
+        setRows({list.client().begin(), list.client().end()});
+    }
 
-    const proto::router::ClientInfo* clientAt(int row) const;
-    int rowOf(long long entry_id) const;
+    const proto::router::ClientInfo* clientAt(int row) const { return rowAt(row); }
 
     static QString textAt(const proto::router::ClientInfo& client, int column);
     // "major.minor.patch"; "0.0.0" without a version.
     static QString versionText(const proto::router::ClientInfo& client);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 protected:
     void applySort() override;
-    qint64 idAt(int row) const override;
-    int rowOfId(qint64 id) const override { return rowOf(id); }
 
 private:
-    QList<proto::router::ClientInfo> clients_;
-
     Q_DISABLE_COPY(ClientListModel)
 };
 

@@ -7,41 +7,13 @@
 #include <algorithm>
 #include <chrono>
 
-PeerListModel::PeerListModel(QObject* parent) : RouterTableModel(parent) {}
+PeerListModel::PeerListModel(QObject* parent)
+    : RouterRowsModel(parent, COLUMN_COUNT,
+                      [](const proto::router::Peer& row) -> qint64 { return row.peer_id(); })
+{
+}
 
 PeerListModel::~PeerListModel() = default;
-
-void PeerListModel::setPeers(const proto::router::RelayInfo_Statistics& statistics)
-{
-    beginResetModel();
-    peers_ = QList<proto::router::Peer>(statistics.peer().begin(), statistics.peer().end());
-    applySort();
-    endResetModel();
-}
-
-void PeerListModel::clear()
-{
-    beginResetModel();
-    peers_.clear();
-    endResetModel();
-}
-
-const proto::router::Peer* PeerListModel::peerAt(int row) const
-{
-    if (row < 0 || row >= peers_.size())
-        return nullptr;
-    return &peers_[row];
-}
-
-int PeerListModel::rowOf(long long peer_id) const
-{
-    for (qsizetype row = 0; row < peers_.size(); ++row)
-    {
-        if (peers_[row].peer_id() == peer_id)
-            return static_cast<int>(row);
-    }
-    return -1;
-}
 
 // static
 QString PeerListModel::textAt(const proto::router::Peer& peer, int column)
@@ -67,16 +39,6 @@ QString PeerListModel::textAt(const proto::router::Peer& peer, int column)
         default:
             return QString();
     }
-}
-
-int PeerListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(peers_.size());
-}
-
-int PeerListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
 }
 
 QVariant PeerListModel::data(const QModelIndex& index, int role) const
@@ -124,36 +86,29 @@ void PeerListModel::applySort()
     {
         case COLUMN_USER_NAME:
             sortRowsByCollation<Peer>(
-                &peers_, [](const Peer& p) { return QString::fromStdString(p.client_user_name()); });
+                &rows_, [](const Peer& p) { return QString::fromStdString(p.client_user_name()); });
             break;
         case COLUMN_HOST_ID:
-            sortRows<Peer>(&peers_,
+            sortRows<Peer>(&rows_,
                            [](const Peer& a, const Peer& b) { return a.host_id() < b.host_id(); });
             break;
         case COLUMN_HOST_ADDRESS:
         case COLUMN_CLIENT_ADDRESS:
-            sortRowsByText<Peer>(
-                &peers_, [column](const Peer& p) { return textAt(p, column); });
+            sortRowsByText<Peer>(&rows_, [column](const Peer& p) { return textAt(p, column); });
             break;
         case COLUMN_TRANSFERRED:
-            sortRows<Peer>(&peers_, [](const Peer& a, const Peer& b)
+            sortRows<Peer>(&rows_, [](const Peer& a, const Peer& b)
                            { return a.bytes_transferred() < b.bytes_transferred(); });
             break;
         case COLUMN_DURATION:
             sortRows<Peer>(
-                &peers_, [](const Peer& a, const Peer& b) { return a.duration() < b.duration(); });
+                &rows_, [](const Peer& a, const Peer& b) { return a.duration() < b.duration(); });
             break;
         case COLUMN_IDLE:
-            sortRows<Peer>(&peers_, [](const Peer& a, const Peer& b)
-                           { return a.idle_time() < b.idle_time(); });
+            sortRows<Peer>(
+                &rows_, [](const Peer& a, const Peer& b) { return a.idle_time() < b.idle_time(); });
             break;
         default:
             break;
     }
-}
-
-qint64 PeerListModel::idAt(int row) const
-{
-    const proto::router::Peer* peer = peerAt(row);
-    return peer ? peer->peer_id() : 0;
 }

@@ -9,7 +9,7 @@
 // duration and idle time by their numbers; the two addresses by their plain case-sensitive text.
 //
 // GUI thread only; a child of the relays page.
-class PeerListModel : public RouterTableModel
+class PeerListModel : public RouterRowsModel<proto::router::Peer>
 {
     Q_OBJECT
 
@@ -30,27 +30,22 @@ public:
     ~PeerListModel() override;
 
     // Replaces the rows in one reset with the relay's connections and sorts them.
-    void setPeers(const proto::router::RelayInfo_Statistics& statistics);
-    void clear();
+    void setPeers(const proto::router::RelayInfo_Statistics& statistics)
+    {
+        setRows({statistics.peer().begin(), statistics.peer().end()});
+    }
 
-    const proto::router::Peer* peerAt(int row) const;
-    int rowOf(long long peer_id) const;
+    const proto::router::Peer* peerAt(int row) const { return rowAt(row); }
 
     static QString textAt(const proto::router::Peer& peer, int column);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 protected:
     void applySort() override;
-    qint64 idAt(int row) const override;
-    int rowOfId(qint64 id) const override { return rowOf(id); }
 
 private:
-    QList<proto::router::Peer> peers_;
-
     Q_DISABLE_COPY(PeerListModel)
 };
 

@@ -2,41 +2,13 @@
 
 #include <QIcon>
 
-RelayListModel::RelayListModel(QObject* parent) : RouterTableModel(parent) {}
+RelayListModel::RelayListModel(QObject* parent)
+    : RouterRowsModel(parent, COLUMN_COUNT,
+                      [](const proto::router::RelayInfo& row) -> qint64 { return row.entry_id(); })
+{
+}
 
 RelayListModel::~RelayListModel() = default;
-
-void RelayListModel::setRelays(const proto::router::RelayList& list)
-{
-    beginResetModel();
-    relays_ = QList<proto::router::RelayInfo>(list.relay().begin(), list.relay().end());
-    applySort();
-    endResetModel();
-}
-
-void RelayListModel::clear()
-{
-    beginResetModel();
-    relays_.clear();
-    endResetModel();
-}
-
-const proto::router::RelayInfo* RelayListModel::relayAt(int row) const
-{
-    if (row < 0 || row >= relays_.size())
-        return nullptr;
-    return &relays_[row];
-}
-
-int RelayListModel::rowOf(long long entry_id) const
-{
-    for (qsizetype row = 0; row < relays_.size(); ++row)
-    {
-        if (relays_[row].entry_id() == entry_id)
-            return static_cast<int>(row);
-    }
-    return -1;
-}
 
 // static
 QString RelayListModel::versionText(const proto::router::RelayInfo& relay)
@@ -70,16 +42,6 @@ QString RelayListModel::textAt(const proto::router::RelayInfo& relay, int column
         default:
             return QString();
     }
-}
-
-int RelayListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(relays_.size());
-}
-
-int RelayListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
 }
 
 QVariant RelayListModel::data(const QModelIndex& index, int role) const
@@ -127,30 +89,23 @@ void RelayListModel::applySort()
     {
         case COLUMN_ADDRESS:
             sortRowsByCollation<Relay>(
-                &relays_, [](const Relay& r) { return QString::fromStdString(r.ip_address()); });
+                &rows_, [](const Relay& r) { return QString::fromStdString(r.ip_address()); });
             break;
         case COLUMN_CONNECT_TIME:
-            sortRows<Relay>(&relays_, [](const Relay& a, const Relay& b)
+            sortRows<Relay>(&rows_, [](const Relay& a, const Relay& b)
                             { return a.timepoint() < b.timepoint(); });
             break;
         case COLUMN_POOL_SIZE:
-            sortRows<Relay>(&relays_, [](const Relay& a, const Relay& b)
+            sortRows<Relay>(&rows_, [](const Relay& a, const Relay& b)
                             { return a.pool_size() < b.pool_size(); });
             break;
         case COLUMN_VERSION:
         case COLUMN_COMPUTER_NAME:
         case COLUMN_ARCHITECTURE:
         case COLUMN_OPERATING_SYSTEM:
-            sortRowsByText<Relay>(
-                &relays_, [column](const Relay& r) { return textAt(r, column); });
+            sortRowsByText<Relay>(&rows_, [column](const Relay& r) { return textAt(r, column); });
             break;
         default:
             break;
     }
-}
-
-qint64 RelayListModel::idAt(int row) const
-{
-    const proto::router::RelayInfo* relay = relayAt(row);
-    return relay ? relay->entry_id() : 0;
 }

@@ -10,7 +10,7 @@
 // router's own lists do. Each row keeps its relayed connections for the page's peer table.
 //
 // GUI thread only; a child of the relays page.
-class RelayListModel : public RouterTableModel
+class RelayListModel : public RouterRowsModel<proto::router::RelayInfo>
 {
     Q_OBJECT
 
@@ -32,29 +32,24 @@ public:
 
     // Replaces the rows in one reset and sorts them by the stored column. The list's code is the
     // page's business.
-    void setRelays(const proto::router::RelayList& list);
-    void clear();
+    void setRelays(const proto::router::RelayList& list)
+    {
+        setRows({list.relay().begin(), list.relay().end()});
+    }
 
-    const proto::router::RelayInfo* relayAt(int row) const;
-    int rowOf(long long entry_id) const;
+    const proto::router::RelayInfo* relayAt(int row) const { return rowAt(row); }
 
     static QString textAt(const proto::router::RelayInfo& relay, int column);
     // "major.minor.patch"; "0.0.0" without a version.
     static QString versionText(const proto::router::RelayInfo& relay);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 protected:
     void applySort() override;
-    qint64 idAt(int row) const override;
-    int rowOfId(qint64 id) const override { return rowOf(id); }
 
 private:
-    QList<proto::router::RelayInfo> relays_;
-
     Q_DISABLE_COPY(RelayListModel)
 };
 

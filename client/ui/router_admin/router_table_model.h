@@ -110,4 +110,76 @@ private:
     Q_DISABLE_COPY(RouterTableModel)
 };
 
+// A RouterTableModel over a list of rows of |Row|, each known by the id |id_of| gives it.
+template <class Row>
+class RouterRowsModel : public RouterTableModel
+{
+public:
+    using IdOf = qint64 (*)(const Row&);
+
+    RouterRowsModel(QObject* parent, int column_count, IdOf id_of)
+        : RouterTableModel(parent), column_count_(column_count), id_of_(id_of)
+    {
+    }
+
+    // Replaces the rows in one reset and sorts them by the stored column.
+    void setRows(QList<Row> rows)
+    {
+        beginResetModel();
+        rows_ = std::move(rows);
+        applySort();
+        endResetModel();
+    }
+
+    void clear()
+    {
+        beginResetModel();
+        rows_.clear();
+        endResetModel();
+    }
+
+    // Null outside the rows.
+    const Row* rowAt(int row) const
+    {
+        if (row < 0 || row >= rows_.size())
+            return nullptr;
+        return &rows_[row];
+    }
+
+    // The first row with |id|; -1 when none.
+    int rowOf(qint64 id) const
+    {
+        for (qsizetype row = 0; row < rows_.size(); ++row)
+        {
+            if (id_of_(rows_[row]) == id)
+                return static_cast<int>(row);
+        }
+        return -1;
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : column_count_;
+    }
+
+protected:
+    qint64 idAt(int row) const override
+    {
+        const Row* item = rowAt(row);
+        return item ? id_of_(*item) : 0;
+    }
+    int rowOfId(qint64 id) const override { return rowOf(id); }
+
+    QList<Row> rows_;
+
+private:
+    const int column_count_;
+    const IdOf id_of_;
+};
+
 #endif  // CLIENT_UI_ROUTER_ADMIN_ROUTER_TABLE_MODEL_H

@@ -2,41 +2,14 @@
 
 #include <QIcon>
 
-TempHostListModel::TempHostListModel(QObject* parent) : RouterTableModel(parent) {}
+TempHostListModel::TempHostListModel(QObject* parent)
+    : RouterRowsModel(parent, COLUMN_COUNT,
+                      [](const RouterTempHost& row) -> qint64
+                      { return static_cast<qint64>(row.temp_id); })
+{
+}
 
 TempHostListModel::~TempHostListModel() = default;
-
-void TempHostListModel::setHosts(const QList<RouterTempHost>& hosts)
-{
-    beginResetModel();
-    hosts_ = hosts;
-    applySort();
-    endResetModel();
-}
-
-void TempHostListModel::clear()
-{
-    beginResetModel();
-    hosts_.clear();
-    endResetModel();
-}
-
-const RouterTempHost* TempHostListModel::hostAt(int row) const
-{
-    if (row < 0 || row >= hosts_.size())
-        return nullptr;
-    return &hosts_[row];
-}
-
-int TempHostListModel::rowOf(quint64 host_id) const
-{
-    for (qsizetype row = 0; row < hosts_.size(); ++row)
-    {
-        if (hosts_[row].temp_id == host_id)
-            return static_cast<int>(row);
-    }
-    return -1;
-}
 
 // static
 QString TempHostListModel::textAt(const RouterTempHost& host, int column)
@@ -59,16 +32,6 @@ QString TempHostListModel::textAt(const RouterTempHost& host, int column)
         default:
             return QString();
     }
-}
-
-int TempHostListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(hosts_.size());
-}
-
-int TempHostListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
 }
 
 QVariant TempHostListModel::data(const QModelIndex& index, int role) const
@@ -116,33 +79,27 @@ void TempHostListModel::applySort()
     switch (column)
     {
         case COLUMN_ID:
-            sortRows<Host>(&hosts_,
+            sortRows<Host>(&rows_,
                            [](const Host& a, const Host& b) { return a.temp_id < b.temp_id; });
             break;
         case COLUMN_COMPUTER_NAME:
         case COLUMN_ADDRESS:
-            sortRows<Host>(&hosts_, [this, column](const Host& a, const Host& b)
+            sortRows<Host>(&rows_, [this, column](const Host& a, const Host& b)
                            { return collatorLess(textAt(a, column), textAt(b, column)); });
             break;
         case COLUMN_OPERATING_SYSTEM:
         case COLUMN_VERSION:
-            sortRows<Host>(&hosts_,
+            sortRows<Host>(&rows_,
                            [column](const Host& a, const Host& b) {
                                return QString::compare(textAt(a, column), textAt(b, column),
                                                        Qt::CaseSensitive) < 0;
                            });
             break;
         case COLUMN_CONNECT_TIME:
-            sortRows<Host>(&hosts_, [](const Host& a, const Host& b)
+            sortRows<Host>(&rows_, [](const Host& a, const Host& b)
                            { return a.connect_time < b.connect_time; });
             break;
         default:
             break;
     }
-}
-
-qint64 TempHostListModel::idAt(int row) const
-{
-    const RouterTempHost* host = hostAt(row);
-    return host ? static_cast<qint64>(host->temp_id) : 0;
 }

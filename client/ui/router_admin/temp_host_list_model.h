@@ -10,7 +10,7 @@
 // host without a connect time first.
 //
 // GUI thread only; a child of its page.
-class TempHostListModel : public RouterTableModel
+class TempHostListModel : public RouterRowsModel<RouterTempHost>
 {
     Q_OBJECT
 
@@ -30,29 +30,25 @@ public:
     ~TempHostListModel() override;
 
     // Replaces the rows in one reset and sorts them by the stored column.
-    void setHosts(const QList<RouterTempHost>& hosts);
-    void clear();
+    void setHosts(const QList<RouterTempHost>& hosts) { setRows(hosts); }
 
-    const RouterTempHost* hostAt(int row) const;
+    const RouterTempHost* hostAt(int row) const { return rowAt(row); }
     // The first row of |host_id|; -1 when none.
-    int rowOf(quint64 host_id) const;
-    const QList<RouterTempHost>& hosts() const { return hosts_; }
+    int rowOf(quint64 host_id) const
+    {
+        return RouterRowsModel::rowOf(static_cast<qint64>(host_id));
+    }
+    const QList<RouterTempHost>& hosts() const { return rows_; }
 
     static QString textAt(const RouterTempHost& host, int column);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 protected:
     void applySort() override;
-    qint64 idAt(int row) const override;
-    int rowOfId(qint64 id) const override { return rowOf(static_cast<quint64>(id)); }
 
 private:
-    QList<RouterTempHost> hosts_;
-
     Q_DISABLE_COPY(TempHostListModel)
 };
 
