@@ -6,12 +6,10 @@
 #include <QIcon>
 #include <QStringList>
 
-#include <algorithm>
+#include <utility>
 
 namespace
 {
-
-constexpr int kColumnCount = 3;
 
 bool isEnabled(const RouterUser& user)
 {
@@ -20,44 +18,17 @@ bool isEnabled(const RouterUser& user)
 
 }  // namespace
 
-UserListModel::UserListModel(QObject* parent) : QAbstractTableModel(parent)
+UserListModel::UserListModel(QObject* parent)
+    : RouterRowsModel(parent, COLUMN_COUNT, [](const RouterUser& user) { return user.entry_id; })
 {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    collator_.setNumericMode(true);
 }
 
 void UserListModel::setUsers(const proto::router::UserList& list)
 {
-    beginResetModel();
-    users_.clear();
-    users_.reserve(list.user_size());
-    for (const proto::router::User& user : list.user()) users_.append(RouterUser::parseFrom(user));
-    applySort();
-    endResetModel();
-}
-
-void UserListModel::clear()
-{
-    beginResetModel();
-    users_.clear();
-    endResetModel();
-}
-
-const RouterUser* UserListModel::userAt(int row) const
-{
-    if (row < 0 || row >= users_.size())
-        return nullptr;
-    return &users_[row];
-}
-
-int UserListModel::rowOf(qint64 entry_id) const
-{
-    for (int row = 0; row < users_.size(); ++row)
-    {
-        if (users_[row].entry_id == entry_id)
-            return row;
-    }
-    return -1;
+    QList<RouterUser> users;
+    users.reserve(list.user_size());
+    for (const proto::router::User& user : list.user()) users.append(RouterUser::parseFrom(user));
+    setRows(std::move(users));
 }
 
 QString UserListModel::textAt(const RouterUser& user, Column column) const
@@ -83,20 +54,10 @@ QString UserListModel::textAt(const RouterUser& user, Column column) const
     return QString();
 }
 
-int UserListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(users_.size());
-}
-
-int UserListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : kColumnCount;
-}
-
 QVariant UserListModel::data(const QModelIndex& index, int role) const
 {
     const RouterUser* user = userAt(index.row());
-    if (!index.isValid() || !user || index.column() < 0 || index.column() >= kColumnCount)
+    if (!index.isValid() || !user || index.column() < 0 || index.column() >= COLUMN_COUNT)
         return QVariant();
 
     if (role == Qt::DisplayRole)
@@ -128,58 +89,12 @@ QVariant UserListModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
-void UserListModel::sort(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= kColumnCount)
-        return;
-
-    sort_column_ = column;
-    sort_order_ = order;
-
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList persistent = persistentIndexList();
-    QList<qint64> ids;
-    ids.reserve(persistent.size());
-    for (const QModelIndex& index : persistent)
-    {
-        const RouterUser* user = userAt(index.row());
-        ids.append(user ? user->entry_id : 0);
-    }
-
-    applySort();
-
-    QModelIndexList moved;
-    moved.reserve(persistent.size());
-    for (int i = 0; i < persistent.size(); ++i)
-    {
-        const int row = rowOf(ids[i]);
-        moved.append(row < 0 ? QModelIndex() : index(row, persistent[i].column()));
-    }
-    changePersistentIndexList(persistent, moved);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
 void UserListModel::applySort()
 {
-    if (sort_column_ < 0 || sort_column_ >= kColumnCount)
-        return;
-
-    const Column column = static_cast<Column>(sort_column_);
-    const auto compare = [this, column](const RouterUser& a, const RouterUser& b)
-    {
-        if (column == COLUMN_NAME)
-            return collator_.compare(a.name, b.name);
-        return QString::compare(textAt(a, column), textAt(b, column), Qt::CaseSensitive);
-    };
-
-    if (sort_order_ == Qt::AscendingOrder)
-    {
-        std::stable_sort(users_.begin(), users_.end(),
-                         [&compare](const auto& a, const auto& b) { return compare(a, b) < 0; });
-    }
-    else
-    {
-        std::stable_sort(users_.begin(), users_.end(),
-                         [&compare](const auto& a, const auto& b) { return compare(b, a) < 0; });
-    }
+    const int column = sortColumn();
+    if (column == COLUMN_NAME)
+        sortRowsByCollation<RouterUser>(&rows_, [](const RouterUser& user) { return user.name; });
+    else if (column == COLUMN_ENABLED || column == COLUMN_SESSION_TYPES)
+        sortRowsByText<RouterUser>(&rows_, [this, column](const RouterUser& user)
+                                   { return textAt(user, static_cast<Column>(column)); });
 }
