@@ -296,23 +296,10 @@ ManagementTab::ManagementTab(QWidget* parent)
                     return;
                 AutoQPointer<QMenu> menu(new QMenu(this));
                 addIfVisible(menu.get(), Rules::DISCONNECT);
-                QAction* copy_row = nullptr;
-                QAction* copy_value = nullptr;
-                if (selected == 1)
-                {
-                    menu->addSeparator();
-                    copy_row =
-                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
-                    copy_value =
-                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
-                }
-                const QPointer<RouterClientsWidget> alive(clients);
-                QAction* chosen = menu->exec(pos);
-                if (!alive || !chosen)
-                    return;
-                if (chosen == copy_row)
+                const CopyChoice choice = execCopyMenu(menu.get(), pos, clients, selected == 1);
+                if (choice == CopyChoice::ROW)
                     clients->copyCurrentClientRow();
-                else if (chosen == copy_value)
+                else if (choice == CopyChoice::VALUE)
                     clients->copyCurrentClientColumn(column);
             });
     // The relays: the tab's menu of the relay table; the page has its own for the connections.
@@ -327,23 +314,10 @@ ManagementTab::ManagementTab(QWidget* parent)
                     return;
                 AutoQPointer<QMenu> menu(new QMenu(this));
                 addIfVisible(menu.get(), Rules::DISCONNECT);
-                QAction* copy_row = nullptr;
-                QAction* copy_value = nullptr;
-                if (selected == 1)
-                {
-                    menu->addSeparator();
-                    copy_row =
-                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
-                    copy_value =
-                        menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
-                }
-                const QPointer<RouterRelaysWidget> alive(relays);
-                QAction* chosen = menu->exec(pos);
-                if (!alive || !chosen)
-                    return;
-                if (chosen == copy_row)
+                const CopyChoice choice = execCopyMenu(menu.get(), pos, relays, selected == 1);
+                if (choice == CopyChoice::ROW)
                     relays->copyCurrentRelayRow();
-                else if (chosen == copy_value)
+                else if (choice == CopyChoice::VALUE)
                     relays->copyCurrentRelayColumn(column);
             });
     connect(access_log, &RouterAccessLogWidget::sig_contextMenu, this,
@@ -352,17 +326,10 @@ ManagementTab::ManagementTab(QWidget* parent)
                 if (!access_log->hasCurrentEntry())
                     return;
                 AutoQPointer<QMenu> menu(new QMenu(this));
-                QAction* copy_row =
-                    menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
-                QAction* copy_value =
-                    menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
-                const QPointer<RouterAccessLogWidget> alive(access_log);
-                QAction* chosen = menu->exec(pos);
-                if (!alive || !chosen)
-                    return;
-                if (chosen == copy_row)
+                const CopyChoice choice = execCopyMenu(menu.get(), pos, access_log, true);
+                if (choice == CopyChoice::ROW)
                     access_log->copyCurrentRow();
-                else if (chosen == copy_value)
+                else if (choice == CopyChoice::VALUE)
                     access_log->copyCurrentColumn(column);
             });
 
@@ -830,6 +797,29 @@ void ManagementTab::execMenu(QMenu* menu, const QPoint& pos)
     }
     if (has_entry)
         menu->exec(pos);
+}
+
+ManagementTab::CopyChoice ManagementTab::execCopyMenu(QMenu* menu, const QPoint& pos, QObject* page,
+                                                      bool with_copy)
+{
+    QAction* copy_row = nullptr;
+    QAction* copy_value = nullptr;
+    if (with_copy)
+    {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        copy_row = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
+        copy_value = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
+    }
+    const QPointer<QObject> alive(page);
+    QAction* chosen = menu->exec(pos);
+    if (!alive || !chosen)
+        return CopyChoice::NONE;
+    if (chosen == copy_row)
+        return CopyChoice::ROW;
+    if (chosen == copy_value)
+        return CopyChoice::VALUE;
+    return CopyChoice::NONE;
 }
 
 void ManagementTab::onExportBookAction()

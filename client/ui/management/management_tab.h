@@ -154,6 +154,17 @@ private:
     // Adds |action| when it is visible; true when it was added.
     bool addIfVisible(QMenu* menu, ManagementActionRules::Action action);
     void execMenu(QMenu* menu, const QPoint& pos);
+    // Which copy entry of a table's menu was chosen.
+    enum class CopyChoice
+    {
+        NONE,
+        ROW,
+        VALUE
+    };
+    // With |with_copy|, adds Copy Row and Copy Value to |menu| (after a separator when it holds
+    // entries); runs it at |pos| and says which of the two was chosen: NONE for any other entry,
+    // none at all, or when |page| went meanwhile.
+    CopyChoice execCopyMenu(QMenu* menu, const QPoint& pos, QObject* page, bool with_copy);
 
     // Made before the form, whose sidebar and pages look it up; deleted first.
     RouterController* router_controller_ = nullptr;
