@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace test
@@ -89,6 +91,33 @@ int withModal(const std::function<int()>& run, const std::function<void(QWidget*
     const int result = run();
     EXPECT_TRUE(inspected) << "the modal window never appeared";
     return result;
+}
+
+QStringList menuTexts(const std::function<void()>& open)
+{
+    QStringList texts;
+    bool shown = false;
+    // The timer goes with this call: on a slow run it must not fire into a later one.
+    QObject scope;
+    QTimer::singleShot(
+        50, &scope,
+        [&]()
+        {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            shown = true;
+            for (QAction* action : menu->actions())
+            {
+                texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            menu->close();
+        });
+    open();
+    QTest::qWait(100);
+    if (!shown)
+        texts.append(QStringLiteral("<no menu>"));
+    return texts;
 }
 
 double averageLightness(const QImage& image)

@@ -34,6 +34,10 @@ QStringList playModals(const std::function<void()>& action,
                        std::deque<QMessageBox::StandardButton> answers,
                        const std::function<void(QDialog*)>& dialog);
 
+// The entries of the pop-up menu that |open| shows ("-" for a separator), read while it is open,
+// then closed; "<no menu>" alone when none opened.
+QStringList menuTexts(const std::function<void()>& open);
+
 // The mean lightness (0 to 255) of a sample of |image|'s pixels: tells a light picture from a
 // dark one.
 double averageLightness(const QImage& image);

@@ -1112,21 +1112,7 @@ TEST_F(ManagementCommandsTest, ApprovedHostsPageShowsItsHostsTheirActionsAndMenu
     };
     const auto menu = [&]()
     {
-        QStringList texts;
-        QTimer::singleShot(
-            50,
-            [&]()
-            {
-                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!open)
-                    return;
-                for (QAction* action : open->actions())
-                    texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-                open->close();
-            });
-        Q_EMIT page->sig_contextMenu(QPoint(10, 10), 1);
-        QTest::qWait(100);
-        return texts;
+        return test::menuTexts([&] { Q_EMIT page->sig_contextMenu(QPoint(10, 10), 1); });
     };
 
     // Host 100 is online, host 200 is not.
@@ -1210,11 +1196,15 @@ TEST_F(ManagementCommandsTest, SpacesAndGroupsShowTheirHostsWhichDragOntoAnother
 
     select(QStringLiteral("Servers"));
     ASSERT_EQ(tab_->currentPage(), page);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return names() == QStringList{QStringLiteral("Racked")}; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&]() { return names() == QStringList{QStringLiteral("Racked")}; }, 5000));
     EXPECT_EQ(page->groupId(), 10);
     select(QStringLiteral("Main"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&]() { return names() == QStringList({QStringLiteral("Top A"), QStringLiteral("Top B")}); }, 5000));
+        [&]() {
+            return names() == QStringList({QStringLiteral("Top A"), QStringLiteral("Top B")});
+        },
+        5000));
     EXPECT_EQ(page->workspaceId(), 5);
     EXPECT_EQ(page->groupId(), 0);
     EXPECT_FALSE(tab_->action(Rules::EDIT_HOST)->isVisible());
@@ -1255,10 +1245,14 @@ TEST_F(ManagementCommandsTest, SpacesAndGroupsShowTheirHostsWhichDragOntoAnother
     QApplication::sendEvent(view->viewport(), &pull);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
     ASSERT_TRUE(dropped);
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return names() == QStringList{QStringLiteral("Top B")}; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&]() { return names() == QStringList{QStringLiteral("Top B")}; }, 5000));
     select(QStringLiteral("Servers"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&]() { return names() == QStringList({QStringLiteral("Racked"), QStringLiteral("Top A")}); }, 5000));
+        [&]() {
+            return names() == QStringList({QStringLiteral("Racked"), QStringLiteral("Top A")});
+        },
+        5000));
 }
 
 // An administrator's round: the access log of one day and one user, paged and exported, then a
@@ -1379,24 +1373,11 @@ TEST_F(ManagementCommandsTest, AdministratorDisconnectsARelayAndSavesTheRest)
     // A right click on a relay selects it; the tab's menu offers the command and the copies.
     QTreeView* view = page->relayTree();
     const QModelIndex second = page->relayModel()->index(page->relayModel()->rowOf(2), 0);
-    QStringList entries;
-    QTimer::singleShot(50,
-                       [&]()
-                       {
-                           if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-                           {
-                               for (QAction* action : menu->actions())
-                                   entries.append(action->isSeparator() ? QStringLiteral("-")
-                                                                        : action->text());
-                               menu->close();
-                           }
-                       });
-    Q_EMIT view->customContextMenuRequested(view->visualRect(second).center());
-    QTest::qWait(100);
+    const QStringList entries = test::menuTexts(
+        [&] { Q_EMIT view->customContextMenuRequested(view->visualRect(second).center()); });
     ASSERT_EQ(entries.size(), 4) << entries.join(u'|').toStdString();
-    EXPECT_EQ(entries.mid(1),
-              QStringList({QStringLiteral("-"), QStringLiteral("Copy Row"),
-                           QStringLiteral("Copy Value")}));
+    EXPECT_EQ(entries.mid(1), QStringList({QStringLiteral("-"), QStringLiteral("Copy Row"),
+                                           QStringLiteral("Copy Value")}));
     ASSERT_TRUE(tab_->action(ManagementActionRules::DISCONNECT)->isVisible());
 
     const QStringList texts = playModals(

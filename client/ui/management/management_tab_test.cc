@@ -78,32 +78,6 @@ protected:
 
     bool visible(Rules::Action action) const { return tab_->action(action)->isVisible(); }
 
-    // The entries of the menu that |open| runs, read while it is open, then closed.
-    static QStringList menuTexts(const std::function<void()>& open)
-    {
-        QStringList texts;
-        bool shown = false;
-        // The timer goes with this call: on a slow run it must not fire into a later one.
-        QObject scope;
-        QTimer::singleShot(
-            50, &scope,
-            [&]()
-            {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (!menu)
-                    return;
-                shown = true;
-                for (QAction* action : menu->actions())
-                    texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-                menu->close();
-            });
-        open();
-        QTest::qWait(100);
-        if (!shown)
-            texts.append(QStringLiteral("<no menu>"));
-        return texts;
-    }
-
     void selectGroup(const QString& name)
     {
         const QList<QTreeWidgetItem*> items =
@@ -233,7 +207,7 @@ TEST_F(ManagementTabTest, ActionsAndMenusFollowTheSelection)
     EXPECT_FALSE(visible(Rules::SAVE));
     EXPECT_FALSE(visible(Rules::DESKTOP_CONNECT));
     EXPECT_EQ(
-        menuTexts(
+        test::menuTexts(
             [&]()
             { Q_EMIT tab->sidebar()->sig_contextMenu(SidebarItem::LOCAL_GROUP, QPoint(10, 10)); }),
         (QStringList{QStringLiteral("Add Group"), QStringLiteral("-"),
@@ -247,8 +221,8 @@ TEST_F(ManagementTabTest, ActionsAndMenusFollowTheSelection)
     EXPECT_FALSE(visible(Rules::COPY_HOST));
     const qint64 first_id = tab->localGroupWidget()->model()->hostAt(0)->id;
     EXPECT_EQ(
-        menuTexts([&]()
-                  { Q_EMIT tab->localGroupWidget()->sig_contextMenu(first_id, QPoint(10, 10)); }),
+        test::menuTexts(
+            [&]() { Q_EMIT tab->localGroupWidget()->sig_contextMenu(first_id, QPoint(10, 10)); }),
         QStringList{QStringLiteral("Delete Hosts")});
     EXPECT_EQ(tab->currentHostEntryId(), -1);
 
@@ -257,17 +231,17 @@ TEST_F(ManagementTabTest, ActionsAndMenusFollowTheSelection)
     EXPECT_EQ(tab->action(Rules::DELETE_HOST)->text(), QStringLiteral("Delete Host"));
     EXPECT_EQ(tab->currentHostEntryId(), first_id);
     EXPECT_EQ(
-        menuTexts([&]()
-                  { Q_EMIT tab->localGroupWidget()->sig_contextMenu(first_id, QPoint(10, 10)); }),
+        test::menuTexts(
+            [&]() { Q_EMIT tab->localGroupWidget()->sig_contextMenu(first_id, QPoint(10, 10)); }),
         (QStringList{QStringLiteral("Desktop"), QStringLiteral("Terminal"),
                      QStringLiteral("File Transfer"), QStringLiteral("Chat"),
                      QStringLiteral("System Information"), QStringLiteral("-"),
                      QStringLiteral("Edit Host"), QStringLiteral("Copy Host"),
                      QStringLiteral("Delete Host")}));
     // No host under the cursor.
-    EXPECT_EQ(
-        menuTexts([&]() { Q_EMIT tab->localGroupWidget()->sig_contextMenu(0, QPoint(10, 10)); }),
-        QStringList{QStringLiteral("Add Host")});
+    EXPECT_EQ(test::menuTexts(
+                  [&]() { Q_EMIT tab->localGroupWidget()->sig_contextMenu(0, QPoint(10, 10)); }),
+              QStringList{QStringLiteral("Add Host")});
 
     // A named group may be edited and deleted.
     selectGroup(QStringLiteral("Servers"));
@@ -303,7 +277,7 @@ TEST_F(ManagementTabTest, SearchTextShowsTheSearchPageAndItsRows)
     // Nothing current yet: no host commands; a current local row offers them.
     EXPECT_EQ(tab->currentHostEntryId(), -1);
     EXPECT_FALSE(visible(Rules::EDIT_HOST));
-    EXPECT_EQ(menuTexts([&]() { Q_EMIT page->sig_contextMenu(QPoint(10, 10)); }),
+    EXPECT_EQ(test::menuTexts([&]() { Q_EMIT page->sig_contextMenu(QPoint(10, 10)); }),
               QStringList{QStringLiteral("<no menu>")});
     page->setCurrentHost(lab);
     EXPECT_EQ(tab->currentHostEntryId(), lab);
@@ -311,7 +285,8 @@ TEST_F(ManagementTabTest, SearchTextShowsTheSearchPageAndItsRows)
     EXPECT_TRUE(visible(Rules::COPY_HOST));
     EXPECT_TRUE(visible(Rules::DELETE_HOST));
     EXPECT_FALSE(visible(Rules::ADD_HOST));
-    const QStringList entries = menuTexts([&]() { Q_EMIT page->sig_contextMenu(QPoint(10, 10)); });
+    const QStringList entries =
+        test::menuTexts([&]() { Q_EMIT page->sig_contextMenu(QPoint(10, 10)); });
     ASSERT_GE(entries.size(), 4);
     EXPECT_EQ(entries.mid(entries.size() - 4),
               (QStringList{QStringLiteral("-"), QStringLiteral("Edit Host"),

@@ -11,6 +11,7 @@
 #include "client/ui/management/sidebar.h"
 #include "client/ui/router_admin/temp_host_list_model.h"
 #include "common/ui/msg_box.h"
+#include "common/ui/ui_test_util.h"
 #include "messages/router_constants.h"
 
 #include <QAbstractButton>
@@ -653,25 +654,10 @@ protected:
         return page;
     }
 
-    // The entries of the menu the page's request opens; empty when none opens.
-    QStringList menu(RouterTempHostsWidget* page)
+    // The entries of the menu the page's request opens.
+    static QStringList menu(RouterTempHostsWidget* page)
     {
-        QStringList texts;
-        // The timer goes with this call: on a slow run it must not fire into a later one.
-        QObject scope;
-        QTimer::singleShot(50, &scope,
-                           [&]()
-                           {
-                               auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                               if (!open)
-                                   return;
-                               for (QAction* action : open->actions())
-                                   texts.append(action->isSeparator() ? u"-"_s : action->text());
-                               open->close();
-                           });
-        Q_EMIT page->sig_contextMenu(QPoint(10, 10));
-        QTest::qWait(100);
-        return texts;
+        return test::menuTexts([page] { Q_EMIT page->sig_contextMenu(QPoint(10, 10)); });
     }
 
     QString text(ManagementActionRules::Action action) const
@@ -711,7 +697,7 @@ TEST_F(TempHostsTabTest, BothPagesTheirMenusApprovingAndConnecting)
     ASSERT_NE(quick, nullptr);
     EXPECT_TRUE(quick->isQuickSupport());
     selectIds(quick, {kFirstId + 2, kFirstId + 3});
-    EXPECT_TRUE(menu(quick).isEmpty());
+    EXPECT_EQ(menu(quick), QStringList{u"<no menu>"_s});
     selectIds(quick, {kFirstId + 2});
     EXPECT_FALSE(tab_->action(Rules::HOST_APPROVE)->isVisible());
     EXPECT_EQ(menu(quick),

@@ -131,28 +131,6 @@ protected:
         tree()->setCurrentIndex(model->index(model->rowOf(id), 0));
     }
 
-    // The entries of the menu that |open| runs, read while it is open, then closed.
-    static QStringList menuTexts(const std::function<void()>& open)
-    {
-        QStringList texts;
-        bool shown = false;
-        QTimer::singleShot(50,
-                           [&]
-                           {
-                               auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                               if (!menu)
-                                   return;
-                               shown = true;
-                               for (QAction* action : menu->actions())
-                                   texts.append(action->isSeparator() ? u"-"_s : action->text());
-                               menu->close();
-                           });
-        open();
-        QTest::qWait(100);
-        if (!shown)
-            texts.append(u"<no menu>"_s);
-        return texts;
-    }
     void rightClick(const QPoint& pos)
     {
         QWidget* viewport = tree()->viewport();
@@ -168,13 +146,13 @@ TEST_F(RouterUsersTabTest, TheContextMenuFollowsTheRowUnderThePointer)
 {
     start();
     const QRect first = tree()->visualRect(tree()->model()->index(0, 0));
-    EXPECT_EQ(menuTexts([&] { rightClick(first.center()); }),
+    EXPECT_EQ(test::menuTexts([&] { rightClick(first.center()); }),
               QStringList({u"Edit User"_s, u"Delete User"_s}));
     EXPECT_TRUE(tab_->action(Rules::EDIT_USER)->isVisible());
 
     // Below the last row: the current user goes, and only adding is offered.
     const QPoint below(first.center().x(), tree()->viewport()->height() - 5);
-    EXPECT_EQ(menuTexts([&] { rightClick(below); }), QStringList({u"Add User"_s}));
+    EXPECT_EQ(test::menuTexts([&] { rightClick(below); }), QStringList({u"Add User"_s}));
     EXPECT_FALSE(tree()->currentIndex().isValid());
     EXPECT_FALSE(tab_->action(Rules::EDIT_USER)->isVisible());
     EXPECT_FALSE(tab_->action(Rules::DELETE_USER)->isVisible());
