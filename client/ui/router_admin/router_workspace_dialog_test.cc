@@ -927,7 +927,12 @@ TEST_F(RouterWorkspaceDialogTest, MembersAreLookedUpOnceAndNamedAcrossUserPages)
     users_.setReportedTotal(30);
     const qsizetype shrink = journal().size();
     Q_EMIT controller_->sig_usersChanged();
-    ASSERT_TRUE(QTest::qWaitFor([&]() { return combo->count() == 1; }, kWait));
+    // The page list shrinks when the short answer arrives, before the router has logged the
+    // request for the first page that follows it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]()
+        { return combo->count() == 1 && journalSince(shrink).filter(u"list users"_s).size() >= 2; },
+        kWait));
     EXPECT_EQ(journalSince(shrink).filter(u"list users"_s),
               QStringList({u"list users from 50"_s, u"list users from 0"_s}));
     EXPECT_EQ(combo->currentIndex(), 0);
