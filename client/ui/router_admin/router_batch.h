@@ -1,7 +1,15 @@
 #ifndef CLIENT_UI_ROUTER_ADMIN_ROUTER_BATCH_H
 #define CLIENT_UI_ROUTER_ADMIN_ROUTER_BATCH_H
 
+#include "base/memory/shared_pointer.h"
+#include "client/router/router_callback.h"
+#include "common/ui/msg_box.h"
+#include "messages/router_constants.h"
+
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -21,6 +29,36 @@ struct RouterBatch
 
     // The single row's router text, or the plural text of the failure count.
     QString failureText(const std::function<QString(int)>& plural_text) const;
+
+    // Sends one request per id of |ids| at once through |send_one|, which hands the id and the
+    // reply callback (owned by |page|) to a session method. Each refusal goes to |log_refusal|;
+    // after the last answer a warning over |page| says |failure_text| of the batch when any was
+    // refused, and |done| runs if the page is still there.
+    template <class Result, class Id>
+    static void send(QWidget* page, const QList<Id>& ids,
+                     const std::function<void(Id, RouterCallback<Result>)>& send_one,
+                     const std::function<void(Id, const Result&)>& log_refusal,
+                     const std::function<QString(const RouterBatch&)>& failure_text,
+                     const std::function<void()>& done)
+    {
+        SharedPointer<RouterBatch> batch(new RouterBatch(static_cast<int>(ids.size())));
+        for (const Id id : ids)
+        {
+            send_one(id,
+                     {page, [page, batch, id, log_refusal, failure_text, done](const Result& result)
+                      {
+                          if (result.error_code() != proto::router::kErrorOk)
+                              log_refusal(id, result);
+                          if (!batch->onAnswer(result.error_code()))
+                              return;
+                          const QPointer<QWidget> alive(page);
+                          if (batch->failed > 0)
+                              MsgBox::warning(page, failure_text(*batch), MsgBox::Ok);
+                          if (alive)
+                              done();
+                      }});
+        }
+    }
 
     const int count;
     int remaining;

@@ -251,38 +251,25 @@ void RouterClientsWidget::onDisconnectClient()
         return;
     LOG(LS_INFO) << "[ACTION] Disconnect clients accepted by user:" << count;
 
-    SharedPointer<RouterBatch> batch(new RouterBatch(count));
-    for (const proto::router::ClientInfo& client : clients)
-    {
-        const qint64 entry_id = client.entry_id();
-        session->disconnectClient(
-            entry_id, {this, [this, batch, entry_id](const proto::router::ClientResult& result)
-                       {
-                           if (result.error_code() != proto::router::kErrorOk)
-                           {
-                               LOG(LS_ERROR) << "Client" << entry_id << "was not disconnected:"
-                                             << QString::fromStdString(result.error_code());
-                           }
-                           if (!batch->onAnswer(result.error_code()))
-                               return;
-                           const QPointer<RouterClientsWidget> alive(this);
-                           if (batch->failed > 0)
-                           {
-                               MsgBox::warning(this,
-                                               batch->failureText(
-                                                   [](int failed)
-                                                   {
-                                                       return tr(
-                                                           "Failed to disconnect %n of the "
-                                                           "selected clients.",
-                                                           nullptr, failed);
-                                                   }),
-                                               MsgBox::Ok);
-                           }
-                           if (alive)
-                               fetchClients();
-                       }});
-    }
+    QList<qint64> ids;
+    for (const proto::router::ClientInfo& client : clients) ids.append(client.entry_id());
+    RouterBatch::send<proto::router::ClientResult, qint64>(
+        this, ids,
+        [session](qint64 id, RouterCallback<proto::router::ClientResult> callback)
+        { session->disconnectClient(id, std::move(callback)); },
+        [](qint64 id, const proto::router::ClientResult& result)
+        {
+            LOG(LS_ERROR) << "Client" << id
+                          << "was not disconnected:" << QString::fromStdString(result.error_code());
+        },
+        [](const RouterBatch& batch)
+        {
+            return batch.failureText(
+                [](int failed) {
+                    return tr("Failed to disconnect %n of the selected clients.", nullptr, failed);
+                });
+        },
+        [this] { fetchClients(); });
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -593,29 +593,20 @@ void RouterHostsWidget::sendHostRequests(const QList<RouterHost>& hosts, HostCom
     if (!session || hosts.isEmpty())
         return;
 
-    SharedPointer<RouterBatch> batch(new RouterBatch(static_cast<int>(hosts.size())));
-    for (const RouterHost& host : hosts)
-    {
-        const quint64 host_id = host.host_id;
-        (session->*command)(
-            host_id,
-            {this, [this, batch, host_id, failure_text](const proto::router::HostResult& result)
-             {
-                 if (result.error_code() != proto::router::kErrorOk)
-                 {
-                     LOG(LS_ERROR)
-                         << "Request" << QString::fromStdString(result.command_name()) << "for host"
-                         << host_id << "failed:" << QString::fromStdString(result.error_code());
-                 }
-                 if (!batch->onAnswer(result.error_code()))
-                     return;
-                 const QPointer<RouterHostsWidget> alive(this);
-                 if (batch->failed > 0)
-                     MsgBox::warning(this, batch->failureText(failure_text), MsgBox::Ok);
-                 if (alive)
-                     fetchHosts();
-             }});
-    }
+    QList<quint64> ids;
+    for (const RouterHost& host : hosts) ids.append(host.host_id);
+    RouterBatch::send<proto::router::HostResult, quint64>(
+        this, ids,
+        [session, command](quint64 id, RouterCallback<proto::router::HostResult> callback)
+        { (session->*command)(id, std::move(callback)); },
+        [](quint64 id, const proto::router::HostResult& result)
+        {
+            LOG(LS_ERROR) << "Request" << QString::fromStdString(result.command_name())
+                          << "for host" << id
+                          << "failed:" << QString::fromStdString(result.error_code());
+        },
+        [failure_text](const RouterBatch& batch) { return batch.failureText(failure_text); },
+        [this] { fetchHosts(); });
 }
 
 //--------------------------------------------------------------------------------------------------

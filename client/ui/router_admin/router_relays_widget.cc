@@ -432,38 +432,24 @@ void RouterRelaysWidget::onDisconnectRelay()
         return;
     LOG(LS_INFO) << "[ACTION] Disconnect relays accepted by user:" << count;
 
-    SharedPointer<RouterBatch> batch(new RouterBatch(count));
-    for (const proto::router::RelayInfo& relay : relays)
-    {
-        const qint64 entry_id = relay.entry_id();
-        session->disconnectRelay(
-            entry_id, {this, [this, batch, entry_id](const proto::router::RelayResult& result)
-                       {
-                           if (result.error_code() != proto::router::kErrorOk)
-                           {
-                               LOG(LS_ERROR) << "Relay" << entry_id << "was not disconnected:"
-                                             << QString::fromStdString(result.error_code());
-                           }
-                           if (!batch->onAnswer(result.error_code()))
-                               return;
-                           const QPointer<RouterRelaysWidget> alive(this);
-                           if (batch->failed > 0)
-                           {
-                               MsgBox::warning(this,
-                                               batch->failureText(
-                                                   [](int failed)
-                                                   {
-                                                       return tr(
-                                                           "Failed to disconnect %n of the "
-                                                           "selected relays.",
-                                                           nullptr, failed);
-                                                   }),
-                                               MsgBox::Ok);
-                           }
-                           if (alive)
-                               fetchRelays();
-                       }});
-    }
+    QList<qint64> ids;
+    for (const proto::router::RelayInfo& relay : relays) ids.append(relay.entry_id());
+    RouterBatch::send<proto::router::RelayResult, qint64>(
+        this, ids,
+        [session](qint64 id, RouterCallback<proto::router::RelayResult> callback)
+        { session->disconnectRelay(id, std::move(callback)); },
+        [](qint64 id, const proto::router::RelayResult& result)
+        {
+            LOG(LS_ERROR) << "Relay" << id
+                          << "was not disconnected:" << QString::fromStdString(result.error_code());
+        },
+        [](const RouterBatch& batch)
+        {
+            return batch.failureText(
+                [](int failed)
+                { return tr("Failed to disconnect %n of the selected relays.", nullptr, failed); });
+        },
+        [this] { fetchRelays(); });
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -267,34 +267,22 @@ void RouterTempHostsWidget::onApproveHost()
         return;
     LOG(LS_INFO) << "[ACTION] Approve temporary hosts accepted by user:" << count;
 
-    SharedPointer<RouterBatch> batch(new RouterBatch(count));
-    for (const RouterTempHost& host : hosts)
-    {
-        const quint64 host_id = host.temp_id;
-        session->approveHost(
-            host_id,
-            {this, [this, batch, host_id](const proto::router::HostResult& result)
-             {
-                 if (result.error_code() != proto::router::kErrorOk)
-                 {
-                     LOG(LS_ERROR)
-                         << "Temporary host" << host_id
-                         << "was not approved:" << QString::fromStdString(result.error_code());
-                 }
-                 if (!batch->onAnswer(result.error_code()))
-                     return;
-                 const QPointer<RouterTempHostsWidget> alive(this);
-                 if (batch->failed > 0)
-                 {
-                     MsgBox::warning(this,
-                                     batch->count == 1
-                                         ? tr("Failed to approve the host.")
-                                         : tr("Failed to approve %n of the selected hosts.",
-                                              nullptr, batch->failed),
-                                     MsgBox::Ok);
-                 }
-                 if (alive)
-                     fetchTempHosts();
-             }});
-    }
+    QList<quint64> ids;
+    for (const RouterTempHost& host : hosts) ids.append(host.temp_id);
+    RouterBatch::send<proto::router::HostResult, quint64>(
+        this, ids,
+        [session](quint64 id, RouterCallback<proto::router::HostResult> callback)
+        { session->approveHost(id, std::move(callback)); },
+        [](quint64 id, const proto::router::HostResult& result)
+        {
+            LOG(LS_ERROR) << "Temporary host" << id
+                          << "was not approved:" << QString::fromStdString(result.error_code());
+        },
+        [](const RouterBatch& batch)
+        {
+            return batch.count == 1
+                       ? tr("Failed to approve the host.")
+                       : tr("Failed to approve %n of the selected hosts.", nullptr, batch.failed);
+        },
+        [this] { fetchTempHosts(); });
 }
