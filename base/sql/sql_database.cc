@@ -12,8 +12,8 @@
 #include <unicode/utypes.h>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -222,9 +222,9 @@ bool SqlDatabase::open(const QString& file_path, OpenMode mode,
         return false;
     }
 
-    const auto timeout_ms = std::min<std::chrono::milliseconds::rep>(
-        busy_timeout.count(), std::numeric_limits<int>::max());
-    result = sqlite3_busy_timeout(db_, static_cast<int>(timeout_ms));
+    busy_timeout_ = std::max(busy_timeout, std::chrono::milliseconds(0));
+    result =
+        sqlite3_busy_handler(db_, busy_timeout_.count() > 0 ? &SqlDatabase::onBusy : nullptr, this);
     if (result != SQLITE_OK)
         LOG(LS_WARNING) << "Unable to set busy timeout:" << resultText(result);
 
@@ -264,6 +264,23 @@ bool SqlDatabase::open(const QString& file_path, OpenMode mode,
     }
 
     return true;
+}
+
+// static
+int SqlDatabase::onBusy(void* self, int count)
+{
+    // SQLite's own busy wait sleeps ever longer, up to 100 ms a try, and so misses the short
+    // moments another connection that writes in a loop leaves between its transactions; that
+    // connection then keeps the file until the time-out runs out. Trying again every millisecond
+    // takes the first such moment.
+    auto* db = static_cast<SqlDatabase*>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0)
+        db->busy_since_ = now;
+    if (now - db->busy_since_ >= db->busy_timeout_)
+        return 0;
+    std::this_thread::sleep_for(kBusyRetryInterval);
+    return 1;
 }
 
 void SqlDatabase::close()

@@ -103,10 +103,16 @@ public:
     CachedStatement takeCachedStatement(std::string_view sql);
     void returnCachedStatement(CachedStatement statement);
 
+    // How often a connection that finds the file locked tries again until its busy time-out.
+    static constexpr std::chrono::milliseconds kBusyRetryInterval{1};
+
 private:
+    static int onBusy(void* self, int count);
     void clearStatementCache();
 
     sqlite3* db_ = nullptr;
+    std::chrono::milliseconds busy_timeout_{0};
+    std::chrono::steady_clock::time_point busy_since_;
     uint64_t generation_ = 0;
     std::vector<CachedStatement> statement_cache_;
 

@@ -14,6 +14,9 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -159,6 +162,55 @@ TEST_F(SqlDatabaseTest, ConnectionFacts)
 
     capturedErrors([&] { EXPECT_FALSE(db_.exec("SELECT * FROM nowhere")); });
     EXPECT_TRUE(db_.lastError().contains(u"no such table"_s)) << qPrintable(db_.lastError());
+}
+
+// Another connection writes in a loop, holding the write lock for 100 ms with a millisecond
+// between its transactions: a write here must take one of those moments within its time-out.
+TEST_F(SqlDatabaseTest, WriterGetsInBetweenTheTransactionsOfALoopingWriter)
+{
+    ASSERT_TRUE(db_.exec("CREATE TABLE t(a INTEGER)"));
+    std::atomic_bool stop{false};
+    std::atomic_int loops{0};
+    std::thread looping(
+        [&]
+        {
+            SqlDatabase other;
+            ASSERT_TRUE(other.open(path(), SqlDatabase::READ_WRITE, std::chrono::seconds(5)));
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!stop && std::chrono::steady_clock::now() < deadline)
+            {
+                ASSERT_TRUE(other.beginTransaction(SqlDatabase::IMMEDIATE));
+                ASSERT_TRUE(other.exec("INSERT INTO t VALUES (1)"));
+                ++loops;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                ASSERT_TRUE(other.commitTransaction());
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    while (loops == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    SqlDatabase db;
+    ASSERT_TRUE(db.open(path(), SqlDatabase::READ_WRITE, std::chrono::seconds(1)));
+    bool written = false;
+    const QString errors = capturedErrors(
+        [&] { written = db.beginTransaction(SqlDatabase::IMMEDIATE) && db.commitTransaction(); });
+    stop = true;
+    looping.join();
+    EXPECT_TRUE(written) << qPrintable(errors);
+}
+
+// A lock held past the time-out ends the wait with an error.
+TEST_F(SqlDatabaseTest, BusyWaitEndsAtTheTimeout)
+{
+    ASSERT_TRUE(db_.beginTransaction(SqlDatabase::IMMEDIATE));
+    SqlDatabase db;
+    ASSERT_TRUE(db.open(path(), SqlDatabase::READ_WRITE, std::chrono::milliseconds(50)));
+    const QString errors =
+        capturedErrors([&] { EXPECT_FALSE(db.beginTransaction(SqlDatabase::IMMEDIATE)); });
+    EXPECT_TRUE(errors.contains(u"database is locked"_s)) << qPrintable(errors);
+    EXPECT_TRUE(db_.commitTransaction());
+    EXPECT_TRUE(db.beginTransaction(SqlDatabase::IMMEDIATE));
+    EXPECT_TRUE(db.commitTransaction());
 }
 
 TEST_F(SqlDatabaseTest, DoubleQuotedTokensAreAlwaysIdentifiers)
