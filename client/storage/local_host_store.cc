@@ -72,7 +72,7 @@ bool writeReceived(Database& database, const LocalHostConfig& host, qint64 revis
     SyncState group_state = SyncState::LIVE;
     if (host.group_id > 0)
     {
-        SqlQuery query(db, "SELECT sync_state FROM local_groups WHERE id=?");
+        SqlQuery query(db, "SELECT sync_state FROM local_groups WHERE id=?", SqlQuery::CACHED);
         query.addInt64(host.group_id);
         if (query.next() != SqlQuery::ROW)
         {
@@ -96,7 +96,8 @@ bool writeReceived(Database& database, const LocalHostConfig& host, qint64 revis
                                 "create_time, modify_time, credential_id, os_credential_id, "
                                 "profile_id, sync_revision, sync_state, guid) VALUES "
                                 "(NULLIF(?, 0), ?, ?, ?, ?, ?, NULLIF(?, 0), NULLIF(?, 0), "
-                                "NULLIF(?, 0), ?, ?, ?)");
+                                "NULLIF(?, 0), ?, ?, ?)",
+                   SqlQuery::CACHED);
     query.addInt64(host.group_id)
         .addText(host.name)
         .addText(host.comment)

@@ -109,7 +109,8 @@ Database::FindResult lookupRowIdByGuid(Database& database, SqlTableName table, c
     CHECK_DATABASE_VALID(database, Database::FindResult::FAILED);
 
     SqlDatabase& db = database.db();
-    SqlQuery query(db, std::string("SELECT id FROM ") + table.name() + " WHERE guid=?");
+    SqlQuery query(db, std::string("SELECT id FROM ") + table.name() + " WHERE guid=?",
+                   SqlQuery::CACHED);
     query.addText(guid);
     const Database::FindResult found = stepToRow(db, query);
     if (found == Database::FindResult::FOUND)
@@ -125,7 +126,8 @@ Database::FindResult lookupGuidByRowId(Database& database, SqlTableName table, q
     CHECK_DATABASE_VALID(database, Database::FindResult::FAILED);
 
     SqlDatabase& db = database.db();
-    SqlQuery query(db, std::string("SELECT guid FROM ") + table.name() + " WHERE id=?");
+    SqlQuery query(db, std::string("SELECT guid FROM ") + table.name() + " WHERE id=?",
+                   SqlQuery::CACHED);
     query.addInt64(id);
     const Database::FindResult found = stepToRow(db, query);
     if (found == Database::FindResult::FOUND)
@@ -142,7 +144,8 @@ bool lookupRevisionByGuid(SqlDatabase& db, SqlTableName table, const QString& gu
     *revision = 0;
 
     SqlQuery query(db,
-                   std::string("SELECT id, sync_revision FROM ") + table.name() + " WHERE guid=?");
+                   std::string("SELECT id, sync_revision FROM ") + table.name() + " WHERE guid=?",
+                   SqlQuery::CACHED);
     query.addText(guid);
     switch (query.next())
     {

@@ -85,7 +85,8 @@ bool SyncTransaction::storeSentRecord(proto::router::SyncDataType type, const QS
     SqlDatabase& db = database_.db();
     SqlQuery query(db,
                    "INSERT OR REPLACE INTO sync_sent_records (type, id, data_hash, sync_dirty) "
-                   "VALUES (?, ?, ?, ?)");
+                   "VALUES (?, ?, ?, ?)",
+                   SqlQuery::CACHED);
     query.addInt64(type).addText(id).addBlob(data_hash).addInt64(sync_dirty);
     return execOrLog(db, query);
 }
@@ -101,8 +102,9 @@ Database::FindResult SyncTransaction::findSentRecord(proto::router::SyncDataType
         return Database::FindResult::FAILED;
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(
-        db, "SELECT sync_dirty FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?");
+    SqlQuery query(db,
+                   "SELECT sync_dirty FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?",
+                   SqlQuery::CACHED);
     query.addInt64(type).addText(id).addBlob(data_hash);
     const Database::FindResult found = stepToRow(db, query);
     if (found == Database::FindResult::FOUND)
@@ -118,7 +120,8 @@ bool SyncTransaction::eraseSentRecord(proto::router::SyncDataType type, const QS
         return false;
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?");
+    SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=? AND data_hash=?",
+                   SqlQuery::CACHED);
     query.addInt64(type).addText(id).addBlob(data_hash);
     return execOrLog(db, query);
 }
@@ -130,7 +133,7 @@ bool SyncTransaction::eraseAllSentRecords(proto::router::SyncDataType type, cons
         return false;
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=?");
+    SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=?", SqlQuery::CACHED);
     query.addInt64(type).addText(id);
     return execOrLog(db, query);
 }
@@ -155,7 +158,7 @@ bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const 
     {
         const std::string sql =
             tableQuery(*table, "UPDATE %1 SET sync_revision=?, sync_dirty=sync_dirty-? WHERE %2=?");
-        SqlQuery query(db, sql);
+        SqlQuery query(db, sql, SqlQuery::CACHED);
         query.addInt64(revision).addInt64(sync_dirty);
         if (!addRecordId(*table, id, &query))
             return false;
@@ -167,7 +170,7 @@ bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const 
     {
         const std::string sql =
             tableQuery(*table, "DELETE FROM %1 WHERE %2=? AND sync_state=? AND sync_dirty=0");
-        SqlQuery query(db, sql);
+        SqlQuery query(db, sql, SqlQuery::CACHED);
         if (!addRecordId(*table, id, &query))
             return false;
         query.addInt64(sqlValue(SyncState::REMOVED));
@@ -210,7 +213,7 @@ bool SyncTransaction::execForRecord(proto::router::SyncDataType type, const QStr
         return false;
 
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, tableQuery(*table, sql));
+    SqlQuery query(db, tableQuery(*table, sql), SqlQuery::CACHED);
     if (value)
         query.addInt64(*value);
     if (!addRecordId(*table, id, &query))
