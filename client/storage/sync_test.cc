@@ -161,6 +161,48 @@ TEST_F(SyncTest, RouterHostIdsAreChecked)
     EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM router_hosts"_s), 0);
 }
 
+TEST_F(SyncTest, UnsyncedRecordsAreFoundByTheirIds)
+{
+    const CredentialConfig dirty = addCredential(u"dirty"_s);
+    const CredentialConfig clean = addCredential(u"clean"_s);
+    ASSERT_TRUE(exec(
+        u"UPDATE credentials SET sync_revision=4, sync_dirty=0 WHERE guid='%1'"_s.arg(clean.guid)));
+    ASSERT_TRUE(
+        exec(u"INSERT INTO router_hosts (host_id, data, sync_revision, sync_dirty) "
+             "VALUES (12345, X'01', 6, 2)"_s));
+
+    SyncTransaction transaction(db());
+    qint64 revision = -1;
+    EXPECT_EQ(transaction.findUnsyncedRecord(SYNC_DATA_TYPE_CREDENTIALS, dirty.guid, &revision),
+              Database::FindResult::FAILED);
+    ASSERT_EQ(transaction.begin(kStorage), Database::SyncResult::DONE);
+
+    const struct
+    {
+        SyncDataType type;
+        QString id;
+        Database::FindResult found;
+        qint64 revision;
+    } cases[] = {
+        {SYNC_DATA_TYPE_CREDENTIALS, dirty.guid, Database::FindResult::FOUND, 0},
+        {SYNC_DATA_TYPE_CREDENTIALS, clean.guid, Database::FindResult::NOT_FOUND, 0},
+        {SYNC_DATA_TYPE_CREDENTIALS, dirty.guid.toUpper(), Database::FindResult::NOT_FOUND, 0},
+        {SYNC_DATA_TYPE_PROFILES, dirty.guid, Database::FindResult::NOT_FOUND, 0},
+        {SYNC_DATA_TYPE_ROUTER_HOSTS, u"12345"_s, Database::FindResult::FOUND, 6},
+        // Only the form the device sends names the row.
+        {SYNC_DATA_TYPE_ROUTER_HOSTS, u"012345"_s, Database::FindResult::NOT_FOUND, 0},
+        {SYNC_DATA_TYPE_ROUTER_HOSTS, u"abc"_s, Database::FindResult::NOT_FOUND, 0},
+        {SYNC_DATA_TYPE_ROUTER_HOSTS, u"900000005"_s, Database::FindResult::NOT_FOUND, 0},
+    };
+    for (const auto& c : cases)
+    {
+        revision = -1;
+        EXPECT_EQ(transaction.findUnsyncedRecord(c.type, c.id, &revision), c.found)
+            << c.type << " " << c.id.toStdString();
+        EXPECT_EQ(revision, c.revision) << c.type << " " << c.id.toStdString();
+    }
+}
+
 TEST_F(SyncTest, ReceivedRevisions)
 {
     SyncStore store(db());

@@ -1,5 +1,6 @@
 #include "client/storage/sync_transaction.h"
 
+#include "base/peer/host_id.h"
 #include "base/sql/sql_query.h"
 #include "client/config/router_config.h"
 #include "client/storage/router_store.h"
@@ -136,6 +137,36 @@ bool SyncTransaction::eraseAllSentRecords(proto::router::SyncDataType type, cons
     SqlQuery query(db, "DELETE FROM sync_sent_records WHERE type=? AND id=?", SqlQuery::CACHED);
     query.addInt64(type).addText(id);
     return execOrLog(db, query);
+}
+
+Database::FindResult SyncTransaction::findUnsyncedRecord(proto::router::SyncDataType type,
+                                                         const QString& id,
+                                                         qint64* sync_revision) const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    CHECK(sync_revision);
+    *sync_revision = 0;
+    if (!checkActive())
+        return Database::FindResult::FAILED;
+    const SyncTable* table = findSyncTable(type);
+    if (!table)
+        return Database::FindResult::FAILED;
+    if (!isRecordKey(type, id) || (type == proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS &&
+                                   hostIdToString(stringToHostId(id)) != id))
+    {
+        return Database::FindResult::NOT_FOUND;
+    }
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   tableQuery(*table, "SELECT sync_revision FROM %1 WHERE %2=? AND sync_dirty!=0"),
+                   SqlQuery::CACHED);
+    if (!addRecordId(*table, id, &query))
+        return Database::FindResult::FAILED;
+    const Database::FindResult found = stepToRow(db, query);
+    if (found == Database::FindResult::FOUND)
+        *sync_revision = query.columnInt64(0);
+    return found;
 }
 
 bool SyncTransaction::confirmSentRecord(proto::router::SyncDataType type, const QString& id,

@@ -37,6 +37,12 @@ public:
                          const QByteArray& data_hash);
     bool eraseAllSentRecords(proto::router::SyncDataType type, const QString& id);
 
+    // The sync_revision of the row of record |id| when the row has changes not yet sent: FOUND
+    // with *sync_revision set, NOT_FOUND when there is no such row or nothing of it is to be
+    // sent. A router-host id names a row only in the decimal form the device sends it in.
+    Database::FindResult findUnsyncedRecord(proto::router::SyncDataType type, const QString& id,
+                                            qint64* sync_revision) const;
+
     bool confirmSentRecord(proto::router::SyncDataType type, const QString& id, qint64 revision,
                            qint64 sync_dirty);
     bool setRecordSyncRevision(proto::router::SyncDataType type, const QString& id,

@@ -386,13 +386,29 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::storeReceivedRecords(
     if (begun != SyncResult::DONE)
         return begun;
 
-    QList<Unsynced> rows;
-    if (!readRows(keepAll(&rows)))
-        return SyncResult::FAILED;
-
-    QHash<QString, const Unsynced*> index;
-    index.reserve(rows.size());
-    for (const Unsynced& row : rows) index.insert(Traits::recordId(row.config), &row);
+    // The rows of the page's records that have changes not sent yet, by record id, as they
+    // stood before the page: a look-up per record instead of a walk over every changed row of the
+    // type, which a large address book with its changes still unsent would make for each page.
+    QHash<QString, qint64> unsynced;
+    unsynced.reserve(list.record_size());
+    for (const proto::router::SyncRecord& record : list.record())
+    {
+        if (record.type() != Traits::kType)
+            continue;
+        const QString id = QString::fromStdString(record.id());
+        qint64 sync_revision = 0;
+        switch (transaction.findUnsyncedRecord(Traits::kType, id, &sync_revision))
+        {
+            case Database::FindResult::FOUND:
+                unsynced.insert(id, sync_revision);
+                break;
+            case Database::FindResult::NOT_FOUND:
+                break;
+            default:
+                LOG(LS_ERROR) << "Unable to read the unsynced records of type" << Traits::kType;
+                return SyncResult::FAILED;
+        }
+    }
 
     qint64 page_maximum = 0;
     for (const proto::router::SyncRecord& record : list.record())
@@ -405,10 +421,11 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::storeReceivedRecords(
         }
 
         const QString id = QString::fromStdString(record.id());
-        const Unsynced* local = index.value(id, nullptr);
-        if (local)
+        const auto local = unsynced.constFind(id);
+        const bool changed_here = local != unsynced.cend();
+        if (changed_here)
         {
-            if (local->sync_revision == record.revision())
+            if (*local == record.revision())
                 continue;
 
             qint64 sent_dirty = 0;
@@ -450,7 +467,7 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::storeReceivedRecords(
             continue;
         }
 
-        if (local)
+        if (changed_here)
         {
             LOG(LS_INFO) << "Local change of record" << id << "of type" << Traits::kType
                          << "gives way to revision" << record.revision() << "of the router";
