@@ -7,9 +7,10 @@
 // work of the exchange; no network). raw_s is the reference: the same rows read by one plain
 // SELECT, each blob opened with the address book's cipher, the payload built and sealed with
 // AES-256-GCM straight from OpenSSL, and sync_revision and sync_dirty written back by plain
-// UPDATEs in transactions of 100. ratio is ours over raw_s; per_host_us the cost of one host;
-// max_batch_ms the longest transaction of ours, raw_max_batch_ms that of the reference (the
-// commit's disk flush sets its floor).
+// UPDATEs in transactions of 100. The two run in turns three times and the best of each counts.
+// ratio is ours over raw_s; per_host_us the cost of one host; commit_s and raw_commit_s the time
+// the two spent in COMMIT (the disk's flush); max_batch_ms the longest transaction of ours,
+// raw_max_batch_ms that of the reference (the commit's flush sets its floor).
 //
 // BM_ReceivingPages: a second device stores the first one's records, page by page of 100, while
 // a writer on its own connection renames a group up to a thousand times a second; a
@@ -268,38 +269,6 @@ double rawSeconds(double* max_seconds)
     return timer.nsecsElapsed() / 1e9;
 }
 
-void BM_FirstExchange(benchmark::State& state)
-{
-    const int count = static_cast<int>(state.range(0));
-    selectNewBook();
-    fill(count);
-
-    double ours_total = 0, raw_total = 0, max_batch = 0, max_raw_batch = 0;
-    for (auto _ : state)
-    {
-        makeAllUnsent();
-        QElapsedTimer timer;
-        timer.start();
-        if (!firstExchange(nullptr, &max_batch, false))
-        {
-            state.SkipWithError("the exchange failed");
-            return;
-        }
-        const double ours = timer.nsecsElapsed() / 1e9;
-        state.SetIterationTime(ours);
-        ours_total += ours;
-
-        makeAllUnsent();
-        raw_total += rawSeconds(&max_raw_batch);
-    }
-    const double iterations = double(state.iterations());
-    state.counters["raw_s"] = raw_total / iterations;
-    state.counters["ratio"] = ours_total / raw_total;
-    state.counters["per_host_us"] = 1e6 * ours_total / iterations / count;
-    state.counters["max_batch_ms"] = 1000.0 * max_batch;
-    state.counters["raw_max_batch_ms"] = 1000.0 * max_raw_batch;
-}
-
 // The time the calling thread's connection spends in BEGIN (waiting for the write lock) and in
 // COMMIT (the flush to disk), summed from reset() on.
 class StatementClock
@@ -332,6 +301,58 @@ private:
     sqlite3_int64 begin_ns_ = 0;
     sqlite3_int64 commit_ns_ = 0;
 };
+
+void BM_FirstExchange(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    selectNewBook();
+    fill(count);
+
+    // Both sides flush to the same disk, whose speed drifts with what else the machine does: the
+    // two run in turns, kRounds times, and the best of each counts.
+    constexpr int kRounds = 3;
+    double best_ours = 0, best_raw = 0, ours_commit = 0, raw_commit = 0;
+    double max_batch = 0, max_raw_batch = 0;
+    StatementClock clock;
+    for (auto _ : state)
+    {
+        for (int round = 0; round < kRounds; ++round)
+        {
+            makeAllUnsent();
+            clock.reset();
+            QElapsedTimer timer;
+            timer.start();
+            if (!firstExchange(nullptr, &max_batch, false))
+            {
+                state.SkipWithError("the exchange failed");
+                return;
+            }
+            const double ours = timer.nsecsElapsed() / 1e9;
+            if (round == 0 || ours < best_ours)
+            {
+                best_ours = ours;
+                ours_commit = clock.commitSeconds();
+            }
+
+            makeAllUnsent();
+            clock.reset();
+            const double raw = rawSeconds(&max_raw_batch);
+            if (round == 0 || raw < best_raw)
+            {
+                best_raw = raw;
+                raw_commit = clock.commitSeconds();
+            }
+        }
+        state.SetIterationTime(best_ours);
+    }
+    state.counters["raw_s"] = best_raw;
+    state.counters["ratio"] = best_ours / best_raw;
+    state.counters["per_host_us"] = 1e6 * best_ours / count;
+    state.counters["commit_s"] = ours_commit;
+    state.counters["raw_commit_s"] = raw_commit;
+    state.counters["max_batch_ms"] = 1000.0 * max_batch;
+    state.counters["raw_max_batch_ms"] = 1000.0 * max_raw_batch;
+}
 
 // Renames one group on its own connection, a thousand times a second, until told to stop.
 class Writer
