@@ -137,34 +137,44 @@ void TerminalScrollback::push(const VTermScreenCell* cells, int count)
         ++size_;
     }
 
-    // The sizes first, from the cells the emulator has just written (still in the cache).
-    int last = count - 1;
-    while (last >= 0 && cells[last].chars[0] == 0) --last;
-    const auto chars = static_cast<uint32_t>(last + 1);
-    bool byte_chars = true;
-    uint32_t extras = 0;
-    for (uint32_t i = 0; i < chars; ++i)
+    // One pass over the cells the emulator has just written (still in the cache) puts their
+    // first code points and the runs of their looks into the scratch buffer; the block is sized
+    // and filled from there.
+    const auto columns = static_cast<uint32_t>(count);
+    const size_t scratch_words = size_t(columns) * (1 + kRunWords);
+    if (scratch_capacity_ < scratch_words)
     {
-        byte_chars &= cells[i].chars[0] <= 0xFF;
-        extras += hasMoreChars(cells[i]);
+        scratch_capacity_ = scratch_words;
+        scratch_ = std::make_unique_for_overwrite<uint32_t[]>(scratch_capacity_);
     }
-    uint32_t runs = 0;
-    if (count > 0)
+    uint32_t* const first_chars = scratch_.get();
+    uint32_t* const run_words = first_chars + columns;
+    uint32_t* run_end = run_words;
+    uint32_t all_chars = 0;  // The bits of every first code point, to tell bytes from words.
+    uint32_t chars = 0;      // Up to the last non-empty cell.
+    uint32_t extras = 0;
+    Looks current{};
+    for (uint32_t i = 0; i < columns; ++i)
     {
-        runs = 1;
-        Looks current = looksOf(cells[0]);
-        for (int i = 1; i < count; ++i)
+        const VTermScreenCell& cell = cells[i];
+        const uint32_t c = cell.chars[0];
+        first_chars[i] = c;
+        all_chars |= c;
+        chars = c != 0 ? i + 1 : chars;
+        extras += hasMoreChars(cell);
+        const Looks looks = looksOf(cell);
+        if (i == 0 || looks != current)
         {
-            const Looks looks = looksOf(cells[i]);
-            if (looks == current)
-                continue;
-            ++runs;
+            run_end[0] = i;
+            std::memcpy(run_end + 1, &looks, kLooksBytes);
+            run_end += kRunWords;
             current = looks;
         }
     }
+    const bool byte_chars = all_chars <= 0xFF;
+    const auto runs_words = static_cast<uint32_t>(run_end - run_words);
     const uint32_t chars_words = byte_chars ? (chars + 3) / 4 : chars;
-    const uint32_t total =
-        kHeaderWords + chars_words + kRunWords * runs + kExtraWords * extras;
+    const uint32_t total = kHeaderWords + chars_words + runs_words + kExtraWords * extras;
 
     Line& line = slots_[slot];
     if (line.capacity < total)
@@ -173,9 +183,9 @@ void TerminalScrollback::push(const VTermScreenCell* cells, int count)
         line.words = std::make_unique_for_overwrite<uint32_t[]>(line.capacity);
     }
     uint32_t* words = line.words.get();
-    words[0] = static_cast<uint32_t>(count);
+    words[0] = columns;
     words[1] = chars | (byte_chars ? kByteChars : 0);
-    words[2] = runs;
+    words[2] = runs_words / kRunWords;
     words[3] = extras;
 
     uint32_t* out = words + kHeaderWords;
@@ -184,31 +194,17 @@ void TerminalScrollback::push(const VTermScreenCell* cells, int count)
         if (chars_words > 0)
             out[chars_words - 1] = 0;  // The bytes after the last.
         auto* bytes = reinterpret_cast<uint8_t*>(out);
-        for (uint32_t i = 0; i < chars; ++i) bytes[i] = static_cast<uint8_t>(cells[i].chars[0]);
+        for (uint32_t i = 0; i < chars; ++i) bytes[i] = static_cast<uint8_t>(first_chars[i]);
     }
     else
     {
-        for (uint32_t i = 0; i < chars; ++i) out[i] = cells[i].chars[0];
+        std::memcpy(out, first_chars, chars * sizeof(uint32_t));
     }
     out += chars_words;
 
-    if (count > 0)
-    {
-        Looks current = looksOf(cells[0]);
-        out[0] = 0;
-        std::memcpy(out + 1, &current, kLooksBytes);
-        out += kRunWords;
-        for (int i = 1; i < count; ++i)
-        {
-            const Looks looks = looksOf(cells[i]);
-            if (looks == current)
-                continue;
-            out[0] = static_cast<uint32_t>(i);
-            std::memcpy(out + 1, &looks, kLooksBytes);
-            out += kRunWords;
-            current = looks;
-        }
-    }
+    if (runs_words > 0)
+        std::memcpy(out, run_words, runs_words * sizeof(uint32_t));
+    out += runs_words;
 
     for (uint32_t i = 0; extras > 0 && i < chars; ++i)
     {

@@ -56,6 +56,9 @@ private:
     int first_ = 0;  // The slot of the oldest line.
     int size_ = 0;
     std::vector<Line> slots_;
+    // Where push() gathers a line before it knows the size of its block.
+    std::unique_ptr<uint32_t[]> scratch_;
+    size_t scratch_capacity_ = 0;
 };
 
 #endif  // CLIENT_UI_TERMINAL_TERMINAL_SCROLLBACK_H
