@@ -551,6 +551,7 @@ void TerminalWidget::paintEvent(QPaintEvent* /* event */)
         }
         flushTextRun(&painter, &run);
     }
+    flushFill(&painter, &run);
 
     drawCursor(&painter);
 
@@ -581,7 +582,11 @@ void TerminalWidget::drawCell(QPainter* painter, int column, int row, const VTer
     const int x = kMargin + column * cell_width_;
     const int y = kMargin + row * cell_height_;
     if (selected || bg != background_)
-        painter->fillRect(x, y, cell_width_ * std::max<int>(cell.width, 1), cell_height_, bg);
+    {
+        fillBackground(painter,
+                       QRect(x, y, cell_width_ * std::max<int>(cell.width, 1), cell_height_), bg,
+                       run);
+    }
 
     const uint32_t c = cell.chars[0];
     if (c == 0)
@@ -595,7 +600,7 @@ void TerminalWidget::drawCell(QPainter* painter, int column, int row, const VTer
     if (ascii && run->row == row && run->next_column == column && run->font == font_index &&
         run->color == fg)
     {
-        run->text.append(QLatin1Char(static_cast<char>(c)));
+        run->glyphs.append(ascii_glyphs_[font_index].indexes[c - 0x20]);
         ++run->next_column;
         return;
     }
@@ -610,39 +615,61 @@ void TerminalWidget::drawCell(QPainter* painter, int column, int row, const VTer
         run->next_column = column + 1;
         run->font = font_index;
         run->color = fg;
-        run->text.append(QLatin1Char(static_cast<char>(c)));
+        run->glyphs.append(ascii_glyphs_[font_index].indexes[c - 0x20]);
         return;
     }
+    flushFill(painter, run);
     painter->setFont(cell_fonts_[font_index]);
     painter->setPen(fg);
     const char32_t character = c;
     painter->drawText(x, y + ascent_, QString::fromUcs4(&character, 1));
 }
 
+void TerminalWidget::fillBackground(QPainter* painter, const QRect& rect, const QColor& color,
+                                    TextRun* run)
+{
+    // Cell backgrounds never overlap, so one rectangle over adjacent cells of one colour paints
+    // what filling them one by one would.
+    if (!run->fill.isEmpty() && run->fill.top() == rect.top() &&
+        run->fill.right() + 1 == rect.left() && run->fill_color == color)
+    {
+        run->fill.setRight(rect.right());
+        return;
+    }
+    flushFill(painter, run);
+    run->fill = rect;
+    run->fill_color = color;
+}
+
+void TerminalWidget::flushFill(QPainter* painter, TextRun* run)
+{
+    if (run->fill.isEmpty())
+        return;
+    painter->fillRect(run->fill, run->fill_color);
+    run->fill = QRect();
+}
+
 void TerminalWidget::flushTextRun(QPainter* painter, TextRun* run)
 {
-    if (!run->text.isEmpty())
+    if (!run->glyphs.isEmpty())
     {
+        flushFill(painter, run);
         // Glyphs placed cell by cell from a table made once: no text shaping on every repaint.
-        const AsciiGlyphs& glyphs = ascii_glyphs_[run->font];
-        QList<quint32> indexes;
-        QList<QPointF> positions;
-        indexes.reserve(run->text.size());
-        positions.reserve(run->text.size());
-        for (qsizetype i = 0; i < run->text.size(); ++i)
+        const qsizetype count = run->glyphs.size();
+        run->positions.resize(count);
+        for (qsizetype i = 0; i < count; ++i) run->positions[i] = QPointF(i * cell_width_, 0);
         {
-            indexes.append(glyphs.indexes[run->text.at(i).unicode() - 0x20]);
-            positions.append(QPointF(i * cell_width_, 0));
+            QGlyphRun glyph_run;
+            glyph_run.setRawFont(ascii_glyphs_[run->font].font);
+            glyph_run.setGlyphIndexes(run->glyphs);
+            glyph_run.setPositions(run->positions);
+            glyph_run.setUnderline(run->font & 4);
+            painter->setPen(run->color);
+            // Positions relative to the run's origin: the underline starts at that origin.
+            painter->drawGlyphRun(QPointF(run->x, run->y), glyph_run);
         }
-        QGlyphRun glyph_run;
-        glyph_run.setRawFont(glyphs.font);
-        glyph_run.setGlyphIndexes(indexes);
-        glyph_run.setPositions(positions);
-        glyph_run.setUnderline(run->font & 4);
-        painter->setPen(run->color);
-        // Positions relative to the run's origin: the underline starts at that origin.
-        painter->drawGlyphRun(QPointF(run->x, run->y), glyph_run);
-        run->text.clear();
+        // The glyph run no longer shares the lists: clearing them keeps their memory.
+        run->glyphs.clear();
     }
     run->row = -1;
 }

@@ -128,7 +128,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Cells of one row drawn as one text.
+    // What a row's cells leave to be drawn together: the backgrounds of adjacent cells of one
+    // colour as one rectangle, and the glyphs of adjacent ASCII cells of one colour and font as
+    // one glyph run. The fill is always drawn before anything else, so that the pixels are
+    // those of drawing cell by cell.
     struct TextRun
     {
         int x = 0;
@@ -137,7 +140,11 @@ private:
         int next_column = -1;
         int font = 0;
         QColor color;
-        QString text;
+        QList<quint32> glyphs;  // Indexes into the font's glyphs; kept to reuse their memory.
+        QList<QPointF> positions;
+
+        QRect fill;
+        QColor fill_color;
     };
 
     static int onDamage(VTermRect rect, void* user);
@@ -158,6 +165,8 @@ private:
     QColor toColor(VTermColor color, const QColor& fallback) const;
     void drawCell(QPainter* painter, int column, int row, const VTermScreenCell& cell,
                   bool selected, TextRun* run);
+    void fillBackground(QPainter* painter, const QRect& rect, const QColor& color, TextRun* run);
+    void flushFill(QPainter* painter, TextRun* run);
     void flushTextRun(QPainter* painter, TextRun* run);
     void scrollbackChanged();
     void restartBlinkTimer();

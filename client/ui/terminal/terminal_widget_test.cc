@@ -431,6 +431,48 @@ TEST_F(TerminalWidgetTest, ReverseVideoSwapsTheDefaultColours)
     EXPECT_EQ(image.pixelColor(1, 1).name(), QStringLiteral("#1e1e1e"));
 }
 
+TEST_F(TerminalWidgetTest, EveryCellKeepsItsOwnBackground)
+{
+    terminal_->startView(12, 4);
+    terminal_->resize(terminal_->minimumSize());
+    // Backgrounds that meet, break off and go on, a selection that starts inside a coloured
+    // stretch, blank stretches where one row's ends just before the next row's begins, and a
+    // wide character before a stretch that ends the screen.
+    terminal_->writeOutput(
+        "\x1b[?25l"
+        "\x1b[48;2;200;0;0mac\x1b[48;2;0;200;0mex\x1b[0mmn"
+        "\x1b[48;2;200;0;0m  \x1b[48;2;0;0;200muv\x1b[0m\r\n"
+        "\x1b[48;2;0;0;200m\x1b[6X\x1b[0m\r\n"
+        "\x1b[7G\x1b[48;2;0;0;200m\x1b[K\x1b[0m\r\n"
+        "x\x1b[48;2;200;0;0m\xE4\xB8\xAD\x1b[48;2;0;200;0m\x1b[K");
+    terminal_->selectWordAt({0, 3});  // "acexmn": the columns 0 to 5.
+    const QImage image = terminal_->grab().toImage();
+
+    const QString s = terminal_->palette().color(QPalette::Highlight).name();
+    const QString o = QStringLiteral("#1e1e1e");
+    const QString r = QStringLiteral("#c80000");
+    const QString g = QStringLiteral("#00c800");
+    const QString b = QStringLiteral("#0000c8");
+    const QStringList expected[] = {
+        {s, s, s, s, s, s, r, r, b, b, o, o},
+        {b, b, b, b, b, b, o, o, o, o, o, o},
+        {o, o, o, o, o, o, b, b, b, b, b, b},
+        {o, r, r, g, g, g, g, g, g, g, g, g},
+    };
+    // The top left pixel of each cell: no glyph of these reaches it.
+    for (int row = 0; row < 4; ++row)
+    {
+        for (int column = 0; column < 12; ++column)
+        {
+            const QColor pixel =
+                image.pixelColor(TerminalWidget::kMargin + column * terminal_->cellWidth(),
+                                 TerminalWidget::kMargin + row * terminal_->cellHeight());
+            EXPECT_EQ(pixel.name().toStdString(), expected[row][column].toStdString())
+                << row << ", " << column;
+        }
+    }
+}
+
 TEST_F(TerminalWidgetTest, ScrolledBackLinesPaintAsTheyDidOnTheScreen)
 {
     terminal_->startView(40, 6);
