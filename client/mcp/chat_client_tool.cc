@@ -102,38 +102,22 @@ void doSend(qint64 client_id, McpController::ChatWindow* window, const QJsonObje
 void doRead(qint64 client_id, const McpController::ChatWindow* window, const QJsonObject& arguments,
             McpTool::Reply reply)
 {
-    qint64 after = 0;
-    if (arguments.contains(QStringLiteral("after")))
+    const std::optional<qint64> after =
+        integerArgument(arguments, QStringLiteral("after"), {.minimum = 0, .fallback = 0},
+                        QStringLiteral("The after must be an integer from 0."), reply);
+    if (!after)
+        return;
+    const std::optional<qint64> wait = waitArgument(arguments, kMaxWait, reply);
+    if (!wait)
+        return;
+    if (*wait == 0)
     {
-        const std::optional<qint64> value =
-            integerArgument(arguments.value(QStringLiteral("after")));
-        if (!value || *value < 0)
-        {
-            reply(false, QStringLiteral("The after must be an integer from 0."));
-            return;
-        }
-        after = *value;
-    }
-    qint64 wait = 0;
-    if (arguments.contains(QStringLiteral("wait")))
-    {
-        const std::optional<qint64> value =
-            integerArgument(arguments.value(QStringLiteral("wait")));
-        if (!value || *value < 0 || *value > kMaxWait)
-        {
-            reply(false, QStringLiteral("The wait must be an integer from 0 to %1.").arg(kMaxWait));
-            return;
-        }
-        wait = *value;
-    }
-    if (wait == 0)
-    {
-        reply(true, messagesText(window, after));
+        reply(true, messagesText(window, *after));
         return;
     }
-    const auto deadline = mcpNow() + std::chrono::seconds(wait);
+    const auto deadline = mcpNow() + std::chrono::seconds(*wait);
     pollEvery(kWaitInterval,
-              [client_id, after, deadline, reply]()
+              [client_id, after = *after, deadline, reply]()
               {
                   const McpController::ChatWindow* current = findWindow(client_id);
                   if (!current)
@@ -203,18 +187,9 @@ QJsonObject ChatClientTool::definition() const
 void ChatClientTool::call(const QJsonObject& arguments, Reply reply)
 {
     const std::optional<qint64> client_id =
-        integerArgument(arguments.value(QStringLiteral("client_id")));
+        windowClientId(arguments, proto::peer::SESSION_TYPE_CHAT, reply);
     if (!client_id)
-    {
-        reply(false, QStringLiteral("The client_id must be an integer."));
         return;
-    }
-    const QString type_error = sessionTypeError(proto::peer::SESSION_TYPE_CHAT);
-    if (!type_error.isEmpty())
-    {
-        reply(false, type_error);
-        return;
-    }
     const QString action = arguments.value(QStringLiteral("action")).toString();
     if (action != QLatin1String("read") && action != QLatin1String("send"))
     {

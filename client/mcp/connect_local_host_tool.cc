@@ -32,12 +32,10 @@ QJsonObject ConnectLocalHostTool::definition() const
 
 void ConnectLocalHostTool::call(const QJsonObject& arguments, Reply reply)
 {
-    const std::optional<qint64> id = integerArgument(arguments.value(QStringLiteral("id")));
+    const std::optional<qint64> id = integerArgument(
+        arguments, QStringLiteral("id"), {}, QStringLiteral("The id must be an integer."), reply);
     if (!id)
-    {
-        reply(false, QStringLiteral("The id must be an integer."));
         return;
-    }
     const std::optional<proto::peer::SessionType> type = sessionTypeToOpen(arguments, reply);
     if (!type)
         return;

@@ -136,12 +136,11 @@ QJsonObject ConnectRouterHostTool::definition() const
 
 void ConnectRouterHostTool::call(const QJsonObject& arguments, Reply reply)
 {
-    const std::optional<qint64> id = integerArgument(arguments.value(QStringLiteral("host_id")));
-    if (!id || *id <= 0)
-    {
-        reply(false, QStringLiteral("The host_id must be a positive integer."));
+    const std::optional<qint64> id = integerArgument(
+        arguments, QStringLiteral("host_id"), {.minimum = 1, .fallback = std::nullopt},
+        QStringLiteral("The host_id must be a positive integer."), reply);
+    if (!id)
         return;
-    }
     const QString type_name = arguments.value(QStringLiteral("session_type")).toString();
     const std::optional<proto::peer::SessionType> type = sessionTypeToOpen(arguments, reply);
     if (!type)

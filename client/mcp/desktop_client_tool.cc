@@ -217,17 +217,9 @@ QByteArray DesktopClientTool::encodePicture(const QImage& image, const QSize& pi
 void DesktopClientTool::call(const QJsonObject& arguments, Reply reply)
 {
     const std::optional<qint64> client_id =
-        integerArgument(arguments.value(QStringLiteral("client_id")));
+        windowClientId(arguments, proto::peer::SESSION_TYPE_DESKTOP, reply);
     if (!client_id)
-    {
-        reply(false, QStringLiteral("The client_id must be an integer."));
         return;
-    }
-    if (const QString error = sessionTypeError(proto::peer::SESSION_TYPE_DESKTOP); !error.isEmpty())
-    {
-        reply(false, error);
-        return;
-    }
     const QString action = arguments.value(QStringLiteral("action")).toString();
     if (!actions().contains(action))
     {
@@ -241,12 +233,7 @@ void DesktopClientTool::call(const QJsonObject& arguments, Reply reply)
     McpController::DesktopWindow* window = controller->desktopWindow(*client_id);
     if (!window)
     {
-        if (hasClient(*client_id))
-            reply(false, QStringLiteral("The client %1 is not a desktop client.").arg(id));
-        else
-            reply(
-                false,
-                QStringLiteral("There is no client %1. Use list_clients to get the ids.").arg(id));
+        reply(false, clientWindowError(*client_id, proto::peer::SESSION_TYPE_DESKTOP));
         return;
     }
 
@@ -407,21 +394,15 @@ void DesktopClientTool::call(const QJsonObject& arguments, Reply reply)
                   QStringLiteral("The direction of scroll must be one of up, down, left, right."));
             return;
         }
-        qint64 amount = kDefaultScrollAmount;
-        if (arguments.contains(QStringLiteral("amount")))
-        {
-            const std::optional<qint64> given =
-                integerArgument(arguments.value(QStringLiteral("amount")));
-            if (!given || *given < 1 || *given > kMaxScrollAmount)
-            {
-                reply(false, QStringLiteral("The amount must be an integer from 1 to %1.")
-                                 .arg(kMaxScrollAmount));
-                return;
-            }
-            amount = *given;
-        }
+        const std::optional<qint64> amount = integerArgument(
+            arguments, QStringLiteral("amount"),
+            {.minimum = 1, .maximum = kMaxScrollAmount, .fallback = kDefaultScrollAmount},
+            QStringLiteral("The amount must be an integer from 1 to %1.").arg(kMaxScrollAmount),
+            reply);
+        if (!amount)
+            return;
         sendMouse(window, *point, picture, frame, 0);
-        for (qint64 i = 0; i < amount; ++i) sendMouse(window, *point, picture, frame, wheel);
+        for (qint64 i = 0; i < *amount; ++i) sendMouse(window, *point, picture, frame, wheel);
         reply(true, done);
         return;
     }

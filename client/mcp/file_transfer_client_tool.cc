@@ -249,18 +249,9 @@ void FileTransferClientTool::waitTask(qint64 client_id, int seconds, Reply reply
 void FileTransferClientTool::call(const QJsonObject& arguments, Reply reply)
 {
     const std::optional<qint64> client_id =
-        integerArgument(arguments.value(QStringLiteral("client_id")));
+        windowClientId(arguments, proto::peer::SESSION_TYPE_FILE_TRANSFER, reply);
     if (!client_id)
-    {
-        reply(false, QStringLiteral("The client_id must be an integer."));
         return;
-    }
-    if (const QString error = sessionTypeError(proto::peer::SESSION_TYPE_FILE_TRANSFER);
-        !error.isEmpty())
-    {
-        reply(false, error);
-        return;
-    }
     const QString action = arguments.value(QStringLiteral("action")).toString();
     if (!actions().contains(action))
     {
@@ -273,12 +264,7 @@ void FileTransferClientTool::call(const QJsonObject& arguments, Reply reply)
         McpController::instance()->fileTransferWindow(*client_id);
     if (!window)
     {
-        if (hasClient(*client_id))
-            reply(false, QStringLiteral("The client %1 is not a file_transfer client.").arg(id));
-        else
-            reply(
-                false,
-                QStringLiteral("There is no client %1. Use list_clients to get the ids.").arg(id));
+        reply(false, clientWindowError(*client_id, proto::peer::SESSION_TYPE_FILE_TRANSFER));
         return;
     }
     const bool auto_confirm = UserSettings().isMcpAutoConfirmEnabled();
@@ -311,23 +297,13 @@ void FileTransferClientTool::call(const QJsonObject& arguments, Reply reply)
     }
     if (action == QLatin1String("status"))
     {
-        qint64 wait = 0;
-        if (arguments.contains(QStringLiteral("wait")))
-        {
-            const std::optional<qint64> given =
-                integerArgument(arguments.value(QStringLiteral("wait")));
-            if (!given || *given < 0 || *given > kMaxWait)
-            {
-                reply(false,
-                      QStringLiteral("The wait must be an integer from 0 to %1.").arg(kMaxWait));
-                return;
-            }
-            wait = *given;
-        }
-        if (wait == 0)
+        const std::optional<qint64> wait = waitArgument(arguments, kMaxWait, reply);
+        if (!wait)
+            return;
+        if (*wait == 0)
             reply(true, taskText(window));
         else
-            waitTask(*client_id, static_cast<int>(wait), std::move(reply));
+            waitTask(*client_id, static_cast<int>(*wait), std::move(reply));
         return;
     }
 

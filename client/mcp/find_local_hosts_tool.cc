@@ -72,18 +72,12 @@ void FindLocalHostsTool::call(const QJsonObject& arguments, Reply reply)
         reply(false, QStringLiteral("The query must be a string."));
         return;
     }
-    qint64 filter = 0;
-    const QJsonValue group_id = arguments.value(QStringLiteral("group_id"));
-    if (!group_id.isUndefined())
-    {
-        const std::optional<qint64> value = integerArgument(group_id);
-        if (!value)
-        {
-            reply(false, QStringLiteral("The group_id must be an integer."));
-            return;
-        }
-        filter = *value;
-    }
+    const std::optional<qint64> group_id =
+        integerArgument(arguments, QStringLiteral("group_id"), {.fallback = 0},
+                        QStringLiteral("The group_id must be an integer."), reply);
+    if (!group_id)
+        return;
+    const qint64 filter = *group_id;
 
     QList<LocalHostConfig> hosts;
     const Database::ReadResult read =

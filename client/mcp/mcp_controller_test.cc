@@ -309,6 +309,47 @@ TEST(McpUtilsTest, IntegerArguments)
     EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("d"))), std::nullopt);
 }
 
+// The rule's ends are inside, a fallback stands only for a member that is not there (a null is
+// given, and wrong), and every refusal answers the tool's text once.
+TEST(McpUtilsTest, IntegerArgumentsByRule)
+{
+    const IntegerRule wait{.minimum = 0, .maximum = 60, .fallback = 0};
+    const IntegerRule positive{.minimum = 1, .fallback = std::nullopt};
+    const struct
+    {
+        QJsonObject arguments;
+        IntegerRule rule;
+        std::optional<qint64> integer;
+    } cases[] = {
+        {{{QStringLiteral("n"), 0}}, wait, 0},
+        {{{QStringLiteral("n"), 60}}, wait, 60},
+        {{{QStringLiteral("n"), 61}}, wait, std::nullopt},
+        {{{QStringLiteral("n"), -1}}, wait, std::nullopt},
+        {{{QStringLiteral("n"), 1.5}}, wait, std::nullopt},
+        {{{QStringLiteral("n"), QJsonValue()}}, wait, std::nullopt},
+        {{{QStringLiteral("other"), 5}}, wait, 0},
+        {{{QStringLiteral("other"), 5}}, {.fallback = 7}, 7},
+        {{{QStringLiteral("other"), 5}}, positive, std::nullopt},
+        {{{QStringLiteral("n"), 0}}, positive, std::nullopt},
+        {{{QStringLiteral("n"), 1}}, positive, 1},
+        {{{QStringLiteral("n"), QJsonValue(qint64(-9007199254740992))}}, {}, -9007199254740992},
+        {{{QStringLiteral("n"), QStringLiteral("5")}}, {}, std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string where = QJsonDocument(c.arguments).toJson().toStdString();
+        QStringList answers;
+        const std::optional<qint64> integer = integerArgument(
+            c.arguments, QStringLiteral("n"), c.rule, QStringLiteral("refused"),
+            McpTool::Reply(
+                [&](bool ok, const QString& text, const QByteArray&)
+                { answers << (ok ? QStringLiteral("ok ") : QStringLiteral("error ")) + text; }));
+        EXPECT_EQ(integer, c.integer) << where;
+        EXPECT_EQ(answers, c.integer ? QStringList() : QStringList{QStringLiteral("error refused")})
+            << where;
+    }
+}
+
 TEST(McpUtilsTest, UserSettingsDecideTypesAndSignIn)
 {
     QTemporaryDir dir;

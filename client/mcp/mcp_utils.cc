@@ -143,6 +143,46 @@ std::optional<qint64> integerArgument(const QJsonValue& value)
     return integer;
 }
 
+std::optional<qint64> integerArgument(const QJsonObject& arguments, const QString& name,
+                                      const IntegerRule& rule, const QString& error,
+                                      const McpTool::Reply& reply)
+{
+    const QJsonValue value = arguments.value(name);
+    if (value.isUndefined() && rule.fallback)
+        return rule.fallback;
+    const std::optional<qint64> integer = integerArgument(value);
+    if (!integer || *integer < rule.minimum || *integer > rule.maximum)
+    {
+        reply(false, error);
+        return std::nullopt;
+    }
+    return integer;
+}
+
+std::optional<qint64> waitArgument(const QJsonObject& arguments, qint64 maximum,
+                                   const McpTool::Reply& reply)
+{
+    return integerArgument(
+        arguments, QStringLiteral("wait"), {.minimum = 0, .maximum = maximum, .fallback = 0},
+        QStringLiteral("The wait must be an integer from 0 to %1.").arg(maximum), reply);
+}
+
+std::optional<qint64> windowClientId(const QJsonObject& arguments, proto::peer::SessionType type,
+                                     const McpTool::Reply& reply)
+{
+    const std::optional<qint64> client_id =
+        integerArgument(arguments, QStringLiteral("client_id"), {},
+                        QStringLiteral("The client_id must be an integer."), reply);
+    if (!client_id)
+        return std::nullopt;
+    if (const QString error = sessionTypeError(type); !error.isEmpty())
+    {
+        reply(false, error);
+        return std::nullopt;
+    }
+    return client_id;
+}
+
 bool hasClient(qint64 client_id)
 {
     const QList<McpController::ClientInfo> clients = McpController::instance()->clients();

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <optional>
 
 class RouterSession;
@@ -42,6 +43,28 @@ QString sessionTypeError(proto::peer::SessionType type);
 QString signInError();
 // A JSON number that is exactly a signed 64-bit integer.
 std::optional<qint64> integerArgument(const QJsonValue& value);
+// What an integer argument may be: a number within [minimum, maximum] and, when the call may
+// leave it out, the value it then has. A rule that names its members names the fallback too
+// (std::nullopt for an argument the call must give): GCC 12 warns of a missing initializer.
+struct IntegerRule
+{
+    qint64 minimum = std::numeric_limits<qint64>::min();
+    qint64 maximum = std::numeric_limits<qint64>::max();
+    std::optional<qint64> fallback;
+};
+// The integer argument |name| as |rule| allows it; anything else (no integer, out of range, or
+// left out without a fallback) answers |error| through |reply| and gives nothing.
+std::optional<qint64> integerArgument(const QJsonObject& arguments, const QString& name,
+                                      const IntegerRule& rule, const QString& error,
+                                      const McpTool::Reply& reply);
+// The seconds of the "wait" argument, from 0 to |maximum| and 0 when left out; else answers so
+// through |reply| and gives nothing.
+std::optional<qint64> waitArgument(const QJsonObject& arguments, qint64 maximum,
+                                   const McpTool::Reply& reply);
+// The "client_id" of a tool that works with client windows of |type|, once the user lets MCP
+// work with that type; else answers why not through |reply| and gives nothing.
+std::optional<qint64> windowClientId(const QJsonObject& arguments, proto::peer::SessionType type,
+                                     const McpTool::Reply& reply);
 // Whether a client window with that id is open, and whether it is connected (a dialog over a
 // running session counts as connected).
 bool hasClient(qint64 client_id);

@@ -31,12 +31,11 @@ QJsonObject ShowClientTool::clientIdProperties()
 std::optional<McpController::ClientInfo> ShowClientTool::findClient(const QJsonObject& arguments,
                                                                     const Reply& reply)
 {
-    const std::optional<qint64> id = integerArgument(arguments.value(QStringLiteral("client_id")));
+    const std::optional<qint64> id =
+        integerArgument(arguments, QStringLiteral("client_id"), {},
+                        QStringLiteral("The client_id must be an integer."), reply);
     if (!id)
-    {
-        reply(false, QStringLiteral("The client_id must be an integer."));
         return std::nullopt;
-    }
     for (const McpController::ClientInfo& client : McpController::instance()->clients())
     {
         if (client.client_id != *id)

@@ -165,19 +165,9 @@ QString closedText(qint64 client_id)
 
 void doRefresh(qint64 client_id, Window* window, const QJsonObject& arguments, McpTool::Reply reply)
 {
-    if (!arguments.contains(QStringLiteral("wait")))
-    {
-        window->mcpRefresh();
-        reply(true, pagesText(window));
+    const std::optional<qint64> wait = waitArgument(arguments, kMaxRefreshWait, reply);
+    if (!wait)
         return;
-    }
-    const std::optional<qint64> wait = integerArgument(arguments.value(QStringLiteral("wait")));
-    if (!wait || *wait < 0 || *wait > kMaxRefreshWait)
-    {
-        reply(false,
-              QStringLiteral("The wait must be an integer from 0 to %1.").arg(kMaxRefreshWait));
-        return;
-    }
     window->mcpRefresh();
     if (*wait == 0)
     {
@@ -220,29 +210,19 @@ void doRead(qint64 client_id, Window* window, const QJsonObject& arguments, McpT
         return;
     }
     options.filter = filter.toString();
-    if (arguments.contains(QStringLiteral("offset")))
-    {
-        const std::optional<qint64> offset =
-            integerArgument(arguments.value(QStringLiteral("offset")));
-        if (!offset || *offset < 0)
-        {
-            reply(false, QStringLiteral("The offset must be an integer from 0."));
-            return;
-        }
-        options.offset = *offset;
-    }
-    if (arguments.contains(QStringLiteral("limit")))
-    {
-        const std::optional<qint64> limit =
-            integerArgument(arguments.value(QStringLiteral("limit")));
-        if (!limit || *limit < 1 || *limit > kMaxLimit)
-        {
-            reply(false,
-                  QStringLiteral("The limit must be an integer from 1 to %1.").arg(kMaxLimit));
-            return;
-        }
-        options.limit = *limit;
-    }
+    const std::optional<qint64> offset = integerArgument(
+        arguments, QStringLiteral("offset"), {.minimum = 0, .fallback = options.offset},
+        QStringLiteral("The offset must be an integer from 0."), reply);
+    if (!offset)
+        return;
+    options.offset = *offset;
+    const std::optional<qint64> limit = integerArgument(
+        arguments, QStringLiteral("limit"),
+        {.minimum = 1, .maximum = kMaxLimit, .fallback = options.limit},
+        QStringLiteral("The limit must be an integer from 1 to %1.").arg(kMaxLimit), reply);
+    if (!limit)
+        return;
+    options.limit = *limit;
 
     const bool has_log = arguments.contains(QStringLiteral("log"));
     const bool has_move = arguments.contains(QStringLiteral("move"));
@@ -416,18 +396,9 @@ QJsonObject SystemInfoClientTool::definition() const
 void SystemInfoClientTool::call(const QJsonObject& arguments, Reply reply)
 {
     const std::optional<qint64> client_id =
-        integerArgument(arguments.value(QStringLiteral("client_id")));
+        windowClientId(arguments, proto::peer::SESSION_TYPE_SYSTEM_INFO, reply);
     if (!client_id)
-    {
-        reply(false, QStringLiteral("The client_id must be an integer."));
         return;
-    }
-    const QString type_error = sessionTypeError(proto::peer::SESSION_TYPE_SYSTEM_INFO);
-    if (!type_error.isEmpty())
-    {
-        reply(false, type_error);
-        return;
-    }
     const QString action = arguments.value(QStringLiteral("action")).toString();
     if (action != QLatin1String("pages") && action != QLatin1String("read") &&
         action != QLatin1String("refresh"))

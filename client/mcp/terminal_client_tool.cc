@@ -79,30 +79,14 @@ QJsonObject property(const char* type, const QString& description)
 
 void doRead(qint64 client_id, const QJsonObject& arguments, McpTool::Reply reply)
 {
-    qint64 history = 0;
-    if (arguments.contains(QStringLiteral("history")))
-    {
-        const std::optional<qint64> value =
-            integerArgument(arguments.value(QStringLiteral("history")));
-        if (!value || *value < 0)
-        {
-            reply(false, QStringLiteral("The history must be a non-negative integer."));
-            return;
-        }
-        history = *value;
-    }
-    qint64 wait = 0;
-    if (arguments.contains(QStringLiteral("wait")))
-    {
-        const std::optional<qint64> value =
-            integerArgument(arguments.value(QStringLiteral("wait")));
-        if (!value || *value < 0 || *value > kMaxWait)
-        {
-            reply(false, QStringLiteral("The wait must be an integer from 0 to %1.").arg(kMaxWait));
-            return;
-        }
-        wait = *value;
-    }
+    const std::optional<qint64> history =
+        integerArgument(arguments, QStringLiteral("history"), {.minimum = 0, .fallback = 0},
+                        QStringLiteral("The history must be a non-negative integer."), reply);
+    if (!history)
+        return;
+    const std::optional<qint64> wait = waitArgument(arguments, kMaxWait, reply);
+    if (!wait)
+        return;
     std::optional<QRegularExpression> until;
     if (arguments.contains(QStringLiteral("until")))
     {
@@ -120,15 +104,15 @@ void doRead(qint64 client_id, const QJsonObject& arguments, McpTool::Reply reply
             return;
         }
     }
-    const int lines = static_cast<int>(std::min<qint64>(history, std::numeric_limits<int>::max()));
+    const int lines = static_cast<int>(std::min<qint64>(*history, std::numeric_limits<int>::max()));
 
-    if (wait == 0)
+    if (*wait == 0)
     {
         reply(true, screenText(findWindow(client_id), lines, until));
         return;
     }
     const auto start = mcpNow();
-    const auto deadline = start + std::chrono::seconds(wait);
+    const auto deadline = start + std::chrono::seconds(*wait);
     pollEvery(
         kWaitInterval,
         [client_id, lines, until, start, deadline, reply]()
@@ -268,18 +252,9 @@ std::optional<QKeyCombination> TerminalClientTool::keysArgument(const QJsonValue
 void TerminalClientTool::call(const QJsonObject& arguments, Reply reply)
 {
     const std::optional<qint64> client_id =
-        integerArgument(arguments.value(QStringLiteral("client_id")));
+        windowClientId(arguments, proto::peer::SESSION_TYPE_TERMINAL, reply);
     if (!client_id)
-    {
-        reply(false, QStringLiteral("The client_id must be an integer."));
         return;
-    }
-    const QString type_error = sessionTypeError(proto::peer::SESSION_TYPE_TERMINAL);
-    if (!type_error.isEmpty())
-    {
-        reply(false, type_error);
-        return;
-    }
     const QString action = arguments.value(QStringLiteral("action")).toString();
     if (action != QLatin1String("sign_in") && action != QLatin1String("read") &&
         action != QLatin1String("screenshot") && action != QLatin1String("type") &&
