@@ -88,13 +88,9 @@ void CheckRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
               QStringLiteral("The host_ids must be a non-empty array of positive integers."));
         return;
     }
-    QString error;
-    RouterSession* session = routerSession(&error);
+    RouterSession* session = routerSession(reply);
     if (!session)
-    {
-        reply(false, error);
         return;
-    }
 
     auto check = std::make_shared<Check>();
     check->results.resize(host_ids.size());

@@ -154,12 +154,8 @@ void ConnectRouterHostTool::call(const QJsonObject& arguments, Reply reply)
                                     "sessions."));
         return;
     }
-    QString router_error;
-    if (!routerSession(&router_error))
-    {
-        reply(false, router_error);
+    if (!routerSession(reply))
         return;
-    }
 
     LookupDone done = [reply, host_id, quick_support, type = *type, type_name](const Lookup& lookup)
     {

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QTimer>
 
 namespace
@@ -73,8 +72,7 @@ QString screensText(const proto::screen::ScreenList& list)
                         {QStringLiteral("primary"), screen.id() == list.primary_screen()},
                         {QStringLiteral("current"), screen.id() == list.current_screen()}});
     }
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("screens"), screens}})
-                                 .toJson(QJsonDocument::Compact));
+    return jsonText(QJsonObject{{QStringLiteral("screens"), screens}});
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include "client/settings/user_settings.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QTimer>
 
 #include <memory>
 
@@ -20,33 +18,9 @@ QStringList actions()
             QStringLiteral("cancel")};
 }
 
-QString compact(const QJsonObject& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
 FileTask::Target otherSide(FileTask::Target side)
 {
     return side == FileTask::Target::LOCAL ? FileTask::Target::REMOTE : FileTask::Target::LOCAL;
-}
-
-// Starts |tick| on a repeating timer owned by the controller; |tick| returns true when it has
-// answered, which ends the wait.
-void startWait(std::chrono::milliseconds interval, std::function<bool()> tick)
-{
-    auto* timer = new QTimer(McpController::instance());
-    timer->setInterval(interval);
-    QObject::connect(timer, &QTimer::timeout, timer,
-                     [timer, tick = std::move(tick)]()
-                     {
-                         if (!timer->isActive())
-                             return;
-                         if (!tick())
-                             return;
-                         timer->stop();
-                         timer->deleteLater();
-                     });
-    timer->start();
 }
 
 }  // namespace
@@ -149,8 +123,8 @@ QString FileTransferClientTool::listText(McpController::FileTransferWindow* wind
             object.insert(QStringLiteral("size"), item.size);
         items.append(object);
     }
-    return compact(QJsonObject{{QStringLiteral("path"), window->mcpCurrentPath(side)},
-                               {QStringLiteral("items"), items}});
+    return jsonText(QJsonObject{{QStringLiteral("path"), window->mcpCurrentPath(side)},
+                                {QStringLiteral("items"), items}});
 }
 
 // static
@@ -175,7 +149,7 @@ QString FileTransferClientTool::taskText(McpController::FileTransferWindow* wind
             object.insert(QStringLiteral("task"), QStringLiteral("none"));
             break;
     }
-    return compact(object);
+    return jsonText(object);
 }
 
 // static
@@ -193,7 +167,7 @@ void FileTransferClientTool::waitPanelList(qint64 client_id, FileTask::Target si
     const auto deadline = timing_.now() + timing_.list_limit;
     const qint64 limit_seconds =
         std::chrono::duration_cast<std::chrono::seconds>(timing_.list_limit).count();
-    startWait(timing_.list_interval,
+    pollEvery(timing_.list_interval,
               [client_id, side, reply, deadline, limit_seconds, now = timing_.now]()
               {
                   McpController::FileTransferWindow* window =
@@ -225,7 +199,7 @@ void FileTransferClientTool::waitPanelList(qint64 client_id, FileTask::Target si
 void FileTransferClientTool::waitTask(qint64 client_id, int seconds, Reply reply) const
 {
     const auto deadline = timing_.now() + std::chrono::seconds(seconds);
-    startWait(timing_.wait_interval,
+    pollEvery(timing_.wait_interval,
               [client_id, reply, deadline, now = timing_.now]()
               {
                   McpController::FileTransferWindow* window =

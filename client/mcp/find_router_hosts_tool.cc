@@ -47,13 +47,9 @@ void FindRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
         reply(false, QStringLiteral("The query must be a non-empty string."));
         return;
     }
-    QString error;
-    RouterSession* session = routerSession(&error);
+    RouterSession* session = routerSession(reply);
     if (!session)
-    {
-        reply(false, error);
         return;
-    }
     session->searchHosts(
         query.toString(), 0, kMaxHosts,
         RouterCallback<RouterHostList>{

@@ -4,7 +4,6 @@
 #include "client/mcp/mcp_utils.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace
 {
@@ -86,6 +85,5 @@ void ListClientsTool::call(const QJsonObject& /* arguments */, Reply reply)
     QJsonArray clients;
     for (const McpController::ClientInfo& client : McpController::instance()->clients())
         clients.append(clientObject(client));
-    reply(true, QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("clients"), clients}})
-                                      .toJson(QJsonDocument::Compact)));
+    reply(true, jsonText(QJsonObject{{QStringLiteral("clients"), clients}}));
 }

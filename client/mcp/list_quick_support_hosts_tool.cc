@@ -43,13 +43,9 @@ QJsonObject ListQuickSupportHostsTool::definition() const
 
 void ListQuickSupportHostsTool::call(const QJsonObject& /* arguments */, Reply reply)
 {
-    QString error;
-    RouterSession* session = routerSession(&error);
+    RouterSession* session = routerSession(reply);
     if (!session)
-    {
-        reply(false, error);
         return;
-    }
     session->listTempHosts(
         true, 0, kMaxHosts,
         RouterCallback<RouterTempHostList>{

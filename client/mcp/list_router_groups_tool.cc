@@ -62,13 +62,9 @@ QJsonObject ListRouterGroupsTool::definition() const
 
 void ListRouterGroupsTool::call(const QJsonObject& /* arguments */, Reply reply)
 {
-    QString error;
-    RouterSession* session = routerSession(&error);
+    RouterSession* session = routerSession(reply);
     if (!session)
-    {
-        reply(false, error);
         return;
-    }
 
     auto listing = std::make_shared<Listing>();
     std::function<void()> finish = [listing, reply]()

@@ -231,6 +231,15 @@ RouterSession* routerSession(QString* error)
     return nullptr;
 }
 
+RouterSession* routerSession(const McpTool::Reply& reply)
+{
+    QString error;
+    RouterSession* session = routerSession(&error);
+    if (!session)
+        reply(false, error);
+    return session;
+}
+
 QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups)
 {
     return groupPath(group_id, groups);

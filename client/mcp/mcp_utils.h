@@ -71,6 +71,8 @@ bool hasClient(qint64 client_id);
 bool isClientConnected(qint64 client_id);
 // The signed-in router session, or null with |error| saying why there is none.
 RouterSession* routerSession(QString* error);
+// The same, answering why there is none through |reply|.
+RouterSession* routerSession(const McpTool::Reply& reply);
 // "Top/Middle/Group" for a local group; empty for the top level or an unknown id. Stops after
 // as many names as there are groups, so a cycle of parents ends.
 QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups);
