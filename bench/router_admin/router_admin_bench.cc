@@ -11,6 +11,7 @@
 //    through the same session and answered into a callback that keeps nothing.
 
 #include "base/gui/gui_application.h"
+#include "bench/router_admin/signed_in_router.h"
 #include "base/threading/worker.h"
 #include "bench/scratch_address_book.h"
 #include "client/router/router_controller.h"
@@ -130,87 +131,17 @@ void BM_ApplyHostPage(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyHostPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The router of the page flips: 100,000 hosts and an administrator signed in at once.
-class SignedInRouter
+// The router of the page flips: 100,000 hosts; |monitor|, when given, serves the clients and the
+// access log (it outlives the router).
+FakeRouter::Options routerOptions(FakeRouterMonitor* monitor = nullptr)
 {
-public:
-    // |monitor|, when given, serves the clients and the access log; it outlives the router.
-    explicit SignedInRouter(FakeRouterMonitor* monitor = nullptr)
-    {
-        FakeRouter::Options options;
-        options.accounts.push_back({QStringLiteral("admin"),
-                                    QStringLiteral("admin pass"),
-                                    QStringLiteral("8192"),
-                                    1 | 2 | 16,
-                                    {}});
-        options.directory.hosts.reserve(kHosts);
-        for (int i = 0; i < kHosts; ++i) options.directory.hosts.push_back(makeHost(i));
-        if (monitor)
-            monitor->install(&options);
-        router_ = std::make_unique<FakeRouter>(std::move(options));
-
-        RouterConfig config;
-        config.address = QStringLiteral("127.0.0.1:%1").arg(router_->port());
-        config.username = QStringLiteral("admin");
-        config.password = SecureString(QStringLiteral("admin pass"));
-        config.session_type = proto::router::SESSION_TYPE_ADMIN;
-        if (!RouterStore(Database::instance()).save(config))
-            std::fprintf(stderr, "the router record could not be stored\n");
-
-        manager_ = std::make_unique<WorkerManager>();
-        auto worker = std::make_unique<RouterWorker>(std::chrono::milliseconds(20));
-        QObject::connect(worker.get(), &RouterWorker::sig_authenticated, &receiver_,
-                         [this](const QVersionNumber&) { authenticated_ = true; });
-        manager_->add(std::move(worker));
-        WorkerManager::setApplicationWide(manager_.get());
-        manager_->start();
-        controller_ = std::make_unique<RouterController>();
-        controller_->reload();
-    }
-    ~SignedInRouter()
-    {
-        controller_.reset();
-        WorkerManager::setApplicationWide(nullptr);
-        manager_.reset();
-        router_.reset();
-    }
-
-    // The account has no second factor on the router; the client's side of that stage is played
-    // here, as the router would answer it.
-    bool waitOnline()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!authenticated_ && timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        proto::router::RouterToClient challenge;
-        challenge.mutable_two_factor_challenge()->set_mode(proto::router::TWO_FACTOR_MODE_ACTIVE);
-        inject(challenge);
-        if (TwoFactorPrompt* prompt = RouterController::twoFactorPrompt())
-            prompt->submitCode(SecureString(QStringLiteral("123456")));
-        proto::router::RouterToClient login;
-        login.mutable_login_result()->set_user_id(1);
-        login.mutable_login_result()->set_user_guid("guid-admin");
-        inject(login);
-        if (RouterController::status() != RouterStatus::ONLINE)
-            std::fprintf(stderr, "router status %d\n",
-                         static_cast<int>(RouterController::status()));
-        return RouterController::status() == RouterStatus::ONLINE;
-    }
-
-private:
-    void inject(const proto::router::RouterToClient& message)
-    {
-        controller_->onRouterMessage(proto::router::CHANNEL_ID_CLIENT,
-                                     QByteArray::fromStdString(message.SerializeAsString()));
-    }
-
-    QObject receiver_;
-    bool authenticated_ = false;
-    std::unique_ptr<FakeRouter> router_;
-    std::unique_ptr<WorkerManager> manager_;
-    std::unique_ptr<RouterController> controller_;
-};
+    FakeRouter::Options options = SignedInRouter::adminOptions();
+    options.directory.hosts.reserve(kHosts);
+    for (int i = 0; i < kHosts; ++i) options.directory.hosts.push_back(makeHost(i));
+    if (monitor)
+        monitor->install(&options);
+    return options;
+}
 
 template <class Done>
 void spinUntil(const Done& done)
@@ -220,7 +151,7 @@ void spinUntil(const Done& done)
 
 void BM_PageFlip(benchmark::State& state)
 {
-    SignedInRouter router;
+    SignedInRouter router(routerOptions());
     if (!router.waitOnline())
     {
         state.SkipWithError("the fake router did not sign the administrator in");
@@ -355,7 +286,7 @@ void BM_ClientsPageFlip(benchmark::State& state)
 {
     FakeRouterMonitor monitor;
     fillMonitor(&monitor);
-    SignedInRouter router(&monitor);
+    SignedInRouter router(routerOptions(&monitor));
     if (!router.waitOnline())
     {
         state.SkipWithError("the fake router did not sign the administrator in");
@@ -385,7 +316,7 @@ void BM_AccessLogPageFlip(benchmark::State& state)
 {
     FakeRouterMonitor monitor;
     fillMonitor(&monitor);
-    SignedInRouter router(&monitor);
+    SignedInRouter router(routerOptions(&monitor));
     if (!router.waitOnline())
     {
         state.SkipWithError("the fake router did not sign the administrator in");

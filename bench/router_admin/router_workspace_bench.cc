@@ -7,6 +7,7 @@
 //    the same session into callbacks that keep nothing.
 
 #include "base/gui/gui_application.h"
+#include "bench/router_admin/signed_in_router.h"
 #include "base/threading/worker.h"
 #include "bench/scratch_address_book.h"
 #include "client/router/router_controller.h"
@@ -40,101 +41,37 @@ constexpr int64_t kSpaceId = 1;
 constexpr int kMembers = 2000;
 constexpr int64_t kFirstMember = 101;  // Users 1 to 100 are not members; the first page is 1-50.
 
-// A router with 2,100 users and one space whose members are users 101 to 2,100, and an
-// administrator signed in.
-class SignedInRouter
+// What the router holds: 2,100 users and one space whose members are users 101 to 2,100.
+struct RouterContent
 {
-public:
-    SignedInRouter()
+    FakeRouter::Options options()
     {
-        FakeRouter::Options options;
-        options.accounts.push_back({QStringLiteral("admin"),
-                                    QStringLiteral("admin pass"),
-                                    QStringLiteral("8192"),
-                                    1 | 2 | 16,
-                                    {}});
-        users_.install(&options);
-        std::vector<proto::router::User> users;
+        FakeRouter::Options options = SignedInRouter::adminOptions();
+        users.install(&options);
+        std::vector<proto::router::User> list;
         for (int64_t id = 1; id < kFirstMember + kMembers; ++id)
-            users.push_back(FakeRouterUsers::makeUser(id, "user " + std::to_string(id), 2, 1));
-        users[0] = FakeRouterUsers::makeUser(1, "admin", 1, 1);
-        users_.setUsers(users);
-        spaces_.install(&options);
+            list.push_back(FakeRouterUsers::makeUser(id, "user " + std::to_string(id), 2, 1));
+        list[0] = FakeRouterUsers::makeUser(1, "admin", 1, 1);
+        users.setUsers(list);
+        spaces.install(&options);
         std::vector<int64_t> members;
         for (int64_t id = kFirstMember; id < kFirstMember + kMembers; ++id) members.push_back(id);
         options.directory.workspaces.push_back(
             FakeRouterSpaces::makeSpace(kSpaceId, 1, "Large", members));
-        router_ = std::make_unique<FakeRouter>(std::move(options));
-
-        RouterConfig config;
-        config.address = QStringLiteral("127.0.0.1:%1").arg(router_->port());
-        config.username = QStringLiteral("admin");
-        config.password = SecureString(QStringLiteral("admin pass"));
-        config.session_type = proto::router::SESSION_TYPE_ADMIN;
-        if (!RouterStore(Database::instance()).save(config))
-            std::fprintf(stderr, "the router record could not be stored\n");
-
-        manager_ = std::make_unique<WorkerManager>();
-        auto worker = std::make_unique<RouterWorker>(std::chrono::milliseconds(20));
-        QObject::connect(worker.get(), &RouterWorker::sig_authenticated, &receiver_,
-                         [this](const QVersionNumber&) { authenticated_ = true; });
-        manager_->add(std::move(worker));
-        WorkerManager::setApplicationWide(manager_.get());
-        manager_->start();
-        controller_ = std::make_unique<RouterController>();
-        controller_->reload();
-    }
-    ~SignedInRouter()
-    {
-        controller_.reset();
-        WorkerManager::setApplicationWide(nullptr);
-        manager_.reset();
-        router_.reset();
-    }
-
-    // The account has no second factor on the router; the client's side of that stage is played
-    // here, as the router would answer it.
-    bool waitOnline()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!authenticated_ && timer.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        proto::router::RouterToClient challenge;
-        challenge.mutable_two_factor_challenge()->set_mode(proto::router::TWO_FACTOR_MODE_ACTIVE);
-        inject(challenge);
-        if (TwoFactorPrompt* prompt = RouterController::twoFactorPrompt())
-            prompt->submitCode(SecureString(QStringLiteral("123456")));
-        proto::router::RouterToClient login;
-        login.mutable_login_result()->set_user_id(1);
-        login.mutable_login_result()->set_user_guid("guid-admin");
-        inject(login);
-        return RouterController::status() == RouterStatus::ONLINE;
+        return options;
     }
 
     // The look-ups by id the router answered since the last call.
     int takeLookups()
     {
         int count = 0;
-        for (const proto::router::UserListRequest& request : users_.takeListRequests())
+        for (const proto::router::UserListRequest& request : users.takeListRequests())
             count += request.entry_id() != 0 ? 1 : 0;
         return count;
     }
 
-private:
-    void inject(const proto::router::RouterToClient& message)
-    {
-        controller_->onRouterMessage(proto::router::CHANNEL_ID_CLIENT,
-                                     QByteArray::fromStdString(message.SerializeAsString()));
-    }
-
-    FakeRouterUsers users_;
-    FakeRouterSpaces spaces_;
-    QObject receiver_;
-    bool authenticated_ = false;
-    std::unique_ptr<FakeRouter> router_;
-    std::unique_ptr<WorkerManager> manager_;
-    std::unique_ptr<RouterController> controller_;
+    FakeRouterUsers users;
+    FakeRouterSpaces spaces;
 };
 
 template <class Done>
@@ -192,7 +129,8 @@ private:
 
 void BM_LargeSpaceLookups(benchmark::State& state)
 {
-    SignedInRouter router;
+    RouterContent content;
+    SignedInRouter router(content.options());
     if (!router.waitOnline())
     {
         state.SkipWithError("the fake router did not sign the administrator in");
@@ -207,7 +145,7 @@ void BM_LargeSpaceLookups(benchmark::State& state)
     int lookups = 0;
     for (auto _ : state)
     {
-        router.takeLookups();
+        content.takeLookups();
         QElapsedTimer timer;
         timer.start();
         RouterWorkspaceDialog dialog(kSpaceId);
@@ -221,7 +159,7 @@ void BM_LargeSpaceLookups(benchmark::State& state)
         while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         rebuilds += meter.count;
         rebuild_seconds += meter.seconds;
-        lookups += router.takeLookups();
+        lookups += content.takeLookups();
 
         // One rebuild of the same rows: a revocation, then the grant back (no look-up: the name
         // is known), each rebuilding once.
@@ -249,7 +187,7 @@ void BM_LargeSpaceLookups(benchmark::State& state)
                      }});
         spinUntil([&]() { return answered == kMembers; });
         bare_seconds += timer.nsecsElapsed() / 1e9;
-        router.takeLookups();
+        content.takeLookups();
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["lookups_per_member"] = lookups / runs / kMembers;
