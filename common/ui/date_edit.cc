@@ -41,8 +41,19 @@ void DateEdit::setDate(const QDate& date)
 void DateEdit::onEditingFinished()
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    // Qt reads two-digit years in the century that begins at 1900.
-    const QDate parsed = locale().toDate(text(), locale().dateFormat(QLocale::ShortFormat));
+    const QString format = locale().dateFormat(QLocale::ShortFormat);
+    QDate parsed = locale().toDate(text(), format);
+    // Qt reads two-digit years in the century that begins at 1900, so that re-reading the short
+    // form of a date in this century, which the field itself wrote, would move it back a hundred
+    // years: such a year is taken in the hundred years around today instead.
+    if (parsed.isValid() && !format.contains(QLatin1String("yyyy")) &&
+        format.contains(QLatin1String("yy")))
+    {
+        const int earliest = QDate::currentDate().year() - 50;
+        int year = parsed.year();
+        while (year < earliest) year += 100;
+        parsed = QDate(year, parsed.month(), parsed.day());
+    }
     if (parsed.isValid())
         setDate(parsed);
     setText(dateText(date_));

@@ -42,11 +42,29 @@ TEST(DateEditTest, TypedTextIsReadOrRevertedWhenLeft)
     EXPECT_EQ(edit.text(), QStringLiteral("29.02.24"));
     EXPECT_EQ(spy.count(), 0);
 
-    // Two-digit years are read in the century that begins at 1900.
-    edit.setText(QStringLiteral("01.03.99"));
+    // A two-digit year is taken in the hundred years around today, so that the field's own short
+    // text reads back as the date it shows.
+    const int now = QDate::currentDate().year();
+    for (const int year : {now, now - 1, now - 50, now + 49, now - 40, now + 10})
+    {
+        SCOPED_TRACE(year);
+        edit.setText(QStringLiteral("01.03.%1").arg(year % 100, 2, 10, QLatin1Char('0')));
+        edit.onEditingFinished();
+        EXPECT_EQ(edit.date(), QDate(year, 3, 1));
+    }
+    EXPECT_EQ(spy.count(), 6);
+
+    // A date the field wrote itself, read back unchanged.
+    edit.setDate(QDate(now, 12, 18));
     edit.onEditingFinished();
-    EXPECT_EQ(edit.date(), QDate(1999, 3, 1));
-    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(edit.date(), QDate(now, 12, 18));
+
+    // The same in a locale whose short form has four-digit years.
+    DateEdit full;
+    full.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    full.setText(QStringLiteral("01/03/1924"));
+    full.onEditingFinished();
+    EXPECT_EQ(full.date(), QDate(1924, 3, 1));
 }
 
 TEST(DateEditTest, PopupStaysOnTheScreen)
