@@ -281,12 +281,15 @@ bool ClientWindow::event(QEvent* event)
         case QEvent::ParentChange:
         case QEvent::WinIdChange:
         {
-            // Only a detached window on X11 is watched.
-            const bool watch = isVisible() && window() == this && !closed_ &&
-                               PointerButtons::windowPosition(this).has_value();
+            // Only a detached window on X11 is watched. Its position is one round trip to the
+            // X server, asked only for a detached window.
+            std::optional<QPoint> position;
+            if (isVisible() && window() == this && !closed_)
+                position = PointerButtons::windowPosition(this);
+            const bool watch = position.has_value();
             if (watch && !move_watch_timer_->isActive())
             {
-                watched_position_ = PointerButtons::windowPosition(this);
+                watched_position_ = position;
                 move_watch_timer_->start();
             }
             else if (!watch)
