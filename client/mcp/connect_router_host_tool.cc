@@ -136,9 +136,9 @@ QJsonObject ConnectRouterHostTool::definition() const
 
 void ConnectRouterHostTool::call(const QJsonObject& arguments, Reply reply)
 {
-    const std::optional<qint64> id = integerArgument(
-        arguments, QStringLiteral("host_id"), {.minimum = 1, .fallback = std::nullopt},
-        QStringLiteral("The host_id must be a positive integer."), reply);
+    const std::optional<qint64> id =
+        integerArgument(arguments, QStringLiteral("host_id"), {.minimum = 1},
+                        QStringLiteral("The host_id must be a positive integer."), reply);
     if (!id)
         return;
     const QString type_name = arguments.value(QStringLiteral("session_type")).toString();

@@ -314,7 +314,7 @@ TEST(McpUtilsTest, IntegerArguments)
 TEST(McpUtilsTest, IntegerArgumentsByRule)
 {
     const IntegerRule wait{.minimum = 0, .maximum = 60, .fallback = 0};
-    const IntegerRule positive{.minimum = 1, .fallback = std::nullopt};
+    const IntegerRule positive{.minimum = 1};
     const struct
     {
         QJsonObject arguments;

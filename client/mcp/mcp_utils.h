@@ -44,13 +44,12 @@ QString signInError();
 // A JSON number that is exactly a signed 64-bit integer.
 std::optional<qint64> integerArgument(const QJsonValue& value);
 // What an integer argument may be: a number within [minimum, maximum] and, when the call may
-// leave it out, the value it then has. A rule that names its members names the fallback too
-// (std::nullopt for an argument the call must give): GCC 12 warns of a missing initializer.
+// leave it out, the value it then has.
 struct IntegerRule
 {
     qint64 minimum = std::numeric_limits<qint64>::min();
     qint64 maximum = std::numeric_limits<qint64>::max();
-    std::optional<qint64> fallback;
+    std::optional<qint64> fallback{};
 };
 // The integer argument |name| as |rule| allows it; anything else (no integer, out of range, or
 // left out without a fallback) answers |error| through |reply| and gives nothing.
