@@ -439,7 +439,7 @@ TEST_F(RouterRelaysWidgetTest, ThePeerMenuDisconnectsOnlyOnYesAndCopies)
         [&]()
         {
             peerMenu(1, u"Disconnect"_s);
-            QTest::qWaitFor([&]() { return peerDisconnects().size() == 1; }, 5000);
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return peerDisconnects().size() == 1; }, 5000));
             QTest::qWait(200);
         },
         {QMessageBox::Yes});

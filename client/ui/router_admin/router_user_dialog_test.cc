@@ -303,7 +303,7 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
             [&]
             {
                 okButton(dialog.get())->click();
-                QTest::qWaitFor([&] { return dialog->isEnabled(); }, 5000);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isEnabled(); }, 5000));
             });
         ASSERT_EQ(texts.size(), 1);
         EXPECT_TRUE(dialog->isVisible());
@@ -328,7 +328,7 @@ TEST_F(RouterUserDialogTest, TheOwnPasswordIsStoredOnlyOnceTheRouterTakesIt)
                 okButton(dialog.get())->click();
                 ASSERT_TRUE(QTest::qWaitFor([&] { return users_.requestCount() > 0; }, 5000));
                 router_->closeConnections();
-                QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
             });
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -401,8 +401,8 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
         [&]
         {
             all->click();
-            QTest::qWaitFor([&] { return child<QWidget>(&dialog, u"tab_sessions"_s)->isEnabled(); },
-                            5000);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return child<QWidget>(&dialog, u"tab_sessions"_s)->isEnabled(); }, 5000));
             QTest::qWait(20);
         },
         {QMessageBox::Yes});
@@ -414,7 +414,7 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
         [&]
         {
             all->click();
-            QTest::qWaitFor([&] { return tree->topLevelItemCount() == 0; }, 5000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tree->topLevelItemCount() == 0; }, 5000));
         },
         {QMessageBox::Yes});
     ASSERT_EQ(texts.size(), 1);

@@ -142,7 +142,7 @@ TEST_F(RouterUsersWidgetTest, AFailedListWarnsOnceWhileEmpty)
         [&]
         {
             page_->showRouter();
-            QTest::qWaitFor([&] { return !users_.takeListRequests().empty(); }, 5000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !users_.takeListRequests().empty(); }, 5000));
             QTest::qWait(100);
             page_->reload();
             QTest::qWait(200);
