@@ -1059,7 +1059,9 @@ TEST(RouterMessagesWireTest, ParsingBehaviour)
             continue;
         EXPECT_TRUE(result.as_expected) << c.name;
         if (!c.written_back.empty())
+        {
             EXPECT_EQ(hex(result.written_back), hex(c.written_back)) << c.name;
+        }
     }
 }
 

@@ -157,7 +157,9 @@ TEST_P(ProxyRealServerIntegrationTest, ReachesThePeer)
         EXPECT_FALSE(text.contains(basic)) << "Basic credentials leaked";
     }
     if (!c.expected)
+    {
         EXPECT_TRUE(text.contains("is opened through")) << text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,7 +247,9 @@ TEST_P(ProxyScriptedIntegrationTest, AnswersMapToChannelResults)
     if (const size_t at = requested.find("%p"); at != std::string::npos)
         requested.replace(at, 2, std::to_string(peer.port()));
     if (!requested.empty())
+    {
         EXPECT_EQ(proxy.requestedTarget(), requested);
+    }
     if (*c.user && c.type == Type::SOCKS5)
     {
         EXPECT_EQ(proxy.offeredUser(), c.user);

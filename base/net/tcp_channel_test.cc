@@ -1033,7 +1033,9 @@ TEST(TcpChannelFramingTest, QueuedFramesGoOutInBoundedGatheredWrites)
             opened.push_back(peer.open(frame));
         }
         if (write.size() > 1)
+        {
             EXPECT_LE(bytes, TcpChannel::kMaxWriteBatchBytes);
+        }
     }
     // 1, then 64 small ones, then 36 small ones and the first large one (1 MiB is reached), then
     // each large one alone.

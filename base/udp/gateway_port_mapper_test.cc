@@ -81,9 +81,13 @@ TEST_F(GatewayPortMapperTest, SecondRequestIsRefusedAndTheFirstReportsOnce)
     {
         const auto* data = reinterpret_cast<const uint8_t*>(datagram.constData());
         if (datagram.size() == 60)
+        {
             EXPECT_EQ((data[40] << 8) | data[41], kInternalPort);
+        }
         if (datagram.size() == 12)
+        {
             EXPECT_EQ((data[4] << 8) | data[5], kInternalPort);
+        }
     }
 }
 

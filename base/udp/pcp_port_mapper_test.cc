@@ -255,7 +255,9 @@ TEST_P(PcpPortMapperFailureTest, FailsOnce)
     }
     EXPECT_EQ(kinds, c.expected_kinds);
     if (c.expected_sends)
+    {
         EXPECT_EQ(peer_->received().size(), c.expected_sends);
+    }
 
     // Nothing was mapped, so nothing is deleted.
     const int before = peer_->received().size();

@@ -48,7 +48,9 @@ QString makeDatabase(const QTemporaryDir& home, bool remember, OSCrypt::Hardware
         EXPECT_EQ(master_password.setNew(SecureString(QStringLiteral("Secret123"))),
                   MasterPassword::Result::DONE);
         if (remember)
+        {
             EXPECT_TRUE(master_password.setAutoUnlockEnabled(true));
+        }
     }
     if (fill)
         fill(Database::instance());

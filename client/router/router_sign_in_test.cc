@@ -295,7 +295,9 @@ TEST_F(Router2FATest, OnlyA32ByteTokenIsKeptAndOnlyWrapped)
         const QByteArray stored_token = stored().device_token;
         EXPECT_EQ(stored_token.isEmpty(), !kept);
         if (kept)
+        {
             EXPECT_EQ(unwrap(stored_token), QByteArray::fromStdString(token));
+        }
         EXPECT_FALSE(stored_token.contains(QByteArray::fromStdString(token)));
     }
 

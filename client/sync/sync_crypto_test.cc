@@ -288,7 +288,9 @@ TEST(SyncCryptoTest, UnwrapTellsWrongPasswordFromDamage)
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(out.toByteArray(), QByteArray("sentinel"));
         if (c.log)
+        {
             EXPECT_TRUE(log.contains(QLatin1String(c.log))) << log.toStdString();
+        }
         EXPECT_EQ(log.contains(QLatin1String("unwrap")), c.log != nullptr) << log.toStdString();
     }
 

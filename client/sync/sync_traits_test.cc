@@ -452,7 +452,9 @@ TEST_F(SyncTraitsTest, UnusableRecordsAreRefused)
             });
         EXPECT_EQ(result, c.result);
         if (!c.log.isEmpty())
+        {
             EXPECT_TRUE(log.contains(c.log)) << log.toStdString();
+        }
         EXPECT_EQ(count("local_groups"), 0);
         EXPECT_EQ(count("credentials"), 0);
     }

@@ -527,15 +527,21 @@ TEST_F(SyncWorkerTest, BadAnswersAboutTheStorage)
             {
                 call(worker_, &SyncWorker::onSessionStarted);
                 if (row.event)
+                {
                     EXPECT_TRUE(waitForEvents(1));
+                }
                 EXPECT_TRUE(staysQuiet(from + row.faults.size()));
             });
         using Events = std::vector<std::pair<Event, QString>>;
         EXPECT_EQ(events(), row.event ? Events{*row.event} : Events{});
         if (row.log)
+        {
             EXPECT_TRUE(log.contains(QLatin1String(row.log))) << log.toStdString();
+        }
         if (row.event)
+        {
             EXPECT_TRUE(changed().empty());
+        }
     }
 }
 

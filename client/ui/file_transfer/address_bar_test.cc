@@ -221,7 +221,9 @@ TEST_F(AddressBarTest, TypedAndChosenPathsEndInOnePathChange)
     ASSERT_FALSE(rect.isEmpty());
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, rect.center());
     if (changed.isEmpty())
+    {
         ASSERT_TRUE(changed.wait(2000));
+    }
     EXPECT_EQ(changed.last().at(0).toString(), QStringLiteral(":computer"));
     EXPECT_EQ(bar_.currentPath(), QStringLiteral(":computer"));
 }
@@ -247,7 +249,9 @@ TEST_F(AddressBarTest, InvalidTypedPathWarnsAndShowsTheCurrentPathAgain)
     EXPECT_EQ(warning, QStringLiteral("An incorrect path to the folder was entered."));
 
     if (changed.isEmpty())
+    {
         ASSERT_TRUE(changed.wait(2000));
+    }
     EXPECT_EQ(changed.last().at(0).toString(), QStringLiteral("/home/u/docs/"));
     EXPECT_EQ(bar_.currentPath(), QStringLiteral("/home/u/docs/"));
     EXPECT_EQ(bar_.lineEdit()->text(), QStringLiteral("/home/u/docs/"));

@@ -91,7 +91,9 @@ protected:
         Database::select(id);
         EXPECT_TRUE(Database::instance().isValid());
         if (!name.isEmpty())
+        {
             EXPECT_TRUE(SettingsStore(Database::instance()).setName(name));
+        }
         Database::select(QString());
         return id;
     }

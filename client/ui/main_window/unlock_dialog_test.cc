@@ -75,10 +75,14 @@ protected:
             MasterPassword master_password(Database::instance());
             EXPECT_EQ(master_password.setNew(SecureString(password)), MasterPassword::Result::DONE);
             if (auto_unlock)
+            {
                 EXPECT_TRUE(master_password.setAutoUnlockEnabled(true));
+            }
         }
         if (!name.isEmpty())
+        {
             EXPECT_TRUE(SettingsStore(Database::instance()).setName(name));
+        }
         Database::select(QString());
         DataCryptor::instance().setKey(SecureByteArray());
         return id;
@@ -285,7 +289,9 @@ TEST_F(UnlockDialogTest, SingleDatabaseWithoutPasswordAsksForItsFirstPassword)
     for (const Database::Info& info : all)
     {
         if (info.id != id)
+        {
             ASSERT_TRUE(Database::remove(info.id));
+        }
     }
 
     UnlockDialog dialog(UnlockDialog::STARTUP);
@@ -377,7 +383,9 @@ public:
             {
                 guard_->setInstanceKey(id);
                 if (!id.isEmpty())
+                {
                     EXPECT_FALSE(guard_->isRunning());
+                }
             },
             Qt::BlockingQueuedConnection);
     }

@@ -274,7 +274,9 @@ TEST_F(RouterClientsWidgetTest, RefusedDisconnectsGiveOneSummaryAndOneFetch)
         EXPECT_EQ(texts[0].toStdString(), c.question.toStdString()) << c.what;
         EXPECT_EQ(texts.size(), c.summary.isEmpty() ? 1 : 2) << c.what;
         if (!c.summary.isEmpty() && texts.size() > 1)
+        {
             EXPECT_EQ(texts[1].toStdString(), c.summary.toStdString()) << c.what;
+        }
         EXPECT_EQ(disconnects().size() - sent_before, c.rows.size()) << c.what;
         QTest::qWait(50);
         EXPECT_EQ(listRequests().size(), lists_before + 1) << c.what;

@@ -181,7 +181,9 @@ TEST_F(RouterGroupDialogTest, WhatTheParentComboOffersAndPreselects)
         EXPECT_EQ(ids, expected);
         EXPECT_EQ(parents(dialog)->currentGroupId(), test.selected);
         if (test.selected == 0)
+        {
             EXPECT_EQ(parents(dialog)->currentText(), u"Main"_s);
+        }
         EXPECT_EQ(name(dialog)->text(), test.name);
         dialog.reject();
     }

@@ -145,7 +145,9 @@ protected:
         // The local record is read once the event loop runs; the spaces and groups come later.
         QTest::qWait(20);
         if (level != kNoSession)
+        {
             ASSERT_TRUE(QTest::qWaitFor([&]() { return ok()->isEnabled(); }, 5000));
+        }
     }
 
     static RouterHost host(quint64 id = kHostId)
@@ -588,7 +590,9 @@ TEST_F(RouterHostDialogTest, WhatIsStoredLocally)
             ASSERT_TRUE(RouterHostStore(db()).add(config));
             DataCryptor::instance().setKey(key_);
             if (test.before != Before::OTHER_KEY_BARE)
+            {
                 ASSERT_TRUE(RouterHostStore(db()).setProfileId(kHostId, profile_id_));
+            }
             before = row(kHostId);
         }
 

@@ -363,20 +363,26 @@ TEST_F(RouterRelaysWidgetTest, RelayDisconnectsAskFirstAndSumUpOnce)
             {
                 page_->onDisconnectRelay();
                 if (c.sent > 0)
+                {
                     ASSERT_TRUE(waitForLists(lists_before + 1));
+                }
             },
             {c.answer});
         ASSERT_FALSE(texts.isEmpty());
         EXPECT_EQ(texts[0].toStdString(), c.question.toStdString());
         EXPECT_EQ(texts.size(), c.summary.isEmpty() ? 1 : 2);
         if (!c.summary.isEmpty() && texts.size() > 1)
+        {
             EXPECT_EQ(texts[1].toStdString(), c.summary.toStdString());
+        }
         QTest::qWait(100);
         ASSERT_EQ(relayDisconnects().size() - sent_before, c.sent);
         // One fetch after the last answer, failed or not (a notice may add one for a success).
         EXPECT_GE(listRequests().size() - lists_before, c.sent > 0 ? 1u : 0u);
         if (c.refused.size() == c.ids.size())
+        {
             EXPECT_EQ(listRequests().size() - lists_before, c.sent > 0 ? 1u : 0u);
+        }
         for (size_t i = sent_before; i < relayDisconnects().size(); ++i)
             EXPECT_EQ(relayDisconnects()[i].command_name(), proto::router::kCommandRelayDisconnect);
     }

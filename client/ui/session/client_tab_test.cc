@@ -136,7 +136,9 @@ TEST_F(ClientTabTest, PassesEveryWindowRequestOn)
         c.emit();
         ASSERT_EQ(spy->count(), 1);
         if (!spy->at(0).isEmpty() && spy->at(0).at(0).typeId() == QMetaType::QPoint)
+        {
             EXPECT_EQ(spy->at(0).at(0).toPoint(), pos);
+        }
     }
 }
 

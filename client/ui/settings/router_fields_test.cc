@@ -88,7 +88,9 @@ TEST_F(RouterFieldsTest, BuildTable)
         std::optional<RouterConfig> record = RouterConfig();
         EXPECT_EQ(RouterFields::build(input, db(), &record), c.result);
         if (c.result == Result::NOTHING)
+        {
             EXPECT_FALSE(record.has_value());
+        }
     }
 }
 

@@ -506,7 +506,9 @@ TEST_F(SettingsTabTest, UpdatePageRowsAndChannel)
             << c.server;
         EXPECT_EQ(child<QLabel>("label_update_public_key")->isVisible(), c.key_row) << c.server;
         if (c.key_row)
+        {
             EXPECT_EQ(child<QLabel>("label_update_public_key_value")->text(), q(key.toHex()));
+        }
     }
 
     // A stored channel that is none of the three shows "Stable" and is not rewritten.
