@@ -37,6 +37,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -564,7 +565,7 @@ private:
         const uint32_t length = static_cast<uint32_t>(payload.size());
         frame[0] = 2;
         memcpy(frame.data() + 4, &length, 4);
-        memcpy(frame.data() + kHeaderSize, payload.constData(), payload.size());
+        std::copy(payload.cbegin(), payload.cend(), frame.begin() + kHeaderSize);
         writeAll(fd_, frame.data(), frame.size());
     }
 

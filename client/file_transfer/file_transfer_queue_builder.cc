@@ -55,7 +55,7 @@ qint64 FileTransferQueueBuilder::totalSize() const
 // static
 QString FileTransferQueueBuilder::joinPath(const QString& directory, const QString& name)
 {
-    if (directory.endsWith(QLatin1Char('/')) || directory.isEmpty() && name.isEmpty())
+    if (directory.endsWith(QLatin1Char('/')) || (directory.isEmpty() && name.isEmpty()))
         return directory + name;
     return directory + QLatin1Char('/') + name;
 }

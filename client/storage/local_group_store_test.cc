@@ -13,11 +13,10 @@ namespace
 {
 
 // One small tree:    A        E
-//                   / \
-//                  B   D
+//                   / \       with a host in A, B and C. A, C and the hosts in A and C
+//                  B   D      were seen by the router.
 //                  |
 //                  C
-// with a host in A, B and C. A, C and the hosts in A and C were seen by the router.
 class LocalGroupStoreTest : public AddressBookTest
 {
 protected:

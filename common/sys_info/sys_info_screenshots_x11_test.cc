@@ -36,7 +36,7 @@ TEST(SysInfoX11Test, ScreenshotsOfEveryPageInBothThemes)
     for (const SysInfoView::Page& page : SysInfoView(nullptr).pages())
     {
         keys.append(page.key);
-        for (const QString theme : {QStringLiteral("light"), QStringLiteral("dark")})
+        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
             QFile::remove(QStringLiteral("%1/sys-info-%2-%3.png").arg(out_dir, page.key, theme));
     }
     ASSERT_EQ(keys.size(), 24);

@@ -37,7 +37,7 @@ public:
         // storage it replaced.
         bool reset = false;
         // The latest record of each (type, id), carrying the storage-wide revision it got.
-        std::map<std::pair<int, std::string>, proto::router::SyncRecord> records;
+        std::map<std::pair<int, std::string>, proto::router::SyncRecord> records{};
     };
 
     // What the next storage reply gets wrong; each applies to one reply.

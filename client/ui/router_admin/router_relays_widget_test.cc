@@ -580,7 +580,7 @@ TEST_F(RouterRelaysWidgetTest, PicturesOfThePageWithPeersInBothThemes)
         if (display.isEmpty())
             GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
         const QString out_dir = test::binaryDir() + u"/test_artifacts/gui"_s;
-        for (const QString theme : {u"light"_s, u"dark"_s})
+        for (const QString& theme : {u"light"_s, u"dark"_s})
             QFile::remove(u"%1/router-relays-page-%2.png"_s.arg(out_dir, theme));
         QTemporaryDir temp;
         QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
@@ -598,7 +598,7 @@ TEST_F(RouterRelaysWidgetTest, PicturesOfThePageWithPeersInBothThemes)
         const QString output = QString::fromUtf8(child.readAll());
         ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
         ASSERT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
-        for (const QString theme : {u"light"_s, u"dark"_s})
+        for (const QString& theme : {u"light"_s, u"dark"_s})
         {
             const QImage image(u"%1/router-relays-page-%2.png"_s.arg(out_dir, theme));
             ASSERT_FALSE(image.isNull()) << theme.toStdString();
