@@ -50,6 +50,8 @@ QString UserListModel::textAt(const RouterUser& user, Column column) const
                 names.append(tr("Operator"));
             return names.join(QStringLiteral(", "));
         }
+        case COLUMN_COUNT:
+            break;
     }
     return QString();
 }
