@@ -11,16 +11,6 @@ ClientListModel::ClientListModel(QObject* parent)
 ClientListModel::~ClientListModel() = default;
 
 // static
-QString ClientListModel::versionText(const proto::router::ClientInfo& client)
-{
-    const proto::peer::Version& version = client.version();
-    return QStringLiteral("%1.%2.%3")
-        .arg(version.major())
-        .arg(version.minor())
-        .arg(version.patch());
-}
-
-// static
 QString ClientListModel::textAt(const proto::router::ClientInfo& client, int column)
 {
     switch (column)
@@ -34,7 +24,7 @@ QString ClientListModel::textAt(const proto::router::ClientInfo& client, int col
         case COLUMN_CONNECT_TIME:
             return localTime(client.timepoint(), QLocale::ShortFormat);
         case COLUMN_VERSION:
-            return versionText(client);
+            return versionText(client.version());
         case COLUMN_ARCHITECTURE:
             return QString::fromStdString(client.architecture());
         case COLUMN_OPERATING_SYSTEM:

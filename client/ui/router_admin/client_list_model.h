@@ -39,8 +39,6 @@ public:
     const proto::router::ClientInfo* clientAt(int row) const { return rowAt(row); }
 
     static QString textAt(const proto::router::ClientInfo& client, int column);
-    // "major.minor.patch"; "0.0.0" without a version.
-    static QString versionText(const proto::router::ClientInfo& client);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -11,16 +11,6 @@ RelayListModel::RelayListModel(QObject* parent)
 RelayListModel::~RelayListModel() = default;
 
 // static
-QString RelayListModel::versionText(const proto::router::RelayInfo& relay)
-{
-    const proto::peer::Version& version = relay.version();
-    return QStringLiteral("%1.%2.%3")
-        .arg(version.major())
-        .arg(version.minor())
-        .arg(version.patch());
-}
-
-// static
 QString RelayListModel::textAt(const proto::router::RelayInfo& relay, int column)
 {
     switch (column)
@@ -32,7 +22,7 @@ QString RelayListModel::textAt(const proto::router::RelayInfo& relay, int column
         case COLUMN_POOL_SIZE:
             return QString::number(relay.pool_size());
         case COLUMN_VERSION:
-            return versionText(relay);
+            return versionText(relay.version());
         case COLUMN_COMPUTER_NAME:
             return QString::fromStdString(relay.computer_name());
         case COLUMN_ARCHITECTURE:

@@ -40,8 +40,6 @@ public:
     const proto::router::RelayInfo* relayAt(int row) const { return rowAt(row); }
 
     static QString textAt(const proto::router::RelayInfo& relay, int column);
-    // "major.minor.patch"; "0.0.0" without a version.
-    static QString versionText(const proto::router::RelayInfo& relay);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

@@ -57,7 +57,10 @@ RouterGroupDialog::RouterGroupDialog(qint64 workspace_id, const QString& workspa
     }
     // Last: a cached list is handed over inside this call.
     session->listGroups(RouterSession::CachePolicy::USE_CACHE, workspace_id_,
-                        {this, [this](const RouterGroupList& list) { onGroupListReceived(list); }});
+                        {this, [this](const RouterGroupList& list)
+                         {
+                             onGroupListReceived(list);
+                         }});
 }
 
 RouterGroupDialog::~RouterGroupDialog()
@@ -140,7 +143,10 @@ void RouterGroupDialog::onButtonBoxClicked(QAbstractButton* button)
     LOG(LS_INFO) << "[ACTION] Submitting group (entry_id:" << group.entry_id
                  << ", parent_id:" << group.parent_id << ")";
     RouterCallback<proto::router::GroupResult> callback{
-        this, [this](const proto::router::GroupResult& result) { onGroupResultReceived(result); }};
+        this, [this](const proto::router::GroupResult& result)
+        {
+            onGroupResultReceived(result);
+        }};
     if (group_id_ < 1)
         session->addGroup(workspace_id_, group, std::move(callback));
     else
@@ -179,8 +185,8 @@ void RouterGroupDialog::readRevision()
                              ok->setEnabled(true);
                              if (list.error_code != QLatin1String(proto::router::kErrorOk))
                              {
-                                 LOG(LS_ERROR) << "Unable to get the list of the groups:"
-                                               << list.error_code;
+                                 LOG(LS_ERROR)
+                                     << "Unable to get the list of the groups:" << list.error_code;
                                  return;
                              }
                              for (const RouterGroup& group : list.groups)

@@ -102,10 +102,7 @@ protected:
             });
     }
 
-    static QLineEdit* name(QDialog& dialog)
-    {
-        return dialog.findChild<QLineEdit*>(u"edit_name"_s);
-    }
+    static QLineEdit* name(QDialog& dialog) { return dialog.findChild<QLineEdit*>(u"edit_name"_s); }
     static PlainTextEdit* comment(QDialog& dialog)
     {
         return dialog.findChild<PlainTextEdit*>(u"edit_comment"_s);
@@ -248,7 +245,9 @@ TEST_F(RouterGroupDialogTest, AConflictTakesTheNewRevisionAndTheRetrySaves)
     QObject owner;
     RouterController::session()->modifyGroup(kMain, other,
                                              {&owner, [&](const proto::router::GroupResult& result)
-                                              { code = result.error_code(); }});
+                                              {
+                                                  code = result.error_code();
+                                              }});
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !code.empty(); }, 5000));
     ASSERT_EQ(code, proto::router::kErrorOk);
 

@@ -45,7 +45,8 @@ RouterHostList hostsOfMain()
         host.host_id = entry.id;
         host.workspace_id = 5;
         host.display_name = QString::fromLatin1(entry.name);
-        host.computer_name = host.display_name.toUpper().replace(QLatin1Char(' '), QLatin1Char('-'));
+        host.computer_name =
+            host.display_name.toUpper().replace(QLatin1Char(' '), QLatin1Char('-'));
         host.os_name = QString::fromLatin1(entry.os);
         host.version = QStringLiteral("2.8.1");
         host.cpu_arch = QStringLiteral("x86_64");

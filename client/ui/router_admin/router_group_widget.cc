@@ -23,11 +23,11 @@ namespace
 {
 
 const QList<Column> kColumns = {
-    HostListModel::COLUMN_DISPLAY_NAME,     HostListModel::COLUMN_HOST_ID,
-    HostListModel::COLUMN_COMPUTER_NAME,    HostListModel::COLUMN_ADDRESS,
-    HostListModel::COLUMN_COMMENT,          HostListModel::COLUMN_OPERATING_SYSTEM,
-    HostListModel::COLUMN_VERSION,          HostListModel::COLUMN_ARCHITECTURE,
-    HostListModel::COLUMN_LAST_CONNECTION,  HostListModel::COLUMN_LAST_MODIFY,
+    HostListModel::COLUMN_DISPLAY_NAME,    HostListModel::COLUMN_HOST_ID,
+    HostListModel::COLUMN_COMPUTER_NAME,   HostListModel::COLUMN_ADDRESS,
+    HostListModel::COLUMN_COMMENT,         HostListModel::COLUMN_OPERATING_SYSTEM,
+    HostListModel::COLUMN_VERSION,         HostListModel::COLUMN_ARCHITECTURE,
+    HostListModel::COLUMN_LAST_CONNECTION, HostListModel::COLUMN_LAST_MODIFY,
     HostListModel::COLUMN_STATUS};
 
 // The page-size combo's third entry: 100 hosts.
@@ -59,13 +59,11 @@ RouterGroupWidget::RouterGroupWidget(QWidget* parent)
     for (Column column : {HostListModel::COLUMN_ARCHITECTURE, HostListModel::COLUMN_COMMENT,
                           HostListModel::COLUMN_ADDRESS})
         header->setSectionHidden(model_->sectionOf(column), true);
-    const std::pair<Column, int> widths[] = {{HostListModel::COLUMN_DISPLAY_NAME, 170},
-                                             {HostListModel::COLUMN_HOST_ID, 65},
-                                             {HostListModel::COLUMN_COMPUTER_NAME, 120},
-                                             {HostListModel::COLUMN_OPERATING_SYSTEM, 140},
-                                             {HostListModel::COLUMN_VERSION, 65},
-                                             {HostListModel::COLUMN_LAST_CONNECTION, 150},
-                                             {HostListModel::COLUMN_LAST_MODIFY, 150}};
+    const std::pair<Column, int> widths[] = {
+        {HostListModel::COLUMN_DISPLAY_NAME, 170},  {HostListModel::COLUMN_HOST_ID, 65},
+        {HostListModel::COLUMN_COMPUTER_NAME, 120}, {HostListModel::COLUMN_OPERATING_SYSTEM, 140},
+        {HostListModel::COLUMN_VERSION, 65},        {HostListModel::COLUMN_LAST_CONNECTION, 150},
+        {HostListModel::COLUMN_LAST_MODIFY, 150}};
     for (const auto& [column, width] : widths)
         header->resizeSection(model_->sectionOf(column), width);
 
@@ -212,18 +210,17 @@ void RouterGroupWidget::onHostListReceived(const RouterHostList& list)
     }
 
     QTreeView* tree = ui->tree_host;
-    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(
-        tree,
-        [this](int row, quint64* id)
-        {
-            const RouterHost* host = model_->hostAt(row);
-            if (host)
-                *id = host->host_id;
-            return host != nullptr;
-        });
+    const RouterPageFrame::KeptSelection kept =
+        RouterPageFrame::keepSelection(tree,
+                                       [this](int row, quint64* id)
+                                       {
+                                           const RouterHost* host = model_->hostAt(row);
+                                           if (host)
+                                               *id = host->host_id;
+                                           return host != nullptr;
+                                       });
     model_->setHosts(list.hosts);
-    RouterPageFrame::restoreSelection(tree, kept,
-                                      [this](quint64 id) { return model_->rowOf(id); });
+    RouterPageFrame::restoreSelection(tree, kept, [this](quint64 id) { return model_->rowOf(id); });
 
     const bool moved = paging_bar_->applyTotalCount(list.total_count);
     updateCountLabel();

@@ -33,8 +33,7 @@ constexpr int64_t kMain = 5;
 constexpr int64_t kAux = 6;
 constexpr int64_t kServers = 10;
 
-proto::router::Host makeHost(uint64_t id, const std::string& name, int64_t workspace,
-                             int64_t group)
+proto::router::Host makeHost(uint64_t id, const std::string& name, int64_t workspace, int64_t group)
 {
     proto::router::Host host;
     host.set_host_id(id);
@@ -113,8 +112,11 @@ protected:
     {
         bool answered = false;
         QObject owner;
-        RouterController::session()->checkHostStatus(
-            1, {&owner, [&](const proto::router::HostStatus&) { answered = true; }});
+        RouterController::session()->checkHostStatus(1,
+                                                     {&owner, [&](const proto::router::HostStatus&)
+                                                      {
+                                                          answered = true;
+                                                      }});
         ASSERT_TRUE(QTest::qWaitFor([&]() { return answered; }, 5000));
     }
 
@@ -223,8 +225,8 @@ TEST_F(RouterGroupWidgetTest, OnlyReloadsNoticesDialogsAndAMovedPageAskTheRouter
     start();
     size_t expected = 0;
     // A trigger that must reach the router: one more request, and its reply shown.
-    const auto asks = [&](const char* what, const std::function<void()>& trigger,
-                          const QStringList& names)
+    const auto asks =
+        [&](const char* what, const std::function<void()>& trigger, const QStringList& names)
     {
         SCOPED_TRACE(what);
         trigger();
@@ -235,8 +237,8 @@ TEST_F(RouterGroupWidgetTest, OnlyReloadsNoticesDialogsAndAMovedPageAskTheRouter
         EXPECT_EQ(hostListRequests().size(), expected);
     };
     // A trigger the cache answers: the rows are there when the call returns, nothing is sent.
-    const auto cached = [&](const char* what, const std::function<void()>& trigger,
-                            const QStringList& names)
+    const auto cached =
+        [&](const char* what, const std::function<void()>& trigger, const QStringList& names)
     {
         SCOPED_TRACE(what);
         trigger();
@@ -251,47 +253,60 @@ TEST_F(RouterGroupWidgetTest, OnlyReloadsNoticesDialogsAndAMovedPageAskTheRouter
     QHeaderView* header = page_->treeView()->header();
     const QStringList servers = {u"Server 0"_s, u"Server 1"_s, u"Server 2"_s};
 
-    asks("first show", [&]() { page_->showGroup(kMain, 0); }, hostNames(0, 60));
-    asks("another group", [&]() { page_->showGroup(kMain, kServers); }, servers);
-    cached("the space again", [&]() { page_->showGroup(kMain, 0); }, hostNames(0, 60));
+    asks(
+        "first show", [&]() { page_->showGroup(kMain, 0); }, hostNames(0, 60));
+    asks(
+        "another group", [&]() { page_->showGroup(kMain, kServers); }, servers);
+    cached(
+        "the space again", [&]() { page_->showGroup(kMain, 0); }, hostNames(0, 60));
     EXPECT_EQ(child<QLabel>(u"label_hosts_count"_s)->text(), u"60 host(s)"_s);
 
-    asks("page size 25", [&]() { page_size->setCurrentIndex(0); }, hostNames(0, 25));
-    asks("next page", [&]() { next->click(); }, hostNames(25, 50));
-    cached("previous page", [&]() { previous->click(); }, hostNames(0, 25));
-    cached("page size 100 again", [&]() { page_size->setCurrentIndex(2); }, hostNames(0, 60));
+    asks(
+        "page size 25", [&]() { page_size->setCurrentIndex(0); }, hostNames(0, 25));
+    asks(
+        "next page", [&]() { next->click(); }, hostNames(25, 50));
+    cached(
+        "previous page", [&]() { previous->click(); }, hostNames(0, 25));
+    cached(
+        "page size 100 again", [&]() { page_size->setCurrentIndex(2); }, hostNames(0, 60));
 
     QStringList descending = hostNames(0, 60);
     std::reverse(descending.begin(), descending.end());
-    asks("sorted descending", [&]() { header->setSortIndicator(0, Qt::DescendingOrder); },
-         descending);
-    cached("sorted ascending again", [&]() { header->setSortIndicator(0, Qt::AscendingOrder); },
-           hostNames(0, 60));
+    asks(
+        "sorted descending", [&]() { header->setSortIndicator(0, Qt::DescendingOrder); },
+        descending);
+    cached(
+        "sorted ascending again", [&]() { header->setSortIndicator(0, Qt::AscendingOrder); },
+        hostNames(0, 60));
 
-    asks("reload", [&]() { page_->reload(); }, hostNames(0, 60));
+    asks(
+        "reload", [&]() { page_->reload(); }, hostNames(0, 60));
     proto::router::Notification notice;
     notice.set_hosts_dirty(true);
-    asks("notice", [&]() { router_->notify(notice); }, hostNames(0, 60));
+    asks(
+        "notice", [&]() { router_->notify(notice); }, hostNames(0, 60));
 
     // The page shown by the same request again: an accepted host dialog still asks the router.
-    asks("accepted host dialog",
-         [&]()
-         {
-             selectRows({3});
-             test::playModals([&]() { page_->onEditHost(); }, {},
-                              [](QDialog* dialog) { dialog->accept(); });
-         },
-         hostNames(0, 60));
+    asks(
+        "accepted host dialog",
+        [&]()
+        {
+            selectRows({3});
+            test::playModals([&]() { page_->onEditHost(); }, {},
+                             [](QDialog* dialog) { dialog->accept(); });
+        },
+        hostNames(0, 60));
     EXPECT_EQ(page_->selectedHost().display_name, u"Host 03"_s);
 
     // A rejected dialog asks nothing.
-    cached("rejected host dialog",
-           [&]()
-           {
-               test::playModals([&]() { page_->onEditHost(); }, {},
-                                [](QDialog* dialog) { dialog->reject(); });
-           },
-           hostNames(0, 60));
+    cached(
+        "rejected host dialog",
+        [&]()
+        {
+            test::playModals([&]() { page_->onEditHost(); }, {},
+                             [](QDialog* dialog) { dialog->reject(); });
+        },
+        hostNames(0, 60));
 }
 
 TEST_F(RouterGroupWidgetTest, APageThatNoLongerExistsIsFetchedFromTheRouterAtTheLastPage)
@@ -406,8 +421,8 @@ TEST_F(RouterGroupWidgetTest, SelectionFollowsItsHostsAndOfflineKeepsTheRows)
     page_->reload();
     ASSERT_TRUE(waitForNames(hostNames(0, 60)));
     router_->closeConnections();
-    ASSERT_TRUE(QTest::qWaitFor([]() { return RouterController::status() != RouterStatus::ONLINE; },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([]() { return RouterController::status() != RouterStatus::ONLINE; }, 5000));
     page_->reload();
     EXPECT_EQ(shownNames(), hostNames(0, 60));
     EXPECT_EQ(child<QLabel>(u"label_hosts_count"_s)->text(), u"60 host(s)"_s);
@@ -464,10 +479,11 @@ TEST_P(RouterGroupDragTest, SelectedRowsDragUnderThePageTypeUnlessAnOperator)
     start(GetParam().level);
     page_->showGroup(kMain, kServers);
     ASSERT_TRUE(waitForNames({u"Server 0"_s, u"Server 1"_s, u"Server 2"_s}));
-    EXPECT_TRUE(QRegularExpression(
-                    u"^application/\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"_s)
-                    .match(page_->mimeType())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(
+            u"^application/\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"_s)
+            .match(page_->mimeType())
+            .hasMatch())
         << page_->mimeType().toStdString();
     EXPECT_NE(page_->mimeType(), RouterGroupWidget(nullptr).mimeType());
 
@@ -506,18 +522,16 @@ TEST_P(RouterGroupDragTest, SelectedRowsDragUnderThePageTypeUnlessAnOperator)
         EXPECT_TRUE(dragged.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RouterGroupDragTest,
-                         ::testing::Values(DragCase{proto::router::SESSION_TYPE_ADMIN, true},
-                                           DragCase{proto::router::SESSION_TYPE_MANAGER, true},
-                                           DragCase{proto::router::SESSION_TYPE_OPERATOR, false}),
-                         [](const ::testing::TestParamInfo<DragCase>& info)
-                         {
-                             return std::string(info.param.level == proto::router::SESSION_TYPE_ADMIN
-                                                    ? "Administrator"
-                                                : info.param.level ==
-                                                        proto::router::SESSION_TYPE_MANAGER
-                                                    ? "Manager"
-                                                    : "Operator");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RouterGroupDragTest,
+    ::testing::Values(DragCase{proto::router::SESSION_TYPE_ADMIN, true},
+                      DragCase{proto::router::SESSION_TYPE_MANAGER, true},
+                      DragCase{proto::router::SESSION_TYPE_OPERATOR, false}),
+    [](const ::testing::TestParamInfo<DragCase>& info)
+    {
+        return std::string(info.param.level == proto::router::SESSION_TYPE_ADMIN ? "Administrator"
+                           : info.param.level == proto::router::SESSION_TYPE_MANAGER ? "Manager"
+                                                                                     : "Operator");
+    });
 
 }  // namespace

@@ -505,7 +505,7 @@ void RouterRelaysWidget::writeExportRows(const RelayListModel& model, JsonStream
         if (relay.has_statistics())
             number(u"uptime", relay.statistics().uptime());
         stream.key(u"version");
-        stream.string(M::versionText(relay));
+        stream.string(M::versionText(relay.version()));
         stream.endObject();
     }
 }

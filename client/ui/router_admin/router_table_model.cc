@@ -1,5 +1,7 @@
 #include "client/ui/router_admin/router_table_model.h"
 
+#include "messages/peer.pb.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -41,4 +43,13 @@ void RouterTableModel::sort(int column, Qt::SortOrder order)
 QString RouterTableModel::localTime(qint64 seconds, QLocale::FormatType format)
 {
     return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(seconds), format);
+}
+
+// static
+QString RouterTableModel::versionText(const proto::peer::Version& version)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(version.major())
+        .arg(version.minor())
+        .arg(version.patch());
 }

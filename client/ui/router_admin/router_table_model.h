@@ -13,6 +13,11 @@
 #include <utility>
 #include <vector>
 
+namespace proto::peer
+{
+class Version;
+}  // namespace proto::peer
+
 // What the router tables that sort on the client share: a case-insensitive numeric collator, the
 // sort column and order, and a re-sort that keeps the view's current and selected rows on the
 // same items by their ids. Subclasses hold the rows and say how a column orders them.
@@ -34,6 +39,8 @@ public:
 
     // Seconds since the epoch as a local date and time in the system locale's |format|.
     static QString localTime(qint64 seconds, QLocale::FormatType format);
+    // "major.minor.patch"; "0.0.0" without a version.
+    static QString versionText(const proto::peer::Version& version);
 
 protected:
     // Orders the rows by the stored column and order; the rows stay as received without one.
