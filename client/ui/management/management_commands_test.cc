@@ -1,7 +1,7 @@
 #include "client/ui/management/management_tab.h"
 
 #include "client/config/host_config.h"
-#include "client/router/router_controller_fixture.h"
+#include "client/ui/management/management_tab_fixture.h"
 #include "client/router/router_session.h"
 #include "client/router/router_worker.h"
 #include "client/router/two_factor_prompt.h"
@@ -96,28 +96,9 @@ void clickOk(QDialog* dialog)
 
 // The management tab over a temporary address book, and a fake router at the chosen level for
 // the router's commands. The tab makes the process's router controller itself.
-class ManagementCommandsTest : public RouterControllerFixture
+class ManagementCommandsTest : public ManagementTabFixture
 {
 protected:
-    void SetUp() override
-    {
-        RouterControllerFixture::SetUp();
-        // The sidebar's name order is the collator's, made once from the default locale.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           data_dir_->filePath(QStringLiteral("config")));
-        InstanceSettings::select(database_id_);
-        UserSettings().setOnlineCheckEnabled(false);
-    }
-    void TearDown() override
-    {
-        tab_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstanceSettings::select(QString());
-        RouterControllerFixture::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     ManagementTab* makeTab()
     {
         tab_.reset();
@@ -264,7 +245,6 @@ protected:
         return count;
     }
 
-    std::unique_ptr<ManagementTab> tab_;
     std::unique_ptr<QSignalSpy> connect_spy_;
 };
 

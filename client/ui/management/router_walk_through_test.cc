@@ -1,6 +1,6 @@
 #include "client/ui/management/management_tab.h"
 
-#include "client/router/router_controller_fixture.h"
+#include "client/ui/management/management_tab_fixture.h"
 #include "client/settings/instance_settings.h"
 #include "client/settings/user_settings.h"
 #include "client/ui/management/management_action_rules.h"
@@ -108,27 +108,9 @@ bool writeMessage(const QString& path, const Message& message)
                static_cast<qint64>(bytes.size());
 }
 
-class RouterWalkThroughTest : public router_test::RouterControllerFixture
+class RouterWalkThroughTest : public ManagementTabFixture
 {
 protected:
-    void SetUp() override
-    {
-        RouterControllerFixture::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           data_dir_->filePath(QStringLiteral("config")));
-        InstanceSettings::select(database_id_);
-        UserSettings().setOnlineCheckEnabled(false);
-    }
-    void TearDown() override
-    {
-        tab_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstanceSettings::select(QString());
-        RouterControllerFixture::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     QTreeWidgetItem* sidebarItem(const QString& text) const
     {
         const QList<QTreeWidgetItem*> items =
@@ -172,8 +154,6 @@ protected:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                           view->visualRect(view->model()->index(row, 0)).center());
     }
-
-    std::unique_ptr<ManagementTab> tab_;
 };
 
 // As a new administrator would, against the router as a separate process: signs in with a code,
