@@ -1,7 +1,30 @@
 # The program's translation sources. base_gui compiles them into its resources.
 set(FYREL_TS_FILES
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_bg.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_cs.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_da.ts
   ${CMAKE_SOURCE_DIR}/resources/translations/translations_de.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_el.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_es.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_fa.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_fi.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_fr.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_he.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_hu.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_it.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_ja.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_ko.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_nl.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_no.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_pl.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_pt.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_pt_BR.ts
   ${CMAKE_SOURCE_DIR}/resources/translations/translations_ru.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_sv.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_tr.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_uk.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_zh_CN.ts
+  ${CMAKE_SOURCE_DIR}/resources/translations/translations_zh_TW.ts
 )
 
 # Collects the sources (.cc, .h, .ui) of every library and program target defined in |dir| and

@@ -304,7 +304,9 @@ TEST(GuiApplicationLocaleTest, BuiltInTranslations)
     EXPECT_TRUE(has("ru"));
     EXPECT_TRUE(has("de"));
     EXPECT_EQ(app()->resolveLocale(QStringLiteral("ru-RU")), QStringLiteral("ru"));
-    EXPECT_EQ(app()->resolveLocale(QStringLiteral("fr")), QStringLiteral("en"));
+    EXPECT_EQ(app()->resolveLocale(QStringLiteral("fr")), QStringLiteral("fr"));
+    // No translation of its own: the program's own language.
+    EXPECT_EQ(app()->resolveLocale(QStringLiteral("eo")), QStringLiteral("en"));
 }
 
 TEST(GuiApplicationLocaleTest, SetLocaleReplacesTranslators)
