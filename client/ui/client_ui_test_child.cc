@@ -27,6 +27,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QListWidget>
@@ -176,6 +178,64 @@ int runDetach()
     result("back_finished", QString::number(finished.count()));
     result("attached_again", !f.tab->isDetached() && bar->isTabVisible(f.index()));
 
+    return 0;
+}
+
+// Waits until the window is on screen and framed by the window manager.
+bool waitManaged(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window, 20000))
+        return false;
+    QElapsedTimer wait;
+    wait.start();
+    while (window->frameGeometry() == window->geometry() && wait.elapsed() < 15000)
+        QTest::qWait(50);
+    return window->frameGeometry() != window->geometry();
+}
+
+QString rectText(const QRect& rect)
+{
+    return QStringLiteral("%1,%2,%3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(
+        rect.height());
+}
+
+// Run at a scale factor that makes the screen smaller than the main window's default size: the
+// main window with nothing saved, then with a geometry saved on a larger screen, then a session
+// window opened in a window of its own. Each must lie wholly on the screen, title bar included.
+int runPlacement()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    result("available", rectText(available));
+    {
+        MainWindow window;
+        window.show();
+        if (!waitManaged(&window))
+            return 2;
+        result("default_frame", rectText(window.frameGeometry()));
+        result("default_fits", available.contains(window.frameGeometry()));
+    }
+    {
+        QWidget large;
+        large.setGeometry(available.x() + 300, available.y() + 200, available.width() + 500,
+                          available.height() + 400);
+        UserSettings().setWindowGeometry(large.saveGeometry());
+        MainWindow window;
+        window.show();
+        if (!waitManaged(&window))
+            return 2;
+        result("restored_frame", rectText(window.frameGeometry()));
+        result("restored_fits", available.contains(window.frameGeometry()));
+
+        auto* session = new TestClientWindow();
+        auto* tab = new ClientTab(session, nullptr);
+        window.addTab(tab, QStringLiteral("Office PC"),
+                      QIcon(QStringLiteral(":/img/workstation.svg")));
+        tab->detachToWindow();
+        if (!waitManaged(session))
+            return 2;
+        result("detached_frame", rectText(session->frameGeometry()));
+        result("detached_fits", available.contains(session->frameGeometry()));
+    }
     return 0;
 }
 
@@ -375,6 +435,8 @@ int main(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 2 && arguments[1] == QLatin1String("detach"))
         return runDetach();
+    if (arguments.size() >= 2 && arguments[1] == QLatin1String("placement"))
+        return runPlacement();
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("screenshot"))
         return runScreenshots(arguments[2]);
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("management-screenshot"))

@@ -26,6 +26,7 @@
 #include "client/ui/session/client_window.h"
 #include "client/ui/settings/profiles_tab.h"
 #include "client/ui/settings/settings_tab.h"
+#include "client/ui/window_placement.h"
 #include "client/update/update_worker.h"
 #include "common/text/session_name.h"
 #include "common/ui/about_dialog.h"
@@ -92,6 +93,8 @@ MainWindow::MainWindow(QWidget* parent)
     search_field_action_->setVisible(settings.isSearchFieldEnabled());
     restoreGeometry(settings.windowGeometry());
     restoreState(settings.windowState(), 0);
+    // Saved on a larger screen or at a smaller scale, or the default on a small screen.
+    WindowPlacement::fitIntoScreen(this);
     ui_->action_toolbar->setChecked(settings.isToolBarEnabled());
     setToolBarIconSize(settings.largeIcons());
     ui_->action_large_icons->setChecked(settings.largeIcons());

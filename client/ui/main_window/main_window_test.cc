@@ -564,7 +564,9 @@ TEST_F(MainWindowTest, AlwaysOnTopAndChangedProfilesReachEverySessionWindow)
 TEST_F(MainWindowTest, ViewOptionsAndGeometrySurviveALock)
 {
     makeWindow();
-    window_->setGeometry(120, 80, 900, 640);
+    // The smallest the window may be, which fits the offscreen platform's 800x600 screen.
+    const QSize size = window_->minimumSize();
+    window_->setGeometry(QRect(QPoint(10, 30), size));
     action("action_large_icons")->setChecked(true);
     action("action_search_field")->setChecked(false);
     action("action_sessions_in_tabs")->setChecked(false);
@@ -580,7 +582,7 @@ TEST_F(MainWindowTest, ViewOptionsAndGeometrySurviveALock)
               (QVariantMap{{QStringLiteral("page"), 2}}));
 
     makeWindow();
-    EXPECT_EQ(window_->size(), QSize(900, 640));
+    EXPECT_EQ(window_->size(), size);
     EXPECT_TRUE(action("action_large_icons")->isChecked());
     EXPECT_EQ(toolbar()->iconSize(), QSize(32, 32));
     EXPECT_FALSE(action("action_search_field")->isChecked());

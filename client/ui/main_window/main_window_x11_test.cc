@@ -81,6 +81,42 @@ TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndItsTitleBarDragsItBack)
     EXPECT_EQ(r.value(QStringLiteral("attached_again")), QStringLiteral("true"));
 }
 
+// At a scale factor that makes the screen smaller than the window's default size (a 1280x1024
+// screen at 2), the main window, new or restored from a larger screen, and a session window that
+// opens in a window of its own lie wholly on the screen, title bars included.
+TEST(MainWindowX11Test, WindowsFitASmallScreenAtAScaleFactor)
+{
+    const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
+    if (display.isEmpty())
+        GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        GTEST_SKIP() << "openbox is needed (scripts/packages.txt)";
+
+    QTemporaryDir temp;
+    QProcessEnvironment environment = test::x11ChildEnvironment(temp.path(), display);
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+
+    QProcess window_manager;
+    window_manager.setProcessEnvironment(environment);
+    window_manager.start(QStringLiteral("openbox"),
+                         {QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
+    ASSERT_TRUE(window_manager.waitForStarted(5000));
+
+    test::GuiChild child({QStringLiteral("placement")}, environment,
+                         QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
+    const int exit_code = child.waitForExit(60000);
+    window_manager.terminate();
+    if (!window_manager.waitForFinished(3000))
+        window_manager.kill();
+
+    const std::string output = child.lines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(exit_code, 0) << output << child.errors().toStdString();
+    const QMap<QString, QString> r = results(child.lines());
+    EXPECT_EQ(r.value(QStringLiteral("default_fits")), QStringLiteral("true")) << output;
+    EXPECT_EQ(r.value(QStringLiteral("restored_fits")), QStringLiteral("true")) << output;
+    EXPECT_EQ(r.value(QStringLiteral("detached_fits")), QStringLiteral("true")) << output;
+}
+
 TEST(MainWindowX11Test, ScreenshotsOfSessionTabDetachedWindowAndOverlay)
 {
     const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");

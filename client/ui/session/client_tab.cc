@@ -4,6 +4,7 @@
 #include "base/threading/thread_checker.h"
 #include "client/settings/user_settings.h"
 #include "client/ui/session/client_window.h"
+#include "client/ui/window_placement.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -94,8 +95,11 @@ void ClientTab::detachToWindow()
     if (!client_window_ || isDetached())
         return;
 
+    // Where the window came from: a window of its own opens over it, all of it on that screen.
+    const QWidget* origin = window();
     layout()->removeWidget(client_window_);
     client_window_->setParent(nullptr, Qt::Window);
+    WindowPlacement::centerOver(client_window_, origin != this ? origin : nullptr);
     // Read at each detach, so that a detached window follows the option as it stands now.
     client_window_->setWindowFlag(Qt::WindowStaysOnTopHint, UserSettings().alwaysOnTop());
     client_window_->show();
