@@ -489,13 +489,13 @@ void MainWindow::onSettings()
                 if (app_lock_)
                     app_lock_->setTimeout(SettingsStore(Database::instance()).lockTimeout());
             });
-    // The router controller belongs to the management tab: without one there is nothing to
-    // reconnect.
+    // The sidebar adds or drops the router item before the controller reconnects, so that the
+    // new account's status shows at once.
     connect(tab, &SettingsTab::sig_routerChanged, this,
             [this]()
             {
-                if (managementTab())
-                    RouterController::instance()->reload();
+                if (ManagementTab* management = managementTab())
+                    management->reloadRouter();
             });
     addTab(tab, tr("Settings"), QIcon(QStringLiteral(":/img/settings.svg")));
 }

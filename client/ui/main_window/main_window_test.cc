@@ -12,6 +12,7 @@
 #include "client/ui/main_window/tab_bar.h"
 #include "client/ui/management/management_tab.h"
 #include "client/ui/management/search_dialog.h"
+#include "client/ui/management/sidebar.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/test_client_window.h"
 #include "client/update/update_worker.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -884,4 +886,44 @@ TEST_F(MainWindowTest, ADesktopSettingChangedInTheProfilesTabReachesTabbedSessio
     ASSERT_NE(audio, nullptr);
     audio->toggle();
     EXPECT_EQ(attached->apply_settings_calls, 1);
+}
+
+TEST_F(MainWindowTest, ARouterSavedInTheSettingsAppearsInTheSidebarAtOnce)
+{
+    // A stored language from the list: otherwise the save would also announce a new language.
+    const auto locales = GuiApplication::instance()->localeList();
+    if (!locales.isEmpty())
+        UserSettings().setLocale(locales.first().first);
+    makeWindow();
+    Sidebar* sidebar = window_->managementTab()->sidebar();
+    ASSERT_EQ(sidebar->routerItem(), nullptr);
+
+    action("action_settings")->trigger();
+    ASSERT_EQ(window_->currentTab()->tabType(), Tab::TYPE_SETTINGS);
+    auto save = [&]()
+    {
+        return test::answerMessageBoxes(
+            [&]()
+            {
+                window_->currentTab()
+                    ->findChild<QPushButton*>(QStringLiteral("button_save_general"))
+                    ->click();
+            });
+    };
+    auto edit = [&](const char* name)
+    {
+        return window_->currentTab()->findChild<QLineEdit*>(QLatin1String(name));
+    };
+    edit("edit_router_address")->setText(QStringLiteral("127.0.0.1:1"));
+    edit("edit_router_username")->setText(QStringLiteral("operator"));
+    edit("edit_router_password")->setText(QStringLiteral("secret"));
+    EXPECT_TRUE(save().isEmpty());
+    EXPECT_NE(sidebar->routerItem(), nullptr);
+
+    // Turned off, the account leaves the sidebar the same way.
+    window_->currentTab()
+        ->findChild<QCheckBox*>(QStringLiteral("checkbox_router_enabled"))
+        ->click();
+    EXPECT_TRUE(save().isEmpty());
+    EXPECT_EQ(sidebar->routerItem(), nullptr);
 }
