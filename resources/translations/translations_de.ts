@@ -4316,6 +4316,10 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Es wurde eine ungültige Routeradresse eingegeben.</translation>
     </message>
     <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Es wurde eine ungültige Proxyadresse eingegeben.</translation>
+    </message>
+    <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, . characters.</source>
         <translation>Der Benutzername darf nicht leer sein und nur Buchstaben, Ziffern und die Zeichen _, -, . enthalten.</translation>
     </message>

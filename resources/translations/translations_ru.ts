@@ -4349,6 +4349,10 @@ Credentials replaced: %2</source>
         <translation>Введён неверный адрес маршрутизатора.</translation>
     </message>
     <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Введён неверный адрес прокси-сервера.</translation>
+    </message>
+    <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and _, -, . characters.</source>
         <translation>Имя пользователя не может быть пустым и может содержать только буквы, цифры и символы _, -, .</translation>
     </message>

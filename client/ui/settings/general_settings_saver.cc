@@ -1,6 +1,7 @@
 #include "client/ui/settings/general_settings_saver.h"
 
 #include "base/logging.h"
+#include "base/net/scoped_curl.h"
 #include "client/settings/user_settings.h"
 #include "client/storage/settings_store.h"
 
@@ -18,6 +19,12 @@ ProxyConfig GeneralSettingsSaver::proxyFromFields(int type, const QString& addre
     proxy.user_name = user_name;
     proxy.password = password;
     return proxy;
+}
+
+// static
+bool GeneralSettingsSaver::isProxyAddressValid(const ProxyConfig& proxy)
+{
+    return !proxy.enabled || !ScopedCURL::proxyUrl(proxy).isEmpty();
 }
 
 // static

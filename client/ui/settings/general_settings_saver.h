@@ -46,6 +46,10 @@ public:
     static ProxyConfig proxyFromFields(int type, const QString& address, int port,
                                        const QString& user_name, const SecureString& password);
 
+    // A proxy that is off needs no address; one that is on needs an address that a proxy URL
+    // can carry, else every connection would fail later with a vague error.
+    static bool isProxyAddressValid(const ProxyConfig& proxy);
+
     // Language, theme, confirmation on close, display name, backup and proxy, in this order.
     static void save(const Values& values, SettingsStore& store, UserSettings& user_settings,
                      Outcome* outcome);

@@ -395,6 +395,7 @@ void SettingsTab::loadGeneral()
         ui_->spinbox_proxy_port->setValue(proxy.port);
     ui_->edit_proxy_username->setText(proxy.user_name);
     ui_->edit_proxy_password->setPassword(proxy.password);
+    ui_->edit_proxy_password->setShowPasswordButtonVisible(true);
     updateProxyFields();
 }
 
@@ -442,6 +443,17 @@ void SettingsTab::onSaveGeneral()
     if (router_step && !routerFromUi(&router))
         return;
 
+    const ProxyConfig proxy = GeneralSettingsSaver::proxyFromFields(
+        ui_->combo_proxy_type->currentData().toInt(), ui_->edit_proxy_address->text(),
+        ui_->spinbox_proxy_port->value(), ui_->edit_proxy_username->text(),
+        ui_->edit_proxy_password->password());
+    if (!GeneralSettingsSaver::isProxyAddressValid(proxy))
+    {
+        LOG(LS_ERROR) << "Invalid proxy address entered";
+        showRouterError(ui_->edit_proxy_address, tr("An invalid proxy address was entered."));
+        return;
+    }
+
     GeneralSettingsSaver::Outcome outcome;
     {
         SettingsStore store(Database::instance());
@@ -456,10 +468,7 @@ void SettingsTab::onSaveGeneral()
         values.backup_path = ui_->edit_backup_dir->text();
         values.backup_retention =
             static_cast<AutoBackup::Retention>(ui_->combo_backup_retention->currentData().toInt());
-        values.proxy = GeneralSettingsSaver::proxyFromFields(
-            ui_->combo_proxy_type->currentData().toInt(), ui_->edit_proxy_address->text(),
-            ui_->spinbox_proxy_port->value(), ui_->edit_proxy_username->text(),
-            ui_->edit_proxy_password->password());
+        values.proxy = proxy;
         GeneralSettingsSaver::save(values, store, user_settings, &outcome);
 
         if (outcome.theme_changed)

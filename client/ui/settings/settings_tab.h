@@ -73,6 +73,8 @@ private:
     void loadRouter();
     bool routerFromUi(std::optional<RouterConfig>* router);
     bool saveRouter(RouterConfig router);
+    // Warns, then puts the focus on the refused field (a router or the proxy field) with its
+    // text selected.
     void showRouterError(QLineEdit* edit, const QString& message);
     void updateRouterFields();
     void doAutoUnlockStep();

@@ -11,12 +11,14 @@
 #include "client/storage/settings_row_store.h"
 #include "client/storage/settings_store.h"
 #include "client/storage/storage_test_util.h"
+#include "client/ui/settings/general_settings_saver.h"
 #include "client/ui/settings/update_server_dialog.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/stand_in_tool.h"
 #include "tests/support/test_util.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -308,6 +310,58 @@ TEST_F(SettingsTabTest, RefusedRouterInputWritesNothing)
     child<PasswordEdit>("edit_router_password")->clear();
     EXPECT_EQ(save(), QStringList{q("An invalid router address was entered.")});
     EXPECT_EQ(storedRouter().address, q("router.example.org"));
+}
+
+TEST_F(SettingsTabTest, ProxyTypeWithoutAUsableAddressIsRefusedWhereItIsTyped)
+{
+    struct Case
+    {
+        int type;
+        const char* address;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, "", true},
+        {4, "   ", true},
+        {1, "bad host", true},
+        {5, "proxy.lan", false},
+        {GeneralSettingsSaver::kNoProxy, "", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.type << " '" << c.address << "'");
+        makeTab();
+        auto* type = child<QComboBox>("combo_proxy_type");
+        type->setCurrentIndex(type->findData(c.type));
+        auto* address = child<QLineEdit>("edit_proxy_address");
+        address->setText(q(c.address));
+        child<QLineEdit>("edit_display_name")->setText(q(c.address) + q("!"));
+        const QStringList texts = save();
+        if (c.refused)
+        {
+            EXPECT_EQ(texts, QStringList{q("An invalid proxy address was entered.")});
+            // Nothing of the page is written and the user is back in the field.
+            EXPECT_NE(SettingsStore(db()).displayName(), q(c.address) + q("!"));
+            EXPECT_TRUE(saveButton()->isEnabled());
+            EXPECT_EQ(tab_->focusWidget(), address);
+        }
+        else
+        {
+            EXPECT_TRUE(texts.isEmpty());
+            EXPECT_EQ(SettingsStore(db()).displayName(), q(c.address) + q("!"));
+        }
+        tab_.reset();
+    }
+}
+
+TEST_F(SettingsTabTest, ProxyPasswordCanBeShown)
+{
+    makeTab();
+    auto* password = child<PasswordEdit>("edit_proxy_password");
+    password->setPassword(SecureString(q("pw")));
+    ASSERT_EQ(password->actions().size(), 1);
+    password->actions().first()->trigger();
+    EXPECT_TRUE(password->isShowPassword());
 }
 
 TEST_F(SettingsTabTest, RouterSaveKeepsOrDropsTheDeviceToken)
