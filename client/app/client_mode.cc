@@ -1,9 +1,11 @@
 #include "client/app/client_mode.h"
 
+#include "base/gui/translation_manager.h"
 #include "base/logging.h"
 #include "base/sys_info.h"
 #include "base/version_constants.h"
 #include "client/app/application.h"
+#include "client/app/display_check.h"
 #include "client/app/main_window_host.h"
 #include "client/app/startup_backup.h"
 #include "client/settings/user_settings.h"
@@ -16,6 +18,8 @@
 #include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QSysInfo>
+
+#include <cstdio>
 
 namespace
 {
@@ -38,11 +42,53 @@ void logStartLines()
 
 #undef LOG_MAIN
 
+// The client's command line: help, version and the database selection.
+void setUpParser(QCommandLineParser* parser, const QCommandLineOption& select_database_option)
+{
+    parser->setApplicationDescription(QCoreApplication::translate("Client", "Fyrel Client"));
+    parser->addHelpOption();
+    parser->addVersionOption();
+    parser->addOption(select_database_option);
+}
+
+QCommandLineOption selectDatabaseOption()
+{
+    return QCommandLineOption(
+        QStringLiteral("select-database"),
+        QCoreApplication::translate("Client", "Show the database selection dialog."));
+}
+
+// Without a display no window can open, but help and version still answer (the parser ends the
+// process for them and for an unknown option); anything else is told why the client cannot
+// start.
+int runWithoutDisplay(int& argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    application.setOrganizationName(QStringLiteral("Fyrel"));
+    application.setApplicationName(QStringLiteral("Client"));
+    application.setApplicationVersion(productVersionString());
+    TranslationManager translations;
+    translations.setLocale(translations.resolveLocale(UserSettings().locale()));
+
+    const QCommandLineOption select_database_option = selectDatabaseOption();
+    QCommandLineParser parser;
+    setUpParser(&parser, select_database_option);
+    parser.process(application);
+
+    LOG(LS_WARNING) << "No display available";
+    std::fprintf(stderr, "%s\n",
+                 qUtf8Printable(QCoreApplication::translate("Client", DisplayCheck::message())));
+    return 1;
+}
+
 }  // namespace
 
 // static
 int ClientMode::run(int& argc, char* argv[])
 {
+    if (!DisplayCheck::isAvailable(argc, argv))
+        return runWithoutDisplay(argc, argv);
+
     Application application(argc, argv);
     logStartLines();
 
@@ -57,14 +103,9 @@ int ClientMode::run(int& argc, char* argv[])
         return 1;
     }
 
-    QCommandLineOption select_database_option(
-        QStringLiteral("select-database"),
-        QCoreApplication::translate("Client", "Show the database selection dialog."));
+    const QCommandLineOption select_database_option = selectDatabaseOption();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("Client", "Fyrel Client"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(select_database_option);
+    setUpParser(&parser, select_database_option);
     parser.process(application);
 
     bool unlocked = false;

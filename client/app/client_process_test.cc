@@ -28,13 +28,20 @@ struct Outcome
 };
 
 // Runs the program with a private home, so that no real address book or setting is touched;
-// on the X display |display| when one is given.
-Outcome runClient(const QStringList& arguments, const QString& display = QString())
+// on the X display |display| when one is given, and as on a machine without any display when
+// |headless| is set.
+Outcome runClient(const QStringList& arguments, const QString& display = QString(),
+                  bool headless = false)
 {
     QTemporaryDir home;
     QProcessEnvironment environment = test::clientEnvironment(home);
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
+    if (headless)
+    {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+    }
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -87,6 +94,46 @@ TEST(ClientProcessTest, CommandLineOptionsEndTheProcess)
     Outcome unknown = runClient({QStringLiteral("--no-such-option")});
     EXPECT_NE(unknown.exit_code, 0);
     EXPECT_TRUE(unknown.err.contains("no-such-option")) << unknown.err.constData();
+}
+
+TEST(ClientProcessTest, WithoutADisplayHelpAnswersAndAStartSaysWhyItCannot)
+{
+    struct Case
+    {
+        const char* argument;
+        int exit_code;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"--help", 0, "--select-database"},
+        {"--version", 0, "Client"},
+        {nullptr, 1, ""},
+        {"--select-database", 1, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.argument ? c.argument : "(none)");
+        const Outcome outcome =
+            runClient(c.argument ? QStringList{QString::fromLatin1(c.argument)} : QStringList(),
+                      QString(), true);
+        EXPECT_EQ(outcome.exit_code, c.exit_code) << outcome.err.constData();
+        EXPECT_TRUE(outcome.out.contains(c.out)) << outcome.out.constData();
+        EXPECT_FALSE(outcome.err.contains("CRASH REPORT")) << outcome.err.constData();
+        if (c.exit_code != 0)
+        {
+            EXPECT_TRUE(
+                outcome.err.contains("\nUnable to open the display. Fyrel Client needs a "
+                                     "graphical desktop session.\n"))
+                << outcome.err.constData();
+        }
+    }
+
+    // The updater, which always wants X11, gives the same answer.
+    const Outcome updater = runClient(
+        {QStringLiteral("--channel=stable"), QStringLiteral("--locale=en")}, QString(), true);
+    EXPECT_EQ(updater.exit_code, 1);
+    EXPECT_FALSE(updater.err.contains("CRASH REPORT")) << updater.err.constData();
+    EXPECT_TRUE(updater.err.contains("graphical desktop session.\n")) << updater.err.constData();
 }
 
 // The recording's muxer brings well over a hundred libraries with it. They are opened when a

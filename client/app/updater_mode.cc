@@ -3,6 +3,7 @@
 #include "base/gui/gui_application.h"
 #include "base/logging.h"
 #include "base/net/proxy_settings.h"
+#include "client/app/display_check.h"
 #include "client/app/start_command.h"
 #include "client/settings/system_settings.h"
 #include "client/ui/settings/update_server_dialog.h"
@@ -10,6 +11,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace
 {
@@ -32,6 +35,12 @@ int UpdaterMode::run(const StartCommand& command, int& argc, char* argv[])
 {
     // Root shows its dialog on the user's X display, which the client opened to it.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!DisplayCheck::isAvailable(argc, argv))
+    {
+        LOG(LS_WARNING) << "No display available";
+        std::fprintf(stderr, "%s\n", DisplayCheck::message());
+        return 1;
+    }
     GuiApplication application(argc, argv);
     application.setLocale(command.locale);
 

@@ -464,6 +464,10 @@
         <translation>Den Dialog zur Datenbankauswahl anzeigen.</translation>
     </message>
     <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Die Anzeige kann nicht geöffnet werden. Fyrel Client benötigt eine grafische Desktopsitzung.</translation>
+    </message>
+    <message>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>

@@ -467,6 +467,10 @@
         <translation>Показать диалог выбора базы данных.</translation>
     </message>
     <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Не удаётся открыть дисплей. Для Fyrel Client нужен графический сеанс рабочего стола.</translation>
+    </message>
+    <message>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
