@@ -2116,6 +2116,12 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Online-Hilfe...</translation>
     </message>
     <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Es kann kein Webbrowser geöffnet werden. Die Online-Hilfe finden Sie unter:
+%1</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Über</translation>
     </message>

@@ -2126,6 +2126,12 @@ Credentials replaced: %2</source>
         <translation>Онлайн-справка...</translation>
     </message>
     <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Не удаётся открыть веб-браузер. Онлайн-справка находится по адресу:
+%1</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>О программе</translation>
     </message>

@@ -536,7 +536,13 @@ void MainWindow::onLock()
 void MainWindow::onHelp()
 {
     LOG(LS_INFO) << "[ACTION] Help clicked";
-    QDesktopServices::openUrl(helpUrl());
+    if (QDesktopServices::openUrl(helpUrl()))
+        return;
+    // No browser could be started: give the user the address to open elsewhere.
+    LOG(LS_WARNING) << "Unable to open the help page";
+    MsgBox::warning(
+        this,
+        tr("Unable to open a web browser. The online help is at:\n%1").arg(helpUrl().toString()));
 }
 
 void MainWindow::onAbout()

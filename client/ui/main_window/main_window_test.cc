@@ -762,6 +762,11 @@ TEST_F(MainWindowTest, HelpOpensTheConfiguredPageAndAboutTheAboutBox)
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0], MainWindow::helpUrl());
 
+    // Nothing to open it with (the offscreen platform has no browser): the user gets the address.
+    const QStringList shown = test::answerMessageBoxes([&]() { action("action_help")->trigger(); });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].endsWith(MainWindow::helpUrl().toString())) << shown[0].toStdString();
+
     bool about = false;
     test::withModal(
         [&]()
