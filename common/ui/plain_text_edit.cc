@@ -12,6 +12,8 @@
 
 PlainTextEdit::PlainTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
+    // The editor sits in dialogs: Tab must take a keyboard user on to the buttons.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &PlainTextEdit::onTextChanged);
 }
 

@@ -5,7 +5,8 @@
 
 // The multi-line field for comments and descriptions. It holds at most a given number of UTF-16
 // code units, whichever way the text comes in (typing, pasting, dropping, input-method commits,
-// setPlainText), and never splits a surrogate pair when it cuts.
+// setPlainText), and never splits a surrogate pair when it cuts. Tab moves the focus on instead
+// of inserting a tab character.
 //
 // GUI thread only; owned by its Qt parent.
 class PlainTextEdit : public QPlainTextEdit

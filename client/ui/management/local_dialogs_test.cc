@@ -295,6 +295,33 @@ TEST_F(LocalDialogsTest, GroupDialogChecksInOrderAndSaves)
     EXPECT_EQ(saved.parent_id, parent);
 }
 
+TEST_F(LocalDialogsTest, TabLeavesTheCommentForTheButtons)
+{
+    const qint64 group = addGroup(QStringLiteral("Office"));
+    LocalGroupDialog group_dialog(-1, group, nullptr);
+    LocalHostDialog host_dialog(-1, group, nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&group_dialog, &host_dialog})
+    {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        open(dialog);
+        dialog->activateWindow();
+        auto* comment = child<PlainTextEdit>(dialog, "edit_comment");
+        comment->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return comment->hasFocus(); }, 5000));
+
+        QTest::keyClick(comment, Qt::Key_Tab);
+        EXPECT_FALSE(comment->toPlainText().contains(QLatin1Char('\t')));
+        EXPECT_NE(dialog->focusWidget(), comment);
+
+        // Shift+Tab comes back; typing still goes into the field.
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(dialog->focusWidget(), comment);
+        QTest::keyClicks(comment, QStringLiteral("rack 4"));
+        EXPECT_EQ(comment->toPlainText(), QStringLiteral("rack 4"));
+        dialog->reject();
+    }
+}
+
 TEST_F(LocalDialogsTest, EditedGroupLeavesItsSubtreeOutAndFollowsSynchronisation)
 {
     const qint64 a = addGroup(QStringLiteral("A"));
