@@ -1,5 +1,6 @@
 #include "client/ui/credentials/credential_list_model.h"
 
+#include "base/strings/name_collator.h"
 #include "base/threading/thread_checker.h"
 
 #include <QCollatorSortKey>
@@ -21,16 +22,11 @@ bool isColumn(int column)
 
 CredentialListModel::CredentialListModel(QObject* parent)
     : QAbstractTableModel(parent),
+      collator_(nameCollator()),
       product_icon_(QStringLiteral(":/img/keys.svg")),
       os_icon_(QStringLiteral(":/img/key-os.svg")),
       damaged_icon_(QStringLiteral(":/img/key-corrupted.svg"))
 {
-    // The C locale collates by code points, which would neither ignore case nor read numbers
-    // by value; such a process sorts as English does.
-    if (collator_.locale().language() == QLocale::C)
-        collator_.setLocale(QLocale(QLocale::English));
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    collator_.setNumericMode(true);
 }
 
 CredentialListModel::~CredentialListModel() = default;

@@ -1,5 +1,7 @@
 #include "client/ui/management/local_host_list_model.h"
 
+#include "base/strings/name_collator.h"
+
 #include <QCollatorSortKey>
 #include <QDateTime>
 #include <QIcon>
@@ -30,10 +32,9 @@ QString oneLine(QString text)
 
 }  // namespace
 
-LocalHostListModel::LocalHostListModel(QObject* parent) : QAbstractTableModel(parent)
+LocalHostListModel::LocalHostListModel(QObject* parent)
+    : QAbstractTableModel(parent), collator_(nameCollator())
 {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    collator_.setNumericMode(true);
 }
 
 LocalHostListModel::~LocalHostListModel() = default;

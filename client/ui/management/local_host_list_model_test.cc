@@ -113,6 +113,25 @@ TEST_F(LocalHostListModelTest, SortsStablyByNameWithNumbersByValue)
     EXPECT_EQ(ids(), (QList<qint64>{1, 3, 2, 4}));
 }
 
+TEST_F(LocalHostListModelTest, NumbersSortByValueWhateverTheProcessLocale)
+{
+    // A session started with LANG=C has the C locale, whose collation is by code points.
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)})
+    {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        model_ = std::make_unique<LocalHostListModel>(nullptr);
+        model_->setHosts({host(1, QStringLiteral("10.77.0.10"), QStringLiteral("10.77.0.10")),
+                          host(2, QStringLiteral("Host9"), QStringLiteral("10.77.0.2")),
+                          host(3, QStringLiteral("10.77.0.2"), QStringLiteral("10.77.0.9")),
+                          host(4, QStringLiteral("host10"), QStringLiteral("10.77.0.100"))});
+        model_->sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+        EXPECT_EQ(ids(), (QList<qint64>{3, 1, 2, 4}));
+        model_->sort(LocalHostListModel::COLUMN_ADDRESS, Qt::AscendingOrder);
+        EXPECT_EQ(ids(), (QList<qint64>{2, 3, 1, 4}));
+    }
+}
+
 TEST_F(LocalHostListModelTest, TimesShowOnlyWhenPositiveAndSortAsNumbers)
 {
     LocalHostConfig never = host(1, QStringLiteral("never"));

@@ -1,5 +1,6 @@
 #include "client/ui/management/search_result_model.h"
 
+#include "base/strings/name_collator.h"
 #include "base/threading/thread_checker.h"
 
 #include <QCollatorSortKey>
@@ -9,10 +10,9 @@
 #include <numeric>
 #include <vector>
 
-SearchResultModel::SearchResultModel(QObject* parent) : QAbstractTableModel(parent)
+SearchResultModel::SearchResultModel(QObject* parent)
+    : QAbstractTableModel(parent), collator_(nameCollator())
 {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    collator_.setNumericMode(true);
 }
 
 SearchResultModel::~SearchResultModel() = default;

@@ -1,5 +1,7 @@
 #include "client/ui/management/sidebar_item.h"
 
+#include "base/strings/name_collator.h"
+
 #include <QCollator>
 
 namespace
@@ -11,15 +13,9 @@ bool isNamed(int type)
            type == SidebarItem::ROUTER_GROUP;
 }
 
-const QCollator& nameCollator()
+const QCollator& sidebarCollator()
 {
-    static const QCollator collator = []()
-    {
-        QCollator result;
-        result.setCaseSensitivity(Qt::CaseInsensitive);
-        result.setNumericMode(true);
-        return result;
-    }();
+    static const QCollator collator = nameCollator();
     return collator;
 }
 
@@ -50,6 +46,6 @@ bool SidebarItem::operator<(const QTreeWidgetItem& other) const
     const bool other_named = other_item && isNamed(other_item->type_);
 
     if (self_named && other_named)
-        return nameCollator().compare(text(0), other.text(0)) < 0;
+        return sidebarCollator().compare(text(0), other.text(0)) < 0;
     return !self_named && other_named;
 }

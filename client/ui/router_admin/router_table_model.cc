@@ -1,14 +1,14 @@
 #include "client/ui/router_admin/router_table_model.h"
 
+#include "base/strings/name_collator.h"
 #include "messages/peer.pb.h"
 
 #include <QDateTime>
 #include <QLocale>
 
-RouterTableModel::RouterTableModel(QObject* parent) : QAbstractTableModel(parent)
+RouterTableModel::RouterTableModel(QObject* parent)
+    : QAbstractTableModel(parent), collator_(nameCollator())
 {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    collator_.setNumericMode(true);
 }
 
 RouterTableModel::~RouterTableModel() = default;
