@@ -12,9 +12,11 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -300,6 +302,16 @@ QString ProfilesTab::askProfileName(const QString& title, const QString& initial
     dialog->setWindowTitle(title);
     dialog->setLabelText(tr("Name:"));
     dialog->setTextValue(initial_name);
+    // Left to itself the dialog is as narrow as its field, which cuts the title in the window's
+    // title bar; the field makes room for the title beside the window manager's buttons (the
+    // dialog's layout sizes the window from its contents).
+    constexpr int kMinimumWidth = 360;
+    constexpr int kTitleBarExtras = 160;
+    if (auto* edit = dialog->findChild<QLineEdit*>())
+    {
+        edit->setMinimumWidth(std::max(
+            kMinimumWidth, dialog->fontMetrics().horizontalAdvance(title) + kTitleBarExtras));
+    }
 
     for (;;)
     {

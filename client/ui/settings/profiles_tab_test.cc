@@ -396,6 +396,33 @@ TEST_F(ProfilesTabTest, NamesAddingRenamingAndDeleting)
     EXPECT_EQ(profileTexts().size(), 2);
 }
 
+TEST_F(ProfilesTabTest, NameDialogIsWideEnoughForItsTitle)
+{
+    const qint64 office = addProfile(QStringLiteral("Office"));
+    makeTab();
+    for (const char* name : {"action_add", "action_rename"})
+    {
+        SCOPED_TRACE(name);
+        choose(office);
+        int width = 0;
+        int title_width = 0;
+        test::withModal(
+            [&]()
+            {
+                action(name)->trigger();
+                return 0;
+            },
+            [&](QWidget* modal)
+            {
+                width = modal->width();
+                title_width = modal->fontMetrics().horizontalAdvance(modal->windowTitle());
+                qobject_cast<QDialog*>(modal)->reject();
+            });
+        EXPECT_GE(width, 360);
+        EXPECT_GT(width, title_width * 2);
+    }
+}
+
 TEST_F(ProfilesTabTest, SynchronisedChangesRedrawOnlyWhatMoved)
 {
     const qint64 shown = addProfile(QStringLiteral("Shown"));
