@@ -1,5 +1,6 @@
 #include "base/gui/custom_style.h"
 
+#include <QPainter>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -13,6 +14,12 @@ template <typename T>
 const T* optionAs(const QStyleOption* option)
 {
     return qstyleoption_cast<const T*>(option);
+}
+
+// The colour halfway between |a| and |b|.
+QColor midway(const QColor& a, const QColor& b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
 }  // namespace
@@ -92,4 +99,73 @@ QSize CustomStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
     }
 
     return result;
+}
+
+// static
+bool CustomStyle::isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+void CustomStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Item views and menus draw their check boxes through this element too.
+    if (element != PE_IndicatorCheckBox || !option || !isDark(option->palette))
+        return;
+    if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+        return;  // The base style framed it in the highlight colour already.
+
+    // The same square the base style outlines, in a grey between the window and its text.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(0.5, 0.5);
+    painter->setBrush(Qt::NoBrush);
+    const QPalette::ColorGroup group =
+        (option->state & State_Enabled) ? QPalette::Active : QPalette::Disabled;
+    painter->setPen(QPen(midway(option->palette.color(group, QPalette::Window),
+                                option->palette.color(group, QPalette::WindowText)),
+                         1));
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void CustomStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_TabBarTabShape || !option || !(option->state & State_Selected) ||
+        !isDark(option->palette))
+        return;
+    const QStyleOptionTab* tab = optionAs<QStyleOptionTab>(option);
+    if (!tab)
+        return;
+
+    // A bar of the highlight colour along the selected tab's outer edge.
+    constexpr int kBar = 2;
+    QRect bar = tab->rect.adjusted(1, 0, -1, 0);
+    switch (tab->shape)
+    {
+        case QTabBar::RoundedSouth:
+        case QTabBar::TriangularSouth:
+            bar.setTop(bar.bottom() - kBar + 1);
+            break;
+        case QTabBar::RoundedWest:
+        case QTabBar::TriangularWest:
+            bar = tab->rect.adjusted(0, 1, 0, -1);
+            bar.setWidth(kBar);
+            break;
+        case QTabBar::RoundedEast:
+        case QTabBar::TriangularEast:
+            bar = tab->rect.adjusted(0, 1, 0, -1);
+            bar.setLeft(bar.right() - kBar + 1);
+            break;
+        default:
+            bar.setHeight(kBar);
+            break;
+    }
+    painter->fillRect(bar, option->palette.color(QPalette::Highlight));
 }

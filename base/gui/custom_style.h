@@ -7,7 +7,9 @@
 
 // The application style: the base style (Fusion once a theme is set) with one configured small
 // icon size, and line edits, spin boxes and combo boxes of one height, so that a form mixing
-// them lines up.
+// them lines up. On a dark palette it also frames check boxes (in forms, item views and menus)
+// and marks the selected tab with the highlight colour: Fusion draws both from darker shades of
+// the window colour, which vanish on a dark window.
 //
 // Lives on the GUI thread; owned by the application (QApplication::setStyle).
 class CustomStyle final : public QProxyStyle
@@ -23,6 +25,13 @@ public:
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+    // Whether |palette| is a dark one: its window colour darker than middle grey.
+    static bool isDark(const QPalette& palette);
 
 private:
     const int small_icon_size_;

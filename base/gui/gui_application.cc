@@ -1,6 +1,7 @@
 #include "base/gui/gui_application.h"
 
 #include "base/gui/custom_style.h"
+#include "base/gui/ink_icon_engine.h"
 #include "base/gui/single_instance_guard.h"
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
@@ -164,6 +165,12 @@ QPixmap GuiApplication::svgPixmap(const QString& path, const QSize& size)
 QIcon GuiApplication::svgIcon(const QString& path, const QSize& size)
 {
     return QIcon(svgPixmap(path, size));
+}
+
+// static
+QIcon GuiApplication::inkIcon(const QString& path)
+{
+    return QIcon(new InkIconEngine(path));
 }
 
 // static

@@ -65,6 +65,8 @@ public:
     static QIcon svgIcon(const QString& path, const QSize& size);
     // Rendered into exactly |size| pixels.
     static QImage svgImage(const QString& path, const QSize& size);
+    // A one-colour icon that stays visible on the palette it is painted with (InkIconEngine).
+    static QIcon inkIcon(const QString& path);
 
     // The small icon size of the application style: FYREL_SMALL_ICON_SIZE (C integer syntax)
     // clamped to 16..48, 24 when unset.

@@ -89,8 +89,6 @@ void PasswordEdit::clear()
 
 QIcon PasswordEdit::stateIcon() const
 {
-    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    return GuiApplication::svgIcon(isShowPassword() ? QStringLiteral(":/img/hide-password.svg")
-                                                    : QStringLiteral(":/img/show-password.svg"),
-                                   QSize(size, size));
+    return GuiApplication::inkIcon(isShowPassword() ? QStringLiteral(":/img/hide-password.svg")
+                                                    : QStringLiteral(":/img/show-password.svg"));
 }

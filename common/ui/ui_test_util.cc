@@ -1,5 +1,6 @@
 #include "common/ui/ui_test_util.h"
 
+#include "base/gui/ink_icon_engine.h"
 #include "tests/support/test_util.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,6 +132,29 @@ double averageLightness(const QImage& image)
             sum += image.pixelColor(x, y).lightness();
     }
     return count ? double(sum) / count : 0.0;
+}
+
+double contrastInArea(const QImage& image, const QRect& area)
+{
+    const QRect clipped = area.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    {
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    }
+    if (counts.isEmpty())
+        return 1.0;
+    QRgb background = counts.begin().key();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+    {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    double best = 1.0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        best = std::max(best, InkIconEngine::contrastRatio(QColor(it.key()), QColor(background)));
+    return best;
 }
 
 ScopedTranslation::ScopedTranslation(const QList<std::array<QString, 3>>& messages)

@@ -42,6 +42,11 @@ QStringList menuTexts(const std::function<void()>& open);
 // dark one.
 double averageLightness(const QImage& image);
 
+// How well what is drawn in |area| of |image| stands out: the contrast ratio (1 to 21) between
+// the area's most common colour, its background, and the pixel that differs most from it.
+// 1 for an area of one colour or outside the image.
+double contrastInArea(const QImage& image, const QRect& area);
+
 // A translator installed for the life of the object, made from the given messages, each
 // written as context, source, translation.
 class ScopedTranslation

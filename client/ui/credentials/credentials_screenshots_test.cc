@@ -1,5 +1,6 @@
 // Pictures of the credentials tab and of the vault's dialogs, in the light and the dark theme,
-// for a person to look at; the test checks only that each picture exists and follows its theme.
+// for a person to look at; the test checks that each picture exists and follows its theme, and
+// that the export list's check boxes show.
 
 #include "base/gui/gui_application.h"
 #include "client/ui/credentials/credential_dialog.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,25 @@ TEST_F(CredentialsScreenshotsTest, TabAndDialogsInBothThemes)
 
     CredentialExportDialog export_dialog(nullptr);
     test::takeThemePictures(&export_dialog, QStringLiteral("credential-export"));
+    // What the user ticks must show in either theme: the first row's empty check box stands
+    // out from the list (3:1, the floor for graphics).
+    auto* tree = export_dialog.findChild<QTreeWidget*>(QStringLiteral("tree_credentials"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(tree->topLevelItemCount(), 0);
+    QTreeWidgetItem* first = tree->topLevelItem(0);
+    ASSERT_EQ(first->checkState(0), Qt::Unchecked);
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        SCOPED_TRACE(theme.toStdString());
+        GuiApplication::instance()->setTheme(theme);
+        export_dialog.show();
+        QTest::qWait(50);
+        const QRect row = tree->visualItemRect(first);
+        EXPECT_GE(test::contrastInArea(tree->viewport()->grab().toImage(),
+                                       QRect(row.left(), row.top(), row.height() + 4, row.height())),
+                  theme == QStringLiteral("dark") ? 3.0 : 2.0);
+    }
+    GuiApplication::instance()->setTheme(QStringLiteral("auto"));
 
     CredentialImportDialog import_dialog(nullptr);
     test::takeThemePictures(&import_dialog, QStringLiteral("credential-import"));

@@ -50,6 +50,13 @@ DesktopToolBar::DesktopToolBar(QWidget* parent)
 {
     LOG(LS_INFO) << "Ctor";
     ui_->setupUi(this);
+    // The grey one-colour icons, so that they show on a dark palette too.
+    ui_->action_autosize->setIcon(GuiApplication::inkIcon(QStringLiteral(":/img/move.svg")));
+    ui_->action_menu->setIcon(GuiApplication::inkIcon(QStringLiteral(":/img/menu.svg")));
+    ui_->action_close->setIcon(GuiApplication::inkIcon(QStringLiteral(":/img/close-window.svg")));
+    ui_->action_minimize->setIcon(
+        GuiApplication::inkIcon(QStringLiteral(":/img/minimize-window.svg")));
+    ui_->action_tools->setIcon(GuiApplication::inkIcon(QStringLiteral(":/img/tools.svg")));
     // Starts expanded; the handle shows only while collapsed.
     ui_->frame->hide();
     connect(auto_hide_, &PanelAutoHide::sig_collapse, this, &DesktopToolBar::onHideTimer);

@@ -1,6 +1,7 @@
 // Pictures of the desktop tool bar, expanded and collapsed, of each of its menus, of the reboot
 // confirmation and of the statistics dialog, in the light and the dark theme, for a person to look
-// at; the test checks only that each picture exists and follows its theme.
+// at; the test checks that each picture exists and follows its theme, and that the grey icons
+// show on the bar.
 
 #include "base/gui/gui_application.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
@@ -98,6 +99,20 @@ TEST_F(DesktopToolBarScreenshotsTest, PanelMenusAndConfirmationInBothThemes)
 
         std::vector<std::pair<QString, QImage>> pictures;
         pictures.emplace_back(u"desktop-toolbar-expanded"_s, bar.grab().toImage());
+
+        // The grey one-colour icons stand out from the bar (3:1, the floor for graphics).
+        auto* toolbar = bar.findChild<QToolBar*>();
+        ASSERT_NE(toolbar, nullptr);
+        for (const char* name :
+             {"action_autosize", "action_menu", "action_tools", "action_minimize", "action_close"})
+        {
+            SCOPED_TRACE(name);
+            QWidget* button = toolbar->widgetForAction(bar.findChild<QAction*>(QLatin1String(name)));
+            ASSERT_NE(button, nullptr);
+            const QRect area(button->mapTo(&bar, QPoint(0, 0)), button->size());
+            EXPECT_GE(test::contrastInArea(pictures.front().second, area.adjusted(2, 2, -2, -2)),
+                      3.0);
+        }
 
         auto menu_of = [&](const char* name)
         {

@@ -63,6 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     LOG(LS_INFO) << "Ctor";
     ui_->setupUi(this);
+    ui_->action_settings->setIcon(GuiApplication::inkIcon(QStringLiteral(":/img/settings.svg")));
 
     // The database's name tells address books apart once there are several.
     const QString database_name = SettingsStore(Database::instance()).name();
@@ -497,7 +498,7 @@ void MainWindow::onSettings()
                 if (ManagementTab* management = managementTab())
                     management->reloadRouter();
             });
-    addTab(tab, tr("Settings"), QIcon(QStringLiteral(":/img/settings.svg")));
+    addTab(tab, tr("Settings"), GuiApplication::inkIcon(QStringLiteral(":/img/settings.svg")));
 }
 
 void MainWindow::onChangeDatabase()

@@ -1,5 +1,6 @@
 #include "client/ui/main_window/tab_bar.h"
 
+#include "base/gui/gui_application.h"
 #include "base/threading/thread_checker.h"
 
 #include <QIcon>
@@ -76,7 +77,7 @@ void TabBar::tabInserted(int index)
     QTabBar::tabInserted(index);
 
     QToolButton* button = new QToolButton(this);
-    button->setIcon(QIcon(QStringLiteral(":/img/close-window.svg")));
+    button->setIcon(GuiApplication::inkIcon(QStringLiteral(":/img/close-window.svg")));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(16, 16);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -1,5 +1,6 @@
 #include "client/ui/management/search_dialog.h"
 
+#include "base/gui/gui_application.h"
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
 #include "ui_search_dialog.h"
@@ -14,7 +15,7 @@ SearchDialog::SearchDialog(QWidget* parent)
     ui->setupUi(this);
 
     ui->edit_search->setClearButtonEnabled(true);
-    ui->edit_search->addAction(QIcon(QStringLiteral(":/img/search.svg")),
+    ui->edit_search->addAction(GuiApplication::inkIcon(QStringLiteral(":/img/search.svg")),
                                QLineEdit::LeadingPosition);
 
     connect(ui->edit_search, &QLineEdit::textChanged, this, &SearchDialog::sig_searchTextChanged);

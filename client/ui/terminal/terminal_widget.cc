@@ -34,6 +34,23 @@ constexpr int kWheelStep = 120;
 constexpr int kWheelLines = 3;
 constexpr int kMaxKeyCharacter = 0xFFFFFF;
 
+// libvterm's blues, (0, 0, 224) and (64, 64, 255), are barely readable on the dark background
+// (contrast 1.6 and 2.7 on #1e1e1e); these keep their hue and read at 5:1 and better.
+constexpr uint8_t kBlue[3] = {59, 142, 234};
+constexpr uint8_t kBrightBlue[3] = {110, 165, 255};
+constexpr int kBlueIndex = 4;
+constexpr int kBrightBlueIndex = 12;
+
+void setReadableBlues(VTerm* vterm)
+{
+    VTermState* state = vterm_obtain_state(vterm);
+    VTermColor color;
+    vterm_color_rgb(&color, kBlue[0], kBlue[1], kBlue[2]);
+    vterm_state_set_palette_color(state, kBlueIndex, &color);
+    vterm_color_rgb(&color, kBrightBlue[0], kBrightBlue[1], kBrightBlue[2]);
+    vterm_state_set_palette_color(state, kBrightBlueIndex, &color);
+}
+
 bool isContinuation(const VTermScreenCell& cell)
 {
     return cell.width == 0 || cell.chars[0] == kWideContinuation;
@@ -231,6 +248,7 @@ TerminalWidget::TerminalWidget(QWidget* parent)
     // per write instead of once per cell.
     vterm_screen_set_damage_merge(vterm_screen_, VTERM_DAMAGE_SCROLL);
     vterm_screen_reset(vterm_screen_, 1);
+    setReadableBlues(vterm_);
     vterm_output_set_callback(vterm_, &TerminalWidget::onOutput, this);
 
     startLoginPrompt();
@@ -430,6 +448,7 @@ void TerminalWidget::startView(int columns, int rows)
     resize_timer_->stop();
     vterm_set_size(vterm_, rows_, columns_);
     vterm_screen_reset(vterm_screen_, 1);
+    setReadableBlues(vterm_);
     scrollback_.clear();
     scroll_offset_ = 0;
     clearSelection();

@@ -1,5 +1,7 @@
 #include "client/ui/terminal/terminal_widget.h"
 
+#include "common/ui/ui_test_util.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -499,6 +501,21 @@ TEST_F(TerminalWidgetTest, ScrolledBackLinesPaintAsTheyDidOnTheScreen)
 
     terminal_->setScrollOffset(0);
     EXPECT_NE(terminal_->grab(grid).toImage(), on_screen);
+}
+
+TEST_F(TerminalWidgetTest, BlueTextReadsOnTheBackground)
+{
+    terminal_->startView(20, 2);
+    // Blue and bright blue, as `ls` paints directories and many prompts their paths.
+    terminal_->writeOutput("\x1b[?25l\x1b[34mBLUE\x1b[0m \x1b[94mBRIGHT\x1b[0m");
+    terminal_->resize(terminal_->minimumSize());
+    const QImage image = terminal_->grab().toImage();
+    const int cw = terminal_->cellWidth();
+    const int ch = terminal_->cellHeight();
+    const int m = TerminalWidget::kMargin;
+    // 4.5:1 is the usual floor for text.
+    EXPECT_GE(test::contrastInArea(image, QRect(m, m, 4 * cw, ch)), 4.5);
+    EXPECT_GE(test::contrastInArea(image, QRect(m + 5 * cw, m, 6 * cw, ch)), 4.5);
 }
 
 TEST_F(TerminalWidgetTest, UnderlineStaysUnderItsOwnCells)
