@@ -33,7 +33,12 @@ QString oneLine(QString text)
 }  // namespace
 
 LocalHostListModel::LocalHostListModel(QObject* parent)
-    : QAbstractTableModel(parent), collator_(nameCollator())
+    : QAbstractTableModel(parent),
+      icon_plain_(QStringLiteral(":/img/computer.svg")),
+      icon_online_(QStringLiteral(":/img/computer-online.svg")),
+      icon_offline_(QStringLiteral(":/img/computer-offline.svg")),
+      icon_unknown_(QStringLiteral(":/img/computer-unknown.svg")),
+      collator_(nameCollator())
 {
 }
 
@@ -91,21 +96,21 @@ QVariant LocalHostListModel::data(const QModelIndex& index, int role) const
             if (index.column() != COLUMN_NAME)
                 return QVariant();
             if (!host->isValid())
-                return QIcon(QStringLiteral(":/img/computer-unknown.svg"));
+                return icon_unknown_;
             const auto status = statuses_.constFind(host->id);
             if (status != statuses_.cend())
             {
                 switch (*status)
                 {
                     case OnlineStatus::ONLINE:
-                        return QIcon(QStringLiteral(":/img/computer-online.svg"));
+                        return icon_online_;
                     case OnlineStatus::OFFLINE:
-                        return QIcon(QStringLiteral(":/img/computer-offline.svg"));
+                        return icon_offline_;
                     case OnlineStatus::SKIPPED:
-                        return QIcon(QStringLiteral(":/img/computer-unknown.svg"));
+                        return icon_unknown_;
                 }
             }
-            return QIcon(QStringLiteral(":/img/computer.svg"));
+            return icon_plain_;
         }
 
         case Qt::ToolTipRole:

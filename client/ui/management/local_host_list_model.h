@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 
 // The rows of the local group page: copies of the hosts of one local group in seven columns,
@@ -71,6 +72,13 @@ private:
     void emitRowChanged(int row);
     void doRemoveRow(int row);
     void rebuildIndex() const;
+
+    // Made once: an icon made per row and paint would parse its file and fill the pixmap cache
+    // with copies of the same pictures.
+    const QIcon icon_plain_;
+    const QIcon icon_online_;
+    const QIcon icon_offline_;
+    const QIcon icon_unknown_;
 
     QList<LocalHostConfig> hosts_;
     QHash<qint64, OnlineStatus> statuses_;

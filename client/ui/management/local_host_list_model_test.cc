@@ -189,6 +189,31 @@ TEST_F(LocalHostListModelTest, StatusesDecideTextAndIconAndGoWithTheirHosts)
     EXPECT_TRUE(model_->index(model_->rowOf(2), 6).data().toString().isEmpty());
 }
 
+TEST_F(LocalHostListModelTest, RowsOfOneStatusShareOneIconAcrossCalls)
+{
+    // The view asks for every changed row's icon at each online result; an icon made per call
+    // parsed its file and rendered it anew each time, which grew the heap with every reload.
+    model_->setHosts({host(1, QStringLiteral("a")), host(2, QStringLiteral("b")),
+                      host(3, QStringLiteral("c"), QString())});
+    const auto key = [this](qint64 id)
+    {
+        return model_->index(model_->rowOf(id), 0).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+    };
+    const qint64 plain = key(1);
+    EXPECT_EQ(key(1), plain);
+    EXPECT_EQ(key(2), plain);
+    for (const OnlineStatus status : {OnlineStatus::ONLINE, OnlineStatus::OFFLINE})
+    {
+        model_->setOnlineStatus(1, status);
+        model_->setOnlineStatus(2, status);
+        const qint64 shown = key(1);
+        EXPECT_NE(shown, plain);
+        EXPECT_EQ(key(1), shown);
+        EXPECT_EQ(key(2), shown);
+    }
+    EXPECT_EQ(key(3), key(3));
+}
+
 TEST_F(LocalHostListModelTest, MergeRemovesUpdatesAppendsAndKeepsTheSelection)
 {
     model_->setHosts(

@@ -11,7 +11,10 @@
 #include <vector>
 
 SearchResultModel::SearchResultModel(QObject* parent)
-    : QAbstractTableModel(parent), collator_(nameCollator())
+    : QAbstractTableModel(parent),
+      collator_(nameCollator()),
+      icon_host_(QStringLiteral(":/img/computer.svg")),
+      icon_unknown_(QStringLiteral(":/img/computer-unknown.svg"))
 {
 }
 
@@ -42,8 +45,8 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
             if (index.column() != COLUMN_NAME)
                 return QVariant();
             if (row->type == ROUTER_HOST || row->local_host.isValid())
-                return QIcon(QStringLiteral(":/img/computer.svg"));
-            return QIcon(QStringLiteral(":/img/computer-unknown.svg"));
+                return icon_host_;
+            return icon_unknown_;
 
         case Qt::ToolTipRole:
             if (index.column() == COLUMN_GROUP)

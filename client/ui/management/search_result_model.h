@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QIcon>
 #include <QList>
 
 // The rows of the search page: the page of results shown now, local hosts of the address book and
@@ -86,6 +87,9 @@ private:
     QList<Entry> entries_;
     quint64 next_key_ = 1;
     QCollator collator_;
+    // Made once rather than per row and paint, which parsed the file each time.
+    const QIcon icon_host_;
+    const QIcon icon_unknown_;
     int sort_column_ = -1;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
 

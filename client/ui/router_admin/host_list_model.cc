@@ -49,7 +49,9 @@ QString plainToolTip(const QString& text)
 HostListModel::HostListModel(const QList<Column>& columns, QObject* parent)
     : QAbstractTableModel(parent),
       columns_(columns),
-      decoration_section_(decorationSection(columns))
+      decoration_section_(decorationSection(columns)),
+      icon_online_(QStringLiteral(":/img/computer-online.svg")),
+      icon_offline_(QStringLiteral(":/img/computer-offline.svg"))
 {
 }
 
@@ -177,8 +179,7 @@ QVariant HostListModel::data(const QModelIndex& index, int role) const
         case Qt::DecorationRole:
             if (index.column() != decoration_section_)
                 return QVariant();
-            return QIcon(host->online ? QStringLiteral(":/img/computer-online.svg")
-                                      : QStringLiteral(":/img/computer-offline.svg"));
+            return host->online ? icon_online_ : icon_offline_;
         case Qt::ToolTipRole:
             if (column != COLUMN_COMMENT)
                 return QVariant();

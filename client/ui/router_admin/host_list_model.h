@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 
 // One page of router hosts as the router sent them, in the router's order: the table behind the
@@ -65,6 +66,9 @@ public:
 private:
     const QList<Column> columns_;
     const int decoration_section_;
+    // Made once rather than per row and paint, which parsed the file each time.
+    const QIcon icon_online_;
+    const QIcon icon_offline_;
     QList<RouterHost> hosts_;
     QHash<long long, QString> workspace_names_;
 
