@@ -427,6 +427,8 @@ int runWorkspaceScreenshots(const QString& out_dir)
 int runRouterGroupScreenshots(const QString& out_dir);
 // router_admin/router_monitor_screenshots_child.cc
 int runRouterMonitorScreenshots(const QString& out_dir);
+// router_admin/router_admin_screenshots_child.cc
+int runRouterAdminScreenshots(const QString& out_dir);
 
 int main(int argc, char* argv[])
 {
@@ -447,5 +449,7 @@ int main(int argc, char* argv[])
         return runWorkspaceScreenshots(arguments[2]);
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("router-monitor-screenshot"))
         return runRouterMonitorScreenshots(arguments[2]);
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("router-admin-screenshot"))
+        return runRouterAdminScreenshots(arguments[2]);
     return 1;
 }
