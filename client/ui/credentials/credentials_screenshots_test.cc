@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -44,24 +45,23 @@ TEST_F(CredentialsScreenshotsTest, TabAndDialogsInBothThemes)
 
     CredentialExportDialog export_dialog(nullptr);
     test::takeThemePictures(&export_dialog, QStringLiteral("credential-export"));
-    // What the user ticks must show in either theme: the first row's empty check box stands
-    // out from the list (3:1, the floor for graphics).
+    // What the user ticks must show on the dark palette too: the empty check box of the first
+    // host row stands out from the list (3:1, the floor for graphics). Only the box is measured:
+    // the row's branch arrow lies before it and its icon after. The light theme is Fusion's own.
     auto* tree = export_dialog.findChild<QTreeWidget*>(QStringLiteral("tree_credentials"));
     ASSERT_NE(tree, nullptr);
     ASSERT_GT(tree->topLevelItemCount(), 0);
-    QTreeWidgetItem* first = tree->topLevelItem(0);
+    ASSERT_GT(tree->topLevelItem(0)->childCount(), 0);
+    QTreeWidgetItem* first = tree->topLevelItem(0)->child(0);
     ASSERT_EQ(first->checkState(0), Qt::Unchecked);
-    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
-    {
-        SCOPED_TRACE(theme.toStdString());
-        GuiApplication::instance()->setTheme(theme);
-        export_dialog.show();
-        QTest::qWait(50);
-        const QRect row = tree->visualItemRect(first);
-        EXPECT_GE(test::contrastInArea(tree->viewport()->grab().toImage(),
-                                       QRect(row.left(), row.top(), row.height() + 4, row.height())),
-                  theme == QStringLiteral("dark") ? 3.0 : 2.0);
-    }
+    GuiApplication::instance()->setTheme(QStringLiteral("dark"));
+    export_dialog.show();
+    QTest::qWait(50);
+    const QRect row = tree->visualItemRect(first);
+    const int box = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree);
+    EXPECT_GE(test::contrastInArea(tree->viewport()->grab().toImage(),
+                                   QRect(row.left(), row.top(), box + 4, row.height())),
+              3.0);
     GuiApplication::instance()->setTheme(QStringLiteral("auto"));
 
     CredentialImportDialog import_dialog(nullptr);

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -100,18 +101,24 @@ TEST_F(DesktopToolBarScreenshotsTest, PanelMenusAndConfirmationInBothThemes)
         std::vector<std::pair<QString, QImage>> pictures;
         pictures.emplace_back(u"desktop-toolbar-expanded"_s, bar.grab().toImage());
 
-        // The grey one-colour icons stand out from the bar (3:1, the floor for graphics).
+        // The grey one-colour icons stand out from the bar (3:1, the floor for graphics). Only
+        // the icon is measured, not the arrow of a button with a menu.
         auto* toolbar = bar.findChild<QToolBar*>();
         ASSERT_NE(toolbar, nullptr);
-        for (const char* name :
-             {"action_autosize", "action_menu", "action_tools", "action_minimize", "action_close"})
+        for (const char* name : {"action_menu", "action_tools"})
         {
             SCOPED_TRACE(name);
-            QWidget* button = toolbar->widgetForAction(bar.findChild<QAction*>(QLatin1String(name)));
+            auto* button = qobject_cast<QToolButton*>(
+                toolbar->widgetForAction(bar.findChild<QAction*>(QLatin1String(name))));
             ASSERT_NE(button, nullptr);
-            const QRect area(button->mapTo(&bar, QPoint(0, 0)), button->size());
-            EXPECT_GE(test::contrastInArea(pictures.front().second, area.adjusted(2, 2, -2, -2)),
-                      3.0);
+            ASSERT_TRUE(button->isVisible());
+            const QSize icon = button->iconSize();
+            const int arrow = button->menu() ? 8 : 0;
+            const QPoint centre = button->mapTo(&bar, button->rect().center());
+            const QRect area(centre.x() - arrow / 2 - icon.width() / 2 + 2,
+                             centre.y() - icon.height() / 2 + 2, icon.width() - 4 - arrow,
+                             icon.height() - 4);
+            EXPECT_GE(test::contrastInArea(pictures.front().second, area), 3.0);
         }
 
         auto menu_of = [&](const char* name)

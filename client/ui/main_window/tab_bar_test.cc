@@ -1,6 +1,9 @@
 #include "client/ui/main_window/tab_bar.h"
 #include "client/ui/main_window/tab.h"
 
+#include "base/gui/gui_application.h"
+#include "common/ui/ui_test_util.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -287,4 +290,22 @@ TEST(TabTest, OnlyTheManagementTabCannotBeClosed)
     tab.detachToWindow();
     EXPECT_FALSE(tab.isDetached());
     EXPECT_EQ(tab.detachedWindow(), nullptr);
+}
+
+TEST(TabBarThemeTest, CloseButtonShowsInBothThemes)
+{
+    for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    {
+        SCOPED_TRACE(theme.toStdString());
+        GuiApplication::instance()->setTheme(theme);
+        TabBar bar;
+        bar.addTab(QStringLiteral("Office PC"));
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+        QWidget* button = bar.tabButton(0, QTabBar::RightSide);
+        ASSERT_NE(button, nullptr);
+        // The cross stands out from the tab (3:1, the floor for graphics).
+        EXPECT_GE(test::contrastInArea(bar.grab().toImage(), button->geometry()), 3.0);
+    }
+    GuiApplication::instance()->setTheme(QStringLiteral("auto"));
 }
