@@ -11,6 +11,18 @@
 
 const char TranslationManager::kTranslationsDir[] = ":/tr/";
 
+namespace
+{
+
+// Qt reads a translation's layout direction from this entry: "RTL" in the right-to-left
+// languages, "LTR" in the others. Named here so that updating the translation files keeps it.
+[[maybe_unused]] const char* const kLayoutDirectionEntry[] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+    "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
+}  // namespace
+
 TranslationManager::TranslationManager()
 {
     const QStringList files = QDir(QString::fromLatin1(kTranslationsDir))

@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Дисплеят не може да бъде отворен. Fyrel Client изисква графична сесия на работния плот.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2175,6 +2179,12 @@ Credentials replaced: %2</source>
         <source>Credentials</source>
         <translation>Идентификационни данни</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Не може да бъде отворен уеб браузър. Онлайн помощта е на адрес:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2832,6 +2842,14 @@ Credentials replaced: %2</source>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Профилът е повреден. Поправете го или го изтрийте.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4416,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Настройките на проксито не могат да бъдат прочетени.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Въведен е невалиден адрес на прокси.</translation>
     </message>
 </context>
 <context>

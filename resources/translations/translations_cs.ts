@@ -470,6 +470,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Nelze otevřít displej. Fyrel Client potřebuje grafické sezení pracovní plochy.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2185,6 +2189,12 @@ Nahrazené přihlašovací údaje: %2</translation>
         <source>Credentials</source>
         <translation>Přihlašovací údaje</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Nelze otevřít webový prohlížeč. Online nápověda je na adrese:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2845,6 +2855,14 @@ Nahrazené přihlašovací údaje: %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Profil je poškozený. Opravte jej nebo jej odstraňte.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4449,10 @@ Nahrazené přihlašovací údaje: %2</translation>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Nastavení proxy nelze načíst.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Byla zadána neplatná adresa proxy.</translation>
     </message>
 </context>
 <context>

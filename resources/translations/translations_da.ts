@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Skærmen kan ikke åbnes. Fyrel Client kræver en grafisk skrivebordssession.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2175,6 +2179,12 @@ Erstattede legitimationsoplysninger: %2</translation>
         <source>Credentials</source>
         <translation>Legitimationsoplysninger</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Der kan ikke åbnes en webbrowser. Onlinehjælpen findes på:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2832,6 +2842,14 @@ Erstattede legitimationsoplysninger: %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Profilen er beskadiget. Ret eller slet den.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4416,10 @@ Erstattede legitimationsoplysninger: %2</translation>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Proxyindstillingerne kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Der blev angivet en ugyldig proxyadresse.</translation>
     </message>
 </context>
 <context>

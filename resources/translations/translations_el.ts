@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα της οθόνης. Το Fyrel Client χρειάζεται γραφική συνεδρία επιφάνειας εργασίας.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2175,6 +2179,12 @@ Credentials replaced: %2</source>
         <source>Credentials</source>
         <translation>Διαπιστευτήρια</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα προγράμματος περιήγησης. Η ηλεκτρονική βοήθεια βρίσκεται στη διεύθυνση:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2832,6 +2842,14 @@ Credentials replaced: %2</source>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Το προφίλ είναι κατεστραμμένο. Διορθώστε το ή διαγράψτε το.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4416,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Δεν είναι δυνατή η ανάγνωση των ρυθμίσεων διακομιστή μεσολάβησης.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Εισαγάγατε μη έγκυρη διεύθυνση διακομιστή μεσολάβησης.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>No se puede abrir la pantalla. Fyrel Client necesita una sesión de escritorio gráfica.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2175,6 +2179,12 @@ Credenciales reemplazadas: %2</translation>
         <source>Credentials</source>
         <translation>Credenciales</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>No se puede abrir un navegador web. La ayuda en línea está en:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2832,6 +2842,14 @@ Credenciales reemplazadas: %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>El perfil está dañado. Corríjalo o elimínelo.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4416,10 @@ Credenciales reemplazadas: %2</translation>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>No se puede leer la configuración del proxy.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Se ha introducido una dirección de proxy no válida.</translation>
     </message>
 </context>
 <context>

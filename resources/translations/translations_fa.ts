@@ -464,6 +464,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>باز کردن نمایشگر ممکن نیست. Fyrel Client به یک نشست میزکار گرافیکی نیاز دارد.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2165,6 +2169,12 @@ Credentials replaced: %2</source>
         <source>Credentials</source>
         <translation>اعتبارنامه‌ها</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>باز کردن مرورگر وب ممکن نیست. راهنمای برخط در این نشانی است:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2825,7 +2835,7 @@ Credentials replaced: %2</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Layout direction of the windows: RTL for right-to-left languages, LTR otherwise.</comment>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -4373,6 +4383,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>خواندن تنظیمات پراکسی ممکن نیست.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>نشانی پراکسی نامعتبری وارد شده است.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Näyttöä ei voi avata. Fyrel Client tarvitsee graafisen työpöytäistunnon.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2175,6 +2179,12 @@ Korvatut tunnistetiedot: %2</translation>
         <source>Credentials</source>
         <translation>Tunnistetiedot</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Verkkoselainta ei voi avata. Verkko-ohje on osoitteessa:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2832,6 +2842,14 @@ Korvatut tunnistetiedot: %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Profiili on vioittunut. Korjaa tai poista se.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4416,10 @@ Korvatut tunnistetiedot: %2</translation>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Välityspalvelimen asetuksia ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Annettu välityspalvelimen osoite on virheellinen.</translation>
     </message>
 </context>
 <context>

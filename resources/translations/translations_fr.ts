@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Donate!</source>
-        <translation>Faire un don !</translation>
+        <translation>Faire un don&#xa0;!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Version: %1 (%2)</source>
-        <translation>Version : %1 (%2)</translation>
+        <translation>Version&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Fyrel Client is free software released under GNU General Public License 3.</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>You can get a copy of license here:</source>
-        <translation>Vous pouvez obtenir une copie de la licence ici :</translation>
+        <translation>Vous pouvez obtenir une copie de la licence ici&#xa0;:</translation>
     </message>
     <message>
         <source>You can also get a translation of GNU GPL license here:</source>
-        <translation>Vous pouvez également obtenir une traduction de la licence GNU GPL ici :</translation>
+        <translation>Vous pouvez également obtenir une traduction de la licence GNU GPL ici&#xa0;:</translation>
     </message>
     <message>
         <source>Links</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Home page:</source>
-        <translation>Page d&apos;accueil :</translation>
+        <translation>Page d&apos;accueil&#xa0;:</translation>
     </message>
     <message>
         <source>GitHub page:</source>
-        <translation>Page GitHub :</translation>
+        <translation>Page GitHub&#xa0;:</translation>
     </message>
     <message>
         <source>Developers</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>Path: %1</source>
-        <translation>Chemin : %1</translation>
+        <translation>Chemin&#xa0;: %1</translation>
     </message>
     <message>
         <source>Logging directory: %1</source>
-        <translation>Répertoire des journaux : %1</translation>
+        <translation>Répertoire des journaux&#xa0;: %1</translation>
     </message>
     <message>
         <source>Logging file: %1</source>
-        <translation>Fichier journal : %1</translation>
+        <translation>Fichier journal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Build Information</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Git branch: %1</source>
-        <translation>Branche Git : %1</translation>
+        <translation>Branche Git&#xa0;: %1</translation>
     </message>
     <message>
         <source>Git commit: %1</source>
-        <translation>Commit Git : %1</translation>
+        <translation>Commit Git&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compilation</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>Compilation date: %1</source>
-        <translation>Date de compilation : %1</translation>
+        <translation>Date de compilation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compilation time: %1</source>
-        <translation>Heure de compilation : %1</translation>
+        <translation>Heure de compilation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Detected Problems</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Password you entered does not meet the security requirements!</source>
-        <translation>Le mot de passe saisi ne respecte pas les exigences de sécurité !</translation>
+        <translation>Le mot de passe saisi ne respecte pas les exigences de sécurité&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Do you want to enter a different password?</source>
-        <translation>Voulez-vous saisir un autre mot de passe ?</translation>
+        <translation>Voulez-vous saisir un autre mot de passe&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>One-time password connection</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Credentials:</source>
-        <translation>Identifiants :</translation>
+        <translation>Identifiants&#xa0;:</translation>
     </message>
     <message>
         <source>Save sign-in data</source>
@@ -445,7 +445,7 @@
     <name>Client</name>
     <message>
         <source>Unable to create a backup in the directory &quot;%1&quot;.</source>
-        <translation>Impossible de créer une sauvegarde dans le répertoire « %1 ».</translation>
+        <translation>Impossible de créer une sauvegarde dans le répertoire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unable to create a backup. Some records of the database are damaged. Fix or delete them.</source>
@@ -466,6 +466,10 @@
     <message>
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
+    </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage. Fyrel Client a besoin d&apos;une session de bureau graphique.</translation>
     </message>
 </context>
 <context>
@@ -558,11 +562,11 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -570,11 +574,11 @@
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
@@ -593,7 +597,7 @@
     </message>
     <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and &quot;_&quot;, &quot;-&quot;, &quot;.&quot; characters.</source>
-        <translation>Le nom d&apos;utilisateur ne peut pas être vide et ne peut contenir que des lettres, des chiffres et les caractères « _ », « - » et « . ».</translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas être vide et ne peut contenir que des lettres, des chiffres et les caractères «&#xa0;_&#xa0;», «&#xa0;-&#xa0;» et «&#xa0;.&#xa0;».</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -672,7 +676,7 @@
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to read the credentials.</source>
@@ -686,7 +690,7 @@
         <source>Export completed successfully.
 Credentials exported: %1</source>
         <translation>Exportation terminée avec succès.
-Identifiants exportés : %1</translation>
+Identifiants exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>
@@ -709,11 +713,11 @@ Identifiants exportés : %1</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Open</source>
@@ -779,17 +783,17 @@ Identifiants exportés : %1</translation>
         <source>Unable to write credentials &quot;%1&quot;. The import was interrupted.
 Credentials added: %2
 Credentials replaced: %3</source>
-        <translation>Impossible d&apos;écrire les identifiants « %1 ». L&apos;importation a été interrompue.
-Identifiants ajoutés : %2
-Identifiants remplacés : %3</translation>
+        <translation>Impossible d&apos;écrire les identifiants «&#xa0;%1&#xa0;». L&apos;importation a été interrompue.
+Identifiants ajoutés&#xa0;: %2
+Identifiants remplacés&#xa0;: %3</translation>
     </message>
     <message>
         <source>Import completed successfully.
 Credentials added: %1
 Credentials replaced: %2</source>
         <translation>Importation terminée avec succès.
-Identifiants ajoutés : %1
-Identifiants remplacés : %2</translation>
+Identifiants ajoutés&#xa0;: %1
+Identifiants remplacés&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -834,19 +838,19 @@ Identifiants remplacés : %2</translation>
     <name>CredentialsDialog</name>
     <message>
         <source>Current password:</source>
-        <translation>Mot de passe actuel :</translation>
+        <translation>Mot de passe actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Confirm password:</source>
-        <translation>Confirmer le mot de passe :</translation>
+        <translation>Confirmer le mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>New password:</source>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the current password.</source>
@@ -885,7 +889,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete credentials &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer les identifiants « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer les identifiants «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to delete credentials.</source>
@@ -1052,23 +1056,23 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to shutdown the remote computer?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;ordinateur distant ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;ordinateur distant&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot the remote computer?</source>
-        <translation>Voulez-vous vraiment redémarrer l&apos;ordinateur distant ?</translation>
+        <translation>Voulez-vous vraiment redémarrer l&apos;ordinateur distant&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to reboot the remote computer in Safe Mode?</source>
-        <translation>Voulez-vous vraiment redémarrer l&apos;ordinateur distant en mode sans échec ?</translation>
+        <translation>Voulez-vous vraiment redémarrer l&apos;ordinateur distant en mode sans échec&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to end the user session on the remote computer?</source>
-        <translation>Voulez-vous vraiment fermer la session utilisateur sur l&apos;ordinateur distant ?</translation>
+        <translation>Voulez-vous vraiment fermer la session utilisateur sur l&apos;ordinateur distant&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to lock the user session on the remote computer?</source>
-        <translation>Voulez-vous vraiment verrouiller la session utilisateur sur l&apos;ordinateur distant ?</translation>
+        <translation>Voulez-vous vraiment verrouiller la session utilisateur sur l&apos;ordinateur distant&#xa0;?</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -1076,7 +1080,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to run &quot;%1&quot; on the remote computer?</source>
-        <translation>Voulez-vous vraiment exécuter « %1 » sur l&apos;ordinateur distant ?</translation>
+        <translation>Voulez-vous vraiment exécuter «&#xa0;%1&#xa0;» sur l&apos;ordinateur distant&#xa0;?</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1119,7 +1123,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Error while receiving video stream: %1</source>
-        <translation>Erreur lors de la réception du flux vidéo : %1</translation>
+        <translation>Erreur lors de la réception du flux vidéo&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1377,19 +1381,19 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Failed to get list of drives: %1</source>
-        <translation>Impossible d&apos;obtenir la liste des lecteurs : %1</translation>
+        <translation>Impossible d&apos;obtenir la liste des lecteurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to get list of files: %1</source>
-        <translation>Impossible d&apos;obtenir la liste des fichiers : %1</translation>
+        <translation>Impossible d&apos;obtenir la liste des fichiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to create directory: %1</source>
-        <translation>Impossible de créer le répertoire : %1</translation>
+        <translation>Impossible de créer le répertoire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to rename item: %1</source>
-        <translation>Impossible de renommer l&apos;élément : %1</translation>
+        <translation>Impossible de renommer l&apos;élément&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 object(s) selected</source>
@@ -1417,7 +1421,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected items?</source>
-        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1432,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Current Task:</source>
-        <translation>Tâche en cours :</translation>
+        <translation>Tâche en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Creating a list of files to delete...</source>
@@ -1436,7 +1440,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Deleting:</source>
-        <translation>Suppression :</translation>
+        <translation>Suppression&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1452,11 +1456,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>An error occurred while retrieving the list of files: %1</source>
-        <translation>Une erreur s&apos;est produite lors de la récupération de la liste des fichiers : %1</translation>
+        <translation>Une erreur s&apos;est produite lors de la récupération de la liste des fichiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Failed to delete &quot;%1&quot;: %2.</source>
-        <translation>Impossible de supprimer « %1 » : %2.</translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1479,7 +1483,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Current Task:</source>
-        <translation>Tâche en cours :</translation>
+        <translation>Tâche en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Creating a list of files to copy...</source>
@@ -1487,23 +1491,23 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Vers :</translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation>Vitesse :</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation>Total :</translation>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
         <source>Item:</source>
-        <translation>Élément :</translation>
+        <translation>Élément&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1543,23 +1547,23 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Failed to create directory &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le répertoire « %1 » : %2</translation>
+        <translation>Impossible de créer le répertoire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to create file &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le fichier « %1 » : %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to open file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to write file &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unknown error type while copying files</source>
@@ -1578,7 +1582,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Session error: %1</source>
-        <translation>Erreur de session : %1</translation>
+        <translation>Erreur de session&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1818,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The user name can not be empty and can contain only alphabet characters, numbers and &quot;_&quot;, &quot;-&quot;, &quot;.&quot; characters.</source>
-        <translation>Le nom d&apos;utilisateur ne peut pas être vide et ne peut contenir que des lettres, des chiffres et les caractères « _ », « - » et « . ».</translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas être vide et ne peut contenir que des lettres, des chiffres et les caractères «&#xa0;_&#xa0;», «&#xa0;-&#xa0;» et «&#xa0;.&#xa0;».</translation>
     </message>
     <message>
         <source>Enter both the user name and the password, or leave both empty.</source>
@@ -1829,11 +1833,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Parent Group:</source>
-        <translation>Groupe parent :</translation>
+        <translation>Groupe parent&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -1841,7 +1845,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -1891,11 +1895,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -1903,7 +1907,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Address / ID:</source>
-        <translation>Adresse / ID :</translation>
+        <translation>Adresse / ID&#xa0;:</translation>
     </message>
     <message>
         <source>Host name, IP address or ID</source>
@@ -1911,7 +1915,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation>Profil :</translation>
+        <translation>Profil&#xa0;:</translation>
     </message>
     <message>
         <source>Use saved credentials</source>
@@ -1919,19 +1923,19 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Credentials:</source>
-        <translation>Identifiants :</translation>
+        <translation>Identifiants&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Add Host</source>
@@ -2125,7 +2129,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to close the application?</source>
-        <translation>Voulez-vous vraiment fermer l&apos;application ?</translation>
+        <translation>Voulez-vous vraiment fermer l&apos;application&#xa0;?</translation>
     </message>
     <message>
         <source>Close all sessions to change the database.</source>
@@ -2165,7 +2169,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>MCP Connector. Connected: %1</source>
-        <translation>Connecteur MCP. Connecté : %1</translation>
+        <translation>Connecteur MCP. Connecté&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 - AI is connected</source>
@@ -2174,6 +2178,12 @@ Identifiants remplacés : %2</translation>
     <message>
         <source>Credentials</source>
         <translation>Identifiants</translation>
+    </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Impossible d&apos;ouvrir un navigateur web. L&apos;aide en ligne se trouve à l&apos;adresse&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2324,23 +2334,23 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Router hosts exported: %1</source>
-        <translation>Hôtes du routeur exportés : %1</translation>
+        <translation>Hôtes du routeur exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Local groups exported: %1</source>
-        <translation>Groupes locaux exportés : %1</translation>
+        <translation>Groupes locaux exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Local hosts exported: %1</source>
-        <translation>Hôtes locaux exportés : %1</translation>
+        <translation>Hôtes locaux exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Credentials exported: %1</source>
-        <translation>Identifiants exportés : %1</translation>
+        <translation>Identifiants exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Profiles exported: %1</source>
-        <translation>Profils exportés : %1</translation>
+        <translation>Profils exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2352,23 +2362,23 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Router hosts imported: %1</source>
-        <translation>Hôtes du routeur importés : %1</translation>
+        <translation>Hôtes du routeur importés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Local groups imported: %1</source>
-        <translation>Groupes locaux importés : %1</translation>
+        <translation>Groupes locaux importés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Local hosts imported: %1</source>
-        <translation>Hôtes locaux importés : %1</translation>
+        <translation>Hôtes locaux importés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Credentials imported: %1</source>
-        <translation>Identifiants importés : %1</translation>
+        <translation>Identifiants importés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Profiles imported: %1</source>
-        <translation>Profils importés : %1</translation>
+        <translation>Profils importés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>
@@ -2400,7 +2410,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The backup carries no data, so nothing was changed.</source>
-        <translation>La sauvegarde ne contient aucune donnée : rien n&apos;a été modifié.</translation>
+        <translation>La sauvegarde ne contient aucune donnée&#xa0;: rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Failed to restore from the backup.</source>
@@ -2408,11 +2418,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Everything stored now is deleted and replaced with what the backup holds. The synchronized data on the router and on the other devices of the account saved in the backup will be replaced as well. Continue?</source>
-        <translation>Toutes les données enregistrées actuellement seront supprimées et remplacées par le contenu de la sauvegarde. Les données synchronisées sur le routeur et sur les autres appareils du compte enregistré dans la sauvegarde seront également remplacées. Continuer ?</translation>
+        <translation>Toutes les données enregistrées actuellement seront supprimées et remplacées par le contenu de la sauvegarde. Les données synchronisées sur le routeur et sur les autres appareils du compte enregistré dans la sauvegarde seront également remplacées. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Everything stored now is deleted and replaced with what the backup holds. Continue?</source>
-        <translation>Toutes les données enregistrées actuellement seront supprimées et remplacées par le contenu de la sauvegarde. Continuer ?</translation>
+        <translation>Toutes les données enregistrées actuellement seront supprimées et remplacées par le contenu de la sauvegarde. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The database is not available.</source>
@@ -2448,13 +2458,13 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete host &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;hôte « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;hôte «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete %n hosts?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer %n hôte ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer %n hôtes ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n hôte&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n hôtes&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -2470,7 +2480,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete space &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;espace « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;espace «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to delete the space.</source>
@@ -2478,7 +2488,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the group &quot;%1&quot;? Hosts assigned to this group or its subgroups will be moved to the space root.</source>
-        <translation>Voulez-vous vraiment supprimer le groupe « %1 » ? Les hôtes affectés à ce groupe ou à ses sous-groupes seront déplacés à la racine de l&apos;espace.</translation>
+        <translation>Voulez-vous vraiment supprimer le groupe «&#xa0;%1&#xa0;»&#xa0;? Les hôtes affectés à ce groupe ou à ses sous-groupes seront déplacés à la racine de l&apos;espace.</translation>
     </message>
     <message>
         <source>Failed to delete the group.</source>
@@ -2494,7 +2504,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
-        <translation>Le type de session « %1 » n&apos;est pas disponible pour l&apos;Assistance rapide.</translation>
+        <translation>Le type de session «&#xa0;%1&#xa0;» n&apos;est pas disponible pour l&apos;Assistance rapide.</translation>
     </message>
 </context>
 <context>
@@ -2688,11 +2698,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Preferred resolution:</source>
-        <translation>Résolution préférée :</translation>
+        <translation>Résolution préférée&#xa0;:</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation>Qualité :</translation>
+        <translation>Qualité&#xa0;:</translation>
     </message>
     <message>
         <source>Scale image to window size on the host side</source>
@@ -2708,7 +2718,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Write path:</source>
-        <translation>Chemin d&apos;enregistrement :</translation>
+        <translation>Chemin d&apos;enregistrement&#xa0;:</translation>
     </message>
     <message>
         <source>UDP Connections</source>
@@ -2803,7 +2813,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete profile &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer le profil « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le profil «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to delete profile.</source>
@@ -2823,7 +2833,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Unable to save profile.</source>
@@ -2832,6 +2842,14 @@ Identifiants remplacés : %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Le profil est endommagé. Corrigez-le ou supprimez-le.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -2947,7 +2965,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Items per page:</source>
-        <translation>Éléments par page :</translation>
+        <translation>Éléments par page&#xa0;:</translation>
     </message>
     <message>
         <source>All Session Types</source>
@@ -2997,7 +3015,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Items per page:</source>
-        <translation>Éléments par page :</translation>
+        <translation>Éléments par page&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n client(s)</source>
@@ -3008,13 +3026,13 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect client &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment déconnecter le client « %1 » ?</translation>
+        <translation>Voulez-vous vraiment déconnecter le client «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to disconnect %n clients?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment déconnecter %n client ?</numerusform>
-            <numerusform>Voulez-vous vraiment déconnecter %n clients ?</numerusform>
+            <numerusform>Voulez-vous vraiment déconnecter %n client&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment déconnecter %n clients&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3077,7 +3095,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Network error: %1</source>
-        <translation>Erreur réseau : %1</translation>
+        <translation>Erreur réseau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Disconnected from router %1.</source>
@@ -3093,7 +3111,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Synchronization error: %1</source>
-        <translation>Erreur de synchronisation : %1</translation>
+        <translation>Erreur de synchronisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>The router returned an invalid answer to the synchronization.</source>
@@ -3175,11 +3193,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Parent Group:</source>
-        <translation>Groupe parent :</translation>
+        <translation>Groupe parent&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -3187,7 +3205,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Add Group</source>
@@ -3230,7 +3248,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Items per page:</source>
-        <translation>Éléments par page :</translation>
+        <translation>Éléments par page&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n host(s)</source>
@@ -3248,23 +3266,23 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Display Name:</source>
-        <translation>Nom d&apos;affichage :</translation>
+        <translation>Nom d&apos;affichage&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Space:</source>
-        <translation>Espace :</translation>
+        <translation>Espace&#xa0;:</translation>
     </message>
     <message>
         <source>Group:</source>
-        <translation>Groupe :</translation>
+        <translation>Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation>Profil :</translation>
+        <translation>Profil&#xa0;:</translation>
     </message>
     <message>
         <source>Use saved credentials</source>
@@ -3272,15 +3290,15 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Credentials:</source>
-        <translation>Identifiants :</translation>
+        <translation>Identifiants&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to read the list of profiles.</source>
@@ -3371,7 +3389,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Items per page:</source>
-        <translation>Éléments par page :</translation>
+        <translation>Éléments par page&#xa0;:</translation>
     </message>
     <message>
         <source>All spaces</source>
@@ -3390,13 +3408,13 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect host &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment déconnecter l&apos;hôte « %1 » ?</translation>
+        <translation>Voulez-vous vraiment déconnecter l&apos;hôte «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to disconnect %n hosts?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment déconnecter %n hôte ?</numerusform>
-            <numerusform>Voulez-vous vraiment déconnecter %n hôtes ?</numerusform>
+            <numerusform>Voulez-vous vraiment déconnecter %n hôte&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment déconnecter %n hôtes&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3415,7 +3433,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Deleting a host will result in all its configuration for connecting to the router being deleted, and the application will be uninstalled on the host. This operation is irreversible. Are you sure you want to do this?</source>
-        <translation>La suppression d&apos;un hôte entraîne la suppression de toute sa configuration de connexion au routeur, et l&apos;application sera désinstallée de l&apos;hôte. Cette opération est irréversible. Voulez-vous vraiment continuer ?</translation>
+        <translation>La suppression d&apos;un hôte entraîne la suppression de toute sa configuration de connexion au routeur, et l&apos;application sera désinstallée de l&apos;hôte. Cette opération est irréversible. Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Failed to remove %n of the selected hosts.</source>
@@ -3464,17 +3482,17 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect peer &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment déconnecter le pair « %1 » ?</translation>
+        <translation>Voulez-vous vraiment déconnecter le pair «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect relay &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment déconnecter le relais « %1 » ?</translation>
+        <translation>Voulez-vous vraiment déconnecter le relais «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to disconnect %n relays?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment déconnecter %n relais ?</numerusform>
-            <numerusform>Voulez-vous vraiment déconnecter %n relais ?</numerusform>
+            <numerusform>Voulez-vous vraiment déconnecter %n relais&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment déconnecter %n relais&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3509,7 +3527,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The router did not confirm the change. The stored password is unchanged; if the router applied it, sign in with the new one.</source>
-        <translation>Le routeur n&apos;a pas confirmé la modification. Le mot de passe enregistré n&apos;a pas été modifié ; si le routeur l&apos;a appliquée, connectez-vous avec le nouveau mot de passe.</translation>
+        <translation>Le routeur n&apos;a pas confirmé la modification. Le mot de passe enregistré n&apos;a pas été modifié&#xa0;; si le routeur l&apos;a appliquée, connectez-vous avec le nouveau mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -3563,17 +3581,17 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Items per page:</source>
-        <translation>Éléments par page :</translation>
+        <translation>Éléments par page&#xa0;:</translation>
     </message>
     <message>
         <source>Approving a host will give it permanent access to the router. Are you sure you want to approve host &quot;%1&quot;?</source>
-        <translation>Approuver un hôte lui donnera un accès permanent au routeur. Voulez-vous vraiment approuver l&apos;hôte « %1 » ?</translation>
+        <translation>Approuver un hôte lui donnera un accès permanent au routeur. Voulez-vous vraiment approuver l&apos;hôte «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Approving hosts will give them permanent access to the router. Are you sure you want to approve %n hosts?</source>
         <translation>
-            <numerusform>Approuver des hôtes leur donnera un accès permanent au routeur. Voulez-vous vraiment approuver %n hôte ?</numerusform>
-            <numerusform>Approuver des hôtes leur donnera un accès permanent au routeur. Voulez-vous vraiment approuver %n hôtes ?</numerusform>
+            <numerusform>Approuver des hôtes leur donnera un accès permanent au routeur. Voulez-vous vraiment approuver %n hôte&#xa0;?</numerusform>
+            <numerusform>Approuver des hôtes leur donnera un accès permanent au routeur. Voulez-vous vraiment approuver %n hôtes&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -3600,23 +3618,23 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Password (retry):</source>
-        <translation>Mot de passe (confirmation) :</translation>
+        <translation>Mot de passe (confirmation)&#xa0;:</translation>
     </message>
     <message>
         <source>Access Level:</source>
-        <translation>Niveau d&apos;accès :</translation>
+        <translation>Niveau d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Disable User Account</source>
@@ -3680,7 +3698,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The router keeps the stored email address: an address can be changed, but not removed.</source>
-        <translation>Le routeur conserve l&apos;adresse e-mail enregistrée : une adresse peut être modifiée, mais pas supprimée.</translation>
+        <translation>Le routeur conserve l&apos;adresse e-mail enregistrée&#xa0;: une adresse peut être modifiée, mais pas supprimée.</translation>
     </message>
     <message>
         <source>The email address is invalid.</source>
@@ -3710,7 +3728,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Password you entered does not meet the security requirements!</source>
-        <translation>Le mot de passe saisi ne respecte pas les exigences de sécurité !</translation>
+        <translation>Le mot de passe saisi ne respecte pas les exigences de sécurité&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
@@ -3721,7 +3739,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Do you want to enter a different password?</source>
-        <translation>Voulez-vous saisir un autre mot de passe ?</translation>
+        <translation>Voulez-vous saisir un autre mot de passe&#xa0;?</translation>
     </message>
     <message>
         <source>Unknown internal error when creating or modifying a user.</source>
@@ -3733,11 +3751,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Resetting two-factor authentication will sign you out of all sessions and force you to enroll again on next login. Continue?</source>
-        <translation>La réinitialisation de l&apos;authentification à deux facteurs vous déconnectera de toutes les sessions et vous obligera à vous inscrire de nouveau lors de la prochaine connexion. Continuer ?</translation>
+        <translation>La réinitialisation de l&apos;authentification à deux facteurs vous déconnectera de toutes les sessions et vous obligera à vous inscrire de nouveau lors de la prochaine connexion. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Resetting two-factor authentication will sign this user out of all sessions and force them to enroll again on next login. Continue?</source>
-        <translation>La réinitialisation de l&apos;authentification à deux facteurs déconnectera cet utilisateur de toutes les sessions et l&apos;obligera à s&apos;inscrire de nouveau lors de la prochaine connexion. Continuer ?</translation>
+        <translation>La réinitialisation de l&apos;authentification à deux facteurs déconnectera cet utilisateur de toutes les sessions et l&apos;obligera à s&apos;inscrire de nouveau lors de la prochaine connexion. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The token of your current session.</source>
@@ -3745,15 +3763,15 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>This is the token of your current session. Revoking it will disconnect you. Continue?</source>
-        <translation>Il s&apos;agit du jeton de votre session actuelle. Le révoquer vous déconnectera. Continuer ?</translation>
+        <translation>Il s&apos;agit du jeton de votre session actuelle. Le révoquer vous déconnectera. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to sign this user out of this session?</source>
-        <translation>Voulez-vous vraiment déconnecter cet utilisateur de cette session ?</translation>
+        <translation>Voulez-vous vraiment déconnecter cet utilisateur de cette session&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to sign this user out of all sessions?</source>
-        <translation>Voulez-vous vraiment déconnecter cet utilisateur de toutes les sessions ?</translation>
+        <translation>Voulez-vous vraiment déconnecter cet utilisateur de toutes les sessions&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3776,7 +3794,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Items per page:</source>
-        <translation>Éléments par page :</translation>
+        <translation>Éléments par page&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to get list of users.</source>
@@ -3795,7 +3813,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Are you sure you want to delete user &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;utilisateur «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3822,11 +3840,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The space was changed from another console. The lists are being refreshed - check the changes and save again.</source>
-        <translation>L&apos;espace a été modifié depuis une autre console. Les listes sont en cours d&apos;actualisation ; vérifiez les modifications et enregistrez de nouveau.</translation>
+        <translation>L&apos;espace a été modifié depuis une autre console. Les listes sont en cours d&apos;actualisation&#xa0;; vérifiez les modifications et enregistrez de nouveau.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove the host from the space?</source>
-        <translation>Voulez-vous vraiment retirer l&apos;hôte de l&apos;espace ?</translation>
+        <translation>Voulez-vous vraiment retirer l&apos;hôte de l&apos;espace&#xa0;?</translation>
     </message>
     <message>
         <source>Space Properties</source>
@@ -3838,11 +3856,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Access</source>
@@ -4065,15 +4083,15 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Theme:</source>
-        <translation>Thème :</translation>
+        <translation>Thème&#xa0;:</translation>
     </message>
     <message>
         <source>Display name when connected:</source>
-        <translation>Nom affiché lors de la connexion :</translation>
+        <translation>Nom affiché lors de la connexion&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a name or leave the field empty</source>
@@ -4093,7 +4111,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Host name or IP address</source>
@@ -4101,15 +4119,15 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Access Level:</source>
-        <translation>Niveau d&apos;accès :</translation>
+        <translation>Niveau d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -4129,11 +4147,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -4145,11 +4163,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Répertoire :</translation>
+        <translation>Répertoire&#xa0;:</translation>
     </message>
     <message>
         <source>Keep backups for:</source>
-        <translation>Conserver les sauvegardes pendant :</translation>
+        <translation>Conserver les sauvegardes pendant&#xa0;:</translation>
     </message>
     <message>
         <source>Security</source>
@@ -4157,7 +4175,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Lock after inactivity:</source>
-        <translation>Verrouiller après une période d&apos;inactivité :</translation>
+        <translation>Verrouiller après une période d&apos;inactivité&#xa0;:</translation>
     </message>
     <message>
         <source>Unlock automatically on startup</source>
@@ -4181,7 +4199,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Add this command to the MCP servers of the AI application:</source>
-        <translation>Ajoutez cette commande aux serveurs MCP de l&apos;application d&apos;IA :</translation>
+        <translation>Ajoutez cette commande aux serveurs MCP de l&apos;application d&apos;IA&#xa0;:</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4213,15 +4231,15 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Update channel:</source>
-        <translation>Canal de mise à jour :</translation>
+        <translation>Canal de mise à jour&#xa0;:</translation>
     </message>
     <message>
         <source>Update server:</source>
-        <translation>Serveur de mise à jour :</translation>
+        <translation>Serveur de mise à jour&#xa0;:</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation>Clé publique :</translation>
+        <translation>Clé publique&#xa0;:</translation>
     </message>
     <message>
         <source>Change Update Server...</source>
@@ -4233,7 +4251,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The settings have unsaved changes. Close the tab without saving?</source>
-        <translation>Les paramètres comportent des modifications non enregistrées. Fermer l&apos;onglet sans enregistrer ?</translation>
+        <translation>Les paramètres comportent des modifications non enregistrées. Fermer l&apos;onglet sans enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>1 week</source>
@@ -4329,11 +4347,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>The synchronized data of this device will be sent to the storage of the account &quot;%1&quot;. Continue?</source>
-        <translation>Les données synchronisées de cet appareil seront envoyées vers le stockage du compte « %1 ». Continuer ?</translation>
+        <translation>Les données synchronisées de cet appareil seront envoyées vers le stockage du compte «&#xa0;%1&#xa0;». Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>The synchronized data on the router and on the other devices of the account will be replaced with the data of this device. Reset the synchronization?</source>
-        <translation>Les données synchronisées sur le routeur et sur les autres appareils du compte seront remplacées par les données de cet appareil. Réinitialiser la synchronisation ?</translation>
+        <translation>Les données synchronisées sur le routeur et sur les autres appareils du compte seront remplacées par les données de cet appareil. Réinitialiser la synchronisation&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to reset the synchronization.</source>
@@ -4399,6 +4417,10 @@ Identifiants remplacés : %2</translation>
         <source>Unable to read the proxy settings.</source>
         <translation>Impossible de lire les paramètres du proxy.</translation>
     </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>L&apos;adresse du proxy saisie n&apos;est pas valide.</translation>
+    </message>
 </context>
 <context>
     <name>Sidebar</name>
@@ -4426,7 +4448,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Password you entered does not meet the security requirements!</source>
-        <translation>Le mot de passe saisi ne respecte pas les exigences de sécurité !</translation>
+        <translation>Le mot de passe saisi ne respecte pas les exigences de sécurité&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>The password must contain lowercase and uppercase characters, numbers and should not be shorter than %n characters.</source>
@@ -4437,11 +4459,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Do you want to enter a different password?</source>
-        <translation>Voulez-vous saisir un autre mot de passe ?</translation>
+        <translation>Voulez-vous saisir un autre mot de passe&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete group &quot;%1&quot;?</source>
-        <translation>Voulez-vous vraiment supprimer le groupe « %1 » ?</translation>
+        <translation>Voulez-vous vraiment supprimer le groupe «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to remove group</source>
@@ -5272,7 +5294,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Failed to save file: %1</source>
-        <translation>Impossible d&apos;enregistrer le fichier : %1</translation>
+        <translation>Impossible d&apos;enregistrer le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -7371,7 +7393,7 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -7509,27 +7531,27 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Processes: %1</source>
-        <translation>Processus : %1</translation>
+        <translation>Processus&#xa0;: %1</translation>
     </message>
     <message>
         <source>CPU loading: %1%</source>
-        <translation>Utilisation du processeur : %1 %</translation>
+        <translation>Utilisation du processeur&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Physical memory: %1%</source>
-        <translation>Mémoire physique : %1 %</translation>
+        <translation>Mémoire physique&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Do you really want to end &quot;%1&quot; process?</source>
-        <translation>Voulez-vous vraiment arrêter le processus « %1 » ?</translation>
+        <translation>Voulez-vous vraiment arrêter le processus «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to disconnect user &quot;%1&quot; session?</source>
-        <translation>Voulez-vous vraiment déconnecter la session de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment déconnecter la session de l&apos;utilisateur «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to end user &quot;%1&quot; session?</source>
-        <translation>Voulez-vous vraiment fermer la session de l&apos;utilisateur « %1 » ?</translation>
+        <translation>Voulez-vous vraiment fermer la session de l&apos;utilisateur «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Update Speed</source>
@@ -7895,11 +7917,11 @@ Identifiants remplacés : %2</translation>
     </message>
     <message>
         <source>Setup key:</source>
-        <translation>Clé de configuration :</translation>
+        <translation>Clé de configuration&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the 6-digit code shown by the app to confirm:</source>
-        <translation>Saisissez le code à 6 chiffres affiché par l&apos;application pour confirmer :</translation>
+        <translation>Saisissez le code à 6 chiffres affiché par l&apos;application pour confirmer&#xa0;:</translation>
     </message>
     <message>
         <source>The previous code was not accepted.</source>
@@ -7963,12 +7985,12 @@ Identifiants remplacés : %2</translation>
     <message>
         <source>The database &quot;%1&quot; with all its records and settings will be deleted.
 Delete the database?</source>
-        <translation>La base de données « %1 » sera supprimée avec tous ses enregistrements et paramètres.
-Supprimer la base de données ?</translation>
+        <translation>La base de données «&#xa0;%1&#xa0;» sera supprimée avec tous ses enregistrements et paramètres.
+Supprimer la base de données&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to move the database to the trash. Delete it permanently?</source>
-        <translation>Impossible de déplacer la base de données vers la corbeille. La supprimer définitivement ?</translation>
+        <translation>Impossible de déplacer la base de données vers la corbeille. La supprimer définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to delete the database.</source>
@@ -8050,19 +8072,19 @@ Supprimer la base de données ?</translation>
     </message>
     <message>
         <source>Current version:</source>
-        <translation>Version actuelle :</translation>
+        <translation>Version actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Available version:</source>
-        <translation>Version disponible :</translation>
+        <translation>Version disponible&#xa0;:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL :</translation>
+        <translation>URL&#xa0;:</translation>
     </message>
     <message>
         <source>Update description:</source>
-        <translation>Description de la mise à jour :</translation>
+        <translation>Description de la mise à jour&#xa0;:</translation>
     </message>
     <message>
         <source>Downloading update in progress...</source>
@@ -8070,7 +8092,7 @@ Supprimer la base de données ?</translation>
     </message>
     <message>
         <source>Update now!</source>
-        <translation>Mettre à jour maintenant !</translation>
+        <translation>Mettre à jour maintenant&#xa0;!</translation>
     </message>
     <message>
         <source>Close</source>
@@ -8082,7 +8104,7 @@ Supprimer la base de données ?</translation>
     </message>
     <message>
         <source>Install the update yourself: %1</source>
-        <translation>Installez la mise à jour vous-même : %1</translation>
+        <translation>Installez la mise à jour vous-même&#xa0;: %1</translation>
     </message>
     <message>
         <source>An update will be downloaded. After the download is complete, the application will automatically close.</source>
@@ -8098,7 +8120,7 @@ Supprimer la base de données ?</translation>
     </message>
     <message>
         <source>Continue?</source>
-        <translation>Continuer ?</translation>
+        <translation>Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>No updates available.</source>
@@ -8114,7 +8136,7 @@ Supprimer la base de données ?</translation>
     </message>
     <message>
         <source>An error occurred while downloading the update: %1</source>
-        <translation>Une erreur s&apos;est produite lors du téléchargement de la mise à jour : %1</translation>
+        <translation>Une erreur s&apos;est produite lors du téléchargement de la mise à jour&#xa0;: %1</translation>
     </message>
     <message>
         <source>The downloaded file is damaged.</source>
@@ -8145,11 +8167,11 @@ Supprimer la base de données ?</translation>
     </message>
     <message>
         <source>Update server:</source>
-        <translation>Serveur de mise à jour :</translation>
+        <translation>Serveur de mise à jour&#xa0;:</translation>
     </message>
     <message>
         <source>Public key:</source>
-        <translation>Clé publique :</translation>
+        <translation>Clé publique&#xa0;:</translation>
     </message>
     <message>
         <source>If the update server is not specified, the default one is used. If the public key is not specified, the built-in one is used.</source>

@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>לא ניתן לפתוח את התצוגה. Fyrel Client זקוק להפעלה של שולחן עבודה גרפי.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2174,6 +2178,12 @@ Credentials replaced: %2</source>
     <message>
         <source>Credentials</source>
         <translation>אישורים</translation>
+    </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>לא ניתן לפתוח דפדפן אינטרנט. העזרה המקוונת נמצאת בכתובת:
+%1</translation>
     </message>
 </context>
 <context>
@@ -4406,6 +4416,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>לא ניתן לקרוא את הגדרות ה-Proxy.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>הוזנה כתובת Proxy לא חוקית.</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>ディスプレイを開けません。Fyrel Client にはグラフィカルなデスクトップ セッションが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2165,6 +2169,12 @@ Credentials replaced: %2</source>
         <source>Credentials</source>
         <translation>資格情報</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Web ブラウザーを開けません。オンライン ヘルプは次の場所にあります:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2819,6 +2829,14 @@ Credentials replaced: %2</source>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>プロファイルが破損しています。修正するか削除してください。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4365,6 +4383,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>プロキシ設定を読み取れません。</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>無効なプロキシ アドレスが入力されました。</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>디스플레이를 열 수 없습니다. Fyrel Client를 실행하려면 그래픽 데스크톱 세션이 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2165,6 +2169,12 @@ Credentials replaced: %2</source>
         <source>Credentials</source>
         <translation>자격 증명</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>웹 브라우저를 열 수 없습니다. 온라인 도움말 주소:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2819,6 +2829,14 @@ Credentials replaced: %2</source>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>프로필이 손상되었습니다. 수정하거나 삭제하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4365,6 +4383,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>프록시 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>잘못된 프록시 주소를 입력했습니다.</translation>
     </message>
 </context>
 <context>

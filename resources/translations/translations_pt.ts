@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Não é possível abrir o ecrã. O Fyrel Client precisa de uma sessão de ambiente de trabalho gráfica.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2175,6 +2179,12 @@ Credenciais substituídas: %2</translation>
         <source>Credentials</source>
         <translation>Credenciais</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Não é possível abrir um navegador web. A ajuda online está em:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2832,6 +2842,14 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>O perfil está danificado. Corrija-o ou elimine-o.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4416,10 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Não é possível ler as definições de proxy.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Foi introduzido um endereço de proxy inválido.</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Det går inte att öppna skärmen. Fyrel Client behöver en grafisk skrivbordssession.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2175,6 +2179,12 @@ Ersatta inloggningsuppgifter: %2</translation>
         <source>Credentials</source>
         <translation>Inloggningsuppgifter</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Det går inte att öppna en webbläsare. Onlinehjälpen finns på:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2832,6 +2842,14 @@ Ersatta inloggningsuppgifter: %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Profilen är skadad. Åtgärda eller ta bort den.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4398,6 +4416,10 @@ Ersatta inloggningsuppgifter: %2</translation>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Det går inte att läsa proxyinställningarna.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>En ogiltig proxyadress angavs.</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Ekran açılamıyor. Fyrel Client grafik bir masaüstü oturumu gerektirir.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2165,6 +2169,12 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <source>Credentials</source>
         <translation>Kimlik Bilgileri</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Web tarayıcısı açılamıyor. Çevrimiçi yardım şu adreste:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2819,6 +2829,14 @@ Değiştirilen kimlik bilgileri: %2</translation>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Profil bozuk. Düzeltin veya silin.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4365,6 +4383,10 @@ Değiştirilen kimlik bilgileri: %2</translation>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Proxy ayarları okunamıyor.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Geçersiz bir proxy adresi girildi.</translation>
     </message>
 </context>
 <context>

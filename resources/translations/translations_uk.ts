@@ -470,6 +470,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>Не вдалося відкрити дисплей. Для роботи Fyrel Client потрібен графічний сеанс робочого столу.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2185,6 +2189,12 @@ Credentials replaced: %2</source>
         <source>Credentials</source>
         <translation>Облікові дані</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>Не вдалося відкрити веб-браузер. Довідка доступна за адресою:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2845,6 +2855,14 @@ Credentials replaced: %2</source>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>Профіль пошкоджено. Виправте або видаліть його.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4431,6 +4449,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>Не вдається прочитати налаштування проксі.</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>Введено неправильну адресу проксі.</translation>
     </message>
 </context>
 <context>

@@ -464,6 +464,10 @@
         <source>Fyrel Client</source>
         <translation>Fyrel Client</translation>
     </message>
+    <message>
+        <source>Unable to open the display. Fyrel Client needs a graphical desktop session.</source>
+        <translation>无法打开显示器。Fyrel Client 需要图形桌面会话。</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -2165,6 +2169,12 @@ Credentials replaced: %2</source>
         <source>Credentials</source>
         <translation>凭据</translation>
     </message>
+    <message>
+        <source>Unable to open a web browser. The online help is at:
+%1</source>
+        <translation>无法打开网页浏览器。在线帮助位于:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ManagementTab</name>
@@ -2819,6 +2829,14 @@ Credentials replaced: %2</source>
     <message>
         <source>The profile is damaged. Fix or delete it.</source>
         <translation>配置文件已损坏。请修复或删除它。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -4365,6 +4383,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unable to read the proxy settings.</source>
         <translation>无法读取代理设置。</translation>
+    </message>
+    <message>
+        <source>An invalid proxy address was entered.</source>
+        <translation>输入的代理地址无效。</translation>
     </message>
 </context>
 <context>
