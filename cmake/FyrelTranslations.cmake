@@ -1,4 +1,5 @@
-# The program's translation sources. base_gui compiles them into its resources.
+# The program's translation sources. base_gui compiles them into its resources; adding a file to
+# this list is all a new language needs (Qt's own texts for it come from FYREL_LOCALES below).
 set(FYREL_TS_FILES
   ${CMAKE_SOURCE_DIR}/resources/translations/translations_bg.ts
   ${CMAKE_SOURCE_DIR}/resources/translations/translations_cs.ts
@@ -26,6 +27,40 @@ set(FYREL_TS_FILES
   ${CMAKE_SOURCE_DIR}/resources/translations/translations_zh_CN.ts
   ${CMAKE_SOURCE_DIR}/resources/translations/translations_zh_TW.ts
 )
+
+# Every locale the program offers. English is the language of the source texts and has none.
+set(FYREL_LOCALES
+  bg cs da de el es fa fi fr he hu it ja ko nl no pl pt pt_BR ru sv tr uk zh_CN zh_TW)
+
+# Qt's own texts (file dialog, input dialog, button boxes ...) of each locale: the system's
+# qtbase_<code>.qm (Debian: qt6-translations-l10n). They sit beside the program's translation of
+# the same code, and the application installs all files of a code together. Sets
+# FYREL_QT_QM_FILES to the files found and FYREL_QT_QM_DIR to their folder.
+set(FYREL_QT_QM_DIR "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
+set(FYREL_QT_QM_FILES "")
+set(_fyrel_no_qt_translation "")
+foreach(code ${FYREL_LOCALES})
+  if(EXISTS "${FYREL_QT_QM_DIR}/qtbase_${code}.qm")
+    list(APPEND FYREL_QT_QM_FILES "${FYREL_QT_QM_DIR}/qtbase_${code}.qm")
+  else()
+    list(APPEND _fyrel_no_qt_translation ${code})
+  endif()
+endforeach()
+if(NOT FYREL_QT_QM_FILES)
+  message(FATAL_ERROR "No Qt translations in ${FYREL_QT_QM_DIR}: install qt6-translations-l10n "
+                      "(scripts/bootstrap)")
+endif()
+if(_fyrel_no_qt_translation)
+  message(STATUS "Qt has no translation of its own texts for: ${_fyrel_no_qt_translation}")
+endif()
+
+# A translation source in the folder but not in FYREL_TS_FILES would be silently left out.
+file(GLOB _fyrel_ts_in_tree ${CMAKE_SOURCE_DIR}/resources/translations/*.ts)
+foreach(ts ${_fyrel_ts_in_tree})
+  if(NOT ts IN_LIST FYREL_TS_FILES)
+    message(WARNING "${ts} is not listed in FYREL_TS_FILES (cmake/FyrelTranslations.cmake)")
+  endif()
+endforeach()
 
 # Collects the sources (.cc, .h, .ui) of every library and program target defined in |dir| and
 # below it, test executables and test files left out.

@@ -12,11 +12,16 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -305,8 +310,93 @@ TEST(GuiApplicationLocaleTest, BuiltInTranslations)
     EXPECT_TRUE(has("de"));
     EXPECT_EQ(app()->resolveLocale(QStringLiteral("ru-RU")), QStringLiteral("ru"));
     EXPECT_EQ(app()->resolveLocale(QStringLiteral("fr")), QStringLiteral("fr"));
+    EXPECT_EQ(app()->resolveLocale(QStringLiteral("fr-CA")), QStringLiteral("fr"));
     // No translation of its own: the program's own language.
     EXPECT_EQ(app()->resolveLocale(QStringLiteral("eo")), QStringLiteral("en"));
+}
+
+namespace
+{
+
+QString labelText(const QWidget& parent, const char* name)
+{
+    const auto* label = parent.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : u"<no %1>"_s.arg(QLatin1String(name));
+}
+
+QString buttonText(const QWidget& parent, QDialogButtonBox::StandardButton which)
+{
+    const auto* box = parent.findChild<QDialogButtonBox*>();
+    const QPushButton* button = box ? box->button(which) : nullptr;
+    return button ? button->text() : u"<no button>"_s;
+}
+
+}  // namespace
+
+TEST(GuiApplicationLocaleTest, QtDialogsFollowTheLocale)
+{
+    struct Texts
+    {
+        QString look_in, file_name, save, cancel, ok;
+    };
+    const std::pair<const char*, Texts> cases[] = {
+        {"de", {u"Suchen in:"_s, u"Datei&name:"_s, u"S&peichern"_s, u"Abbrechen"_s, u"OK"_s}},
+        {"ru", {u"Перейти к:"_s, u"&Имя файла:"_s, u"&Сохранить"_s, u"Отмена"_s, u"OK"_s}},
+        // Last: back to the source texts and the system's formats.
+        {"en", {u"Look in:"_s, u"File &name:"_s, u"&Save"_s, u"Cancel"_s, u"OK"_s}},
+    };
+    for (const auto& [code, texts] : cases)
+    {
+        SCOPED_TRACE(code);
+        app()->setLocale(QLatin1String(code));
+
+        QFileDialog file_dialog;
+        file_dialog.setOption(QFileDialog::DontUseNativeDialog);
+        file_dialog.setAcceptMode(QFileDialog::AcceptSave);
+        EXPECT_EQ(labelText(file_dialog, "lookInLabel"), texts.look_in);
+        EXPECT_EQ(labelText(file_dialog, "fileNameLabel"), texts.file_name);
+        EXPECT_EQ(buttonText(file_dialog, QDialogButtonBox::Save), texts.save);
+        EXPECT_EQ(buttonText(file_dialog, QDialogButtonBox::Cancel), texts.cancel);
+
+        QInputDialog input_dialog;
+        input_dialog.show();
+        EXPECT_EQ(buttonText(input_dialog, QDialogButtonBox::Cancel), texts.cancel);
+        EXPECT_EQ(buttonText(input_dialog, QDialogButtonBox::Ok), texts.ok);
+        input_dialog.hide();
+
+        QWidget holder;
+        new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &holder);
+        EXPECT_EQ(buttonText(holder, QDialogButtonBox::Cancel), texts.cancel);
+    }
+    app()->removeTranslators();
+}
+
+TEST(GuiApplicationLocaleTest, QtTranslationOfEveryLocale)
+{
+    // The locales for which the system has Qt's own translation (Debian 12 has none for el, no,
+    // pt and sv): each is offered, and installing it translates Qt's texts.
+    const char* with_qt[] = {"bg", "cs",    "da", "de", "es", "fa",    "fi",
+                             "fr", "he",    "hu", "it", "ja", "ko",    "nl",
+                             "pl", "pt_BR", "ru", "tr", "uk", "zh_CN", "zh_TW"};
+    const GuiApplication::LocaleList list = app()->localeList();
+    for (const char* code : with_qt)
+    {
+        SCOPED_TRACE(code);
+        EXPECT_TRUE(std::any_of(list.begin(), list.end(),
+                                [code](const auto& entry)
+                                { return entry.first == QLatin1String(code); }));
+        app()->setLocale(QLatin1String(code));
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        EXPECT_FALSE(cancel.isEmpty());
+        EXPECT_NE(cancel, u"Cancel"_s);
+
+        const bool rtl = qstrcmp(code, "fa") == 0 || qstrcmp(code, "he") == 0;
+        EXPECT_EQ(QGuiApplication::layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    app()->setLocale(u"en"_s);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel"_s);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    app()->removeTranslators();
 }
 
 TEST(GuiApplicationLocaleTest, SetLocaleReplacesTranslators)

@@ -264,6 +264,28 @@ TEST_F(SettingsTabTest, FailedRowWarnsOnceAndKeepsSaveEnabled)
     EXPECT_EQ(SettingsStore(db()).lockTimeout(), std::chrono::minutes(5));
 }
 
+TEST_F(SettingsTabTest, LanguageListOffersEveryLocale)
+{
+    makeTab();
+    auto* language = child<QComboBox>("combo_language");
+    const auto locales = GuiApplication::instance()->localeList();
+    ASSERT_EQ(language->count(), locales.size());
+    for (int i = 0; i < language->count(); ++i)
+    {
+        EXPECT_EQ(language->itemData(i).toString(), locales[i].first);
+        EXPECT_EQ(language->itemText(i), locales[i].second);
+    }
+
+    // Qt's English names, also for a locale that so far has only Qt's own texts.
+    const std::pair<const char*, const char*> names[] = {{"en", "English"},
+                                                         {"de", "German"},
+                                                         {"fr", "French"},
+                                                         {"pt_BR", "Portuguese (Brazil)"},
+                                                         {"zh_TW", "Chinese (Taiwan)"}};
+    for (const auto& [code, name] : names)
+        EXPECT_EQ(language->itemText(language->findData(q(code))), q(name)) << code;
+}
+
 TEST_F(SettingsTabTest, LanguageNoticeAndThemeApplied)
 {
     makeTab();
