@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QLocalSocket>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -368,6 +370,25 @@ TEST(GuiApplicationLocaleTest, QtDialogsFollowTheLocale)
         new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &holder);
         EXPECT_EQ(buttonText(holder, QDialogButtonBox::Cancel), texts.cancel);
     }
+    app()->removeTranslators();
+}
+
+TEST(GuiApplicationLocaleTest, DatesFollowTheInterfaceLanguageOnASystemWithoutLocale)
+{
+    if (QLocale::system().language() != QLocale::C)
+        GTEST_SKIP() << "the system has a locale of its own";
+
+    const QDate date(2026, 12, 18);
+    app()->setLocale(u"de"_s);
+    EXPECT_EQ(QLocale().toString(date, QLocale::ShortFormat), u"18.12.26"_s);
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), u"1.234,5"_s);
+
+    app()->setLocale(u"ru"_s);
+    EXPECT_EQ(QLocale().toString(date, QLocale::ShortFormat), u"18.12.2026"_s);
+
+    app()->setLocale(u"en"_s);
+    EXPECT_EQ(QLocale().toString(date, QLocale::ShortFormat), u"18 Dec 2026"_s);
+    EXPECT_EQ(QLocale(), QLocale::system());
     app()->removeTranslators();
 }
 

@@ -103,6 +103,19 @@ QString TranslationManager::resolveLocaleIn(const TranslationMap& translations,
     return QStringLiteral("en");
 }
 
+// static
+QLocale TranslationManager::formatLocaleOf(const TranslationMap& translations,
+                                           const QString& locale, const QLocale& system)
+{
+    // Without this a German interface on a system without a locale writes "18 Dec 2026".
+    if (system.language() != QLocale::C || !translations.contains(locale))
+        return system;
+    // Qt takes a bare "pt" for Brazil; the program's "pt" beside "pt_BR" is Portugal's.
+    if (locale == QLatin1String("pt"))
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    return QLocale(locale);
+}
+
 TranslationManager::LocaleList TranslationManager::localeList() const
 {
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
@@ -129,6 +142,7 @@ void TranslationManager::setLocale(const QString& locale)
 
     LOG(LS_INFO) << "Install translators for:" << locale;
     current_locale_ = locale;
+    QLocale::setDefault(formatLocaleOf(translations_, locale, QLocale::system()));
 
     const auto files = translations_.constFind(locale);
     if (files == translations_.constEnd())

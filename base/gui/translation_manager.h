@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,8 @@ public:
 
     LocaleList localeList() const;
     QString resolveLocale(const QString& locale) const;
-    // Replaces the installed translators with those of |locale| ("en" installs none).
+    // Replaces the installed translators with those of |locale| ("en" installs none), and makes
+    // formatLocaleOf() the default QLocale, in which the program writes dates and numbers.
     void setLocale(const QString& locale);
     void removeTranslators();
     QString currentLocale() const;
@@ -44,6 +46,10 @@ public:
     static TranslationMap scanTranslationFiles(const QStringList& file_names);
     static LocaleList localeListOf(const TranslationMap& translations);
     static QString resolveLocaleIn(const TranslationMap& translations, const QString& locale);
+    // The locale dates and numbers follow: the user's system locale; where the system names
+    // none (the C locale), that of the interface language |locale| when it has translations.
+    static QLocale formatLocaleOf(const TranslationMap& translations, const QString& locale,
+                                  const QLocale& system);
 
     // The resource directory of the translation files.
     static const char kTranslationsDir[];

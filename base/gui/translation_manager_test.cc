@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -91,5 +92,39 @@ TEST(TranslationManagerTest, ResolveLocale)
     {
         EXPECT_EQ(TranslationManager::resolveLocaleIn(translations, locale), expected)
             << locale.toStdString();
+    }
+}
+
+TEST(TranslationManagerTest, FormatLocale)
+{
+    const TranslationManager::TranslationMap translations = builtInSet();
+    const QLocale c = QLocale::c();
+    const struct
+    {
+        QLocale system;
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        // A system without a locale: the interface language's.
+        {c, "de", "de_DE"},
+        {c, "pt", "pt_PT"},
+        {c, "pt_BR", "pt_BR"},
+        {c, "zh_TW", "zh_TW"},
+        {c, "fa", "fa_IR"},
+        // English has no translation and keeps the system's; so does an unknown code.
+        {c, "en", "C"},
+        {c, "xx", "C"},
+        // A system with a locale of its own keeps it, whatever the interface language.
+        {QLocale(QLocale::German, QLocale::Austria), "ru", "de_AT"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "de", "en_GB"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "en", "en_GB"},
+    };
+    for (const auto& test : cases)
+    {
+        EXPECT_EQ(TranslationManager::formatLocaleOf(translations, QLatin1String(test.locale),
+                                                     test.system)
+                      .name(),
+                  QLatin1String(test.expected))
+            << test.system.name().toStdString() << " " << test.locale;
     }
 }

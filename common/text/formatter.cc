@@ -104,8 +104,8 @@ QString Formatter::delayToString(std::chrono::seconds delay)
 }
 
 // static
-QString Formatter::timeToString(int64_t seconds_since_epoch)
+QString Formatter::timeToString(int64_t seconds_since_epoch, QLocale::FormatType format)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds_since_epoch, Qt::LocalTime);
-    return QLocale::system().toString(time, QLocale::ShortFormat);
+    return QLocale().toString(time, format);
 }

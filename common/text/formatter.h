@@ -1,6 +1,7 @@
 #ifndef COMMON_TEXT_FORMATTER_H
 #define COMMON_TEXT_FORMATTER_H
 
+#include <QLocale>
 #include <QString>
 
 #include <chrono>
@@ -24,8 +25,10 @@ public:
     static QString durationToString(std::chrono::seconds duration);
     // "1 days 2 hours 0 minutes 5 seconds", starting at the first part that is not zero.
     static QString delayToString(std::chrono::seconds delay);
-    // Local date and time in the system locale's short format (not the application's language).
-    static QString timeToString(int64_t seconds_since_epoch);
+    // Local date and time in the program's locale (QLocale's default: the system locale, or the
+    // interface language where the system has none), short format unless |format| says else.
+    static QString timeToString(int64_t seconds_since_epoch,
+                                QLocale::FormatType format = QLocale::ShortFormat);
 };
 
 #endif  // COMMON_TEXT_FORMATTER_H

@@ -120,16 +120,18 @@ TEST(FormatterTest, DelayTakesEveryRussianPluralForm)
     EXPECT_EQ(mixed, QString::fromUtf8("1 день 2 часа 5 минут 1 секунда"));
 }
 
-TEST(FormatterTest, TimeIsTheSystemLocalesShortLocalTime)
+TEST(FormatterTest, TimeIsLocalTimeInTheProgramLocale)
 {
-    const int64_t t = 1700000000;
-    const QString expected = QLocale::system().toString(
-        QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime), QLocale::ShortFormat);
-    EXPECT_EQ(Formatter::timeToString(t), expected);
-
-    // The application's chosen language does not change it.
+    const int64_t t = QDateTime(QDate(2026, 12, 18), QTime(13, 45)).toSecsSinceEpoch();
     const QLocale saved;
+
+    // The default locale, which the interface language sets where the system has none.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(Formatter::timeToString(t), expected);
+    EXPECT_EQ(Formatter::timeToString(t), QStringLiteral("18.12.26 13:45"));
+    EXPECT_TRUE(
+        Formatter::timeToString(t, QLocale::LongFormat).contains(QStringLiteral("Dezember")));
+
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(Formatter::timeToString(t), QStringLiteral("18 Dec 2026 13:45:00"));
     QLocale::setDefault(saved);
 }

@@ -1,5 +1,7 @@
 #include "common/ui/chat_message.h"
 
+#include "common/text/formatter.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QPalette>
@@ -29,11 +31,11 @@ QString ChatMessage::styleColor(const QColor& color)
 
 QString ChatMessage::timeText() const
 {
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time_).time(),
-                                      QStringLiteral("HH:mm:ss"));
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(time_).time(),
+                              QStringLiteral("HH:mm:ss"));
 }
 
 QString ChatMessage::timeToolTip() const
 {
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time_), QLocale::LongFormat);
+    return Formatter::timeToString(time_, QLocale::LongFormat);
 }

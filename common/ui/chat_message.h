@@ -37,7 +37,7 @@ public:
 protected:
     ChatMessage(Type type, QWidget* parent);
 
-    // "HH:mm:ss" of time_ in the system locale, and its long date and time for the tooltip.
+    // "HH:mm:ss" of time_ in the program's locale, and its long date and time for the tooltip.
     QString timeText() const;
     QString timeToolTip() const;
 

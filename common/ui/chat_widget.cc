@@ -400,7 +400,7 @@ void ChatWidget::showToolsMenu()
 // static
 QString ChatWidget::currentTime()
 {
-    return QLocale::system().toString(QTime::currentTime(), QStringLiteral("HH:mm:ss"));
+    return QLocale().toString(QTime::currentTime(), QStringLiteral("HH:mm:ss"));
 }
 
 // History --------------------------------------------------------------------------------------

@@ -219,10 +219,9 @@ TEST_F(ChatWidgetTest, PeerTextsShowLiterally)
     auto* item = chat_->findChild<ChatIncomingMessage*>();
     ASSERT_NE(item, nullptr);
     const QDateTime sent = QDateTime::fromSecsSinceEpoch(1700000000);
-    EXPECT_EQ(item->messageTime(),
-              QLocale::system().toString(sent.time(), QStringLiteral("HH:mm:ss")));
+    EXPECT_EQ(item->messageTime(), QLocale().toString(sent.time(), QStringLiteral("HH:mm:ss")));
     EXPECT_EQ(item->findChild<QLabel*>(QStringLiteral("label_time"))->toolTip(),
-              QLocale::system().toString(sent, QLocale::LongFormat));
+              QLocale().toString(sent, QLocale::LongFormat));
 }
 
 TEST_F(ChatWidgetTest, DisplayNameFallsBackToTheHostName)

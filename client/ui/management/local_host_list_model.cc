@@ -1,6 +1,7 @@
 #include "client/ui/management/local_host_list_model.h"
 
 #include "base/strings/name_collator.h"
+#include "common/text/formatter.h"
 
 #include <QCollatorSortKey>
 #include <QDateTime>
@@ -19,7 +20,7 @@ QString timeText(qint64 time)
 {
     if (time <= 0)
         return QString();
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
+    return Formatter::timeToString(time);
 }
 
 QString oneLine(QString text)

@@ -101,9 +101,9 @@ TEST_F(AccessLogListModelTest, HostIdsAndTimes)
     const QDateTime time = QDateTime::fromSecsSinceEpoch(1700000000);
     const int row = model.rowOf(3);
     EXPECT_EQ(model.index(row, 0).data().toString(),
-              QLocale::system().toString(time, QLocale::ShortFormat));
+              QLocale().toString(time, QLocale::ShortFormat));
     EXPECT_EQ(model.index(row, 0).data(Qt::ToolTipRole).toString(),
-              QLocale::system().toString(time, QLocale::LongFormat));
+              QLocale().toString(time, QLocale::LongFormat));
     EXPECT_NE(model.index(row, 0).data(Qt::ToolTipRole), model.index(row, 0).data());
     for (int column = 1; column < 10; ++column)
         EXPECT_FALSE(model.index(row, column).data(Qt::ToolTipRole).isValid()) << column;

@@ -1,5 +1,7 @@
 #include "client/ui/router_admin/host_list_model.h"
 
+#include "common/text/formatter.h"
+
 #include <QDateTime>
 #include <QTextDocument>
 #include <QIcon>
@@ -152,7 +154,7 @@ QString HostListModel::timeText(qint64 seconds)
 {
     if (seconds < 1)
         return QString();
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+    return Formatter::timeToString(seconds);
 }
 
 int HostListModel::rowCount(const QModelIndex& parent) const

@@ -55,7 +55,7 @@ public:
 
     // The cell text of |host| in |column|; also what the export and copying write.
     QString textAt(const RouterHost& host, Column column) const;
-    // Seconds since the epoch in the system locale's short date and time; empty below 1.
+    // Seconds since the epoch in the program's locale, short date and time; empty below 1.
     static QString timeText(qint64 seconds);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -124,8 +124,7 @@ TEST_F(RelayPeerModelTest, RelayTextsAsTheRouterSentThem)
 
     EXPECT_EQ(text(0, M::COLUMN_ADDRESS), u"relay.example"_s);
     EXPECT_EQ(text(0, M::COLUMN_CONNECT_TIME),
-              QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1700000000),
-                                         QLocale::ShortFormat));
+              QLocale().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat));
     EXPECT_EQ(text(0, M::COLUMN_POOL_SIZE), u"5"_s);
     EXPECT_EQ(text(0, M::COLUMN_VERSION), u"3.6.1"_s);  // No revision.
     EXPECT_EQ(text(0, M::COLUMN_COMPUTER_NAME), u"<b>r</b>"_s);

@@ -270,11 +270,10 @@ TEST_F(RouterAccessLogWidgetTest, ExportWritesThePageInTheTableOrderThatPythonRe
 
     const auto time = [](qint64 s)
     {
-        return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::LongFormat);
+        return QLocale().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::LongFormat);
     };
     ASSERT_NE(time(1700000000),
-              QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1700000000),
-                                         QLocale::ShortFormat));
+              QLocale().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat));
     const QString expected =
         uR"({
     "access_log": [

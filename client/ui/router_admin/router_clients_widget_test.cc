@@ -357,7 +357,7 @@ TEST_F(RouterClientsWidgetTest, ExportWritesTheSortedPageThatPythonReadsBack)
 
     const auto time = [](qint64 s)
     {
-        return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::ShortFormat);
+        return QLocale().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::ShortFormat);
     };
     const QString expected =
         uR"({

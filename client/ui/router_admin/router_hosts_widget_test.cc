@@ -586,7 +586,7 @@ TEST_F(RouterHostsExportTest, WritesTheShownPageAsJsonThatPythonReadsBack)
     EXPECT_TRUE(answerBoxes([&]() { page_->save(); }, {}).isEmpty());
 
     const QString time =
-        QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat);
+        QLocale().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat);
     const QByteArray expected =
         uR"({
     "hosts": [

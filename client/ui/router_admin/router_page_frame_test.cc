@@ -298,8 +298,7 @@ TEST(HostListModelTest, CellsAsTheTableShowsThem)
     EXPECT_TRUE(cell(0, HostListModel::COLUMN_LAST_CONNECTION).toString().isEmpty());
     EXPECT_TRUE(cell(1, HostListModel::COLUMN_LAST_MODIFY).toString().isEmpty());
     EXPECT_EQ(cell(1, HostListModel::COLUMN_LAST_CONNECTION).toString(),
-              QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1700000000),
-                                         QLocale::ShortFormat));
+              QLocale().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat));
 
     // The tool tip reads as stored, line breaks and markup-like text included, as Qt shows it.
     const QString tip = cell(0, HostListModel::COLUMN_COMMENT, Qt::ToolTipRole).toString();

@@ -693,7 +693,7 @@ TEST_F(RouterRelaysExportTest, WritesTheTableInItsOrderWithConnectionsAsReceived
 
     const auto time = [](qint64 s)
     {
-        return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::ShortFormat);
+        return QLocale().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::ShortFormat);
     };
     const QString expected =
         uR"({

@@ -1,6 +1,7 @@
 #include "client/ui/router_admin/router_table_model.h"
 
 #include "base/strings/name_collator.h"
+#include "common/text/formatter.h"
 #include "messages/peer.pb.h"
 
 #include <QDateTime>
@@ -42,7 +43,7 @@ void RouterTableModel::sort(int column, Qt::SortOrder order)
 // static
 QString RouterTableModel::localTime(qint64 seconds, QLocale::FormatType format)
 {
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(seconds), format);
+    return Formatter::timeToString(seconds, format);
 }
 
 // static

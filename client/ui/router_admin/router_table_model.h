@@ -37,7 +37,7 @@ public:
     // A column outside the model is ignored: nothing is stored and nothing moves.
     void sort(int column, Qt::SortOrder order) override;
 
-    // Seconds since the epoch as a local date and time in the system locale's |format|.
+    // Seconds since the epoch as a local date and time in the program's locale, in |format|.
     static QString localTime(qint64 seconds, QLocale::FormatType format);
     // "major.minor.patch"; "0.0.0" without a version.
     static QString versionText(const proto::peer::Version& version);

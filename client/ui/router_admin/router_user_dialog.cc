@@ -4,6 +4,7 @@
 #include "client/config/router_config.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
+#include "common/text/formatter.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/dialog_button_box.h"
 #include "common/ui/msg_box.h"
@@ -163,7 +164,7 @@ QString RouterUserDialog::formatTimestamp(qint64 seconds)
 {
     if (seconds <= 0)
         return tr("Never");
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+    return Formatter::timeToString(seconds);
 }
 
 bool RouterUserDialog::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "client/ui/router_admin/telemetry_model.h"
 
 #include "base/logging.h"
+#include "common/text/formatter.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -233,7 +234,7 @@ QString TelemetryModel::timeToString(qint64 seconds)
 {
     if (seconds <= 0)
         return tr("Never");
-    return QLocale::system().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+    return Formatter::timeToString(seconds);
 }
 
 // static

@@ -103,7 +103,7 @@ TEST(TelemetryModelTest, ShowsTheRecognisedValuesFormatted)
     TelemetryModel model;
     ASSERT_EQ(model.setTelemetry(document), TelemetryModel::RESULT_OK);
     const QString time =
-        QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat);
+        QLocale().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat);
     EXPECT_EQ(rowsOf(model), QStringList({u"General"_s,
                                           u"Service start time: Never"_s,
                                           u"Service starts in 7 days: 999"_s,
