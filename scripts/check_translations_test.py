@@ -19,7 +19,8 @@ CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'check_translat
 LUPDATE = LRELEASE = FOLDER = None
 
 # One message each of the kinds the check looks at, as (context, source, translation forms) in
-# German (two plural forms), Russian (three) and Japanese (one).
+# German (two plural forms), Russian (three), Japanese (one) and Hebrew (two, right to left, with
+# Qt's layout direction entry last).
 HEAD = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s">\n'
 MESSAGES = {
     'de_DE': [
@@ -45,6 +46,15 @@ MESSAGES = {
         ('Main', '&lt;b&gt;%1&lt;/b&gt; is offline', ['&lt;b&gt;%1&lt;/b&gt; はオフライン']),
         ('Main', 'Name: ', ['名前: ']),
         ('Main', '%n host(s)', ['%n 台のホスト']),
+    ],
+    'he_IL': [
+        ('Main', 'Connect to %1 on port %L2', ['התחברות אל %1 בפורט %L2']),
+        ('Main', '&amp;File', ['&amp;קובץ']),
+        ('Main', 'Save &amp;&amp; close', ['שמירה &amp;&amp; סגירה']),
+        ('Main', '&lt;b&gt;%1&lt;/b&gt; is offline', ['&lt;b&gt;%1&lt;/b&gt; לא מקוון']),
+        ('Main', 'Name: ', ['שם: ']),
+        ('Main', '%n host(s)', ['מחשב מארח %n', '%n מחשבים מארחים']),
+        ('QGuiApplication', 'QT_LAYOUT_DIRECTION', ['RTL']),
     ],
 }
 
@@ -115,6 +125,11 @@ CASES = [
      ('language="de_DE"', 'language="fr_FR"'), 'is not the file\'s own (de)'),
     ('lrelease warning', 'de_DE', MESSAGES['de_DE'] + [MESSAGES['de_DE'][4]], None,
      'lrelease: Warning: dropping duplicate messages'),
+    ('right-to-left file without a layout direction', 'he_IL', MESSAGES['he_IL'][:-1], None,
+     'no QT_LAYOUT_DIRECTION entry for a right-to-left language'),
+    ('left-to-right file laid out right to left', 'de_DE',
+     MESSAGES['de_DE'] + [('QGuiApplication', 'QT_LAYOUT_DIRECTION', ['RTL'])], None,
+     'QT_LAYOUT_DIRECTION is "RTL", the script is LTR'),
     ('not well-formed', 'de_DE', MESSAGES['de_DE'], ('</source>', '</sourc>'), 'not well-formed'),
 ]
 
@@ -140,7 +155,7 @@ class CheckTranslationsTest(unittest.TestCase):
             self.write(language, messages)
         code, out = run_check(self.folder)
         self.assertEqual(code, 0, out)
-        self.assertIn('3 file(s)', out)
+        self.assertIn('4 file(s)', out)
         self.assertIn('ja_JP 1 plural form(s)', out)
         self.assertIn('ru_RU 3 plural form(s)', out)
 
