@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -390,6 +391,24 @@ TEST(GuiApplicationLocaleTest, DatesFollowTheInterfaceLanguageOnASystemWithoutLo
     EXPECT_EQ(QLocale().toString(date, QLocale::ShortFormat), u"18 Dec 2026"_s);
     EXPECT_EQ(QLocale(), QLocale::system());
     app()->removeTranslators();
+}
+
+TEST(GuiApplicationLocaleTest, RightToLeftTranslationsSayRTL)
+{
+    // The program's own file carries the layout direction too, looked up as Qt looks it up.
+    for (const char* code : {"fa", "he"})
+    {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(u"translations_%1.qm"_s.arg(QLatin1String(code)), u":/tr/"_s))
+            << code;
+        EXPECT_EQ(translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                       "Translate this string to the string 'LTR' in "
+                                       "left-to-right languages or to 'RTL' in right-to-left "
+                                       "languages (such as Hebrew and Arabic) to get proper "
+                                       "widget layout."),
+                  u"RTL"_s)
+            << code;
+    }
 }
 
 TEST(GuiApplicationLocaleTest, QtTranslationOfEveryLocale)

@@ -276,7 +276,7 @@ TEST_F(SettingsTabTest, LanguageListOffersEveryLocale)
         EXPECT_EQ(language->itemText(i), locales[i].second);
     }
 
-    // Qt's English names, also for a locale that so far has only Qt's own texts.
+    // Qt's English names, untranslated.
     const std::pair<const char*, const char*> names[] = {{"en", "English"},
                                                          {"de", "German"},
                                                          {"fr", "French"},
