@@ -429,6 +429,8 @@ int runRouterGroupScreenshots(const QString& out_dir);
 int runRouterMonitorScreenshots(const QString& out_dir);
 // router_admin/router_admin_screenshots_child.cc
 int runRouterAdminScreenshots(const QString& out_dir);
+// l10n_screenshots_child.cc
+int runLocaleScreenshots(const QString& out_dir, const QString& locale);
 
 int main(int argc, char* argv[])
 {
@@ -451,5 +453,7 @@ int main(int argc, char* argv[])
         return runRouterMonitorScreenshots(arguments[2]);
     if (arguments.size() >= 3 && arguments[1] == QLatin1String("router-admin-screenshot"))
         return runRouterAdminScreenshots(arguments[2]);
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("l10n-screenshot"))
+        return runLocaleScreenshots(arguments[2], arguments[3]);
     return 1;
 }
