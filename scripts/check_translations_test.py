@@ -85,8 +85,8 @@ def file_name(language):
     return 'translations_%s.ts' % language.split('_')[0]
 
 
-def run_check(folder):
-    result = subprocess.run([CHECK, '--lupdate', LUPDATE, '--lrelease', LRELEASE, folder],
+def run_check(folder, *options):
+    result = subprocess.run([CHECK, *options, '--lupdate', LUPDATE, '--lrelease', LRELEASE, folder],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     return result.returncode, result.stdout.decode('utf-8', 'replace')
 
@@ -119,8 +119,6 @@ CASES = [
      replaced('de_DE', 2, ['Speichern &amp;schließen']), None, 'accelerator'),
     ('trailing space dropped', 'ja_JP', replaced('ja_JP', 4, ['名前:']), None, 'trailing space'),
     ('empty translation', 'de_DE', replaced('de_DE', 4, ['']), None, 'is empty'),
-    ('message missing', 'de_DE', MESSAGES['de_DE'][:-1], None,
-     'missing (other files have it)'),
     ('wrong language', 'de_DE', MESSAGES['de_DE'],
      ('language="de_DE"', 'language="fr_FR"'), 'is not the file\'s own (de)'),
     ('lrelease warning', 'de_DE', MESSAGES['de_DE'] + [MESSAGES['de_DE'][4]], None,
@@ -158,6 +156,7 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertIn('4 file(s)', out)
         self.assertIn('ja_JP 1 plural form(s)', out)
         self.assertIn('ru_RU 3 plural form(s)', out)
+        self.assertNotIn('warning', out)
 
     def test_each_fault_fails(self):
         for name, language, messages, edit, expected in CASES:
@@ -169,6 +168,19 @@ class CheckTranslationsTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertIn(file_name(language) + ':', out)
                 self.assertIn(expected, out)
+
+    def test_message_missing_warns_and_fails_when_strict(self):
+        for language, messages in MESSAGES.items():
+            self.write(language, messages)
+        self.write('de_DE', MESSAGES['de_DE'][:-1])
+        expected = 'translations_de.ts: Main: "%n host(s)": missing (other files have it)'
+        code, out = run_check(self.folder)
+        self.assertEqual(code, 0, out)
+        self.assertIn('warning: ' + expected, out)
+        code, out = run_check(self.folder, '--strict')
+        self.assertEqual(code, 1, out)
+        self.assertIn(expected, out)
+        self.assertNotIn('warning: ', out)
 
     def test_broken_placeholder_in_program_file_fails(self):
         files = sorted(glob.glob(os.path.join(FOLDER, '*.ts')))
