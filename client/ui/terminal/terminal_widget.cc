@@ -51,6 +51,19 @@ void setReadableBlues(VTerm* vterm)
     vterm_state_set_palette_color(state, kBrightBlueIndex, &color);
 }
 
+// The emulator's alternative font 9 (SGR 19 … SGR 10) marks the cells that echo the user name
+// of a saved credential. Fonts are not painted, so the person at the screen sees the name as
+// before; what an agent reads or sees of the terminal shows those cells blank. The mark lives
+// in the cells, so it scrolls, wraps and is overwritten with them.
+constexpr unsigned int kSavedNameFont = 9;
+const char kSavedNameStart[] = "\x1b[19m";
+const char kSavedNameEnd[] = "\x1b[10m";
+
+bool isSavedName(const VTermScreenCell& cell)
+{
+    return cell.attrs.font == kSavedNameFont;
+}
+
 bool isContinuation(const VTermScreenCell& cell)
 {
     return cell.width == 0 || cell.chars[0] == kWideContinuation;
@@ -608,7 +621,7 @@ void TerminalWidget::drawCell(QPainter* painter, int column, int row, const VTer
     }
 
     const uint32_t c = cell.chars[0];
-    if (c == 0)
+    if (c == 0 || (hide_saved_names_ && isSavedName(cell)))
         return;
     const int font_index =
         (cell.attrs.bold ? 1 : 0) | (cell.attrs.italic ? 2 : 0) | (cell.attrs.underline ? 4 : 0);
@@ -725,7 +738,8 @@ void TerminalWidget::drawCursor(QPainter* painter)
     painter->fillRect(x, y, cell_width_, cell_height_, foreground_);
     VTermScreenCell cell;
     if (vterm_screen_get_cell(vterm_screen_, VTermPos{cursor_row_, cursor_col_}, &cell) &&
-        cell.chars[0] != 0 && cell.chars[0] != kWideContinuation)
+        cell.chars[0] != 0 && cell.chars[0] != kWideContinuation &&
+        !(hide_saved_names_ && isSavedName(cell)))
     {
         painter->setFont(font());
         painter->setPen(background_);
@@ -748,6 +762,11 @@ bool TerminalWidget::cellAtLine(int line, int column, VTermScreenCell* cell) con
 
 QString TerminalWidget::lineText(int line, int from, int to) const
 {
+    return lineText(line, from, to, false);
+}
+
+QString TerminalWidget::lineText(int line, int from, int to, bool hide_saved_names) const
+{
     QString text;
     if (from >= to)
         return text;
@@ -756,7 +775,7 @@ QString TerminalWidget::lineText(int line, int from, int to) const
     {
         if (!cellAtLine(line, column, &cell) || isContinuation(cell))
             continue;
-        if (cell.chars[0] == 0)
+        if (cell.chars[0] == 0 || (hide_saved_names && isSavedName(cell)))
         {
             text.append(QLatin1Char(' '));
             continue;
@@ -775,14 +794,33 @@ QString TerminalWidget::lineText(int line, int from, int to) const
 
 QStringList TerminalWidget::lines(int n) const
 {
+    return lines(n, false);
+}
+
+QStringList TerminalWidget::linesWithoutSavedNames(int n) const
+{
+    return lines(n, true);
+}
+
+QStringList TerminalWidget::lines(int n, bool hide_saved_names) const
+{
     DCHECK_ON_OBJECT_THREAD(this);
     const int scrollback = scrollbackSize();
     n = std::clamp(n, 0, scrollback);
     QStringList result;
     result.reserve(n + rows_);
     for (int line = scrollback - n; line < scrollback + rows_; ++line)
-        result.append(lineText(line, 0, columns_));
+        result.append(lineText(line, 0, columns_, hide_saved_names));
     return result;
+}
+
+QImage TerminalWidget::pictureWithoutSavedNames()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    hide_saved_names_ = true;
+    const QImage picture = grab().toImage();
+    hide_saved_names_ = false;
+    return picture;
 }
 
 // Input ----------------------------------------------------------------------------------------
@@ -1364,7 +1402,8 @@ void TerminalWidget::login(const QString& user_name, const SecureString& passwor
     }
     user_name_ = user_name;
     password_ = password;
-    writeLocal(user_name_ + QStringLiteral("\r\n") + tr("Password") + QStringLiteral(": "));
+    writeLocal(QLatin1String(kSavedNameStart) + user_name_ + QLatin1String(kSavedNameEnd) +
+               QStringLiteral("\r\n") + tr("Password") + QStringLiteral(": "));
     finishLogin();
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QRawFont>
 #include <QStringList>
@@ -80,6 +81,10 @@ public:
     // The last |n| scrollback lines (n bounded to 0 … S), then every screen row.
     QStringList lines(int n) const;
     QString lineText(int line, int from, int to) const;
+    // What an agent may read and see: as lines() and the widget's picture, with the user name
+    // that login() echoed from a saved credential left blank.
+    QStringList linesWithoutSavedNames(int n) const;
+    QImage pictureWithoutSavedNames();
     bool cellAtLine(int line, int column, VTermScreenCell* cell) const;
 
     // Input for the host, only while CONNECTED.
@@ -177,6 +182,8 @@ private:
     bool mouseReportingActive() const;
     static int mouseButton(Qt::MouseButton button);
     void snapToBottom();
+    QStringList lines(int n, bool hide_saved_names) const;
+    QString lineText(int line, int from, int to, bool hide_saved_names) const;
     void sendUnichar(uint32_t c, int modifiers);
     void showContextMenu(const QPoint& global_pos);
 
@@ -204,6 +211,7 @@ private:
     bool writing_output_ = false;
     bool scroll_bar_dirty_ = false;
     bool blink_restart_pending_ = false;
+    bool hide_saved_names_ = false;  // While pictureWithoutSavedNames() paints.
 
     QString user_name_;
     SecureString password_;

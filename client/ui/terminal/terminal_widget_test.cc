@@ -201,6 +201,46 @@ TEST_F(TerminalWidgetTest, StoredCredentialReplacesWhatWasTypedAndRefusalRestart
     EXPECT_EQ(terminal_->lines(0)[8], QStringLiteral("User name: second"));
 }
 
+// What an agent reads or sees of the terminal is what the screen shows after a sign-in with a
+// user name of blanks: the saved name is blank on the prompt's line, also where it wraps or once
+// it scrolled off, while the person at the screen still sees it, and text that the host writes
+// over it later is read as it is.
+TEST(TerminalWidgetSavedNameTest, AgentsReadAndSeeNoSavedUserName)
+{
+    const struct
+    {
+        QString name;
+        QByteArray output;
+        bool name_on_screen;
+    } cases[] = {
+        {QStringLiteral("Rosalind-7"), QByteArray(), true},
+        {QStringLiteral("R").repeated(100), QByteArray(), true},
+        {QStringLiteral("Rosalind-7"), QByteArray("$ ls\r\n").repeated(40), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name.left(12).toStdString() + " " + c.output.left(8).toStdString());
+        TerminalWidget saved;
+        TerminalWidget blanks;
+        saved.resize(500, 300);
+        blanks.resize(500, 300);
+        saved.login(c.name, SecureString(QStringLiteral("pw")));
+        blanks.login(QString(c.name.size(), QLatin1Char(' ')), SecureString(QStringLiteral("pw")));
+        saved.writeOutput(c.output);
+        blanks.writeOutput(c.output);
+
+        EXPECT_TRUE(saved.lines(1000).join(QString()).contains(c.name.left(20)));
+        EXPECT_EQ(saved.linesWithoutSavedNames(1000), blanks.lines(1000));
+        EXPECT_EQ(saved.grab().toImage() != blanks.grab().toImage(), c.name_on_screen);
+        EXPECT_EQ(saved.pictureWithoutSavedNames(), blanks.grab().toImage());
+    }
+
+    TerminalWidget terminal;
+    terminal.login(QStringLiteral("Rosalind-7"), SecureString(QStringLiteral("pw")));
+    terminal.writeOutput("\x1b[3;1H\x1b[2KUser name: from the host\r\n");
+    EXPECT_EQ(terminal.linesWithoutSavedNames(0)[2], QStringLiteral("User name: from the host"));
+}
+
 TEST_F(TerminalWidgetTest, EmulatorAnswersReachTheHostOnlyWhenSignedIn)
 {
     terminal_->writeOutput("\x1b[6n");

@@ -194,13 +194,13 @@ QPoint TerminalWindow::mcpCursorPosition() const
 QStringList TerminalWindow::mcpLines(int n) const
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    return terminal_->lines(n);
+    return terminal_->linesWithoutSavedNames(n);
 }
 
 QImage TerminalWindow::mcpScreenshot() const
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    return terminal_->grab().toImage();
+    return terminal_->pictureWithoutSavedNames();
 }
 
 std::chrono::steady_clock::time_point TerminalWindow::mcpLastInputTime() const

@@ -522,12 +522,12 @@ TEST_F(TerminalMcpIntegrationTest, SignsInThroughThePanelTypesAndWaitsForTheProm
         picture.size(),
         terminal()->size().scaled(1280, 1280, Qt::KeepAspectRatio).boundedTo(terminal()->size()));
 
-    // The password never shows; the user name does, on the login prompt's line, as it does
-    // for the user.
+    // Neither the saved password nor the saved user name reaches the agent, while the person
+    // at the screen sees the name on the prompt's line.
     for (const QString& text : texts_)
-        EXPECT_FALSE(text.contains(QStringLiteral("MARKER-9Z password"))) << text.toStdString();
-    EXPECT_TRUE(
-        texts_.join(QLatin1Char('\n')).contains(QStringLiteral("User name: MARKER-9Z user")));
+        EXPECT_FALSE(text.contains(QStringLiteral("MARKER-9Z"))) << text.toStdString();
+    EXPECT_TRUE(texts_.join(QLatin1Char('\n')).contains(QStringLiteral("User name:")));
+    EXPECT_TRUE(terminal()->lines(1000).contains(QStringLiteral("User name: MARKER-9Z user")));
 }
 
 }  // namespace
