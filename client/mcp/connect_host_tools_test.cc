@@ -151,6 +151,16 @@ TEST_F(ConnectHostToolsTest, LocalHostArgumentsAreCheckedInOrder)
             QStringLiteral("There is no host with id %1. Use find_local_hosts to get the ids.")
                 .arg(id));
     }
+    // Ids beyond what a double holds exactly are named as the agent wrote them.
+    for (const char* id :
+         {"9007199254740993", "-9007199254740993", "9223372036854775807", "-9223372036854775808"})
+    {
+        EXPECT_EQ(
+            failure(local_, (QByteArray(R"({"session_type":"chat","id":)") + id + "}").constData()),
+            QStringLiteral("There is no host with id %1. Use find_local_hosts to get the ids.")
+                .arg(QLatin1String(id)));
+    }
+    EXPECT_EQ(failure(local_, R"({"id":9223372036854775808,"session_type":"chat"})"), id_text);
     UserSettings().setMcpSessionTypes(1);
     EXPECT_EQ(failure(local_, R"({"id":4242,"session_type":"terminal"})"),
               QStringLiteral("The user does not allow MCP to work with terminal sessions. The "

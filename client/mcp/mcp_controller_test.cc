@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 namespace
@@ -307,6 +309,31 @@ TEST(McpUtilsTest, IntegerArguments)
     EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("b"))), -3);
     EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("c"))), std::nullopt);
     EXPECT_EQ(integerArgument(parsed.value(QStringLiteral("d"))), std::nullopt);
+
+    // Whole-number tokens are read exactly over the whole 64-bit range, beyond what a double
+    // holds; past the range they are refused.
+    const struct
+    {
+        const char* token;
+        std::optional<qint64> integer;
+    } tokens[] = {
+        {"9007199254740991", 9007199254740991},
+        {"9007199254740992", 9007199254740992},
+        {"9007199254740993", 9007199254740993},
+        {"-9007199254740991", -9007199254740991},
+        {"-9007199254740993", -9007199254740993},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9223372036854775808", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"1e19", std::nullopt},
+    };
+    for (const auto& t : tokens)
+    {
+        const QByteArray json = QByteArray("[") + t.token + "]";
+        EXPECT_EQ(integerArgument(QJsonDocument::fromJson(json).array().at(0)), t.integer)
+            << t.token;
+    }
 }
 
 // The rule's ends are inside, a fallback stands only for a member that is not there (a null is

@@ -209,6 +209,10 @@ TEST_F(McpAddressBookToolsTest, RefusesWrongArgumentsBeforeReading)
         {R"({"group_id":1e300})", "The group_id must be an integer."},
         {R"({"group_id":-1})",
          "There is no group with id -1. Use list_local_groups to get the ids."},
+        {R"({"group_id":-9007199254740993})",
+         "There is no group with id -9007199254740993. Use list_local_groups to get the ids."},
+        {R"({"group_id":9223372036854775807})",
+         "There is no group with id 9223372036854775807. Use list_local_groups to get the ids."},
     };
     for (const Case& c : cases)
     {
@@ -323,6 +327,12 @@ TEST_F(McpAddressBookToolsTest, CheckRefusesBadIdsWithoutStartingAChecker)
          QStringLiteral("There is no host with id 0. Use find_local_hosts to get the ids.")},
         {args(R"({"ids":[-3]})"),
          QStringLiteral("There is no host with id -3. Use find_local_hosts to get the ids.")},
+        {args(R"({"ids":[9007199254740993]})"),
+         QStringLiteral("There is no host with id 9007199254740993. Use find_local_hosts to get "
+                        "the ids.")},
+        {args(R"({"ids":[9223372036854775807]})"),
+         QStringLiteral("There is no host with id 9223372036854775807. Use find_local_hosts to "
+                        "get the ids.")},
         {QJsonObject{{u"ids"_s, QJsonArray{first, 999, first}}},
          QStringLiteral("There is no host with id 999. Use find_local_hosts to get the ids.")},
     };

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QTimer>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -129,6 +130,11 @@ std::optional<qint64> integerArgument(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
+    // The JSON parser keeps a whole number that fits 64 bits as an integer: taken as it is, it
+    // never goes through a double, which holds whole numbers exactly only up to 2^53.
+    const QVariant exact = value.toVariant();
+    if (exact.typeId() == QMetaType::LongLong)
+        return exact.toLongLong();
     const double number = value.toDouble();
     // Converting a double outside the range is undefined, so the range is checked first; the
     // largest qint64 is not a double, 2^63 is and lies just outside.

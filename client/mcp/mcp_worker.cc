@@ -624,7 +624,18 @@ int McpWorker::runBridge(int connect_timeout_ms)
     socket.connectToServer(McpChannel::socketPath(folder), QIODevice::ReadWrite);
     if (!socket.waitForConnected(connect_timeout_ms))
     {
-        LOG(LS_ERROR) << "Unable to connect to the client:" << socket.errorString();
+        // No socket file (Qt's text speaks of an invalid name), or one that a killed client left
+        // behind: either way no client is running.
+        const QLocalSocket::LocalSocketError error = socket.error();
+        if (error == QLocalSocket::ServerNotFoundError ||
+            error == QLocalSocket::ConnectionRefusedError)
+        {
+            LOG(LS_ERROR) << "Unable to connect to the client: no running client was found";
+        }
+        else
+        {
+            LOG(LS_ERROR) << "Unable to connect to the client:" << socket.errorString();
+        }
         std::fputs(kNotRunningText, stderr);
         return 1;
     }

@@ -592,6 +592,10 @@ TEST_F(McpBridgeIntegrationTest, EndsWithTheServiceOrFailsWithoutIt)
     auto [code, err] = runBridge(environment);
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(err.contains(not_running)) << err.toStdString();
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("] Unable to connect to the client: no running client was found")))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("Invalid name"))) << err.toStdString();
 
     // Turning the connector off ends a connected bridge with 0, its input still open.
     ASSERT_EQ(enable(worker_), -1);
