@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -35,6 +36,76 @@ constexpr char kPunchHole[] = "PUNCH_HOLE_PACKET"; // sent with its terminating 
 constexpr int kPunchHoleCount = 5;
 
 thread_local int t_channel_count = 0;
+
+// ENet gives an incoming connection whatever MTU its connect command proposes, larger than ours
+// included, and confirms that in its answer. Lowering the proposal in the received datagram
+// before ENet reads it keeps such a connection at kMtu both ways. Our hosts use neither
+// checksums nor compression, so the commands follow the header directly.
+int capProposedMtu(ENetHost* host, ENetEvent* /* event */)
+{
+    enet_uint8* data = host->receivedData;
+    const size_t size = host->receivedDataLength;
+    enet_uint16 peer_id = 0;
+    if (size < sizeof(peer_id))
+        return 0;
+    std::memcpy(&peer_id, data, sizeof(peer_id));
+    const enet_uint16 flags = ENET_NET_TO_HOST_16(peer_id);
+    if (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED)
+        return 0;
+    size_t offset = (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME)
+                        ? sizeof(ENetProtocolHeader)
+                        : offsetof(ENetProtocolHeader, sentTime);
+
+    while (offset + sizeof(ENetProtocolCommandHeader) <= size)
+    {
+        const enet_uint8 command = data[offset] & ENET_PROTOCOL_COMMAND_MASK;
+        if (command == ENET_PROTOCOL_COMMAND_NONE || command >= ENET_PROTOCOL_COMMAND_COUNT)
+            return 0;
+        const size_t command_size = enet_protocol_command_size(data[offset]);
+        if (command_size == 0 || offset + command_size > size)
+            return 0;
+        if (command == ENET_PROTOCOL_COMMAND_CONNECT)
+        {
+            enet_uint8* field = data + offset + offsetof(ENetProtocolConnect, mtu);
+            enet_uint32 mtu = 0;
+            std::memcpy(&mtu, field, sizeof(mtu));
+            if (ENET_NET_TO_HOST_32(mtu) > kMtu)
+            {
+                mtu = ENET_HOST_TO_NET_32(kMtu);
+                std::memcpy(field, &mtu, sizeof(mtu));
+            }
+        }
+
+        // The commands that send data are followed by it.
+        size_t data_length_at = 0;
+        switch (command)
+        {
+            case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+                data_length_at = offsetof(ENetProtocolSendReliable, dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+                data_length_at = offsetof(ENetProtocolSendUnreliable, dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+                data_length_at = offsetof(ENetProtocolSendUnsequenced, dataLength);
+                break;
+            case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+            case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+                data_length_at = offsetof(ENetProtocolSendFragment, dataLength);
+                break;
+            default:
+                break;
+        }
+        offset += command_size;
+        if (data_length_at != 0)
+        {
+            enet_uint16 length = 0;
+            std::memcpy(&length, data + offset - command_size + data_length_at, sizeof(length));
+            offset += ENET_NET_TO_HOST_16(length);
+        }
+    }
+    return 0;
+}
 
 quint64 readCounter(const uint8_t* data)
 {
@@ -88,7 +159,11 @@ bool UdpChannel::createHost(const void* address, size_t peer_count)
     if (!host_)
         return false;
 
+    // enet_host_create has already given every peer slot the default MTU, and a connection
+    // takes its MTU from its slot: the slots need it as well as the host.
     host_->mtu = kMtu;
+    for (size_t i = 0; i < host_->peerCount; ++i) host_->peers[i].mtu = kMtu;
+    host_->intercept = &capProposedMtu;
     host_->maximumPacketSize = kMaxDatagramSize;
     host_->maximumWaitingData = kMaxWaitingData;
     return true;

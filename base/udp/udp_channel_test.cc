@@ -8,6 +8,7 @@
 #include "base/udp/udp_test_util.h"
 #include "tests/support/test_util.h"
 
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QUdpSocket>
 
@@ -16,6 +17,9 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -460,6 +464,210 @@ TEST(UdpChannelReadySocketTest, PunchesHoleBeforeConnecting)
     QSignalSpy error(&refused, &UdpChannel::sig_errorOccurred);
     EXPECT_FALSE(refused.connectTo(qint64(-1), u"127.0.0.1"_s, 1));
     EXPECT_EQ(error.count(), 1);
+}
+
+// A test peer that reads ENet's datagrams as they arrive on the wire: the MTU proposed in a
+// connect command or answered in a verify-connect command, and the largest datagram.
+class WireTap
+{
+public:
+    // |mtu| is what this peer proposes and answers; ENet's own default is 1400.
+    explicit WireTap(enet_uint32 mtu)
+    {
+        ENetAddress address;
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        address.port = 0;
+        host_ = enet_host_create(&address, 1, 255, 0, 0);
+        if (!host_)
+            return;
+        host_->mtu = mtu;
+        for (size_t i = 0; i < host_->peerCount; ++i) host_->peers[i].mtu = mtu;
+        host_->maximumPacketSize = 8 << 20;
+        host_->intercept = &WireTap::onDatagram;
+        ENetAddress bound;
+        enet_socket_get_address(host_->socket, &bound);
+        port_ = bound.port;
+        current_ = this;
+    }
+    ~WireTap()
+    {
+        current_ = nullptr;
+        if (host_)
+            enet_host_destroy(host_);
+    }
+
+    bool valid() const { return host_ != nullptr; }
+    quint16 port() const { return port_; }
+    ENetHost* host() const { return host_; }
+
+    void connectTo(quint16 port)
+    {
+        ENetAddress address;
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        address.port = port;
+        enet_host_connect(host_, &address, 255, 0);
+    }
+
+    void pump()
+    {
+        ENetEvent event;
+        while (enet_host_service(host_, &event, 0) > 0)
+        {
+            if (event.type == ENET_EVENT_TYPE_CONNECT)
+                peer = event.peer;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE)
+            {
+                received.append(QByteArray(reinterpret_cast<const char*>(event.packet->data),
+                                           static_cast<qsizetype>(event.packet->dataLength)));
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+
+    ENetPeer* peer = nullptr;
+    QList<QByteArray> received;
+    std::optional<quint32> connect_mtu;  // From the other side's connect command.
+    std::optional<quint32> verify_mtu;   // From the other side's verify-connect command.
+    size_t largest_datagram = 0;
+
+private:
+    static quint32 read32(const enet_uint8* data)
+    {
+        return (quint32(data[0]) << 24) | (quint32(data[1]) << 16) | (quint32(data[2]) << 8) |
+               quint32(data[3]);
+    }
+
+    // A datagram: the peer id (its top bit says a 2-byte sent time follows), then commands of a
+    // 4-byte header each; connect and verify-connect carry the MTU after 4 more bytes.
+    static int onDatagram(ENetHost* host, ENetEvent*)
+    {
+        WireTap* tap = current_;
+        if (!tap)
+            return 0;
+        const enet_uint8* data = host->receivedData;
+        const size_t size = host->receivedDataLength;
+        tap->largest_datagram = std::max(tap->largest_datagram, size);
+        if (size < 2)
+            return 0;
+        const size_t offset = (data[0] & 0x80) ? 4 : 2;
+        if (size < offset + 12)
+            return 0;
+        const int command = data[offset] & ENET_PROTOCOL_COMMAND_MASK;
+        if (command == ENET_PROTOCOL_COMMAND_CONNECT)
+            tap->connect_mtu = read32(data + offset + 8);
+        if (command == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
+            tap->verify_mtu = read32(data + offset + 8);
+        return 0;
+    }
+
+    static inline WireTap* current_ = nullptr;
+    ENetHost* host_ = nullptr;
+    quint16 port_ = 0;
+};
+
+QByteArray sealDatagram(DatagramEncryptor* encryptor, quint64 counter, const QByteArray& message)
+{
+    QByteArray datagram(10 + message.size() + 16, 0);
+    auto* data = reinterpret_cast<uint8_t*>(datagram.data());
+    for (int i = 0; i < 8; ++i) data[i] = static_cast<uint8_t>(counter >> (8 * i));
+    EXPECT_TRUE(
+        encryptor->encrypt(counter, message.constData(), message.size(), data, 10, data + 10));
+    return datagram;
+}
+
+// Datagrams that stay below 1,200 bytes pass tunnelled and mobile paths unfragmented: the MTU
+// holds in the connect command and in a large transfer, in every mode, whatever the peer
+// proposes or answers.
+TEST(UdpChannelMtuTest, DatagramsStayWithinTheMtuInEveryMode)
+{
+    initializeEnetWithPool();
+    constexpr quint32 kMtu = 1200;
+    const QByteArray large = pattern(256 * 1024, 5);
+    for (const UdpChannel::Mode mode :
+         {UdpChannel::Mode::CONNECT, UdpChannel::Mode::READY_SOCKET, UdpChannel::Mode::BIND})
+    {
+        for (const enet_uint32 peer_mtu : {1400u, 4096u})
+        {
+            SCOPED_TRACE(testing::Message()
+                         << QMetaEnum::fromType<UdpChannel::Mode>().valueToKey(int(mode))
+                         << ", peer MTU " << peer_mtu);
+            WireTap tap(peer_mtu);
+            ASSERT_TRUE(tap.valid());
+            udp_test::CipherPair up = udp_test::makeCipherPair();
+            udp_test::CipherPair down = udp_test::makeCipherPair();
+            UdpChannel channel;
+            QSignalSpy ready(&channel, &UdpChannel::sig_ready);
+            channel.setEncryptor(std::move(up.encryptor));
+            channel.setDecryptor(std::move(down.decryptor));
+
+            if (mode == UdpChannel::Mode::CONNECT)
+            {
+                ASSERT_TRUE(channel.connectTo(u"127.0.0.1"_s, tap.port()));
+            }
+            else if (mode == UdpChannel::Mode::READY_SOCKET)
+            {
+                const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+                ASSERT_GE(fd, 0);
+                sockaddr_in local{};
+                local.sin_family = AF_INET;
+                local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)), 0);
+                ASSERT_TRUE(channel.connectTo(fd, u"127.0.0.1"_s, tap.port()));
+            }
+            else
+            {
+                channel.setPaused(false);
+                quint16 port = 0;
+                ASSERT_TRUE(channel.bind(&port));
+                tap.connectTo(port);
+            }
+            ASSERT_TRUE(test::waitFor(
+                [&]()
+                {
+                    tap.pump();
+                    return tap.peer != nullptr;
+                }));
+            if (mode == UdpChannel::Mode::BIND)
+            {
+                // The bound side takes its peer once a sealed datagram comes from it.
+                const QByteArray hello = sealDatagram(down.encryptor.get(), 1, "hello");
+                enet_peer_send(
+                    tap.peer, 0,
+                    enet_packet_create(hello.constData(), hello.size(), ENET_PACKET_FLAG_RELIABLE));
+                enet_host_flush(tap.host());
+            }
+            ASSERT_TRUE(test::waitFor(
+                [&]()
+                {
+                    tap.pump();
+                    return ready.count() == 1;
+                }));
+            channel.setPaused(false);
+
+            channel.send(0, large);
+            ASSERT_TRUE(test::waitFor(
+                [&]()
+                {
+                    tap.pump();
+                    return !tap.received.isEmpty();
+                }));
+            EXPECT_EQ(tap.received.first().size(), 10 + large.size() + 16);
+
+            if (mode == UdpChannel::Mode::BIND)
+            {
+                ASSERT_TRUE(tap.verify_mtu.has_value());
+                EXPECT_EQ(*tap.verify_mtu, kMtu);
+            }
+            else
+            {
+                ASSERT_TRUE(tap.connect_mtu.has_value());
+                EXPECT_EQ(*tap.connect_mtu, kMtu);
+            }
+            // Full fragments fill the MTU, and none goes past it.
+            EXPECT_LE(tap.largest_datagram, kMtu);
+            EXPECT_GT(tap.largest_datagram, kMtu - 100);
+        }
+    }
 }
 
 // Where channels really live: a worker thread whose loop is the asio dispatcher, which serves
