@@ -100,7 +100,7 @@ std::optional<QByteArray> DataCryptor::encrypt(QByteArrayView plain, QByteArrayV
     // of an address book, and a call into the generator costs more than the sealing itself.
     if (!Random::fillFromPool(blob.data(), kIVSize))
     {
-        LOG(LS_ERROR) << "Random::fillFromPool failed";
+        LOG(LS_ERROR) << "Random::fillBuffer failed";
         return std::nullopt;
     }
 
@@ -158,7 +158,7 @@ bool DataCryptor::beginSeal(QByteArray* blob, QByteArrayView ad)
     blob->resize(kHeaderSize);
     if (!Random::fillFromPool(blob->data(), kIVSize))
     {
-        LOG(LS_ERROR) << "Random::fillFromPool failed";
+        LOG(LS_ERROR) << "Random::fillBuffer failed";
         return false;
     }
 

@@ -1,7 +1,13 @@
+// The test replaces OpenSSL's generator through its older interface, which 3.0 marks deprecated.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "base/crypto/data_cryptor.h"
 
 #include "base/crypto/random.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/crypto_reference.h"
+
+#include <openssl/rand.h>
 
 #include <QJsonArray>
 
@@ -25,6 +31,50 @@ SecureByteArray testKey()
 QString hex(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex());
+}
+
+int failingBytes(unsigned char*, int)
+{
+    return 0;
+}
+
+int failingStatus()
+{
+    return 0;
+}
+
+// A random source that fails, as OpenSSL's does when it cannot be seeded: sealing stops with the
+// generator's log line, whole or in pieces, and hands out nothing.
+TEST(DataCryptorTest, FailedRandomSourceSealsNothing)
+{
+    DataCryptor cryptor(testKey());
+    ASSERT_TRUE(cryptor.isValid());
+    static const RAND_METHOD failing = {nullptr, failingBytes, nullptr,
+                                        nullptr, failingBytes, failingStatus};
+    const RAND_METHOD* previous = RAND_get_rand_method();
+    ASSERT_EQ(RAND_set_rand_method(&failing), 1);
+    std::optional<QByteArray> sealed = QByteArray("unset");
+    bool began = true;
+    QString log;
+    // A fresh thread: its pool of random bytes is still empty.
+    std::thread(
+        [&]
+        {
+            log = test::capturedLog(
+                [&]
+                {
+                    sealed = cryptor.encrypt("plain");
+                    QByteArray blob;
+                    began = cryptor.beginSeal(&blob);
+                });
+        })
+        .join();
+    RAND_set_rand_method(previous);
+
+    EXPECT_EQ(sealed, std::nullopt);
+    EXPECT_FALSE(began);
+    EXPECT_EQ(log.count(QStringLiteral("] Random::fillBuffer failed")), 2) << log.toStdString();
+    EXPECT_TRUE(cryptor.encrypt("plain").has_value());
 }
 
 TEST(DataCryptorTest, BlobsInterchangeWithIndependentAesGcm)

@@ -5148,7 +5148,7 @@ Nahrazené přihlašovací údaje: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Cíl</translation>
     </message>
     <message>

@@ -5110,7 +5110,7 @@ Erstattede legitimationsoplysninger: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destination</translation>
     </message>
     <message>

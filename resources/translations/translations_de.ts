@@ -5110,7 +5110,7 @@ Ersetzte Zugangsdaten: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Ziel</translation>
     </message>
     <message>

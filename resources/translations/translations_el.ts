@@ -5110,7 +5110,7 @@ Credentials replaced: %2</source>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Προορισμός</translation>
     </message>
     <message>

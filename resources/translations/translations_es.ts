@@ -5110,7 +5110,7 @@ Credenciales reemplazadas: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>

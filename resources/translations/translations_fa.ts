@@ -5072,7 +5072,7 @@ Credentials replaced: %2</source>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>مقصد</translation>
     </message>
     <message>

@@ -5110,7 +5110,7 @@ Korvatut tunnistetiedot: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Kohde</translation>
     </message>
     <message>

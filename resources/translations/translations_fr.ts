@@ -5110,7 +5110,7 @@ Identifiants remplacés&#xa0;: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destination</translation>
     </message>
     <message>

@@ -5072,7 +5072,7 @@ Lecserélt hitelesítő adatok: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Cél</translation>
     </message>
     <message>

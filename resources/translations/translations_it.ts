@@ -5110,7 +5110,7 @@ Credenziali sostituite: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destinazione</translation>
     </message>
     <message>

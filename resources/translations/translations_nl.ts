@@ -5110,7 +5110,7 @@ Aanmeldgegevens vervangen: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Bestemming</translation>
     </message>
     <message>

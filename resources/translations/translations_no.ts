@@ -5110,7 +5110,7 @@ Påloggingsinformasjon erstattet: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Mål</translation>
     </message>
     <message>

@@ -5148,7 +5148,7 @@ Zastąpione poświadczenia: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Miejsce docelowe</translation>
     </message>
     <message>

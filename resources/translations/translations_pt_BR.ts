@@ -5110,7 +5110,7 @@ Credenciais substituídas: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>

@@ -5072,7 +5072,7 @@ Değiştirilen kimlik bilgileri: %2</translation>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Hedef</translation>
     </message>
     <message>

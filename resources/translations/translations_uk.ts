@@ -5148,7 +5148,7 @@ Credentials replaced: %2</source>
 <context>
     <name>SysInfoRoutes</name>
     <message>
-        <source>Destonation</source>
+        <source>Destination</source>
         <translation>Призначення</translation>
     </message>
     <message>

@@ -360,7 +360,7 @@ TEST_F(SystemInfoWindowTest, McpCallsReachTheViewAndTheEventLogPage)
     SysInfoReport routes;
     mcp->mcpBuildReport(&routes);
     ASSERT_EQ(routes.tables().size(), 1);
-    EXPECT_EQ(routes.tables()[0].columns[0], QStringLiteral("Destonation"));
+    EXPECT_EQ(routes.tables()[0].columns[0], QStringLiteral("Destination"));
     EXPECT_EQ(routes.tables()[0].rows.size(), 2);
 
     // The fixture's log page sits at the newest end.
