@@ -1,8 +1,15 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
+#include "client/config/credential_config.h"
+#include "client/config/local_group_config.h"
+#include "client/config/local_host_config.h"
 #include "client/config/record_limits.h"
+#include "client/config/router_host_config.h"
 #include "client/storage/profile_store.h"
+#include "client/storage/router_store.h"
 #include "client/storage/storage_test_util.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/trash_sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,16 +307,93 @@ TEST_F(DatabaseTest, MoveToTrashWithoutATrashKeepsTheFile)
         QFile trash(data_dir_->filePath(QStringLiteral("Trash")));
         ASSERT_TRUE(trash.open(QIODevice::WriteOnly));
     }
-    QTemporaryDir working_dir;
-    ASSERT_TRUE(working_dir.isValid());
-    const QString old_working_dir = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(working_dir.path()));
+    const test::TrashSandbox sandbox;
+    ASSERT_TRUE(sandbox.covers(Database::filePathOf(database_id_)));
 
     EXPECT_FALSE(Database::moveToTrash(database_id_));
-    QDir::setCurrent(old_working_dir);
     EXPECT_TRUE(QFile::exists(Database::filePathOf(database_id_)));
-    EXPECT_TRUE(QDir(working_dir.path()).isEmpty())
-        << QDir(working_dir.path()).entryList().join(u' ').toStdString();
+    EXPECT_TRUE(QDir(sandbox.workingDir()).isEmpty())
+        << QDir(sandbox.workingDir()).entryList().join(u' ').toStdString();
+}
+
+// Restoring a backup replaces the router record. Synchronisation stays on only when it was on and
+// the restored content has a router, and then begins with a reset of the router's storage from
+// the restored content; no storage stays attached, and the account's user guid survives only for
+// the same account.
+TEST_F(DatabaseTest, ImportKeepsSynchronisationOnlyWithARouterAndRestartsIt)
+{
+    const QString kept_line =
+        u"Import into a database with the synchronization turned on, synchronization kept: "_s;
+    auto router = [](const QString& user, const QString& address, const QString& guid)
+    {
+        RouterConfig config;
+        config.address = address;
+        config.username = user;
+        config.password = SecureString(u"secret"_s);
+        config.user_guid = guid;
+        config.sync_enabled = true;
+        config.sync_reset_pending = false;
+        config.sync_storage_id = "storage-of-the-backup";
+        config.sync_storage_key = SecureByteArray(QByteArray(32, 'b'));
+        return config;
+    };
+    const struct
+    {
+        const char* what;
+        bool current_sync;
+        std::optional<RouterConfig> input;
+        QString log;  // Empty: no line at all.
+        bool synced;
+        QString user_guid;
+    } cases[] = {
+        {"sync on, same account", true, router(u"OPERATOR"_s, u"router.local:8062"_s, QString()),
+         kept_line + u"true"_s, true, u"current-guid"_s},
+        {"sync on, other account", true, router(u"other"_s, u"router.local"_s, u"backup-guid"_s),
+         kept_line + u"true"_s, true, u"backup-guid"_s},
+        {"sync on, no router", true, std::nullopt, kept_line + u"false"_s, false, QString()},
+        {"sync off, same account", false, router(u"operator"_s, u"router.local"_s, QString()),
+         QString(), false, u"current-guid"_s},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RouterConfig current = router(u"operator"_s, u"router.local"_s, u"current-guid"_s);
+        current.sync_enabled = c.current_sync;
+        current.sync_storage_id = "storage-now";
+        current.sync_storage_key = SecureByteArray(QByteArray(32, 'n'));
+        ASSERT_TRUE(RouterStore(db()).writeConfig(current));
+
+        bool imported = false;
+        const QString log =
+            test::capturedLog([&] { imported = db().import(c.input, {}, {}, {}, {}, {}); });
+        ASSERT_TRUE(imported);
+        const qsizetype at = log.indexOf(kept_line);
+        if (c.log.isEmpty())
+        {
+            EXPECT_EQ(at, -1) << log.toStdString();
+        }
+        else
+        {
+            ASSERT_NE(at, -1) << log.toStdString();
+            EXPECT_EQ(log.mid(at, log.indexOf(u'\n', at) - at).trimmed().toStdString(),
+                      c.log.toStdString());
+        }
+
+        RouterConfig stored;
+        const Database::FindResult found = RouterStore(db()).find(&stored);
+        if (!c.input)
+        {
+            EXPECT_EQ(found, Database::FindResult::NOT_FOUND);
+            continue;
+        }
+        ASSERT_EQ(found, Database::FindResult::FOUND);
+        EXPECT_EQ(stored.username, c.input->username);
+        EXPECT_EQ(stored.sync_enabled, c.synced);
+        EXPECT_EQ(stored.sync_reset_pending, c.synced);
+        EXPECT_TRUE(stored.sync_storage_id.isEmpty());
+        EXPECT_TRUE(stored.sync_storage_key.isEmpty());
+        EXPECT_EQ(stored.user_guid, c.user_guid);
+    }
 }
 
 TEST_F(DatabaseTest, FileWhereTheFolderShouldBe)

@@ -1,27 +1,16 @@
 #include "client/ui/main_window/session_window_factory.h"
 
-// ---- Terminal and chat windows ----
 #include "client/ui/chat/chat_window.h"
-#include "client/ui/terminal/terminal_window.h"
-// ---- end Terminal and chat windows ----
-// ---- SystemInfoWindow ----
-#include "client/ui/sys_info/system_info_window.h"
-// ---- end SystemInfoWindow ----
-
-// ---- desktop ----
 #include "client/ui/desktop/desktop_window.h"
-// ---- end desktop ----
-
-// ---- file transfer ----
 #include "client/ui/file_transfer/file_transfer_window.h"
-// ---- end file transfer ----
+#include "client/ui/sys_info/system_info_window.h"
+#include "client/ui/terminal/terminal_window.h"
 
 #include <map>
 
 namespace
 {
 
-// ---- Terminal and chat windows ----
 void addTerminalAndChatRows(std::map<int, SessionWindowFactory::Maker>* rows)
 {
     (*rows)[proto::peer::SESSION_TYPE_TERMINAL] = [](const proto::control::Config&)
@@ -33,9 +22,7 @@ void addTerminalAndChatRows(std::map<int, SessionWindowFactory::Maker>* rows)
         return static_cast<ClientWindow*>(new ChatWindow());
     };
 }
-// ---- end Terminal and chat windows ----
 
-// ---- SystemInfoWindow ----
 void addSystemInfoRow(std::map<int, SessionWindowFactory::Maker>* rows)
 {
     (*rows)[proto::peer::SESSION_TYPE_SYSTEM_INFO] = [](const proto::control::Config&)
@@ -43,17 +30,13 @@ void addSystemInfoRow(std::map<int, SessionWindowFactory::Maker>* rows)
         return static_cast<ClientWindow*>(new SystemInfoWindow(nullptr));
     };
 }
-// ---- end SystemInfoWindow ----
 
-// ---- desktop ----
 void addDesktopRow(std::map<int, SessionWindowFactory::Maker>* rows)
 {
     (*rows)[proto::peer::SESSION_TYPE_DESKTOP] = [](const proto::control::Config& config)
     { return static_cast<ClientWindow*>(new DesktopWindow(config, nullptr)); };
 }
-// ---- end desktop ----
 
-// ---- file transfer ----
 void addFileTransferRow(std::map<int, SessionWindowFactory::Maker>* rows)
 {
     (*rows)[proto::peer::SESSION_TYPE_FILE_TRANSFER] = [](const proto::control::Config&)
@@ -61,7 +44,6 @@ void addFileTransferRow(std::map<int, SessionWindowFactory::Maker>* rows)
         return static_cast<ClientWindow*>(new FileTransferWindow());
     };
 }
-// ---- end file transfer ----
 
 // The rows: each kind of session window adds its maker here.
 std::map<int, SessionWindowFactory::Maker>& makers()

@@ -13,6 +13,7 @@
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
+#include "tests/support/trash_sandbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -453,6 +454,8 @@ TEST_F(UnlockDialogTest, DeleteWithoutATrashAsksToDeleteForGood)
     }
     const QString file = Database::directoryPath() + QLatin1Char('/') + id + QStringLiteral(".db3");
     ASSERT_TRUE(QFile::exists(file));
+    const test::TrashSandbox sandbox;
+    ASSERT_TRUE(sandbox.covers(file));
 
     UnlockDialog dialog(UnlockDialog::STARTUP);
     showPlain(dialog);
