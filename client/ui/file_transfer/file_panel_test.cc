@@ -1,6 +1,7 @@
 #include "client/ui/file_transfer/file_panel.h"
 
 #include "client/ui/file_transfer/address_bar.h"
+#include "client/ui/file_transfer/address_bar_model.h"
 #include "client/ui/file_transfer/file_item_delegate.h"
 #include "client/ui/file_transfer/file_list.h"
 #include "client/ui/file_transfer/file_list_model.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -168,6 +170,47 @@ protected:
 };
 
 }  // namespace
+
+// The drive list and folder listings have columns of their own: each keeps its widths and its
+// sort across switches, in the saved state and after a restore.
+TEST(FileListTest, DriveListAndListingsKeepTheirOwnColumns)
+{
+    AddressBarModel drives;
+    drives.setDriveList(driveList());
+    const proto::file_transfer::List files = listing({{"a.txt", false}, {"b", true}});
+
+    FileList list;
+    list.resize(900, 400);
+    list.showDriveList(&drives);
+    list.header()->resizeSection(0, 321);
+    list.showFileList(files);
+    list.header()->resizeSection(0, 123);
+    list.header()->setSortIndicator(1, Qt::DescendingOrder);
+
+    list.showDriveList(&drives);
+    EXPECT_EQ(list.header()->sectionSize(0), 321);
+    const QVariantMap saved_on_drives = list.saveState();
+    list.showFileList(files);
+    EXPECT_EQ(list.header()->sectionSize(0), 123);
+    EXPECT_EQ(list.header()->sortIndicatorSection(), 1);
+    EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    const QVariantMap saved_on_files = list.saveState();
+    EXPECT_EQ(saved_on_files.keys(),
+              (QStringList{QStringLiteral("drive_list"), QStringLiteral("file_list")}));
+
+    for (const QVariantMap& state : {saved_on_drives, saved_on_files})
+    {
+        FileList restored;
+        restored.resize(900, 400);
+        restored.restoreState(state);
+        restored.showDriveList(&drives);
+        EXPECT_EQ(restored.header()->sectionSize(0), 321);
+        restored.showFileList(files);
+        EXPECT_EQ(restored.header()->sectionSize(0), 123);
+        EXPECT_EQ(restored.header()->sortIndicatorSection(), 1);
+        EXPECT_EQ(restored.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+}
 
 TEST_F(FilePanelTest, ComputerRootShowsDrivesWithEveryCommandOff)
 {

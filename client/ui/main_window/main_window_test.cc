@@ -9,6 +9,7 @@
 #include "client/config/proxy_config.h"
 #include "client/storage/settings_store.h"
 #include "client/ui/client_ui_test.h"
+#include "client/ui/main_window/app_lock.h"
 #include "client/ui/main_window/tab_bar.h"
 #include "client/ui/management/management_tab.h"
 #include "client/ui/management/search_dialog.h"
@@ -19,20 +20,24 @@
 #include "common/ui/about_dialog.h"
 #include "common/ui/ui_test_util.h"
 #include "common/ui/update_dialog.h"
+#include "tests/support/test_util.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUuid>
 
@@ -593,6 +598,38 @@ TEST_F(MainWindowTest, ViewOptionsAndGeometrySurviveALock)
     EXPECT_TRUE(action("action_always_on_top")->isChecked());
     EXPECT_TRUE(window_->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(tabs()->count(), 1);
+}
+
+// A lock time-out saved in the Settings tab takes effect at once: the running lock counts with
+// the new one, not with the one the window started with.
+TEST_F(MainWindowTest, ALockTimeOutSavedInSettingsReachesTheLock)
+{
+    ASSERT_TRUE(SettingsStore(Database::instance()).setLockTimeout(std::chrono::minutes(60)));
+    makeWindow();
+    AppLock* app_lock = window_->appLock();
+    ASSERT_NE(app_lock, nullptr);
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    app_lock->setClockForTesting([&now] { return now; });
+    // Checks every few milliseconds instead of every few seconds; the clock decides the rest.
+    QTimer* check = app_lock->findChild<QTimer*>();
+    ASSERT_NE(check, nullptr);
+    check->setInterval(5);
+    QSignalSpy lock(window_.get(), &MainWindow::sig_lockRequested);
+
+    action("action_settings")->trigger();
+    auto* timeout = child<QComboBox>("combo_lock_timeout");
+    ASSERT_NE(timeout, nullptr);
+    timeout->setCurrentIndex(timeout->findData(1));
+    // A note about the language may come up; it changes nothing here.
+    test::answerMessageBoxes([&] { child<QPushButton>("button_save_general")->click(); });
+    ASSERT_EQ(SettingsStore(Database::instance()).lockTimeout(), std::chrono::minutes(1));
+
+    now += std::chrono::seconds(59);
+    test::waitFor([&] { return lock.count() > 0; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(lock.count(), 0);
+    now += std::chrono::seconds(2);
+    EXPECT_TRUE(test::waitFor([&] { return lock.count() > 0; }));
+    EXPECT_EQ(lock.count(), 1);
 }
 
 TEST_F(MainWindowTest, LockAndDatabaseChangeAreRefusedWithSessionsOrDialogsOpen)
