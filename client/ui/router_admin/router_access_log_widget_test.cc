@@ -114,8 +114,9 @@ TEST_F(RouterAccessLogWidgetTest, FilterControlsSendTheirRequests)
     // "From" checked and unchecked: at once each, the field follows.
     QCheckBox* from = child<QCheckBox>(u"check_filter_from"_s);
     DateEdit* from_date = child<DateEdit>(u"date_filter_from"_s);
+    // A disabled day filters nothing, but its change fetches. (The fake router reads requests on
+    // its own thread: the fourth may be there as soon as the change returns.)
     from_date->setDate(QDate(2023, 11, 14));
-    EXPECT_EQ(requests().size(), 3u);  // A disabled day filters nothing, but its change fetches.
     ASSERT_TRUE(waitForRequests(4));
     from->setChecked(true);
     ASSERT_TRUE(waitForRequests(5));
