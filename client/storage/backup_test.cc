@@ -13,6 +13,8 @@
 #include "client/storage/storage_test_util.h"
 #include "client/storage/unlock_store.h"
 #include "messages/storage.pb.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/full_file_system.h"
 #include "tests/support/test_util.h"
 
 #include <QDir>
@@ -459,6 +461,52 @@ TEST_F(BackupTest, CrossCheckWithAnIndependentReaderAndWriter)
         queryInt(
             u"SELECT COUNT(*) FROM profiles WHERE guid='00000000-0000-0000-0000-000000000000'"_s),
         1);
+}
+
+// A disk too full for the backup, with no room at all or with room for its beginning: the
+// export fails with the write error, and the name keeps what it had (an older backup, or
+// nothing), with no temporary file beside it.
+TEST_F(BackupTest, ExportOntoAFullDiskFailsAndKeepsTheTarget)
+{
+    fill();
+    for (int i = 0; i < 200; ++i)
+    {
+        LocalHostConfig host;
+        host.name = u"host %1"_s.arg(i);
+        host.address = u"10.2.0.%1"_s.arg(i);
+        ASSERT_TRUE(LocalHostStore(db()).add(host));
+    }
+
+    for (const qint64 room : {qint64(0), qint64(8192)})
+    {
+        SCOPED_TRACE(room);
+        test::FullFileSystem disk;
+        ASSERT_TRUE(disk.isValid());
+        const QString old_path = disk.filePath(u"old.fyrel-backup"_s);
+        const QString new_path = disk.filePath(u"new.fyrel-backup"_s);
+        writeFile(old_path, "an older backup");
+        ASSERT_TRUE(disk.fill(room)) << disk.kind();
+
+        Backup::Report report;
+        report.localHosts = -1;
+        const QString log = test::capturedLog(
+            [&]
+            {
+                for (const QString& target : {old_path, new_path})
+                {
+                    EXPECT_EQ(Backup::exportToFile(db(), target, &report),
+                              Backup::Result::FILE_ERROR)
+                        << disk.kind();
+                }
+            });
+        if (disk.isTmpfs())
+            EXPECT_TRUE(log.contains(u"Unable to write file"_s)) << log.toStdString();
+        EXPECT_EQ(report.localHosts, -1);
+        EXPECT_EQ(readFile(old_path), QByteArray("an older backup"));
+        EXPECT_FALSE(QFile::exists(new_path));
+        EXPECT_EQ(QDir(QFileInfo(old_path).path()).entryList(QDir::Files).filter(u"fyrel"_s),
+                  QStringList{u"old.fyrel-backup"_s});
+    }
 }
 
 TEST_F(BackupTest, AutomaticBackupPrunesByCalendarMonths)

@@ -7,9 +7,13 @@
 #include "client/storage/backup.h"
 #include "client/storage/storage_test_util.h"
 #include "messages/storage.pb.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/full_file_system.h"
 #include "tests/support/test_util.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -446,6 +450,36 @@ TEST_F(CredentialFileTest, CrossCheckWithAnIndependentReaderAndWriter)
     EXPECT_EQ(read[0].password.toString(), QString::fromUtf8("sn\xc3\xa4ke"));
     EXPECT_EQ(read[1].type, CredentialConfig::Type::OS);
     EXPECT_EQ(read[1].password.toString(), u"r00t"_s);
+}
+
+// A disk too full for the file: the export fails, and the name keeps what it had (an older file,
+// or nothing), with no temporary file beside it.
+TEST_F(CredentialFileTest, ExportOntoAFullDiskFailsAndKeepsTheTarget)
+{
+    test::FullFileSystem disk;
+    ASSERT_TRUE(disk.isValid());
+    const QString old_path = disk.filePath(u"old.fyrel-credentials"_s);
+    const QString new_path = disk.filePath(u"new.fyrel-credentials"_s);
+    writeFile(old_path, "an older export");
+    ASSERT_TRUE(disk.fill(0)) << disk.kind();
+
+    const QString log = test::capturedLog(
+        [&]
+        {
+            for (const QString& target : {old_path, new_path})
+            {
+                EXPECT_EQ(CredentialFile::exportToFile(sampleCredentials(), target,
+                                                       SecureString(QString(kPassword))),
+                          CredentialFile::Result::FILE_ERROR)
+                    << disk.kind();
+            }
+        });
+    if (disk.isTmpfs())
+        EXPECT_TRUE(log.contains(u"Unable to write file"_s)) << log.toStdString();
+    EXPECT_EQ(readFile(old_path), QByteArray("an older export"));
+    EXPECT_FALSE(QFile::exists(new_path));
+    EXPECT_EQ(QDir(QFileInfo(old_path).path()).entryList(QDir::Files).filter(u"fyrel"_s),
+              QStringList{u"old.fyrel-credentials"_s});
 }
 
 }  // namespace

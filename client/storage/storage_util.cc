@@ -1,5 +1,6 @@
 #include "client/storage/storage_util.h"
 
+#include "base/save_file.h"
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 
@@ -58,12 +59,13 @@ bool writePrivateFile(const QString& path, std::initializer_list<QByteArrayView>
     }
     save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     bool written = true;
-    for (QByteArrayView piece : pieces)
-        written = written && save.write(piece.data(), piece.size()) == piece.size();
-    if (!written || !save.commit())
-    {
-        LOG(LS_ERROR) << "Unable to write file" << path << ":" << save.errorString();
+    for (QByteArrayView piece : pieces) written = written && writeWhole(&save, piece);
+    QString error_string = save.errorString();
+    if (!written)
         save.cancelWriting();
+    if (!written || !commitSaveFile(&save, &error_string))
+    {
+        LOG(LS_ERROR) << "Unable to write file" << path << ":" << error_string;
         return false;
     }
     return true;

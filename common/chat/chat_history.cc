@@ -3,6 +3,7 @@
 #include "base/base_paths.h"
 #include "base/logging.h"
 #include "base/private_directory.h"
+#include "base/save_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,10 +146,15 @@ bool ChatHistory::save(const QString& path, const Entries& entries)
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray json = toJson(entries);
-    if (file.write(json) != json.size() || !file.commit())
+    if (!writeWhole(&file, QByteArrayView(json)))
+    {
+        file.cancelWriting();
+        LOG(LS_ERROR) << "Unable to write chat history";
+        return false;
+    }
+    if (!commitSaveFile(&file, nullptr))
     {
         LOG(LS_ERROR) << "Unable to write chat history";
-        file.cancelWriting();
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "common/sys_info/sys_info_report.h"
 
+#include "base/save_file.h"
+
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -141,13 +143,7 @@ bool SysInfoReport::save(const QString& path, QString* error) const
         return false;
     }
 
-    if (!file.commit())
-    {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return commitSaveFile(&file, error);
 }
 
 namespace

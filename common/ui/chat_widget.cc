@@ -1,6 +1,7 @@
 #include "common/ui/chat_widget.h"
 
 #include "base/logging.h"
+#include "base/save_file.h"
 #include "base/threading/thread_checker.h"
 #include "common/ui/chat_incoming_message.h"
 #include "common/ui/chat_outgoing_message.h"
@@ -530,9 +531,13 @@ void ChatWidget::onSaveChat()
         }
         text += message.text.toUtf8() + "\n\n";
     }
-    if (file.write(text) != text.size() || !file.flush() || !file.commit())
+    const bool written = writeWhole(&file, QByteArrayView(text));
+    QString error_string = file.errorString();
+    if (!written)
+        file.cancelWriting();
+    if (!written || !commitSaveFile(&file, &error_string))
     {
-        LOG(LS_ERROR) << "Unable to write file:" << file.errorString();
+        LOG(LS_ERROR) << "Unable to write file:" << error_string;
         MsgBox::warning(this, tr("Unable to write file."), QMessageBox::Ok);
     }
 }

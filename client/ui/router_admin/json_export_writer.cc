@@ -1,6 +1,7 @@
 #include "client/ui/router_admin/json_export_writer.h"
 
 #include "base/logging.h"
+#include "base/save_file.h"
 #include "client/ui/file_dialog.h"
 #include "common/ui/msg_box.h"
 
@@ -207,8 +208,7 @@ void JsonStreamWriter::value(const QJsonValue& value)
 
 bool JsonStreamWriter::flush()
 {
-    if (!failed_ && !buffer_.isEmpty() &&
-        device_->write(buffer_.constData(), buffer_.size()) != buffer_.size())
+    if (!failed_ && !buffer_.isEmpty() && !writeWhole(device_, QByteArrayView(buffer_)))
         failed_ = true;
     buffer_.resize(0);
     return !failed_;
@@ -359,13 +359,15 @@ JsonExportWriter::Result JsonExportWriter::write(const QString& path, const QStr
     stream.endArray();
     stream.endObject();
 
-    if (!stream.flush() || !file.commit())
+    if (!stream.flush())
     {
         if (error_string)
             *error_string = file.errorString();
         file.cancelWriting();
         return Result::WRITE_FAILED;
     }
+    if (!commitSaveFile(&file, error_string))
+        return Result::WRITE_FAILED;
     return Result::OK;
 }
 

@@ -11,6 +11,7 @@
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/router_constants.h"
+#include "tests/support/full_file_system.h"
 #include "tests/support/test_util.h"
 
 #include <QAbstractButton>
@@ -736,6 +737,33 @@ TEST(JsonExportWriterTest, AFullDiskLeavesTheOldFileAlone)
     // No temporary file is left behind either.
     EXPECT_EQ(QDir(QFile::decodeName(full_dir)).entryList(QDir::Files),
               QStringList({u"hosts.json"_s}));
+}
+
+// A small export stays in the save file's buffer until the end. A disk with no room left fails
+// it all the same: the old file stays, and a new name gets no empty file.
+TEST(JsonExportWriterTest, AFullDiskFailsASmallExportToo)
+{
+    test::FullFileSystem disk;
+    ASSERT_TRUE(disk.isValid());
+    const QString old_path = disk.filePath(u"hosts.json"_s);
+    const QString new_path = disk.filePath(u"clients.json"_s);
+    {
+        QFile old(old_path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    ASSERT_TRUE(disk.fill(0)) << disk.kind();
+
+    for (const QString& target : {old_path, new_path})
+    {
+        QString error;
+        EXPECT_EQ(JsonExportWriter::write(target, u"hosts"_s, QJsonArray{u"new"_s}, &error),
+                  JsonExportWriter::Result::WRITE_FAILED)
+            << disk.kind();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(readAll(old_path), "old contents");
+    EXPECT_FALSE(QFile::exists(new_path));
 }
 
 }  // namespace
