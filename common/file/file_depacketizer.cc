@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -33,8 +35,8 @@ QString shortenedName(QString name)
     return name;
 }
 
-// A new, exclusively created file beside |target_path| for the replacement to grow in.
-std::unique_ptr<QFile> createReplacement(const QString& target_path, std::optional<mode_t> mode)
+// A new, exclusively created file beside |target_path| for the copy to grow in.
+std::unique_ptr<QFile> createPartFile(const QString& target_path, std::optional<mode_t> mode)
 {
     const QFileInfo target(target_path);
     const QDir folder = target.absoluteDir();
@@ -59,6 +61,23 @@ std::unique_ptr<QFile> createReplacement(const QString& target_path, std::option
     return nullptr;
 }
 
+// Gives the complete file |from| the name |to| unless something has taken that name meanwhile,
+// which is never replaced. errno tells why it failed.
+bool moveIntoPlace(const QByteArray& from, const QByteArray& to)
+{
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+
+    // File systems without that rename still make links, which never replace either.
+    if (link(from.constData(), to.constData()) != 0)
+        return false;
+    if (unlink(from.constData()) != 0)
+        PLOG(LS_WARNING) << "Unable to remove file:" << QFile::decodeName(from);
+    return true;
+}
+
 }  // namespace
 
 FileDepacketizer::FileDepacketizer(const QString& target_path, std::unique_ptr<QFile> file,
@@ -72,8 +91,7 @@ FileDepacketizer::~FileDepacketizer()
     if (finished_)
         return;
 
-    // Only ever the file this object created: the target itself for a new file, the temporary
-    // one for a replacement.
+    // Only ever the temporary file this object created, never the target.
     const QString written = file_->fileName();
     file_->close();
     if (!QFile::remove(written))
@@ -83,33 +101,31 @@ FileDepacketizer::~FileDepacketizer()
 // static
 std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, bool overwrite)
 {
-    if (!overwrite)
-    {
-        auto file = std::make_unique<QFile>(path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return nullptr;
-        return std::unique_ptr<FileDepacketizer>(
-            new FileDepacketizer(path, std::move(file), false));
-    }
+    const QByteArray encoded_path = QFile::encodeName(path);
+
+    // Anything under the name, a dangling link too, makes a new file impossible.
+    struct stat target_stat;
+    if (!overwrite && lstat(encoded_path.constData(), &target_stat) == 0)
+        return nullptr;
 
     // A missing target gets the mode any new file gets; an existing one keeps its own.
     std::optional<mode_t> mode;
-    struct stat target_stat;
-    if (stat(QFile::encodeName(path).constData(), &target_stat) == 0)
+    if (overwrite && stat(encoded_path.constData(), &target_stat) == 0)
     {
         if (!S_ISREG(target_stat.st_mode))
             return nullptr;  // Never put a file in place of a folder or a device.
         // Renaming over a file needs no right to the file itself; a file the user could not
         // have truncated is not replaced either.
-        if (access(QFile::encodeName(path).constData(), W_OK) != 0)
+        if (access(encoded_path.constData(), W_OK) != 0)
             return nullptr;
         mode = target_stat.st_mode & 07777;
     }
 
-    std::unique_ptr<QFile> file = createReplacement(path, mode);
+    std::unique_ptr<QFile> file = createPartFile(path, mode);
     if (!file)
         return nullptr;
-    return std::unique_ptr<FileDepacketizer>(new FileDepacketizer(path, std::move(file), true));
+    return std::unique_ptr<FileDepacketizer>(
+        new FileDepacketizer(path, std::move(file), mode.has_value()));
 }
 
 bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packet)
@@ -211,10 +227,19 @@ bool FileDepacketizer::doFinish()
         return false;
     }
 
-    if (replaces_ && std::rename(QFile::encodeName(written).constData(),
-                                 QFile::encodeName(target_path_).constData()) != 0)
+    const QByteArray from = QFile::encodeName(written);
+    const QByteArray to = QFile::encodeName(target_path_);
+    if (replaces_)
     {
-        PLOG(LS_ERROR) << "Unable to replace file:" << target_path_;
+        if (std::rename(from.constData(), to.constData()) != 0)
+        {
+            PLOG(LS_ERROR) << "Unable to replace file:" << target_path_;
+            return false;
+        }
+    }
+    else if (!moveIntoPlace(from, to))
+    {
+        PLOG(LS_ERROR) << "Unable to create file:" << target_path_;
         return false;
     }
 

@@ -10,12 +10,13 @@
 class QFile;
 
 // Writes the packets of one copy into its target file and checks that they fit together. An
-// unfinished target never survives: destroying the depacketizer before the last packet deletes
-// what it wrote.
+// unfinished target never survives: the copy grows under a temporary name in the target's folder
+// and takes the target's name only after its last packet, so that a copy that fails, is
+// cancelled, loses its connection or dies with the program leaves no part of a file under the
+// name. Destroying the depacketizer before the last packet deletes what it wrote.
 //
-// A replacement is written under a temporary name in the target's folder, with the old file's
-// mode, and renamed over the target only after its last packet: a replace that fails, is
-// cancelled or loses its connection leaves the old file as it was.
+// A replacement has the old file's mode and is renamed over it, which leaves the old file as it
+// was until then. A new file never replaces one that took its name while it was copied.
 //
 // Owned by the request handler for the length of one upload; not safe for concurrent use.
 class FileDepacketizer
@@ -33,11 +34,11 @@ public:
 private:
     FileDepacketizer(const QString& target_path, std::unique_ptr<QFile> file, bool replaces);
 
-    // Closes the complete file and, for a replacement, moves it over the target.
+    // Closes the complete file and gives it the target's name.
     bool doFinish();
 
     const QString target_path_;
-    std::unique_ptr<QFile> file_;  // Open until the file is complete; its name may be temporary.
+    std::unique_ptr<QFile> file_;  // Open until the file is complete; under a temporary name.
     const bool replaces_;
     bool finished_ = false;
     qint64 file_size_ = 0;

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <vector>
 
@@ -141,9 +145,81 @@ TEST_F(FilePacketizingTest, CancelEndsTheSourceAndTheUnfinishedTargetIsDeleted)
     EXPECT_EQ(last->file_size(), 0u);
 
     EXPECT_TRUE(writer->writeNextPacket(*last));
-    EXPECT_TRUE(QFile::exists(path("target")));
-    writer.reset();
     EXPECT_FALSE(QFile::exists(path("target")));
+    EXPECT_EQ(entries().filter(QStringLiteral(".part")).size(), 1);
+    writer.reset();
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("source")});
+}
+
+// A copy that dies with the program (SIGKILL: no clean-up runs) leaves nothing under the
+// target's name, for a new file as for a replacement; a finished copy is there whole.
+TEST_F(FilePacketizingTest, KilledCopyLeavesNoPartOfAFileUnderItsName)
+{
+    const QByteArray content = patternOf(600000);
+    writeFile(path("source"), content);
+    writeFile(path("old"), "old");
+    const std::vector<Packet> packets = readAll(path("source"));
+    ASSERT_EQ(packets.size(), 3u);
+
+    for (const char* target : {"new", "old"})
+    {
+        SCOPED_TRACE(target);
+        const bool replaces = QFile::exists(path(target));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            std::unique_ptr<FileDepacketizer> writer =
+                FileDepacketizer::create(path(target), replaces);
+            if (!writer || !writer->writeNextPacket(packets[0]) ||
+                !writer->writeNextPacket(packets[1]))
+            {
+                _exit(1);
+            }
+            kill(getpid(), SIGKILL);
+            _exit(2);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        EXPECT_EQ(readFile(path(target)), replaces ? QByteArray("old") : QByteArray("<missing>"));
+    }
+    // What a killed copy leaves is a hidden temporary file, never the target.
+    EXPECT_EQ(entries().filter(QStringLiteral(".part")).size(), 2);
+
+    std::unique_ptr<FileDepacketizer> writer = FileDepacketizer::create(path("new"), false);
+    ASSERT_TRUE(writer);
+    EXPECT_TRUE(writer->writeNextPacket(packets[0]));
+    EXPECT_TRUE(writer->writeNextPacket(packets[1]));
+    EXPECT_FALSE(QFile::exists(path("new")));
+    EXPECT_TRUE(writer->writeNextPacket(packets[2]));
+    EXPECT_EQ(readFile(path("new")), content);
+    writer.reset();
+    EXPECT_EQ(readFile(path("new")), content);
+}
+
+// A file that takes the name while a new file is copied is kept; the copy fails and goes. The
+// same holds for a replacement whose target was not there when it began.
+TEST_F(FilePacketizingTest, NewFileNeverReplacesOneThatAppearedMeanwhile)
+{
+    writeFile(path("source"), patternOf(300000));
+    const std::vector<Packet> packets = readAll(path("source"));
+    ASSERT_EQ(packets.size(), 2u);
+
+    for (const bool overwrite : {false, true})
+    {
+        SCOPED_TRACE(overwrite);
+        std::unique_ptr<FileDepacketizer> writer =
+            FileDepacketizer::create(path("target"), overwrite);
+        ASSERT_TRUE(writer);
+        EXPECT_TRUE(writer->writeNextPacket(packets[0]));
+        writeFile(path("target"), "theirs");
+        EXPECT_FALSE(writer->writeNextPacket(packets[1]));
+        writer.reset();
+        EXPECT_EQ(readFile(path("target")), QByteArray("theirs"));
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("source"), QStringLiteral("target")}));
+        QFile::remove(path("target"));
+    }
 }
 
 TEST_F(FilePacketizingTest, PacketsThatBreakTheStreamAreRefusedAndTheTargetDeleted)

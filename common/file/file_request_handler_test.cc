@@ -205,10 +205,17 @@ TEST_F(FileRequestHandlerTest, SecondUploadDropsTheUnfinishedFirstFile)
     packet.mutable_packet()->set_file_size(10);
     packet.mutable_packet()->set_data("12345");
     ASSERT_EQ(run(packet).error_code(), proto::file_transfer::ERROR_CODE_SUCCESS);
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(p("first"))));
+    // The unfinished file grows under a temporary name beside its target.
+    const auto unfinished = [this]()
+    {
+        return QDir(root_).entryList({QStringLiteral(".first.*.part")}, QDir::Files | QDir::Hidden);
+    };
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(p("first"))));
+    EXPECT_EQ(unfinished().size(), 1);
 
     upload.mutable_upload_request()->set_path(p("second"));
     ASSERT_EQ(run(upload).error_code(), proto::file_transfer::ERROR_CODE_SUCCESS);
+    EXPECT_TRUE(unfinished().isEmpty());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(p("first"))));
 
     // A refused packet drops the writer: the next packet has nobody to go to.
