@@ -463,6 +463,27 @@ TEST_F(BackupTest, CrossCheckWithAnIndependentReaderAndWriter)
         1);
 }
 
+// The backup's fields in field-number order, as any encoder of the messages writes them, though
+// the content is sealed piece by piece: the bytes are the ones an independent encoder makes of
+// the same field values and content.
+TEST_F(BackupTest, FileBytesAreWhatAnIndependentEncoderWrites)
+{
+    fill();
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"ours"_s), nullptr), Backup::Result::OK);
+    QProcess encoder;
+    encoder.start(test::python3(),
+                  {test::sourceDir() + u"/tests/reference/backup_reference.py"_s, test::binaryDir(),
+                   u"reencode"_s, path(u"ours"_s), path(u"theirs"_s),
+                   QString::fromLatin1(DataCryptor::instance().key().toByteArray().toHex())});
+    ASSERT_TRUE(encoder.waitForFinished(30000));
+    ASSERT_EQ(encoder.exitCode(), 0) << encoder.readAllStandardError().toStdString();
+
+    const QByteArray ours = readFile(path(u"ours"_s));
+    const QByteArray theirs = readFile(path(u"theirs"_s));
+    ASSERT_EQ(ours.size(), theirs.size());
+    EXPECT_EQ(ours.toHex(' '), theirs.toHex(' '));
+}
+
 // A disk too full for the backup, with no room at all or with room for its beginning: the
 // export fails with the write error, and the name keeps what it had (an older backup, or
 // nothing), with no temporary file beside it.

@@ -452,6 +452,26 @@ TEST_F(CredentialFileTest, CrossCheckWithAnIndependentReaderAndWriter)
     EXPECT_EQ(read[1].password.toString(), u"r00t"_s);
 }
 
+// The file's fields in field-number order, as any encoder of the message writes them: the bytes
+// are the ones an independent encoder makes of the same field values.
+TEST_F(CredentialFileTest, FileBytesAreWhatAnIndependentEncoderWrites)
+{
+    ASSERT_EQ(CredentialFile::exportToFile(sampleCredentials(), path(u"ours"_s),
+                                           SecureString(QString(kPassword))),
+              CredentialFile::Result::OK);
+    QProcess encoder;
+    encoder.start(test::python3(),
+                  {test::sourceDir() + u"/tests/reference/credentials_reference.py"_s,
+                   test::binaryDir(), u"reencode"_s, path(u"ours"_s), path(u"theirs"_s)});
+    ASSERT_TRUE(encoder.waitForFinished(30000));
+    ASSERT_EQ(encoder.exitCode(), 0) << encoder.readAllStandardError().toStdString();
+
+    const QByteArray ours = readFile(path(u"ours"_s));
+    const QByteArray theirs = readFile(path(u"theirs"_s));
+    ASSERT_EQ(ours.size(), theirs.size());
+    EXPECT_EQ(ours.toHex(' '), theirs.toHex(' '));
+}
+
 // A disk too full for the file: the export fails, and the name keeps what it had (an older file,
 // or nothing), with no temporary file beside it.
 TEST_F(CredentialFileTest, ExportOntoAFullDiskFailsAndKeepsTheTarget)

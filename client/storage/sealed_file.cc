@@ -9,7 +9,9 @@
 
 #include <QFile>
 
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/message_lite.h>
+#include <google/protobuf/wire_format_lite.h>
 
 // static
 QByteArray SealedFile::serializeFile(const google::protobuf::MessageLite& file)
@@ -18,24 +20,51 @@ QByteArray SealedFile::serializeFile(const google::protobuf::MessageLite& file)
 }
 
 // static
+bool SealedFile::splitAroundData(const QByteArray& fields, int data_field, QByteArray* before,
+                                 QByteArray* after)
+{
+    using google::protobuf::internal::WireFormatLite;
+
+    // The fields come in field-number order; everything numbered below the data goes before it.
+    if (fields.isEmpty())
+        return false;
+    google::protobuf::io::CodedInputStream input(
+        reinterpret_cast<const uint8_t*>(fields.constData()), static_cast<int>(fields.size()));
+    for (;;)
+    {
+        const int start = input.CurrentPosition();
+        const uint32_t tag = input.ReadTag();
+        if (tag == 0)
+            return start == fields.size();
+        if (WireFormatLite::GetTagFieldNumber(tag) == data_field ||
+            !WireFormatLite::SkipField(&input, tag))
+        {
+            return false;
+        }
+        QByteArray* part = WireFormatLite::GetTagFieldNumber(tag) < data_field ? before : after;
+        part->append(fields.constData() + start, input.CurrentPosition() - start);
+    }
+}
+
+// static
 SealedFile::Result SealedFile::write(const Format& format, const QString& path,
                                      const SecureByteArray& key, const QByteArray& salt,
                                      const QByteArray& verifier,
                                      const google::protobuf::MessageLite& content,
-                                     const Serializer& serialize_head, int data_field)
+                                     const Serializer& serialize_fields, int data_field)
 {
     // The whole content as the one piece.
     return writeInPieces(
         format, path, key, salt, verifier,
         [&content](const PieceSink& sink) { return sink(serializeToSecure(content).view()); },
-        serialize_head, data_field);
+        serialize_fields, data_field);
 }
 
 // static
 SealedFile::Result SealedFile::writeInPieces(const Format& format, const QString& path,
                                              const SecureByteArray& key, const QByteArray& salt,
                                              const QByteArray& verifier, const Producer& produce,
-                                             const Serializer& serialize_head, int data_field)
+                                             const Serializer& serialize_fields, int data_field)
 {
     QByteArray sealed;
     DataCryptor cryptor(key);
@@ -60,28 +89,30 @@ SealedFile::Result SealedFile::writeInPieces(const Format& format, const QString
     envelope.version = format.version;
     envelope.salt = salt;
     envelope.verifier = verifier;
-    QByteArray head = serialize_head(envelope);
-    if (head.isEmpty())
+    QByteArray before;
+    QByteArray after;
+    if (!splitAroundData(serialize_fields(envelope), data_field, &before, &after))
     {
         LOG(LS_ERROR) << "Unable to serialize" << format.file_name << "file";
         return Result::SEAL_ERROR;
     }
 
-    // The data field follows as the message's own serialisation would put it, last: its key
-    // (length-delimited) and its length as varints, then the bytes.
-    auto appendVarint = [&head](uint64_t value)
+    // The data field goes where the message's own serialisation would put it, in field-number
+    // order: its key (length-delimited) and its length as varints, then the bytes.
+    QByteArray data_head;
+    auto appendVarint = [&data_head](uint64_t value)
     {
         while (value >= 0x80)
         {
-            head.append(static_cast<char>((value & 0x7F) | 0x80));
+            data_head.append(static_cast<char>((value & 0x7F) | 0x80));
             value >>= 7;
         }
-        head.append(static_cast<char>(value));
+        data_head.append(static_cast<char>(value));
     };
     appendVarint((static_cast<uint64_t>(data_field) << 3) | 2);
     appendVarint(static_cast<uint64_t>(sealed.size()));
 
-    if (!writePrivateFile(path, {head, sealed}))
+    if (!writePrivateFile(path, {before, data_head, sealed, after}))
         return Result::FILE_ERROR;
     return Result::OK;
 }

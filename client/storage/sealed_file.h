@@ -65,7 +65,7 @@ public:
                         const QByteArray& salt, const QByteArray& verifier,
                         const google::protobuf::MessageLite& content)
     {
-        return write(format, path, key, salt, verifier, content, headSerializer<FileMessage>(),
+        return write(format, path, key, salt, verifier, content, fieldsSerializer<FileMessage>(),
                      FileMessage::kDataFieldNumber);
     }
 
@@ -75,15 +75,15 @@ public:
 
     // Writes the same file as write() for content that |produce| serialises in pieces (a message
     // serialises as the concatenation of its fields' serialisations), sealing each piece as it
-    // comes: no plain copy of the whole content is ever held. The file message's data field must be
-    // its last one. SEAL_ERROR when |produce| gives up; nothing is written then.
+    // comes: no plain copy of the whole content is ever held. SEAL_ERROR when |produce| gives up;
+    // nothing is written then.
     template <class FileMessage>
     static Result writeInPieces(const Format& format, const QString& path,
                                 const SecureByteArray& key, const QByteArray& salt,
                                 const QByteArray& verifier, const Producer& produce)
     {
         return writeInPieces(format, path, key, salt, verifier, produce,
-                             headSerializer<FileMessage>(), FileMessage::kDataFieldNumber);
+                             fieldsSerializer<FileMessage>(), FileMessage::kDataFieldNumber);
     }
 
     // Reads the |FileMessage| at |path| and opens its content into |content| with the key that
@@ -110,9 +110,9 @@ public:
 private:
     using Serializer = std::function<QByteArray(const Envelope& envelope)>;
 
-    // The file message's fields before its data, serialised.
+    // The file message's fields other than its data, serialised.
     template <class FileMessage>
-    static Serializer headSerializer()
+    static Serializer fieldsSerializer()
     {
         return [](const Envelope& envelope)
         {
@@ -127,16 +127,21 @@ private:
 
     static QByteArray serializeFile(const google::protobuf::MessageLite& file);
 
+    // Cuts |fields|, a serialised file message without its data, into the fields numbered below
+    // |data_field| and those above it. False when |fields| is empty or does not read as fields.
+    static bool splitAroundData(const QByteArray& fields, int data_field, QByteArray* before,
+                                QByteArray* after);
+
     static Result write(const Format& format, const QString& path, const SecureByteArray& key,
                         const QByteArray& salt, const QByteArray& verifier,
                         const google::protobuf::MessageLite& content,
-                        const Serializer& serialize_head, int data_field);
+                        const Serializer& serialize_fields, int data_field);
     static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
                        google::protobuf::MessageLite* content, const Parser& parser);
     static Result writeInPieces(const Format& format, const QString& path,
                                 const SecureByteArray& key, const QByteArray& salt,
                                 const QByteArray& verifier, const Producer& produce,
-                                const Serializer& serialize_head, int data_field);
+                                const Serializer& serialize_fields, int data_field);
 
     SealedFile() = delete;
 };

@@ -11,6 +11,10 @@ Usage:
   backup_reference.py <build dir> write <file> <password>
       Writes a backup holding a router, two groups (child first), a host, a credential, a router
       host and a profile, sealed under the key derived from the password and a fresh salt.
+  backup_reference.py <build dir> reencode <file> <out> <key hex>
+      Writes to <out> the file this encoder makes of the fields read from <file>, with the data
+      sealed again around this encoder's serialisation of the content opened with the key under
+      the same IV: the bytes a writer that serialises the messages itself must give.
 """
 
 import os
@@ -119,8 +123,26 @@ def write(path, password):
         f.write(backup.SerializeToString())
 
 
+def reencode(path, out, key_hex):
+    key = bytes.fromhex(key_hex)
+    parsed = storage.BackupFile()
+    with open(path, "rb") as f:
+        parsed.ParseFromString(f.read())
+    content = storage.BackupFile.Content()
+    content.ParseFromString(unseal(key, parsed.data))
+    # The same IV gives the same bytes exactly when the plain content is the same.
+    iv = parsed.data[:12]
+    sealed = AESGCM(key).encrypt(iv, content.SerializeToString(), None)
+    backup = storage.BackupFile(version=parsed.version, salt=parsed.salt,
+                                verifier=parsed.verifier, data=iv + sealed[-16:] + sealed[:-16])
+    with open(out, "wb") as f:
+        f.write(backup.SerializeToString())
+
+
 if __name__ == "__main__":
     if sys.argv[2] == "read":
         read(sys.argv[3], sys.argv[4])
+    elif sys.argv[2] == "reencode":
+        reencode(sys.argv[3], sys.argv[4], sys.argv[5])
     else:
         write(sys.argv[3], sys.argv[4])

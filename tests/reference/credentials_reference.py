@@ -11,6 +11,9 @@ Usage:
       record, fields separated by tabs.
   credentials_reference.py <build dir> write <file> <password>
       Writes a file with two records under a fresh salt.
+  credentials_reference.py <build dir> reencode <file> <out>
+      Writes to <out> the file this encoder makes of the fields read from <file>: the bytes a
+      writer that serialises the message itself must give.
 """
 
 import os
@@ -72,5 +75,15 @@ def write(path, password):
         dst.write(f.SerializeToString())
 
 
+def reencode(path, out):
+    parsed = storage.CredentialFile()
+    with open(path, "rb") as src:
+        parsed.ParseFromString(src.read())
+    f = storage.CredentialFile(salt=parsed.salt, verifier=parsed.verifier, data=parsed.data,
+                               version=parsed.version)
+    with open(out, "wb") as dst:
+        dst.write(f.SerializeToString())
+
+
 if __name__ == "__main__":
-    {"read": read, "write": write}[sys.argv[2]](sys.argv[3], sys.argv[4])
+    {"read": read, "write": write, "reencode": reencode}[sys.argv[2]](sys.argv[3], sys.argv[4])
