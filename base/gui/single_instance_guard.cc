@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include <sys/un.h>
 #include <unistd.h>
 
 const char SingleInstanceGuard::kActivateWindow[] = "activate_window";
@@ -31,6 +32,9 @@ constexpr int kSendTimeoutMs = 1500;
 constexpr int kMaxPendingConnections = 25;
 constexpr qint64 kHeaderSize = 4;
 
+// The bytes of a Unix socket's path, without its terminating zero.
+constexpr qsizetype kMaxSocketPathSize = sizeof(sockaddr_un::sun_path) - 1;
+
 }  // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& lock_dir, const QString& instance_prefix,
@@ -38,6 +42,7 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& lock_dir, const QString&
     : QObject(parent),
       instance_prefix_(instance_prefix),
       lock_dir_(lock_dir),
+      short_dir_(lockDirectoryFor(QStringLiteral("/tmp"), ::getuid())),
       lock_dir_private_(makePrivateDirectory(lock_dir, ::getuid()))
 {
     if (!lock_dir_private_)
@@ -74,14 +79,45 @@ QString SingleInstanceGuard::lockDirectoryFor(const QString& temp_path, uint uid
     return dir + QStringLiteral("/fyrel-") + QString::number(uid);
 }
 
+QString SingleInstanceGuard::lockDirectory() const
+{
+    return directoryFor(server_name_);
+}
+
+QString SingleInstanceGuard::directoryFor(const QString& server_name) const
+{
+    // A socket's path has a hard limit: in a temporary directory too deep for it, listen would
+    // fail and leave the program without its guard. The system's own temporary directory is
+    // short enough for any name we use, and every copy of the program makes the same choice
+    // for the same name.
+    const QString socket_path = lock_dir_ + QLatin1Char('/') + server_name;
+    if (QFile::encodeName(socket_path).size() <= kMaxSocketPathSize)
+        return lock_dir_;
+    return short_dir_;
+}
+
+bool SingleInstanceGuard::isPrivate(const QString& dir) const
+{
+    if (dir == lock_dir_)
+        return lock_dir_private_;
+    // Made only when a name needs it.
+    if (!short_dir_private_)
+    {
+        short_dir_private_ = makePrivateDirectory(short_dir_, ::getuid());
+        if (!*short_dir_private_)
+            LOG(LS_ERROR) << "Lock directory is not private to this user:" << short_dir_;
+    }
+    return *short_dir_private_;
+}
+
 QString SingleInstanceGuard::lockFilePath(const QString& server_name) const
 {
-    return lock_dir_ + QLatin1Char('/') + server_name + QStringLiteral(".lock");
+    return directoryFor(server_name) + QLatin1Char('/') + server_name + QStringLiteral(".lock");
 }
 
 QString SingleInstanceGuard::serverPath() const
 {
-    return lock_dir_ + QLatin1Char('/') + server_name_;
+    return directoryFor(server_name_) + QLatin1Char('/') + server_name_;
 }
 
 void SingleInstanceGuard::setInstanceKey(const QString& key)
@@ -105,11 +141,11 @@ bool SingleInstanceGuard::isRunning()
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
-    if (!lock_dir_private_)
+    if (!isPrivate(lockDirectory()))
     {
         // Without a private directory there is nothing trustworthy to lock; run as the only
         // copy rather than refuse to start.
-        LOG(LS_ERROR) << "Single-instance guard unavailable in" << lock_dir_;
+        LOG(LS_ERROR) << "Single-instance guard unavailable in" << lockDirectory();
         return false;
     }
 
@@ -139,7 +175,8 @@ bool SingleInstanceGuard::isRunning()
 
     if (!server_->listen(serverPath()))
     {
-        LOG(LS_ERROR) << "IPC server is not running on channel" << server_->serverName() << ":"
+        // The server forgets the name it failed to listen under.
+        LOG(LS_ERROR) << "IPC server is not running on channel" << serverPath() << ":"
                       << server_->errorString();
     }
     else
@@ -154,10 +191,11 @@ bool SingleInstanceGuard::hasInstance(const QString& key) const
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
-    if (!lock_dir_private_)
+    const QString server_name = instance_prefix_ + key;
+    if (!isPrivate(directoryFor(server_name)))
         return false;
 
-    QLockFile lock_file(lockFilePath(instance_prefix_ + key));
+    QLockFile lock_file(lockFilePath(server_name));
     if (lock_file.tryLock(0))
     {
         lock_file.unlock();

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -45,8 +46,9 @@ public:
 
     // The prefix of this process: the MD5 of the lower-cased executable path, then the user id.
     static QString defaultInstancePrefix();
-    // The directory of the lock file and the socket: a directory of its own for this user
-    // inside |temp_path|.
+    // The directory of the lock files and the sockets: a directory of its own for this user
+    // inside |temp_path|. A name whose socket would not fit there goes to the same directory
+    // inside /tmp instead.
     static QString lockDirectoryFor(const QString& temp_path, uint uid);
     void setTimeouts(const Timeouts& timeouts) { timeouts_ = timeouts; }
 
@@ -61,7 +63,8 @@ public:
     // most: only a process that is about to exit sends.
     void sendMessage(const QByteArray& message);
 
-    QString lockDirectory() const { return lock_dir_; }
+    // The directory of the current name's lock file and socket.
+    QString lockDirectory() const;
     QString serverName() const { return server_name_; }
 
     static const char kActivateWindow[];
@@ -90,12 +93,16 @@ private:
     void doDeliver();
     void doLogUnfinished();
 
+    QString directoryFor(const QString& server_name) const;
+    bool isPrivate(const QString& dir) const;
     QString lockFilePath(const QString& server_name) const;
     QString serverPath() const;
 
     const QString instance_prefix_;
     const QString lock_dir_;
+    const QString short_dir_;  // For names too long for a socket in |lock_dir_|.
     const bool lock_dir_private_;
+    mutable std::optional<bool> short_dir_private_;
     QString server_name_;
     std::unique_ptr<QLockFile> lock_file_;
     QPointer<QLocalServer> server_;  // A child, once this process is the first one.

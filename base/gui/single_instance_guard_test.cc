@@ -1,20 +1,24 @@
 #include "base/gui/single_instance_guard.h"
 
+#include "tests/support/captured_log.h"
 #include "tests/support/test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <QtEndian>
 
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -141,4 +145,57 @@ TEST_F(SingleInstanceGuardTest, MessagesAreAnsweredAndDeliveredOnceEach)
     // Nothing is delivered twice.
     test::waitFor([]() { return false; }, kTransferLimit);
     EXPECT_EQ(received.count(), 2);
+}
+
+// A temporary directory too deep for a socket: a name that would not fit there has its lock and
+// socket in the user's folder in /tmp, where every copy looks for it, and the socket serves.
+TEST(SingleInstanceGuardLongPathTest, NameTooLongForTheTemporaryDirectoryUsesTheShortOne)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString deep = temp.path() + u'/' + QString(119 - temp.path().size(), u'd');
+    ASSERT_EQ(deep.size(), 120);
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString lock_dir = SingleInstanceGuard::lockDirectoryFor(deep, ::getuid());
+    const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    SingleInstanceGuard first(lock_dir, QStringLiteral("guard-test"));
+    first.setInstanceKey(key);
+    const QString log = test::capturedLog([&]() { EXPECT_FALSE(first.isRunning()); });
+    EXPECT_FALSE(log.contains(u"IPC server is not running"_s)) << log.toStdString();
+    EXPECT_EQ(first.lockDirectory(),
+              SingleInstanceGuard::lockDirectoryFor(QStringLiteral("/tmp"), ::getuid()));
+
+    SingleInstanceGuard second(lock_dir, QStringLiteral("guard-test"));
+    second.setInstanceKey(key);
+    EXPECT_TRUE(second.hasInstance(key));
+    EXPECT_TRUE(second.isRunning());
+
+    // Where the second copy sends, the first one listens.
+    QSignalSpy received(&first, &SingleInstanceGuard::sig_messageReceived);
+    const QByteArray message(SingleInstanceGuard::kActivateWindow);
+    QLocalSocket peer;
+    peer.connectToServer(second.lockDirectory() + u'/' + second.serverName());
+    ASSERT_TRUE(peer.waitForConnected(2000)) << peer.errorString().toStdString();
+    peer.write(lengthPrefix(message.size()) + message);
+    ASSERT_TRUE(test::waitFor([&]() { return peer.bytesAvailable() >= 2; }, 5s));
+    EXPECT_EQ(peer.readAll(), QByteArray(SingleInstanceGuard::kOkMessage));
+    peer.disconnectFromServer();
+    ASSERT_TRUE(test::waitFor([&]() { return received.count() == 1; }, 5s));
+    EXPECT_EQ(received[0][0].toByteArray(), message);
+}
+
+// A server that cannot listen names the socket it tried in its log line.
+TEST(SingleInstanceGuardLongPathTest, ServerThatCannotListenNamesItsSocket)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    SingleInstanceGuard guard(SingleInstanceGuard::lockDirectoryFor(temp.path(), ::getuid()),
+                              QStringLiteral("guard-test"));
+    // Too long for a socket anywhere.
+    guard.setInstanceKey(QUuid::createUuid().toString(QUuid::WithoutBraces) + QString(100, u'k'));
+    const QString log = test::capturedLog([&]() { EXPECT_FALSE(guard.isRunning()); });
+    const QString socket = guard.lockDirectory() + u'/' + guard.serverName();
+    EXPECT_TRUE(log.contains(u"IPC server is not running on channel \""_s + socket + u"\" :"_s))
+        << log.toStdString();
 }

@@ -214,6 +214,37 @@ TEST(ClientProcessTest, SecondStartActivatesTheFirstWindow)
         << first.output().constData();
 }
 
+// A temporary directory of 120 characters, too deep for the single-instance socket: the guard
+// still works, so a second start brings the first window forward.
+TEST(ClientProcessTest, SecondStartActivatesTheFirstWindowWithALongTemporaryDirectory)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    test::makeDatabase(home, true);
+    const QString temp = home.path() + u'/' + QString(119 - home.path().size(), u't');
+    ASSERT_EQ(temp.size(), 120);
+    ASSERT_TRUE(QDir().mkpath(temp));
+    QProcessEnvironment environment = test::clientEnvironment(home);
+    environment.insert(QStringLiteral("TMPDIR"), temp);
+
+    test::ClientRun first(environment);
+    ASSERT_TRUE(first.waitForLog("Lock timeout:")) << first.output().constData();
+    EXPECT_FALSE(first.output().contains("IPC server is not running"))
+        << first.output().constData();
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(FYREL_CLIENT_PATH), QStringList());
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray second_log = second.readAllStandardError();
+    EXPECT_TRUE(second_log.contains("Another instance has opened the database"))
+        << second_log.constData();
+    EXPECT_FALSE(second_log.contains("Could not connect to server")) << second_log.constData();
+    EXPECT_TRUE(first.waitForLog("Show and activate window", 1, 10000))
+        << first.output().constData();
+}
+
 // The dialog is skipped only for a single database whose kept key opens it, and only when the
 // user did not ask to choose.
 TEST(ClientProcessTest, UnlockDialogUnlessTheOnlyDatabaseOpensWithItsKeptKey)
