@@ -2,11 +2,15 @@
 // `vpxdec --noblit` with the same number of decoding threads on the same file in the same run.
 //
 // Each iteration decodes the whole stream and converts every picture in full into the shared
-// frame (the worst case: a host that repaints everything), then lets vpxdec decode it once.
+// frame (the worst case: a host that repaints everything), decodes it once more without
+// converting, then lets vpxdec decode it once; the order of the three turns round from one
+// iteration to the next.
 // Counters:
 //   fps              our pictures per second, decode + convert (wall time)
+//   decode_fps       our decoder alone, no conversion, same threads
 //   vpxdec_fps       vpxdec's own figure (--summary), decode only, same threads
-//   ratio            fps / vpxdec_fps
+//   ratio            fps / vpxdec_fps, median of the passes (ratio_min, ratio_max the spread)
+//   ratio_decode     fps / decode_fps, the same way: what the conversion costs the picture rate
 //   lock_hold_us     how long one full-frame conversion holds the frame's lock (the GUI thread
 //                    waits at most this long to paint), mean over all pictures
 //   raw_convert_us   libyuv's I420ToARGB over the same picture into a plain buffer, no lock:
@@ -18,6 +22,7 @@
 #include "base/codec/video_decoder.h"
 #include "base/codec/video_decoder_vpx.h"
 #include "base/codec/yuv_converter.h"
+#include "bench/pass_ratios.h"
 #include "tests/support/codec_tools.h"
 
 #include <QFile>
@@ -128,13 +133,18 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
     const QList<QRect> full = {QRect(QPoint(0, 0), kSize)};
 
     double ours_seconds = 0;
+    double decode_seconds = 0;
     double convert_seconds = 0;
     double vpxdec_fps_sum = 0;
     int64_t pictures = 0;
     int passes = 0;
     long added_kib = 0;
+    std::vector<double> ratios;
+    std::vector<double> decode_ratios;
 
-    for (auto _ : state)
+    // Seconds of the whole stream through a fresh decoder, converting every picture when
+    // |convert|; negative when a packet does not decode.
+    auto pass = [&](bool convert)
     {
         const long before = residentKiB();
         std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(proto::video::ENCODING_VP9);
@@ -144,10 +154,9 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
         for (const proto::video::Packet& packet : s->packets)
         {
             if (decoder->decode(packet) != VideoDecoder::Result::SUCCESS)
-            {
-                state.SkipWithError("decode failed");
-                return;
-            }
+                return -1.0;
+            if (!convert)
+                continue;
             // The first conversion also makes the frame; count only the steady ones.
             const Clock::time_point convert_start = Clock::now();
             const YuvConverter::Result result = converter.convert(decoder->yuvView(), full);
@@ -157,13 +166,46 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
                 ++pictures;
             }
         }
-        ours_seconds += seconds(Clock::now() - start);
-        added_kib = std::max(added_kib, residentKiB() - before);
+        const double elapsed = seconds(Clock::now() - start);
+        if (convert)
+            added_kib = std::max(added_kib, residentKiB() - before);
+        return elapsed;
+    };
 
-        state.PauseTiming();
-        vpxdec_fps_sum += vpxdecFps(s->path, threads);
+    for (auto _ : state)
+    {
+        double ours = 0;
+        double decode_only = 0;
+        double vpxdec = 0;
+        for (int turn = 0; turn < 3; ++turn)
+        {
+            switch ((turn + passes) % 3)
+            {
+                case 0:
+                    ours = pass(true);
+                    break;
+                case 1:
+                    decode_only = pass(false);
+                    break;
+                default:
+                    state.PauseTiming();
+                    vpxdec = vpxdecFps(s->path, threads);
+                    state.ResumeTiming();
+                    break;
+            }
+        }
+        if (ours < 0 || decode_only < 0)
+        {
+            state.SkipWithError("decode failed");
+            return;
+        }
+        const double pass_fps = double(s->packets.size()) / ours;
+        ratios.push_back(vpxdec > 0 ? pass_fps / vpxdec : 0);
+        decode_ratios.push_back(decode_only / ours);
+        ours_seconds += ours;
+        decode_seconds += decode_only;
+        vpxdec_fps_sum += vpxdec;
         ++passes;
-        state.ResumeTiming();
     }
 
     // The floor of a conversion: libyuv alone into a plain buffer.
@@ -185,8 +227,10 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
     const double vpxdec_fps = vpxdec_fps_sum / passes;
     state.counters["threads"] = threads;
     state.counters["fps"] = fps;
+    state.counters["decode_fps"] = passes * double(s->packets.size()) / decode_seconds;
     state.counters["vpxdec_fps"] = vpxdec_fps;
-    state.counters["ratio"] = vpxdec_fps > 0 ? fps / vpxdec_fps : 0;
+    bench::setPassRatioCounters(state, ratios);
+    bench::setPassRatioCounters(state, decode_ratios, "ratio_decode");
     state.counters["lock_hold_us"] = pictures ? convert_seconds / pictures * 1e6 : 0;
     state.counters["raw_convert_us"] = raw_seconds * 1e6;
     state.counters["video_path_MiB"] = added_kib / 1024.0;

@@ -1,18 +1,21 @@
 // Copies through the whole client side of a file-transfer session (file worker, engine, network
 // worker, encrypted channel) to and from the fake host on loopback, beside a raw TCP copy of the
-// same file from disk to disk over loopback in the same run.
+// same file from disk to disk over loopback. Every iteration is one copy of each, taken in turns
+// (which goes first alternates), so that a slow moment of the machine falls on both.
 //
 // Counters:
 //   MBps         the copy's throughput
 //   raw_MBps     the reference: one socket pair on loopback, read(2) and write(2) on both ends
-//   ratio        copy / raw
-//   files_per_s  small files copied per second, with cp_files_per_s (cp -r of the same tree)
+//   ratio        copy / raw, median of the passes; ratio_min and ratio_max the spread
+//   files_per_s  small files copied per second, with cp_files_per_s (cp -r of the same tree) and
+//                us_per_file; ratio there is copy / cp
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
 #include "client/config/record_limits.h"
 #include "client/file_transfer/file_test_session.h"
 #include "client/file_transfer/file_transfer.h"
 #include "client/storage/database.h"
+#include "bench/pass_ratios.h"
 #include "tests/peers/asio_thread_runner.h"
 
 #include <QCoreApplication>
@@ -41,8 +44,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr qint64 kBigFileSize = qint64(1) << 30;
 constexpr int kSmallFileCount = 10000;
-
-double g_raw_Bps = 0;
+constexpr int kPasses = 5;
 
 // A private address book, selected and unlocked: the network worker reads its proxy there.
 class AddressBook
@@ -159,57 +161,55 @@ bool rawCopy(const QString& source, const QString& target)
 
 }  // namespace
 
-static void BM_RawLoopbackCopy1GiB(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    const QString source = dir.filePath(QStringLiteral("source"));
-    if (!makeSparseFile(source, kBigFileSize))
-        return skip(state, "no source file");
-    double seconds = 0;
-    int64_t copies = 0;
-    for (auto _ : state)
-    {
-        const Clock::time_point start = Clock::now();
-        if (!rawCopy(source, dir.filePath(QStringLiteral("target"))))
-            return skip(state, "raw copy failed");
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        ++copies;
-    }
-    g_raw_Bps = static_cast<double>(copies * kBigFileSize) / seconds;
-    state.SetBytesProcessed(copies * kBigFileSize);
-    state.counters["MBps"] = benchmark::Counter(g_raw_Bps / 1e6);
-}
-
 static void copyBigFile(benchmark::State& state, FileTransfer::Type type)
 {
     AddressBook address_book;
     QTemporaryDir from;
     QTemporaryDir to;
-    if (!makeSparseFile(from.filePath(QStringLiteral("big")), kBigFileSize))
+    const QString source = from.filePath(QStringLiteral("big"));
+    if (!makeSparseFile(source, kBigFileSize))
         return skip(state, "no source file");
     Session session;
     if (!session.connected())
         return skip(state, "no connection");
 
+    std::vector<double> ratios;
     double seconds = 0;
+    double raw_seconds = 0;
     int64_t copies = 0;
     for (auto _ : state)
     {
+        auto timeRaw = [&]()
+        {
+            const Clock::time_point start = Clock::now();
+            if (!rawCopy(source, to.filePath(QStringLiteral("raw"))))
+                return -1.0;
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        double raw = 0;
+        const bool raw_first = copies % 2 == 0;
+        if (raw_first && (raw = timeRaw()) < 0)
+            return skip(state, "raw copy failed");
+
         const Clock::time_point start = Clock::now();
         if (!session.copy(type, from.path(), to.path(),
                           {{QStringLiteral("big"), false, kBigFileSize}}))
             return skip(state, "copy failed");
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        const double copy = std::chrono::duration<double>(Clock::now() - start).count();
+        QFile::remove(to.filePath(QStringLiteral("big")));
+
+        if (!raw_first && (raw = timeRaw()) < 0)
+            return skip(state, "raw copy failed");
+        QFile::remove(to.filePath(QStringLiteral("raw")));
+
+        ratios.push_back(raw / copy);
+        seconds += copy;
+        raw_seconds += raw;
         ++copies;
     }
-    const double bps = static_cast<double>(copies * kBigFileSize) / seconds;
-    state.SetBytesProcessed(copies * kBigFileSize);
-    state.counters["MBps"] = benchmark::Counter(bps / 1e6);
-    if (g_raw_Bps > 0)
-    {
-        state.counters["raw_MBps"] = benchmark::Counter(g_raw_Bps / 1e6);
-        state.counters["ratio"] = benchmark::Counter(bps / g_raw_Bps);
-    }
+    state.counters["MBps"] = benchmark::Counter(copies * kBigFileSize / seconds / 1e6);
+    state.counters["raw_MBps"] = benchmark::Counter(copies * kBigFileSize / raw_seconds / 1e6);
+    bench::setPassRatioCounters(state, ratios);
 }
 
 static void BM_Upload1GiB(benchmark::State& state)
@@ -238,6 +238,7 @@ static void BM_Upload10000SmallFiles(benchmark::State& state)
     if (!session.connected())
         return skip(state, "no connection");
 
+    std::vector<double> ratios;
     double seconds = 0;
     double cp_seconds = 0;
     int64_t copies = 0;
@@ -245,28 +246,41 @@ static void BM_Upload10000SmallFiles(benchmark::State& state)
     {
         QTemporaryDir to;
         QTemporaryDir cp_to;
-        Clock::time_point start = Clock::now();
+        auto timeCp = [&]()
+        {
+            const Clock::time_point start = Clock::now();
+            if (QProcess::execute(QStringLiteral("cp"),
+                                  {QStringLiteral("-r"), tree, cp_to.path()}) != 0)
+                return -1.0;
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        double cp = 0;
+        const bool cp_first = copies % 2 == 0;
+        if (cp_first && (cp = timeCp()) < 0)
+            return skip(state, "cp failed");
+
+        const Clock::time_point start = Clock::now();
         if (!session.copy(FileTransfer::UPLOADER, from.path(), to.path(),
                           {{QStringLiteral("tree"), true, 0}}))
             return skip(state, "copy failed");
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        const double copy = std::chrono::duration<double>(Clock::now() - start).count();
 
-        start = Clock::now();
-        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), tree, cp_to.path()}) !=
-            0)
+        if (!cp_first && (cp = timeCp()) < 0)
             return skip(state, "cp failed");
-        cp_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ratios.push_back(cp / copy);
+        seconds += copy;
+        cp_seconds += cp;
         ++copies;
     }
     state.counters["files_per_s"] = benchmark::Counter(copies * kSmallFileCount / seconds);
     state.counters["cp_files_per_s"] = benchmark::Counter(copies * kSmallFileCount / cp_seconds);
+    state.counters["us_per_file"] = benchmark::Counter(seconds * 1e6 / (copies * kSmallFileCount));
+    bench::setPassRatioCounters(state, ratios);
 }
 
-// The reference first, so the copies' figures stand beside one from the same run.
-BENCHMARK(BM_RawLoopbackCopy1GiB)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_Upload1GiB)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_Download1GiB)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_Upload10000SmallFiles)->UseRealTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Upload1GiB)->UseRealTime()->Iterations(kPasses)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Download1GiB)->UseRealTime()->Iterations(kPasses)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Upload10000SmallFiles)->UseRealTime()->Iterations(kPasses)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,13 @@
 // Throughput and round-trip latency of a TcpChannel over loopback, each beside raw TCP sockets
-// doing the same work in the same run: an 8-byte header and AES-256-GCM sealing per message on
-// the sending side, opening on the receiving side. The ratio is channel / raw.
+// doing the same work: an 8-byte header and AES-256-GCM sealing per message on the sending side,
+// opening on the receiving side. Every iteration is one pass of the raw reference and one of the
+// channel, taken in turns (which goes first alternates), so that a slow moment of the machine
+// falls on both and no single reference run decides the ratio.
 //
 // Counters:
 //   raw_Bps / raw_rtt_us   the reference: blocking sockets, one thread per side
-//   ratio                  channel throughput / raw throughput (latency: raw / channel)
+//   ratio                  channel throughput / raw throughput (latency: raw / channel), median
+//                          of the passes; ratio_min / ratio_max the spread over the passes
 //   allocs_per_msg         heap allocations per message on the channel's thread in steady state
 //   sys_per_msg            socket and poll system calls per message on the channel's thread
 //                          (raw_sys_per_msg: the raw side doing the same job, in the same run)
@@ -17,6 +20,7 @@
 #include "base/net/tcp_channel.h"
 #include "base/net/tcp_channel_proxy.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/pass_ratios.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/frame_peer.h"
 #include "tests/peers/proxy_servers.h"
@@ -127,7 +131,15 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kHeaderSize = 8;
-constexpr int64_t kReferenceBytes = 256ll * 1024 * 1024;
+// Every iteration is one pass of the reference and one of the channel, each long enough (a few
+// hundred milliseconds) that the scheduler's slices on a loaded machine even out within it.
+constexpr int kPasses = 5;
+
+int64_t passMessages(int size)
+{
+    const int64_t pass_bytes = (size >= 65536 ? 256ll : 64ll) * 1024 * 1024;
+    return std::max<int64_t>(64, pass_bytes / size);
+}
 
 struct Keys
 {
@@ -219,13 +231,11 @@ struct RawFigures
     double receive_syscalls = 0;  // Per message, on the receiving thread.
 };
 
-// Raw reference: bytes per second of sealed messages of |size| through one socket. Measured
-// right before each channel figure, so that both see the same load on the machine.
-RawFigures rawThroughput(int size)
+// Raw reference: bytes per second of |count| sealed messages of |size| through one socket.
+RawFigures rawThroughput(int size, int64_t count)
 {
     const Keys keys;
     auto [client, server] = socketPair();
-    const int64_t count = std::max<int64_t>(64, kReferenceBytes / size);
     const QByteArray payload(size, 'x');
 
     RawFigures figures;
@@ -264,16 +274,11 @@ RawFigures rawThroughput(int size)
     return figures;
 }
 
-// Raw reference: microseconds per round trip of a sealed 64-byte message.
-double rawRoundTrip()
+// Raw reference: microseconds per round trip of a sealed 64-byte message, over |kCount|.
+double rawRoundTrip(int kCount)
 {
-    static double cached = 0;
-    if (cached > 0)
-        return cached;
-
     const Keys up, down;
     auto [client, server] = socketPair();
-    constexpr int kCount = 20000;
     const QByteArray payload(64, 'x');
 
     std::thread echo(
@@ -305,7 +310,7 @@ double rawRoundTrip()
     echo.join();
     close(client);
     close(server);
-    return cached = seconds * 1e6 / kCount;
+    return seconds * 1e6 / kCount;
 }
 
 // A channel connected to |peer|, authenticated and resumed.
@@ -336,8 +341,7 @@ std::map<int, double> g_direct_bps;
 void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
 {
     const int size = static_cast<int>(state.range(0));
-    const RawFigures raw_figures = rawThroughput(size);
-    const double raw = raw_figures.bps;
+    const int64_t count = passMessages(size);
 
     FramePeer::Options options;
     options.echo_user_data = false;
@@ -362,66 +366,105 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
             const uint64_t frame_size = static_cast<uint64_t>(size) + kHeaderSize + 16;
             constexpr uint64_t kWindow = 8;
             uint64_t queued = channel->totalTx();
-            const uint64_t base_tx = queued;
-            int64_t messages = 0;
-            uint64_t allocations_before = 0;
-            int64_t counted_from = -1;
-            const Clock::time_point start = Clock::now();
+            uint64_t expected = 0;  // User-data bytes the peer has to have.
 
+            // One pass of the channel; its seconds, or a negative figure when bytes were lost.
+            auto channelPass = [&]()
+            {
+                const uint64_t pass_base = queued;
+                const Clock::time_point start = Clock::now();
+                for (int64_t i = 0; i < count; ++i)
+                {
+                    test::runAsioUntil(
+                        [&]() { return queued - channel->totalTx() < kWindow * frame_size; });
+                    channel->send(1, payload);
+                    queued += frame_size;
+                }
+                test::runAsioUntil([&]() { return channel->totalTx() == queued; });
+                expected += static_cast<uint64_t>(count) * static_cast<uint64_t>(size);
+                test::pumpUntil([&]() { return peer.userDataBytes() >= expected; },
+                                std::chrono::seconds(30));
+                const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                if (peer.userDataBytes() < expected ||
+                    queued - pass_base != static_cast<uint64_t>(count) * frame_size)
+                    return -1.0;
+                return seconds;
+            };
+
+            // A warm-up pass fills the spare buffers, so that the counted passes show the
+            // steady state.
+            if (channelPass() < 0)
+            {
+                state.SkipWithError("not everything arrived");
+                for (auto _ : state)
+                {
+                }
+                return;
+            }
+
+            std::vector<double> ratios;
+            double channel_seconds = 0;
+            double raw_bps_sum = 0;
+            double raw_send_syscalls = 0;
+            uint64_t allocations = 0;
+            uint64_t syscalls = 0;
+            int64_t passes = 0;
             for (auto _ : state)
             {
-                test::runAsioUntil([&]()
-                                   { return queued - channel->totalTx() < kWindow * frame_size; });
-                if (messages == 1000 || (counted_from < 0 && messages == state.max_iterations / 2))
+                RawFigures raw;
+                const bool raw_first = passes % 2 == 0;
+                if (raw_first)
+                    raw = rawThroughput(size, count);
+
+                const uint64_t allocations_before = g_allocations;
+                t_count_allocations = true;
+                t_syscalls = 0;
+                t_count_syscalls = true;
+                const double seconds = channelPass();
+                t_count_allocations = false;
+                t_count_syscalls = false;
+                allocations += g_allocations - allocations_before;
+                syscalls += t_syscalls;
+
+                if (!raw_first)
+                    raw = rawThroughput(size, count);
+                if (seconds < 0)
                 {
-                    counted_from = messages;
-                    allocations_before = g_allocations;
-                    t_count_allocations = true;
-                    t_syscalls = 0;
-                    t_count_syscalls = true;
+                    state.SkipWithError("not everything arrived");
+                    break;
                 }
-                channel->send(1, payload);
-                queued += frame_size;
-                ++messages;
+                const double bps = static_cast<double>(count) * size / seconds;
+                ratios.push_back(bps / raw.bps);
+                channel_seconds += seconds;
+                raw_bps_sum += raw.bps;
+                raw_send_syscalls += raw.send_syscalls;
+                ++passes;
             }
-            t_count_allocations = false;
-            t_count_syscalls = false;
-            const uint64_t allocations = g_allocations - allocations_before;
+            channel.reset();
+            if (passes == 0)
+                return;
 
-            test::runAsioUntil([&]() { return channel->totalTx() == queued; });
-            const uint64_t expected = static_cast<uint64_t>(messages) * static_cast<uint64_t>(size);
-            test::pumpUntil([&]() { return peer.userDataBytes() >= expected; },
-                            std::chrono::seconds(30));
-            if (peer.userDataBytes() < expected ||
-                queued - base_tx != static_cast<uint64_t>(messages) * frame_size)
-                state.SkipWithError("not everything arrived");
-
-            const double bytes = static_cast<double>(messages) * size;
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            state.SetBytesProcessed(static_cast<int64_t>(bytes));
-            state.counters["raw_Bps"] = benchmark::Counter(raw);
-            state.counters["ratio"] = benchmark::Counter(bytes / raw, benchmark::Counter::kIsRate);
+            const double messages = static_cast<double>(count) * static_cast<double>(passes);
+            const double bytes = messages * size;
+            state.counters["channel_Bps"] = benchmark::Counter(bytes / channel_seconds);
+            state.counters["raw_Bps"] = benchmark::Counter(raw_bps_sum / passes);
+            bench::setPassRatioCounters(state, ratios);
             if (!proxy.enabled)
             {
-                g_direct_bps[size] = bytes / seconds;
+                g_direct_bps[size] = bytes / channel_seconds;
             }
             else if (auto direct = g_direct_bps.find(size); direct != g_direct_bps.end())
             {
                 // Through the proxy beside the direct channel measured earlier in this run.
                 state.counters["direct_Bps"] = benchmark::Counter(direct->second);
                 state.counters["ratio_direct"] =
-                    benchmark::Counter(bytes / seconds / direct->second);
+                    benchmark::Counter(bytes / channel_seconds / direct->second);
             }
-            if (counted_from >= 0 && messages > counted_from)
-            {
-                state.counters["allocs_per_msg"] =
-                    benchmark::Counter(static_cast<double>(allocations) /
-                                       static_cast<double>(messages - counted_from));
-                state.counters["sys_per_msg"] = benchmark::Counter(
-                    static_cast<double>(t_syscalls) / static_cast<double>(messages - counted_from));
-                state.counters["raw_sys_per_msg"] = benchmark::Counter(raw_figures.send_syscalls);
-            }
-            channel.reset();
+            state.counters["allocs_per_msg"] =
+                benchmark::Counter(static_cast<double>(allocations) / messages);
+            state.counters["sys_per_msg"] =
+                benchmark::Counter(static_cast<double>(syscalls) / messages);
+            state.counters["raw_sys_per_msg"] = benchmark::Counter(raw_send_syscalls / passes);
         });
 }
 
@@ -450,9 +493,10 @@ static void BM_ChannelThroughputViaTinyproxy(benchmark::State& state)
     runChannelThroughput(state, proxy);
 }
 
+// Each iteration is a pass of round trips through the raw pair and one through the channel.
 static void BM_ChannelRoundTrip64(benchmark::State& state)
 {
-    const double raw_us = rawRoundTrip();
+    constexpr int kRoundTrips = 5000;
     FramePeer::Options options;
     options.record_frames = false;
     FramePeer peer(options);
@@ -476,33 +520,52 @@ static void BM_ChannelRoundTrip64(benchmark::State& state)
 
             const QByteArray payload(64, 'x');
             int64_t sent = 0;
-            uint64_t allocations_before = 0;
-            const Clock::time_point start = Clock::now();
+            auto channelPass = [&]()
+            {
+                const Clock::time_point start = Clock::now();
+                for (int i = 0; i < kRoundTrips; ++i)
+                {
+                    channel->send(1, payload);
+                    ++sent;
+                    test::runAsioUntil([&]() { return received == sent; });
+                }
+                return std::chrono::duration<double>(Clock::now() - start).count() * 1e6 /
+                       kRoundTrips;
+            };
+            channelPass();  // Warm-up.
+
+            std::vector<double> ratios;
+            double us_sum = 0;
+            double raw_us_sum = 0;
+            uint64_t allocations = 0;
+            int64_t passes = 0;
             for (auto _ : state)
             {
-                if (sent == 1000)
-                {
-                    allocations_before = g_allocations;
-                    t_count_allocations = true;
-                }
-                channel->send(1, payload);
-                ++sent;
-                test::runAsioUntil([&]() { return received == sent; });
-            }
-            t_count_allocations = false;
-            const double us = std::chrono::duration<double>(Clock::now() - start).count() * 1e6 /
-                              static_cast<double>(sent);
-
-            state.counters["rtt_us"] = benchmark::Counter(us);
-            state.counters["raw_rtt_us"] = benchmark::Counter(raw_us);
-            state.counters["ratio"] = benchmark::Counter(raw_us / us);
-            if (sent > 1000)
-            {
-                state.counters["allocs_per_msg"] =
-                    benchmark::Counter(static_cast<double>(g_allocations - allocations_before) /
-                                       static_cast<double>(sent - 1000));
+                double raw_us = 0;
+                const bool raw_first = passes % 2 == 0;
+                if (raw_first)
+                    raw_us = rawRoundTrip(kRoundTrips);
+                const uint64_t allocations_before = g_allocations;
+                t_count_allocations = true;
+                const double us = channelPass();
+                t_count_allocations = false;
+                allocations += g_allocations - allocations_before;
+                if (!raw_first)
+                    raw_us = rawRoundTrip(kRoundTrips);
+                ratios.push_back(raw_us / us);
+                us_sum += us;
+                raw_us_sum += raw_us;
+                ++passes;
             }
             channel.reset();
+            if (passes == 0)
+                return;
+
+            state.counters["rtt_us"] = benchmark::Counter(us_sum / passes);
+            state.counters["raw_rtt_us"] = benchmark::Counter(raw_us_sum / passes);
+            bench::setPassRatioCounters(state, ratios);
+            state.counters["allocs_per_msg"] = benchmark::Counter(
+                static_cast<double>(allocations) / static_cast<double>(passes * kRoundTrips));
         });
 }
 
@@ -608,19 +671,31 @@ private:
     std::thread thread_;
 };
 
-// The channel receiving from the raw sender, beside the raw receiver of the same stream.
+// The channel receiving from the raw sender, beside the raw receiver of the same stream; each
+// iteration is one pass of both, in turns.
 static void BM_ChannelReceive(benchmark::State& state)
 {
     const int size = static_cast<int>(state.range(0));
-    const RawFigures raw = rawThroughput(size);
-    const int64_t count = std::max<int64_t>(64, kReferenceBytes / size);
+    const int64_t count = passMessages(size);
 
+    std::vector<double> ratios;
+    double channel_bps_sum = 0;
+    double raw_bps_sum = 0;
+    double syscalls = 0;
+    double raw_syscalls = 0;
+    int64_t passes = 0;
     for (auto _ : state)
     {
+        RawFigures raw;
+        const bool raw_first = passes % 2 == 0;
+        if (raw_first)
+            raw = rawThroughput(size, count);
+
         RawSender sender;
         std::atomic<bool> go = false;
         sender.start(count, size, &go);
 
+        double bps = 0;
         test::runOnAsioThread(
             [&]()
             {
@@ -630,7 +705,6 @@ static void BM_ChannelReceive(benchmark::State& state)
                 if (!channel)
                 {
                     go = true;
-                    state.SkipWithError("no connection");
                     return;
                 }
                 int64_t received = 0;
@@ -648,23 +722,52 @@ static void BM_ChannelReceive(benchmark::State& state)
                 test::runAsioUntil([&]() { return received == count; });
                 const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 t_count_syscalls = false;
-
-                const double bps = static_cast<double>(count) * size / seconds;
-                state.counters["channel_Bps"] = benchmark::Counter(bps);
-                state.counters["raw_Bps"] = benchmark::Counter(raw.bps);
-                state.counters["ratio"] = benchmark::Counter(bps / raw.bps);
-                state.counters["sys_per_msg"] =
-                    benchmark::Counter(static_cast<double>(t_syscalls) / count);
-                state.counters["raw_sys_per_msg"] = benchmark::Counter(raw.receive_syscalls);
+                bps = static_cast<double>(count) * size / seconds;
+                syscalls += static_cast<double>(t_syscalls) / count;
                 channel.reset();
             });
+        if (bps == 0)
+        {
+            state.SkipWithError("no connection");
+            break;
+        }
+
+        if (!raw_first)
+            raw = rawThroughput(size, count);
+        ratios.push_back(bps / raw.bps);
+        channel_bps_sum += bps;
+        raw_bps_sum += raw.bps;
+        raw_syscalls += raw.receive_syscalls;
+        ++passes;
     }
+    if (passes == 0)
+        return;
+
+    state.counters["channel_Bps"] = benchmark::Counter(channel_bps_sum / passes);
+    state.counters["raw_Bps"] = benchmark::Counter(raw_bps_sum / passes);
+    bench::setPassRatioCounters(state, ratios);
+    state.counters["sys_per_msg"] = benchmark::Counter(syscalls / passes);
+    state.counters["raw_sys_per_msg"] = benchmark::Counter(raw_syscalls / passes);
 }
 
-BENCHMARK(BM_ChannelThroughput)->Arg(1024)->Arg(65536)->Arg(1048576)->UseRealTime();
-BENCHMARK(BM_ChannelThroughputViaTinyproxy)->Arg(65536)->Arg(1048576)->UseRealTime();
-BENCHMARK(BM_ChannelRoundTrip64)->UseRealTime();
-BENCHMARK(BM_ChannelReceive)->Arg(1024)->Arg(65536)->Arg(1048576)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ChannelThroughput)
+    ->Arg(1024)
+    ->Arg(65536)
+    ->Arg(1048576)
+    ->Iterations(kPasses)
+    ->UseRealTime();
+BENCHMARK(BM_ChannelThroughputViaTinyproxy)
+    ->Arg(65536)
+    ->Arg(1048576)
+    ->Iterations(kPasses)
+    ->UseRealTime();
+BENCHMARK(BM_ChannelRoundTrip64)->Iterations(kPasses)->UseRealTime();
+BENCHMARK(BM_ChannelReceive)
+    ->Arg(1024)
+    ->Arg(65536)
+    ->Arg(1048576)
+    ->Iterations(kPasses)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

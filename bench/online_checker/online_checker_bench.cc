@@ -6,10 +6,13 @@
 //
 // Counters of BM_OnlineCheck1000:
 //   wall_s           the run, from start() to sig_checkerFinished
-//   bound_s          ceil(1000 / 30) x the slowest single probe, each kind measured alone in
-//                    the same run
-//   ratio            wall_s / bound_s; the slots are refilled well when it is at most 1.0
-//   probes_per_s     hosts per second of the run
+//   bound_s          ceil(1000 / 30) x the slowest single probe, each kind measured alone
+//                    right before and right after the run (the mean of the two), so that the
+//                    bound sees the load the run saw
+//   ratio            wall_s / bound_s, median of the passes (ratio_min, ratio_max the spread);
+//                    the slots are refilled well when it is at most 1.0
+//   probes_per_s     hosts per second of the run (wall_s and the figures below: the last pass;
+//                    the peaks: every pass)
 //   peak_open        the most connections open at once on all fake hosts together, as the
 //                    hosts count them (sampled every millisecond); a host that falls behind
 //                    notices a closed connection late, so this can exceed the client's own
@@ -21,6 +24,7 @@
 //   cpu_ratio        cpu_per_probe_s / modexp_s
 
 #include "bench/cpu_reference.h"
+#include "bench/pass_ratios.h"
 #include "bench/scratch_address_book.h"
 #include "client/online_checker/online_checker.h"
 #include "client/online_checker/online_checker_direct.h"
@@ -202,17 +206,24 @@ void BM_OnlineCheck1000(benchmark::State& state)
         }
     }
 
-    for (auto _ : state)
+    // Each kind alone, on a checker of its own, so nothing is cached.
+    auto measureBound = [&]()
     {
-        // Each kind alone, on a checker of its own, so nothing is cached.
         double slowest = 0;
         for (quint16 port : {answering[0]->port(), silent.port(), refused_port})
         {
             OnlineChecker alone(timing, nullptr);
             slowest = std::max(slowest, runCheck(&alone, {hostAt(1, port)}, nullptr));
         }
-        const double bound =
-            std::ceil(double(kHosts) / OnlineCheckerDirect::kMaxInstances) * slowest;
+        return std::ceil(double(kHosts) / OnlineCheckerDirect::kMaxInstances) * slowest;
+    };
+
+    std::vector<double> ratios;
+    int peak_all = 0;  // Over every pass.
+    int client_peak_all = 0;
+    for (auto _ : state)
+    {
+        const double bound_before = measureBound();
 
         OnlineChecker checker(timing, nullptr);
         // Starts the probe thread, so its CPU clock can be read before the run.
@@ -243,14 +254,18 @@ void BM_OnlineCheck1000(benchmark::State& state)
             return;
         }
         state.SetIterationTime(wall);
+        const double bound = (bound_before + measureBound()) / 2;
+        ratios.push_back(wall / bound);
 
         const double modexp = bench::modExp8192Seconds(5);
         state.counters["wall_s"] = wall;
         state.counters["bound_s"] = bound;
-        state.counters["ratio"] = wall / bound;
+        bench::setPassRatioCounters(state, ratios);
         state.counters["probes_per_s"] = kHosts / wall;
-        state.counters["peak_open"] = peak;
-        state.counters["client_peak"] = client_peak;
+        peak_all = std::max(peak_all, peak);
+        client_peak_all = std::max(client_peak_all, client_peak);
+        state.counters["peak_open"] = peak_all;
+        state.counters["client_peak"] = client_peak_all;
         state.counters["online"] = online;
         state.counters["cpu_per_probe_s"] = cpu / answering_count;
         state.counters["modexp_s"] = modexp;
@@ -262,7 +277,7 @@ BENCHMARK(BM_OnlineCheck1000)
     ->Arg(4096)
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
-    ->Iterations(1);
+    ->Iterations(5);
 
 }  // namespace
 

@@ -1,14 +1,18 @@
 // Messages per second and bytes per second through a UdpChannel pair on loopback, beside a raw
-// ENet pair (same allocator, no encryption, no channel) measured in the same run.
+// ENet pair (same allocator, no channel) that seals and opens every message with the same cipher
+// and the same header as the channel does.
 //
 // Counters:
 //   msgs_per_s      messages delivered by the channel pair
 //   bytes_per_s     payload bytes delivered by the channel pair
 //   raw_msgs_per_s  messages delivered by the raw ENet pair
-//   ratio           msgs_per_s / raw_msgs_per_s
+//   ratio           channel / raw messages per second, median of the passes; ratio_min and
+//                   ratio_max the spread
 //   allocs_per_msg  heap allocations (operator new and fresh ENet pool blocks) per message,
 //                   sender and receiver together, once the pair is warm
-// Both pairs send the same batches (messages in flight) and wait for all of them to arrive.
+// Both pairs send the same batches (messages in flight) and wait for all of them to arrive. Every
+// iteration is a pass of the raw pair and one of the channel pair, taken in turns, so that a slow
+// moment of the machine falls on both.
 
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
@@ -16,15 +20,18 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/udp/bucket_pool.h"
 #include "base/udp/udp_channel.h"
+#include "bench/pass_ratios.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -105,12 +112,16 @@ public:
     bool ok = false;
 };
 
-// Two bare ENet hosts doing the same exchange, pumped the same way.
+// Two bare ENet hosts doing the same exchange, pumped the same way: a counter header and
+// AES-256-GCM sealing on the way out, opening on the way in.
 class RawPair
 {
 public:
     RawPair()
     {
+        Ciphers ciphers = makeCiphers();
+        encryptor_ = std::move(ciphers.encryptor);
+        decryptor_ = std::move(ciphers.decryptor);
         ENetAddress address;
         enet_address_set_host_ip(&address, "127.0.0.1");
         address.port = 0;
@@ -137,10 +148,19 @@ public:
     bool sendBatch(const QByteArray& message, int batch)
     {
         const int64_t target = received_ + batch;
+        constexpr size_t kHeaderSize = UdpChannel::kHeaderSize;
         for (int i = 0; i < batch; ++i)
         {
-            ENetPacket* packet =
-                enet_packet_create(message.constData(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+            const size_t size =
+                kHeaderSize + static_cast<size_t>(encryptor_->encryptedDataSize(message.size()));
+            ENetPacket* packet = enet_packet_create(nullptr, size, ENET_PACKET_FLAG_RELIABLE);
+            ++counter_;
+            uint8_t* data = packet->data;
+            memcpy(data, &counter_, 8);
+            data[8] = 0;
+            data[9] = 0;
+            encryptor_->encrypt(counter_, message.constData(), message.size(), data, kHeaderSize,
+                                data + kHeaderSize);
             enet_peer_send(peer_, 0, packet);
             enet_host_flush(client_);
         }
@@ -168,7 +188,8 @@ private:
                         *connected = true;
                     if (event.type == ENET_EVENT_TYPE_RECEIVE)
                     {
-                        ++received_;
+                        if (open(event.packet))
+                            ++received_;
                         enet_packet_destroy(event.packet);
                     }
                 }
@@ -177,73 +198,104 @@ private:
         return true;
     }
 
+    bool open(const ENetPacket* packet)
+    {
+        constexpr size_t kHeaderSize = UdpChannel::kHeaderSize;
+        const size_t length = packet->dataLength;
+        if (length < kHeaderSize + UdpChannel::kTagSize)
+            return false;
+        uint64_t counter = 0;
+        memcpy(&counter, packet->data, 8);
+        receive_buffer_.resize(
+            decryptor_->decryptedDataSize(static_cast<int64_t>(length - kHeaderSize)));
+        return decryptor_->decrypt(counter, packet->data + kHeaderSize,
+                                   static_cast<int64_t>(length - kHeaderSize), packet->data,
+                                   kHeaderSize, receive_buffer_.data());
+    }
+
     ENetHost* server_ = nullptr;
     ENetHost* client_ = nullptr;
     ENetPeer* peer_ = nullptr;
+    std::unique_ptr<DatagramEncryptor> encryptor_;
+    std::unique_ptr<DatagramDecryptor> decryptor_;
+    QByteArray receive_buffer_;
+    uint64_t counter_ = 0;
     int64_t received_ = 0;
 };
 
-double rawMessagesPerSecond(const QByteArray& message, int batch)
+// Seconds for |batches| batches through |pair|, or a negative figure when messages were lost.
+template <typename Pair>
+double timeBatches(Pair* pair, const QByteArray& message, int batch, int batches)
 {
-    RawPair raw;
-    if (!raw.ok)
-        return 0;
-    for (int i = 0; i < 4; ++i)
-        raw.sendBatch(message, batch); // warm up
-    int64_t messages = 0;
     const auto start = std::chrono::steady_clock::now();
-    double seconds = 0;
-    while (seconds < 0.5)
+    for (int i = 0; i < batches; ++i)
     {
-        if (!raw.sendBatch(message, batch))
-            return 0;
-        messages += batch;
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!pair->sendBatch(message, batch))
+            return -1;
     }
-    return messages / seconds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_UdpChannelPair(benchmark::State& state)
 {
     const QByteArray message(static_cast<int>(state.range(0)), 'm');
     const int batch = static_cast<int>(state.range(1));
-    const double raw_rate = rawMessagesPerSecond(message, batch);
+    // Messages of one pass of each pair.
+    const int batches = std::max(1, 20000 / batch);
 
+    RawPair raw;
     ChannelPair pair;
-    if (!pair.ok)
+    if (!raw.ok || !pair.ok)
     {
-        state.SkipWithError("channel pair did not connect");
+        state.SkipWithError("pair did not connect");
         return;
     }
     for (int i = 0; i < 8; ++i)
+    {
+        raw.sendBatch(message, batch);  // warm up
         pair.sendBatch(message, batch); // fill the spare list and the pool
+    }
 
-    const uint64_t allocations_before = g_allocations.load() + BucketPool::freshAllocations();
-    const int64_t received_before = pair.received;
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<double> ratios;
+    double seconds = 0;
+    double raw_seconds = 0;
+    uint64_t allocations = 0;
+    int64_t messages = 0;
+    int64_t passes = 0;
     for (auto _ : state)
     {
-        if (!pair.sendBatch(message, batch))
+        double raw_pass = 0;
+        const bool raw_first = passes % 2 == 0;
+        if (raw_first)
+            raw_pass = timeBatches(&raw, message, batch, batches);
+
+        const uint64_t allocations_before = g_allocations.load() + BucketPool::freshAllocations();
+        const int64_t received_before = pair.received;
+        const double pass = timeBatches(&pair, message, batch, batches);
+        allocations += g_allocations.load() + BucketPool::freshAllocations() - allocations_before;
+        messages += pair.received - received_before;
+
+        if (!raw_first)
+            raw_pass = timeBatches(&raw, message, batch, batches);
+        if (pass < 0 || raw_pass < 0)
         {
             state.SkipWithError("messages lost");
             return;
         }
+        ratios.push_back(raw_pass / pass);
+        seconds += pass;
+        raw_seconds += raw_pass;
+        ++passes;
     }
-    const uint64_t allocations =
-        g_allocations.load() + BucketPool::freshAllocations() - allocations_before;
-    const double messages = double(pair.received - received_before);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double rate = messages / seconds;
+    if (passes == 0)
+        return;
 
-    state.SetItemsProcessed(int64_t(messages));
-    state.SetBytesProcessed(int64_t(messages) * message.size());
-    state.counters["msgs_per_s"] = benchmark::Counter(messages, benchmark::Counter::kIsRate);
-    state.counters["bytes_per_s"] =
-        benchmark::Counter(messages * message.size(), benchmark::Counter::kIsRate);
-    state.counters["raw_msgs_per_s"] = raw_rate;
-    state.counters["ratio"] = raw_rate > 0 ? rate / raw_rate : 0;
-    state.counters["allocs_per_msg"] = messages > 0 ? allocations / messages : 0;
+    const double raw_messages = double(passes) * batches * batch;
+    state.counters["msgs_per_s"] = messages / seconds;
+    state.counters["bytes_per_s"] = messages * double(message.size()) / seconds;
+    state.counters["raw_msgs_per_s"] = raw_messages / raw_seconds;
+    bench::setPassRatioCounters(state, ratios);
+    state.counters["allocs_per_msg"] = messages > 0 ? double(allocations) / messages : 0;
 }
 
 // Arguments: message size, messages in flight. Up to 64 in flight is the steady state the spare
@@ -252,6 +304,7 @@ void BM_UdpChannelPair(benchmark::State& state)
 BENCHMARK(BM_UdpChannelPair)
     ->ArgNames({"size", "in_flight"})
     ->ArgsProduct({{64, 1024, 16384}, {32, 256}})
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
