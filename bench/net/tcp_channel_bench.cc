@@ -11,6 +11,10 @@
 //   allocs_per_msg         heap allocations per message on the channel's thread in steady state
 //   sys_per_msg            socket and poll system calls per message on the channel's thread
 //                          (raw_sys_per_msg: the raw side doing the same job, in the same run)
+//   waits_per_msg          (receive) epoll_wait and poll calls per message on the channel's thread:
+//                          the wake-ups the sender pays for
+//   sender_cpu_s           (receive) the sending thread's CPU seconds per pass into the channel,
+//                          raw_sender_cpu_s the same into the raw receiver
 //   direct_Bps             (through tinyproxy) the direct channel's figure from the same run
 //   ratio_direct           through tinyproxy / direct
 #include "base/crypto/random.h"
@@ -20,6 +24,7 @@
 #include "base/net/tcp_channel.h"
 #include "base/net/tcp_channel_proxy.h"
 #include "base/threading/asio_event_dispatcher.h"
+#include "bench/cpu_reference.h"
 #include "bench/pass_ratios.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/frame_peer.h"
@@ -85,6 +90,7 @@ namespace
 {
 thread_local bool t_count_syscalls = false;
 thread_local uint64_t t_syscalls = 0;
+thread_local uint64_t t_waits = 0;  // The epoll_wait and poll calls among them.
 
 template <typename F>
 F nextSymbol(F, const char* name)
@@ -118,11 +124,31 @@ FYREL_COUNTED_CALL(ssize_t, read, (int fd, void* buf, size_t n), (fd, buf, n))
 FYREL_COUNTED_CALL(ssize_t, write, (int fd, const void* buf, size_t n), (fd, buf, n))
 FYREL_COUNTED_CALL(ssize_t, readv, (int fd, const iovec* iov, int count), (fd, iov, count))
 FYREL_COUNTED_CALL(ssize_t, writev, (int fd, const iovec* iov, int count), (fd, iov, count))
-FYREL_COUNTED_CALL(int, epoll_wait, (int fd, epoll_event* events, int max, int timeout),
-                   (fd, events, max, timeout))
+extern "C" int epoll_wait(int fd, epoll_event* events, int max, int timeout)
+{
+    static const auto next =
+        nextSymbol(static_cast<int (*)(int, epoll_event*, int, int)>(nullptr), "epoll_wait");
+    if (t_count_syscalls)
+    {
+        ++t_syscalls;
+        ++t_waits;
+    }
+    return next(fd, events, max, timeout);
+}
+
 FYREL_COUNTED_CALL(int, epoll_ctl, (int fd, int op, int target, epoll_event* event),
                    (fd, op, target, event))
-FYREL_COUNTED_CALL(int, poll, (pollfd * fds, nfds_t count, int timeout), (fds, count, timeout))
+extern "C" int poll(pollfd* fds, nfds_t count, int timeout)
+{
+    static const auto next =
+        nextSymbol(static_cast<int (*)(pollfd*, nfds_t, int)>(nullptr), "poll");
+    if (t_count_syscalls)
+    {
+        ++t_syscalls;
+        ++t_waits;
+    }
+    return next(fds, count, timeout);
+}
 #undef FYREL_COUNTED_CALL
 
 namespace
@@ -229,6 +255,7 @@ struct RawFigures
     double bps = 0;
     double send_syscalls = 0;     // Per message, on the sending thread.
     double receive_syscalls = 0;  // Per message, on the receiving thread.
+    double send_cpu_seconds = 0;  // The sending thread's.
 };
 
 // Raw reference: bytes per second of |count| sealed messages of |size| through one socket.
@@ -257,6 +284,7 @@ RawFigures rawThroughput(int size, int64_t count)
         });
     auto encryptor = StreamEncryptor::create(keys.key, keys.iv);
     std::vector<char> frame;
+    const double cpu_start = bench::threadCpuSeconds();
     t_syscalls = 0;
     t_count_syscalls = true;
     for (int64_t i = 0; i < count; ++i)
@@ -266,6 +294,7 @@ RawFigures rawThroughput(int size, int64_t count)
     }
     t_count_syscalls = false;
     figures.send_syscalls = static_cast<double>(t_syscalls) / count;
+    figures.send_cpu_seconds = bench::threadCpuSeconds() - cpu_start;
     receiver.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     close(client);
@@ -590,8 +619,7 @@ public:
 
     ~RawSender()
     {
-        if (thread_.joinable())
-            thread_.join();
+        join();
         if (fd_ >= 0)
             close(fd_);
         close(listener_);
@@ -604,6 +632,15 @@ public:
     {
         thread_ = std::thread([this, count, size, go]() { run(count, size, go); });
     }
+
+    void join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    // CPU seconds of the sending loop; valid after join().
+    double cpuSeconds() const { return cpu_seconds_; }
 
 private:
     static QByteArray sha256(const QByteArray& data)
@@ -657,15 +694,18 @@ private:
 
         while (!go->load()) std::this_thread::yield();
         const QByteArray payload(size, 'x');
+        const double cpu_start = bench::threadCpuSeconds();
         for (int64_t i = 0; i < count; ++i)
         {
             seal(encryptor.get(), payload, &frame);
             if (!writeAll(fd_, frame.data(), frame.size()))
-                return;
+                break;
         }
+        cpu_seconds_ = bench::threadCpuSeconds() - cpu_start;
     }
 
     int listener_ = -1;
+    double cpu_seconds_ = 0;
     int fd_ = -1;
     quint16 port_ = 0;
     std::thread thread_;
@@ -682,7 +722,10 @@ static void BM_ChannelReceive(benchmark::State& state)
     double channel_bps_sum = 0;
     double raw_bps_sum = 0;
     double syscalls = 0;
+    double waits = 0;
     double raw_syscalls = 0;
+    double sender_cpu = 0;
+    double raw_sender_cpu = 0;
     int64_t passes = 0;
     for (auto _ : state)
     {
@@ -716,6 +759,7 @@ static void BM_ChannelReceive(benchmark::State& state)
                                  });
 
                 t_syscalls = 0;
+                t_waits = 0;
                 t_count_syscalls = true;
                 const Clock::time_point start = Clock::now();
                 go = true;
@@ -724,8 +768,10 @@ static void BM_ChannelReceive(benchmark::State& state)
                 t_count_syscalls = false;
                 bps = static_cast<double>(count) * size / seconds;
                 syscalls += static_cast<double>(t_syscalls) / count;
+                waits += static_cast<double>(t_waits) / count;
                 channel.reset();
             });
+        sender.join();
         if (bps == 0)
         {
             state.SkipWithError("no connection");
@@ -738,6 +784,8 @@ static void BM_ChannelReceive(benchmark::State& state)
         channel_bps_sum += bps;
         raw_bps_sum += raw.bps;
         raw_syscalls += raw.receive_syscalls;
+        sender_cpu += sender.cpuSeconds();
+        raw_sender_cpu += raw.send_cpu_seconds;
         ++passes;
     }
     if (passes == 0)
@@ -748,6 +796,9 @@ static void BM_ChannelReceive(benchmark::State& state)
     bench::setPassRatioCounters(state, ratios);
     state.counters["sys_per_msg"] = benchmark::Counter(syscalls / passes);
     state.counters["raw_sys_per_msg"] = benchmark::Counter(raw_syscalls / passes);
+    state.counters["waits_per_msg"] = benchmark::Counter(waits / passes);
+    state.counters["sender_cpu_s"] = benchmark::Counter(sender_cpu / passes);
+    state.counters["raw_sender_cpu_s"] = benchmark::Counter(raw_sender_cpu / passes);
 }
 
 BENCHMARK(BM_ChannelThroughput)
