@@ -928,3 +928,108 @@ TEST(FileRequestCrossCheckTest, HandlerAndHostAnswerAlike)
 }
 
 }  // namespace
+
+// An upload reads the next packet from disk while the host still has the previous one, yet the
+// host gets one packet at a time and exactly the packets a copy without reading ahead sends: all
+// of them, or after a stop the empty last packet that cancels, or after a write error the next
+// file, with the packet read ahead dropped.
+TEST_F(FileTransferEngineTest, UploadReadsAheadWhileTheHostHasOnePacket)
+{
+    enum class End
+    {
+        FINISH,
+        STOP,
+        WRITE_ERROR
+    };
+    for (End end : {End::FINISH, End::STOP, End::WRITE_ERROR})
+    {
+        SCOPED_TRACE(static_cast<int>(end));
+        runner_.seen.clear();
+        run_ = Run();
+
+        // Names of their own for each case, in the same folders.
+        const QString big_name = QStringLiteral("big%1").arg(static_cast<int>(end));
+        const QString later_name = QStringLiteral("later%1").arg(static_cast<int>(end));
+        const QByteArray big = patternOf(3 * 262144 + 5, static_cast<char>(end));
+        writeFile(src(big_name), big);
+        writeFile(src(later_name), "later");
+        FileTransfer* transfer = makeTransfer(
+            FileTransfer::UPLOADER, {{big_name, false, big.size()}, {later_name, false, 5}},
+            [](FileTransfer* t, const Error& error)
+            { answer(t, error.type(), Error::ACTION_SKIP); });
+
+        std::vector<FileTask> at_host;
+        runner_.before_reply = [&](const FileTask& task)
+        {
+            if (task.target() != FileTask::Target::REMOTE || !task.request().has_packet())
+                return true;
+            at_host.push_back(task);
+            return false;
+        };
+        auto localPacketRequests = [&]()
+        {
+            return std::count_if(
+                runner_.seen.begin(), runner_.seen.end(),
+                [](const TaskRunner::Seen& s)
+                { return s.target == FileTask::Target::LOCAL && s.request.has_packet_request(); });
+        };
+
+        QMetaObject::invokeMethod(transfer, &FileTransfer::start, Qt::QueuedConnection);
+        std::vector<ft::Packet> packets;  // As the host got them.
+        bool stopped = false;
+        while (!run_.finished)
+        {
+            ASSERT_TRUE(test::waitFor([&] { return !at_host.empty() || run_.finished; }, 10s));
+            if (run_.finished)
+                break;
+            for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+            ASSERT_EQ(at_host.size(), 1u) << "one packet at the host at a time";
+            const FileTask task = at_host.front();
+            at_host.clear();
+            const ft::Packet& packet = task.request().packet();
+            const bool last = packet.flags() & ft::Packet::LAST_PACKET;
+            const bool of_big = packets.size() < 4 && run_.items.size() == 1;
+            if (of_big && !last && !stopped)
+                EXPECT_EQ(localPacketRequests(), static_cast<long>(packets.size()) + 2)
+                    << "the next packet is read while this one is at the host";
+            packets.push_back(packet);
+
+            ft::Reply reply;
+            if (packets.size() == 1 && end == End::WRITE_ERROR)
+                reply.set_error_code(ft::ERROR_CODE_DISK_FULL);
+            else
+                reply = runner_.host.handle(task.request());
+            if (packets.size() == 1 && end == End::STOP)
+            {
+                stopped = true;
+                transfer->stop();
+            }
+            FileTask(task).onReply(std::move(reply));
+        }
+
+        std::vector<std::string> expected;
+        switch (end)
+        {
+            case End::FINISH:
+                expected = {"262144/1", "262144/0", "262144/0", "5/2", "5/3"};
+                EXPECT_EQ(readFile(dst(big_name)), big);
+                EXPECT_EQ(readFile(dst(later_name)), "later");
+                break;
+            case End::STOP:
+                expected = {"262144/1", "0/2"};
+                EXPECT_FALSE(QFile::exists(dst(big_name)));
+                break;
+            case End::WRITE_ERROR:
+                expected = {"262144/1", "5/3"};
+                EXPECT_EQ(readFile(dst(later_name)), "later");
+                ASSERT_EQ(run_.errors.size(), 1u);
+                EXPECT_EQ(run_.errors[0].type(), Error::TYPE_WRITE_FILE);
+                break;
+        }
+        std::vector<std::string> got;
+        for (const ft::Packet& packet : packets)
+            got.push_back(std::to_string(packet.data().size()) + "/" +
+                          std::to_string(packet.flags()));
+        EXPECT_EQ(got, expected);
+    }
+}

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -96,6 +97,7 @@ void FileTransfer::start()
     connect(remote, &FileTaskFactory::sig_taskDone, this, &FileTransfer::onTaskDone);
     source_factory_ = type_ == UPLOADER ? local : remote;
     target_factory_ = type_ == UPLOADER ? remote : local;
+    reading_ahead_ = source_factory_ == local;
 
     Q_EMIT sig_started();
 
@@ -167,9 +169,28 @@ void FileTransfer::onTaskDone(const FileTask& task)
         return;
 
     if (task.target() == target_factory_->target())
+    {
         targetReply(task.request(), task.reply());
-    else
-        sourceReply(task.request(), task.reply());
+        return;
+    }
+
+    if (task.request().has_packet_request())
+    {
+        if (source_packets_out_ > 0)
+            --source_packets_out_;
+        if (source_packets_to_drop_ > 0)
+        {
+            --source_packets_to_drop_;
+            return;
+        }
+        if (packet_at_target_)
+        {
+            // Read ahead: it follows once the target has the previous one.
+            read_ahead_ = task;
+            return;
+        }
+    }
+    sourceReply(task.request(), task.reply());
 }
 
 void FileTransfer::onQueueReady(proto::file_transfer::ErrorCode error_code)
@@ -258,10 +279,7 @@ void FileTransfer::sourceReply(const proto::file_transfer::Request& request,
     }
     else if (request.has_packet_request())
     {
-        if (ok)
-            Q_EMIT sig_doTask(target_factory_->packet(reply.packet()));
-        else
-            onError(Error::TYPE_READ_FILE, reply.error_code(), task.source_path);
+        onSourcePacket(reply);
     }
     else
     {
@@ -290,8 +308,7 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
     else if (request.has_upload_request())
     {
         if (code == proto::file_transfer::ERROR_CODE_SUCCESS)
-            Q_EMIT sig_doTask(
-                source_factory_->packetRequest(proto::file_transfer::PacketRequest::NO_FLAGS));
+            requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
         else if (code == proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS)
             onError(Error::TYPE_ALREADY_EXISTS, code, task.target_path);
         else
@@ -299,8 +316,10 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
     }
     else if (request.has_packet())
     {
+        packet_at_target_ = false;
         if (code != proto::file_transfer::ERROR_CODE_SUCCESS)
         {
+            dropReadAhead();
             onError(Error::TYPE_WRITE_FILE, code, task.target_path);
             return;
         }
@@ -311,17 +330,54 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
         {
             doNextTask();
         }
-        else
+        else if (is_canceled_)
         {
-            Q_EMIT sig_doTask(source_factory_->packetRequest(
-                is_canceled_ ? proto::file_transfer::PacketRequest::CANCEL
-                             : proto::file_transfer::PacketRequest::NO_FLAGS));
+            dropReadAhead();
+            requestSourcePacket(proto::file_transfer::PacketRequest::CANCEL);
         }
+        else if (!reading_ahead_)
+        {
+            requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
+        }
+        else if (!read_ahead_.isNull())
+        {
+            const FileTask next = std::exchange(read_ahead_, FileTask());
+            sourceReply(next.request(), next.reply());
+        }
+        // Otherwise the packet read ahead goes on to the target when it arrives.
     }
     else
     {
         onError(Error::TYPE_OTHER, proto::file_transfer::ERROR_CODE_UNKNOWN, QString());
     }
+}
+
+void FileTransfer::onSourcePacket(const proto::file_transfer::Reply& reply)
+{
+    if (reply.error_code() != proto::file_transfer::ERROR_CODE_SUCCESS)
+    {
+        onError(Error::TYPE_READ_FILE, reply.error_code(), tasks_.front().source_path);
+        return;
+    }
+
+    packet_at_target_ = true;
+    Q_EMIT sig_doTask(target_factory_->packet(reply.packet()));
+
+    if (reading_ahead_ && !is_canceled_ && !finished_ &&
+        !(reply.packet().flags() & proto::file_transfer::Packet::LAST_PACKET))
+        requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
+}
+
+void FileTransfer::requestSourcePacket(quint32 flags)
+{
+    ++source_packets_out_;
+    Q_EMIT sig_doTask(source_factory_->packetRequest(flags));
+}
+
+void FileTransfer::dropReadAhead()
+{
+    read_ahead_ = FileTask();
+    source_packets_to_drop_ = source_packets_out_;
 }
 
 void FileTransfer::doUpdateProgress()

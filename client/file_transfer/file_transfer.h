@@ -152,6 +152,13 @@ private:
                      const proto::file_transfer::Reply& reply);
     void targetReply(const proto::file_transfer::Request& request,
                      const proto::file_transfer::Reply& reply);
+    // A packet (or the failure to read one) from the source, once the target has answered the
+    // previous one.
+    void onSourcePacket(const proto::file_transfer::Reply& reply);
+    // Asks the source for the next packet; |flags| of the request.
+    void requestSourcePacket(quint32 flags);
+    // Forgets the packet read ahead and whatever packet requests are still out.
+    void dropReadAhead();
     void doUpdateProgress();
     void onError(Error::Type type, proto::file_transfer::ErrorCode code, const QString& path);
     void onFinished(const Location& location);
@@ -177,6 +184,15 @@ private:
     qint64 task_transfered_size_ = 0;
     int total_percentage_ = 0;
     int task_percentage_ = 0;
+
+    // When the source is this computer's disk, the next packet is read while the previous one
+    // is on its way to the host: at most one packet request to the source and one packet to
+    // the target are out at a time, so the host still sees one request at a time.
+    bool reading_ahead_ = false;
+    bool packet_at_target_ = false;   // A packet sent whose reply has not come.
+    int source_packets_out_ = 0;      // Packet requests the source has not answered yet.
+    int source_packets_to_drop_ = 0;  // Of those, the first ones whose packets are not wanted.
+    FileTask read_ahead_;  // Its reply waits for the target's answer to the previous packet.
 
     bool is_canceled_ = false;
     bool finished_ = false;
