@@ -990,8 +990,10 @@ TEST_F(FileTransferEngineTest, UploadReadsAheadWhileTheHostHasOnePacket)
             const bool last = packet.flags() & ft::Packet::LAST_PACKET;
             const bool of_big = packets.size() < 4 && run_.items.size() == 1;
             if (of_big && !last && !stopped)
+            {
                 EXPECT_EQ(localPacketRequests(), static_cast<long>(packets.size()) + 2)
                     << "the next packet is read while this one is at the host";
+            }
             packets.push_back(packet);
 
             ft::Reply reply;

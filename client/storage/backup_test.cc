@@ -521,7 +521,9 @@ TEST_F(BackupTest, ExportOntoAFullDiskFailsAndKeepsTheTarget)
                 }
             });
         if (disk.isTmpfs())
+        {
             EXPECT_TRUE(log.contains(u"Unable to write file"_s)) << log.toStdString();
+        }
         EXPECT_EQ(report.localHosts, -1);
         EXPECT_EQ(readFile(old_path), QByteArray("an older backup"));
         EXPECT_FALSE(QFile::exists(new_path));

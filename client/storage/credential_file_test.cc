@@ -495,7 +495,9 @@ TEST_F(CredentialFileTest, ExportOntoAFullDiskFailsAndKeepsTheTarget)
             }
         });
     if (disk.isTmpfs())
+    {
         EXPECT_TRUE(log.contains(u"Unable to write file"_s)) << log.toStdString();
+    }
     EXPECT_EQ(readFile(old_path), QByteArray("an older export"));
     EXPECT_FALSE(QFile::exists(new_path));
     EXPECT_EQ(QDir(QFileInfo(old_path).path()).entryList(QDir::Files).filter(u"fyrel"_s),
