@@ -1,5 +1,7 @@
 #include "base/logging.h"
 
+#include "tests/support/test_util.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -54,10 +56,7 @@ ChildResult runChild(const QString& mode, const QString& log_dir,
     process.setProcessEnvironment(environment);
     if (uid)
     {
-        const QString id = QString::number(*uid);
-        process.start(QStringLiteral("setpriv"),
-                      {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                       QStringLiteral("--clear-groups"), child, mode, log_dir});
+        test::startAsUser(&process, *uid, child, {mode, log_dir});
     }
     else
     {

@@ -5,6 +5,7 @@
 #include "base/strings/string_util.h"
 #include "base/system_error.h"
 #include "base/version_constants.h"
+#include "tests/support/test_util.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -114,9 +115,8 @@ TEST(SmallUtilsTest, PrivilegedForRootNotForNobody)
 
     // The same check in a process of an ordinary user.
     QProcess process;
-    process.start(u"setpriv"_s, {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
-                                 QCoreApplication::applicationFilePath(),
-                                 u"--gtest_filter=SmallUtilsTest.PrivilegedForRootNotForNobody"_s});
+    test::startAsUser(&process, test::kNobody, QCoreApplication::applicationFilePath(),
+                      {u"--gtest_filter=SmallUtilsTest.PrivilegedForRootNotForNobody"_s});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
 }

@@ -783,10 +783,8 @@ TEST(FileEnginesAsUserTest, FoldersOfAnotherUserRefuseAndKeepTheirModes)
     environment.insert(QString::fromLatin1(kUserRunRoot), root);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("/usr/bin/setpriv"),
-                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_filter=FileEnginesAsUserChild.*")});
+    test::startAsUser(&child, test::kNobody, QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=FileEnginesAsUserChild.*")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

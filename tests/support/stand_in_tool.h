@@ -12,7 +12,7 @@
 namespace test
 {
 
-// A system program played by tests/support/stand_in_tool.sh: a copy of the script named like
+// A system program played by a small shell script (see stand_in_tool.cc): a copy named like
 // the program in a test's folder, which records its arguments, environment and standard input
 // and exits as the test tells it. One per program; the folder belongs to the test.
 class StandInTool

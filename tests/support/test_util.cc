@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace test
 {
 
@@ -113,6 +116,23 @@ void runWithHostsLayout(HostsLayout layout, const QString& filter)
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << output.toStdString();
 }
 
+void startAsUser(QProcess* process, unsigned uid, const QString& program,
+                 const QStringList& arguments)
+{
+    // Left open across exec (no O_CLOEXEC): setpriv starts it as /proc/self/fd/<n> once it is
+    // the user, which needs the right to execute the file but none to reach its folder.
+    const int fd = ::open(QFile::encodeName(program).constData(), O_RDONLY);
+    const QString id = QString::number(uid);
+    process->start(QStringLiteral("/usr/bin/setpriv"),
+                   QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                               QStringLiteral("--clear-groups"),
+                               fd < 0 ? program : QStringLiteral("/proc/self/fd/%1").arg(fd)} +
+                       arguments);
+    // The child has its copy of the descriptor once start() returns.
+    if (fd >= 0)
+        ::close(fd);
+}
+
 void runAsNobody(const QString& filter, const QList<std::pair<QString, QString>>& environment)
 {
     QProcessEnvironment child_environment = QProcessEnvironment::systemEnvironment();
@@ -127,10 +147,8 @@ void runAsNobody(const QString& filter, const QList<std::pair<QString, QString>>
     process.setProcessEnvironment(child_environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(QStringLiteral("/tmp"));
-    process.start(QStringLiteral("/usr/bin/setpriv"),
-                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                   QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                   QStringLiteral("--gtest_filter=") + filter});
+    startAsUser(&process, kNobody, QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=") + filter});
     ASSERT_TRUE(process.waitForStarted());
     ASSERT_TRUE(process.waitForFinished(240000));
     const QString output = QString::fromUtf8(process.readAll());

@@ -4,11 +4,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
+
+class QProcess;
 
 namespace test
 {
@@ -50,8 +53,18 @@ enum class HostsLayout
 // mount namespace can be made (that needs root, which CI has).
 void runWithHostsLayout(HostsLayout layout, const QString& filter);
 
+// The user nobody, whom tests run as root hand their unprivileged parts to.
+inline constexpr unsigned kNobody = 65534;
+
+// Starts |program| with |arguments| as the user |uid| (its group alike, no other groups) through
+// setpriv. The program is opened here and started through its open file: the checkout, and the
+// build tree with it, may sit in a folder other users cannot enter (a private home folder).
+// Nothing the child does as that user may read the checkout either.
+void startAsUser(QProcess* process, unsigned uid, const QString& program,
+                 const QStringList& arguments);
+
 // Runs the cases of this test executable that |filter| selects in a child process of the user
-// nobody (setpriv), for code that acts differently in a privileged process; |environment| is
+// nobody (startAsUser), for code that acts differently in a privileged process; |environment| is
 // added to the child's. Fails the calling test when the child fails.
 void runAsNobody(const QString& filter, const QList<std::pair<QString, QString>>& environment = {});
 
