@@ -195,20 +195,46 @@ TEST_P(VideoDecoderTest, ADeltaFrameAnnouncedAtAnotherSizeFailsAfterDecoding)
     EXPECT_EQ(decoder->frameSize(packet(2, false)), QSize(kSize.width() + 2, kSize.height()));
 }
 
+// Writes |value| as |count| bits, most significant first, from bit |offset| of |data| on.
+void writeBits(std::string* data, size_t offset, int count, unsigned value)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const size_t bit = offset + static_cast<size_t>(i);
+        const auto mask = static_cast<char>(0x80 >> (bit % 8));
+        if (value & (1u << (count - 1 - i)))
+            (*data)[bit / 8] = static_cast<char>((*data)[bit / 8] | mask);
+        else
+            (*data)[bit / 8] = static_cast<char>((*data)[bit / 8] & ~mask);
+    }
+}
+
 TEST_P(VideoDecoderTest, ABitstreamSizeNotAnnouncedNeverReachesTheCodec)
 {
-    if (GetParam() != proto::video::ENCODING_VP8)
-        GTEST_SKIP() << "the VP8 key frame header is byte-aligned and easy to rewrite";
-
-    // Width and height follow the start code as 14-bit little-endian fields: claim 16383 each,
-    // which the codec would allocate planes for.
+    // The key frame claims 16383 x 16383, which the codec would allocate planes for.
     proto::video::Packet p = packet(0, true);
     std::string data = p.data();
-    ASSERT_EQ(data.substr(3, 3), std::string("\x9d\x01\x2a"));
-    data[6] = '\xff';
-    data[7] = '\x3f';
-    data[8] = '\xff';
-    data[9] = '\x3f';
+    if (GetParam() == proto::video::ENCODING_VP8)
+    {
+        // Width and height follow the start code as 14-bit little-endian fields.
+        ASSERT_EQ(data.substr(3, 3), std::string("\x9d\x01\x2a"));
+        data[6] = '\xff';
+        data[7] = '\x3f';
+        data[8] = '\xff';
+        data[9] = '\x3f';
+    }
+    else
+    {
+        // Profile 0 key frame: marker, profile and flags fill the first byte, the sync code the
+        // next three; then 3 bits of colour space and 1 of colour range (there is no range for
+        // RGB, which profile 0 cannot carry), then width - 1 and height - 1 in 16 bits each.
+        ASSERT_GE(data.size(), 9u);
+        ASSERT_EQ(static_cast<unsigned char>(data[0]) & 0xfc, 0x80) << "not a profile 0 key frame";
+        ASSERT_EQ(data.substr(1, 3), std::string("\x49\x83\x42"));
+        ASSERT_NE((static_cast<unsigned char>(data[4]) >> 5), 7) << "RGB";
+        writeBits(&data, 36, 16, 16382);
+        writeBits(&data, 52, 16, 16382);
+    }
     p.set_data(data);
 
     std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(GetParam());

@@ -1,7 +1,7 @@
 // The user dialog, the users page and the status page on a real X server: account-change mode by
 // a real double-click on the disabled password field, and pictures of every state in the light
 // and the dark theme. The X11 test runs this binary again on the X server, for the cases of
-// RouterUsersOnScreen (skipped unless that run asked for them).
+// RouterUsersOnScreenChild (which CTest never runs on their own).
 
 #include "client/router/router_controller_fixture.h"
 #include "client/router/two_factor_prompt.h"
@@ -81,7 +81,7 @@ TEST(RouterUsersX11Test, ADoubleClickOnThePasswordAndPicturesOfEveryState)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {u"--gtest_filter=RouterUsersOnScreen.*"_s});
+                {u"--gtest_filter=RouterUsersOnScreenChild.*"_s});
     ASSERT_TRUE(child.waitForStarted(10000));
     ASSERT_TRUE(child.waitForFinished(240000));
     const QString output = QString::fromUtf8(child.readAll());
@@ -100,7 +100,7 @@ TEST(RouterUsersX11Test, ADoubleClickOnThePasswordAndPicturesOfEveryState)
 }
 
 // Run by the test above on the X server.
-class RouterUsersOnScreen : public RouterControllerFixture
+class RouterUsersOnScreenChild : public RouterControllerFixture
 {
 protected:
     void SetUp() override
@@ -151,7 +151,7 @@ protected:
     FakeRouterUsers users_;
 };
 
-TEST_F(RouterUsersOnScreen, ADoubleClickOnTheDisabledPasswordFieldStartsAnAccountChange)
+TEST_F(RouterUsersOnScreenChild, ADoubleClickOnTheDisabledPasswordFieldStartsAnAccountChange)
 {
     start();
     RouterUserDialog dialog(5);
@@ -178,7 +178,7 @@ TEST_F(RouterUsersOnScreen, ADoubleClickOnTheDisabledPasswordFieldStartsAnAccoun
     EXPECT_EQ(dialog.findChild<QLineEdit*>(u"edit_username"_s)->text(), u"alice"_s);
 }
 
-TEST_F(RouterUsersOnScreen, PicturesOfThePagesAndTheDialog)
+TEST_F(RouterUsersOnScreenChild, PicturesOfThePagesAndTheDialog)
 {
     start();
     FakeRouter::TwoFactor two_factor;
