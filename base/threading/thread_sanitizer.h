@@ -3,8 +3,9 @@
 
 // Qt hands events from thread to thread under its own locks, which ThreadSanitizer cannot see
 // in the system's uninstrumented Qt library. Where our code sits on both ends of such a hand-off
-// it tells the sanitizer about the ordering itself. In other builds the macros expand to nothing
-// and their arguments are not evaluated.
+// it tells the sanitizer about the ordering itself. In other builds the macros do nothing but
+// name their argument (a plain pointer, without side effects), so that a lambda that captures
+// it only for them does not capture it in vain.
 //
 // FYREL_TSAN_RELEASE(p): everything this thread did so far happens before whatever follows a
 // later FYREL_TSAN_ACQUIRE(p) on any thread.
@@ -32,8 +33,8 @@
             __tsan_acquire(sync);                     \
     } while (false)
 #else
-#define FYREL_TSAN_RELEASE(address) ((void)0)
-#define FYREL_TSAN_ACQUIRE(address) ((void)0)
+#define FYREL_TSAN_RELEASE(address) static_cast<void>(address)
+#define FYREL_TSAN_ACQUIRE(address) static_cast<void>(address)
 #endif
 
 #endif  // BASE_THREADING_THREAD_SANITIZER_H

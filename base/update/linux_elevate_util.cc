@@ -78,7 +78,7 @@ bool LinuxElevateUtil::runElevated(const QStringList& arguments, quint64 /* wind
     };
 
     connect(process, &QProcess::finished, this,
-            [process, ended](int exit_code, QProcess::ExitStatus exit_status)
+            [ended](int exit_code, QProcess::ExitStatus exit_status)
             {
                 LOG(LS_INFO) << "Process finished with exit code:" << exit_code
                              << "(status:" << exit_status << ")";

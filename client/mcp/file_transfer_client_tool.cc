@@ -25,6 +25,9 @@ FileTask::Target otherSide(FileTask::Target side)
 
 }  // namespace
 
+// Out of line: within the class, Timing's member initializers are not usable yet.
+FileTransferClientTool::FileTransferClientTool() : FileTransferClientTool(Timing()) {}
+
 FileTransferClientTool::FileTransferClientTool(Timing timing) : timing_(std::move(timing)) {}
 
 QString FileTransferClientTool::name() const

@@ -29,7 +29,7 @@ public:
     // The largest "wait" of status, in seconds.
     static constexpr int kMaxWait = 60;
 
-    FileTransferClientTool() = default;
+    FileTransferClientTool();
     explicit FileTransferClientTool(Timing timing);
 
     QString name() const override;

@@ -28,6 +28,8 @@ bool parse(google::protobuf::MessageLite* message, const QByteArray& buffer)
 
 }  // namespace
 
+RouterController::RouterContext::RouterContext() = default;
+
 RouterController::RouterContext::~RouterContext()
 {
     if (two_factor)

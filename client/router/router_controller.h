@@ -103,7 +103,9 @@ private:
     // and the session for deletion; the log is lost with it.
     struct RouterContext
     {
-        RouterContext() = default;
+        // Defined out of line: inside RouterController, a defaulted one is not yet usable for
+        // std::optional<RouterContext>::emplace() (the member initializers come later).
+        RouterContext();
         ~RouterContext();
 
         SharedPointer<RouterConfig> config;

@@ -113,7 +113,7 @@ void SysInfoWidgetMonitors::setSystemInfo(const proto::system_info::SystemInfo& 
         rows.append(
             mk(tr("Input Signal Type"), inputSignalTypeToString(monitor.input_signal_type())));
 
-        auto yesNo = [this](bool value)
+        auto yesNo = [](bool value)
         {
             return value ? tr("Yes") : tr("No");
         };

@@ -419,7 +419,7 @@ QList<QTreeWidgetItem*> SysInfoWidgetSmart::nvmeHealth(int index) const
                   set_warnings.isEmpty() ? tr("None") : set_warnings.join(QStringLiteral("; ")),
                   rawToString(health.critical_warning())));
 
-    auto celsius = [this](uint32_t kelvin)
+    auto celsius = [](uint32_t kelvin)
     {
         return tr("%1 C").arg(static_cast<int>(kelvin) - 273);
     };

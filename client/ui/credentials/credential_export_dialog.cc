@@ -15,13 +15,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-namespace
-{
-
-constexpr int kMinPasswordLength = 6;
-
-}  // namespace
-
 CredentialExportDialog::CredentialExportDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui_CredentialExportDialog>())
 {
