@@ -224,6 +224,12 @@ bool shouldCreateLogMessage(LoggingSeverity severity)
            severity > LOG_LS_WARNING;
 }
 
+void setMinLogLevel(LoggingSeverity severity)
+{
+    g_min_log_level.store(std::clamp(severity, LOG_LS_TRACE, LOG_LS_FATAL),
+                          std::memory_order_relaxed);
+}
+
 QString loggingFile()
 {
     return g_log_file_path;

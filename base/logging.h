@@ -40,6 +40,11 @@ void shutdownLogging();
 
 bool shouldCreateLogMessage(LoggingSeverity severity);
 
+// Drops every line below |severity| from now on, without starting logging (no crash handler, no
+// file, no Qt message routing): for a fuzz target, whose inputs would otherwise flood standard
+// error with the ERROR lines of bad data. FATAL lines are always written.
+void setMinLogLevel(LoggingSeverity severity);
+
 // Path of the open log file, empty when none.
 QString loggingFile();
 // The configured log directory, or the default one for this executable.

@@ -526,4 +526,20 @@ TEST(LoggingTest, LocationAndSeverityTexts)
               u"a == b  ( 1  vs.  2 ) "_s);
 }
 
+// Without initLogging ERROR lines still reach standard error; a raised floor drops them, and a
+// failed check's FATAL line still gets through (in a death test: it stops the process).
+TEST(LoggingTest, RaisedMinimumLevelDropsLinesBelowIt)
+{
+    EXPECT_NE(
+        test::errorOutput([] { LOG(LS_ERROR) << "before the floor"; }).find("before the floor"),
+        std::string::npos);
+    setMinLogLevel(LOG_LS_FATAL);
+    const std::string quiet = test::errorOutput([] { LOG(LS_ERROR) << "below the floor"; });
+    EXPECT_DEATH(CHECK(false) << "checked", "checked");
+    setMinLogLevel(LOG_LS_ERROR);
+    EXPECT_EQ(quiet, "");
+    EXPECT_NE(test::errorOutput([] { LOG(LS_ERROR) << "floor lowered"; }).find("floor lowered"),
+              std::string::npos);
+}
+
 } // namespace
