@@ -2,6 +2,10 @@
 
 #include "tests/support/test_util.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
 namespace test
 {
 
@@ -20,6 +24,36 @@ QProcessEnvironment guiChildEnvironment(const QString& temp_dir)
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
+}
+
+WindowManager::WindowManager(const QProcessEnvironment& environment, int timeout_ms)
+{
+    const QString ready = dir_.filePath(QStringLiteral("ready"));
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral("openbox"),
+                   {QStringLiteral("--sm-disable"), QStringLiteral("--replace"),
+                    QStringLiteral("--startup"), QStringLiteral("/usr/bin/touch ") + ready});
+    if (!dir_.isValid() || !process_.waitForStarted(timeout_ms))
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(ready) && process_.state() == QProcess::Running &&
+           timer.elapsed() < timeout_ms)
+    {
+        QThread::msleep(20);
+    }
+    ready_ = QFile::exists(ready);
+}
+
+WindowManager::~WindowManager()
+{
+    process_.terminate();
+    if (!process_.waitForFinished(5000))
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
 }
 
 GuiChild::GuiChild(const QStringList& arguments, const QProcessEnvironment& environment,

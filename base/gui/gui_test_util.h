@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -46,6 +47,25 @@ private:
     QByteArray pending_;
     QStringList lines_;
     QString errors_;
+};
+
+// openbox on the display of |environment|, replacing a window manager that may still be on its
+// way out (a new one that found it there would give up). The constructor waits, up to
+// |timeout_ms|, until openbox runs its start-up command, which it does once it manages windows:
+// a window shown before that may be taken over half-way. Ended by its own pid when the object
+// goes.
+class WindowManager
+{
+public:
+    explicit WindowManager(const QProcessEnvironment& environment, int timeout_ms = 60000);
+    ~WindowManager();
+
+    bool isReady() const { return ready_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    bool ready_ = false;
 };
 
 // The environment for a child: the given temporary directory, logging to standard error only.

@@ -2,6 +2,7 @@
 // scripts/test starts) with a window manager, driven through the keyboard by xdotool. The
 // pictures stay in the build tree for people to look at.
 
+#include "base/gui/gui_test_util.h"
 #include "client/app/client_test_util.h"
 #include "client/storage/database.h"
 #include "client/storage/local_host_store.h"
@@ -39,35 +40,12 @@ namespace
 class X11Desktop
 {
 public:
-    explicit X11Desktop(const QString& display) : display_(display)
+    explicit X11Desktop(const QString& display)
+        : display_(display), window_manager_(windowManagerEnvironment(display, home_))
     {
-        const QString ready = home_.filePath(QStringLiteral("wm-ready"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        environment.insert(QStringLiteral("HOME"), home_.path());
-        window_manager_.setProcessEnvironment(environment);
-        window_manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        window_manager_.start(
-            QStringLiteral("/usr/bin/openbox"),
-            {QStringLiteral("--sm-disable"), QStringLiteral("--replace"),
-             QStringLiteral("--startup"), QStringLiteral("/usr/bin/touch ") + ready});
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(ready) && timer.elapsed() < 10000) QThread::msleep(20);
-        ready_ = QFile::exists(ready);
     }
 
-    ~X11Desktop()
-    {
-        window_manager_.terminate();
-        if (!window_manager_.waitForFinished(5000))
-        {
-            window_manager_.kill();
-            window_manager_.waitForFinished();
-        }
-    }
-
-    bool isReady() const { return ready_; }
+    bool isReady() const { return window_manager_.isReady(); }
 
     QProcessEnvironment clientEnvironment(const QTemporaryDir& home) const
     {
@@ -211,10 +189,18 @@ private:
         return environment;
     }
 
+    static QProcessEnvironment windowManagerEnvironment(const QString& display,
+                                                        const QTemporaryDir& home)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("HOME"), home.path());
+        return environment;
+    }
+
     const QString display_;
     QTemporaryDir home_;
-    QProcess window_manager_;
-    bool ready_ = false;
+    test::WindowManager window_manager_;
 };
 
 void writeUserSetting(const QTemporaryDir& home, const QByteArray& line)

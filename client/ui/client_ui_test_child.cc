@@ -106,18 +106,20 @@ struct Fixture
     int index() const { return window.findChild<QTabWidget*>()->indexOf(tab); }
 };
 
+// Waits until |condition| holds, with a bound a busy machine stays well within.
+bool waitUntil(const std::function<bool()>& condition, int timeout_ms = 30000)
+{
+    return QTest::qWaitFor(condition, timeout_ms);
+}
+
 int runDetach()
 {
     Fixture f;
-    // A busy machine and a window manager that is still starting: allow them time.
-    if (!QTest::qWaitForWindowExposed(&f.window, 20000))
+    // A busy machine: allow it time.
+    if (!QTest::qWaitForWindowExposed(&f.window, 60000))
         return 2;
     // The window manager frames the window once it manages it.
-    QElapsedTimer wait;
-    wait.start();
-    while (f.window.frameGeometry() == f.window.geometry() && wait.elapsed() < 15000)
-        QTest::qWait(50);
-    result("managed", f.window.frameGeometry() != f.window.geometry());
+    result("managed", waitUntil([&] { return f.window.frameGeometry() != f.window.geometry(); }));
 
     TabBar* bar = f.window.tabBar();
     QSignalSpy finished(f.session, &ClientWindow::sig_dragFinished);
@@ -131,22 +133,27 @@ int runDetach()
     moveTo(tab_center);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     dragTo(tab_center, below);
-    result("detached", f.tab->isDetached());
+    result("detached", waitUntil([&] { return f.tab->isDetached(); }));
     result("entry_hidden", !bar->isTabVisible(f.index()));
-    result("window_size", QStringLiteral("%1x%2").arg(f.session->width()).arg(f.session->height()));
-    result("expected_size", QStringLiteral("%1x%2")
-                                .arg(qRound(tab_size.width() / 2.0))
-                                .arg(qRound(tab_size.height() / 2.0)));
-    result("under_pointer", f.session->frameGeometry().contains(QCursor::pos()));
+    const QString expected_size = QStringLiteral("%1x%2")
+                                      .arg(qRound(tab_size.width() / 2.0))
+                                      .arg(qRound(tab_size.height() / 2.0));
+    const auto window_size = [&]
+    {
+        return QStringLiteral("%1x%2").arg(f.session->width()).arg(f.session->height());
+    };
+    waitUntil([&] { return window_size() == expected_size; });
+    result("window_size", window_size());
+    result("expected_size", expected_size);
+    result("under_pointer",
+           waitUntil([&] { return f.session->frameGeometry().contains(QCursor::pos()); }));
 
     // The button is still held: the drag goes on, and the poll follows it.
     dragTo(below, below + QPoint(150, 120));
-    result("moves_seen", moves.count() > 0);
+    result("moves_seen", waitUntil([&] { return moves.count() > 0; }));
 
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}, 400);
-    QElapsedTimer wait_release;
-    wait_release.start();
-    while (finished.count() == 0 && wait_release.elapsed() < 5000) QTest::qWait(50);
+    waitUntil([&] { return finished.count() > 0; });
     result("finished_after_release", QString::number(finished.count()));
     result("stays_detached", f.tab->isDetached() && !bar->isTabVisible(f.index()));
     // Nothing more after the release.
@@ -154,9 +161,11 @@ int runDetach()
     result("finished_later", QString::number(finished.count()));
 
     // Back again by the detached window's title bar, dropped on the tab bar. The window manager
-    // moves the window itself and tells the window only once the move has ended.
+    // moves the window itself and tells the window only once the move has ended. It frames the
+    // window first.
     finished.clear();
     moves.clear();
+    waitUntil([&] { return f.session->geometry().top() - f.session->frameGeometry().top() > 4; });
     const QRect frame = f.session->frameGeometry();
     const int title_height = f.session->geometry().top() - frame.top();
     result("title_bar", title_height > 4);
@@ -166,14 +175,11 @@ int runDetach()
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     dragTo(title, on_bar);
     // A loaded machine lets the window manager and the watch fall behind the pointer.
-    QElapsedTimer wait_moves;
-    wait_moves.start();
-    while (moves.count() == 0 && wait_moves.elapsed() < 5000) QTest::qWait(50);
-    result("back_moves_seen", moves.count() > 0);
+    result("back_moves_seen", waitUntil([&] { return moves.count() > 0; }));
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}, 300);
-    QElapsedTimer wait_end;
-    wait_end.start();
-    while (finished.count() == 0 && wait_end.elapsed() < 5000) QTest::qWait(50);
+    waitUntil([&] { return finished.count() > 0; });
+    waitUntil([&] { return !f.tab->isDetached() && bar->isTabVisible(f.index()); });
+    // Nothing more after the drop.
     QTest::qWait(300);
     result("back_finished", QString::number(finished.count()));
     result("attached_again", !f.tab->isDetached() && bar->isTabVisible(f.index()));

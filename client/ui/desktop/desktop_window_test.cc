@@ -345,9 +345,11 @@ TEST_F(DesktopWindowTest, PanelFollowsTheWindowsWidth)
     for (const int width : {800, 1600, 500})
     {
         window.resize(width, 600);
-        // The panel may still be collapsing: let its animation end.
-        QTest::qWait(300);
         const DesktopToolBar* bar = window.toolBar();
+        // The panel may still be collapsing: let its animation end.
+        QTest::qWaitFor(
+            [&] { return bar->y() == 0 && std::abs(bar->x() + bar->width() / 2 - width / 2) <= 1; },
+            10000);
         EXPECT_EQ(bar->y(), 0);
         EXPECT_NEAR(bar->x() + bar->width() / 2, width / 2, 1) << width;
     }

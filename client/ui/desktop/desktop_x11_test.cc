@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace
 {
 
@@ -137,22 +139,13 @@ TEST(DesktopX11Test, AutosizeUnderAWindowManager)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.path() + QStringLiteral("/config"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
 
-    QProcess window_manager;
-    window_manager.setProcessEnvironment(environment);
-    // --replace: the window manager of the test before may still be on its way out, and a new one
-    // that finds it would give up, leaving the window unmanaged once the old one has gone.
-    window_manager.start(QStringLiteral("openbox"),
-                         {QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
-    ASSERT_TRUE(window_manager.waitForStarted(5000));
+    auto window_manager = std::make_unique<test::WindowManager>(environment);
+    ASSERT_TRUE(window_manager->isReady()) << "openbox did not start";
 
     test::GuiChild child({QStringLiteral("autosize")}, environment,
                          QStringLiteral(FYREL_DESKTOP_X11_TEST_CHILD));
-    const int exit_code = child.waitForExit(60000);
-
-    // Stopped by the pid it was started with.
-    window_manager.terminate();
-    if (!window_manager.waitForFinished(3000))
-        window_manager.kill();
+    const int exit_code = child.waitForExit(180000);
+    window_manager.reset();
 
     const std::string all = child.lines().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(exit_code, 0) << all << child.errors().toStdString();

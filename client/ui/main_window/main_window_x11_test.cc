@@ -41,27 +41,23 @@ TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndItsTitleBarDragsItBack)
 
     QTemporaryDir temp;
     const QProcessEnvironment environment = test::x11ChildEnvironment(temp.path(), display);
+    QStringList lines;
+    QString errors;
 
-    QProcess window_manager;
-    window_manager.setProcessEnvironment(environment);
-    // --replace: the window manager of the test before may still be on its way out, and a new one
-    // that finds it would give up, leaving the window unmanaged once the old one has gone.
-    window_manager.start(QStringLiteral("openbox"),
-                         {QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
-    ASSERT_TRUE(window_manager.waitForStarted(5000));
+    int exit_code = -1;
+    {
+        const test::WindowManager window_manager(environment);
+        ASSERT_TRUE(window_manager.isReady()) << "openbox did not start";
+        test::GuiChild child({QStringLiteral("detach")}, environment,
+                             QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
+        // Every step of the child waits for the state it needs, each with a bound of its own.
+        exit_code = child.waitForExit(240000);
+        lines = child.lines();
+        errors = child.errors();
+    }
 
-    test::GuiChild child({QStringLiteral("detach")}, environment,
-                         QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
-    const int exit_code = child.waitForExit(60000);
-
-    // Stopped by the pid it was started with.
-    window_manager.terminate();
-    if (!window_manager.waitForFinished(3000))
-        window_manager.kill();
-
-    ASSERT_EQ(exit_code, 0) << child.lines().join(QLatin1Char('\n')).toStdString()
-                            << child.errors().toStdString();
-    const QMap<QString, QString> r = results(child.lines());
+    ASSERT_EQ(exit_code, 0) << lines.join(QLatin1Char('\n')).toStdString() << errors.toStdString();
+    const QMap<QString, QString> r = results(lines);
     ASSERT_EQ(r.value(QStringLiteral("managed")), QStringLiteral("true"));
 
     EXPECT_EQ(r.value(QStringLiteral("detached")), QStringLiteral("true"));
