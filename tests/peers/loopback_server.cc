@@ -69,8 +69,9 @@ void LoopbackServer::stop(const std::function<void()>& on_stop, bool abandon_pen
 {
     if (!thread_.joinable())
         return;
+    // The handler owns its copy of |on_stop|: the peer thread reads nothing of the caller's.
     asio::post(context_,
-               [this, &on_stop, abandon_pending]()
+               [this, on_stop, abandon_pending]()
                {
                    std::error_code ignored;
                    for (auto& acceptor : acceptors_) acceptor.close(ignored);

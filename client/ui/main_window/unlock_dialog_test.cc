@@ -12,6 +12,7 @@
 #include "client/ui/main_window/app_lock.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/run_on_thread.h"
 #include "tests/support/test_util.h"
 #include "tests/support/trash_sandbox.h"
 
@@ -357,14 +358,13 @@ public:
         QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
         thread_.start();
         const QString lock_dir = GuiApplication::instance()->lockDirectory();
-        QMetaObject::invokeMethod(
-            context_,
-            [this, lock_dir]()
-            {
-                guard_ = new SingleInstanceGuard(
-                    lock_dir, SingleInstanceGuard::defaultInstancePrefix(), context_);
-            },
-            Qt::BlockingQueuedConnection);
+        guard_ =
+            test::runOn(context_,
+                        [this, lock_dir]()
+                        {
+                            return new SingleInstanceGuard(
+                                lock_dir, SingleInstanceGuard::defaultInstancePrefix(), context_);
+                        });
         QObject::connect(guard_, &SingleInstanceGuard::sig_messageReceived, &receiver_,
                          [this](const QByteArray& message) { messages_.append(message); });
     }
@@ -378,17 +378,15 @@ public:
     // Takes the database's lock, or gives it up with an empty id.
     void hold(const QString& id)
     {
-        QMetaObject::invokeMethod(
-            guard_,
-            [this, id]()
-            {
-                guard_->setInstanceKey(id);
-                if (!id.isEmpty())
-                {
-                    EXPECT_FALSE(guard_->isRunning());
-                }
-            },
-            Qt::BlockingQueuedConnection);
+        test::runOn(guard_,
+                    [this, id]()
+                    {
+                        guard_->setInstanceKey(id);
+                        if (!id.isEmpty())
+                        {
+                            EXPECT_FALSE(guard_->isRunning());
+                        }
+                    });
     }
 
     const QList<QByteArray>& messages() const { return messages_; }
