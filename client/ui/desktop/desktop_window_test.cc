@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <QScrollArea>
 #include <QTest>
@@ -346,12 +347,13 @@ TEST_F(DesktopWindowTest, PanelFollowsTheWindowsWidth)
     {
         window.resize(width, 600);
         const DesktopToolBar* bar = window.toolBar();
-        // The panel may still be collapsing: let its animation end.
-        QTest::qWaitFor(
-            [&] { return bar->y() == 0 && std::abs(bar->x() + bar->width() / 2 - width / 2) <= 1; },
-            10000);
-        EXPECT_EQ(bar->y(), 0);
-        EXPECT_NEAR(bar->x() + bar->width() / 2, width / 2, 1) << width;
+        // The panel may still be collapsing: wait for its animation to end there.
+        const auto centred = [&]
+        {
+            return bar->y() == 0 && std::abs(bar->x() + bar->width() / 2 - width / 2) <= 1;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(centred, 10000))
+            << width << ": " << bar->x() << "," << bar->y() << " " << bar->width();
     }
 }
 
