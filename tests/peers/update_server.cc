@@ -11,15 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace
-{
-
-QString scriptPath()
-{
-    return QStringLiteral(FYREL_TEST_PEERS_DIR "/update_server.py");
-}
-
-}  // namespace
+// tests/peers/update_server.py, built in (update_server_script.cc.in).
+extern const char kUpdateServerScript[];
 
 // static
 QString UpdateServer::lastError()
@@ -34,8 +27,10 @@ std::unique_ptr<UpdateServer> UpdateServer::start()
     if (!server->dir_.isValid())
         return nullptr;
     const QString dir = server->dir_.path();
+    const QString script = dir + QStringLiteral("/update_server.py");
     if (!QDir().mkpath(dir + QStringLiteral("/root")) ||
-        !QDir().mkpath(dir + QStringLiteral("/scratch")) || !makeServerCertificate(dir))
+        !QDir().mkpath(dir + QStringLiteral("/scratch")) || !makeServerCertificate(dir) ||
+        !writeFile(script, QByteArray(kUpdateServerScript)))
     {
         return nullptr;
     }
@@ -45,7 +40,7 @@ std::unique_ptr<UpdateServer> UpdateServer::start()
         const quint16 port = pickFreePort();
         if (server->http_.launch(
                 QStringLiteral("/usr/bin/python3"),
-                {scriptPath(), QStringLiteral("--root"), dir + QStringLiteral("/root"),
+                {script, QStringLiteral("--root"), dir + QStringLiteral("/root"),
                  QStringLiteral("--port"), QString::number(port), QStringLiteral("--log"),
                  dir + QStringLiteral("/requests.log")},
                 port, dir + QStringLiteral("/http.log")))
