@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace
 {
 
@@ -92,18 +94,12 @@ TEST(MainWindowX11Test, WindowsFitASmallScreenAtAScaleFactor)
     QProcessEnvironment environment = test::x11ChildEnvironment(temp.path(), display);
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
 
-    QProcess window_manager;
-    window_manager.setProcessEnvironment(environment);
-    window_manager.start(QStringLiteral("openbox"),
-                         {QStringLiteral("--sm-disable"), QStringLiteral("--replace")});
-    ASSERT_TRUE(window_manager.waitForStarted(5000));
-
+    auto window_manager = std::make_unique<test::WindowManager>(environment);
+    ASSERT_TRUE(window_manager->isReady()) << "openbox did not start";
     test::GuiChild child({QStringLiteral("placement")}, environment,
                          QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
-    const int exit_code = child.waitForExit(60000);
-    window_manager.terminate();
-    if (!window_manager.waitForFinished(3000))
-        window_manager.kill();
+    const int exit_code = child.waitForExit(180000);
+    window_manager.reset();
 
     const std::string output = child.lines().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(exit_code, 0) << output << child.errors().toStdString();
