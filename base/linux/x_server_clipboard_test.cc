@@ -621,23 +621,20 @@ TEST(XServerClipboardX11NoXfixesTest, ServerWithoutXfixesLeavesTheEngineInert)
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         GTEST_SKIP() << "no Xvfb";
-    QString display_name;
-    for (int number = 150; number < 200 && display_name.isEmpty(); ++number)
-    {
-        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-        {
-            display_name = QStringLiteral(":%1").arg(number);
-        }
-    }
-    ASSERT_FALSE(display_name.isEmpty());
-
+    // Xvfb picks a free display itself and writes its number to standard output: a number that
+    // only looks free (no lock file here) may belong to a server of another mount namespace, and
+    // a connection to it would reach a server with XFixes.
     QProcess server;
     server.start(xvfb,
-                 {display_name, QStringLiteral("-extension"), QStringLiteral("XFIXES"),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("320x240x24")});
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-extension"),
+                  QStringLiteral("XFIXES"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                  QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("320x240x24")});
     ASSERT_TRUE(server.waitForStarted(5000));
+    QByteArray number;
+    while (!number.endsWith('\n') && server.waitForReadyRead(60000))
+        number += server.readAllStandardOutput();
+    ASSERT_TRUE(number.endsWith('\n')) << "Xvfb did not tell its display";
+    const QString display_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     const qint64 pid = server.processId();
     Display* display = nullptr;
     for (int i = 0; i < 100 && !display; ++i)
