@@ -18,7 +18,7 @@ void dropQtMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         g_qt_handler(type, context, message);
 }
 
-const bool kQuiet = []()
+[[maybe_unused]] const bool kQuiet = []()
 {
     setMinLogLevel(LOG_LS_FATAL);
     g_qt_handler = qInstallMessageHandler(dropQtMessage);
