@@ -123,18 +123,12 @@ struct ChildResult
 ChildResult runSync(const QString& directory, const QString& address, bool as_nobody)
 {
     const QString child = test::binaryDir() + u"/client/settings/system_settings_sync_child"_s;
-    QStringList arguments = {directory, address};
-    QString program = child;
-    if (as_nobody)
-    {
-        program = u"/usr/bin/setpriv"_s;
-        arguments = QStringList{u"--reuid=nobody"_s, u"--regid=nogroup"_s, u"--clear-groups"_s,
-                                u"--"_s, child} +
-                    arguments;
-    }
-
+    const QStringList arguments = {directory, address};
     QProcess process;
-    process.start(program, arguments);
+    if (as_nobody)
+        test::startAsUser(&process, test::kNobody, child, arguments);
+    else
+        process.start(child, arguments);
     ChildResult result;
     if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
         return result;
