@@ -17,6 +17,7 @@
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/date_edit.h"
 #include "common/ui/msg_box.h"
+#include "common/ui/plain_text_edit.h"
 #include "common/ui/two_factor_code_dialog.h"
 #include "common/ui/two_factor_enroll_dialog.h"
 #include "common/ui/update_dialog.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -385,10 +387,34 @@ int sysInfoScreenshot(GuiApplication& application, const QString& replies_dir,
 
 }  // namespace
 
+// A comment field with a limit, shown and focused; once "READY" is printed, waits for a line on
+// standard input, then pastes with Ctrl+V as the user would and prints what the field holds.
+int pasteWithKeys(int max_length)
+{
+    PlainTextEdit edit;
+    edit.setMaxLength(max_length);
+    edit.resize(300, 120);
+    edit.show();
+    edit.activateWindow();
+    if (!waitExposed(&edit))
+        return 1;
+    edit.setFocus();
+    say(QStringLiteral("READY"));
+    char line[16];
+    if (!std::fgets(line, sizeof(line), stdin))
+        return 1;
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    settle(100);
+    say(QStringLiteral("TEXT ") + QString::fromLatin1(edit.toPlainText().toUtf8().toHex()));
+    return 0;
+}
+
 int main(int argc, char* argv[])
 {
     GuiApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("paste"))
+        return pasteWithKeys(args[2].toInt());
     if (args.size() == 3 && args[1] == QLatin1String("screenshot"))
         return screenshot(application, args[2]);
     if (args.size() == 4 && args[1] == QLatin1String("sys-info-screenshot"))

@@ -128,19 +128,17 @@ void PlainTextEdit::insertFromMimeData(const QMimeData* source)
         return;
     }
 
-    const QString text = source->text();
     const int free = freeLength();
-    if (free >= text.length())
-    {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
     if (free <= 0)
         return;
 
-    QMimeData cut;
-    cut.setText(text.left(cutLength(text, free)));
-    QPlainTextEdit::insertFromMimeData(&cut);
+    // The text is read from the source once, and what is inserted is always a copy of it: the
+    // clipboard's data may come from another program that serves it only once (one that quit
+    // after copying), and the source cannot be read a second time.
+    const QString text = source->text();
+    QMimeData copy;
+    copy.setText(text.left(cutLength(text, free)));
+    QPlainTextEdit::insertFromMimeData(&copy);
 }
 
 void PlainTextEdit::inputMethodEvent(QInputMethodEvent* event)
