@@ -7,6 +7,7 @@
 
 #include <asio/error.hpp>
 
+#include <algorithm>
 #include <climits>
 
 namespace
@@ -532,6 +533,20 @@ void TcpChannel::doProcessReceived()
     while (!paused_)
     {
         const qsizetype available = read_end_ - read_begin_;
+        if (!authenticated_ && available > 0 &&
+            static_cast<uint8_t>(state->read_buffer.at(read_begin_)) != AUTHENTICATION_FRAME)
+        {
+            // Only handshake frames may come before the handshake is done, so the first byte of
+            // each tells a peer that speaks another protocol (a web server's answer, a banner) at
+            // once, without waiting for a header or a payload that may never come. Such a peer
+            // is a wrong address rather than a fault of ours: not worth an error line.
+            const qsizetype shown = std::min(available, static_cast<qsizetype>(kHeaderSize));
+            LOG(LS_INFO) << logPrefix() << "Not a frame of this protocol:"
+                         << state->read_buffer.mid(read_begin_, shown).toHex(' ').constData();
+            processing_ = false;
+            onErrorOccurred(FROM_HERE, ErrorCode::INVALID_PROTOCOL);
+            return;
+        }
         if (available < static_cast<qsizetype>(kHeaderSize))
             break;
 

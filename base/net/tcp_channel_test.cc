@@ -367,6 +367,10 @@ INSTANTIATE_TEST_SUITE_P(
         Violation{"UserDataBeforeAuthentication", true,
                   [](FramePeer& p) { p.sendFrame(FramePeer::USER_DATA, 1, "early", false); },
                   ErrorCode::INVALID_PROTOCOL},
+        // Another protocol's greeting, shorter than a header: no header or payload to wait for.
+        Violation{"ShortGreetingOfAnotherProtocol", true,
+                  [](FramePeer& p) { p.sendRaw(QByteArrayLiteral("+OK\r\n")); },
+                  ErrorCode::INVALID_PROTOCOL},
         Violation{"ServiceBeforeAuthentication", true,
                   [](FramePeer& p) { p.sendFrame(FramePeer::SERVICE, 1, "ping", false); },
                   ErrorCode::INVALID_PROTOCOL},

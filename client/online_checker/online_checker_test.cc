@@ -8,6 +8,8 @@
 #include "messages/peer.pb.h"
 #include "tests/peers/fake_host.h"
 #include "tests/peers/proxy_servers.h"
+#include "tests/peers/web_server_peer.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/test_util.h"
 
 #include <QCoreApplication>
@@ -238,6 +240,29 @@ TEST_F(OnlineCheckerDirectIntegrationTest, FailuresAreOfflineAsSoonAsTheChannelR
     const auto response = answering.lastResponse();
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(response->session_type(), static_cast<uint32_t>(proto::peer::SESSION_TYPE_DESKTOP));
+}
+
+// A web server where a host was expected is offline as soon as it answers, refresh after
+// refresh, and none of them writes an error line: it is a wrong address, no fault of ours.
+TEST_F(OnlineCheckerDirectIntegrationTest, AWebServerOnTheHostsPortIsOfflineWithoutAnErrorLine)
+{
+    const std::unique_ptr<WebServerPeer> web = WebServerPeer::start();
+    ASSERT_TRUE(web) << ServerProcess::lastError().toStdString();
+    // Far beyond the wait below: an OFFLINE seen here came from the answer, not the limit.
+    timing_.probe_limit = 60s;
+    makeChecker();
+
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            for (int refresh = 0; refresh < 3; ++refresh)
+            {
+                checker_->invalidate({1});
+                ASSERT_TRUE(run({hostAt(1, loopback(web->port()))}, 15s)) << refresh;
+                EXPECT_EQ(results_, std::vector<Result>{Result(1, OnlineStatus::OFFLINE)});
+            }
+        });
+    EXPECT_FALSE(log.contains(QStringLiteral("\"ERROR\""))) << log.toStdString();
 }
 
 TEST_F(OnlineCheckerDirectIntegrationTest, TheSameHostTwiceIsProbedTwice)

@@ -20,6 +20,7 @@
 #include "common/ui/ui_test_util.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
+#include "tests/peers/web_server_peer.h"
 #include "tests/support/captured_log.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,36 @@ TEST_F(ClientWindowTest, DirectSessionRunsThroughItsStatusesAndCarriesUserData)
     window->sendMessage(kUserChannel, QByteArrayLiteral("hello"));
     ASSERT_TRUE(pumpUntil([&]() { return !window->received.isEmpty(); }));
     EXPECT_EQ(window->received.front(), QByteArrayLiteral("hello"));
+}
+
+// Another service on the host's port (a web server) answers the handshake with bytes that
+// cannot be a frame: the attempt ends at once as a protocol violation, not after the handshake's
+// time-out, and it is no error of the program's own.
+TEST_F(ClientWindowTest, AWebServerOnTheHostsPortIsAProtocolViolationAtOnce)
+{
+    const std::unique_ptr<WebServerPeer> web = WebServerPeer::start();
+    ASSERT_TRUE(web) << ServerProcess::lastError().toStdString();
+    SessionTestWindow* window = makeWindow();
+    HostConfig config;
+    config.address = QStringLiteral("127.0.0.1:%1").arg(web->port());
+    config.username = kUser;
+    config.password = SecureString(kPassword);
+
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            ASSERT_TRUE(window->connectToHost(config, ProfileConfig(), QString()));
+            // Far below the handshake's own time-out of a minute.
+            ASSERT_TRUE(pumpUntil(
+                [&]() {
+                    return overlayText() ==
+                           QStringLiteral("Violation of the communication protocol.");
+                },
+                20s))
+                << overlayText().toStdString();
+        });
+    EXPECT_EQ(window->started, 0);
+    EXPECT_FALSE(log.contains(QStringLiteral("\"ERROR\""))) << log.toStdString();
 }
 
 TEST_F(ClientWindowTest, OverlayTellsWhereTheSessionStands)
