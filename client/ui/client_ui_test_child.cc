@@ -437,6 +437,8 @@ int runRouterMonitorScreenshots(const QString& out_dir);
 int runRouterAdminScreenshots(const QString& out_dir);
 // l10n_screenshots_child.cc
 int runLocaleScreenshots(const QString& out_dir, const QString& locale);
+// terminal/terminal_paste_x11_child.cc
+int runTerminalPaste();
 
 int main(int argc, char* argv[])
 {
@@ -461,5 +463,7 @@ int main(int argc, char* argv[])
         return runRouterAdminScreenshots(arguments[2]);
     if (arguments.size() >= 4 && arguments[1] == QLatin1String("l10n-screenshot"))
         return runLocaleScreenshots(arguments[2], arguments[3]);
+    if (arguments.size() >= 2 && arguments[1] == QLatin1String("terminal-paste"))
+        return runTerminalPaste();
     return 1;
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -1304,8 +1305,10 @@ void TerminalWidget::showContextMenu(const QPoint& global_pos)
     QAction* copy = menu.addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy"));
     copy->setEnabled(has_selection_);
     QAction* paste_action = menu.addAction(QIcon(QStringLiteral(":/img/paste.svg")), tr("Paste"));
-    paste_action->setEnabled(mode_ != VIEW &&
-                             !QGuiApplication::clipboard()->text(QClipboard::Clipboard).isEmpty());
+    // Whether the clipboard offers text, not the text itself: an owner that serves its data only
+    // once would spend it here, and Paste would then find nothing.
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    paste_action->setEnabled(mode_ != VIEW && clipboard && clipboard->hasText());
     QAction* select_all =
         menu.addAction(QIcon(QStringLiteral(":/img/select-all.svg")), tr("Select All"));
 
