@@ -239,6 +239,11 @@ NetworkWorker* ClientWindow::networkWorker() const
 void ClientWindow::sendMessage(quint8 channel_id, const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    // An attempt that is still connecting, or whose session has ended, has no channel to carry
+    // it: dropped here, quietly, rather than have the worker log every key typed into a failed
+    // session.
+    if (attempt_ && !session_connected_)
+        return;
     Q_EMIT sig_sendMessage(channel_id, buffer);
     // Lost when no attempt is there to carry it, as a message to a dead connection would be.
     if (attempt_)
@@ -248,6 +253,7 @@ void ClientWindow::sendMessage(quint8 channel_id, const QByteArray& buffer)
 void ClientWindow::onErrorOccurred(const QString& message)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    session_connected_ = false;
     onInternalReset();
     status_overlay_->setError(message);
 }
@@ -617,6 +623,7 @@ void ClientWindow::startNewSession()
     // next one exists: at most one network worker per window.
     std::unique_ptr<SessionAttempt> previous = std::move(attempt_);
     previous.reset();
+    session_connected_ = false;
 
     attempt_ = std::make_unique<SessionAttempt>(session_state_);
     onRegisterWorkers();
@@ -668,6 +675,7 @@ void ClientWindow::onStatusChanged(NetworkWorker::Status status, const QVariant&
             break;
 
         case NetworkWorker::Status::HOST_CONNECTED:
+            session_connected_ = true;
             status_overlay_->hide();
             reconnect_timer_->stop();
             break;

@@ -148,6 +148,9 @@ private:
     // still had queued never arrives.
     std::unique_ptr<SessionAttempt> attempt_;
     bool credentials_saved_ = false;
+    // From HOST_CONNECTED until the session ends (an error shown) or the next attempt starts:
+    // only then has the attempt a channel that can carry what the window sends.
+    bool session_connected_ = false;
     // Set by closeEvent: a closed window starts no attempt, whatever was scheduled before.
     bool closed_ = false;
 

@@ -192,6 +192,39 @@ TEST_F(ClientWindowTest, DirectSessionRunsThroughItsStatusesAndCarriesUserData)
     EXPECT_EQ(window->received.front(), QByteArrayLiteral("hello"));
 }
 
+// Only a connected session has a channel: what the window sends before that, or after the
+// session has ended, is dropped without reaching the worker, whose every refusal is an error line.
+TEST_F(ClientWindowTest, OnlyAConnectedSessionSends)
+{
+    FakeHost host(hostOptions());
+    SessionTestWindow* window = makeWindow();
+    QSignalSpy sent(window, &ClientWindow::sig_sendMessage);
+
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            ASSERT_TRUE(window->connectToHost(directHost(host), ProfileConfig(), QString()));
+            window->sendMessage(kUserChannel, QByteArrayLiteral("early"));
+            ASSERT_TRUE(pumpUntil([&]() { return window->started == 1; }));
+            window->sendMessage(kUserChannel, QByteArrayLiteral("hello"));
+            ASSERT_TRUE(pumpUntil([&]() { return !window->received.isEmpty(); }));
+
+            host.stop();
+            ASSERT_TRUE(pumpUntil([&]() { return !window->statusOverlay()->isHidden(); }));
+            for (int i = 0; i < 20; ++i)
+                window->sendMessage(kUserChannel, QByteArrayLiteral("late"));
+            pumpFor(300ms);
+        });
+
+    EXPECT_EQ(overlayText(), QStringLiteral("Remote host closed the connection."));
+    EXPECT_EQ(window->received, QList<QByteArray>{QByteArrayLiteral("hello")});
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(1).toByteArray(), QByteArrayLiteral("hello"));
+    EXPECT_FALSE(log.contains(QStringLiteral("Tcp channel not initialized"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Sending message before authentication")))
+        << log.toStdString();
+}
+
 // Another service on the host's port (a web server) answers the handshake with bytes that
 // cannot be a frame: the attempt ends at once as a protocol violation, not after the handshake's
 // time-out, and it is no error of the program's own.

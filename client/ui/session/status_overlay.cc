@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -41,6 +42,10 @@ StatusOverlay::StatusOverlay(QWidget* parent)
 
     parent->installEventFilter(this);
     setGeometry(QRect(QPoint(0, 0), parent->size()));
+
+    // Covered widgets may still reach for the focus (a click through, Tab along the focus
+    // chain); while the overlay shows they do not keep it.
+    connect(qApp, &QApplication::focusChanged, this, [this]() { keepFocus(); });
 }
 
 StatusOverlay::~StatusOverlay() = default;
@@ -53,6 +58,7 @@ void StatusOverlay::showMessage(const QString& text, bool busy)
     close_button_->show();
     show();
     raise();
+    keepFocus();
 }
 
 void StatusOverlay::setProgress(const QString& text)
@@ -82,7 +88,39 @@ bool StatusOverlay::eventFilter(QObject* object, QEvent* event)
         if (event->type() == QEvent::Resize)
             setGeometry(QRect(QPoint(0, 0), parentWidget()->size()));
         else if (event->type() == QEvent::Show)
+        {
+            // The window's children are shown before it, and some take the focus as they show.
             raise();
+            keepFocus();
+        }
     }
     return QWidget::eventFilter(object, event);
+}
+
+void StatusOverlay::setVisible(bool visible)
+{
+    // Only when the owner hides the overlay itself, not when the whole window goes.
+    const bool hiding = !visible && !isHidden();
+    QWidget* focus = window()->focusWidget();
+    const bool had_focus = focus && (focus == this || isAncestorOf(focus));
+
+    QWidget::setVisible(visible);
+    if (!hiding)
+        return;
+
+    QWidget* covered = covered_focus_;
+    covered_focus_.clear();
+    if (had_focus && covered && parentWidget()->isAncestorOf(covered))
+        covered->setFocus(Qt::OtherFocusReason);
+}
+
+void StatusOverlay::keepFocus()
+{
+    if (isHidden())
+        return;
+    QWidget* focus = window()->focusWidget();
+    if (!focus || focus == this || isAncestorOf(focus) || !parentWidget()->isAncestorOf(focus))
+        return;
+    covered_focus_ = focus;
+    setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,8 @@
 #include "client/ui/session/status_overlay.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -83,4 +85,52 @@ TEST_F(StatusOverlayTest, MessagesArePlainTextAndWrapInsideTheWindow)
     QCoreApplication::processEvents();
     EXPECT_LE(label()->width(), window_.width());
     EXPECT_GT(label()->height(), 2 * label()->fontMetrics().height());
+}
+
+// What the overlay covers does not keep the keyboard: not a widget that takes the focus as it
+// is shown, not one that Tab reaches, not one that had it before an error; hiding the overlay
+// gives it back.
+TEST(StatusOverlayFocusTest, CoveredWidgetsDoNotKeepTheKeyboard)
+{
+    class Grabbing : public QLineEdit
+    {
+    public:
+        using QLineEdit::QLineEdit;
+
+    protected:
+        void showEvent(QShowEvent* event) override
+        {
+            QLineEdit::showEvent(event);
+            setFocus();
+        }
+    };
+
+    QWidget window;
+    window.resize(500, 300);
+    auto* covered = new Grabbing(&window);
+    covered->setGeometry(10, 10, 200, 30);
+    auto* overlay = new StatusOverlay(&window);
+    overlay->setProgress(QStringLiteral("Connecting..."));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), overlay);
+
+    // Tab goes on to the Close button, and from there never back under the overlay.
+    for (int i = 0; i < 4; ++i)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), covered) << i;
+    }
+    EXPECT_TRUE(covered->text().isEmpty());
+
+    overlay->hide();
+    EXPECT_EQ(QApplication::focusWidget(), covered);
+
+    // An error over a widget that has the focus takes it again.
+    overlay->setError(QStringLiteral("Remote host closed the connection."));
+    EXPECT_EQ(QApplication::focusWidget(), overlay);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+    EXPECT_TRUE(covered->text().isEmpty());
 }

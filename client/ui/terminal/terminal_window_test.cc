@@ -5,11 +5,14 @@
 
 #include "client/config/profile_config.h"
 #include "client/router/router_controller.h"
+#include "client/settings/user_settings.h"
 #include "client/ui/chat/chat_window.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/credentials/credential_panel.h"
 #include "client/ui/credentials/credential_test_util.h"
+#include "client/ui/main_window/main_window.h"
 #include "client/ui/main_window/session_window_factory.h"
+#include "client/ui/session/status_overlay.h"
 #include "client/ui/terminal/terminal_widget.h"
 // The terminal tool on the real window.
 #include "client/mcp/mcp_test_main_window.h"
@@ -25,10 +28,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +273,73 @@ TEST_F(TerminalWindowTest, MainWindowFactoryMakesTerminalAndChatWindows)
     ASSERT_NE(chat, nullptr);
     EXPECT_NE(dynamic_cast<ChatWindow*>(chat.get()), nullptr);
     EXPECT_EQ(chat->sessionType(), proto::peer::SESSION_TYPE_CHAT);
+}
+
+// A terminal tab of the main window whose host refused the connection, as the operator meets it:
+// what is typed reaches neither the sign-in prompt under the error nor the host, and the keyboard
+// reaches the error's Close button.
+class FailedTerminalTabTest : public ClientUiTest
+{
+protected:
+    void TearDown() override
+    {
+        main_window_.reset();
+        ClientUiTest::TearDown();
+    }
+
+    std::unique_ptr<MainWindow> main_window_;
+};
+
+TEST_F(FailedTerminalTabTest, KeysReachNeitherThePromptNorTheHostAndTabReachesClose)
+{
+    UserSettings().setOpenSessionsInTabs(true);
+    main_window_ = std::make_unique<MainWindow>();
+    main_window_->show();
+    main_window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_window_.get()));
+
+    // Complete credentials, so no sign-in dialog; nothing listens on port 1.
+    HostConfig host;
+    host.address = QStringLiteral("127.0.0.1:1");
+    host.username = QStringLiteral("admin");
+    host.password = SecureString(QStringLiteral("secret"));
+    main_window_->onConnect(host, proto::peer::SESSION_TYPE_TERMINAL);
+    QPointer<TerminalWindow> window = main_window_->findChild<TerminalWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        {
+            return window->statusOverlay()->message() ==
+                   QStringLiteral("Connection was refused by the peer (or timed out).");
+        }));
+
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            for (const QString& line : {QStringLiteral("operator\r"), QStringLiteral("secret\r"),
+                                        QStringLiteral("uptime\r")})
+            {
+                for (const QChar c : line)
+                {
+                    QWidget* focus = QApplication::focusWidget();
+                    ASSERT_NE(focus, nullptr);
+                    QTest::keyClick(focus, c == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key_A,
+                                    Qt::NoModifier, c.toLatin1());
+                }
+            }
+            pumpFor(200ms);
+        });
+    EXPECT_EQ(window->terminal()->mode(), TerminalWidget::LOGIN_USER);
+    EXPECT_FALSE(window->terminal()->lines(100).join(QLatin1Char('\n')).contains(u"operator"));
+    EXPECT_FALSE(log.contains(QStringLiteral("Tcp channel not initialized"))) << log.toStdString();
+
+    // The terminal would keep Tab for itself; the error's Close button gets it and closes the tab.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* close = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->parentWidget(), window->statusOverlay());
+    QTest::keyClick(close, Qt::Key_Space);
+    EXPECT_TRUE(pumpUntil([&]() { return window.isNull(); }));
 }
 
 // A real shell behind the fake host's terminal side.
