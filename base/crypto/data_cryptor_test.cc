@@ -55,20 +55,20 @@ TEST(DataCryptorTest, FailedRandomSourceSealsNothing)
     ASSERT_EQ(RAND_set_rand_method(&failing), 1);
     std::optional<QByteArray> sealed = QByteArray("unset");
     bool began = true;
-    QString log;
-    // A fresh thread: its pool of random bytes is still empty.
-    std::thread(
+    // A fresh thread: its pool of random bytes is still empty. The log is set up on this one,
+    // which also gives its thread the crash handler's signal stack.
+    const QString log = test::capturedLog(
         [&]
         {
-            log = test::capturedLog(
+            std::thread(
                 [&]
                 {
                     sealed = cryptor.encrypt("plain");
                     QByteArray blob;
                     began = cryptor.beginSeal(&blob);
-                });
-        })
-        .join();
+                })
+                .join();
+        });
     RAND_set_rand_method(previous);
 
     EXPECT_EQ(sealed, std::nullopt);

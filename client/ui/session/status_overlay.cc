@@ -48,7 +48,12 @@ StatusOverlay::StatusOverlay(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, [this]() { keepFocus(); });
 }
 
-StatusOverlay::~StatusOverlay() = default;
+StatusOverlay::~StatusOverlay()
+{
+    // QWidget's destructor deletes the children, which may move the focus: by then this overlay
+    // is half gone and must no longer answer.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void StatusOverlay::showMessage(const QString& text, bool busy)
 {
