@@ -4,6 +4,46 @@
 #include "base/crypto/secure_memory.h"
 #include "base/logging.h"
 
+#include <openssl/core_names.h>
+#include <openssl/params.h>
+
+namespace
+{
+
+// Fetched once for the process: EVP_aes_256_gcm() has every new context look the implementation
+// up in the provider store again, and the stream ciphers make a context every 256 messages.
+const EVP_CIPHER* aes256Gcm()
+{
+    static const EVP_CIPHER* const cipher = []() -> const EVP_CIPHER*
+    {
+        if (EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr))
+            return fetched;
+        return EVP_aes_256_gcm();
+    }();
+    return cipher;
+}
+
+// The tag goes through a parameter array of its own rather than EVP_CIPHER_CTX_ctrl, which
+// translates the control code and builds the same array again for every message.
+bool getTag(EVP_CIPHER_CTX* ctx, void* tag, int tag_size)
+{
+    OSSL_PARAM params[] = {
+        OSSL_PARAM_octet_string(OSSL_CIPHER_PARAM_AEAD_TAG, tag, static_cast<size_t>(tag_size)),
+        OSSL_PARAM_END};
+    return EVP_CIPHER_CTX_get_params(ctx, params) == 1;
+}
+
+bool setTag(EVP_CIPHER_CTX* ctx, const void* tag, int tag_size)
+{
+    OSSL_PARAM params[] = {
+        OSSL_PARAM_octet_string(OSSL_CIPHER_PARAM_AEAD_TAG, const_cast<void*>(tag),
+                                static_cast<size_t>(tag_size)),
+        OSSL_PARAM_END};
+    return EVP_CIPHER_CTX_set_params(ctx, params) == 1;
+}
+
+}  // namespace
+
 EVP_CIPHER_CTX_ptr createCipher(CipherMode mode, const SecureByteArray& key, int iv_size)
 {
     EVP_CIPHER_CTX_ptr ctx(EVP_CIPHER_CTX_new());
@@ -14,7 +54,7 @@ EVP_CIPHER_CTX_ptr createCipher(CipherMode mode, const SecureByteArray& key, int
     }
 
     const int enc = mode == CipherMode::ENCRYPT ? 1 : 0;
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, enc) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), aes256Gcm(), nullptr, nullptr, nullptr, enc) != 1)
     {
         LOG(LS_ERROR) << "EVP_EncryptInit_ex failed";
         return nullptr;
@@ -78,7 +118,7 @@ bool sealGcm(EVP_CIPHER_CTX* ctx, const uint8_t* iv, const void* in, int64_t in_
         return false;
     }
 
-    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_AEAD_GET_TAG, tag_size, out_bytes) != 1)
+    if (!getTag(ctx, out_bytes, tag_size))
     {
         LOG(LS_ERROR) << "EVP_CIPHER_CTX_ctrl failed";
         return false;
@@ -124,8 +164,7 @@ bool openGcm(EVP_CIPHER_CTX* ctx, const uint8_t* iv, const void* in, int64_t in_
         return fail();
     }
 
-    if (EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_AEAD_SET_TAG, tag_size, const_cast<uint8_t*>(in_bytes)) !=
-        1)
+    if (!setTag(ctx, in_bytes, tag_size))
     {
         LOG(LS_ERROR) << "EVP_CIPHER_CTX_ctrl failed";
         return fail();
