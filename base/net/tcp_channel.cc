@@ -620,6 +620,9 @@ void TcpChannel::doRead()
         read_end_ = available;
     }
 
+    const qsizetype missing = needed - available;
+    setReadLowWater(missing >= kMinReadLowWater ? static_cast<size_t>(missing) : 1);
+
     read_in_flight_ = true;
     readTransport(buffer.data() + read_end_, static_cast<size_t>(buffer.size() - read_end_));
 }

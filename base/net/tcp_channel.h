@@ -97,6 +97,8 @@ public:
     static constexpr qsizetype kMaxWriteBatchBytes = 1024 * 1024;
     // What one read asks for at least; the buffer grows to hold a larger frame whole.
     static constexpr qsizetype kReadBufferSize = 256 * 1024;
+    // A frame missing fewer bytes than this is read as they come.
+    static constexpr qsizetype kMinReadLowWater = 16 * 1024;
 
     // Adopts |authenticator|, which runs the handshake once the transport is connected.
     TcpChannel(Type type, std::unique_ptr<Authenticator> authenticator, QObject* parent);
@@ -155,6 +157,11 @@ protected:
     // The frames stay in IoState::write_queue until then.
     virtual void writeTransport(const QByteArray* frames, qsizetype count) = 0;
     virtual void closeTransport() = 0;
+    // Asks the transport to report the connection readable only once |bytes| have arrived (1:
+    // any byte). The channel asks for the rest of a large frame that is partly here, so that the
+    // rest wakes the thread once rather than once per piece; it never asks for more than that
+    // frame still needs. A transport may ignore it.
+    virtual void setReadLowWater(size_t bytes) { (void)bytes; }
 
     void setConnected(const std::string& peer_address);
     void doAuthentication();

@@ -12,6 +12,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <climits>
+
 namespace
 {
 
@@ -250,6 +253,20 @@ void TcpChannelNative::writeTransport(const QByteArray* frames, qsizetype count)
                               return;
                           onWriteCompleted(error_code, bytes_transferred);
                       });
+}
+
+void TcpChannelNative::setReadLowWater(size_t bytes)
+{
+    if (bytes == read_low_water_ || !socket_->is_open())
+        return;
+
+    // The system caps the mark at what the receive buffer can hold, and reports readable at once
+    // when a lowered mark is already met. A refusal leaves the default: every byte wakes.
+    std::error_code ignored;
+    socket_->set_option(asio::socket_base::receive_low_watermark(
+                            static_cast<int>(std::min<size_t>(bytes, INT_MAX))),
+                        ignored);
+    read_low_water_ = bytes;
 }
 
 void TcpChannelNative::closeTransport()

@@ -41,6 +41,7 @@ protected:
     void readTransport(void* data, size_t size) override;
     void writeTransport(const QByteArray* frames, qsizetype count) override;
     void closeTransport() override;
+    void setReadLowWater(size_t bytes) override;
 
 private:
     using ConnectTimer = SharedPointer<asio::steady_timer>;
@@ -60,6 +61,7 @@ private:
     SharedPointer<asio::ip::tcp::socket> socket_;
     std::unique_ptr<asio::ip::tcp::resolver> resolver_;
     SharedPointer<GatherBuffers> write_buffers_;
+    size_t read_low_water_ = 1;  // What the socket has; 1 is the system's default.
 };
 
 #endif  // BASE_NET_TCP_CHANNEL_NATIVE_H

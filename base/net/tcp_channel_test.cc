@@ -856,6 +856,9 @@ public:
         onWriteCompleted(std::error_code(), bytes);
     }
 
+    // Every low-water mark the channel asked for, in order.
+    std::vector<size_t> low_waters;
+
     void connectTo(const QString&, quint16, std::chrono::seconds) override {}
     bool setReadBufferSize(int) override { return false; }
     bool setWriteBufferSize(int) override { return false; }
@@ -872,6 +875,7 @@ protected:
         writes.emplace_back(frames, frames + count);
     }
     void closeTransport() override { read_data_ = nullptr; }
+    void setReadLowWater(size_t bytes) override { low_waters.push_back(bytes); }
 
 private:
     void* read_data_ = nullptr;
@@ -1052,4 +1056,54 @@ TEST(TcpChannelFramingTest, QueuedFramesGoOutInBoundedGatheredWrites)
                   for (const QByteArray& payload : sent) total += payload.size() + 8 + kTag;
                   return total;
               }());
+}
+
+// While a large frame is partly read, the transport is asked to wake for the rest of it only,
+// never for more than that frame still needs (the peer may send nothing after it); small
+// remainders and frame boundaries go back to waking for every byte.
+TEST(TcpChannelFramingTest, LowWaterMarkAsksForTheRestOfALargeFrame)
+{
+    MemoryPeer peer;
+    const QByteArray large = peer.frame(1, pattern(100000, 'L'));
+    const QByteArray small = peer.frame(2, pattern(3000, 's'));
+    const QByteArray stream = large + small;
+
+    MemoryChannel channel;
+    std::vector<quint8> ids;
+    QObject::connect(&channel, &TcpChannel::sig_messageReceived,
+                     [&](quint8 id, const QByteArray&) { ids.push_back(id); });
+    channel.start();
+    ASSERT_TRUE(channel.isAuthenticated());
+    channel.setPaused(false);
+    ASSERT_TRUE(channel.readPending());
+
+    struct Step
+    {
+        size_t piece;
+        size_t low_water;  // What the read after this piece waits for.
+    };
+    const size_t large_size = static_cast<size_t>(large.size());
+    const std::vector<Step> steps = {
+        {5, 1},                         // Inside the header: any byte.
+        {995, large_size - 1000},       // The rest of the large frame.
+        {60000, large_size - 61000},    // Less of it, never more than it needs.
+        {large_size - 61000 - 100, 1},  // 100 bytes missing: every byte again.
+        {100 + 10, 1},                  // Into the small frame.
+        {static_cast<size_t>(small.size()) - 10, 1}};
+
+    qsizetype offset = 0;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(offset);
+        ASSERT_TRUE(channel.readPending());
+        channel.feed(stream, &offset, step.piece);
+        ASSERT_FALSE(channel.low_waters.empty());
+        EXPECT_EQ(channel.low_waters.back(), step.low_water);
+        for (size_t mark : channel.low_waters)
+        {
+            EXPECT_LE(mark, large_size);
+        }
+    }
+    EXPECT_EQ(offset, stream.size());
+    EXPECT_EQ(ids, (std::vector<quint8>{1, 2}));
 }
