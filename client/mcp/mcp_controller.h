@@ -79,9 +79,6 @@ public:
         QString message;
     };
 
-    // Window interfaces: each session window kind adds its own block here.
-
-    // ---- DesktopWindow ----
     // The desktop window as the desktop tool drives it: the picture, input, screens and the
     // host's credential prompt.
     class DesktopWindow
@@ -101,9 +98,7 @@ public:
         virtual void mcpSelectScreen(const proto::screen::Screen& screen) = 0;
         virtual SignInResult mcpSignIn() = 0;
     };
-    // ---- end DesktopWindow ----
 
-    // ---- FileTransferWindow ----
     // What a file-transfer window is doing, as the file-transfer tool reports it.
     struct FileTaskState
     {
@@ -154,9 +149,7 @@ public:
         // False without a task; a second stop request changes nothing but still gives true.
         virtual bool mcpCancelTask() = 0;
     };
-    // ---- end FileTransferWindow ----
 
-    // ---- TerminalWindow ----
     // What a terminal session window gives the tools.
     class TerminalWindow
     {
@@ -179,9 +172,7 @@ public:
         virtual std::chrono::steady_clock::time_point mcpLastInputTime() const = 0;
         virtual std::chrono::steady_clock::time_point mcpLastOutputTime() const = 0;
     };
-    // ---- end TerminalWindow ----
 
-    // ---- ChatWindow ----
     // What a chat session window gives the tools.
     class ChatWindow
     {
@@ -194,9 +185,7 @@ public:
         // False when the chat refuses the text (disabled, or the user is typing).
         virtual bool mcpSendText(const QString& text) = 0;
     };
-    // ---- end ChatWindow ----
 
-    // ---- SystemInfoWindow ----
     // A system-information window: its page list, showing a page by key, the report of the page
     // on screen (read as tables), a refresh, and the event-log page's choice of log and moves.
     class SystemInfoWindow
@@ -216,7 +205,6 @@ public:
         virtual bool mcpSelectEventLog(proto::system_info::EventLogs_Event_Type log) = 0;
         virtual bool mcpMoveEventLog(EventLogMove move) = 0;
     };
-    // ---- end SystemInfoWindow ----
 
     // What the main window gives the tools. A window pointer returned here is valid only until
     // control returns to the event loop.

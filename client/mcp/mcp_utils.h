@@ -95,7 +95,6 @@ QString groupPath(qint64 group_id, const QHash<qint64, Group>& groups)
 // which window opened, that the user is asked to sign in, or that nothing opened.
 void replyAfterConnect(const QString& session_type_name, const QString& host, McpTool::Reply reply);
 
-// ---- answers and waits ----
 // |object| as one compact line of JSON; the library keeps every object's members in key order.
 QString jsonText(const QJsonObject& object);
 // The steady clock the waiting tools measure their deadlines and quiet times on; tests put a
@@ -106,6 +105,5 @@ void setMcpClockForTesting(std::function<std::chrono::steady_clock::time_point()
 // now, until it returns true; then the timer stops and goes with the next turn of the loop,
 // taking |tick| and what it holds along. The controller's end ends the polling unanswered.
 void pollEvery(std::chrono::milliseconds interval, std::function<bool()> tick);
-// ---- end answers and waits ----
 
 #endif  // CLIENT_MCP_MCP_UTILS_H
