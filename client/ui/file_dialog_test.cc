@@ -2,9 +2,14 @@
 
 #include "client/settings/user_settings.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +123,66 @@ TEST_F(FileDialogTest, CancelAndDeletedFolderKeepTheRememberedValue)
     EXPECT_TRUE(FileDialog::getOpenFileName(nullptr, u"Open"_s).isEmpty());
     EXPECT_EQ(shown_directory_, QDir::homePath());
     EXPECT_EQ(UserSettings().lastDirectory(), a);
+}
+
+// The dialog the user really gets, not the stand-in: it opens in the remembered folder, or at
+// home, wherever the program was started from, and a name typed without an extension comes back
+// as typed.
+TEST(FileDialogRealTest, OpensInTheRememberedFolderOrHomeAndKeepsATypedName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(u"config"_s));
+    const QString home = dir.filePath(u"home"_s);
+    const QString remembered = dir.filePath(u"backups"_s);
+    const QString elsewhere = dir.filePath(u"elsewhere"_s);
+    for (const QString& path : {home, remembered, elsewhere})
+    {
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
+    const QByteArray old_home = qgetenv("HOME");
+    const QString old_current = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home));
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+
+    // Reads the folder the shown dialog is in, types |name| and accepts (or cancels without one).
+    auto answer = [](const QString& name, QString* shown)
+    {
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, timer,
+                         [timer, name, shown]()
+                         {
+                             auto* dialog =
+                                 qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                             if (!dialog)
+                                 return;
+                             timer->deleteLater();
+                             *shown = QDir::cleanPath(dialog->directory().absolutePath());
+                             if (name.isEmpty())
+                             {
+                                 dialog->reject();
+                                 return;
+                             }
+                             dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(name);
+                             static_cast<QDialog*>(dialog)->accept();
+                         });
+        timer->start(10);
+    };
+
+    const QString filter = u"Fyrel Backup (*.fyrel-backup);;All files (*)"_s;
+    QString shown;
+    answer(QString(), &shown);
+    EXPECT_TRUE(FileDialog::getSaveFileName(nullptr, u"Create Backup"_s, filter).isEmpty());
+    EXPECT_EQ(shown.toStdString(), home.toStdString());
+
+    UserSettings().setLastDirectory(remembered);
+    answer(u"monday"_s, &shown);
+    EXPECT_EQ(FileDialog::getSaveFileName(nullptr, u"Create Backup"_s, filter).toStdString(),
+              (remembered + u"/monday"_s).toStdString());
+    EXPECT_EQ(shown.toStdString(), remembered.toStdString());
+
+    QDir::setCurrent(old_current);
+    qputenv("HOME", old_home);
 }
 
 }  // namespace

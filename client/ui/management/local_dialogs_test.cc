@@ -207,6 +207,22 @@ protected:
         return {text, focus ? focus->objectName() : QString()};
     }
 
+    // Runs |check| on an Add Group and an Add Host dialog in a new group, each shown, then
+    // rejects them.
+    void forEachAddDialog(const std::function<void(QDialog*)>& check)
+    {
+        const qint64 group = addGroup(QStringLiteral("Office"));
+        LocalGroupDialog group_dialog(-1, group, nullptr);
+        LocalHostDialog host_dialog(-1, group, nullptr);
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&group_dialog, &host_dialog})
+        {
+            SCOPED_TRACE(dialog->metaObject()->className());
+            open(dialog);
+            check(dialog);
+            dialog->reject();
+        }
+    }
+
     template <class T>
     static T* child(QDialog* dialog, const char* name)
     {
@@ -297,29 +313,43 @@ TEST_F(LocalDialogsTest, GroupDialogChecksInOrderAndSaves)
 
 TEST_F(LocalDialogsTest, TabLeavesTheCommentForTheButtons)
 {
-    const qint64 group = addGroup(QStringLiteral("Office"));
-    LocalGroupDialog group_dialog(-1, group, nullptr);
-    LocalHostDialog host_dialog(-1, group, nullptr);
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&group_dialog, &host_dialog})
-    {
-        SCOPED_TRACE(dialog->metaObject()->className());
-        open(dialog);
-        dialog->activateWindow();
-        auto* comment = child<PlainTextEdit>(dialog, "edit_comment");
-        comment->setFocus(Qt::OtherFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return comment->hasFocus(); }, 5000));
+    forEachAddDialog(
+        [](QDialog* dialog)
+        {
+            dialog->activateWindow();
+            auto* comment = child<PlainTextEdit>(dialog, "edit_comment");
+            comment->setFocus(Qt::OtherFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return comment->hasFocus(); }, 5000));
 
-        QTest::keyClick(comment, Qt::Key_Tab);
-        EXPECT_FALSE(comment->toPlainText().contains(QLatin1Char('\t')));
-        EXPECT_NE(dialog->focusWidget(), comment);
+            QTest::keyClick(comment, Qt::Key_Tab);
+            EXPECT_FALSE(comment->toPlainText().contains(QLatin1Char('\t')));
+            EXPECT_NE(dialog->focusWidget(), comment);
 
-        // Shift+Tab comes back; typing still goes into the field.
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(dialog->focusWidget(), comment);
-        QTest::keyClicks(comment, QStringLiteral("rack 4"));
-        EXPECT_EQ(comment->toPlainText(), QStringLiteral("rack 4"));
-        dialog->reject();
-    }
+            // Shift+Tab comes back; typing still goes into the field.
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(dialog->focusWidget(), comment);
+            QTest::keyClicks(comment, QStringLiteral("rack 4"));
+            EXPECT_EQ(comment->toPlainText(), QStringLiteral("rack 4"));
+        });
+}
+
+// A name or comment stops at its limit while it is typed, so what the user sees is what is saved.
+TEST_F(LocalDialogsTest, NameAndCommentStopAtTheirLimitsAsTheUserTypes)
+{
+    forEachAddDialog(
+        [](QDialog* dialog)
+        {
+            auto* name = child<QLineEdit>(dialog, "edit_name");
+            QTest::keyClicks(name, QString(63, QLatin1Char('n')) + QStringLiteral("xyz"));
+            EXPECT_EQ(name->text(), QString(63, QLatin1Char('n')) + QLatin1Char('x'));
+
+            auto* comment = child<PlainTextEdit>(dialog, "edit_comment");
+            comment->setPlainText(QString(2046, QLatin1Char('c')));
+            comment->moveCursor(QTextCursor::End);
+            QTest::keyClicks(comment, QStringLiteral("xyz"));
+            EXPECT_EQ(comment->toPlainText(),
+                      QString(2046, QLatin1Char('c')) + QStringLiteral("xy"));
+        });
 }
 
 TEST_F(LocalDialogsTest, EditedGroupLeavesItsSubtreeOutAndFollowsSynchronisation)
