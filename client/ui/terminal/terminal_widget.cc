@@ -2,12 +2,10 @@
 
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
+#include "client/ui/terminal/terminal_cell.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -19,18 +17,12 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cstring>
 
 const char TerminalWidget::kFontResource[] = ":/fonts/JetBrainsMono-Regular.ttf";
 
 namespace
 {
 
-// libvterm 0.1.4 marks the second half of a double-width character with this code point (and
-// width 1), where later versions leave the cell empty with width 0.
-constexpr uint32_t kWideContinuation = 0xFFFFFFFF;
-
-constexpr int kFontPointSize = 11;
 constexpr int kWheelStep = 120;
 constexpr int kWheelLines = 3;
 constexpr int kMaxKeyCharacter = 0xFFFFFF;
@@ -52,171 +44,27 @@ void setReadableBlues(VTerm* vterm)
     vterm_state_set_palette_color(state, kBrightBlueIndex, &color);
 }
 
-// The emulator's alternative font 9 (SGR 19 … SGR 10) marks the cells that echo the user name
-// of a saved credential. Fonts are not painted, so the person at the screen sees the name as
-// before; what an agent reads or sees of the terminal shows those cells blank. The mark lives
-// in the cells, so it scrolls, wraps and is overwritten with them.
-constexpr unsigned int kSavedNameFont = 9;
-const char kSavedNameStart[] = "\x1b[19m";
-const char kSavedNameEnd[] = "\x1b[10m";
-
-bool isSavedName(const VTermScreenCell& cell)
-{
-    return cell.attrs.font == kSavedNameFont;
-}
-
-bool isContinuation(const VTermScreenCell& cell)
-{
-    return cell.width == 0 || cell.chars[0] == kWideContinuation;
-}
-
-QString fontFamily()
-{
-    static const QString family = []
-    {
-        const int id =
-            QFontDatabase::addApplicationFont(QString::fromLatin1(TerminalWidget::kFontResource));
-        if (id < 0)
-            return QStringLiteral("monospace");
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("monospace") : families.first();
-    }();
-    return family;
-}
-
-VTermKey vtermKey(int key)
-{
-    switch (key)
-    {
-        case Qt::Key_Escape:
-            return VTERM_KEY_ESCAPE;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return VTERM_KEY_TAB;
-        case Qt::Key_Backspace:
-            return VTERM_KEY_BACKSPACE;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return VTERM_KEY_ENTER;
-        case Qt::Key_Insert:
-            return VTERM_KEY_INS;
-        case Qt::Key_Delete:
-            return VTERM_KEY_DEL;
-        case Qt::Key_Home:
-            return VTERM_KEY_HOME;
-        case Qt::Key_End:
-            return VTERM_KEY_END;
-        case Qt::Key_Left:
-            return VTERM_KEY_LEFT;
-        case Qt::Key_Up:
-            return VTERM_KEY_UP;
-        case Qt::Key_Right:
-            return VTERM_KEY_RIGHT;
-        case Qt::Key_Down:
-            return VTERM_KEY_DOWN;
-        case Qt::Key_PageUp:
-            return VTERM_KEY_PAGEUP;
-        case Qt::Key_PageDown:
-            return VTERM_KEY_PAGEDOWN;
-        default:
-            break;
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        return static_cast<VTermKey>(VTERM_KEY_FUNCTION(key - Qt::Key_F1 + 1));
-    return VTERM_KEY_NONE;
-}
-
-bool isFunctionOrTab(int key)
-{
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-           (key >= Qt::Key_F1 && key <= Qt::Key_F35);
-}
-
-int vtermModifiers(Qt::KeyboardModifiers modifiers)
-{
-    int result = VTERM_MOD_NONE;
-    if (modifiers & Qt::ShiftModifier)
-        result |= VTERM_MOD_SHIFT;
-    if (modifiers & Qt::AltModifier)
-        result |= VTERM_MOD_ALT;
-    if (modifiers & Qt::ControlModifier)
-        result |= VTERM_MOD_CTRL;
-    return result;
-}
-
-bool isPrintable(uint32_t c)
-{
-    return c != 0 && QChar::isPrint(static_cast<char32_t>(c));
-}
-
-bool isWordCharacter(uint32_t c)
-{
-    switch (c)
-    {
-        case 0:
-        case ' ':
-        case '\t':
-        case '\n':
-        case '\v':
-        case '\f':
-        case '\r':
-        case 0x85:
-        case 0xA0:
-        case kWideContinuation:
-            return false;
-        default:
-            break;
-    }
-    return c <= 127 || !QChar::isSpace(static_cast<char32_t>(c));
-}
-
-QString normalizeLineEnds(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return text;
-}
-
 }  // namespace
 
 TerminalWidget::TerminalWidget(QWidget* parent)
     : QWidget(parent),
       scroll_bar_(new QScrollBar(Qt::Vertical, this)),
+      painter_(TerminalPainter::terminalFont()),
       blink_timer_(new QTimer(this)),
       bell_timer_(new QTimer(this)),
-      resize_timer_(new QTimer(this))
+      resize_timer_(new QTimer(this)),
+      vterm_(vterm_new(rows_, columns_)),
+      input_(vterm_)
 {
-    selection_background_ = palette().color(QPalette::Highlight);
-    selection_foreground_ = palette().color(QPalette::HighlightedText);
-
-    QFont font(fontFamily(), kFontPointSize);
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    setFont(font);
-    for (int i = 0; i < 8; ++i)
-    {
-        cell_fonts_[i] = font;
-        cell_fonts_[i].setWeight((i & 1) ? QFont::Bold : QFont::Normal);
-        cell_fonts_[i].setItalic(i & 2);
-        cell_fonts_[i].setUnderline(i & 4);
-        ascii_glyphs_[i].font = QRawFont::fromFont(cell_fonts_[i]);
-        QString ascii;
-        for (char16_t c = 0x20; c < 0x7F; ++c) ascii.append(QChar(c));
-        const QList<quint32> indexes = ascii_glyphs_[i].font.glyphIndexesForString(ascii);
-        for (qsizetype k = 0; k < indexes.size() && k < 0x5F; ++k)
-            ascii_glyphs_[i].indexes[k] = indexes[k];
-    }
-
-    const QFontMetrics metrics(font);
-    cell_width_ = metrics.horizontalAdvance(QLatin1Char('M'));
-    cell_height_ = metrics.height();
-    ascent_ = metrics.ascent();
+    painter_.setSelectionColors(palette().color(QPalette::HighlightedText),
+                                palette().color(QPalette::Highlight));
+    setFont(painter_.font());
 
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, background_);
+    pal.setColor(QPalette::Window, painter_.background());
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -253,7 +101,6 @@ TerminalWidget::TerminalWidget(QWidget* parent)
         &TerminalWidget::onPushLine,
         &TerminalWidget::onPopLine,
     };
-    vterm_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vterm_, 1);
     vterm_screen_ = vterm_obtain_screen(vterm_);
     vterm_screen_enable_altscreen(vterm_screen_, 1);
@@ -466,8 +313,8 @@ void TerminalWidget::startView(int columns, int rows)
     scrollback_.clear();
     scroll_offset_ = 0;
     clearSelection();
-    setMinimumSize(scroll_bar_->sizeHint().width() + columns_ * cell_width_ + 2 * kMargin,
-                   rows_ * cell_height_ + 2 * kMargin);
+    setMinimumSize(scroll_bar_->sizeHint().width() + columns_ * painter_.cellWidth() + 2 * kMargin,
+                   rows_ * painter_.cellHeight() + 2 * kMargin);
     updateScrollbar();
     requestRepaint();
 }
@@ -502,8 +349,8 @@ void TerminalWidget::updateScrollbar()
 QSize TerminalWidget::gridForSize(const QSize& size) const
 {
     const int bar = scroll_bar_->sizeHint().width();
-    return QSize(std::max(1, (size.width() - bar - 2 * kMargin) / cell_width_),
-                 std::max(1, (size.height() - 2 * kMargin) / cell_height_));
+    return QSize(std::max(1, (size.width() - bar - 2 * kMargin) / painter_.cellWidth()),
+                 std::max(1, (size.height() - 2 * kMargin) / painter_.cellHeight()));
 }
 
 void TerminalWidget::resizeEvent(QResizeEvent* event)
@@ -511,7 +358,7 @@ void TerminalWidget::resizeEvent(QResizeEvent* event)
     const int bar = scroll_bar_->sizeHint().width();
     scroll_bar_->setGeometry(width() - bar, 0, bar, height());
     QWidget::resizeEvent(event);
-    if (mode_ == VIEW || cell_width_ <= 0 || cell_height_ <= 0)
+    if (mode_ == VIEW || painter_.cellWidth() <= 0 || painter_.cellHeight() <= 0)
         return;
     if (gridForSize(size()) == QSize(columns_, rows_))
     {
@@ -544,209 +391,28 @@ void TerminalWidget::finishResize()
 
 // Painting -------------------------------------------------------------------------------------
 
-QColor TerminalWidget::toColor(VTermColor color, const QColor& fallback) const
-{
-    if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color))
-        return fallback;
-    if (VTERM_COLOR_IS_INDEXED(&color))
-        vterm_screen_convert_color_to_rgb(vterm_screen_, &color);
-    return QColor(color.rgb.red, color.rgb.green, color.rgb.blue);
-}
-
 void TerminalWidget::paintEvent(QPaintEvent* /* event */)
 {
     repaint_requested_ = false;
+    TerminalPainter::Frame frame;
+    frame.rect = rect();
+    frame.columns = columns_;
+    frame.rows = rows_;
+    frame.scroll_offset = scroll_offset_;
+    frame.scrollback = &scrollback_;
+    frame.screen = vterm_screen_;
+    frame.selection = &selection_;
+    frame.cursor_row = cursor_row_;
+    frame.cursor_column = cursor_col_;
+    frame.cursor_visible = cursor_visible_;
+    frame.cursor_shape = cursor_shape_;
+    frame.cursor_blink = cursor_blink_;
+    frame.blink_on = blink_on_;
+    frame.focused = hasFocus();
+    frame.bell_flash = bell_flash_;
+    frame.hide_saved_names = hide_saved_names_;
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
-    painter.setFont(font());
-
-    const int scrollback = scrollbackSize();
-    VTermScreenCell cell;
-    TextRun run;
-    for (int i = 0; i < rows_; ++i)
-    {
-        const int line = scrollback - scroll_offset_ + i;
-        if (line < scrollback)
-            scrollback_.cells(line, &line_cells_);
-        for (int j = 0; j < columns_; ++j)
-        {
-            if (line < scrollback)
-            {
-                if (j >= static_cast<int>(line_cells_.size()))
-                    break;
-                drawCell(&painter, j, i, line_cells_[static_cast<size_t>(j)], isSelected(line, j),
-                         &run);
-            }
-            else if (vterm_screen_get_cell(vterm_screen_, VTermPos{i - scroll_offset_, j}, &cell))
-            {
-                drawCell(&painter, j, i, cell, isSelected(line, j), &run);
-            }
-        }
-        flushTextRun(&painter, &run);
-    }
-    flushFill(&painter, &run);
-
-    drawCursor(&painter);
-
-    if (bell_flash_)
-    {
-        QColor flash = foreground_;
-        flash.setAlpha(64);
-        painter.fillRect(rect(), flash);
-    }
-}
-
-void TerminalWidget::drawCell(QPainter* painter, int column, int row, const VTermScreenCell& cell,
-                              bool selected, TextRun* run)
-{
-    if (cell.chars[0] == kWideContinuation)
-        return;
-
-    QColor fg = toColor(cell.fg, foreground_);
-    QColor bg = toColor(cell.bg, background_);
-    if (cell.attrs.reverse)
-        std::swap(fg, bg);
-    if (selected)
-    {
-        fg = selection_foreground_;
-        bg = selection_background_;
-    }
-
-    const int x = kMargin + column * cell_width_;
-    const int y = kMargin + row * cell_height_;
-    if (selected || bg != background_)
-    {
-        fillBackground(painter,
-                       QRect(x, y, cell_width_ * std::max<int>(cell.width, 1), cell_height_), bg,
-                       run);
-    }
-
-    const uint32_t c = cell.chars[0];
-    if (c == 0 || (hide_saved_names_ && isSavedName(cell)))
-        return;
-    const int font_index =
-        (cell.attrs.bold ? 1 : 0) | (cell.attrs.italic ? 2 : 0) | (cell.attrs.underline ? 4 : 0);
-
-    // Plain ASCII cells in a row that share colour and font are drawn as one text: every glyph
-    // of the monospace font advances by one cell, so the result is the same as cell by cell.
-    const bool ascii = c >= 0x20 && c < 0x7F && cell.width == 1;
-    if (ascii && run->row == row && run->next_column == column && run->font == font_index &&
-        run->color == fg)
-    {
-        run->glyphs.append(ascii_glyphs_[font_index].indexes[c - 0x20]);
-        ++run->next_column;
-        return;
-    }
-    flushTextRun(painter, run);
-    if (ascii)
-    {
-        if (c == ' ' && !cell.attrs.underline)
-            return;  // Nothing to draw; a run starts at the next glyph.
-        run->x = x;
-        run->y = y + ascent_;
-        run->row = row;
-        run->next_column = column + 1;
-        run->font = font_index;
-        run->color = fg;
-        run->glyphs.append(ascii_glyphs_[font_index].indexes[c - 0x20]);
-        return;
-    }
-    flushFill(painter, run);
-    painter->setFont(cell_fonts_[font_index]);
-    painter->setPen(fg);
-    const char32_t character = c;
-    painter->drawText(x, y + ascent_, QString::fromUcs4(&character, 1));
-}
-
-void TerminalWidget::fillBackground(QPainter* painter, const QRect& rect, const QColor& color,
-                                    TextRun* run)
-{
-    // Cell backgrounds never overlap, so one rectangle over adjacent cells of one colour paints
-    // what filling them one by one would.
-    if (!run->fill.isEmpty() && run->fill.top() == rect.top() &&
-        run->fill.right() + 1 == rect.left() && run->fill_color == color)
-    {
-        run->fill.setRight(rect.right());
-        return;
-    }
-    flushFill(painter, run);
-    run->fill = rect;
-    run->fill_color = color;
-}
-
-void TerminalWidget::flushFill(QPainter* painter, TextRun* run)
-{
-    if (run->fill.isEmpty())
-        return;
-    painter->fillRect(run->fill, run->fill_color);
-    run->fill = QRect();
-}
-
-void TerminalWidget::flushTextRun(QPainter* painter, TextRun* run)
-{
-    if (!run->glyphs.isEmpty())
-    {
-        flushFill(painter, run);
-        // Glyphs placed cell by cell from a table made once: no text shaping on every repaint.
-        const qsizetype count = run->glyphs.size();
-        run->positions.resize(count);
-        for (qsizetype i = 0; i < count; ++i) run->positions[i] = QPointF(i * cell_width_, 0);
-        {
-            QGlyphRun glyph_run;
-            glyph_run.setRawFont(ascii_glyphs_[run->font].font);
-            glyph_run.setGlyphIndexes(run->glyphs);
-            glyph_run.setPositions(run->positions);
-            glyph_run.setUnderline(run->font & 4);
-            painter->setPen(run->color);
-            // Positions relative to the run's origin: the underline starts at that origin.
-            painter->drawGlyphRun(QPointF(run->x, run->y), glyph_run);
-        }
-        // The glyph run no longer shares the lists: clearing them keeps their memory.
-        run->glyphs.clear();
-    }
-    run->row = -1;
-}
-
-void TerminalWidget::drawCursor(QPainter* painter)
-{
-    if (scroll_offset_ != 0 || !cursor_visible_)
-        return;
-    const bool focused = hasFocus();
-    if (focused && cursor_blink_ && !blink_on_)
-        return;
-
-    const int x = kMargin + cursor_col_ * cell_width_;
-    const int y = kMargin + cursor_row_ * cell_height_;
-    if (!focused)
-    {
-        painter->setPen(foreground_);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(x, y, cell_width_ - 1, cell_height_ - 1);
-        return;
-    }
-    if (cursor_shape_ == VTERM_PROP_CURSORSHAPE_UNDERLINE)
-    {
-        const int thickness = cell_height_ < 30 ? 2 : cell_height_ / 10;
-        painter->fillRect(x, y + cell_height_ - thickness, cell_width_, thickness, foreground_);
-        return;
-    }
-    if (cursor_shape_ == VTERM_PROP_CURSORSHAPE_BAR_LEFT)
-    {
-        const int thickness = cell_width_ < 18 ? 2 : cell_width_ / 6;
-        painter->fillRect(x, y, thickness, cell_height_, foreground_);
-        return;
-    }
-    painter->fillRect(x, y, cell_width_, cell_height_, foreground_);
-    VTermScreenCell cell;
-    if (vterm_screen_get_cell(vterm_screen_, VTermPos{cursor_row_, cursor_col_}, &cell) &&
-        cell.chars[0] != 0 && cell.chars[0] != kWideContinuation &&
-        !(hide_saved_names_ && isSavedName(cell)))
-    {
-        painter->setFont(font());
-        painter->setPen(background_);
-        const char32_t c = cell.chars[0];
-        painter->drawText(x, y + ascent_, QString::fromUcs4(&c, 1));
-    }
+    painter_.paint(&painter, frame, kMargin);
 }
 
 // Text -----------------------------------------------------------------------------------------
@@ -774,9 +440,9 @@ QString TerminalWidget::lineText(int line, int from, int to, bool hide_saved_nam
     VTermScreenCell cell;
     for (int column = from; column < columns_ && column != to; ++column)
     {
-        if (!cellAtLine(line, column, &cell) || isContinuation(cell))
+        if (!cellAtLine(line, column, &cell) || TerminalCell::isContinuation(cell))
             continue;
-        if (cell.chars[0] == 0 || (hide_saved_names && isSavedName(cell)))
+        if (cell.chars[0] == 0 || (hide_saved_names && TerminalCell::isSavedName(cell)))
         {
             text.append(QLatin1Char(' '));
             continue;
@@ -831,17 +497,12 @@ void TerminalWidget::snapToBottom()
     setScrollOffset(0);
 }
 
-void TerminalWidget::sendUnichar(uint32_t c, int modifiers)
-{
-    vterm_keyboard_unichar(vterm_, c, static_cast<VTermModifier>(modifiers));
-}
-
 bool TerminalWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride && mode_ != VIEW)
     {
         auto* key_event = static_cast<QKeyEvent*>(event);
-        if (isFunctionOrTab(key_event->key()))
+        if (TerminalInput::isFunctionOrTab(key_event->key()))
         {
             event->accept();
             return true;
@@ -915,47 +576,14 @@ void TerminalWidget::keyPressEvent(QKeyEvent* event)
     if (!modifier_only)
     {
         snapToBottom();
-        if (has_selection_)
+        if (selection_.active())
         {
             clearSelection();
             requestRepaint();
         }
     }
 
-    const int mod = vtermModifiers(modifiers);
-    const VTermKey vterm_key = vtermKey(key);
-    if (vterm_key != VTERM_KEY_NONE)
-    {
-        vterm_keyboard_key(vterm_, vterm_key, static_cast<VTermModifier>(mod));
-        flushInput();
-        return;
-    }
-
-    const QList<uint> text = event->text().toUcs4();
-    const bool alt = modifiers & Qt::AltModifier;
-    const bool control = modifiers & Qt::ControlModifier;
-    bool sent = false;
-    if (alt && !control)
-    {
-        if (!text.isEmpty() && isPrintable(text.first()))
-        {
-            sendUnichar(text.first(), VTERM_MOD_ALT);
-            sent = true;
-        }
-        else if (key >= 32 && key <= 126)
-        {
-            uint32_t c = static_cast<uint32_t>(key);
-            if (!(modifiers & Qt::ShiftModifier))
-                c = static_cast<uint32_t>(QChar::toLower(static_cast<char32_t>(c)));
-            sendUnichar(c, VTERM_MOD_ALT);
-            sent = true;
-        }
-    }
-    if (!sent && !text.isEmpty())
-    {
-        for (uint c : text) sendUnichar(c, VTERM_MOD_NONE);
-        sent = true;
-    }
+    const bool sent = input_.sendKey(key, modifiers, event->text());
     if (!sent)
     {
         QWidget::keyPressEvent(event);
@@ -972,7 +600,7 @@ void TerminalWidget::sendKey(int key, Qt::KeyboardModifiers modifiers)
     if (key <= kMaxKeyCharacter)
     {
         snapToBottom();
-        sendUnichar(static_cast<uint32_t>(key), vtermModifiers(modifiers));
+        input_.sendUnichar(static_cast<uint32_t>(key), TerminalInput::modifiers(modifiers));
         flushInput();
         return;
     }
@@ -986,7 +614,7 @@ void TerminalWidget::sendText(const QString& text)
     if (mode_ != CONNECTED)
         return;
     snapToBottom();
-    pending_input_.append(normalizeLineEnds(text).toUtf8());
+    pending_input_.append(TerminalInput::normalizeLineEnds(text).toUtf8());
     flushInput();
 }
 
@@ -1017,7 +645,7 @@ void TerminalWidget::paste()
     snapToBottom();
     // What the clipboard holds is not trusted to stay inside the bracketing: an ESC could end
     // the paste early and let the rest run as typed commands.
-    const QByteArray utf8 = pasteSafeText(normalizeLineEnds(text)).toUtf8();
+    const QByteArray utf8 = pasteSafeText(TerminalInput::normalizeLineEnds(text)).toUtf8();
     vterm_keyboard_start_paste(vterm_);
     pending_input_.append(utf8);
     vterm_keyboard_end_paste(vterm_);
@@ -1036,15 +664,15 @@ void TerminalWidget::copySelection()
 
 QPoint TerminalWidget::cellAt(const QPoint& point) const
 {
-    const int column = std::clamp((point.x() - kMargin) / cell_width_, 0, columns_ - 1);
-    const int row = std::clamp((point.y() - kMargin) / cell_height_, 0, rows_ - 1);
+    const int column = std::clamp((point.x() - kMargin) / painter_.cellWidth(), 0, columns_ - 1);
+    const int row = std::clamp((point.y() - kMargin) / painter_.cellHeight(), 0, rows_ - 1);
     return QPoint(column, row);
 }
 
 TerminalWidget::Position TerminalWidget::positionAt(const QPoint& point) const
 {
     Position position;
-    position.column = std::clamp((point.x() - kMargin) / cell_width_, 0, columns_);
+    position.column = std::clamp((point.x() - kMargin) / painter_.cellWidth(), 0, columns_);
     position.line = scrollbackSize() - scroll_offset_ + cellAt(point).y();
     return position;
 }
@@ -1054,22 +682,6 @@ bool TerminalWidget::mouseReportingActive() const
     return mode_ == CONNECTED && mouse_mode_ != 0 && scroll_offset_ == 0;
 }
 
-// static
-int TerminalWidget::mouseButton(Qt::MouseButton button)
-{
-    switch (button)
-    {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::MiddleButton:
-            return 2;
-        case Qt::RightButton:
-            return 3;
-        default:
-            return 0;
-    }
-}
-
 void TerminalWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
@@ -1077,12 +689,9 @@ void TerminalWidget::mousePressEvent(QMouseEvent* event)
     setFocus(Qt::MouseFocusReason);
     if (mouseReportingActive() && !shift)
     {
-        if (const int button = mouseButton(event->button()))
+        if (const int button = TerminalInput::mouseButton(event->button()))
         {
-            const QPoint cell = cellAt(point);
-            const auto mod = static_cast<VTermModifier>(vtermModifiers(event->modifiers()));
-            vterm_mouse_move(vterm_, cell.y(), cell.x(), mod);
-            vterm_mouse_button(vterm_, button, true, mod);
+            input_.reportButton(cellAt(point), button, true, event->modifiers());
             flushInput();
         }
         event->accept();
@@ -1107,10 +716,7 @@ void TerminalWidget::mousePressEvent(QMouseEvent* event)
                 selectLineAt(position.line);
                 break;
             }
-            clearSelection();
-            selection_anchor_ = position;
-            selection_end_ = position;
-            selecting_ = true;
+            selection_.startDrag(position);
             requestRepaint();
             break;
         }
@@ -1124,22 +730,20 @@ void TerminalWidget::mousePressEvent(QMouseEvent* event)
 void TerminalWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (mouseReportingActive() && !shift && !selecting_)
+    if (mouseReportingActive() && !shift && !selection_.dragging())
     {
-        if (const int button = mouseButton(event->button()))
+        if (const int button = TerminalInput::mouseButton(event->button()))
         {
-            const QPoint cell = cellAt(event->position().toPoint());
-            const auto mod = static_cast<VTermModifier>(vtermModifiers(event->modifiers()));
-            vterm_mouse_move(vterm_, cell.y(), cell.x(), mod);
-            vterm_mouse_button(vterm_, button, false, mod);
+            input_.reportButton(cellAt(event->position().toPoint()), button, false,
+                                event->modifiers());
             flushInput();
             event->accept();
             return;
         }
     }
-    if (selecting_)
+    if (selection_.dragging())
     {
-        selecting_ = false;
+        selection_.stopDrag();
         event->accept();
         return;
     }
@@ -1152,7 +756,7 @@ void TerminalWidget::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && (!mouseReportingActive() || shift))
     {
         selectWordAt(positionAt(event->position().toPoint()));
-        selecting_ = false;
+        selection_.stopDrag();
         last_double_click_ = std::chrono::steady_clock::now();
         event->accept();
         return;
@@ -1163,23 +767,20 @@ void TerminalWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void TerminalWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (mouseReportingActive() && !selecting_)
+    if (mouseReportingActive() && !selection_.dragging())
     {
         if (mouse_mode_ == VTERM_PROP_MOUSE_MOVE ||
             (mouse_mode_ == VTERM_PROP_MOUSE_DRAG && event->buttons() != Qt::NoButton))
         {
-            const QPoint cell = cellAt(point);
-            vterm_mouse_move(vterm_, cell.y(), cell.x(),
-                             static_cast<VTermModifier>(vtermModifiers(event->modifiers())));
+            input_.reportMove(cellAt(point), event->modifiers());
             flushInput();
         }
         event->accept();
         return;
     }
-    if (selecting_)
+    if (selection_.dragging())
     {
-        selection_end_ = positionAt(point);
-        has_selection_ = selection_end_ != selection_anchor_;
+        selection_.dragTo(positionAt(point));
         requestRepaint();
         event->accept();
         return;
@@ -1197,14 +798,7 @@ void TerminalWidget::wheelEvent(QWheelEvent* event)
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (mouseReportingActive() && !shift)
     {
-        const QPoint cell = cellAt(event->position().toPoint());
-        const auto mod = static_cast<VTermModifier>(vtermModifiers(event->modifiers()));
-        const int button = delta >= kWheelStep ? 4 : 5;
-        for (int i = 0; i < std::abs(steps); ++i)
-        {
-            vterm_mouse_move(vterm_, cell.y(), cell.x(), mod);
-            vterm_mouse_button(vterm_, button, true, mod);
-        }
+        input_.reportWheel(cellAt(event->position().toPoint()), steps, event->modifiers());
         flushInput();
         return;
     }
@@ -1215,17 +809,7 @@ void TerminalWidget::wheelEvent(QWheelEvent* event)
 
 bool TerminalWidget::isSelected(int line, int column) const
 {
-    if (!has_selection_)
-        return false;
-    const Position first = std::min(selection_anchor_, selection_end_);
-    const Position last = std::max(selection_anchor_, selection_end_);
-    if (line < first.line || line > last.line)
-        return false;
-    if (line == first.line && column < first.column)
-        return false;
-    if (line == last.line && column >= last.column)
-        return false;
-    return true;
+    return selection_.contains(line, column);
 }
 
 void TerminalWidget::selectWordAt(const Position& position)
@@ -1234,13 +818,13 @@ void TerminalWidget::selectWordAt(const Position& position)
     VTermScreenCell cell;
     auto word_at = [&](int column)
     {
-        return cellAtLine(position.line, column, &cell) && isWordCharacter(cell.chars[0]);
+        return cellAtLine(position.line, column, &cell) &&
+               TerminalCell::isWordCharacter(cell.chars[0]);
     };
 
     if (!word_at(position.column))
     {
-        selection_anchor_ = position;
-        selection_end_ = Position{position.line, position.column + 1};
+        selection_.select(position, Position{position.line, position.column + 1});
     }
     else
     {
@@ -1248,45 +832,38 @@ void TerminalWidget::selectWordAt(const Position& position)
         while (first > 0 && word_at(first - 1)) --first;
         int last = position.column;
         while (last < columns_ - 1 && word_at(last + 1)) ++last;
-        selection_anchor_ = Position{position.line, first};
-        selection_end_ = Position{position.line, last + 1};
+        selection_.select(Position{position.line, first}, Position{position.line, last + 1});
     }
-    has_selection_ = true;
     requestRepaint();
 }
 
 void TerminalWidget::selectLineAt(int line)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    selection_anchor_ = Position{line, 0};
-    selection_end_ = Position{line, columns_};
-    selecting_ = false;
-    has_selection_ = true;
+    selection_.select(Position{line, 0}, Position{line, columns_});
+    selection_.stopDrag();
     requestRepaint();
 }
 
 void TerminalWidget::selectAll()
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    selection_anchor_ = Position{0, 0};
-    selection_end_ = Position{scrollbackSize() + rows_ - 1, columns_};
-    has_selection_ = true;
+    selection_.select(Position{0, 0}, Position{scrollbackSize() + rows_ - 1, columns_});
     requestRepaint();
 }
 
 void TerminalWidget::clearSelection()
 {
-    selecting_ = false;
-    has_selection_ = false;
+    selection_.clear();
 }
 
 QString TerminalWidget::selectedText() const
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    if (!has_selection_)
+    if (!selection_.active())
         return QString();
-    const Position first = std::min(selection_anchor_, selection_end_);
-    const Position last = std::max(selection_anchor_, selection_end_);
+    const Position first = selection_.first();
+    const Position last = selection_.last();
     QString text;
     for (int line = first.line; line <= last.line; ++line)
     {
@@ -1303,7 +880,7 @@ void TerminalWidget::showContextMenu(const QPoint& global_pos)
 {
     QMenu menu(this);
     QAction* copy = menu.addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy"));
-    copy->setEnabled(has_selection_);
+    copy->setEnabled(selection_.active());
     QAction* paste_action = menu.addAction(QIcon(QStringLiteral(":/img/paste.svg")), tr("Paste"));
     // Whether the clipboard offers text, not the text itself: an owner that serves its data only
     // once would spend it here, and Paste would then find nothing.
@@ -1368,7 +945,7 @@ void TerminalWidget::handleLoginKey(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
-    if (text.isEmpty() || !isPrintable(text.toUcs4().value(0)))
+    if (text.isEmpty() || !TerminalInput::isPrintable(text.toUcs4().value(0)))
         return;
     if (mode_ == LOGIN_USER)
     {
@@ -1405,8 +982,9 @@ void TerminalWidget::login(const QString& user_name, const SecureString& passwor
     }
     user_name_ = user_name;
     password_ = password;
-    writeLocal(QLatin1String(kSavedNameStart) + user_name_ + QLatin1String(kSavedNameEnd) +
-               QStringLiteral("\r\n") + tr("Password") + QStringLiteral(": "));
+    writeLocal(QLatin1String(TerminalCell::kSavedNameStart) + user_name_ +
+               QLatin1String(TerminalCell::kSavedNameEnd) + QStringLiteral("\r\n") +
+               tr("Password") + QStringLiteral(": "));
     finishLogin();
 }
 

@@ -2,21 +2,20 @@
 #define CLIENT_UI_TERMINAL_TERMINAL_WIDGET_H
 
 #include "base/crypto/secure_string.h"
+#include "client/ui/terminal/terminal_input.h"
+#include "client/ui/terminal/terminal_painter.h"
 #include "client/ui/terminal/terminal_scrollback.h"
+#include "client/ui/terminal/terminal_selection.h"
 
 #include <QByteArray>
-#include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPoint>
-#include <QRawFont>
 #include <QStringList>
 #include <QWidget>
 
 #include <vterm.h>
 
 #include <chrono>
-#include <vector>
 
 class QScrollBar;
 class QTimer;
@@ -26,7 +25,9 @@ class QTimer;
 // scrolled off the top, a grid that follows the widget's size, painting with colours and a
 // cursor, selection and the clipboard, and a local prompt that collects a user name and a
 // password before anything reaches the host. Every byte for the host leaves through sig_input,
-// and only once signed in (mode CONNECTED); the view mode only shows output.
+// and only once signed in (mode CONNECTED); the view mode only shows output. The widget drives
+// the emulator and decides what input means; TerminalPainter paints the grid, TerminalSelection
+// keeps the selected stretch and TerminalInput turns keys and mouse reports into bytes.
 //
 // GUI thread only; owned by its parent widget (the terminal window or the script output window).
 class TerminalWidget : public QWidget
@@ -44,12 +45,7 @@ public:
     Q_ENUM(Mode)
 
     // An absolute position: the scrollback's lines first (0 the oldest), the screen's rows after.
-    struct Position
-    {
-        int line = 0;
-        int column = 0;
-        auto operator<=>(const Position&) const = default;
-    };
+    using Position = TerminalSelection::Position;
 
     static constexpr int kMaxScrollback = 5000;
     static constexpr int kMargin = 6;
@@ -70,8 +66,8 @@ public:
     int scrollOffset() const { return scroll_offset_; }
     bool isAltScreen() const { return alt_screen_; }
     QScrollBar* scrollBar() const { return scroll_bar_; }
-    int cellWidth() const { return cell_width_; }
-    int cellHeight() const { return cell_height_; }
+    int cellWidth() const { return painter_.cellWidth(); }
+    int cellHeight() const { return painter_.cellHeight(); }
 
     // The host's output, already decompressed.
     void writeOutput(const QByteArray& data);
@@ -102,7 +98,7 @@ public:
     void selectAll();
     void clearSelection();
     bool isSelected(int line, int column) const;
-    bool hasSelection() const { return has_selection_; }
+    bool hasSelection() const { return selection_.active(); }
     void setScrollOffset(int offset);
 
     // Removes from text for a paste the controls with which it could leave the bracketed paste
@@ -133,25 +129,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // What a row's cells leave to be drawn together: the backgrounds of adjacent cells of one
-    // colour as one rectangle, and the glyphs of adjacent ASCII cells of one colour and font as
-    // one glyph run. The fill is always drawn before anything else, so that the pixels are
-    // those of drawing cell by cell.
-    struct TextRun
-    {
-        int x = 0;
-        int y = 0;
-        int row = -1;
-        int next_column = -1;
-        int font = 0;
-        QColor color;
-        QList<quint32> glyphs;  // Indexes into the font's glyphs; kept to reuse their memory.
-        QList<QPointF> positions;
-
-        QRect fill;
-        QColor fill_color;
-    };
-
     static int onDamage(VTermRect rect, void* user);
     static int onMoveCursor(VTermPos pos, VTermPos old_pos, int visible, void* user);
     static int onSetTermProp(VTermProp prop, VTermValue* value, void* user);
@@ -167,24 +144,15 @@ private:
     void updateScrollbar();
     QSize gridForSize(const QSize& size) const;
     void finishResize();
-    QColor toColor(VTermColor color, const QColor& fallback) const;
-    void drawCell(QPainter* painter, int column, int row, const VTermScreenCell& cell,
-                  bool selected, TextRun* run);
-    void fillBackground(QPainter* painter, const QRect& rect, const QColor& color, TextRun* run);
-    void flushFill(QPainter* painter, TextRun* run);
-    void flushTextRun(QPainter* painter, TextRun* run);
     void scrollbackChanged();
     void restartBlinkTimer();
-    void drawCursor(QPainter* painter);
 
     QPoint cellAt(const QPoint& point) const;
     Position positionAt(const QPoint& point) const;
     bool mouseReportingActive() const;
-    static int mouseButton(Qt::MouseButton button);
     void snapToBottom();
     QStringList lines(int n, bool hide_saved_names) const;
     QString lineText(int line, int from, int to, bool hide_saved_names) const;
-    void sendUnichar(uint32_t c, int modifiers);
     void showContextMenu(const QPoint& global_pos);
 
     void startLoginPrompt();
@@ -194,9 +162,6 @@ private:
     Mode mode_ = LOGIN_USER;
     int columns_ = 80;
     int rows_ = 24;
-    int cell_width_ = 0;
-    int cell_height_ = 0;
-    int ascent_ = 0;
     int cursor_row_ = 0;
     int cursor_col_ = 0;
     bool cursor_visible_ = true;
@@ -218,35 +183,20 @@ private:
     QByteArray pending_input_;
 
     TerminalScrollback scrollback_{kMaxScrollback};
-    std::vector<VTermScreenCell> line_cells_;  // A scrollback line being painted.
     int scroll_offset_ = 0;
     QScrollBar* scroll_bar_;  // A child.
 
-    bool selecting_ = false;
-    bool has_selection_ = false;
-    Position selection_anchor_;
-    Position selection_end_;
+    TerminalSelection selection_;
     std::chrono::steady_clock::time_point last_double_click_{};
 
-    QColor foreground_{0xd4, 0xd4, 0xd4};
-    QColor background_{0x1e, 0x1e, 0x1e};
-    QColor selection_foreground_;
-    QColor selection_background_;
-    QFont cell_fonts_[8];  // By bold, italic and underline bits.
-    // The glyphs of the printable ASCII characters in each of cell_fonts_.
-    struct AsciiGlyphs
-    {
-        QRawFont font;
-        quint32 indexes[0x5F] = {};
-    };
-    AsciiGlyphs ascii_glyphs_[8];
-
+    TerminalPainter painter_;
     QTimer* blink_timer_;   // A child.
     QTimer* bell_timer_;    // A child.
     QTimer* resize_timer_;  // A child.
 
     VTerm* vterm_ = nullptr;               // Owned; freed in the destructor.
     VTermScreen* vterm_screen_ = nullptr;  // Part of vterm_.
+    TerminalInput input_;                  // Bound to vterm_.
 
     Q_DISABLE_COPY(TerminalWidget)
 };
