@@ -35,6 +35,10 @@ class DesktopToolBar;
 // capabilities, screens, user sessions and tools through the setters. In a tab of the main window
 // it hides itself and hands its actions to the main window in groups.
 //
+// Its parts sit in files of their own: the power commands (desktop_tool_bar_power.cc), the
+// screens and user sessions (desktop_tool_bar_host_lists.cc), the Tools menu
+// (desktop_tool_bar_tools.cc) and the panel's menu with the scale (desktop_tool_bar_menu.cc).
+//
 // GUI thread; a child of the desktop window.
 class DesktopToolBar : public QFrame
 {
@@ -133,6 +137,8 @@ private:
     bool askPowerQuestion(const QString& text);
     // Yes only; |wait| gets the "Wait for host" choice.
     bool askRebootQuestion(const QString& text, bool* wait);
+    // Opens the menu of |action|'s button on the press, not after a hold.
+    void setInstantPopup(QAction* action);
     void connectMenu(QMenu* menu);
 
     std::unique_ptr<Ui::DesktopToolBar> ui_;
