@@ -51,6 +51,10 @@ class VideoWorker;
 // host's tools and scripts, showing each script's output in a window of its own.
 // The MCP desktop tool drives it through McpController::DesktopWindow.
 //
+// Its parts sit in files of their own: the control channel (desktop_window_control.cc), the
+// picture (desktop_window_picture.cc), the input (desktop_window_input.cc), the tools and
+// scripts (desktop_window_tools.cc) and the smaller services (desktop_window_services.cc).
+//
 // GUI thread only. Made by the main window; owned like every session window (its tab, or itself
 // while detached). The workers belong to the attempt's worker manager; the window keeps guarded
 // pointers to them.

@@ -1,6 +1,6 @@
 // The desktop window's smaller services: the host's screens, power actions, recording, the
-// clipboard channels and the statistics. Kept apart from the picture and input code of
-// desktop_window.cc.
+// clipboard channels and the statistics. Kept apart from the picture and input code
+// (desktop_window_picture.cc, desktop_window_input.cc).
 
 #include "client/ui/desktop/desktop_window.h"
 

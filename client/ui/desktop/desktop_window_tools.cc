@@ -1,6 +1,6 @@
 // The desktop window's task manager, tools and scripts: opening the task manager on its own
 // channel, and the tools channel with the script output windows. Kept apart from the picture
-// and input code of desktop_window.cc.
+// and input code (desktop_window_picture.cc, desktop_window_input.cc).
 
 #include "client/ui/desktop/desktop_window.h"
 
