@@ -4,10 +4,13 @@
 #include "client/config/router_config.h"
 #include "client/ui/main_window/tab.h"
 
+#include <QVariant>
+
 #include <memory>
 #include <optional>
 
 class QButtonGroup;
+class QComboBox;
 class QLineEdit;
 class Ui_SettingsTab;
 
@@ -15,6 +18,10 @@ class Ui_SettingsTab;
 // Settings", and the MCP and Update pages, whose changes are written at once. The tab writes the
 // user's and the address book's settings itself; only the lock time-out and the router account
 // are announced, because the main window hands them on.
+//
+// Each page sits in a file of its own: General (settings_tab_general.cc) with its router group
+// (settings_tab_router.cc) and security group (settings_tab_security.cc), MCP
+// (settings_tab_mcp.cc) and Update (settings_tab_update.cc).
 //
 // GUI thread only.
 class SettingsTab : public Tab
@@ -81,6 +88,10 @@ private:
     bool enableAutoUnlock();
     void loadUpdateServer();
     void updateMcpControls();
+
+    static const char* boolText(bool value);
+    // Selects the entry that holds |data|; leaves the selection where none does.
+    static void selectByData(QComboBox* combo, const QVariant& data);
 
     std::unique_ptr<Ui_SettingsTab> ui_;
     QButtonGroup* category_group_ = nullptr;
