@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,10 +242,14 @@ TEST_F(MainWindowMcpTest, ClientRecordsFollowTabsOverlaysAndDialogs)
     EXPECT_FALSE(window_->mcpShowClient(12345));
 
     int lab_closes = 0;
+    QPointer<TestClientWindow> lab_guard(lab);
     lab->close_events_outside = &lab_closes;
     window_->mcpCloseClient(lab->clientId());
     EXPECT_EQ(lab_closes, 1);
     window_->mcpCloseClient(12345);
+    // The count ends with this frame; the main window closes the session again as it goes.
+    if (lab_guard)
+        lab_guard->close_events_outside = nullptr;
 }
 
 TEST_F(MainWindowMcpTest, WindowBeingOpenedAsksForCredentials)
@@ -492,6 +497,7 @@ TEST_F(MainWindowMcpTest, AnAgentListsShowsAndClosesTheWindowsAsTheyAre)
     // The box waits for the user: the window stays until it is answered.
     const QString boxed_id = QString::number(boxed->clientId());
     int closes = 0;
+    QPointer<TestClientWindow> boxed_guard(boxed);
     boxed->close_events_outside = &closes;
     EXPECT_EQ(call("close_client", QStringLiteral(R"({"client_id":%1})").arg(boxed_id)),
               QStringLiteral("The client %1 shows the dialog \"Reboot now?\". Close the client "
@@ -502,6 +508,9 @@ TEST_F(MainWindowMcpTest, AnAgentListsShowsAndClosesTheWindowsAsTheyAre)
     EXPECT_EQ(call("close_client", QStringLiteral(R"({"client_id":%1})").arg(boxed_id)),
               QStringLiteral("The client %1 is closed.").arg(boxed_id));
     EXPECT_GT(closes, 0);
+    // As above: the count must not outlive this frame.
+    if (boxed_guard)
+        boxed_guard->close_events_outside = nullptr;
 }
 
 }  // namespace
