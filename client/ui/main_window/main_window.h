@@ -36,7 +36,9 @@ class TabBar;
 // a database change. The window saves its state itself before it asks for either.
 //
 // It is also the MCP connector's host: the tools reach the sessions through its
-// McpController::MainWindow operations (main_window_mcp.cc).
+// McpController::MainWindow operations (main_window_mcp.cc). The tabs themselves
+// (main_window_tabs.cc), the current tab's actions in the menus and the tool bar
+// (main_window_tab_actions.cc) and the search (main_window_search.cc) sit in files of their own.
 class MainWindow : public QMainWindow, public McpController::MainWindow
 {
     Q_OBJECT
