@@ -46,6 +46,17 @@ void FileTask::onReply(proto::file_transfer::Reply&& reply)
     Q_EMIT factory->sig_taskDone(*this);
 }
 
+proto::file_transfer::Packet FileTask::takeReplyPacket()
+{
+    CHECK(data_);
+    DCHECK_CALLED_ON_VALID_THREAD(data_->thread_checker);
+    proto::file_transfer::Packet packet;
+    if (data_->reply.has_packet())
+        packet.Swap(data_->reply.mutable_packet());
+    data_->reply.clear_packet();
+    return packet;
+}
+
 void registerFileTaskMetaTypes()
 {
     qRegisterMetaType<FileTask>("FileTask");

@@ -37,6 +37,10 @@ public:
     // When the factory is gone, the reply is dropped and nothing is announced.
     void onReply(proto::file_transfer::Reply&& reply);
 
+    // Moves the packet out of the reply, which keeps its code but no packet afterwards, for every
+    // copy: for the one user that hands the packet on, so that its bytes are not copied.
+    proto::file_transfer::Packet takeReplyPacket();
+
 private:
     struct Data
     {

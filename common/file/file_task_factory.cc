@@ -86,6 +86,14 @@ FileTask FileTaskFactory::packet(const proto::file_transfer::Packet& packet)
     return makeTask(std::move(request));
 }
 
+FileTask FileTaskFactory::packet(proto::file_transfer::Packet&& packet)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    proto::file_transfer::Request request;
+    request.mutable_packet()->Swap(&packet);
+    return makeTask(std::move(request));
+}
+
 FileTask FileTaskFactory::makeTask(proto::file_transfer::Request&& request)
 {
     return FileTask(QPointer<FileTaskFactory>(this), std::move(request), target_);

@@ -28,6 +28,8 @@ public:
     FileTask upload(const QString& path, bool overwrite);
     FileTask packetRequest(quint32 flags);
     FileTask packet(const proto::file_transfer::Packet& packet);
+    // The same without copying the packet's bytes.
+    FileTask packet(proto::file_transfer::Packet&& packet);
 
 Q_SIGNALS:
     void sig_taskDone(const FileTask& task);
