@@ -1033,3 +1033,88 @@ TEST_F(FileTransferEngineTest, UploadReadsAheadWhileTheHostHasOnePacket)
         EXPECT_EQ(got, expected);
     }
 }
+
+// The first packet of an uploaded file is read while the host creates the file, and goes to the
+// host only once it has said yes: a refused upload gets no packet, whatever the user answers.
+TEST_F(FileTransferEngineTest, UploadReadsTheFirstPacketWhileTheHostCreatesTheFile)
+{
+    struct Case
+    {
+        const char* name;
+        ft::ErrorCode first_answer;  // to the first upload of "f"
+        Error::Action decision;
+        std::vector<std::string> at_host;  // what the host got, in order
+        QByteArray f;                      // the target afterwards
+    };
+    const QByteArray content = patternOf(262144 + 7, 4);
+    const Case cases[] = {
+        {"created", ft::ERROR_CODE_SUCCESS, Error::ACTION_ABORT,
+         {"upload f 0", "packet 262144/1", "packet 7/2", "upload g 0", "packet 1/3"},
+         content},
+        {"exists, replaced", ft::ERROR_CODE_PATH_ALREADY_EXISTS, Error::ACTION_REPLACE,
+         {"upload f 0", "upload f 1", "packet 262144/1", "packet 7/2", "upload g 0",
+          "packet 1/3"},
+         content},
+        {"refused, skipped", ft::ERROR_CODE_FILE_CREATE_ERROR, Error::ACTION_SKIP,
+         {"upload f 0", "upload g 0", "packet 1/3"},
+         "<missing>"},
+    };
+    writeFile(src(QStringLiteral("f")), content);
+    writeFile(src(QStringLiteral("g")), "g");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dst(QStringLiteral("f")));
+        QFile::remove(dst(QStringLiteral("g")));
+        runner_.seen.clear();
+        run_ = Run();
+        FileTransfer* transfer = makeTransfer(
+            FileTransfer::UPLOADER,
+            {{QStringLiteral("f"), false, content.size()}, {QStringLiteral("g"), false, 1}},
+            [&c](FileTransfer* t, const Error& error) { answer(t, error.type(), c.decision); });
+
+        std::vector<FileTask> held;
+        runner_.before_reply = [&](const FileTask& task)
+        {
+            if (!task.request().has_upload_request() || !held.empty())
+                return true;
+            held.push_back(task);
+            return false;
+        };
+        QMetaObject::invokeMethod(transfer, &FileTransfer::start, Qt::QueuedConnection);
+        ASSERT_TRUE(test::waitFor([&] { return !held.empty(); }));
+        for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+        const auto local_packet_requests =
+            std::count_if(runner_.seen.begin(), runner_.seen.end(), [](const TaskRunner::Seen& s)
+                          { return s.target == FileTask::Target::LOCAL &&
+                                   s.request.has_packet_request(); });
+        EXPECT_EQ(local_packet_requests, 1) << "the first packet is read, and only that one";
+
+        ft::Reply reply;
+        if (c.first_answer == ft::ERROR_CODE_SUCCESS)
+            reply = runner_.host.handle(held.front().request());
+        else
+            reply.set_error_code(c.first_answer);
+        FileTask(held.front()).onReply(std::move(reply));
+        ASSERT_TRUE(test::waitFor([this] { return run_.finished; }));
+
+        std::vector<std::string> at_host;
+        for (const TaskRunner::Seen& s : runner_.seen)
+        {
+            if (s.target != FileTask::Target::REMOTE)
+                continue;
+            if (s.request.has_upload_request())
+                at_host.push_back(
+                    "upload " + QFileInfo(QString::fromStdString(s.request.upload_request().path()))
+                                    .fileName()
+                                    .toStdString() +
+                    " " + std::to_string(s.request.upload_request().overwrite()));
+            else if (s.request.has_packet())
+                at_host.push_back("packet " + std::to_string(s.request.packet().data().size()) +
+                                  "/" + std::to_string(s.request.packet().flags()));
+        }
+        EXPECT_EQ(at_host, c.at_host);
+        EXPECT_EQ(readFile(dst(QStringLiteral("f"))), c.f);
+        EXPECT_EQ(readFile(dst(QStringLiteral("g"))), "g");
+    }
+}

@@ -183,14 +183,14 @@ void FileTransfer::onTaskDone(const FileTask& task)
             --source_packets_to_drop_;
             return;
         }
-        if (packet_at_target_)
+        if (target_busy_)
         {
-            // Read ahead: it follows once the target has the previous one.
+            // Read ahead: it follows once the target has answered what it has now.
             read_ahead_ = task;
             return;
         }
     }
-    sourceReply(task.request(), task.reply());
+    sourceReply(task);
 }
 
 void FileTransfer::onQueueReady(proto::file_transfer::ErrorCode error_code)
@@ -258,8 +258,7 @@ void FileTransfer::doNextTask()
     onFinished(FROM_HERE);
 }
 
-void FileTransfer::sourceReply(const proto::file_transfer::Request& request,
-                               const proto::file_transfer::Reply& reply)
+void FileTransfer::sourceReply(FileTask task)
 {
     if (tasks_.empty())
     {
@@ -267,19 +266,27 @@ void FileTransfer::sourceReply(const proto::file_transfer::Request& request,
         return;
     }
 
-    const Task& task = tasks_.front();
-    const bool ok = reply.error_code() == proto::file_transfer::ERROR_CODE_SUCCESS;
+    const Task& step = tasks_.front();
+    const proto::file_transfer::Request& request = task.request();
+    const proto::file_transfer::Reply& reply = task.reply();
 
     if (request.has_download_request())
     {
-        if (ok)
-            Q_EMIT sig_doTask(target_factory_->upload(task.target_path, task.overwrite));
-        else
-            onError(Error::TYPE_OPEN_FILE, reply.error_code(), task.source_path);
+        if (reply.error_code() != proto::file_transfer::ERROR_CODE_SUCCESS)
+        {
+            onError(Error::TYPE_OPEN_FILE, reply.error_code(), step.source_path);
+            return;
+        }
+        target_busy_ = true;
+        Q_EMIT sig_doTask(target_factory_->upload(step.target_path, step.overwrite));
+        // The first packet is read while the target creates the file; it goes on once the
+        // target has said yes.
+        if (reading_ahead_)
+            requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
     }
     else if (request.has_packet_request())
     {
-        onSourcePacket(reply);
+        onSourcePacket(std::move(task));
     }
     else
     {
@@ -307,16 +314,24 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
     }
     else if (request.has_upload_request())
     {
+        target_busy_ = false;
         if (code == proto::file_transfer::ERROR_CODE_SUCCESS)
-            requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
-        else if (code == proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS)
+        {
+            if (reading_ahead_)
+                sendReadAhead();
+            else
+                requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
+            return;
+        }
+        dropReadAhead();
+        if (code == proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS)
             onError(Error::TYPE_ALREADY_EXISTS, code, task.target_path);
         else
             onError(Error::TYPE_CREATE_FILE, code, task.target_path);
     }
     else if (request.has_packet())
     {
-        packet_at_target_ = false;
+        target_busy_ = false;
         if (code != proto::file_transfer::ERROR_CODE_SUCCESS)
         {
             dropReadAhead();
@@ -339,12 +354,10 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
         {
             requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
         }
-        else if (!read_ahead_.isNull())
+        else
         {
-            const FileTask next = std::exchange(read_ahead_, FileTask());
-            sourceReply(next.request(), next.reply());
+            sendReadAhead();
         }
-        // Otherwise the packet read ahead goes on to the target when it arrives.
     }
     else
     {
@@ -352,20 +365,29 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
     }
 }
 
-void FileTransfer::onSourcePacket(const proto::file_transfer::Reply& reply)
+void FileTransfer::onSourcePacket(FileTask task)
 {
+    const proto::file_transfer::Reply& reply = task.reply();
     if (reply.error_code() != proto::file_transfer::ERROR_CODE_SUCCESS)
     {
         onError(Error::TYPE_READ_FILE, reply.error_code(), tasks_.front().source_path);
         return;
     }
 
-    packet_at_target_ = true;
-    Q_EMIT sig_doTask(target_factory_->packet(reply.packet()));
+    const bool last = reply.packet().flags() & proto::file_transfer::Packet::LAST_PACKET;
+    target_busy_ = true;
+    // The packet moves on: nobody reads the source's reply after this.
+    Q_EMIT sig_doTask(target_factory_->packet(task.takeReplyPacket()));
 
-    if (reading_ahead_ && !is_canceled_ && !finished_ &&
-        !(reply.packet().flags() & proto::file_transfer::Packet::LAST_PACKET))
+    if (reading_ahead_ && !is_canceled_ && !finished_ && !last)
         requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
+}
+
+void FileTransfer::sendReadAhead()
+{
+    // Otherwise the packet read ahead goes on to the target when it arrives.
+    if (!read_ahead_.isNull())
+        sourceReply(std::exchange(read_ahead_, FileTask()));
 }
 
 void FileTransfer::requestSourcePacket(quint32 flags)

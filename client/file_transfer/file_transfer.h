@@ -148,13 +148,14 @@ private:
     void doFrontTask(bool overwrite);
     void doNextTask();
     void doUpdateSpeed();
-    void sourceReply(const proto::file_transfer::Request& request,
-                     const proto::file_transfer::Reply& reply);
+    void sourceReply(FileTask task);
     void targetReply(const proto::file_transfer::Request& request,
                      const proto::file_transfer::Reply& reply);
     // A packet (or the failure to read one) from the source, once the target has answered the
-    // previous one.
-    void onSourcePacket(const proto::file_transfer::Reply& reply);
+    // previous request; the packet itself moves on to the target.
+    void onSourcePacket(FileTask task);
+    // Hands the packet read ahead on, if it has come; otherwise it goes on when it comes.
+    void sendReadAhead();
     // Asks the source for the next packet; |flags| of the request.
     void requestSourcePacket(quint32 flags);
     // Forgets the packet read ahead and whatever packet requests are still out.
@@ -185,11 +186,12 @@ private:
     int total_percentage_ = 0;
     int task_percentage_ = 0;
 
-    // When the source is this computer's disk, the next packet is read while the previous one
-    // is on its way to the host: at most one packet request to the source and one packet to
-    // the target are out at a time, so the host still sees one request at a time.
+    // When the source is this computer's disk, the next packet is read while the host has the
+    // request before it (the upload that creates the file, or the previous packet): at most one
+    // packet request to the source and one request to the target are out at a time, so the host
+    // still sees one request at a time and the same requests as without reading ahead.
     bool reading_ahead_ = false;
-    bool packet_at_target_ = false;   // A packet sent whose reply has not come.
+    bool target_busy_ = false;        // An upload or packet sent whose reply has not come.
     int source_packets_out_ = 0;      // Packet requests the source has not answered yet.
     int source_packets_to_drop_ = 0;  // Of those, the first ones whose packets are not wanted.
     FileTask read_ahead_;  // Its reply waits for the target's answer to the previous packet.
