@@ -89,14 +89,18 @@ std::optional<QByteArray> FakeFileHost::answer(uint8_t channel_id, const QByteAr
     else
         reply.set_error_code(ft::ERROR_CODE_INVALID_REQUEST);
 
-    {
-        std::lock_guard lock(mutex_);
-        if (answer_limit_ == 0)
-            return std::nullopt;
-        if (answer_limit_ > 0)
-            --answer_limit_;
-    }
-    return QByteArray::fromStdString(reply.SerializeAsString());
+    // The answer's bytes and the packet's buffer are kept for the next answer, so that a stream
+    // of packets does not allocate and fault in fresh memory for every one.
+    std::lock_guard lock(mutex_);
+    if (answer_limit_ == 0)
+        return std::nullopt;
+    if (answer_limit_ > 0)
+        --answer_limit_;
+    answer_.resize(static_cast<qsizetype>(reply.ByteSizeLong()));
+    reply.SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(answer_.data()));
+    if (reply.has_packet())
+        spare_data_ = std::move(*reply.mutable_packet()->mutable_data());
+    return answer_;
 }
 
 ft::Reply FakeFileHost::handle(const ft::Request& request)
@@ -262,7 +266,8 @@ ft::Reply FakeFileHost::doHandle(const ft::Request& request)
             return reply;
         }
         const uint64_t size = std::min(reader_size_ - reader_offset_, kMaxPacket);
-        std::string data(size, '\0');
+        std::string data = std::move(spare_data_);
+        data.resize(size);
         if (size > 0 && ::pread(reader_fd_, data.data(), size,
                                 static_cast<off_t>(reader_offset_)) != static_cast<ssize_t>(size))
         {

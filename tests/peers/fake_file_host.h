@@ -58,6 +58,9 @@ private:
     uint64_t reader_size_ = 0;
     uint64_t reader_offset_ = 0;
 
+    QByteArray answer_;       // The last answer; a caller's copy keeps it from being reused.
+    std::string spare_data_;  // The last packet's buffer.
+
     int writer_fd_ = -1;
     std::string writer_path_;
     bool writer_started_ = false;

@@ -215,7 +215,6 @@ void HostConnection::onHeader()
 
 bool HostConnection::onFrame()
 {
-    QByteArray payload = payload_;
     if (decryptor_)
     {
         const int64_t plain_size = StreamDecryptor::decryptedDataSize(payload_.size());
@@ -224,15 +223,16 @@ bool HostConnection::onFrame()
             fail("short encrypted frame");
             return false;
         }
-        payload.resize(plain_size);
+        plain_.resize(plain_size);
         if (!decryptor_->decrypt(payload_.constData(), payload_.size(), header_, kHeaderSize,
-                                 payload.data()))
+                                 plain_.data()))
         {
             // What a host sees of a client that got the password wrong.
             fail("frame does not decrypt");
             return false;
         }
     }
+    const QByteArray& payload = decryptor_ ? plain_ : payload_;
 
     switch (header_[0])
     {
@@ -562,7 +562,16 @@ void HostConnection::deriveKeys(const QByteArray& host_iv, const QByteArray& cli
 
 void HostConnection::sendFrame(uint8_t type, uint8_t param, const QByteArray& payload)
 {
-    auto frame = std::make_shared<QByteArray>();
+    std::shared_ptr<QByteArray> frame;
+    if (!spare_frames_.empty())
+    {
+        frame = std::move(spare_frames_.back());
+        spare_frames_.pop_back();
+    }
+    else
+    {
+        frame = std::make_shared<QByteArray>();
+    }
     if (encryptor_)
     {
         const uint32_t length =
@@ -603,6 +612,13 @@ void HostConnection::doWrite()
                       [self = shared_from_this(), front](const std::error_code& error_code, size_t)
                       {
                           self->write_queue_.erase(self->write_queue_.begin());
+                          // Kept for a later frame once only this handler holds it; bytes
+                          // shared with a sender's array are never written over (the array
+                          // detaches first).
+                          constexpr size_t kMaxSpareFrames = 4;
+                          if (front.use_count() == 1 &&
+                              self->spare_frames_.size() < kMaxSpareFrames)
+                              self->spare_frames_.push_back(front);
                           if (error_code)
                           {
                               self->write_queue_.clear();

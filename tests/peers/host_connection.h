@@ -180,6 +180,9 @@ private:
     asio::ip::tcp::socket socket_;
     uint8_t header_[8] = {};
     QByteArray payload_;
+    // The opened payload of the last frame, reused: a copy of it that a handler kept makes the
+    // next frame open into a new one.
+    QByteArray plain_;
     Expect expect_ = Expect::HELLO;
     bool counted_open_ = false;
     bool authenticated_ = false;
@@ -191,6 +194,8 @@ private:
     std::unique_ptr<StreamEncryptor> encryptor_;
     std::unique_ptr<StreamDecryptor> decryptor_;
     std::vector<std::shared_ptr<QByteArray>> write_queue_;
+    // Frames written and no longer held anywhere, for the next ones to be built in.
+    std::vector<std::shared_ptr<QByteArray>> spare_frames_;
 
     QString user_name_;
     std::optional<Account> found_account_;
