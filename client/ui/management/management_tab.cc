@@ -294,13 +294,10 @@ ManagementTab::ManagementTab(QWidget* parent)
                 const int selected = clients->selectedClientCount();
                 if (selected == 0)
                     return;
-                AutoQPointer<QMenu> menu(new QMenu(this));
-                addIfVisible(menu.get(), Rules::DISCONNECT);
-                const CopyChoice choice = execCopyMenu(menu.get(), pos, clients, selected == 1);
-                if (choice == CopyChoice::ROW)
-                    clients->copyCurrentClientRow();
-                else if (choice == CopyChoice::VALUE)
-                    clients->copyCurrentClientColumn(column);
+                execTableMenu(
+                    pos, clients, {Rules::DISCONNECT}, selected == 1,
+                    [clients]() { clients->copyCurrentClientRow(); },
+                    [clients, column]() { clients->copyCurrentClientColumn(column); });
             });
     // The relays: the tab's menu of the relay table; the page has its own for the connections.
     auto* relays = static_cast<RouterRelaysWidget*>(pages_[Nav::PAGE_ROUTER_RELAYS]);
@@ -312,25 +309,19 @@ ManagementTab::ManagementTab(QWidget* parent)
                 const int selected = relays->selectedRelayCount();
                 if (selected == 0)
                     return;
-                AutoQPointer<QMenu> menu(new QMenu(this));
-                addIfVisible(menu.get(), Rules::DISCONNECT);
-                const CopyChoice choice = execCopyMenu(menu.get(), pos, relays, selected == 1);
-                if (choice == CopyChoice::ROW)
-                    relays->copyCurrentRelayRow();
-                else if (choice == CopyChoice::VALUE)
-                    relays->copyCurrentRelayColumn(column);
+                execTableMenu(
+                    pos, relays, {Rules::DISCONNECT}, selected == 1,
+                    [relays]() { relays->copyCurrentRelayRow(); },
+                    [relays, column]() { relays->copyCurrentRelayColumn(column); });
             });
     connect(access_log, &RouterAccessLogWidget::sig_contextMenu, this,
             [this, access_log](const QPoint& pos, int column)
             {
                 if (!access_log->hasCurrentEntry())
                     return;
-                AutoQPointer<QMenu> menu(new QMenu(this));
-                const CopyChoice choice = execCopyMenu(menu.get(), pos, access_log, true);
-                if (choice == CopyChoice::ROW)
-                    access_log->copyCurrentRow();
-                else if (choice == CopyChoice::VALUE)
-                    access_log->copyCurrentColumn(column);
+                execTableMenu(
+                    pos, access_log, {}, true, [access_log]() { access_log->copyCurrentRow(); },
+                    [access_log, column]() { access_log->copyCurrentColumn(column); });
             });
 
     // The commands: connecting, hosts, groups and spaces, the password and two-factor prompts.
@@ -799,27 +790,31 @@ void ManagementTab::execMenu(QMenu* menu, const QPoint& pos)
         menu->exec(pos);
 }
 
-ManagementTab::CopyChoice ManagementTab::execCopyMenu(QMenu* menu, const QPoint& pos, QObject* page,
-                                                      bool with_copy)
+void ManagementTab::execTableMenu(const QPoint& pos, QObject* page,
+                                  const QList<ManagementActionRules::Action>& actions,
+                                  bool with_copy, const std::function<void()>& copy_row,
+                                  const std::function<void()>& copy_value)
 {
-    QAction* copy_row = nullptr;
-    QAction* copy_value = nullptr;
+    AutoQPointer<QMenu> menu(new QMenu(this));
+    for (ManagementActionRules::Action action : actions) addIfVisible(menu.get(), action);
+    QAction* copy_row_action = nullptr;
+    QAction* copy_value_action = nullptr;
     if (with_copy)
     {
         if (!menu->isEmpty())
             menu->addSeparator();
-        copy_row = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
-        copy_value = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
+        copy_row_action = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
+        copy_value_action =
+            menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
     }
     const QPointer<QObject> alive(page);
     QAction* chosen = menu->exec(pos);
     if (!alive || !chosen)
-        return CopyChoice::NONE;
-    if (chosen == copy_row)
-        return CopyChoice::ROW;
-    if (chosen == copy_value)
-        return CopyChoice::VALUE;
-    return CopyChoice::NONE;
+        return;
+    if (chosen == copy_row_action)
+        copy_row();
+    else if (chosen == copy_value_action)
+        copy_value();
 }
 
 void ManagementTab::onExportBookAction()

@@ -7,10 +7,12 @@
 #include "client/ui/management/sidebar_item.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Ui
@@ -154,17 +156,13 @@ private:
     // Adds |action| when it is visible; true when it was added.
     bool addIfVisible(QMenu* menu, ManagementActionRules::Action action);
     void execMenu(QMenu* menu, const QPoint& pos);
-    // Which copy entry of a table's menu was chosen.
-    enum class CopyChoice
-    {
-        NONE,
-        ROW,
-        VALUE
-    };
-    // With |with_copy|, adds Copy Row and Copy Value to |menu| (after a separator when it holds
-    // entries); runs it at |pos| and says which of the two was chosen: NONE for any other entry,
-    // none at all, or when |page| went meanwhile.
-    CopyChoice execCopyMenu(QMenu* menu, const QPoint& pos, QObject* page, bool with_copy);
+    // The menu of a router table page at |pos|: |actions| that are visible, then with |with_copy|
+    // Copy Row and Copy Value (after a separator when entries precede them). The chosen copy runs
+    // |copy_row| or |copy_value|, unless |page| went while the menu was open.
+    void execTableMenu(const QPoint& pos, QObject* page,
+                       const QList<ManagementActionRules::Action>& actions, bool with_copy,
+                       const std::function<void()>& copy_row,
+                       const std::function<void()>& copy_value);
 
     // Made before the form, whose sidebar and pages look it up; deleted first.
     RouterController* router_controller_ = nullptr;

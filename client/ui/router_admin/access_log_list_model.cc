@@ -6,7 +6,19 @@
 #include <QIcon>
 
 AccessLogListModel::AccessLogListModel(QObject* parent)
-    : RouterRowsModel(parent, COLUMN_COUNT,
+    : RouterRowsModel(parent,
+                      {
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Time"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "User"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Session Type"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Client Address"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Client Computer"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Client Version"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Client OS"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Host ID"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Host Computer"),
+                          QT_TRANSLATE_NOOP("AccessLogListModel", "Host Address"),
+                      },
                       [](const proto::router::AccessLogEntry& row) -> qint64
                       { return row.entry_id(); })
 {
@@ -51,61 +63,24 @@ QString AccessLogListModel::textAt(const proto::router::AccessLogEntry& entry, i
     }
 }
 
-QVariant AccessLogListModel::data(const QModelIndex& index, int role) const
+QString AccessLogListModel::cellText(const proto::router::AccessLogEntry& row, int column) const
 {
-    const proto::router::AccessLogEntry* entry = entryAt(index.row());
-    if (!entry || index.column() < 0 || index.column() >= COLUMN_COUNT)
-        return QVariant();
-    switch (role)
-    {
-        case Qt::DisplayRole:
-            return textAt(*entry, index.column());
-        case Qt::DecorationRole:
-            if (index.column() == COLUMN_TIME)
-            {
-                const QIcon icon = sessionIcon(entry->session_type());
-                return icon.isNull() ? QIcon(QStringLiteral(":/img/unknown.svg")) : icon;
-            }
-            break;
-        case Qt::ToolTipRole:
-            if (index.column() == COLUMN_TIME)
-                return localTime(entry->time(), QLocale::LongFormat);
-            break;
-        default:
-            break;
-    }
-    return QVariant();
+    return textAt(row, column);
 }
 
-QVariant AccessLogListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant AccessLogListModel::cellData(const proto::router::AccessLogEntry& row, int column,
+                                      int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (column != COLUMN_TIME)
         return QVariant();
-    switch (section)
+    if (role == Qt::DecorationRole)
     {
-        case COLUMN_TIME:
-            return tr("Time");
-        case COLUMN_USER:
-            return tr("User");
-        case COLUMN_SESSION_TYPE:
-            return tr("Session Type");
-        case COLUMN_CLIENT_ADDRESS:
-            return tr("Client Address");
-        case COLUMN_CLIENT_COMPUTER:
-            return tr("Client Computer");
-        case COLUMN_CLIENT_VERSION:
-            return tr("Client Version");
-        case COLUMN_CLIENT_OS:
-            return tr("Client OS");
-        case COLUMN_HOST_ID:
-            return tr("Host ID");
-        case COLUMN_HOST_COMPUTER:
-            return tr("Host Computer");
-        case COLUMN_HOST_ADDRESS:
-            return tr("Host Address");
-        default:
-            return QVariant();
+        const QIcon icon = sessionIcon(row.session_type());
+        return icon.isNull() ? QIcon(QStringLiteral(":/img/unknown.svg")) : icon;
     }
+    if (role == Qt::ToolTipRole)
+        return localTime(row.time(), QLocale::LongFormat);
+    return QVariant();
 }
 
 void AccessLogListModel::applySort()

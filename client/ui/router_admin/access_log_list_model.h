@@ -46,10 +46,10 @@ public:
     // The session type's name; the translated "Unknown" for a type without one.
     static QString sessionTypeText(int session_type);
 
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 protected:
+    QString cellText(const proto::router::AccessLogEntry& row, int column) const override;
+    QVariant cellData(const proto::router::AccessLogEntry& row, int column,
+                      int role) const override;
     void applySort() override;
 
 private:

@@ -3,7 +3,16 @@
 #include <QIcon>
 
 ClientListModel::ClientListModel(QObject* parent)
-    : RouterRowsModel(parent, COLUMN_COUNT,
+    : RouterRowsModel(parent,
+                      {
+                          QT_TRANSLATE_NOOP("ClientListModel", "Computer Name"),
+                          QT_TRANSLATE_NOOP("ClientListModel", "User Name"),
+                          QT_TRANSLATE_NOOP("ClientListModel", "IP Address"),
+                          QT_TRANSLATE_NOOP("ClientListModel", "Connect Time"),
+                          QT_TRANSLATE_NOOP("ClientListModel", "Version"),
+                          QT_TRANSLATE_NOOP("ClientListModel", "Architecture"),
+                          QT_TRANSLATE_NOOP("ClientListModel", "Operating System"),
+                      },
                       [](const proto::router::ClientInfo& row) -> qint64 { return row.entry_id(); })
 {
 }
@@ -34,41 +43,17 @@ QString ClientListModel::textAt(const proto::router::ClientInfo& client, int col
     }
 }
 
-QVariant ClientListModel::data(const QModelIndex& index, int role) const
+QString ClientListModel::cellText(const proto::router::ClientInfo& row, int column) const
 {
-    const proto::router::ClientInfo* client = clientAt(index.row());
-    if (!client || index.column() < 0 || index.column() >= COLUMN_COUNT)
-        return QVariant();
-    if (role == Qt::DisplayRole)
-        return textAt(*client, index.column());
-    if (role == Qt::DecorationRole && index.column() == COLUMN_COMPUTER_NAME)
-        return QIcon(QStringLiteral(":/img/computer.svg"));
-    return QVariant();
+    return textAt(row, column);
 }
 
-QVariant ClientListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ClientListModel::cellData(const proto::router::ClientInfo& /*row*/, int column,
+                                   int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section)
-    {
-        case COLUMN_COMPUTER_NAME:
-            return tr("Computer Name");
-        case COLUMN_USER_NAME:
-            return tr("User Name");
-        case COLUMN_IP_ADDRESS:
-            return tr("IP Address");
-        case COLUMN_CONNECT_TIME:
-            return tr("Connect Time");
-        case COLUMN_VERSION:
-            return tr("Version");
-        case COLUMN_ARCHITECTURE:
-            return tr("Architecture");
-        case COLUMN_OPERATING_SYSTEM:
-            return tr("Operating System");
-        default:
-            return QVariant();
-    }
+    if (role == Qt::DecorationRole && column == COLUMN_COMPUTER_NAME)
+        return QIcon(QStringLiteral(":/img/computer.svg"));
+    return QVariant();
 }
 
 void ClientListModel::applySort()

@@ -40,10 +40,9 @@ public:
 
     static QString textAt(const proto::router::ClientInfo& client, int column);
 
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 protected:
+    QString cellText(const proto::router::ClientInfo& row, int column) const override;
+    QVariant cellData(const proto::router::ClientInfo& row, int column, int role) const override;
     void applySort() override;
 
 private:

@@ -8,7 +8,16 @@
 #include <chrono>
 
 PeerListModel::PeerListModel(QObject* parent)
-    : RouterRowsModel(parent, COLUMN_COUNT,
+    : RouterRowsModel(parent,
+                      {
+                          QT_TRANSLATE_NOOP("PeerListModel", "User Name"),
+                          QT_TRANSLATE_NOOP("PeerListModel", "Host ID"),
+                          QT_TRANSLATE_NOOP("PeerListModel", "Host Address"),
+                          QT_TRANSLATE_NOOP("PeerListModel", "Client Address"),
+                          QT_TRANSLATE_NOOP("PeerListModel", "Transferred"),
+                          QT_TRANSLATE_NOOP("PeerListModel", "Duration"),
+                          QT_TRANSLATE_NOOP("PeerListModel", "Idle"),
+                      },
                       [](const proto::router::Peer& row) -> qint64 { return row.peer_id(); })
 {
 }
@@ -41,41 +50,16 @@ QString PeerListModel::textAt(const proto::router::Peer& peer, int column)
     }
 }
 
-QVariant PeerListModel::data(const QModelIndex& index, int role) const
+QString PeerListModel::cellText(const proto::router::Peer& row, int column) const
 {
-    const proto::router::Peer* peer = peerAt(index.row());
-    if (!peer || index.column() < 0 || index.column() >= COLUMN_COUNT)
-        return QVariant();
-    if (role == Qt::DisplayRole)
-        return textAt(*peer, index.column());
-    if (role == Qt::DecorationRole && index.column() == COLUMN_USER_NAME)
-        return QIcon(QStringLiteral(":/img/user.svg"));
-    return QVariant();
+    return textAt(row, column);
 }
 
-QVariant PeerListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant PeerListModel::cellData(const proto::router::Peer& /*row*/, int column, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section)
-    {
-        case COLUMN_USER_NAME:
-            return tr("User Name");
-        case COLUMN_HOST_ID:
-            return tr("Host ID");
-        case COLUMN_HOST_ADDRESS:
-            return tr("Host Address");
-        case COLUMN_CLIENT_ADDRESS:
-            return tr("Client Address");
-        case COLUMN_TRANSFERRED:
-            return tr("Transferred");
-        case COLUMN_DURATION:
-            return tr("Duration");
-        case COLUMN_IDLE:
-            return tr("Idle");
-        default:
-            return QVariant();
-    }
+    if (role == Qt::DecorationRole && column == COLUMN_USER_NAME)
+        return QIcon(QStringLiteral(":/img/user.svg"));
+    return QVariant();
 }
 
 void PeerListModel::applySort()

@@ -3,7 +3,16 @@
 #include <QIcon>
 
 RelayListModel::RelayListModel(QObject* parent)
-    : RouterRowsModel(parent, COLUMN_COUNT,
+    : RouterRowsModel(parent,
+                      {
+                          QT_TRANSLATE_NOOP("RelayListModel", "Address"),
+                          QT_TRANSLATE_NOOP("RelayListModel", "Connect Time"),
+                          QT_TRANSLATE_NOOP("RelayListModel", "Pool Size"),
+                          QT_TRANSLATE_NOOP("RelayListModel", "Version"),
+                          QT_TRANSLATE_NOOP("RelayListModel", "Computer Name"),
+                          QT_TRANSLATE_NOOP("RelayListModel", "Architecture"),
+                          QT_TRANSLATE_NOOP("RelayListModel", "Operating System"),
+                      },
                       [](const proto::router::RelayInfo& row) -> qint64 { return row.entry_id(); })
 {
 }
@@ -34,41 +43,17 @@ QString RelayListModel::textAt(const proto::router::RelayInfo& relay, int column
     }
 }
 
-QVariant RelayListModel::data(const QModelIndex& index, int role) const
+QString RelayListModel::cellText(const proto::router::RelayInfo& row, int column) const
 {
-    const proto::router::RelayInfo* relay = relayAt(index.row());
-    if (!relay || index.column() < 0 || index.column() >= COLUMN_COUNT)
-        return QVariant();
-    if (role == Qt::DisplayRole)
-        return textAt(*relay, index.column());
-    if (role == Qt::DecorationRole && index.column() == COLUMN_ADDRESS)
-        return QIcon(QStringLiteral(":/img/stack.svg"));
-    return QVariant();
+    return textAt(row, column);
 }
 
-QVariant RelayListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant RelayListModel::cellData(const proto::router::RelayInfo& /*row*/, int column,
+                                  int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section)
-    {
-        case COLUMN_ADDRESS:
-            return tr("Address");
-        case COLUMN_CONNECT_TIME:
-            return tr("Connect Time");
-        case COLUMN_POOL_SIZE:
-            return tr("Pool Size");
-        case COLUMN_VERSION:
-            return tr("Version");
-        case COLUMN_COMPUTER_NAME:
-            return tr("Computer Name");
-        case COLUMN_ARCHITECTURE:
-            return tr("Architecture");
-        case COLUMN_OPERATING_SYSTEM:
-            return tr("Operating System");
-        default:
-            return QVariant();
-    }
+    if (role == Qt::DecorationRole && column == COLUMN_ADDRESS)
+        return QIcon(QStringLiteral(":/img/stack.svg"));
+    return QVariant();
 }
 
 void RelayListModel::applySort()

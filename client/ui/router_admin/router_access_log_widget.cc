@@ -221,19 +221,10 @@ void RouterAccessLogWidget::onAccessLogReceived(const proto::router::AccessLogLi
     }
 
     QTreeView* tree = ui->tree_log;
-    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(
-        tree,
-        [this](int row, quint64* id)
-        {
-            const proto::router::AccessLogEntry* entry = model_->entryAt(row);
-            if (entry)
-                *id = static_cast<quint64>(entry->entry_id());
-            return entry != nullptr;
-        });
+    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(tree, *model_);
     model_->setEntries(list);
     query_.onReply(list.max_entry_id());
-    RouterPageFrame::restoreSelection(
-        tree, kept, [this](quint64 id) { return model_->rowOf(static_cast<long long>(id)); }, true);
+    RouterPageFrame::restoreSelection(tree, kept, *model_, true);
 
     // The clamped page belongs to the same listing: it keeps the snapshot just received.
     if (paging_bar_->applyTotalCount(list.total_count()))

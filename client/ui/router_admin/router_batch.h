@@ -1,6 +1,7 @@
 #ifndef CLIENT_UI_ROUTER_ADMIN_ROUTER_BATCH_H
 #define CLIENT_UI_ROUTER_ADMIN_ROUTER_BATCH_H
 
+#include "base/logging.h"
 #include "base/memory/shared_pointer.h"
 #include "client/router/router_callback.h"
 #include "common/ui/msg_box.h"
@@ -13,6 +14,8 @@
 
 #include <functional>
 #include <string>
+
+class RouterSession;
 
 // The tally of one bulk command: one request per selected row goes out at once, and the reply
 // callbacks share this record (through a SharedPointer) so that the last answer can sum up the
@@ -60,10 +63,44 @@ struct RouterBatch
         }
     }
 
+    // The clients and relays pages' disconnect of their selected rows, |ids|: asks |question| over
+    // |page|, and on Yes, with the page and an administrator's session still there, sends one
+    // |disconnect| per id through that session as send() does. |rows| and |row| name the rows in
+    // the log ("[ACTION] Disconnect <rows> accepted by user: <count>", "<Row> <id> was not
+    // disconnected: <code>"); |failure_text| says how many of several were refused.
+    template <class Result>
+    static void disconnect(QWidget* page, const QList<qint64>& ids, const QString& question,
+                           const char* rows, const char* row,
+                           void (RouterSession::*disconnect)(qint64, RouterCallback<Result>),
+                           const std::function<QString(int failed)>& failure_text,
+                           const std::function<void()>& done)
+    {
+        RouterSession* session =
+            confirmDisconnect(page, question, rows, static_cast<int>(ids.size()));
+        if (!session)
+            return;
+        send<Result, qint64>(
+            page, ids,
+            [session, disconnect](qint64 id, RouterCallback<Result> callback)
+            { (session->*disconnect)(id, std::move(callback)); },
+            [row](qint64 id, const Result& result)
+            {
+                LOG(LS_ERROR) << row << id << "was not disconnected:"
+                              << QString::fromStdString(result.error_code());
+            },
+            [failure_text](const RouterBatch& batch) { return batch.failureText(failure_text); },
+            done);
+    }
+
     const int count;
     int remaining;
     int failed = 0;
     std::string last_error_code;
+
+private:
+    // The question and its answer in the log; the administrator's session on Yes, else null.
+    static RouterSession* confirmDisconnect(QWidget* page, const QString& question,
+                                            const char* rows, int count);
 };
 
 #endif  // CLIENT_UI_ROUTER_ADMIN_ROUTER_BATCH_H

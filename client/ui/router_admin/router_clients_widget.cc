@@ -162,18 +162,9 @@ void RouterClientsWidget::onClientListReceived(const proto::router::ClientList& 
     }
 
     QTreeView* tree = ui->tree_clients;
-    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(
-        tree,
-        [this](int row, quint64* id)
-        {
-            const proto::router::ClientInfo* client = model_->clientAt(row);
-            if (client)
-                *id = static_cast<quint64>(client->entry_id());
-            return client != nullptr;
-        });
+    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(tree, *model_);
     model_->setClients(clients);
-    RouterPageFrame::restoreSelection(
-        tree, kept, [this](quint64 id) { return model_->rowOf(static_cast<long long>(id)); });
+    RouterPageFrame::restoreSelection(tree, kept, *model_);
 
     if (paging_bar_->applyTotalCount(clients.total_count()))
         fetchClients();
@@ -206,9 +197,7 @@ void RouterClientsWidget::updateCountLabel()
 void RouterClientsWidget::onClientContextMenu(const QPoint& pos)
 {
     QTreeView* tree = ui->tree_clients;
-    const QModelIndex index = tree->indexAt(pos);
-    if (index.isValid() && !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
-        tree->setCurrentIndex(index);
+    const QModelIndex index = RouterPageFrame::prepareRowMenu(tree, pos);
     Q_EMIT sig_contextMenu(tree->viewport()->mapToGlobal(pos),
                            index.isValid() ? index.column() : -1);
 }
@@ -235,40 +224,13 @@ void RouterClientsWidget::onDisconnectClient()
         count == 1 ? tr("Are you sure you want to disconnect client \"%1\"?")
                          .arg(QString::fromStdString(clients.first().computer_name()))
                    : tr("Are you sure you want to disconnect %n clients?", nullptr, count);
-    const QPointer<RouterClientsWidget> alive(this);
-    const MsgBox::StandardButton answer =
-        MsgBox::question(this, question, MsgBox::Yes | MsgBox::No);
-    if (!alive)
-        return;
-    if (answer != MsgBox::Yes)
-    {
-        LOG(LS_INFO) << "[ACTION] Disconnect clients rejected by user";
-        return;
-    }
-
-    RouterSession* session = RouterPageFrame::session(true);
-    if (!session)
-        return;
-    LOG(LS_INFO) << "[ACTION] Disconnect clients accepted by user:" << count;
 
     QList<qint64> ids;
     for (const proto::router::ClientInfo& client : clients) ids.append(client.entry_id());
-    RouterBatch::send<proto::router::ClientResult, qint64>(
-        this, ids,
-        [session](qint64 id, RouterCallback<proto::router::ClientResult> callback)
-        { session->disconnectClient(id, std::move(callback)); },
-        [](qint64 id, const proto::router::ClientResult& result)
-        {
-            LOG(LS_ERROR) << "Client" << id
-                          << "was not disconnected:" << QString::fromStdString(result.error_code());
-        },
-        [](const RouterBatch& batch)
-        {
-            return batch.failureText(
-                [](int failed) {
-                    return tr("Failed to disconnect %n of the selected clients.", nullptr, failed);
-                });
-        },
+    RouterBatch::disconnect<proto::router::ClientResult>(
+        this, ids, question, "clients", "Client", &RouterSession::disconnectClient,
+        [](int failed)
+        { return tr("Failed to disconnect %n of the selected clients.", nullptr, failed); },
         [this] { fetchClients(); });
 }
 

@@ -5,6 +5,7 @@
 #include "client/router/router_session.h"
 #include "client/settings/user_settings.h"
 #include "client/ui/management/group_combo_box.h"
+#include "client/ui/router_admin/router_name_form.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "messages/router_constants.h"
@@ -12,14 +13,6 @@
 
 #include <QPointer>
 #include <QPushButton>
-
-namespace
-{
-
-constexpr int kMaxNameLength = 64;
-constexpr int kMaxCommentLength = 2048;
-
-}  // namespace
 
 RouterGroupDialog::RouterGroupDialog(qint64 workspace_id, const QString& workspace_name,
                                      qint64 group_id, qint64 parent_group_id, QWidget* parent)
@@ -35,8 +28,7 @@ RouterGroupDialog::RouterGroupDialog(qint64 workspace_id, const QString& workspa
     restoreGeometry(UserSettings().dialogGeometry(objectName()));
     setWindowTitle(group_id_ < 1 ? tr("Add Group") : tr("Edit Group"));
 
-    ui->edit_name->setMaxLength(kMaxNameLength);
-    ui->edit_comment->setMaxLength(kMaxCommentLength);
+    RouterNameForm::setLimits(ui->edit_name, ui->edit_comment);
 
     connect(ui->button_box, &QDialogButtonBox::clicked, this,
             &RouterGroupDialog::onButtonBoxClicked);
@@ -112,16 +104,10 @@ void RouterGroupDialog::onButtonBoxClicked(QAbstractButton* button)
         return;
     }
 
-    const QString name = ui->edit_name->text().trimmed();
+    const QString name = RouterNameForm::nonEmptyName(this, ui->edit_name, "Empty group name",
+                                                      tr("Group name cannot be empty."));
     if (name.isEmpty())
-    {
-        LOG(LS_ERROR) << "Empty group name";
-        const QPointer<RouterGroupDialog> alive(this);
-        MsgBox::warning(this, tr("Group name cannot be empty."), MsgBox::Ok);
-        if (alive)
-            ui->edit_name->setFocus();
         return;
-    }
 
     RouterGroup group;
     group.revision = revision_;

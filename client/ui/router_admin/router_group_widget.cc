@@ -3,16 +3,15 @@
 #include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
 #include "client/router/router_controller.h"
-#include "client/ui/management/router_host_drag.h"
 #include "client/ui/router_admin/host_list_model.h"
 #include "client/ui/router_admin/paging_bar.h"
 #include "client/ui/router_admin/router_host_dialog.h"
+#include "client/ui/router_admin/router_host_table.h"
 #include "client/ui/router_admin/router_page_frame.h"
 #include "messages/router_constants.h"
 #include "ui_router_group_widget.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QUuid>
@@ -35,9 +34,7 @@ constexpr int kDefaultPageSizeIndex = 2;
 
 }  // namespace
 
-RouterGroupWidget::RouterGroupWidget(QWidget* parent)
-    : ContentWidget(ROUTER_GROUP, parent),
-      mime_type_(QStringLiteral("application/%1").arg(QUuid::createUuid().toString()))
+RouterGroupWidget::RouterGroupWidget(QWidget* parent) : ContentWidget(ROUTER_GROUP, parent)
 {
     LOG(LS_INFO) << "Ctor";
 
@@ -49,6 +46,8 @@ RouterGroupWidget::RouterGroupWidget(QWidget* parent)
     model_ = new HostListModel(kColumns, this);
     QTreeView* tree = ui->tree_host;
     tree->setModel(model_);
+    host_table_ = std::make_unique<RouterHostTable>(this, tree, model_);
+    host_table_->setMimeType(QStringLiteral("application/%1").arg(QUuid::createUuid().toString()));
 
     QHeaderView* header = tree->header();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -134,13 +133,7 @@ void RouterGroupWidget::reload()
 
 QList<RouterHost> RouterGroupWidget::selectedHosts() const
 {
-    QList<RouterHost> hosts;
-    for (const QModelIndex& index : ui->tree_host->selectionModel()->selectedRows())
-    {
-        if (const RouterHost* host = model_->hostAt(index.row()))
-            hosts.append(*host);
-    }
-    return hosts;
+    return host_table_->selectedHosts();
 }
 
 bool RouterGroupWidget::hasSelectedHost() const
@@ -156,11 +149,7 @@ RouterHost RouterGroupWidget::selectedHost() const
 
 HostConfig RouterGroupWidget::selectedHostConfig() const
 {
-    const RouterHost host = selectedHost();
-    if (host.host_id == kInvalidHostId)
-        return HostConfig();
-    return HostConfig::forRouterHost(
-        host.host_id, host.display_name.isEmpty() ? host.computer_name : host.display_name);
+    return RouterHostTable::hostConfig(selectedHosts());
 }
 
 QTreeView* RouterGroupWidget::treeView() const
@@ -209,18 +198,7 @@ void RouterGroupWidget::onHostListReceived(const RouterHostList& list)
         return;
     }
 
-    QTreeView* tree = ui->tree_host;
-    const RouterPageFrame::KeptSelection kept =
-        RouterPageFrame::keepSelection(tree,
-                                       [this](int row, quint64* id)
-                                       {
-                                           const RouterHost* host = model_->hostAt(row);
-                                           if (host)
-                                               *id = host->host_id;
-                                           return host != nullptr;
-                                       });
-    model_->setHosts(list.hosts);
-    RouterPageFrame::restoreSelection(tree, kept, [this](quint64 id) { return model_->rowOf(id); });
+    host_table_->setHostsKeepingSelection(list.hosts);
 
     const bool moved = paging_bar_->applyTotalCount(list.total_count);
     updateCountLabel();
@@ -276,45 +254,25 @@ void RouterGroupWidget::onHeaderContextMenu(const QPoint& pos)
 
 bool RouterGroupWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    QTreeView* tree = ui->tree_host;
-    if (watched == tree && event->type() == QEvent::KeyPress)
-    {
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2)
-        {
-            onEditHost();
-            return true;
-        }
-    }
-    else if (watched == tree->viewport())
-    {
-        if (drag_gesture_.filter(event, [this]() { startDrag(); }))
-            return true;
-    }
+    if (host_table_->filterEvent(
+            watched, event, [this]() { onEditHost(); },
+            []()
+            {
+                // Operators cannot move hosts.
+                RouterSession* session = RouterPageFrame::session(false);
+                return session && session->config() &&
+                       session->config()->session_type != proto::router::SESSION_TYPE_OPERATOR;
+            }))
+        return true;
     return ContentWidget::eventFilter(watched, event);
 }
 
-void RouterGroupWidget::startDrag()
+const QString& RouterGroupWidget::mimeType() const
 {
-    // Operators cannot move hosts.
-    RouterSession* session = RouterPageFrame::session(false);
-    if (!session || !session->config() ||
-        session->config()->session_type == proto::router::SESSION_TYPE_OPERATOR)
-        return;
+    return host_table_->mimeType();
+}
 
-    QTreeView* tree = ui->tree_host;
-    const QModelIndex index = tree->indexAt(drag_gesture_.startPos());
-    if (!index.isValid() || !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
-        return;
-    const QList<RouterHost> hosts = selectedHosts();
-    if (hosts.isEmpty())
-        return;
-
-    auto* drag = new RouterHostDrag(this);
-    drag->setHosts(hosts, mime_type_);
-    const QIcon icon = model_->index(index.row(), 0).data(Qt::DecorationRole).value<QIcon>();
-    drag->setPixmap(icon.pixmap(icon.actualSize(QSize(16, 16)), QIcon::Normal, QIcon::Off));
-    if (drag_exec_)
-        drag_exec_(drag, Qt::MoveAction);
-    else
-        drag->exec(Qt::MoveAction);
+void RouterGroupWidget::setDragExecForTesting(DragExec exec)
+{
+    host_table_->setDragExec(std::move(exec));
 }

@@ -6,7 +6,7 @@
 #include "client/router/router_session.h"
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
-#include "client/ui/management/viewport_drag_gesture.h"
+#include "client/ui/router_admin/router_host_table.h"
 
 #include <QList>
 #include <QPoint>
@@ -68,7 +68,7 @@ public:
     // one host is selected.
     HostConfig selectedHostConfig() const;
     // "application/" and a braced UUID, made once per page.
-    const QString& mimeType() const { return mime_type_; }
+    const QString& mimeType() const;
 
     QTreeView* treeView() const;
     HostListModel* model() const { return model_; }
@@ -76,8 +76,8 @@ public:
 
     // What runs a drag; QDrag::exec by default. Tests put a function in its place, as exec blocks
     // without a window system that delivers the drop.
-    using DragExec = std::function<Qt::DropAction(QDrag* drag, Qt::DropActions actions)>;
-    void setDragExecForTesting(DragExec exec) { drag_exec_ = std::move(exec); }
+    using DragExec = RouterHostTable::DragExec;
+    void setDragExecForTesting(DragExec exec);
 
 Q_SIGNALS:
     void sig_currentChanged();
@@ -99,18 +99,15 @@ protected:
 private:
     void fetchHosts(RouterSession::CachePolicy policy);
     void updateCountLabel();
-    void startDrag();
 
     std::unique_ptr<Ui::RouterGroupWidget> ui;
     qint64 workspace_id_ = 0;
     qint64 group_id_ = 0;
-    const QString mime_type_;
     HostListModel* model_ = nullptr;
+    std::unique_ptr<RouterHostTable> host_table_;
     PageModel page_model_;
     PagingBar* paging_bar_ = nullptr;
     qint64 request_seq_ = 0;
-    ViewportDragGesture drag_gesture_;
-    DragExec drag_exec_;
 
     Q_DISABLE_COPY(RouterGroupWidget)
 };

@@ -5,13 +5,13 @@
 #include "base/memory/shared_pointer.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
-#include "client/ui/management/router_host_drag.h"
 #include "client/ui/router_admin/host_list_model.h"
 #include "client/ui/router_admin/host_telemetry_dialog.h"
 #include "client/ui/router_admin/json_export_writer.h"
 #include "client/ui/router_admin/paging_bar.h"
 #include "client/ui/router_admin/router_batch.h"
 #include "client/ui/router_admin/router_host_dialog.h"
+#include "client/ui/router_admin/router_host_table.h"
 #include "client/ui/router_admin/router_page_frame.h"
 #include "common/ui/msg_box.h"
 #include "messages/router_constants.h"
@@ -51,6 +51,7 @@ RouterHostsWidget::RouterHostsWidget(QWidget* parent) : ContentWidget(ROUTER_HOS
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree->setModel(model_);
+    host_table_ = std::make_unique<RouterHostTable>(this, tree, model_);
 
     connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &RouterHostsWidget::sig_currentChanged);
@@ -175,13 +176,7 @@ void RouterHostsWidget::save()
 
 QList<RouterHost> RouterHostsWidget::selectedHosts() const
 {
-    QList<RouterHost> hosts;
-    for (const QModelIndex& index : ui->tree_hosts->selectionModel()->selectedRows())
-    {
-        if (const RouterHost* host = model_->hostAt(index.row()))
-            hosts.append(*host);
-    }
-    return hosts;
+    return host_table_->selectedHosts();
 }
 
 QList<RouterHost> RouterHostsWidget::selectedOnlineHosts() const
@@ -198,12 +193,7 @@ bool RouterHostsWidget::hasSelectedHost() const
 
 HostConfig RouterHostsWidget::selectedHostConfig() const
 {
-    const QList<RouterHost> hosts = selectedHosts();
-    if (hosts.size() != 1 || hosts.first().host_id == kInvalidHostId)
-        return HostConfig();
-    const RouterHost& host = hosts.first();
-    return HostConfig::forRouterHost(
-        host.host_id, host.display_name.isEmpty() ? host.computer_name : host.display_name);
+    return RouterHostTable::hostConfig(selectedHosts());
 }
 
 QString RouterHostsWidget::workspaceNameById(qint64 workspace_id) const
@@ -296,20 +286,8 @@ void RouterHostsWidget::onHostListReceived(const RouterHostList& list)
         return;
     }
 
-    QTreeView* tree = ui->tree_hosts;
-    const RouterPageFrame::KeptSelection kept =
-        RouterPageFrame::keepSelection(tree,
-                                       [this](int row, quint64* id)
-                                       {
-                                           const RouterHost* host = model_->hostAt(row);
-                                           if (host)
-                                               *id = host->host_id;
-                                           return host != nullptr;
-                                       });
-
     model_->setWorkspaceNames(workspace_names_);
-    model_->setHosts(list.hosts);
-    RouterPageFrame::restoreSelection(tree, kept, [this](quint64 id) { return model_->rowOf(id); });
+    host_table_->setHostsKeepingSelection(list.hosts);
 
     const bool moved = paging_bar_->applyTotalCount(list.total_count);
     if (moved)
@@ -422,9 +400,7 @@ void RouterHostsWidget::updateCountLabel()
 void RouterHostsWidget::onHostContextMenu(const QPoint& pos)
 {
     QTreeView* tree = ui->tree_hosts;
-    const QModelIndex index = tree->indexAt(pos);
-    if (index.isValid() && !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
-        tree->setCurrentIndex(index);
+    const QModelIndex index = RouterPageFrame::prepareRowMenu(tree, pos);
     Q_EMIT sig_contextMenu(tree->viewport()->mapToGlobal(pos),
                            index.isValid() ? index.column() : -1);
 }
@@ -436,41 +412,19 @@ void RouterHostsWidget::onHeaderContextMenu(const QPoint& pos)
 
 bool RouterHostsWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    QTreeView* tree = ui->tree_hosts;
-    if (watched == tree && event->type() == QEvent::KeyPress)
-    {
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2)
-        {
-            onModifyHost();
-            return true;
-        }
-    }
-    else if (watched == tree->viewport())
-    {
-        if (drag_gesture_.filter(event, [this]() { startDrag(); }))
-            return true;
-    }
+    if (host_table_->filterEvent(watched, event, [this]() { onModifyHost(); }))
+        return true;
     return ContentWidget::eventFilter(watched, event);
 }
 
-void RouterHostsWidget::startDrag()
+void RouterHostsWidget::setMimeType(const QString& mime_type)
 {
-    QTreeView* tree = ui->tree_hosts;
-    const QModelIndex index = tree->indexAt(drag_gesture_.startPos());
-    if (!index.isValid() || !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
-        return;
-    const QList<RouterHost> hosts = selectedHosts();
-    if (hosts.isEmpty())
-        return;
+    host_table_->setMimeType(mime_type);
+}
 
-    auto* drag = new RouterHostDrag(this);
-    drag->setHosts(hosts, mime_type_);
-    const QIcon icon = model_->index(index.row(), 0).data(Qt::DecorationRole).value<QIcon>();
-    drag->setPixmap(icon.pixmap(icon.actualSize(QSize(16, 16)), QIcon::Normal, QIcon::Off));
-    if (drag_exec_)
-        drag_exec_(drag, Qt::MoveAction);
-    else
-        drag->exec(Qt::MoveAction);
+void RouterHostsWidget::setDragExecForTesting(DragExec exec)
+{
+    host_table_->setDragExec(std::move(exec));
 }
 
 //--------------------------------------------------------------------------------------------------

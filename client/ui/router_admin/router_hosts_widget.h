@@ -8,7 +8,7 @@
 #include "client/router/router_workspace.h"
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
-#include "client/ui/management/viewport_drag_gesture.h"
+#include "client/ui/router_admin/router_host_table.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_client.pb.h"
 
@@ -51,7 +51,7 @@ public:
     explicit RouterHostsWidget(QWidget* parent);
     ~RouterHostsWidget() override;
 
-    void setMimeType(const QString& mime_type) { mime_type_ = mime_type; }
+    void setMimeType(const QString& mime_type);
     // A fresh view of the list: first page, no filter, then the spaces and the hosts are fetched.
     void showRouter();
 
@@ -81,8 +81,8 @@ public:
 
     // What runs a drag; QDrag::exec by default. Tests put a function in its place, as exec blocks
     // without a window system that delivers the drop.
-    using DragExec = std::function<Qt::DropAction(QDrag* drag, Qt::DropActions actions)>;
-    void setDragExecForTesting(DragExec exec) { drag_exec_ = std::move(exec); }
+    using DragExec = RouterHostTable::DragExec;
+    void setDragExecForTesting(DragExec exec);
 
 Q_SIGNALS:
     void sig_currentChanged();
@@ -122,7 +122,6 @@ private:
     void clearFilter();
     void updateWorkspaceFilter();
     void updateCountLabel();
-    void startDrag();
     void sendHostRequests(const QList<RouterHost>& hosts, HostCommand command,
                           const std::function<QString(int)>& failure_text);
 
@@ -130,12 +129,10 @@ private:
     HostListModel* model_ = nullptr;
     PageModel page_model_;
     PagingBar* paging_bar_ = nullptr;
-    QString mime_type_;
-    ViewportDragGesture drag_gesture_;
+    std::unique_ptr<RouterHostTable> host_table_;
     QTimer filter_timer_;
     QHash<long long, QString> workspace_names_;
     bool shown_ = false;
-    DragExec drag_exec_;
 
     Q_DISABLE_COPY(RouterHostsWidget)
 };

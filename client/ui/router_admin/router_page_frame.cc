@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTreeView>
 
 const QString RouterPageFrame::kColumnsKey = QStringLiteral("columns");
 
@@ -136,4 +137,13 @@ void RouterPageFrame::restoreSelection(QAbstractItemView* view, const KeptSelect
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
         selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+// static
+QModelIndex RouterPageFrame::prepareRowMenu(QTreeView* tree, const QPoint& pos)
+{
+    const QModelIndex index = tree->indexAt(pos);
+    if (index.isValid() && !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
+        tree->setCurrentIndex(index);
+    return index;
 }

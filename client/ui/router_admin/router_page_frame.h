@@ -1,7 +1,10 @@
 #ifndef CLIENT_UI_ROUTER_ADMIN_ROUTER_PAGE_FRAME_H
 #define CLIENT_UI_ROUTER_ADMIN_ROUTER_PAGE_FRAME_H
 
+#include "client/ui/router_admin/router_table_model.h"
+
 #include <QList>
+#include <QModelIndex>
 #include <QString>
 #include <QVariantMap>
 
@@ -9,6 +12,8 @@
 
 class QAbstractItemView;
 class QHeaderView;
+class QPoint;
+class QTreeView;
 class RouterSession;
 
 // The steps every router administration page shares, written once: the header state the
@@ -60,6 +65,32 @@ public:
     // current row is restored.
     static void restoreSelection(QAbstractItemView* view, const KeptSelection& kept,
                                  const RowOfId& row_of, bool current_only = false);
+
+    // The same for a view over |model|, whose rows are known by their ids.
+    template <class Row>
+    static KeptSelection keepSelection(QAbstractItemView* view, const RouterRowsModel<Row>& model)
+    {
+        return keepSelection(view,
+                             [&model](int row, quint64* id)
+                             {
+                                 const Row* item = model.rowAt(row);
+                                 if (item)
+                                     *id = static_cast<quint64>(model.idOf(*item));
+                                 return item != nullptr;
+                             });
+    }
+    template <class Row>
+    static void restoreSelection(QAbstractItemView* view, const KeptSelection& kept,
+                                 const RouterRowsModel<Row>& model, bool current_only = false)
+    {
+        restoreSelection(
+            view, kept, [&model](quint64 id) { return model.rowOf(static_cast<qint64>(id)); },
+            current_only);
+    }
+
+    // Before a row's context menu: the row under |pos| becomes current unless it is one of the
+    // selected rows, which stay selected. The index under |pos|; invalid off the rows.
+    static QModelIndex prepareRowMenu(QTreeView* tree, const QPoint& pos);
 
 private:
     RouterPageFrame() = delete;

@@ -218,15 +218,7 @@ void RouterRelaysWidget::onRelayListReceived(const proto::router::RelayList& rel
     }
 
     QTreeView* tree = ui->tree_relays;
-    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(
-        tree,
-        [this](int row, quint64* id)
-        {
-            const proto::router::RelayInfo* relay = relay_model_->relayAt(row);
-            if (relay)
-                *id = static_cast<quint64>(relay->entry_id());
-            return relay != nullptr;
-        });
+    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(tree, *relay_model_);
     const proto::router::Peer* peer = currentPeer();
     const bool had_peer = peer != nullptr;
     const long long peer_id = had_peer ? peer->peer_id() : 0;
@@ -235,9 +227,7 @@ void RouterRelaysWidget::onRelayListReceived(const proto::router::RelayList& rel
         // the peers follow once, when both are back.
         const QScopedValueRollback<bool> restoring(restoring_, true);
         relay_model_->setRelays(relays);
-        RouterPageFrame::restoreSelection(
-            tree, kept,
-            [this](quint64 id) { return relay_model_->rowOf(static_cast<long long>(id)); });
+        RouterPageFrame::restoreSelection(tree, kept, *relay_model_);
     }
     showPeers(had_peer, peer_id);
     // A model reset drops the selection without a signal; the tab's disconnect command follows
@@ -309,9 +299,7 @@ void RouterRelaysWidget::onRelaysChanged()
 void RouterRelaysWidget::onRelayContextMenu(const QPoint& pos)
 {
     QTreeView* tree = ui->tree_relays;
-    const QModelIndex index = tree->indexAt(pos);
-    if (index.isValid() && !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
-        tree->setCurrentIndex(index);
+    const QModelIndex index = RouterPageFrame::prepareRowMenu(tree, pos);
     Q_EMIT sig_contextMenu(tree->viewport()->mapToGlobal(pos),
                            index.isValid() ? index.column() : -1);
 }
@@ -416,39 +404,13 @@ void RouterRelaysWidget::onDisconnectRelay()
         count == 1 ? tr("Are you sure you want to disconnect relay \"%1\"?")
                          .arg(QString::fromStdString(relays.first().ip_address()))
                    : tr("Are you sure you want to disconnect %n relays?", nullptr, count);
-    const QPointer<RouterRelaysWidget> alive(this);
-    const MsgBox::StandardButton answer =
-        MsgBox::question(this, question, MsgBox::Yes | MsgBox::No);
-    if (!alive)
-        return;
-    if (answer != MsgBox::Yes)
-    {
-        LOG(LS_INFO) << "[ACTION] Disconnect relays rejected by user";
-        return;
-    }
-
-    RouterSession* session = RouterPageFrame::session(true);
-    if (!session)
-        return;
-    LOG(LS_INFO) << "[ACTION] Disconnect relays accepted by user:" << count;
 
     QList<qint64> ids;
     for (const proto::router::RelayInfo& relay : relays) ids.append(relay.entry_id());
-    RouterBatch::send<proto::router::RelayResult, qint64>(
-        this, ids,
-        [session](qint64 id, RouterCallback<proto::router::RelayResult> callback)
-        { session->disconnectRelay(id, std::move(callback)); },
-        [](qint64 id, const proto::router::RelayResult& result)
-        {
-            LOG(LS_ERROR) << "Relay" << id
-                          << "was not disconnected:" << QString::fromStdString(result.error_code());
-        },
-        [](const RouterBatch& batch)
-        {
-            return batch.failureText(
-                [](int failed)
-                { return tr("Failed to disconnect %n of the selected relays.", nullptr, failed); });
-        },
+    RouterBatch::disconnect<proto::router::RelayResult>(
+        this, ids, question, "relays", "Relay", &RouterSession::disconnectRelay,
+        [](int failed)
+        { return tr("Failed to disconnect %n of the selected relays.", nullptr, failed); },
         [this] { fetchRelays(); });
 }
 

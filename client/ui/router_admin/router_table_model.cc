@@ -8,7 +8,7 @@
 #include <QLocale>
 
 RouterTableModel::RouterTableModel(QObject* parent)
-    : QAbstractTableModel(parent), collator_(nameCollator())
+    : KeyedTableModel(parent), collator_(nameCollator())
 {
 }
 
@@ -21,23 +21,8 @@ void RouterTableModel::sort(int column, Qt::SortOrder order)
     sort_column_ = column;
     sort_order_ = order;
 
-    Q_EMIT layoutAboutToBeChanged();
-    const QModelIndexList before = persistentIndexList();
-    QList<qint64> ids;
-    ids.reserve(before.size());
-    for (const QModelIndex& index : before) ids.append(idAt(index.row()));
-
-    applySort();
-
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (qsizetype i = 0; i < before.size(); ++i)
-    {
-        const int row = rowOfId(ids[i]);
-        after.append(row < 0 ? QModelIndex() : index(row, before[i].column()));
-    }
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged();
+    reorderRows([this](int row) { return idAt(row); }, [this](qint64 id) { return rowOfId(id); },
+                [this]() { applySort(); });
 }
 
 // static

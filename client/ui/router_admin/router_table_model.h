@@ -1,7 +1,8 @@
 #ifndef CLIENT_UI_ROUTER_ADMIN_ROUTER_TABLE_MODEL_H
 #define CLIENT_UI_ROUTER_ADMIN_ROUTER_TABLE_MODEL_H
 
-#include <QAbstractTableModel>
+#include "client/ui/keyed_table_model.h"
+
 #include <QCollator>
 #include <QCollatorSortKey>
 #include <QList>
@@ -23,7 +24,7 @@ class Version;
 // same items by their ids. Subclasses hold the rows and say how a column orders them.
 //
 // GUI thread only; a child of its page.
-class RouterTableModel : public QAbstractTableModel
+class RouterTableModel : public KeyedTableModel
 {
     Q_OBJECT
 
@@ -117,15 +118,19 @@ private:
     Q_DISABLE_COPY(RouterTableModel)
 };
 
-// A RouterTableModel over a list of rows of |Row|, each known by the id |id_of| gives it.
+// A RouterTableModel over a list of rows of |Row|, each known by the id |id_of| gives it, with
+// one column per header. Subclasses say what a cell shows; the row and column checks, the display
+// role and the header titles are here.
 template <class Row>
 class RouterRowsModel : public RouterTableModel
 {
 public:
     using IdOf = qint64 (*)(const Row&);
 
-    RouterRowsModel(QObject* parent, int column_count, IdOf id_of)
-        : RouterTableModel(parent), column_count_(column_count), id_of_(id_of)
+    // |headers| are the column titles in column order, marked for translation in the subclass's
+    // context (QT_TRANSLATE_NOOP with its class name) and translated there, as its tr() would.
+    RouterRowsModel(QObject* parent, QList<const char*> headers, IdOf id_of)
+        : RouterTableModel(parent), headers_(std::move(headers)), id_of_(id_of)
     {
     }
 
@@ -153,6 +158,8 @@ public:
         return &rows_[row];
     }
 
+    qint64 idOf(const Row& row) const { return id_of_(row); }
+
     // The first row with |id|; -1 when none.
     int rowOf(qint64 id) const
     {
@@ -171,10 +178,39 @@ public:
 
     int columnCount(const QModelIndex& parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : column_count_;
+        return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+    }
+
+    // The display role is the cell's text; other roles are what cellData gives. Nothing outside
+    // the rows and columns.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
+        const Row* item = rowAt(index.row());
+        if (!item || index.column() < 0 || index.column() >= headers_.size())
+            return QVariant();
+        if (role == Qt::DisplayRole)
+            return cellText(*item, index.column());
+        return cellData(*item, index.column(), role);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= headers_.size())
+            return QVariant();
+        return metaObject()->tr(headers_[section], nullptr);
     }
 
 protected:
+    // The text |row| shows in |column|, a column of the model.
+    virtual QString cellText(const Row& row, int column) const = 0;
+    // What |row| gives in |column| for a role other than the display role; nothing by default.
+    virtual QVariant cellData(const Row& /*row*/, int /*column*/, int /*role*/) const
+    {
+        return QVariant();
+    }
+
     qint64 idAt(int row) const override
     {
         const Row* item = rowAt(row);
@@ -185,7 +221,7 @@ protected:
     QList<Row> rows_;
 
 private:
-    const int column_count_;
+    const QList<const char*> headers_;
     const IdOf id_of_;
 };
 

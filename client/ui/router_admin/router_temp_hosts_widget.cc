@@ -165,17 +165,9 @@ void RouterTempHostsWidget::onTempHostListReceived(const RouterTempHostList& lis
     }
 
     QTreeView* tree = ui->tree_temp_hosts;
-    const RouterPageFrame::KeptSelection kept =
-        RouterPageFrame::keepSelection(tree,
-                                       [this](int row, quint64* id)
-                                       {
-                                           const RouterTempHost* host = model_->hostAt(row);
-                                           if (host)
-                                               *id = host->temp_id;
-                                           return host != nullptr;
-                                       });
+    const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(tree, *model_);
     model_->setHosts(list.hosts);
-    RouterPageFrame::restoreSelection(tree, kept, [this](quint64 id) { return model_->rowOf(id); });
+    RouterPageFrame::restoreSelection(tree, kept, *model_);
 
     if (paging_bar_->applyTotalCount(list.total_count))
         fetchTempHosts();
@@ -201,9 +193,7 @@ void RouterTempHostsWidget::onTempHostsChanged()
 void RouterTempHostsWidget::onContextMenu(const QPoint& pos)
 {
     QTreeView* tree = ui->tree_temp_hosts;
-    const QModelIndex index = tree->indexAt(pos);
-    if (index.isValid() && !tree->selectionModel()->isRowSelected(index.row(), index.parent()))
-        tree->setCurrentIndex(index);
+    RouterPageFrame::prepareRowMenu(tree, pos);
     if (selectedHosts().isEmpty())
         return;
     Q_EMIT sig_contextMenu(tree->viewport()->mapToGlobal(pos));

@@ -4,6 +4,7 @@
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 #include "client/settings/user_settings.h"
+#include "client/ui/router_admin/router_name_form.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "messages/router_constants.h"
@@ -20,8 +21,6 @@
 namespace
 {
 
-constexpr int kMaxNameLength = 64;
-constexpr int kMaxCommentLength = 2048;
 constexpr qint64 kPageSize = 50;
 
 // One row of a list: the id it stands for (a user's or a host's) and its text.
@@ -112,8 +111,7 @@ RouterWorkspaceDialog::RouterWorkspaceDialog(qint64 workspace_id, QWidget* paren
     updateArrowIcons();
     restoreGeometry(UserSettings().dialogGeometry(objectName()));
 
-    ui_->edit_name->setMaxLength(kMaxNameLength);
-    ui_->edit_comment->setMaxLength(kMaxCommentLength);
+    RouterNameForm::setLimits(ui_->edit_name, ui_->edit_comment);
     for (PageModel* page : {&users_page_, &hosts_in_page_, &hosts_free_page_})
         page->setPageSize(kPageSize);
 
@@ -506,15 +504,11 @@ void RouterWorkspaceDialog::warn(const QString& text)
 
 QString RouterWorkspaceDialog::validatedName()
 {
-    const QString name = ui_->edit_name->text().trimmed();
+    const QString name = RouterNameForm::nonEmptyName(
+        this, ui_->edit_name, "Empty workspace name", tr("Space name cannot be empty."),
+        [this]() { ui_->tab_widget->setCurrentWidget(ui_->tab_general); });
     if (name.isEmpty())
-    {
-        LOG(LS_ERROR) << "Empty workspace name";
-        warn(tr("Space name cannot be empty."));
-        ui_->tab_widget->setCurrentWidget(ui_->tab_general);
-        ui_->edit_name->setFocus();
         return QString();
-    }
     for (const QString& other : model_->otherNames())
     {
         if (other.compare(name, Qt::CaseInsensitive) != 0)

@@ -3,7 +3,15 @@
 #include <QIcon>
 
 TempHostListModel::TempHostListModel(QObject* parent)
-    : RouterRowsModel(parent, COLUMN_COUNT,
+    : RouterRowsModel(parent,
+                      {
+                          QT_TRANSLATE_NOOP("TempHostListModel", "ID"),
+                          QT_TRANSLATE_NOOP("TempHostListModel", "Computer Name"),
+                          QT_TRANSLATE_NOOP("TempHostListModel", "Operating System"),
+                          QT_TRANSLATE_NOOP("TempHostListModel", "Version"),
+                          QT_TRANSLATE_NOOP("TempHostListModel", "Address"),
+                          QT_TRANSLATE_NOOP("TempHostListModel", "Connect Time"),
+                      },
                       [](const RouterTempHost& row) -> qint64
                       { return static_cast<qint64>(row.temp_id); })
 {
@@ -34,42 +42,19 @@ QString TempHostListModel::textAt(const RouterTempHost& host, int column)
     }
 }
 
-QVariant TempHostListModel::data(const QModelIndex& index, int role) const
+QString TempHostListModel::cellText(const RouterTempHost& row, int column) const
 {
-    const RouterTempHost* host = hostAt(index.row());
-    if (!host || index.column() < 0 || index.column() >= COLUMN_COUNT)
-        return QVariant();
-    if (role == Qt::DisplayRole)
-        return textAt(*host, index.column());
-    if (role == Qt::DecorationRole && index.column() == COLUMN_ID)
-    {
-        return QIcon(host->portable ? QStringLiteral(":/img/computer-qs.svg")
-                                    : QStringLiteral(":/img/computer.svg"));
-    }
-    return QVariant();
+    return textAt(row, column);
 }
 
-QVariant TempHostListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant TempHostListModel::cellData(const RouterTempHost& row, int column, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-    switch (section)
+    if (role == Qt::DecorationRole && column == COLUMN_ID)
     {
-        case COLUMN_ID:
-            return tr("ID");
-        case COLUMN_COMPUTER_NAME:
-            return tr("Computer Name");
-        case COLUMN_OPERATING_SYSTEM:
-            return tr("Operating System");
-        case COLUMN_VERSION:
-            return tr("Version");
-        case COLUMN_ADDRESS:
-            return tr("Address");
-        case COLUMN_CONNECT_TIME:
-            return tr("Connect Time");
-        default:
-            return QVariant();
+        return QIcon(row.portable ? QStringLiteral(":/img/computer-qs.svg")
+                                  : QStringLiteral(":/img/computer.svg"));
     }
+    return QVariant();
 }
 
 void TempHostListModel::applySort()

@@ -42,10 +42,9 @@ public:
 
     static QString textAt(const RouterTempHost& host, int column);
 
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 protected:
+    QString cellText(const RouterTempHost& row, int column) const override;
+    QVariant cellData(const RouterTempHost& row, int column, int role) const override;
     void applySort() override;
 
 private:

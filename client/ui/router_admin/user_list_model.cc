@@ -19,7 +19,13 @@ bool isEnabled(const RouterUser& user)
 }  // namespace
 
 UserListModel::UserListModel(QObject* parent)
-    : RouterRowsModel(parent, COLUMN_COUNT, [](const RouterUser& user) { return user.entry_id; })
+    : RouterRowsModel(parent,
+                      {
+                          QT_TRANSLATE_NOOP("UserListModel", "Name"),
+                          QT_TRANSLATE_NOOP("UserListModel", "Enabled"),
+                          QT_TRANSLATE_NOOP("UserListModel", "Session Types"),
+                      },
+                      [](const RouterUser& user) { return user.entry_id; })
 {
 }
 
@@ -56,39 +62,19 @@ QString UserListModel::textAt(const RouterUser& user, Column column) const
     return QString();
 }
 
-QVariant UserListModel::data(const QModelIndex& index, int role) const
+QString UserListModel::cellText(const RouterUser& row, int column) const
 {
-    const RouterUser* user = userAt(index.row());
-    if (!index.isValid() || !user || index.column() < 0 || index.column() >= COLUMN_COUNT)
-        return QVariant();
-
-    if (role == Qt::DisplayRole)
-        return textAt(*user, static_cast<Column>(index.column()));
-
-    if (role == Qt::DecorationRole && index.column() == COLUMN_NAME)
-    {
-        return QIcon(isEnabled(*user) ? QStringLiteral(":/img/user.svg")
-                                      : QStringLiteral(":/img/locked-user.svg"));
-    }
-    return QVariant();
+    return textAt(row, static_cast<Column>(column));
 }
 
-QVariant UserListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant UserListModel::cellData(const RouterUser& row, int column, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
-
-    switch (section)
+    if (role == Qt::DecorationRole && column == COLUMN_NAME)
     {
-        case COLUMN_NAME:
-            return tr("Name");
-        case COLUMN_ENABLED:
-            return tr("Enabled");
-        case COLUMN_SESSION_TYPES:
-            return tr("Session Types");
-        default:
-            return QVariant();
+        return QIcon(isEnabled(row) ? QStringLiteral(":/img/user.svg")
+                                    : QStringLiteral(":/img/locked-user.svg"));
     }
+    return QVariant();
 }
 
 void UserListModel::applySort()

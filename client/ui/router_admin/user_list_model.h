@@ -37,11 +37,9 @@ public:
 
     QString textAt(const RouterUser& user, Column column) const;
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-
 protected:
+    QString cellText(const RouterUser& row, int column) const override;
+    QVariant cellData(const RouterUser& row, int column, int role) const override;
     void applySort() override;
 };
 
