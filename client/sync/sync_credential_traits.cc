@@ -10,15 +10,7 @@ constexpr int kLastKnownField = proto::router::SyncCredential::kPasswordFieldNum
 
 }  // namespace
 
-// static
-Database::ReadResult SyncCredentialTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take,
-    std::optional<qint64> after_row)
-{
-    return CredentialStore(database).unsynced(take, after_row);
-}
-
-// static
+template <>
 std::optional<QByteArray> SyncCredentialTraits::seal(Database& /* database */,
                                                      const SecureByteArray& key,
                                                      const Config& credential)
@@ -33,7 +25,7 @@ std::optional<QByteArray> SyncCredentialTraits::seal(Database& /* database */,
     return SyncPayload::seal(key, kType, recordId(credential), credential.extra_fields, &message);
 }
 
-// static
+template <>
 SyncRecords::OpenResult SyncCredentialTraits::openReceived(Database& /* database */,
                                                            const SecureByteArray& key,
                                                            const proto::router::SyncRecord& record,
@@ -60,14 +52,14 @@ SyncRecords::OpenResult SyncCredentialTraits::openReceived(Database& /* database
     return SyncRecords::OpenResult::OPENED;
 }
 
-// static
+template <>
 bool SyncCredentialTraits::storeReceived(Database& database, SyncTransaction& transaction,
                                          Config credential, qint64 revision)
 {
     return CredentialStore(database).storeReceived(transaction, credential, revision);
 }
 
-// static
+template <>
 bool SyncCredentialTraits::eraseReceived(Database& /* database */, SyncTransaction& transaction,
                                          const QString& id)
 {

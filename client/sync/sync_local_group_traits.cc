@@ -12,21 +12,7 @@ constexpr int kLastKnownField = proto::router::SyncLocalGroup::kCommentFieldNumb
 
 }  // namespace
 
-// static
-QString SyncLocalGroupTraits::recordId(const Config& record)
-{
-    return record.guid;
-}
-
-// static
-Database::ReadResult SyncLocalGroupTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take,
-    std::optional<qint64> after_row)
-{
-    return LocalGroupStore(database).unsynced(take, after_row);
-}
-
-// static
+template <>
 std::optional<QByteArray> SyncLocalGroupTraits::seal(Database& database, const SecureByteArray& key,
                                                      const Config& record)
 {
@@ -44,7 +30,7 @@ std::optional<QByteArray> SyncLocalGroupTraits::seal(Database& database, const S
     return SyncPayload::seal(key, kType, recordId(record), record.extra_fields, &message);
 }
 
-// static
+template <>
 SyncRecords::OpenResult SyncLocalGroupTraits::openReceived(Database& database,
                                                            const SecureByteArray& key,
                                                            const proto::router::SyncRecord& record,
@@ -77,14 +63,14 @@ SyncRecords::OpenResult SyncLocalGroupTraits::openReceived(Database& database,
     return SyncRecords::OpenResult::OPENED;
 }
 
-// static
+template <>
 bool SyncLocalGroupTraits::storeReceived(Database& database, SyncTransaction& transaction,
                                          Config record, qint64 revision)
 {
     return LocalGroupStore(database).storeReceived(transaction, record, revision);
 }
 
-// static
+template <>
 bool SyncLocalGroupTraits::eraseReceived(Database& database, SyncTransaction& transaction,
                                          const QString& id)
 {

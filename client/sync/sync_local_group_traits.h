@@ -1,41 +1,13 @@
 #ifndef CLIENT_SYNC_SYNC_LOCAL_GROUP_TRAITS_H
 #define CLIENT_SYNC_SYNC_LOCAL_GROUP_TRAITS_H
 
-#include "base/crypto/secure_byte_array.h"
 #include "client/config/local_group_config.h"
 #include "client/storage/local_group_store.h"
-#include "client/sync/sync_records.h"
-
-#include <functional>
-#include <optional>
-
-class SyncTransaction;
+#include "client/sync/sync_record_traits.h"
 
 // Local groups as synchronised records: the payload (the parent as a guid), its sealing and what a
 // received record does to the group tree. Stateless; the sync worker's thread.
-struct SyncLocalGroupTraits
-{
-    using Config = LocalGroupConfig;
-    using Store = LocalGroupStore;
-    using Unsynced = LocalGroupStore::Unsynced;
-
-    static constexpr proto::router::SyncDataType kType = proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS;
-
-    static QString recordId(const Config& record);
-
-    // The dirty rows one at a time in row order (after |after_row| when given), until |take|
-    // returns false.
-    static Database::ReadResult readUnsynced(Database& database,
-                                             const std::function<bool(Unsynced& row)>& take,
-                                             std::optional<qint64> after_row = std::nullopt);
-    static std::optional<QByteArray> seal(Database& database, const SecureByteArray& key,
-                                          const Config& record);
-    static SyncRecords::OpenResult openReceived(Database& database, const SecureByteArray& key,
-                                                const proto::router::SyncRecord& record,
-                                                Config* out);
-    static bool storeReceived(Database& database, SyncTransaction& transaction, Config record,
-                              qint64 revision);
-    static bool eraseReceived(Database& database, SyncTransaction& transaction, const QString& id);
-};
+using SyncLocalGroupTraits =
+    SyncRecordTraits<LocalGroupConfig, LocalGroupStore, proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS>;
 
 #endif  // CLIENT_SYNC_SYNC_LOCAL_GROUP_TRAITS_H

@@ -12,21 +12,7 @@ constexpr int kLastKnownField = proto::router::SyncLocalHost::kCreateTimeFieldNu
 
 }  // namespace
 
-// static
-QString SyncLocalHostTraits::recordId(const Config& record)
-{
-    return record.guid;
-}
-
-// static
-Database::ReadResult SyncLocalHostTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take,
-    std::optional<qint64> after_row)
-{
-    return LocalHostStore(database).unsynced(take, after_row);
-}
-
-// static
+template <>
 std::optional<QByteArray> SyncLocalHostTraits::seal(Database& database, const SecureByteArray& key,
                                                     const Config& record)
 {
@@ -59,7 +45,7 @@ std::optional<QByteArray> SyncLocalHostTraits::seal(Database& database, const Se
     return SyncPayload::seal(key, kType, recordId(record), record.extra_fields, &message);
 }
 
-// static
+template <>
 SyncRecords::OpenResult SyncLocalHostTraits::openReceived(Database& database,
                                                           const SecureByteArray& key,
                                                           const proto::router::SyncRecord& record,
@@ -106,14 +92,14 @@ SyncRecords::OpenResult SyncLocalHostTraits::openReceived(Database& database,
     return SyncRecords::OpenResult::OPENED;
 }
 
-// static
+template <>
 bool SyncLocalHostTraits::storeReceived(Database& database, SyncTransaction& transaction,
                                         Config record, qint64 revision)
 {
     return LocalHostStore(database).storeReceived(transaction, record, revision);
 }
 
-// static
+template <>
 bool SyncLocalHostTraits::eraseReceived(Database& /* database */, SyncTransaction& transaction,
                                         const QString& id)
 {

@@ -1,42 +1,14 @@
 #ifndef CLIENT_SYNC_SYNC_LOCAL_HOST_TRAITS_H
 #define CLIENT_SYNC_SYNC_LOCAL_HOST_TRAITS_H
 
-#include "base/crypto/secure_byte_array.h"
 #include "client/config/local_host_config.h"
 #include "client/storage/local_host_store.h"
-#include "client/sync/sync_records.h"
-
-#include <functional>
-#include <optional>
-
-class SyncTransaction;
+#include "client/sync/sync_record_traits.h"
 
 // Local hosts as synchronised records: the payload (group, credentials and profile as guids; the
 // connect time stays here), its sealing and what a received record does to the hosts. Stateless;
 // the sync worker's thread.
-struct SyncLocalHostTraits
-{
-    using Config = LocalHostConfig;
-    using Store = LocalHostStore;
-    using Unsynced = LocalHostStore::Unsynced;
-
-    static constexpr proto::router::SyncDataType kType = proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS;
-
-    static QString recordId(const Config& record);
-
-    // The dirty rows one at a time in row order (after |after_row| when given), until |take|
-    // returns false.
-    static Database::ReadResult readUnsynced(Database& database,
-                                             const std::function<bool(Unsynced& row)>& take,
-                                             std::optional<qint64> after_row = std::nullopt);
-    static std::optional<QByteArray> seal(Database& database, const SecureByteArray& key,
-                                          const Config& record);
-    static SyncRecords::OpenResult openReceived(Database& database, const SecureByteArray& key,
-                                                const proto::router::SyncRecord& record,
-                                                Config* out);
-    static bool storeReceived(Database& database, SyncTransaction& transaction, Config record,
-                              qint64 revision);
-    static bool eraseReceived(Database& database, SyncTransaction& transaction, const QString& id);
-};
+using SyncLocalHostTraits =
+    SyncRecordTraits<LocalHostConfig, LocalHostStore, proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS>;
 
 #endif  // CLIENT_SYNC_SYNC_LOCAL_HOST_TRAITS_H

@@ -11,21 +11,7 @@ constexpr int kLastKnownField = proto::router::SyncProfile::kDesktopFieldNumber;
 
 }  // namespace
 
-// static
-QString SyncProfileTraits::recordId(const Config& record)
-{
-    return record.guid;
-}
-
-// static
-Database::ReadResult SyncProfileTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take,
-    std::optional<qint64> after_row)
-{
-    return ProfileStore(database).unsynced(take, after_row);
-}
-
-// static
+template <>
 std::optional<QByteArray> SyncProfileTraits::seal(Database& /* database */,
                                                   const SecureByteArray& key, const Config& record)
 {
@@ -40,7 +26,7 @@ std::optional<QByteArray> SyncProfileTraits::seal(Database& /* database */,
     return SyncPayload::seal(key, kType, recordId(record), record.extra_fields, &message);
 }
 
-// static
+template <>
 SyncRecords::OpenResult SyncProfileTraits::openReceived(Database& /* database */,
                                                         const SecureByteArray& key,
                                                         const proto::router::SyncRecord& record,
@@ -74,7 +60,7 @@ SyncRecords::OpenResult SyncProfileTraits::openReceived(Database& /* database */
     return SyncRecords::OpenResult::OPENED;
 }
 
-// static
+template <>
 bool SyncProfileTraits::storeReceived(Database& database, SyncTransaction& transaction,
                                       Config record, qint64 revision)
 {
@@ -96,7 +82,7 @@ bool SyncProfileTraits::storeReceived(Database& database, SyncTransaction& trans
     return store.storeReceived(transaction, record, revision);
 }
 
-// static
+template <>
 bool SyncProfileTraits::eraseReceived(Database& /* database */, SyncTransaction& transaction,
                                       const QString& id)
 {

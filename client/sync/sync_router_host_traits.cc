@@ -14,21 +14,13 @@ constexpr int kLastKnownField = proto::router::SyncRouterHost::kProfileGuidField
 
 }  // namespace
 
-// static
+template <>
 QString SyncRouterHostTraits::recordId(const Config& record)
 {
     return QString::number(record.host_id, 10);
 }
 
-// static
-Database::ReadResult SyncRouterHostTraits::readUnsynced(
-    Database& database, const std::function<bool(Unsynced& row)>& take,
-    std::optional<qint64> after_row)
-{
-    return RouterHostStore(database).unsynced(take, after_row);
-}
-
-// static
+template <>
 std::optional<QByteArray> SyncRouterHostTraits::seal(Database& database, const SecureByteArray& key,
                                                      const Config& record)
 {
@@ -62,7 +54,7 @@ std::optional<QByteArray> SyncRouterHostTraits::seal(Database& database, const S
     return SyncPayload::seal(key, kType, recordId(record), record.extra_fields, &message);
 }
 
-// static
+template <>
 SyncRecords::OpenResult SyncRouterHostTraits::openReceived(Database& database,
                                                            const SecureByteArray& key,
                                                            const proto::router::SyncRecord& record,
@@ -110,7 +102,7 @@ SyncRecords::OpenResult SyncRouterHostTraits::openReceived(Database& database,
     return SyncRecords::OpenResult::OPENED;
 }
 
-// static
+template <>
 bool SyncRouterHostTraits::storeReceived(Database& database, SyncTransaction& transaction,
                                          Config record, qint64 revision)
 {
@@ -125,7 +117,7 @@ bool SyncRouterHostTraits::storeReceived(Database& database, SyncTransaction& tr
     return RouterHostStore(database).storeReceived(transaction, record, revision);
 }
 
-// static
+template <>
 bool SyncRouterHostTraits::eraseReceived(Database& /* database */, SyncTransaction& transaction,
                                          const QString& id)
 {
