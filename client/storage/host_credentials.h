@@ -34,4 +34,13 @@ std::optional<HostCredentials> resolveHostCredentials(Database& database,
     return resolveHostCredentials(database, host.credential_id, host.username, host.password);
 }
 
+// The credentials of the live entry |id| of |store|, looked up through its find(); nullopt unless
+// it was found.
+template <class HostRecord, class Store, class Id>
+std::optional<HostCredentials> storedHostCredentials(Database& database, const Store& store, Id id)
+{
+    HostRecord host;
+    return resolveHostCredentials(database, store.find(id, &host), host);
+}
+
 #endif  // CLIENT_STORAGE_HOST_CREDENTIALS_H

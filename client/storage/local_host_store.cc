@@ -88,15 +88,16 @@ bool writeReceived(Database& database, const LocalHostConfig& host, qint64 revis
                                 : SyncState::LIVE;
 
     // Both statements take the same values; the last one names the row.
-    SqlQuery query(db, id > 0 ? "UPDATE local_hosts SET group_id=NULLIF(?, 0), name=?, comment=?, "
-                                "data=?, create_time=?, modify_time=?, credential_id=NULLIF(?, 0), "
-                                "os_credential_id=NULLIF(?, 0), profile_id=NULLIF(?, 0), "
-                                "sync_revision=?, sync_state=?, sync_dirty=0 WHERE id=?"
-                              : "INSERT INTO local_hosts (group_id, name, comment, data, "
-                                "create_time, modify_time, credential_id, os_credential_id, "
-                                "profile_id, sync_revision, sync_state, guid) VALUES "
-                                "(NULLIF(?, 0), ?, ?, ?, ?, ?, NULLIF(?, 0), NULLIF(?, 0), "
-                                "NULLIF(?, 0), ?, ?, ?)",
+    SqlQuery query(db,
+                   id > 0 ? "UPDATE local_hosts SET group_id=NULLIF(?, 0), name=?, comment=?, "
+                            "data=?, create_time=?, modify_time=?, credential_id=NULLIF(?, 0), "
+                            "os_credential_id=NULLIF(?, 0), profile_id=NULLIF(?, 0), "
+                            "sync_revision=?, sync_state=?, sync_dirty=0 WHERE id=?"
+                          : "INSERT INTO local_hosts (group_id, name, comment, data, "
+                            "create_time, modify_time, credential_id, os_credential_id, "
+                            "profile_id, sync_revision, sync_state, guid) VALUES "
+                            "(NULLIF(?, 0), ?, ?, ?, ?, ?, NULLIF(?, 0), NULLIF(?, 0), "
+                            "NULLIF(?, 0), ?, ?, ?)",
                    SqlQuery::CACHED);
     query.addInt64(host.group_id)
         .addText(host.name)
@@ -141,8 +142,7 @@ Database::FindResult LocalHostStore::find(qint64 id, LocalHostConfig* host) cons
 
 std::optional<HostCredentials> LocalHostStore::credentials(qint64 id) const
 {
-    LocalHostConfig host;
-    return resolveHostCredentials(database_, find(id, &host), host);
+    return storedHostCredentials<LocalHostConfig>(database_, *this, id);
 }
 
 Database::ReadResult LocalHostStore::list(qint64 group_id, QList<LocalHostConfig>* hosts) const
@@ -266,7 +266,7 @@ Database::ReadResult LocalHostStore::unsynced(QList<Unsynced>* hosts) const
 }
 
 Database::ReadResult LocalHostStore::unsynced(const std::function<bool(Unsynced& row)>& take,
-                                             std::optional<qint64> after_row) const
+                                              std::optional<qint64> after_row) const
 {
     return SyncRows(database_, kTable)
         .unsynced<LocalHostConfig>(kColumns, kColumnCount, readLocalHost,

@@ -52,8 +52,7 @@ Database::FindResult RouterHostStore::find(uint64_t host_id, RouterHostConfig* h
 
 std::optional<HostCredentials> RouterHostStore::credentials(uint64_t host_id) const
 {
-    RouterHostConfig host;
-    return resolveHostCredentials(database_, find(host_id, &host), host);
+    return storedHostCredentials<RouterHostConfig>(database_, *this, host_id);
 }
 
 Database::ReadResult RouterHostStore::list(QList<RouterHostConfig>* hosts) const
@@ -69,7 +68,7 @@ Database::ReadResult RouterHostStore::unsynced(QList<Unsynced>* hosts) const
 }
 
 Database::ReadResult RouterHostStore::unsynced(const std::function<bool(Unsynced& row)>& take,
-                                             std::optional<qint64> after_row) const
+                                               std::optional<qint64> after_row) const
 {
     return SyncRows(database_, kTable)
         .unsynced<RouterHostConfig>(kColumns, kColumnCount, readRouterHost, readRouterHostKeys,

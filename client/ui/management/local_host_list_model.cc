@@ -34,7 +34,7 @@ QString oneLine(QString text)
 }  // namespace
 
 LocalHostListModel::LocalHostListModel(QObject* parent)
-    : QAbstractTableModel(parent),
+    : KeyedTableModel(parent),
       icon_plain_(QStringLiteral(":/img/computer.svg")),
       icon_online_(QStringLiteral(":/img/computer-online.svg")),
       icon_offline_(QStringLiteral(":/img/computer-offline.svg")),
@@ -242,30 +242,18 @@ void LocalHostListModel::sort(int column, Qt::SortOrder order)
     sort_column_ = column;
     sort_order_ = order;
 
-    Q_EMIT layoutAboutToBeChanged();
-
-    const QModelIndexList old_indexes = persistentIndexList();
-    QList<qint64> ids;
-    ids.reserve(old_indexes.size());
-    for (const QModelIndex& index : old_indexes)
-    {
-        const LocalHostConfig* host = hostAt(index.row());
-        ids.append(host ? host->id : 0);
-    }
-
-    applySort();
-    row_index_dirty_ = true;
-
-    QModelIndexList new_indexes;
-    new_indexes.reserve(old_indexes.size());
-    for (int i = 0; i < old_indexes.size(); ++i)
-    {
-        const int row = rowOf(ids[i]);
-        new_indexes.append(row == -1 ? QModelIndex() : index(row, old_indexes[i].column()));
-    }
-    changePersistentIndexList(old_indexes, new_indexes);
-
-    Q_EMIT layoutChanged();
+    reorderRows(
+        [this](int row)
+        {
+            const LocalHostConfig* host = hostAt(row);
+            return host ? host->id : 0;
+        },
+        [this](qint64 id) { return rowOf(id); },
+        [this]()
+        {
+            applySort();
+            row_index_dirty_ = true;
+        });
 }
 
 QString LocalHostListModel::textAt(const LocalHostConfig& host, int column) const

@@ -3,8 +3,8 @@
 
 #include "client/config/local_host_config.h"
 #include "client/online_checker/online_status.h"
+#include "client/ui/keyed_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QCollator>
 #include <QHash>
 #include <QIcon>
@@ -19,7 +19,7 @@
 // whole group's online check stays linear.
 //
 // GUI thread only; a child of the page.
-class LocalHostListModel : public QAbstractTableModel
+class LocalHostListModel : public KeyedTableModel
 {
     Q_OBJECT
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 SearchResultModel::SearchResultModel(QObject* parent)
-    : QAbstractTableModel(parent),
+    : KeyedTableModel(parent),
       collator_(nameCollator()),
       icon_host_(QStringLiteral(":/img/computer.svg")),
       icon_unknown_(QStringLiteral(":/img/computer-unknown.svg"))
@@ -89,29 +89,11 @@ void SearchResultModel::sort(int column, Qt::SortOrder order)
     sort_column_ = column;
     sort_order_ = order;
 
-    Q_EMIT layoutAboutToBeChanged();
-
-    const QModelIndexList old_indexes = persistentIndexList();
-    QList<quint64> keys;
-    keys.reserve(old_indexes.size());
-    for (const QModelIndex& index : old_indexes)
-    {
-        const int row = index.row();
-        keys.append(row >= 0 && row < entries_.size() ? entries_[row].key : 0);
-    }
-
-    applySort();
-
-    QModelIndexList new_indexes;
-    new_indexes.reserve(old_indexes.size());
-    for (int i = 0; i < old_indexes.size(); ++i)
-    {
-        const int row = rowOfKey(keys[i]);
-        new_indexes.append(row < 0 ? QModelIndex() : index(row, old_indexes[i].column()));
-    }
-    changePersistentIndexList(old_indexes, new_indexes);
-
-    Q_EMIT layoutChanged();
+    reorderRows(
+        [this](int row) -> qint64
+        { return row >= 0 && row < entries_.size() ? static_cast<qint64>(entries_[row].key) : 0; },
+        [this](qint64 key) { return rowOfKey(static_cast<quint64>(key)); },
+        [this]() { applySort(); });
 }
 
 // static

@@ -3,8 +3,8 @@
 
 #include "client/config/local_host_config.h"
 #include "client/router/router_host.h"
+#include "client/ui/keyed_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QCollator>
 #include <QIcon>
 #include <QList>
@@ -16,7 +16,7 @@
 // page at most, so lookups scan.
 //
 // GUI thread only; a child of the search page.
-class SearchResultModel : public QAbstractTableModel
+class SearchResultModel : public KeyedTableModel
 {
     Q_OBJECT
 

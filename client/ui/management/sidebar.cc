@@ -99,6 +99,22 @@ void deleteTopmost(const QSet<QTreeWidgetItem*>& items)
     qDeleteAll(topmost);
 }
 
+// The item of |group| under |parent|: |item| brought up to date and moved there when it sits
+// elsewhere, or a new item when |item| is null.
+template <class Item, class Group>
+Item* placeGroupItem(Item* item, const Group& group, QTreeWidgetItem* parent)
+{
+    if (!item)
+        return new Item(group, parent);
+    item->update(group);
+    if (item->parent() != parent)
+    {
+        item->parent()->removeChild(item);
+        parent->addChild(item);
+    }
+    return item;
+}
+
 }  // namespace
 
 Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
@@ -419,20 +435,7 @@ void Sidebar::onLocalGroupsChanged()
     {
         for (const LocalGroupConfig* group : by_parent.value(parent_id))
         {
-            SidebarLocalGroup* item = existing.take(group->id);
-            if (item)
-            {
-                item->update(*group);
-                if (item->parent() != parent_item)
-                {
-                    item->parent()->removeChild(item);
-                    parent_item->addChild(item);
-                }
-            }
-            else
-            {
-                item = new SidebarLocalGroup(*group, parent_item);
-            }
+            SidebarLocalGroup* item = placeGroupItem(existing.take(group->id), *group, parent_item);
             item->setExpanded(settings.isLocalGroupExpanded(group->id));
             merge(group->id, item);
         }
@@ -789,19 +792,10 @@ void Sidebar::setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>&
                 continue;
             visited.insert(group->entry_id);
 
-            SidebarRouterGroup* item = index.value(group->entry_id);
-            if (item)
+            SidebarRouterGroup* known = index.value(group->entry_id);
+            SidebarRouterGroup* item = placeGroupItem(known, *group, parent_item);
+            if (!known)
             {
-                item->update(*group);
-                if (item->parent() != parent_item)
-                {
-                    item->parent()->removeChild(item);
-                    parent_item->addChild(item);
-                }
-            }
-            else
-            {
-                item = new SidebarRouterGroup(*group, parent_item);
                 item->setExpanded(settings.isRouterGroupExpanded(group->entry_id));
                 index.insert(group->entry_id, item);
             }
@@ -931,60 +925,62 @@ void Sidebar::updateOutdatedItems()
 //--------------------------------------------------------------------------------------------------
 // Local group commands and the router password.
 
-void Sidebar::onAddGroup()
+SidebarItem* Sidebar::currentGroupCommandItem()
 {
-    LOG(LS_INFO) << "[ACTION] Add group";
     SidebarItem* current = currentItem();
     if (!current)
-    {
         LOG(LS_INFO) << "No current local group item";
-        return;
-    }
+    return current;
+}
 
-    const qint64 parent_id = current->itemId();
-    AutoQPointer<LocalGroupDialog> dialog(new LocalGroupDialog(-1, parent_id, this));
+SidebarLocalGroup* Sidebar::currentLocalGroup()
+{
+    auto* group = dynamic_cast<SidebarLocalGroup*>(currentGroupCommandItem());
+    if (!group || group->itemId() == 0)
+        return nullptr;
+    return group;
+}
+
+bool Sidebar::execLocalGroupDialog(qint64 group_id, qint64 parent_id)
+{
+    AutoQPointer<LocalGroupDialog> dialog(new LocalGroupDialog(group_id, parent_id, this));
     if (dialog->exec() != QDialog::Accepted)
     {
         LOG(LS_INFO) << "[ACTION] Rejected by user";
-        return;
+        return false;
     }
-    reloadGroups(parent_id);
+    return true;
+}
+
+void Sidebar::onAddGroup()
+{
+    LOG(LS_INFO) << "[ACTION] Add group";
+    SidebarItem* current = currentGroupCommandItem();
+    if (!current)
+        return;
+
+    const qint64 parent_id = current->itemId();
+    if (execLocalGroupDialog(-1, parent_id))
+        reloadGroups(parent_id);
 }
 
 void Sidebar::onEditGroup()
 {
     LOG(LS_INFO) << "[ACTION] Edit group";
-    SidebarItem* current = currentItem();
-    if (!current)
-    {
-        LOG(LS_INFO) << "No current local group item";
-        return;
-    }
-    auto* group = dynamic_cast<SidebarLocalGroup*>(current);
-    if (!group || group->itemId() == 0)
+    SidebarLocalGroup* group = currentLocalGroup();
+    if (!group)
         return;
 
     const qint64 group_id = group->itemId();
-    AutoQPointer<LocalGroupDialog> dialog(new LocalGroupDialog(group_id, group->parentId(), this));
-    if (dialog->exec() != QDialog::Accepted)
-    {
-        LOG(LS_INFO) << "[ACTION] Rejected by user";
-        return;
-    }
-    reloadGroups(group_id);
+    if (execLocalGroupDialog(group_id, group->parentId()))
+        reloadGroups(group_id);
 }
 
 void Sidebar::onRemoveGroup()
 {
     LOG(LS_INFO) << "[ACTION] Delete group";
-    SidebarItem* current = currentItem();
-    if (!current)
-    {
-        LOG(LS_INFO) << "No current local group item";
-        return;
-    }
-    auto* group = dynamic_cast<SidebarLocalGroup*>(current);
-    if (!group || group->itemId() == 0)
+    SidebarLocalGroup* group = currentLocalGroup();
+    if (!group)
         return;
 
     const qint64 group_id = group->itemId();

@@ -121,6 +121,13 @@ private:
     QTreeWidgetItem* itemAt(const QPointF& pos) const;
     void highlightDropTarget(QTreeWidgetItem* target, QDropEvent* event);
     void warn(const QString& text);
+    // The current item for a local group command; null (logged) without one.
+    SidebarItem* currentGroupCommandItem();
+    // The current item as a local group other than the root; null otherwise.
+    SidebarLocalGroup* currentLocalGroup();
+    // Runs the local group dialog for |group_id| (-1: a new group) under |parent_id|; true when
+    // the user accepted it.
+    bool execLocalGroupDialog(qint64 group_id, qint64 parent_id);
 
     void onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void onContextMenu(const QPoint& pos);
