@@ -1,5 +1,6 @@
 #include "base/gui/gui_test_util.h"
 #include "tests/support/test_util.h"
+#include "tests/support/x11_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,14 @@ TEST(GuiApplicationX11Test, ScreenshotsInLightAndDarkTheme)
     if (display.isEmpty())
         GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
 
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
+    const QString out_dir = test::pictureFolder();
     ASSERT_TRUE(QDir().mkpath(out_dir));
     QFile::remove(out_dir + u"/light.png"_s);
     QFile::remove(out_dir + u"/dark.png"_s);
 
     QTemporaryDir temp;
     QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    test::useX11Display(&environment, display);
 
     test::GuiChild child({QStringLiteral("screenshot"), out_dir}, environment);
     ASSERT_EQ(child.waitForExit(20000), 0)

@@ -13,6 +13,7 @@
 #include "tests/peers/fake_sync_storage.h"
 #include "tests/peers/totp.h"
 #include "tests/support/test_util.h"
+#include "tests/support/x11_pictures.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -50,9 +51,7 @@ public:
     QProcessEnvironment clientEnvironment(const QTemporaryDir& home) const
     {
         QProcessEnvironment environment = test::clientEnvironment(home);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        test::useX11Display(&environment, display_);
         return environment;
     }
 

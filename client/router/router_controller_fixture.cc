@@ -235,4 +235,45 @@ void RouterControllerFixture::signInPlain()
     ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
 }
 
+void RouterControllerFixture::signInThroughInstance()
+{
+    // The handshake's 8192-bit group is slow in a debug build on a loaded machine.
+    ASSERT_TRUE(test::waitFor([this]() { return authenticated_ >= 1; }, std::chrono::seconds(30)));
+    const auto inject = [](const proto::router::RouterToClient& message)
+    {
+        RouterController::instance()->onRouterMessage(
+            proto::router::CHANNEL_ID_CLIENT,
+            QByteArray::fromStdString(message.SerializeAsString()));
+    };
+    inject(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+    ASSERT_NE(RouterController::twoFactorPrompt(), nullptr);
+    RouterController::twoFactorPrompt()->submitCode(SecureString(QStringLiteral("123456")));
+    inject(loginResult(7, "guid-admin"));
+    ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+}
+
+// static
+FakeRouter::Options RouterControllerFixture::adminRouterOptions()
+{
+    FakeRouter::Options options = routerOptions();
+    options.accounts.push_back({QStringLiteral("admin"),
+                                QStringLiteral("admin pass"),
+                                QStringLiteral("8192"),
+                                1 | 2 | 16,
+                                {}});
+    return options;
+}
+
+void RouterControllerFixture::signInAsAdmin(FakeRouter::Options options, int level)
+{
+    startRouter(std::move(options));
+    startWorkers();
+    RouterConfig config = account(QStringLiteral("admin"), QStringLiteral("admin pass"));
+    config.session_type = static_cast<proto::router::SessionType>(level);
+    store(config);
+    makeController();
+    controller_->reload();
+    signInPlain();
+}
+
 }  // namespace router_test

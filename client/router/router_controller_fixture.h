@@ -92,6 +92,36 @@ protected:
     // Signs the "plain" account in by a made-up two-factor exchange on an authenticated link.
     void signInPlain();
 
+    // The same exchange with the controller another object made (the management tab's), found
+    // through RouterController::instance(), once the router worker has authenticated the link.
+    // The test connects authenticated_ to the worker itself.
+    void signInThroughInstance();
+
+    // routerOptions() and an "admin" account that may take every session type.
+    static FakeRouter::Options adminRouterOptions();
+    // Starts the router with |options|, the workers and the controller, and signs "admin" in at
+    // |level| (a proto::router::SessionType), as signInPlain() does.
+    void signInAsAdmin(FakeRouter::Options options, int level);
+
+    // The members |take| finds in the envelopes of type |Envelope| that the router received on
+    // |channel|, in order.
+    template <class Envelope, class Member, class Take>
+    std::vector<Member> receivedMembers(uint8_t channel, Take take) const
+    {
+        std::vector<Member> result;
+        for (const FakeRouter::Received& received : router_->received())
+        {
+            Envelope message;
+            if (received.channel_id != channel ||
+                !message.ParseFromArray(received.payload.constData(),
+                                        static_cast<int>(received.payload.size())))
+                continue;
+            if (const Member* member = take(message))
+                result.push_back(*member);
+        }
+        return result;
+    }
+
     std::unique_ptr<FakeRouter> router_;
     std::unique_ptr<WorkerManager> manager_;
     RouterWorker* router_worker_ = nullptr;       // Owned by manager_.

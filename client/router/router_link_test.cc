@@ -525,65 +525,49 @@ TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
     user.set_name("alice");
     user.set_flags(3);
 
-    const auto client = [](auto fill)
+    // The envelope of the one member |mutable_member| of |Envelope|, filled by |fill| and
+    // numbered with the request id.
+    const auto member = []<class Envelope, class Request, class Fill>(
+                            Request* (Envelope::*mutable_member)(), Fill fill)
     {
-        return [fill](int64_t id)
+        return [mutable_member, fill](int64_t id)
         {
-            ClientToRouter envelope;
-            fill(&envelope, id);
+            Envelope envelope;
+            Request* request = (envelope.*mutable_member)();
+            fill(request);
+            request->set_request_id(id);
             return QByteArray::fromStdString(envelope.SerializeAsString());
         };
     };
-    const auto manager = [](auto fill)
+    const auto host_command = [member](const char* command)
     {
-        return [fill](int64_t id)
-        {
-            ManagerToRouter envelope;
-            fill(&envelope, id);
-            return QByteArray::fromStdString(envelope.SerializeAsString());
-        };
+        return member(&AdminToRouter::mutable_host_request,
+                      [command](auto* r)
+                      {
+                          r->set_command_name(command);
+                          r->mutable_host()->set_host_id(123);
+                      });
     };
-    const auto admin = [](auto fill)
+    const auto user_command = [member](const char* command, const User& user)
     {
-        return [fill](int64_t id)
-        {
-            AdminToRouter envelope;
-            fill(&envelope, id);
-            return QByteArray::fromStdString(envelope.SerializeAsString());
-        };
-    };
-    const auto host_command = [admin](const char* command)
-    {
-        return admin(
-            [command](AdminToRouter* e, int64_t id)
-            {
-                e->mutable_host_request()->set_request_id(id);
-                e->mutable_host_request()->set_command_name(command);
-                e->mutable_host_request()->mutable_host()->set_host_id(123);
-            });
-    };
-    const auto user_command = [admin](const char* command, const User& user)
-    {
-        return admin(
-            [command, user](AdminToRouter* e, int64_t id)
-            {
-                e->mutable_user_request()->set_request_id(id);
-                e->mutable_user_request()->set_command_name(command);
-                *e->mutable_user_request()->mutable_user() = user;
-            });
+        return member(&AdminToRouter::mutable_user_request,
+                      [command, user](auto* r)
+                      {
+                          r->set_command_name(command);
+                          *r->mutable_user() = user;
+                      });
     };
     User only_id;
     only_id.set_entry_id(8);
-    const auto group_request = [manager](const char* command, const Group& group)
+    const auto group_request = [member](const char* command, const Group& group)
     {
-        return manager(
-            [command, group](ManagerToRouter* e, int64_t id)
-            {
-                e->mutable_group_request()->set_request_id(id);
-                e->mutable_group_request()->set_command_name(command);
-                e->mutable_group_request()->set_workspace_id(2);
-                *e->mutable_group_request()->mutable_group() = group;
-            });
+        return member(&ManagerToRouter::mutable_group_request,
+                      [command, group](auto* r)
+                      {
+                          r->set_command_name(command);
+                          r->set_workspace_id(2);
+                          *r->mutable_group() = group;
+                      });
     };
     Group written;  // The group above: no id, trimmed name, comment as typed.
     written.set_revision(2);
@@ -592,15 +576,14 @@ TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
     written.set_comment(" as typed ");
     Group deleted;
     deleted.set_entry_id(9);
-    const auto workspace_request = [admin](const char* command, const Workspace& workspace)
+    const auto workspace_request = [member](const char* command, const Workspace& workspace)
     {
-        return admin(
-            [command, workspace](AdminToRouter* e, int64_t id)
-            {
-                e->mutable_workspace_request()->set_request_id(id);
-                e->mutable_workspace_request()->set_command_name(command);
-                *e->mutable_workspace_request()->mutable_workspace() = workspace;
-            });
+        return member(&AdminToRouter::mutable_workspace_request,
+                      [command, workspace](auto* r)
+                      {
+                          r->set_command_name(command);
+                          *r->mutable_workspace() = workspace;
+                      });
     };
     Workspace workspace_written;
     workspace_written.set_entry_id(6);
@@ -618,73 +601,48 @@ TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
                                      CB(RouterWorkspaceList));
          },
          2,
-         client(
-             [](ClientToRouter* e, int64_t id)
-             {
-                 e->mutable_workspace_list_request()->set_request_id(id);
-                 e->mutable_workspace_list_request()->set_workspace_id(5);
-             })},
+         member(&ClientToRouter::mutable_workspace_list_request,
+                [](auto* r) { r->set_workspace_id(5); })},
         {"listGroups",
          [&]() { session->listGroups(RouterSession::CachePolicy::RELOAD, 3, CB(RouterGroupList)); },
          2,
-         client(
-             [](ClientToRouter* e, int64_t id)
-             {
-                 e->mutable_group_list_request()->set_request_id(id);
-                 e->mutable_group_list_request()->set_workspace_id(3);
-             })},
+         member(&ClientToRouter::mutable_group_list_request,
+                [](auto* r) { r->set_workspace_id(3); })},
         {"listHosts",
          [&]()
          { session->listHosts(RouterSession::CachePolicy::RELOAD, hosts, CB(RouterHostList)); },
-         2,
-         client(
-             [hosts](ClientToRouter* e, int64_t id)
-             {
-                 *e->mutable_host_list_request() = hosts;
-                 e->mutable_host_list_request()->set_request_id(id);
-             })},
+         2, member(&ClientToRouter::mutable_host_list_request, [hosts](auto* r) { *r = hosts; })},
         {"searchHosts",
          [&]() { session->searchHosts(QStringLiteral("Ünï"), 4, 20, CB(RouterHostList)); }, 2,
-         client(
-             [](ClientToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_host_search_request();
-                 r->set_request_id(id);
-                 r->set_query("\xc3\x9cn\xc3\xaf");
-                 r->set_offset(4);
-                 r->set_count(20);
-             })},
+         member(&ClientToRouter::mutable_host_search_request,
+                [](auto* r)
+                {
+                    r->set_query("\xc3\x9cn\xc3\xaf");
+                    r->set_offset(4);
+                    r->set_count(20);
+                })},
         {"listTempHosts", [&]() { session->listTempHosts(true, 1, 2, CB(RouterTempHostList)); }, 2,
-         client(
-             [](ClientToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_temp_host_list_request();
-                 r->set_request_id(id);
-                 r->set_offset(1);
-                 r->set_count(2);
-                 r->set_portable(true);
-             })},
+         member(&ClientToRouter::mutable_temp_host_list_request,
+                [](auto* r)
+                {
+                    r->set_offset(1);
+                    r->set_count(2);
+                    r->set_portable(true);
+                })},
         {"checkHostStatus", [&]() { session->checkHostStatus(77, CB(HostStatus)); }, 2,
-         client(
-             [](ClientToRouter* e, int64_t id)
-             {
-                 e->mutable_check_host_status()->set_request_id(id);
-                 e->mutable_check_host_status()->set_host_id(77);
-             })},
+         member(&ClientToRouter::mutable_check_host_status, [](auto* r) { r->set_host_id(77); })},
         {"requestConnection",
          [&]() {
              session->requestConnection(88, proto::peer::SESSION_TYPE_FILE_TRANSFER,
                                         CB(ConnectionOffer));
          },
          2,
-         client(
-             [](ClientToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_connection_request();
-                 r->set_request_id(id);
-                 r->set_host_id(88);
-                 r->set_session_type(proto::peer::SESSION_TYPE_FILE_TRANSFER);
-             })},
+         member(&ClientToRouter::mutable_connection_request,
+                [](auto* r)
+                {
+                    r->set_host_id(88);
+                    r->set_session_type(proto::peer::SESSION_TYPE_FILE_TRANSFER);
+                })},
         {"addGroup", [&]() { session->addGroup(2, group, CB(GroupResult)); }, 3,
          group_request(kCommandGroupAdd, written)},
         {"modifyGroup", [&]() { session->modifyGroup(2, group, CB(GroupResult)); }, 3,
@@ -692,32 +650,27 @@ TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
         {"deleteGroup", [&]() { session->deleteGroup(2, 9, CB(GroupResult)); }, 3,
          group_request(kCommandGroupDelete, deleted)},
         {"editHost", [&]() { session->editHost(host, CB(HostResult)); }, 3,
-         manager(
-             [](ManagerToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_host_request();
-                 r->set_request_id(id);
-                 r->set_command_name(kCommandHostModify);
-                 Host* h = r->mutable_host();
-                 h->set_revision(5);
-                 h->set_host_id(123);
-                 h->set_workspace_id(2);
-                 h->set_group_id(3);
-                 h->set_display_name(" web ");
-                 h->set_comment("c");
-             })},
+         member(&ManagerToRouter::mutable_host_request,
+                [](auto* r)
+                {
+                    r->set_command_name(kCommandHostModify);
+                    Host* h = r->mutable_host();
+                    h->set_revision(5);
+                    h->set_host_id(123);
+                    h->set_workspace_id(2);
+                    h->set_group_id(3);
+                    h->set_display_name(" web ");
+                    h->set_comment("c");
+                })},
         {"listRelays", [&]() { session->listRelays(CB(RelayList)); }, 4,
-         admin([](AdminToRouter* e, int64_t id)
-               { e->mutable_relay_list_request()->set_request_id(id); })},
+         member(&AdminToRouter::mutable_relay_list_request, [](auto*) {})},
         {"disconnectRelay", [&]() { session->disconnectRelay(12, CB(RelayResult)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_relay_request();
-                 r->set_request_id(id);
-                 r->set_command_name(kCommandRelayDisconnect);
-                 r->set_entry_id(12);
-             })},
+         member(&AdminToRouter::mutable_relay_request,
+                [](auto* r)
+                {
+                    r->set_command_name(kCommandRelayDisconnect);
+                    r->set_entry_id(12);
+                })},
         {"disconnectHost", [&]() { session->disconnectHost(123, CB(HostResult)); }, 4,
          host_command(kCommandHostDisconnect)},
         {"removeHost", [&]() { session->removeHost(123, CB(HostResult)); }, 4,
@@ -727,48 +680,30 @@ TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
         {"checkHostUpdates", [&]() { session->checkHostUpdates(123, CB(HostResult)); }, 4,
          host_command(kCommandHostUpdate)},
         {"listClients", [&]() { session->listClients(3, 4, CB(ClientList)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_client_list_request();
-                 r->set_request_id(id);
-                 r->set_offset(3);
-                 r->set_count(4);
-             })},
+         member(&AdminToRouter::mutable_client_list_request,
+                [](auto* r)
+                {
+                    r->set_offset(3);
+                    r->set_count(4);
+                })},
         {"disconnectClient", [&]() { session->disconnectClient(13, CB(ClientResult)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_client_request();
-                 r->set_request_id(id);
-                 r->set_command_name(kCommandClientDisconnect);
-                 r->set_entry_id(13);
-             })},
+         member(&AdminToRouter::mutable_client_request,
+                [](auto* r)
+                {
+                    r->set_command_name(kCommandClientDisconnect);
+                    r->set_entry_id(13);
+                })},
         {"listUsers", [&]() { session->listUsers(5, 6, CB(UserList)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_user_list_request();
-                 r->set_request_id(id);
-                 r->set_offset(5);
-                 r->set_count(6);
-             })},
+         member(&AdminToRouter::mutable_user_list_request,
+                [](auto* r)
+                {
+                    r->set_offset(5);
+                    r->set_count(6);
+                })},
         {"findUser by id", [&]() { session->findUser(qint64(8), CB(UserList)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_user_list_request();
-                 r->set_request_id(id);
-                 r->set_entry_id(8);
-             })},
+         member(&AdminToRouter::mutable_user_list_request, [](auto* r) { r->set_entry_id(8); })},
         {"findUser by name", [&]() { session->findUser(QStringLiteral("bob"), CB(UserList)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_user_list_request();
-                 r->set_request_id(id);
-                 r->set_name("bob");
-             })},
+         member(&AdminToRouter::mutable_user_list_request, [](auto* r) { r->set_name("bob"); })},
         {"addUser", [&]() { session->addUser(user, CB(UserResult)); }, 4,
          user_command(kCommandUserAdd, user)},
         {"modifyUser", [&]() { session->modifyUser(user, CB(UserResult)); }, 4,
@@ -778,46 +713,36 @@ TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
         {"resetUserOtp", [&]() { session->resetUserOtp(8, CB(UserResult)); }, 4,
          user_command(kCommandUserResetOtp, only_id)},
         {"listUserTokens", [&]() { session->listUserTokens(8, CB(UserTokenList)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 e->mutable_user_token_list_request()->set_request_id(id);
-                 e->mutable_user_token_list_request()->set_user_id(8);
-             })},
+         member(&AdminToRouter::mutable_user_token_list_request,
+                [](auto* r) { r->set_user_id(8); })},
         {"revokeUserTokens",
          [&]() {
              session->revokeUserTokens(8, {7, 3, 9}, CB(UserTokenResult));
          },
          4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_user_token_request();
-                 r->set_request_id(id);
-                 r->set_command_name(kCommandUserTokenRevoke);
-                 r->set_user_id(8);
-                 for (int64_t t : {7, 3, 9}) r->add_token_id(t);
-             })},
+         member(&AdminToRouter::mutable_user_token_request,
+                [](auto* r)
+                {
+                    r->set_command_name(kCommandUserTokenRevoke);
+                    r->set_user_id(8);
+                    for (int64_t t : {7, 3, 9}) r->add_token_id(t);
+                })},
         {"revokeUserTokens, none", [&]() { session->revokeUserTokens(8, {}, CB(UserTokenResult)); },
          4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_user_token_request();
-                 r->set_request_id(id);
-                 r->set_command_name(kCommandUserTokenRevoke);
-                 r->set_user_id(8);
-             })},
+         member(&AdminToRouter::mutable_user_token_request,
+                [](auto* r)
+                {
+                    r->set_command_name(kCommandUserTokenRevoke);
+                    r->set_user_id(8);
+                })},
         {"disconnectPeer", [&]() { session->disconnectPeer(14, 15, CB(PeerResult)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 auto* r = e->mutable_peer_request();
-                 r->set_request_id(id);
-                 r->set_command_name(kCommandPeerDisconnect);
-                 r->set_relay_id(14);
-                 r->set_peer_id(15);
-             })},
+         member(&AdminToRouter::mutable_peer_request,
+                [](auto* r)
+                {
+                    r->set_command_name(kCommandPeerDisconnect);
+                    r->set_relay_id(14);
+                    r->set_peer_id(15);
+                })},
         {"addWorkspace", [&]() { session->addWorkspace(workspace, CB(WorkspaceResult)); }, 4,
          workspace_request(kCommandWorkspaceAdd, workspace_written)},
         {"modifyWorkspace", [&]() { session->modifyWorkspace(workspace, CB(WorkspaceResult)); }, 4,
@@ -826,19 +751,10 @@ TEST_F(RouterLinkIntegrationTest, EachOperationSendsItsOneEnvelopeMember)
          workspace_request(kCommandWorkspaceDelete, workspace_deleted)},
         {"requestHostTelemetry",
          [&]() { session->requestHostTelemetry(123, CB(HostTelemetryResult)); }, 4,
-         admin(
-             [](AdminToRouter* e, int64_t id)
-             {
-                 e->mutable_host_telemetry_request()->set_request_id(id);
-                 e->mutable_host_telemetry_request()->set_host_id(123);
-             })},
+         member(&AdminToRouter::mutable_host_telemetry_request,
+                [](auto* r) { r->set_host_id(123); })},
         {"listAccessLog", [&]() { session->listAccessLog(log, CB(AccessLogList)); }, 4,
-         admin(
-             [log](AdminToRouter* e, int64_t id)
-             {
-                 *e->mutable_access_log_list_request() = log;
-                 e->mutable_access_log_list_request()->set_request_id(id);
-             })},
+         member(&AdminToRouter::mutable_access_log_list_request, [log](auto* r) { *r = log; })},
     };
 #undef CB
 

@@ -14,7 +14,7 @@ TEST(L10nScreenshotsX11Test, MainWindowSettingsAndSessionWindowInFourLanguages)
     if (display.isEmpty())
         GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
 
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
+    const QString out_dir = test::pictureFolder();
     ASSERT_TRUE(QDir().mkpath(out_dir));
     for (const char* locale : {"fr", "ja", "fa", "pl"})
     {
@@ -23,8 +23,7 @@ TEST(L10nScreenshotsX11Test, MainWindowSettingsAndSessionWindowInFourLanguages)
         const QStringList names = {QStringLiteral("l10n-main-window-") + code,
                                    QStringLiteral("l10n-settings-") + code,
                                    QStringLiteral("l10n-file-transfer-") + code};
-        for (const QString& name : names)
-            QFile::remove(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
+        test::removePictures(out_dir, names, {QStringLiteral("light")});
 
         QTemporaryDir temp;
         test::GuiChild child({QStringLiteral("l10n-screenshot"), out_dir, code},

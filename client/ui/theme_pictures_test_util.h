@@ -3,9 +3,9 @@
 
 #include "base/gui/gui_application.h"
 #include "common/ui/ui_test_util.h"
-#include "tests/support/test_util.h"
-
 #include "base/gui/gui_test_util.h"
+#include "tests/support/test_util.h"
+#include "tests/support/x11_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ namespace test
 inline void takeThemePictures(QWidget* widget, const QString& name,
                               const std::function<void()>& prepare = {})
 {
-    const QString out_dir = binaryDir() + QStringLiteral("/test_artifacts/gui");
+    const QString out_dir = pictureFolder();
     ASSERT_TRUE(QDir().mkpath(out_dir));
     for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
     {
@@ -55,12 +55,10 @@ inline void takeThemePictures(QWidget* widget, const QString& name,
 inline QProcessEnvironment x11ChildEnvironment(const QString& temp_dir, const QString& display)
 {
     QProcessEnvironment environment = guiChildEnvironment(temp_dir);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
+    useX11Display(&environment, display);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), temp_dir + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), temp_dir + QStringLiteral("/data"));
     environment.insert(QStringLiteral("HOME"), temp_dir);
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     return environment;
 }
 
@@ -74,13 +72,9 @@ inline void takeX11ThemePictures(const QString& display, const QString& command,
                                  QStringList* lines = nullptr,
                                  const QMap<QString, QString>& extra = {})
 {
-    const QString out_dir = binaryDir() + QStringLiteral("/test_artifacts/gui");
+    const QString out_dir = pictureFolder();
     ASSERT_TRUE(QDir().mkpath(out_dir));
-    for (const QString& name : names)
-    {
-        QFile::remove(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
-        QFile::remove(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
-    }
+    removePictures(out_dir, names);
 
     QTemporaryDir temp;
     QProcessEnvironment environment = x11ChildEnvironment(temp.path(), display);

@@ -3,6 +3,7 @@
 #include "common/ui/ui_test_util.h"
 #include "messages/reference_encoder_test_util.h"
 #include "tests/support/test_util.h"
+#include "tests/support/x11_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,22 +31,19 @@ TEST(SysInfoX11Test, ScreenshotsOfEveryPageInBothThemes)
         file.write(QByteArray::fromStdString(bytes));
     }
 
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
+    const QString out_dir = test::pictureFolder();
     ASSERT_TRUE(QDir().mkpath(out_dir));
     QStringList keys;
     for (const SysInfoView::Page& page : SysInfoView(nullptr).pages())
     {
         keys.append(page.key);
-        for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
-            QFile::remove(QStringLiteral("%1/sys-info-%2-%3.png").arg(out_dir, page.key, theme));
+        test::removePictures(out_dir, {QStringLiteral("sys-info-") + page.key});
     }
     ASSERT_EQ(keys.size(), 24);
 
     QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
+    test::useX11Display(&environment, display);
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     test::GuiChild child({QStringLiteral("sys-info-screenshot"), replies, out_dir}, environment,
                          QStringLiteral(FYREL_COMMON_UI_TEST_CHILD));
     ASSERT_EQ(child.waitForExit(120000), 0)

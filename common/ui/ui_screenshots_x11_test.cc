@@ -1,6 +1,7 @@
 #include "base/gui/gui_test_util.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/test_util.h"
+#include "tests/support/x11_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(CommonUiX11Test, ScreenshotsOfEveryDialogInLightAndDarkTheme)
     if (display.isEmpty())
         GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
 
-    const QString out_dir = test::binaryDir() + QStringLiteral("/test_artifacts/gui");
+    const QString out_dir = test::pictureFolder();
     ASSERT_TRUE(QDir().mkpath(out_dir));
     const QStringList names = {
         QStringLiteral("msgbox-warning"),     QStringLiteral("msgbox-question"),
@@ -28,17 +29,11 @@ TEST(CommonUiX11Test, ScreenshotsOfEveryDialogInLightAndDarkTheme)
         QStringLiteral("update-checking"),    QStringLiteral("update-offered"),
         QStringLiteral("update-downloading"), QStringLiteral("update-error"),
     };
-    for (const QString& name : names)
-    {
-        QFile::remove(QStringLiteral("%1/%2-light.png").arg(out_dir, name));
-        QFile::remove(QStringLiteral("%1/%2-dark.png").arg(out_dir, name));
-    }
+    test::removePictures(out_dir, names);
 
     QTemporaryDir temp;
     QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    test::useX11Display(&environment, display);
 
     test::GuiChild child({QStringLiteral("screenshot"), out_dir}, environment,
                          QStringLiteral(FYREL_COMMON_UI_TEST_CHILD));

@@ -95,28 +95,41 @@ int withModal(const std::function<int()>& run, const std::function<void(QWidget*
     return result;
 }
 
-QStringList menuTexts(const std::function<void()>& open)
+bool inspectMenu(const std::function<void()>& open, const std::function<void(QMenu*)>& inspect,
+                 int settle_ms)
 {
-    QStringList texts;
     bool shown = false;
     // The timer goes with this call: on a slow run it must not fire into a later one.
     QObject scope;
-    QTimer::singleShot(
-        50, &scope,
-        [&]()
+    QTimer::singleShot(50, &scope,
+                       [&]()
+                       {
+                           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                           if (!menu)
+                               return;
+                           shown = true;
+                           inspect(menu);
+                           if (menu->isVisible())
+                               menu->close();
+                       });
+    open();
+    if (settle_ms > 0)
+        QTest::qWait(settle_ms);
+    return shown;
+}
+
+QStringList menuTexts(const std::function<void()>& open)
+{
+    QStringList texts;
+    const bool shown = inspectMenu(
+        open,
+        [&](QMenu* menu)
         {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            shown = true;
             for (QAction* action : menu->actions())
             {
                 texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
             }
-            menu->close();
         });
-    open();
-    QTest::qWait(100);
     if (!shown)
         texts.append(QStringLiteral("<no menu>"));
     return texts;

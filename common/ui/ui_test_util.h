@@ -14,6 +14,7 @@
 #include <memory>
 
 class QDialog;
+class QMenu;
 
 namespace test
 {
@@ -33,6 +34,13 @@ QStringList answerMessageBoxes(const std::function<void()>& action,
 QStringList playModals(const std::function<void()>& action,
                        std::deque<QMessageBox::StandardButton> answers,
                        const std::function<void(QDialog*)>& dialog);
+
+// Runs |inspect| on the pop-up menu that |open| shows, while it is open, and closes the menu if
+// |inspect| left it open; false when no menu opened. After |open| the event loop runs for
+// |settle_ms| more, for a menu that opens late. What looks for the menu ends with the call, so
+// on a slow run it never fires into a later one.
+bool inspectMenu(const std::function<void()>& open, const std::function<void(QMenu*)>& inspect,
+                 int settle_ms = 100);
 
 // The entries of the pop-up menu that |open| shows ("-" for a separator), read while it is open,
 // then closed; "<no menu>" alone when none opened.

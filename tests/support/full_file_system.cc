@@ -1,6 +1,11 @@
 #include "tests/support/full_file_system.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -92,6 +97,41 @@ bool FullFileSystem::fill(qint64 room)
     const bool full = errno == ENOSPC && ftruncate(fd, size > room ? size - room : 0) == 0;
     close(fd);
     return full;
+}
+
+bool rerunOnSmallTmpfs(const QString& filter, const QString& size, int timeout_ms, QString* folder)
+{
+    const QByteArray full_dir = qgetenv("FYREL_FULL_DISK_DIR");
+    if (!full_dir.isEmpty())
+    {
+        *folder = QFile::decodeName(full_dir);
+        return false;
+    }
+
+    // A void function of its own, for the fatal checks.
+    [&]()
+    {
+        QTemporaryDir mount_point;
+        ASSERT_TRUE(mount_point.isValid());
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FYREL_FULL_DISK_DIR"), mount_point.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-rm"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=%1 tmpfs \"$FYREL_FULL_DISK_DIR\" || "
+                                    "exit 77; exec \"$0\" --gtest_filter=%2")
+                         .arg(size, filter),
+                     QCoreApplication::applicationFilePath()});
+        ASSERT_TRUE(child.waitForFinished(timeout_ms));
+        const QString output = QString::fromUtf8(child.readAll());
+        if (child.exitCode() == 77 || output.contains(QStringLiteral("unshare failed")))
+            GTEST_SKIP() << "no private mount namespace: " << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    }();
+    return true;
 }
 
 }  // namespace test

@@ -45,6 +45,14 @@ private:
     };
 };
 
+// For a case that needs a disk that fills up part-way through a write. In the test process: runs
+// the case |filter| of this executable again, in a mount namespace of its own with a tmpfs of
+// |size| (mount's size option, "64k") on a new folder that FYREL_FULL_DISK_DIR names, waits up to
+// |timeout_ms| and checks that the case passed there, or skips the calling test where no such
+// namespace can be made; true, and the caller returns. In that child: false, with |*folder| the
+// tmpfs.
+bool rerunOnSmallTmpfs(const QString& filter, const QString& size, int timeout_ms, QString* folder);
+
 }  // namespace test
 
 #endif  // TESTS_SUPPORT_FULL_FILE_SYSTEM_H

@@ -107,17 +107,12 @@ protected:
     QStringList contextMenu(const QPoint& pos)
     {
         QStringList texts;
-        QTimer::singleShot(
-            50,
-            [&]()
-            {
-                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-                {
-                    for (QAction* action : menu->actions()) texts.append(action->text());
-                    menu->close();
-                }
-            });
-        Q_EMIT tree()->customContextMenuRequested(pos);
+        test::inspectMenu([&]() { Q_EMIT tree()->customContextMenuRequested(pos); },
+                          [&](QMenu* menu)
+                          {
+                              for (QAction* action : menu->actions()) texts.append(action->text());
+                          },
+                          0);
         return texts;
     }
 

@@ -1,4 +1,5 @@
 #include "base/gui/gui_test_util.h"
+#include "tests/support/x11_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +58,8 @@ TEST(DesktopX11Test, RealInputReachesTheHostAndTheGrabHoldsWhileFocused)
 
     QTemporaryDir temp;
     QProcessEnvironment environment = test::guiChildEnvironment(temp.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
+    test::useX11Display(&environment, display);
     environment.insert(QStringLiteral("HOME"), temp.path());
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
 
     test::GuiChild child({}, environment, QStringLiteral(FYREL_DESKTOP_X11_TEST_CHILD));
     const int exit_code = child.waitForExit(90000);

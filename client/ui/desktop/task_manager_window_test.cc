@@ -35,26 +35,6 @@ QByteArray bytes(const google::protobuf::MessageLite& message)
     return QByteArray::fromStdString(message.SerializeAsString());
 }
 
-// Runs |inspect| on the menu that |open| shows, while it is open; |inspect| ends it (or it is
-// closed after). False when no menu showed.
-bool withMenu(const std::function<void()>& open, const std::function<void(QMenu*)>& inspect)
-{
-    bool shown = false;
-    QTimer::singleShot(50,
-                       [&]()
-                       {
-                           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                           if (!menu)
-                               return;
-                           shown = true;
-                           inspect(menu);
-                           if (menu->isVisible())
-                               menu->close();
-                       });
-    open();
-    return shown;
-}
-
 // Chooses |action| in the open |menu| as the keyboard would.
 void choose(QMenu* menu, QAction* action)
 {
@@ -420,12 +400,13 @@ TEST_F(TaskManagerWindowTest, ServiceMenuOffersStartAndStopByState)
         const QPoint pos = c.row ? tree_services->visualItemRect(row(c.row)).center()
                                  : QPoint(5, tree_services->viewport()->height() - 3);
         QStringList texts;
-        ASSERT_TRUE(withMenu([&]() { window_->onServiceContextMenu(pos); },
-                             [&](QMenu* menu)
-                             {
-                                 for (QAction* a : menu->actions())
-                                     texts.append(a->isSeparator() ? u"-"_s : a->text());
-                             }));
+        ASSERT_TRUE(test::inspectMenu([&]() { window_->onServiceContextMenu(pos); },
+                                      [&](QMenu* menu)
+                                      {
+                                          for (QAction* a : menu->actions())
+                                              texts.append(a->isSeparator() ? u"-"_s : a->text());
+                                      },
+                                      0));
         EXPECT_EQ(texts,
                   (QStringList{u"Start"_s, u"Stop"_s, u"-"_s, u"Update Speed"_s, u"Update"_s}));
         EXPECT_EQ(action("action_start_service")->isEnabled(), c.start);
@@ -462,20 +443,23 @@ TEST_F(TaskManagerWindowTest, HeaderLayoutSurvivesAReopen)
     // The column menu: every column but Name, checked while shown; hide User Name and show
     // Image Path.
     QStringList texts;
-    ASSERT_TRUE(withMenu([&]() { window_->onProcessHeaderContextMenu(QPoint(5, 5)); },
-                         [&](QMenu* menu)
-                         {
-                             for (QAction* a : menu->actions())
-                                 texts.append(a->text() + (a->isChecked() ? u"+"_s : u"-"_s));
-                             choose(menu, entry(menu, u"User Name"_s));
-                         }));
+    ASSERT_TRUE(test::inspectMenu([&]() { window_->onProcessHeaderContextMenu(QPoint(5, 5)); },
+                                  [&](QMenu* menu)
+                                  {
+                                      for (QAction* a : menu->actions())
+                                          texts.append(a->text() +
+                                                       (a->isChecked() ? u"+"_s : u"-"_s));
+                                      choose(menu, entry(menu, u"User Name"_s));
+                                  },
+                                  0));
     EXPECT_EQ(texts, (QStringList{u"Process ID+"_s, u"Session ID-"_s, u"User Name+"_s, u"CPU+"_s,
                                   u"Memory (private working set)+"_s, u"Memory (working set)-"_s,
                                   u"Memory (peak working set)-"_s, u"Memory (working set delta)-"_s,
                                   u"Threads-"_s, u"Image Path-"_s}));
     EXPECT_TRUE(header->isSectionHidden(3));
-    ASSERT_TRUE(withMenu([&]() { window_->onProcessHeaderContextMenu(QPoint(5, 5)); },
-                         [&](QMenu* menu) { choose(menu, entry(menu, u"Image Path"_s)); }));
+    ASSERT_TRUE(test::inspectMenu([&]() { window_->onProcessHeaderContextMenu(QPoint(5, 5)); },
+                                  [&](QMenu* menu) { choose(menu, entry(menu, u"Image Path"_s)); },
+                                  0));
     EXPECT_FALSE(header->isSectionHidden(10));
     header->resizeSection(0, 222);
     close();

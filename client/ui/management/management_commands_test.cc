@@ -148,13 +148,7 @@ protected:
     // Signs the stored account in: the router has, the two-factor stage is played here.
     void signIn()
     {
-        // The handshake's 8192-bit group is slow in a debug build on a loaded machine.
-        ASSERT_TRUE(QTest::qWaitFor([this]() { return authenticated_ >= 1; }, 30000));
-        injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
-        ASSERT_NE(RouterController::twoFactorPrompt(), nullptr);
-        RouterController::twoFactorPrompt()->submitCode(SecureString(QStringLiteral("123456")));
-        injectToTab(loginResult(7, "guid-admin"));
-        ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+        ASSERT_NO_FATAL_FAILURE(signInThroughInstance());
         ASSERT_TRUE(
             QTest::qWaitFor([this]() { return findText(QStringLiteral("Servers")); }, 5000));
     }

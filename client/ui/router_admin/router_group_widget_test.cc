@@ -64,8 +64,7 @@ protected:
 
     void start(int level = proto::router::SESSION_TYPE_ADMIN)
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         for (int i = 0; i < 60; ++i)
         {
             char name[16];
@@ -77,14 +76,7 @@ protected:
                 makeHost(2000 + i, "Server " + std::to_string(i), kMain, kServers));
         options.directory.hosts.push_back(makeHost(3000, "Aux one", kAux, 0));
         options.directory.hosts.push_back(makeHost(3001, "Aux two", kAux, 0));
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = static_cast<proto::router::SessionType>(level);
-        store(config);
-        makeController();
-        controller_->reload();
-        signInPlain();
+        signInAsAdmin(std::move(options), level);
 
         page_ = std::make_unique<RouterGroupWidget>(nullptr);
         page_->resize(900, 400);
@@ -93,17 +85,9 @@ protected:
 
     std::vector<proto::router::HostListRequest> hostListRequests() const
     {
-        std::vector<proto::router::HostListRequest> result;
-        for (const FakeRouter::Received& received : router_->received())
-        {
-            proto::router::ClientToRouter message;
-            if (received.channel_id == proto::router::CHANNEL_ID_CLIENT &&
-                message.ParseFromArray(received.payload.constData(),
-                                       static_cast<int>(received.payload.size())) &&
-                message.has_host_list_request())
-                result.push_back(message.host_list_request());
-        }
-        return result;
+        return receivedMembers<proto::router::ClientToRouter, proto::router::HostListRequest>(
+            proto::router::CHANNEL_ID_CLIENT, [](const proto::router::ClientToRouter& message)
+            { return message.has_host_list_request() ? &message.host_list_request() : nullptr; });
     }
 
     // Waits until every reply the router sent before this call has been handled: the router

@@ -121,18 +121,7 @@ TEST_F(RouterHostWalkthroughTest, AnAdministratorNamesAHostGivesItCredentialsAnd
     tab_->resize(1000, 600);
     tab_->show();
     QSignalSpy connects(tab_.get(), &Tab::sig_connectRequested);
-    ASSERT_TRUE(QTest::qWaitFor([this]() { return authenticated_ >= 1; }, 30000));
-    const auto inject = [](const proto::router::RouterToClient& message)
-    {
-        RouterController::instance()->onRouterMessage(
-            proto::router::CHANNEL_ID_CLIENT,
-            QByteArray::fromStdString(message.SerializeAsString()));
-    };
-    inject(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
-    ASSERT_NE(RouterController::twoFactorPrompt(), nullptr);
-    RouterController::twoFactorPrompt()->submitCode(SecureString(u"123456"_s));
-    inject(loginResult(7, "guid-admin"));
-    ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+    ASSERT_NO_FATAL_FAILURE(signInThroughInstance());
 
     // The approved hosts: two, one of them online.
     QTreeWidget* sidebar = tab_->sidebar()->treeWidget();

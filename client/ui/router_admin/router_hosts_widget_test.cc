@@ -67,8 +67,7 @@ protected:
 
     void start(int level, const std::function<void(FakeRouter::Options*)>& adjust = {})
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         options.directory.hosts = {makeHost(120, "Web", 5, true), makeHost(12, "Alpha", 0, true),
                                    makeHost(7, "Zed", 5, false),
                                    makeHost(3000, "<b>pc</b>", 6, true)};
@@ -81,14 +80,7 @@ protected:
         options.directory.workspaces.push_back(workspace);
         if (adjust)
             adjust(&options);
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = static_cast<proto::router::SessionType>(level);
-        store(config);
-        makeController();
-        controller_->reload();
-        signInPlain();
+        signInAsAdmin(std::move(options), level);
 
         page_ = std::make_unique<RouterHostsWidget>(nullptr);
         page_->resize(900, 400);
@@ -105,24 +97,6 @@ protected:
     bool waitForRows(int rows)
     {
         return QTest::qWaitFor([&]() { return page_->model()->rowCount() == rows; }, 5000);
-    }
-
-    // The members |take| finds in the envelopes of type Envelope the router received on |channel|.
-    template <class Envelope, class Member, class Take>
-    std::vector<Member> receivedMembers(uint8_t channel, Take take) const
-    {
-        std::vector<Member> result;
-        for (const FakeRouter::Received& received : router_->received())
-        {
-            Envelope message;
-            if (received.channel_id != channel ||
-                !message.ParseFromArray(received.payload.constData(),
-                                        static_cast<int>(received.payload.size())))
-                continue;
-            if (const Member* member = take(message))
-                result.push_back(*member);
-        }
-        return result;
     }
 
     std::vector<proto::router::HostListRequest> hostListRequests() const
@@ -697,32 +671,12 @@ TEST(JsonExportWriterTest, AnUnwritableFolderLeavesTheOldFileAlone)
 // and the old file stays. The case runs itself again on a small private tmpfs.
 TEST(JsonExportWriterTest, AFullDiskLeavesTheOldFileAlone)
 {
-    const QByteArray full_dir = qgetenv("FYREL_FULL_DISK_DIR");
-    if (full_dir.isEmpty())
-    {
-        QTemporaryDir mount_point;
-        ASSERT_TRUE(mount_point.isValid());
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"FYREL_FULL_DISK_DIR"_s, mount_point.path());
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(
-            u"unshare"_s,
-            {u"-rm"_s, u"/bin/sh"_s, u"-c"_s,
-             u"mount -t tmpfs -o size=512k tmpfs \"$FYREL_FULL_DISK_DIR\" || exit 77; "
-             "exec \"$0\" --gtest_filter=JsonExportWriterTest.AFullDiskLeavesTheOldFileAlone"_s,
-             QCoreApplication::applicationFilePath()});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString output = QString::fromUtf8(child.readAll());
-        if (child.exitCode() == 77 || output.contains(u"unshare failed"_s))
-            GTEST_SKIP() << "no private mount namespace: " << output.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    QString full_dir;
+    if (test::rerunOnSmallTmpfs(u"JsonExportWriterTest.AFullDiskLeavesTheOldFileAlone"_s, u"512k"_s,
+                                120000, &full_dir))
         return;
-    }
 
-    const QString path = QFile::decodeName(full_dir) + u"/hosts.json"_s;
+    const QString path = full_dir + u"/hosts.json"_s;
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -735,8 +689,7 @@ TEST(JsonExportWriterTest, AFullDiskLeavesTheOldFileAlone)
               JsonExportWriter::Result::WRITE_FAILED);
     EXPECT_EQ(readAll(path), "old contents");
     // No temporary file is left behind either.
-    EXPECT_EQ(QDir(QFile::decodeName(full_dir)).entryList(QDir::Files),
-              QStringList({u"hosts.json"_s}));
+    EXPECT_EQ(QDir(full_dir).entryList(QDir::Files), QStringList({u"hosts.json"_s}));
 }
 
 // A small export stays in the save file's buffer until the end. A disk with no room left fails

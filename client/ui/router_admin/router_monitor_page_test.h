@@ -45,21 +45,9 @@ protected:
 
     void start(int level)
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({QStringLiteral("admin"),
-                                    QStringLiteral("admin pass"),
-                                    QStringLiteral("8192"),
-                                    1 | 2 | 16,
-                                    {}});
+        FakeRouter::Options options = adminRouterOptions();
         installLists(&options);
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(QStringLiteral("admin"), QStringLiteral("admin pass"));
-        config.session_type = static_cast<proto::router::SessionType>(level);
-        store(config);
-        makeController();
-        controller_->reload();
-        signInPlain();
+        signInAsAdmin(std::move(options), level);
 
         page_ = std::make_unique<Page>(nullptr);
         page_->resize(900, 400);
@@ -74,18 +62,8 @@ protected:
     template <class Member, class Take>
     std::vector<Member> adminRequests(Take take) const
     {
-        std::vector<Member> result;
-        for (const FakeRouter::Received& received : router_->received())
-        {
-            proto::router::AdminToRouter message;
-            if (received.channel_id != proto::router::CHANNEL_ID_ADMIN ||
-                !message.ParseFromArray(received.payload.constData(),
-                                        static_cast<int>(received.payload.size())))
-                continue;
-            if (const Member* member = take(message))
-                result.push_back(*member);
-        }
-        return result;
+        return this->template receivedMembers<proto::router::AdminToRouter, Member>(
+            proto::router::CHANNEL_ID_ADMIN, take);
     }
 
     // Runs |action| with the message boxes answered in turn (Ok once the list runs out); the

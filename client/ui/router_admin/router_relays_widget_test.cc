@@ -10,6 +10,7 @@
 #include "messages/router_constants.h"
 #include "tests/peers/fake_router_relays.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/full_file_system.h"
 #include "tests/support/test_util.h"
 
 #include <QApplication>
@@ -130,30 +131,22 @@ protected:
                                ? QPoint(5, tree->viewport()->height() - 3)
                                : tree->visualRect(page_->peerModel()->index(peer_row, 1)).center();
         QStringList texts;
-        QTimer::singleShot(50,
-                           [&]()
-                           {
-                               auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                               if (!menu)
-                                   return;
-                               QAction* chosen = nullptr;
-                               for (QAction* action : menu->actions())
-                               {
-                                   texts.append(action->isSeparator() ? u"-"_s : action->text());
-                                   if (!entry.isEmpty() && action->text() == entry)
-                                       chosen = action;
-                                   EXPECT_TRUE(action->icon().isNull());
-                               }
-                               if (!chosen)
-                               {
-                                   menu->close();
-                                   return;
-                               }
-                               menu->setActiveAction(chosen);
-                               QTest::keyClick(menu, Qt::Key_Return);
-                           });
-        Q_EMIT tree->customContextMenuRequested(pos);
-        QTest::qWait(100);
+        test::inspectMenu([&]() { Q_EMIT tree->customContextMenuRequested(pos); },
+                          [&](QMenu* menu)
+                          {
+                              QAction* chosen = nullptr;
+                              for (QAction* action : menu->actions())
+                              {
+                                  texts.append(action->isSeparator() ? u"-"_s : action->text());
+                                  if (!entry.isEmpty() && action->text() == entry)
+                                      chosen = action;
+                                  EXPECT_TRUE(action->icon().isNull());
+                              }
+                              if (!chosen)
+                                  return;
+                              menu->setActiveAction(chosen);
+                              QTest::keyClick(menu, Qt::Key_Return);
+                          });
         return texts;
     }
 
@@ -536,16 +529,12 @@ TEST_F(RouterRelaysWidgetTest, StateSplitsInHalvesAndOnlyTheRelayHeaderHasAMenu)
     EXPECT_TRUE(peer_header->isSortIndicatorShown());
 
     QStringList texts;
-    QTimer::singleShot(50,
-                       [&]()
-                       {
-                           if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-                           {
-                               for (QAction* action : menu->actions()) texts.append(action->text());
-                               menu->close();
-                           }
-                       });
-    Q_EMIT relay_header->customContextMenuRequested(QPoint(5, 5));
+    test::inspectMenu([&]() { Q_EMIT relay_header->customContextMenuRequested(QPoint(5, 5)); },
+                      [&](QMenu* menu)
+                      {
+                          for (QAction* action : menu->actions()) texts.append(action->text());
+                      },
+                      0);
     EXPECT_EQ(texts, QStringList({u"Connect Time"_s, u"Pool Size"_s, u"Version"_s,
                                   u"Computer Name"_s, u"Architecture"_s, u"Operating System"_s}));
     EXPECT_NE(peer_header->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -807,35 +796,15 @@ TEST_F(RouterRelaysExportTest, AnEmptyTableACancelAndTheFailures)
 // case runs itself again on a small private tmpfs.
 TEST_F(RouterRelaysExportTest, AFullDiskSaysSoAndKeepsTheOldFile)
 {
-    const QByteArray full_dir = qgetenv("FYREL_FULL_DISK_DIR");
-    if (full_dir.isEmpty())
-    {
-        QTemporaryDir mount_point;
-        ASSERT_TRUE(mount_point.isValid());
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"FYREL_FULL_DISK_DIR"_s, mount_point.path());
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(
-            u"unshare"_s,
-            {u"-rm"_s, u"/bin/sh"_s, u"-c"_s,
-             u"mount -t tmpfs -o size=64k tmpfs \"$FYREL_FULL_DISK_DIR\" || exit 77; "
-             "exec \"$0\" --gtest_filter=RouterRelaysExportTest.AFullDiskSaysSoAndKeepsTheOldFile"_s,
-             QCoreApplication::applicationFilePath()});
-        ASSERT_TRUE(child.waitForFinished(180000));
-        const QString output = QString::fromUtf8(child.readAll());
-        if (child.exitCode() == 77 || output.contains(u"unshare failed"_s))
-            GTEST_SKIP() << "no private mount namespace: " << output.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    QString full_dir;
+    if (test::rerunOnSmallTmpfs(u"RouterRelaysExportTest.AFullDiskSaysSoAndKeepsTheOldFile"_s,
+                                u"64k"_s, 180000, &full_dir))
         return;
-    }
 
     relays_.setRelays({relay(1, "10.0.0.1", 600)});
     startAs(proto::router::SESSION_TYPE_ADMIN);
     showAndWait(1);
-    const QString path = QFile::decodeName(full_dir) + u"/relays.json"_s;
+    const QString path = full_dir + u"/relays.json"_s;
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -844,8 +813,7 @@ TEST_F(RouterRelaysExportTest, AFullDiskSaysSoAndKeepsTheOldFile)
     answerSaveDialog(path);
     EXPECT_EQ(answerBoxes([&]() { page_->save(); }, {}), QStringList({u"Unable to write file."_s}));
     EXPECT_EQ(readAll(path), "old contents");
-    EXPECT_EQ(QDir(QFile::decodeName(full_dir)).entryList(QDir::Files),
-              QStringList({u"relays.json"_s}));
+    EXPECT_EQ(QDir(full_dir).entryList(QDir::Files), QStringList({u"relays.json"_s}));
 }
 
 }  // namespace

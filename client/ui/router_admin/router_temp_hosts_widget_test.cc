@@ -193,17 +193,9 @@ protected:
                int level = proto::router::SESSION_TYPE_ADMIN)
     {
         authenticated_ = 0;
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         options.directory.temp_hosts = std::move(hosts);
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = static_cast<proto::router::SessionType>(level);
-        store(config);
-        makeController();
-        controller_->reload();
-        signInPlain();
+        signInAsAdmin(std::move(options), level);
 
         unapproved_ = std::make_unique<RouterTempHostsWidget>(false, nullptr);
         quick_ = std::make_unique<RouterTempHostsWidget>(true, nullptr);
@@ -218,32 +210,19 @@ protected:
 
     std::vector<proto::router::TempHostListRequest> listRequests() const
     {
-        std::vector<proto::router::TempHostListRequest> result;
-        for (const FakeRouter::Received& received : router_->received())
-        {
-            proto::router::ClientToRouter message;
-            if (received.channel_id == proto::router::CHANNEL_ID_CLIENT &&
-                message.ParseFromArray(received.payload.constData(),
-                                       static_cast<int>(received.payload.size())) &&
-                message.has_temp_host_list_request())
-                result.push_back(message.temp_host_list_request());
-        }
-        return result;
+        return receivedMembers<proto::router::ClientToRouter, proto::router::TempHostListRequest>(
+            proto::router::CHANNEL_ID_CLIENT,
+            [](const proto::router::ClientToRouter& message) {
+                return message.has_temp_host_list_request() ? &message.temp_host_list_request()
+                                                            : nullptr;
+            });
     }
 
     std::vector<proto::router::HostRequest> hostRequests() const
     {
-        std::vector<proto::router::HostRequest> result;
-        for (const FakeRouter::Received& received : router_->received())
-        {
-            proto::router::AdminToRouter message;
-            if (received.channel_id == proto::router::CHANNEL_ID_ADMIN &&
-                message.ParseFromArray(received.payload.constData(),
-                                       static_cast<int>(received.payload.size())) &&
-                message.has_host_request())
-                result.push_back(message.host_request());
-        }
-        return result;
+        return receivedMembers<proto::router::AdminToRouter, proto::router::HostRequest>(
+            proto::router::CHANNEL_ID_ADMIN, [](const proto::router::AdminToRouter& message)
+            { return message.has_host_request() ? &message.host_request() : nullptr; });
     }
 
     static void selectIds(RouterTempHostsWidget* page, const QList<quint64>& ids)
@@ -619,18 +598,7 @@ protected:
         tab_->show();
         connect_spy_ = std::make_unique<QSignalSpy>(tab_.get(), &Tab::sig_connectRequested);
 
-        ASSERT_TRUE(QTest::qWaitFor([this]() { return authenticated_ >= 1; }, 30000));
-        const auto inject = [](const proto::router::RouterToClient& message)
-        {
-            RouterController::instance()->onRouterMessage(
-                proto::router::CHANNEL_ID_CLIENT,
-                QByteArray::fromStdString(message.SerializeAsString()));
-        };
-        inject(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
-        ASSERT_NE(RouterController::twoFactorPrompt(), nullptr);
-        RouterController::twoFactorPrompt()->submitCode(SecureString(u"123456"_s));
-        inject(loginResult(7, "guid-admin"));
-        ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+        ASSERT_NO_FATAL_FAILURE(signInThroughInstance());
         ASSERT_TRUE(QTest::qWaitFor([this]() { return item(u"Unapproved Hosts"_s); }, 5000));
     }
 

@@ -92,22 +92,9 @@ protected:
         tab_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tab_.get()));
 
-        // The handshake's 8192-bit group is slow in a debug build on a loaded machine.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return authenticated_ >= 1; }, 30000));
-        injectToTab(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
-        ASSERT_NE(RouterController::twoFactorPrompt(), nullptr);
-        RouterController::twoFactorPrompt()->submitCode(SecureString(u"123456"_s));
-        injectToTab(loginResult(7, "guid-admin"));
-        ASSERT_EQ(RouterController::status(), RouterStatus::ONLINE);
+        ASSERT_NO_FATAL_FAILURE(signInThroughInstance());
         showUsers();
         ASSERT_TRUE(QTest::qWaitFor([this] { return tree()->model()->rowCount() == 2; }, 5000));
-    }
-
-    static void injectToTab(const proto::router::RouterToClient& message)
-    {
-        RouterController::instance()->onRouterMessage(
-            proto::router::CHANNEL_ID_CLIENT,
-            QByteArray::fromStdString(message.SerializeAsString()));
     }
 
     void showUsers()

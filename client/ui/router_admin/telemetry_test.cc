@@ -211,18 +211,10 @@ protected:
 
     void signIn(int level)
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         options.host_telemetry[100] = R"({"version": 1, "users": {"total": 4}})";
         options.host_telemetry[200] = R"({"version": 2})";
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = static_cast<proto::router::SessionType>(level);
-        store(config);
-        makeController();
-        controller_->reload();
-        signInPlain();
+        signInAsAdmin(std::move(options), level);
     }
 
     static RouterHost host(quint64 id)
