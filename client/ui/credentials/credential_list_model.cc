@@ -21,7 +21,7 @@ bool isColumn(int column)
 }  // namespace
 
 CredentialListModel::CredentialListModel(QObject* parent)
-    : QAbstractTableModel(parent),
+    : KeyedTableModel(parent),
       collator_(nameCollator()),
       product_icon_(QStringLiteral(":/img/keys.svg")),
       os_icon_(QStringLiteral(":/img/key-os.svg")),
@@ -136,27 +136,13 @@ void CredentialListModel::sort(int column, Qt::SortOrder order)
     sort_column_ = column;
     sort_order_ = order;
 
-    Q_EMIT layoutAboutToBeChanged();
-    const QModelIndexList persistent = persistentIndexList();
-    QList<qint64> ids;
-    ids.reserve(persistent.size());
-    for (const QModelIndex& index : persistent)
-    {
-        const CredentialConfig* credential = credentialAt(index.row());
-        ids.append(credential ? credential->id : -1);
-    }
-
-    applySort();
-
-    QModelIndexList moved;
-    moved.reserve(persistent.size());
-    for (int i = 0; i < persistent.size(); ++i)
-    {
-        const int row = rowOf(ids[i]);
-        moved.append(row < 0 ? QModelIndex() : createIndex(row, persistent[i].column()));
-    }
-    changePersistentIndexList(persistent, moved);
-    Q_EMIT layoutChanged();
+    reorderRows(
+        [this](int row)
+        {
+            const CredentialConfig* credential = credentialAt(row);
+            return credential ? credential->id : qint64(-1);
+        },
+        [this](qint64 id) { return rowOf(id); }, [this]() { applySort(); });
 }
 
 void CredentialListModel::applySort()

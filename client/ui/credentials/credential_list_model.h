@@ -2,8 +2,8 @@
 #define CLIENT_UI_CREDENTIALS_CREDENTIAL_LIST_MODEL_H
 
 #include "client/config/credential_config.h"
+#include "client/ui/keyed_table_model.h"
 
-#include <QAbstractTableModel>
 #include <QCollator>
 #include <QIcon>
 #include <QList>
@@ -13,7 +13,7 @@
 // their previous order. It never reads or writes the store and never outputs a password.
 //
 // GUI thread only; owned by its Qt parent.
-class CredentialListModel : public QAbstractTableModel
+class CredentialListModel : public KeyedTableModel
 {
     Q_OBJECT
 
