@@ -2,6 +2,8 @@
 
 #include "base/codec/frame_aligned.h"
 
+#include <QThread>
+
 #include <libyuv/convert_argb.h>
 
 #include <algorithm>
@@ -15,6 +17,12 @@ constexpr size_t kFrameAlignment = 32;
 }  // namespace
 
 YuvConverter::YuvConverter()
+    : YuvConverter(ParallelRunner::defaultHelpers(QThread::idealThreadCount()), kBandPixels)
+{
+}
+
+YuvConverter::YuvConverter(int helpers, int band_pixels)
+    : band_pixels_(std::max(band_pixels, 1)), runner_(helpers)
 {
     thread_checker_.detach();
 }
@@ -41,7 +49,8 @@ YuvConverter::Result YuvConverter::convert(const VideoDecoder::YuvView& view,
     const int width = view.size.width();
     const int height = view.size.height();
 
-    SharedFrame::Guard<Frame> frame = frame_.write();
+    areas_.clear();
+    int64_t pixels = 0;
     for (const QRect& rect : dirty_rects)
     {
         // Clipped on the edges themselves, in 64 bits: a peer's rectangle may reach anywhere in
@@ -60,20 +69,56 @@ YuvConverter::Result YuvConverter::convert(const VideoDecoder::YuvView& view,
         left &= ~int64_t{1};
         top &= ~int64_t{1};
 
-        const int x = static_cast<int>(left);
-        const int y = static_cast<int>(top);
-        const int w = static_cast<int>(right - left + 1);
-        const int h = static_cast<int>(bottom - top + 1);
-
-        const uint8_t* y_src = view.y + static_cast<ptrdiff_t>(y) * view.y_stride + x;
-        const uint8_t* u_src = view.u + static_cast<ptrdiff_t>(y / 2) * view.u_stride + x / 2;
-        const uint8_t* v_src = view.v + static_cast<ptrdiff_t>(y / 2) * view.v_stride + x / 2;
-
-        libyuv::I420ToARGB(y_src, view.y_stride, u_src, view.u_stride, v_src, view.v_stride,
-                           frame->frameDataAtPos(x, y), frame->stride(), w, h);
+        areas_.push_back({static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                          static_cast<int>(bottom)});
+        pixels += (right - left + 1) * (bottom - top + 1);
     }
 
+    SharedFrame::Guard<Frame> frame = frame_.write();
+
+    if (runner_.helpers() == 0 || pixels < 2 * int64_t{band_pixels_})
+    {
+        for (const Area& area : areas_) convertRows(view, frame.get(), area, area.top, area.bottom);
+        return result;
+    }
+
+    // Bands of whole rows, an even number each, so that no two jobs write the same pixel and
+    // every band starts on a chroma row of its own; inside a band the rectangles go in list
+    // order, as they would one after the other.
+    const int band_rows = std::max(2, (band_pixels_ / width) & ~1);
+    const int bands = (height + band_rows - 1) / band_rows;
+    Frame* target = frame.get();
+    auto convert_band = [&](int band)
+    {
+        const int band_top = band * band_rows;
+        const int band_bottom = std::min(band_top + band_rows, height) - 1;
+        for (const Area& area : areas_)
+        {
+            const int top = std::max(area.top, band_top);
+            const int bottom = std::min(area.bottom, band_bottom);
+            if (top <= bottom)
+                convertRows(view, target, area, top, bottom);
+        }
+    };
+    runner_.run(bands, convert_band);
     return result;
+}
+
+// static
+void YuvConverter::convertRows(const VideoDecoder::YuvView& view, Frame* frame, const Area& area,
+                               int top, int bottom)
+{
+    const int x = area.left;
+    const int y = top;
+    const int w = area.right - area.left + 1;
+    const int h = bottom - top + 1;
+
+    const uint8_t* y_src = view.y + static_cast<ptrdiff_t>(y) * view.y_stride + x;
+    const uint8_t* u_src = view.u + static_cast<ptrdiff_t>(y / 2) * view.u_stride + x / 2;
+    const uint8_t* v_src = view.v + static_cast<ptrdiff_t>(y / 2) * view.v_stride + x / 2;
+
+    libyuv::I420ToARGB(y_src, view.y_stride, u_src, view.u_stride, v_src, view.v_stride,
+                       frame->frameDataAtPos(x, y), frame->stride(), w, h);
 }
 
 const SharedFrame& YuvConverter::frame() const

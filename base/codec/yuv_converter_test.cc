@@ -3,10 +3,15 @@
 #include "tests/support/test_util.h"
 #include "tests/support/codec_tools.h"
 
+#include "base/codec/video_decoder_vpx.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <libyuv/convert_argb.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace
@@ -14,6 +19,51 @@ namespace
 
 // An odd size, so the last chroma column and row cover one pixel only.
 constexpr QSize kSize(75, 53);
+
+// The frame's pixels as B, G, R, A bytes without row padding.
+QByteArray pixels(const SharedFrame& frame)
+{
+    SharedFrame::Guard<const Frame> guard = frame.read();
+    QByteArray out;
+    for (int row = 0; row < guard->size().height(); ++row)
+        out.append(reinterpret_cast<const char*>(guard->frameDataAtPos(0, row)),
+                   guard->size().width() * Frame::kBytesPerPixel);
+    return out;
+}
+
+// The whole picture as one libyuv call converts it, in the same layout.
+QByteArray convertedWhole(const VideoDecoder::YuvView& view)
+{
+    const int width = view.size.width();
+    QByteArray out(static_cast<qsizetype>(width) * view.size.height() * 4, '\0');
+    libyuv::I420ToARGB(view.y, view.y_stride, view.u, view.u_stride, view.v, view.v_stride,
+                       reinterpret_cast<uint8_t*>(out.data()), width * 4, width,
+                       view.size.height());
+    return out;
+}
+
+// |expected| (in that layout) once |rects| of |whole| are converted into it: a pixel changes
+// when it lies in a rectangle clipped to the picture whose left and top are taken down to the
+// even pixel the chroma sample starts on.
+void convertRects(QByteArray* expected, const QByteArray& whole, const QSize& size,
+                  const QList<QRect>& rects)
+{
+    for (const QRect& rect : rects)
+    {
+        const int64_t left = std::max<int64_t>(rect.left(), 0) & ~int64_t{1};
+        const int64_t top = std::max<int64_t>(rect.top(), 0) & ~int64_t{1};
+        const int64_t right = std::min<int64_t>(rect.right(), size.width() - 1);
+        const int64_t bottom = std::min<int64_t>(rect.bottom(), size.height() - 1);
+        for (int64_t y = top; y <= bottom; ++y)
+        {
+            if (left > right)
+                break;
+            const qsizetype pos = (y * size.width() + left) * 4;
+            const qsizetype bytes = (right - left + 1) * 4;
+            expected->replace(pos, bytes, whole.constData() + pos, bytes);
+        }
+    }
+}
 
 // A few pictures of a real stream as vpxdec writes them, with views over each.
 class YuvConverterTest : public testing::Test
@@ -64,17 +114,6 @@ protected:
         view.u_stride = chromaWidth();
         view.v_stride = chromaWidth();
         return view;
-    }
-
-    // The frame's pixels as B, G, R, A bytes without row padding.
-    static QByteArray pixels(const SharedFrame& frame)
-    {
-        SharedFrame::Guard<const Frame> guard = frame.read();
-        QByteArray out;
-        for (int row = 0; row < guard->size().height(); ++row)
-            out.append(reinterpret_cast<const char*>(guard->frameDataAtPos(0, row)),
-                       guard->size().width() * Frame::kBytesPerPixel);
-        return out;
     }
 
     static QByteArray* pictures_;
@@ -204,6 +243,136 @@ TEST_F(YuvConverterTest, AFrameThatCannotBeMadeFailsAndKeepsTheOldOne)
     EXPECT_EQ(result, YuvConverter::Result::FAILURE);
     EXPECT_NE(errors.find("Invalid frame size:"), std::string::npos);
     EXPECT_TRUE(converter.frame() == first);
+}
+
+TEST_F(YuvConverterTest, BandsOnHelpersConvertAsOneConversionAfterTheOther)
+{
+    const QRect whole(QPoint(0, 0), kSize);
+    const QSize small(40, 20);
+    // Rectangles that overlap, reach over every edge or lie outside, odd corners, and bands that
+    // cut them anywhere.
+    const QList<QRect> scattered = {
+        QRect(3, 5, 40, 30),
+        QRect(10, 9, 60, 40),
+        QRect(-4, -6, 9, 11),
+        QRect(70, 48, 20, 20),
+        QRect(kSize.width(), 0, 5, 5),
+        QRect(10, 40, 0, 4),
+        QRect(0, 51, 75, 2),
+        QRect(QPoint(73, 1),
+              QPoint(std::numeric_limits<int>::max(), std::numeric_limits<int>::max())),
+    };
+    const struct Step
+    {
+        int picture;
+        QSize size;
+        QList<QRect> rects;
+        YuvConverter::Result result;
+    } steps[] = {
+        {0, kSize, {whole}, YuvConverter::Result::NEW_FRAME},
+        {1, kSize, scattered, YuvConverter::Result::CONVERTED},
+        {2, kSize, {QRect(0, 7, 75, 13), QRect(5, 30, 31, 23)}, YuvConverter::Result::CONVERTED},
+        // A smaller picture, then the old size again: a new frame each time, black outside
+        // what was converted into it.
+        {1, small, {QRect(QPoint(0, 0), small)}, YuvConverter::Result::NEW_FRAME},
+        {2, kSize, {QRect(0, 0, 75, 27), QRect(1, 31, 60, 21)}, YuvConverter::Result::NEW_FRAME},
+        {0, kSize, {}, YuvConverter::Result::CONVERTED},
+    };
+
+    // Helpers and band sizes: none (one conversion after the other), bands of two rows, of a
+    // few rows, and bands that do not divide the height.
+    const struct
+    {
+        int helpers;
+        int band_pixels;
+    } configurations[] = {{0, 64}, {1, 64}, {3, 1}, {3, 150}, {2, 300}, {3, 1000}};
+
+    for (const auto& configuration : configurations)
+    {
+        SCOPED_TRACE(testing::Message() << "helpers " << configuration.helpers << " band "
+                                        << configuration.band_pixels);
+        YuvConverter converter(configuration.helpers, configuration.band_pixels);
+        QByteArray expected;
+        for (size_t i = 0; i < std::size(steps); ++i)
+        {
+            const Step& step = steps[i];
+            SCOPED_TRACE(testing::Message() << "step " << i);
+            VideoDecoder::YuvView picture = view(step.picture);
+            picture.size = step.size;
+            if (step.result == YuvConverter::Result::NEW_FRAME)
+                expected = QByteArray(step.size.width() * step.size.height() * 4, '\0');
+            convertRects(&expected, convertedWhole(picture), step.size, step.rects);
+
+            ASSERT_EQ(converter.convert(picture, step.rects), step.result);
+            ASSERT_EQ(converter.frame().size(), step.size);
+            ASSERT_TRUE(pixels(converter.frame()) == expected);
+        }
+    }
+}
+
+// Pictures as libvpx decodes them, with its padded strides, at a size that is split into bands
+// and whose last band is short; each packet converts only part of the picture.
+TEST(YuvConverterStreamTest, DecodedPicturesConvertInPartsAsLibyuvConvertsThemWhole)
+{
+    constexpr QSize kLarge(1283, 723);
+    const QList<QList<QRect>> changes = {
+        {QRect(QPoint(0, 0), kLarge)},
+        {QRect(100, 201, 901, 333)},
+        {QRect(0, 0, 1283, 101), QRect(601, 51, 600, 500), QRect(7, 700, 3, 3)},
+        {QRect(-10, 555, 2000, 500), QRect(1281, 0, 9, 723)},
+    };
+
+    for (const QString& codec : {QStringLiteral("vp8"), QStringLiteral("vp9")})
+    {
+        SCOPED_TRACE(codec.toStdString());
+        test::EncodeOptions options;
+        options.codec = codec;
+        options.size = kLarge;
+        options.frames = static_cast<int>(changes.size());
+        QByteArray i420;
+        std::optional<test::IvfStream> ivf = test::makeTestStream(options, &i420);
+        ASSERT_TRUE(ivf);
+        ASSERT_EQ(ivf->frames.size(), changes.size());
+        const int chroma_width = (kLarge.width() + 1) / 2;
+        const qsizetype luma = qsizetype{kLarge.width()} * kLarge.height();
+        const qsizetype chroma = qsizetype{chroma_width} * ((kLarge.height() + 1) / 2);
+
+        const proto::video::Encoding encoding = codec == QStringLiteral("vp8")
+                                                    ? proto::video::ENCODING_VP8
+                                                    : proto::video::ENCODING_VP9;
+        std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
+        ASSERT_TRUE(decoder);
+        YuvConverter converter(3, YuvConverter::kBandPixels);
+        QByteArray expected(luma * 4, '\0');
+
+        for (qsizetype i = 0; i < changes.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            proto::video::Packet packet;
+            packet.set_encoding(encoding);
+            packet.set_data(ivf->frames[i].data.toStdString());
+            packet.mutable_format()->mutable_video_rect()->set_width(kLarge.width());
+            packet.mutable_format()->mutable_video_rect()->set_height(kLarge.height());
+            ASSERT_EQ(decoder->decode(packet), VideoDecoder::Result::SUCCESS);
+
+            // vpxdec's picture of the same packet, converted whole.
+            const auto* base =
+                reinterpret_cast<const uint8_t*>(i420.constData()) + i * (luma + 2 * chroma);
+            VideoDecoder::YuvView reference;
+            reference.size = kLarge;
+            reference.y = base;
+            reference.u = base + luma;
+            reference.v = base + luma + chroma;
+            reference.y_stride = kLarge.width();
+            reference.u_stride = chroma_width;
+            reference.v_stride = chroma_width;
+            convertRects(&expected, convertedWhole(reference), kLarge, changes[i]);
+
+            ASSERT_NE(converter.convert(decoder->yuvView(), changes[i]),
+                      YuvConverter::Result::FAILURE);
+            ASSERT_TRUE(pixels(converter.frame()) == expected);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Decoding and converting a 1080p VP9 stream, as the video worker does for every packet, beside
-// `vpxdec --noblit` with the same number of decoding threads on the same file in the same run.
+// Decoding and converting a 1080p VP9 (and VP8) stream, as the video worker does for every
+// packet, beside `vpxdec --noblit` with the same number of decoding threads on the same file in
+// the same run.
 //
 // Each iteration decodes the whole stream and converts every picture in full into the shared
 // frame (the worst case: a host that repaints everything), decodes it once more without
@@ -13,6 +14,7 @@
 //   ratio_decode     fps / decode_fps, the same way: what the conversion costs the picture rate
 //   lock_hold_us     how long one full-frame conversion holds the frame's lock (the GUI thread
 //                    waits at most this long to paint), mean over all pictures
+//   helpers          threads the converter splits a large conversion with, besides the caller
 //   raw_convert_us   libyuv's I420ToARGB over the same picture into a plain buffer, no lock:
 //                    the floor for lock_hold_us
 //   video_path_MiB   resident memory the decoder, its planes and the frame add once the stream
@@ -22,6 +24,7 @@
 #include "base/codec/video_decoder.h"
 #include "base/codec/video_decoder_vpx.h"
 #include "base/codec/yuv_converter.h"
+#include "base/threading/parallel_runner.h"
 #include "bench/pass_ratios.h"
 #include "tests/support/codec_tools.h"
 
@@ -36,6 +39,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace
@@ -71,37 +75,45 @@ struct Stream
     std::vector<proto::video::Packet> packets;
 };
 
-Stream* stream()
+Stream* makeStream(proto::video::Encoding encoding)
 {
-    static Stream* made = []
+    auto s = std::make_unique<Stream>();
+    s->path = s->dir.filePath(QStringLiteral("1080p.ivf"));
+    test::EncodeOptions options;
+    options.codec =
+        encoding == proto::video::ENCODING_VP8 ? QStringLiteral("vp8") : QStringLiteral("vp9");
+    options.size = kSize;
+    options.frames = kFrames;
+    options.threads = QThread::idealThreadCount();
+    if (!test::encodeTestStream(options, s->path))
+        return nullptr;
+    std::optional<test::IvfStream> ivf = test::readIvf(s->path);
+    if (!ivf)
+        return nullptr;
+    s->ivf = *ivf;
+    for (const test::IvfFrame& frame : s->ivf.frames)
     {
-        auto* s = new Stream();
-        s->path = s->dir.filePath(QStringLiteral("1080p.ivf"));
-        test::EncodeOptions options;
-        options.codec = QStringLiteral("vp9");
-        options.size = kSize;
-        options.frames = kFrames;
-        options.threads = QThread::idealThreadCount();
-        if (!test::encodeTestStream(options, s->path))
-            return static_cast<Stream*>(nullptr);
-        std::optional<test::IvfStream> ivf = test::readIvf(s->path);
-        if (!ivf)
-            return static_cast<Stream*>(nullptr);
-        s->ivf = *ivf;
-        for (const test::IvfFrame& frame : s->ivf.frames)
+        proto::video::Packet packet;
+        packet.set_encoding(encoding);
+        packet.set_data(frame.data.constData(), static_cast<size_t>(frame.data.size()));
+        if (frame.key_frame)
         {
-            proto::video::Packet packet;
-            packet.set_encoding(proto::video::ENCODING_VP9);
-            packet.set_data(frame.data.constData(), static_cast<size_t>(frame.data.size()));
-            if (frame.key_frame)
-            {
-                packet.mutable_format()->mutable_video_rect()->set_width(kSize.width());
-                packet.mutable_format()->mutable_video_rect()->set_height(kSize.height());
-            }
-            s->packets.push_back(packet);
+            packet.mutable_format()->mutable_video_rect()->set_width(kSize.width());
+            packet.mutable_format()->mutable_video_rect()->set_height(kSize.height());
         }
-        return s;
-    }();
+        s->packets.push_back(packet);
+    }
+    return s.release();
+}
+
+// Made once per codec and kept for the whole run.
+Stream* stream(proto::video::Encoding encoding)
+{
+    static Stream* vp8 = nullptr;
+    static Stream* vp9 = nullptr;
+    Stream*& made = encoding == proto::video::ENCODING_VP8 ? vp8 : vp9;
+    if (!made)
+        made = makeStream(encoding);
     return made;
 }
 
@@ -120,16 +132,15 @@ double vpxdecFps(const QString& path, int threads)
     return match.hasMatch() ? match.captured(1).toDouble() : 0;
 }
 
-void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
+void decodeAndConvert1080p(benchmark::State& state, proto::video::Encoding encoding)
 {
-    Stream* s = stream();
+    Stream* s = stream(encoding);
     if (!s)
     {
         state.SkipWithError("cannot make the 1080p stream (vpxenc)");
         return;
     }
-    const int threads =
-        VideoDecoderVpx::threadCount(proto::video::ENCODING_VP9, QThread::idealThreadCount());
+    const int threads = VideoDecoderVpx::threadCount(encoding, QThread::idealThreadCount());
     const QList<QRect> full = {QRect(QPoint(0, 0), kSize)};
 
     double ours_seconds = 0;
@@ -147,7 +158,7 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
     auto pass = [&](bool convert)
     {
         const long before = residentKiB();
-        std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(proto::video::ENCODING_VP9);
+        std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
         YuvConverter converter;
 
         const Clock::time_point start = Clock::now();
@@ -209,7 +220,7 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
     }
 
     // The floor of a conversion: libyuv alone into a plain buffer.
-    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(proto::video::ENCODING_VP9);
+    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
     decoder->decode(s->packets.front());
     const VideoDecoder::YuvView& view = decoder->yuvView();
     std::vector<uint8_t> argb(static_cast<size_t>(kSize.width()) * kSize.height() * 4);
@@ -226,6 +237,7 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
     const double fps = passes * double(s->packets.size()) / ours_seconds;
     const double vpxdec_fps = vpxdec_fps_sum / passes;
     state.counters["threads"] = threads;
+    state.counters["helpers"] = ParallelRunner::defaultHelpers(QThread::idealThreadCount());
     state.counters["fps"] = fps;
     state.counters["decode_fps"] = passes * double(s->packets.size()) / decode_seconds;
     state.counters["vpxdec_fps"] = vpxdec_fps;
@@ -239,7 +251,18 @@ void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
         (1024.0 * 1024.0);
 }
 
+void BM_DecodeAndConvert1080pVp9(benchmark::State& state)
+{
+    decodeAndConvert1080p(state, proto::video::ENCODING_VP9);
+}
+
+void BM_DecodeAndConvert1080pVp8(benchmark::State& state)
+{
+    decodeAndConvert1080p(state, proto::video::ENCODING_VP8);
+}
+
 BENCHMARK(BM_DecodeAndConvert1080pVp9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_DecodeAndConvert1080pVp8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
