@@ -6,8 +6,9 @@
 #include <chrono>
 #include <functional>
 
-// The clock and the limits of an online check, in one place so tests can shorten them. A plain
-// value, copied to whichever thread runs a part of the check.
+// The clock and the limits of an online check, in one place so tests can shorten them (or fix
+// the number of probe threads). A plain value, copied to whichever thread runs a part of the
+// check.
 struct OnlineCheckTiming
 {
     // The steady clock that dates cached results; the real one when empty.
@@ -18,6 +19,9 @@ struct OnlineCheckTiming
     std::chrono::seconds connect_timeout = std::chrono::seconds(10);
     // A whole run of router checks.
     std::chrono::milliseconds router_limit = std::chrono::seconds(30);
+    // The threads the direct probes of a checker are spread over; 0 sizes them from the
+    // machine's cores.
+    int probe_threads = 0;
 
     TimePoint now() const { return clock ? clock() : std::chrono::steady_clock::now(); }
 };

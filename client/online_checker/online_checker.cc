@@ -9,11 +9,14 @@
 #include "client/storage/database.h"
 #include "client/storage/local_host_store.h"
 
+#include <algorithm>
+
 OnlineChecker::OnlineChecker(QObject* parent) : OnlineChecker(OnlineCheckTiming(), parent) {}
 
 OnlineChecker::OnlineChecker(const OnlineCheckTiming& timing, QObject* parent)
-    : QObject(parent), timing_(timing), thread_(std::make_unique<Thread>(Thread::ASIO))
+    : QObject(parent), timing_(timing)
 {
+    threads_.push_back(std::make_unique<Thread>(Thread::ASIO));
     LOG(LS_TRACE) << "Ctor";
 }
 
@@ -24,9 +27,9 @@ OnlineChecker::~OnlineChecker()
     dropCheckers();
     router_queue_.clear();
     direct_queue_.clear();
-    // Stopping the thread sweeps its deferred deletions: the direct checker and its probes go
-    // there, on their own thread.
-    thread_.reset();
+    // Stopping a thread sweeps its deferred deletions: the direct checker and its probes there
+    // go on the first, and hand the probes on the others to theirs, which are stopped after.
+    for (std::unique_ptr<Thread>& thread : threads_) thread.reset();
 }
 
 void OnlineChecker::dropCheckers()
@@ -125,11 +128,23 @@ void OnlineChecker::start(const QList<LocalHostConfig>& hosts)
 
     if (!direct_queue_.isEmpty())
     {
-        if (!thread_->isRunning())
-            thread_->start(QThread::InheritPriority);
+        // No more threads than hosts: a single host stays on the first.
+        const int thread_count = static_cast<int>(
+            std::min<qsizetype>(probeThreadCount(), direct_queue_.size()));
+        QList<QThread*> probe_threads;
+        for (int i = 0; i < thread_count; ++i)
+        {
+            if (i == static_cast<int>(threads_.size()))
+                threads_.push_back(std::make_unique<Thread>(Thread::ASIO));
+            Thread* thread = threads_[size_t(i)].get();
+            if (!thread->isRunning())
+                thread->start(QThread::InheritPriority);
+            probe_threads.append(thread);
+        }
         qRegisterMetaType<OnlineStatus>("OnlineStatus");
-        auto* direct_checker = new OnlineCheckerDirect(direct_queue_, generation_, timing_);
-        direct_checker->moveToThread(thread_.get());
+        auto* direct_checker =
+            new OnlineCheckerDirect(direct_queue_, generation_, timing_, probe_threads);
+        direct_checker->moveToThread(probe_threads.first());
         direct_checker_ = direct_checker;
         connect(direct_checker, &OnlineCheckerDirect::sig_checkerResult, this,
                 &OnlineChecker::onDirectCheckerResult, Qt::QueuedConnection);
@@ -148,9 +163,24 @@ void OnlineChecker::invalidate(const QList<qint64>& host_ids)
     for (qint64 id : host_ids) cache_.remove(id);
 }
 
+int OnlineChecker::probeThreadCount() const
+{
+    if (timing_.probe_threads > 0)
+        return timing_.probe_threads;
+    // Half the cores at most: the other half is left to the rest of the program and the machine.
+    return std::clamp(QThread::idealThreadCount() / 2, 1, kMaxProbeThreads);
+}
+
 QThread* OnlineChecker::probeThreadForTesting() const
 {
-    return thread_.get();
+    return threads_.front().get();
+}
+
+QList<QThread*> OnlineChecker::probeThreadsForTesting() const
+{
+    QList<QThread*> threads;
+    for (const std::unique_ptr<Thread>& thread : threads_) threads.append(thread.get());
+    return threads;
 }
 
 bool OnlineChecker::isCacheFresh(const CacheEntry& entry) const

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class OnlineCheckerDirect;
 class OnlineCheckerRouter;
@@ -24,8 +25,9 @@ class Thread;
 // Tells, for a list of local hosts, which are online now: one sig_checkerResult per host, then
 // one sig_checkerFinished. Fresh results come from a cache; hosts addressed by a router host ID
 // are asked about through the router (OnlineCheckerRouter), the others probed directly
-// (OnlineCheckerDirect) on a probe thread of this object's own. A start() during a run abandons
-// it: nothing of the old run reaches the cache or the signals any more.
+// (OnlineCheckerDirect) on probe threads of this object's own: a small pool sized from the
+// machine's cores, of which a run starts no more than it has hosts to probe. A start() during a
+// run abandons it: nothing of the old run reaches the cache or the signals any more.
 //
 // Every run has a generation. The direct checker's signals carry it and cross to this thread
 // queued, so a result or an end the old run had already posted when it was abandoned is
@@ -40,6 +42,8 @@ class OnlineChecker : public QObject
 public:
     // A result is fresh while younger than this; one exactly this old is stale.
     static constexpr std::chrono::nanoseconds kCacheLifetime = std::chrono::seconds(180);
+    // The most probe threads one checker has, whatever the machine.
+    static constexpr int kMaxProbeThreads = 4;
 
     struct CacheEntry
     {
@@ -57,8 +61,13 @@ public:
     // Forgets the cached results of |host_ids|; a run under way is not affected.
     void invalidate(const QList<qint64>& host_ids);
 
-    // The probe thread, so a test can put work of its own between the probes' events.
+    // The number of probe threads this checker spreads its probes over at most.
+    int probeThreadCount() const;
+
+    // The first probe thread, where the direct checker lives, so a test can put work of its own
+    // between the probes' events; and all of them, started or not.
     QThread* probeThreadForTesting() const;
+    QList<QThread*> probeThreadsForTesting() const;
 
 Q_SIGNALS:
     void sig_checkerResult(qint64 host_id, OnlineStatus status);
@@ -79,7 +88,10 @@ private:
     const OnlineCheckTiming timing_;
     QHash<qint64, CacheEntry> cache_;
     QList<QPair<qint64, OnlineStatus>> pending_;
-    std::unique_ptr<Thread> thread_;
+    // The first is made with this object, the others when a run first needs them. The first
+    // is stopped first at destruction: the direct checker then hands its probes on the others
+    // to their threads for deletion.
+    std::vector<std::unique_ptr<Thread>> threads_;
     QPointer<OnlineCheckerDirect> direct_checker_;
     QPointer<OnlineCheckerRouter> router_checker_;
     QQueue<LocalHostConfig> router_queue_;

@@ -12,20 +12,27 @@
 #include "base/threading/thread_sanitizer.h"
 #include "messages/peer.pb.h"
 
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
 
-// One probe of one host. The limit counts from construction, which immediately precedes start().
-// Reports to its parent once; nothing once its destruction has begun.
+// One probe of one host, on one of the checker's probe threads from its start to its deletion.
+// The limit counts from start(), which on the checker's own thread immediately follows the
+// construction. Reports to the checker once (directly on the checker's thread, through the link
+// on any other); nothing once its destruction has begun.
 class OnlineCheckerDirect::Instance : public QObject
 {
 public:
     Instance(const LocalHostConfig& host, const ProxyConfig& proxy, const OnlineCheckTiming& timing,
-             OnlineCheckerDirect* parent);
+             OnlineCheckerDirect* checker, int thread_index);
     ~Instance() override;
 
     const LocalHostConfig& host() const { return host_; }
+    // Which of the checker's probe threads it runs on; 0 is the checker's own.
+    int threadIndex() const { return thread_index_; }
     void start();
 
 private:
@@ -33,22 +40,70 @@ private:
     void onTcpErrorOccurred(TcpChannel::ErrorCode error_code);
     void onFinished(const Location& location, OnlineStatus status);
 
-    OnlineCheckerDirect* const checker_;  // Not owned: the parent.
+    OnlineCheckerDirect* const checker_;  // Not owned; used only on the checker's own thread.
+    const std::shared_ptr<ReportLink> link_;
+    const int thread_index_;
     const LocalHostConfig host_;
     const ProxyConfig proxy_;
+    const std::chrono::milliseconds probe_limit_;
     const std::chrono::seconds connect_timeout_;
     std::unique_ptr<TcpChannel> tcp_channel_;
-    QTimer timer_;
+    QTimer timer_{this};  // A child, so that it moves with the probe.
     bool finished_ = false;
-
-    ThreadChecker thread_checker_;
 
     Q_DISABLE_COPY(Instance)
 };
 
+// The way a probe on another thread reports to the checker. The checker may be destroyed on its
+// own thread while such a probe reports: it cuts the link first, and a report already queued
+// goes with the checker's posted events.
+class OnlineCheckerDirect::ReportLink
+{
+public:
+    explicit ReportLink(OnlineCheckerDirect* checker) : checker_(checker) {}
+
+    // From a probe's thread: queues onChecked on the checker's thread, unless the link is cut.
+    void report(Instance* instance, qint64 host_id, OnlineStatus status)
+    {
+        std::lock_guard guard(lock_);
+        if (!checker_)
+            return;
+        OnlineCheckerDirect* checker = checker_;
+        // What this thread did to the probe happens before the checker deletes it.
+        FYREL_TSAN_RELEASE(this);
+        QMetaObject::invokeMethod(
+            checker,
+            [this, checker, instance, host_id, status]()
+            {
+                FYREL_TSAN_ACQUIRE(this);
+                checker->onChecked(instance, host_id, status);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // From the checker's destructor.
+    void cut()
+    {
+        std::lock_guard guard(lock_);
+        checker_ = nullptr;
+    }
+
+private:
+    std::mutex lock_;
+    OnlineCheckerDirect* checker_;  // Guarded by |lock_|; null once cut.
+
+    Q_DISABLE_COPY(ReportLink)
+};
+
 OnlineCheckerDirect::OnlineCheckerDirect(const QQueue<LocalHostConfig>& queue, quint64 generation,
-                                         const OnlineCheckTiming& timing, QObject* parent)
-    : QObject(parent), queue_(queue), generation_(generation), timing_(timing)
+                                         const OnlineCheckTiming& timing,
+                                         const QList<QThread*>& probe_threads, QObject* parent)
+    : QObject(parent),
+      queue_(queue),
+      generation_(generation),
+      timing_(timing),
+      probe_threads_(probe_threads),
+      link_(std::make_shared<ReportLink>(this))
 {
     LOG(LS_TRACE) << "Ctor";
 }
@@ -57,9 +112,15 @@ OnlineCheckerDirect::~OnlineCheckerDirect()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_TRACE) << "Dtor";
+    link_->cut();
     queue_.clear();
-    // The probes are children and go with this object, closing their channels; they report
-    // nothing while being destroyed.
+    // The probes here are children and go with this object, closing their channels; those on
+    // other threads go there. None reports while being destroyed.
+    for (Instance* instance : std::as_const(instances_))
+    {
+        if (instance->threadIndex() != 0)
+            instance->deleteLater();
+    }
     instances_.clear();
 }
 
@@ -83,6 +144,11 @@ void OnlineCheckerDirect::start()
         return;
     }
 
+    if (probe_threads_.isEmpty())
+        probe_threads_.append(thread());
+    DCHECK(probe_threads_.first() == thread());
+    probes_on_thread_ = QList<int>(probe_threads_.size(), 0);
+
     const int count = std::min(static_cast<int>(queue_.size()), kMaxInstances);
     for (int i = 0; i < count; ++i) makeInstance();
 
@@ -92,17 +158,43 @@ void OnlineCheckerDirect::start()
     for (Instance* instance : batch)
     {
         if (instances_.contains(instance))
-            instance->start();
+            startInstance(instance);
     }
 }
 
 OnlineCheckerDirect::Instance* OnlineCheckerDirect::makeInstance()
 {
+    // The first of the least busy, so that a short list stays on this thread as far as it can.
+    const auto least_busy = std::min_element(probes_on_thread_.cbegin(), probes_on_thread_.cend());
+    const int thread_index = static_cast<int>(least_busy - probes_on_thread_.cbegin());
+    ++probes_on_thread_[thread_index];
+
     const LocalHostConfig host = queue_.dequeue();
-    auto* instance = new Instance(host, proxy_, timing_, this);
+    auto* instance = new Instance(host, proxy_, timing_, this, thread_index);
+    if (thread_index != 0)
+        instance->moveToThread(probe_threads_[thread_index]);
     LOG(LS_TRACE) << "Instance for" << host.id << "is created (" << host.address << ")";
     instances_.append(instance);
     return instance;
+}
+
+void OnlineCheckerDirect::startInstance(Instance* instance)
+{
+    if (instance->threadIndex() == 0)
+    {
+        instance->start();
+        return;
+    }
+    // Made here, started and used there.
+    FYREL_TSAN_RELEASE(instance);
+    QMetaObject::invokeMethod(
+        instance,
+        [instance]()
+        {
+            FYREL_TSAN_ACQUIRE(instance);
+            instance->start();
+        },
+        Qt::QueuedConnection);
 }
 
 void OnlineCheckerDirect::onChecked(Instance* instance, qint64 host_id, OnlineStatus status)
@@ -110,13 +202,15 @@ void OnlineCheckerDirect::onChecked(Instance* instance, qint64 host_id, OnlineSt
     DCHECK_ON_OBJECT_THREAD(this);
     Q_EMIT sig_checkerResult(generation_, host_id, status);
 
-    // By the reporting probe itself: the same host may stand twice in the queue.
+    // By the reporting probe itself: the same host may stand twice in the queue. A probe on
+    // another thread is deleted there.
+    --probes_on_thread_[instance->threadIndex()];
     instances_.removeOne(instance);
     instance->deleteLater();
 
     if (!queue_.isEmpty())
     {
-        makeInstance()->start();
+        startInstance(makeInstance());
     }
     else if (instances_.isEmpty())
     {
@@ -133,11 +227,15 @@ void OnlineCheckerDirect::onFinished(const Location& location)
 
 OnlineCheckerDirect::Instance::Instance(const LocalHostConfig& host, const ProxyConfig& proxy,
                                         const OnlineCheckTiming& timing,
-                                        OnlineCheckerDirect* parent)
-    : QObject(parent),
-      checker_(parent),
+                                        OnlineCheckerDirect* checker, int thread_index)
+    // Only a child on the checker's own thread: the others move to theirs.
+    : QObject(thread_index == 0 ? checker : nullptr),
+      checker_(checker),
+      link_(checker->link_),
+      thread_index_(thread_index),
       host_(host),
       proxy_(proxy),
+      probe_limit_(timing.probe_limit),
       connect_timeout_(timing.connect_timeout)
 {
     timer_.setSingleShot(true);
@@ -147,19 +245,19 @@ OnlineCheckerDirect::Instance::Instance(const LocalHostConfig& host, const Proxy
                 LOG(LS_TRACE) << "Timeout for host:" << host_.id;
                 onFinished(FROM_HERE, OnlineStatus::OFFLINE);
             });
-    timer_.start(timing.probe_limit);
 }
 
 OnlineCheckerDirect::Instance::~Instance()
 {
-    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    DCHECK_ON_OBJECT_THREAD(this);
     finished_ = true;
     timer_.stop();
 }
 
 void OnlineCheckerDirect::Instance::start()
 {
-    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    DCHECK_ON_OBJECT_THREAD(this);
+    timer_.start(probe_limit_);
     const Address address = Address::fromString(host_.address, kDefaultPort);
     LOG(LS_TRACE) << "Starting connection to" << address.host() << ":" << address.port()
                   << "(host:" << host_.id << ")";
@@ -196,7 +294,7 @@ void OnlineCheckerDirect::Instance::onTcpErrorOccurred(TcpChannel::ErrorCode /* 
 
 void OnlineCheckerDirect::Instance::onFinished(const Location& location, OnlineStatus status)
 {
-    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_TRACE) << "Finished:" << location;
     if (finished_)
         return;
@@ -211,5 +309,8 @@ void OnlineCheckerDirect::Instance::onFinished(const Location& location, OnlineS
         tcp_channel_->disconnect(this);
         tcp_channel_.reset();
     }
-    checker_->onChecked(this, host_.id, status);
+    if (thread_index_ == 0)
+        checker_->onChecked(this, host_.id, status);
+    else
+        link_->report(this, host_.id, status);
 }

@@ -169,35 +169,195 @@ class OnlineCheckerDirectIntegrationTest : public OnlineCheckerTest
 TEST_F(OnlineCheckerDirectIntegrationTest, ThirtyProbesAtOnceAndTheNextWhenOneReports)
 {
     // 30 hosts that accept and never answer hold every slot; the 31st, which would answer, is
-    // not even connected to until one of them has reported.
-    FakeHost silent(hostOptions(true));
-    FakeHost answering(hostOptions());
-    // Long enough for all 30 to connect on a slow (sanitizer) build before the first gives up.
-    timing_.probe_limit = 2500ms;
-    makeChecker();
+    // not even connected to until one of them has reported. The same on one probe thread and
+    // spread over several.
+    for (const int threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        FakeHost silent(hostOptions(true));
+        FakeHost answering(hostOptions());
+        // Long enough for all 30 to connect on a slow (sanitizer) build before the first gives
+        // up.
+        timing_.probe_limit = 2500ms;
+        timing_.probe_threads = threads;
+        makeChecker();
 
+        QList<LocalHostConfig> hosts;
+        for (int i = 1; i <= 30; ++i) hosts.append(hostAt(i, loopback(silent.port())));
+        hosts.append(hostAt(31, loopback(answering.port())));
+
+        results_.clear();
+        finishes_ = 0;
+        checker_->start(hosts);
+        ASSERT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 30; }));
+        settle(300ms);
+        EXPECT_EQ(answering.connectionCount(), 0);
+        EXPECT_TRUE(results_.empty());
+
+        ASSERT_TRUE(test::waitFor([&]() { return finishes_ > 0; }, 10s));
+        settle();
+        ASSERT_EQ(results_.size(), 31u);
+        EXPECT_EQ(finishes_, 1);
+        EXPECT_EQ(results_.back(), Result(31, OnlineStatus::ONLINE));
+        for (size_t i = 0; i < 30; ++i) EXPECT_EQ(results_[i].second, OnlineStatus::OFFLINE) << i;
+        EXPECT_EQ(silent.peakOpenConnectionCount(), 30);
+        EXPECT_EQ(answering.connectionCount(), 1);
+        EXPECT_EQ(answering.authenticatedCount(), 1);
+        // Every probe is dropped with its connection once it has reported.
+        EXPECT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 0; }));
+        EXPECT_TRUE(test::waitFor([&]() { return answering.openConnectionCount() == 0; }));
+    }
+}
+
+// --- Several probe threads ------------------------------------------------------------------
+
+class OnlineCheckerProbeThreadsIntegrationTest : public OnlineCheckerTest
+{
+protected:
+    static constexpr int kThreads = 4;
+
+    void SetUp() override
+    {
+        OnlineCheckerTest::SetUp();
+        timing_.probe_threads = kThreads;
+    }
+
+    // Holds |thread| until |release| is set (or a minute has passed), without waiting here.
+    static void holdThread(QThread* thread, const std::atomic<bool>& release,
+                           std::atomic<bool>* held)
+    {
+        auto* context = new QObject();
+        context->moveToThread(thread);
+        QMetaObject::invokeMethod(
+            context,
+            [context, &release, held]()
+            {
+                *held = true;
+                const auto until = std::chrono::steady_clock::now() + 60s;
+                while (!release && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(1ms);
+                context->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+TEST_F(OnlineCheckerProbeThreadsIntegrationTest, EveryHostGetsOneResultAndTheEndComesLast)
+{
+    FakeHost first(hostOptions());
+    FakeHost second(hostOptions());
+    FakeHost gone(hostOptions());
+    gone.stop();
+    timing_.probe_limit = 60s;
+    makeChecker();
+    size_t results_at_end = 0;
+    QObject::connect(checker_.get(), &OnlineChecker::sig_checkerFinished, &receiver_,
+                     [&]() { results_at_end = results_.size(); });
+
+    // More hosts than slots, so that slots on every thread are refilled; the same id twice.
     QList<LocalHostConfig> hosts;
-    for (int i = 1; i <= 30; ++i) hosts.append(hostAt(i, loopback(silent.port())));
-    hosts.append(hostAt(31, loopback(answering.port())));
+    std::map<qint64, OnlineStatus> expected;
+    for (qint64 id = 1; id <= 48; ++id)
+    {
+        switch (id % 4)
+        {
+            case 0:
+                hosts.append(hostAt(id, loopback(gone.port())));
+                expected[id] = OnlineStatus::OFFLINE;
+                break;
+            case 1:
+                hosts.append(hostAt(id, loopback(first.port()), QStringLiteral("wrong")));
+                expected[id] = OnlineStatus::OFFLINE;
+                break;
+            default:
+                hosts.append(hostAt(id, loopback((id % 4 == 2 ? first : second).port())));
+                expected[id] = OnlineStatus::ONLINE;
+                break;
+        }
+    }
+    hosts.append(hostAt(2, loopback(second.port())));
+
+    ASSERT_TRUE(run(hosts, 60s));
+    EXPECT_EQ(finishes_, 1);
+    EXPECT_EQ(results_.size(), 49u);
+    EXPECT_EQ(results_at_end, 49u);
+    for (const auto& [id, status] : expected)
+    {
+        EXPECT_EQ(results_by_id_[id], id == 2 ? 2 : 1) << id;
+        for (const Result& result : results_)
+        {
+            if (result.first == id)
+            {
+                EXPECT_EQ(result.second, status) << id;
+            }
+        }
+    }
+    EXPECT_EQ(first.authenticatedCount() + second.authenticatedCount(), 25);
+    // The pool was used, no further than it goes.
+    const QList<QThread*> threads = checker_->probeThreadsForTesting();
+    EXPECT_EQ(threads.size(), kThreads);
+    for (QThread* thread : threads) EXPECT_TRUE(thread->isRunning());
+}
+
+TEST_F(OnlineCheckerProbeThreadsIntegrationTest, AProbeOnABusyThreadHoldsUpNoOther)
+{
+    // One host per thread: while the second thread is held, the probes on the other three
+    // report; the held one reports once its thread runs again.
+    FakeHost answering(hostOptions());
+    timing_.probe_limit = 60s;
+    makeChecker();
+    QList<LocalHostConfig> hosts;
+    for (qint64 id = 1; id <= kThreads; ++id) hosts.append(hostAt(id, loopback(answering.port())));
 
     checker_->start(hosts);
-    ASSERT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 30; }));
-    settle(300ms);
-    EXPECT_EQ(answering.connectionCount(), 0);
-    EXPECT_TRUE(results_.empty());
+    std::atomic<bool> release = false;
+    std::atomic<bool> held = false;
+    holdThread(checker_->probeThreadsForTesting().at(1), release, &held);
+    const bool others_reported = test::waitFor(
+        [&]() { return results_.size() >= size_t(kThreads - 1); }, 30s);
+    settle(200ms);
+    const size_t while_held = results_.size();
+    release = true;
+    ASSERT_TRUE(others_reported);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(while_held, size_t(kThreads - 1));
+    EXPECT_EQ(finishes_, 0);
 
-    ASSERT_TRUE(test::waitFor([&]() { return finishes_ > 0; }, 10s));
+    ASSERT_TRUE(test::waitFor([this]() { return finishes_ > 0; }, 30s));
     settle();
-    ASSERT_EQ(results_.size(), 31u);
+    EXPECT_EQ(results_.size(), size_t(kThreads));
+    for (const Result& result : results_) EXPECT_EQ(result.second, OnlineStatus::ONLINE);
     EXPECT_EQ(finishes_, 1);
-    EXPECT_EQ(results_.back(), Result(31, OnlineStatus::ONLINE));
-    for (size_t i = 0; i < 30; ++i) EXPECT_EQ(results_[i].second, OnlineStatus::OFFLINE) << i;
-    EXPECT_EQ(silent.peakOpenConnectionCount(), 30);
-    EXPECT_EQ(answering.connectionCount(), 1);
-    EXPECT_EQ(answering.authenticatedCount(), 1);
-    // Every probe is dropped with its connection once it has reported.
+}
+
+TEST_F(OnlineCheckerProbeThreadsIntegrationTest, AnAbandonedRunClosesItsProbesOnEveryThread)
+{
+    FakeHost silent(hostOptions(true));
+    FakeHost answering(hostOptions());
+    timing_.probe_limit = 60s;
+    makeChecker();
+
+    // 30 probes under way over every thread, 10 hosts still queued.
+    QList<LocalHostConfig> abandoned;
+    for (qint64 id = 1; id <= 40; ++id) abandoned.append(hostAt(id, loopback(silent.port())));
+    checker_->start(abandoned);
+    ASSERT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 30; }));
+
+    ASSERT_TRUE(run({hostAt(100, loopback(answering.port())), hostAt(101, QString())}));
+    EXPECT_EQ(results_by_id_[100], 1);
+    EXPECT_EQ(results_by_id_[101], 1);
+    EXPECT_EQ(results_.size(), 2u);
+    EXPECT_EQ(finishes_, 1);
+    // Every probe of the old run went, with its connection; its queue was never taken up.
     EXPECT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 0; }));
-    EXPECT_TRUE(test::waitFor([&]() { return answering.openConnectionCount() == 0; }));
+    EXPECT_EQ(silent.connectionCount(), 30);
+
+    // The same when the checker goes in the middle of a run.
+    checker_->start(abandoned);
+    ASSERT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 30; }));
+    checker_.reset();
+    EXPECT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 0; }));
+    EXPECT_EQ(silent.connectionCount(), 60);
 }
 
 TEST_F(OnlineCheckerDirectIntegrationTest, ASilentHostIsOfflineAtTheLimitFromTheProbesCreation)
