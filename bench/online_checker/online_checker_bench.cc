@@ -1,8 +1,9 @@
 // 1,000 local hosts checked directly against fake hosts on loopback: most answer (SRP in the
 // group given as the argument, 8192 or 4096 bits), some accept and stay silent (the probe limit
-// shortened to 1 s, for every probe of the run), some refuse. With the 8192-bit group one probe
-// thread needs about as long for 30 handshakes as the shortened limit allows, so the 4096-bit
-// run shows the refilling of the slots without that.
+// shortened to 1 s, for every probe of the run), some refuse. With the 8192-bit group a single
+// probe thread would need about as long for 30 handshakes as the shortened limit allows (the
+// checker spreads its probes over a few), so the 4096-bit run shows the refilling of the slots
+// without that.
 //
 // Counters of BM_OnlineCheck1000:
 //   wall_s           the run, from start() to sig_checkerFinished
@@ -19,7 +20,8 @@
 //   client_peak      the most client connections to the hosts established or being opened at
 //                    once, read from the kernel's table (sampled every 10 ms); the limit of 30
 //                    bounds it, give or take a connection replaced while the table is read
-//   cpu_per_probe_s  the probe thread's CPU seconds per answering host
+//   cpu_per_probe_s  the probe threads' CPU seconds per answering host, all of them together
+//   probe_threads    the probe threads the checker spreads its probes over
 //   modexp_s         CPU seconds of one 8192-bit exponentiation with a 1024-bit exponent
 //   cpu_ratio        cpu_per_probe_s / modexp_s
 
@@ -156,22 +158,29 @@ double runCheck(OnlineChecker* checker, const QList<LocalHostConfig>& hosts, int
     return seconds;
 }
 
-// The probe thread's CPU clock, read on that thread.
+// The CPU clocks of the probe threads that run, each read on its thread, added up.
 double probeThreadCpuSeconds(OnlineChecker* checker)
 {
-    QObject* context = new QObject();
-    context->moveToThread(checker->probeThreadForTesting());
-    std::atomic<double> seconds = -1;
-    QMetaObject::invokeMethod(
-        context,
-        [&, context]()
-        {
-            seconds = bench::threadCpuSeconds();
-            context->deleteLater();
-        },
-        Qt::QueuedConnection);
-    while (seconds < 0) std::this_thread::sleep_for(1ms);
-    return seconds;
+    double total = 0;
+    for (QThread* thread : checker->probeThreadsForTesting())
+    {
+        if (!thread->isRunning())
+            continue;
+        QObject* context = new QObject();
+        context->moveToThread(thread);
+        std::atomic<double> seconds = -1;
+        QMetaObject::invokeMethod(
+            context,
+            [&, context]()
+            {
+                seconds = bench::threadCpuSeconds();
+                context->deleteLater();
+            },
+            Qt::QueuedConnection);
+        while (seconds < 0) std::this_thread::sleep_for(1ms);
+        total += seconds;
+    }
+    return total;
 }
 
 void BM_OnlineCheck1000(benchmark::State& state)
@@ -270,6 +279,7 @@ void BM_OnlineCheck1000(benchmark::State& state)
         state.counters["cpu_per_probe_s"] = cpu / answering_count;
         state.counters["modexp_s"] = modexp;
         state.counters["cpu_ratio"] = cpu / answering_count / modexp;
+        state.counters["probe_threads"] = checker.probeThreadCount();
     }
 }
 BENCHMARK(BM_OnlineCheck1000)
