@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QThread>
 
+#include "base/threading/thread_sanitizer.h"
+
 #include <future>
 #include <type_traits>
 
@@ -14,7 +16,9 @@ namespace test
 // Runs |function| on the thread of |object|, from that thread's event loop, and returns its
 // result once it has run. A promise rather than a blocking queued call: Qt's lock of such a call
 // is invisible to the thread sanitizer, which then reports every result handed back as a race;
-// the promise's is one it sees. On |object|'s own thread the function simply runs.
+// the promise's is one it sees. The way there goes through Qt's event queue, whose lock it does
+// not see either, so the call announces it: everything the caller did before (|function| and
+// what it reads) happens before |function| runs. On |object|'s own thread it simply runs.
 template <class Function>
 auto runOn(QObject* object, Function function) -> std::invoke_result_t<Function>
 {
@@ -22,10 +26,12 @@ auto runOn(QObject* object, Function function) -> std::invoke_result_t<Function>
     if (object->thread() == QThread::currentThread())
         return function();
     std::promise<Result> done;
+    FYREL_TSAN_RELEASE(&done);
     QMetaObject::invokeMethod(
         object,
         [&done, &function]()
         {
+            FYREL_TSAN_ACQUIRE(&done);
             if constexpr (std::is_void_v<Result>)
             {
                 function();
