@@ -671,13 +671,13 @@ TEST_F(VideoWorkerTest, AStillScreenIsRecordedOnceASecond)
     EXPECT_GE(videoFrames(*probe), 3);
     EXPECT_LE(videoFrames(*probe), 4);
     // Pictures are stamped when written, after encoding: the first (slow) encode and the file's
-    // set-up can take a tenth of a second out of the first gap on a busy machine. Encoding every
-    // tick would give gaps of about 60 ms.
-    qint64 last = -1000;
-    for (const test::WebmProbe::Packet& packet : probe->packets)
+    // set-up delay the first stamp by as long as a busy machine takes (seconds under a sanitizer),
+    // and the next picture is due a second after the first was taken, so the first gap says
+    // nothing. Between the later ones, encoding every tick would give gaps of about 60 ms.
+    for (qsizetype i = 2; i < probe->packets.size(); ++i)
     {
-        EXPECT_GE(packet.pts_ms - last, 700);
-        last = packet.pts_ms;
+        SCOPED_TRACE(i);
+        EXPECT_GE(probe->packets[i].pts_ms - probe->packets[i - 1].pts_ms, 700);
     }
 }
 
