@@ -139,7 +139,8 @@ protected:
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForStarted(5000));
-        EXPECT_TRUE(pumpUntil([&]() { return process.waitForFinished(1); }))
+        // A bound only, for a tool that hangs: starting one on a busy machine can take seconds.
+        EXPECT_TRUE(pumpUntil([&]() { return process.waitForFinished(1); }, 60s))
             << program.toStdString() << " did not finish";
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         return process.readAllStandardOutput();
