@@ -1,6 +1,8 @@
 #ifndef CLIENT_UI_TERMINAL_TERMINAL_SELECTION_H
 #define CLIENT_UI_TERMINAL_TERMINAL_SELECTION_H
 
+#include <compare>
+
 // The stretch of a terminal's text the user selected: where it was anchored, where it ends (the
 // end's column is not part of it) and whether a drag with the mouse is still moving that end.
 // Positions are absolute: the scrollback's lines first (0 the oldest), the screen's rows after,
