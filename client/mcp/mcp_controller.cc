@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "base/threading/worker.h"
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_worker.h"
@@ -88,8 +89,17 @@ McpController::McpController(MainWindow* main_window, QObject* parent,
     }
     connect(worker_, &McpWorker::sig_enableFailed, this, &McpController::sig_enableFailed,
             Qt::QueuedConnection);
-    connect(worker_, &McpWorker::sig_clientsChanged, this, &McpController::sig_clientsChanged,
-            Qt::QueuedConnection);
+    // The list's strings were written on the worker's thread; Qt's event queue hands them over
+    // under a lock the thread sanitizer cannot see, so the hand-off is announced (nothing in
+    // other builds).
+    connect(
+        worker_, &McpWorker::sig_clientsChanged, this,
+        [this](const QStringList& clients)
+        {
+            FYREL_TSAN_ACQUIRE(worker_.data());
+            Q_EMIT sig_clientsChanged(clients);
+        },
+        Qt::QueuedConnection);
     connect(worker_, &McpWorker::sig_toolsListRequested, this, &McpController::onToolsListRequested,
             Qt::QueuedConnection);
     connect(worker_, &McpWorker::sig_toolCallRequested, this, &McpController::onToolCallRequested,

@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "base/version_constants.h"
 
 #include <QCoreApplication>
@@ -341,6 +342,7 @@ void McpWorker::reportClients()
     QStringList clients;
     for (const Connection& connection : std::as_const(connections_))
         clients.append(connection.client_name);
+    FYREL_TSAN_RELEASE(this);
     Q_EMIT sig_clientsChanged(clients);
 }
 
