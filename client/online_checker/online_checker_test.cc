@@ -187,6 +187,7 @@ TEST_F(OnlineCheckerDirectIntegrationTest, ThirtyProbesAtOnceAndTheNextWhenOneRe
         hosts.append(hostAt(31, loopback(answering.port())));
 
         results_.clear();
+        results_by_id_.clear();
         finishes_ = 0;
         checker_->start(hosts);
         ASSERT_TRUE(test::waitFor([&]() { return silent.openConnectionCount() == 30; }));
@@ -198,8 +199,15 @@ TEST_F(OnlineCheckerDirectIntegrationTest, ThirtyProbesAtOnceAndTheNextWhenOneRe
         settle();
         ASSERT_EQ(results_.size(), 31u);
         EXPECT_EQ(finishes_, 1);
-        EXPECT_EQ(results_.back(), Result(31, OnlineStatus::ONLINE));
-        for (size_t i = 0; i < 30; ++i) EXPECT_EQ(results_[i].second, OnlineStatus::OFFLINE) << i;
+        // The 31st starts when the first silent host gives up; the other silent hosts give up at
+        // about the same moment, but on a busy machine one of them may report after it.
+        EXPECT_NE(results_.front().first, 31);
+        for (const auto& [id, status] : results_)
+        {
+            EXPECT_EQ(results_by_id_[id], 1) << id;
+            EXPECT_EQ(status, id == 31 ? OnlineStatus::ONLINE : OnlineStatus::OFFLINE) << id;
+        }
+        EXPECT_EQ(results_by_id_.size(), 31u);
         EXPECT_EQ(silent.peakOpenConnectionCount(), 30);
         EXPECT_EQ(answering.connectionCount(), 1);
         EXPECT_EQ(answering.authenticatedCount(), 1);
