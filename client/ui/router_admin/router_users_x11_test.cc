@@ -167,8 +167,18 @@ TEST_F(RouterUsersOnScreenChild, ADoubleClickOnTheDisabledPasswordFieldStartsAnA
     const QPoint center = password->mapToGlobal(password->rect().center());
     ASSERT_TRUE(
         xdotool({u"mousemove"_s, QString::number(center.x()), QString::number(center.y())}));
-    ASSERT_TRUE(xdotool({u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s, u"80"_s, u"1"_s}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return password->isEnabled(); }, 5000));
+    // The server stamps each click with its own time: on a busy machine the two may come
+    // farther apart than a double-click, so a missed one is tried again (a single click changes
+    // nothing, and the tries are farther apart than a double-click).
+    bool enabled = false;
+    for (int attempt = 0; attempt < 3 && !enabled; ++attempt)
+    {
+        ASSERT_TRUE(xdotool({u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s, u"80"_s, u"1"_s}));
+        enabled = QTest::qWaitFor([&] { return password->isEnabled(); }, 3000);
+        if (!enabled)
+            EXPECT_FALSE(retry->isEnabled());
+    }
+    ASSERT_TRUE(enabled);
     EXPECT_TRUE(retry->isEnabled());
     EXPECT_TRUE(password->placeholderText().isEmpty());
     EXPECT_TRUE(password->text().isEmpty());
