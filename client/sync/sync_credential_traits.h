@@ -9,5 +9,6 @@
 // record does to the vault. Stateless; the sync worker's thread.
 using SyncCredentialTraits =
     SyncRecordTraits<CredentialConfig, CredentialStore, proto::router::SYNC_DATA_TYPE_CREDENTIALS>;
+FYREL_SYNC_RECORD_STEPS(SyncCredentialTraits);
 
 #endif  // CLIENT_SYNC_SYNC_CREDENTIAL_TRAITS_H

@@ -9,5 +9,6 @@
 // received record does to the group tree. Stateless; the sync worker's thread.
 using SyncLocalGroupTraits =
     SyncRecordTraits<LocalGroupConfig, LocalGroupStore, proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS>;
+FYREL_SYNC_RECORD_STEPS(SyncLocalGroupTraits);
 
 #endif  // CLIENT_SYNC_SYNC_LOCAL_GROUP_TRAITS_H

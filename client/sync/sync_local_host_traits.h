@@ -10,5 +10,6 @@
 // the sync worker's thread.
 using SyncLocalHostTraits =
     SyncRecordTraits<LocalHostConfig, LocalHostStore, proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS>;
+FYREL_SYNC_RECORD_STEPS(SyncLocalHostTraits);
 
 #endif  // CLIENT_SYNC_SYNC_LOCAL_HOST_TRAITS_H

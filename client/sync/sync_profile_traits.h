@@ -10,5 +10,6 @@
 // the sync worker's thread.
 using SyncProfileTraits =
     SyncRecordTraits<ProfileConfig, ProfileStore, proto::router::SYNC_DATA_TYPE_PROFILES>;
+FYREL_SYNC_RECORD_STEPS(SyncProfileTraits);
 
 #endif  // CLIENT_SYNC_SYNC_PROFILE_TRAITS_H

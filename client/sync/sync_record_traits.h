@@ -18,7 +18,8 @@ class SyncTransaction;
 // instance in its own header (SyncLocalGroupTraits, ...) and defines the steps that differ -
 // seal, openReceived, storeReceived, eraseReceived, and recordId where the record is not known
 // by its guid - in its own .cc, as specialisations of the members below; the template itself
-// has no definition of them. Stateless; the sync worker's thread.
+// has no definition of them. Its header declares them (FYREL_SYNC_RECORD_STEPS), as every
+// translation unit that uses a specialisation must see it. Stateless; the sync worker's thread.
 template <class ConfigT, class StoreT, proto::router::SyncDataType kTypeV>
 struct SyncRecordTraits
 {
@@ -52,5 +53,21 @@ struct SyncRecordTraits
                               qint64 revision);
     static bool eraseReceived(Database& database, SyncTransaction& transaction, const QString& id);
 };
+
+// Declares the steps that |Traits| (an instance of SyncRecordTraits) defines in its own .cc.
+#define FYREL_SYNC_RECORD_STEPS(Traits)                                                          \
+    template <>                                                                                  \
+    std::optional<QByteArray> Traits::seal(Database& database, const SecureByteArray& key,       \
+                                           const Config& record);                                \
+    template <>                                                                                  \
+    SyncRecords::OpenResult Traits::openReceived(Database& database, const SecureByteArray& key, \
+                                                 const proto::router::SyncRecord& record,        \
+                                                 Config* out);                                   \
+    template <>                                                                                  \
+    bool Traits::storeReceived(Database& database, SyncTransaction& transaction, Config record,  \
+                               qint64 revision);                                                 \
+    template <>                                                                                  \
+    bool Traits::eraseReceived(Database& database, SyncTransaction& transaction,                 \
+                               const QString& id)
 
 #endif  // CLIENT_SYNC_SYNC_RECORD_TRAITS_H

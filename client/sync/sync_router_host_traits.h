@@ -10,6 +10,7 @@
 // is the host id in decimal. Stateless; the sync worker's thread.
 using SyncRouterHostTraits =
     SyncRecordTraits<RouterHostConfig, RouterHostStore, proto::router::SYNC_DATA_TYPE_ROUTER_HOSTS>;
+FYREL_SYNC_RECORD_STEPS(SyncRouterHostTraits);
 
 template <>
 QString SyncRouterHostTraits::recordId(const Config& record);
