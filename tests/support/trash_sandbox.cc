@@ -32,8 +32,9 @@ bool TrashSandbox::covers(const QString& path) const
     {
         return false;
     }
-    const QStorageInfo storage(path);
-    return storage.isValid() && storage.rootPath() == QStorageInfo(QDir::homePath()).rootPath();
+    // The comparison Qt makes: where no mount is known for either (a chroot, whose root is no
+    // mount point of its own), both count as one file system and the home trash is used.
+    return QStorageInfo(path) == QStorageInfo(QDir::home());
 }
 
 }  // namespace test

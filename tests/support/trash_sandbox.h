@@ -20,7 +20,7 @@ public:
     ~TrashSandbox();
 
     // Whether a file at |path| can only go to the trash under XDG_DATA_HOME (or the working
-    // directory): it is on the file system of the temporary home.
+    // directory): Qt takes it for the file system of the temporary home.
     bool covers(const QString& path) const;
     QString workingDir() const { return working_dir_.path(); }
 
