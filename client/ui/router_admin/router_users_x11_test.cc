@@ -176,7 +176,9 @@ TEST_F(RouterUsersOnScreenChild, ADoubleClickOnTheDisabledPasswordFieldStartsAnA
         ASSERT_TRUE(xdotool({u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s, u"80"_s, u"1"_s}));
         enabled = QTest::qWaitFor([&] { return password->isEnabled(); }, 3000);
         if (!enabled)
+        {
             EXPECT_FALSE(retry->isEnabled());
+        }
     }
     ASSERT_TRUE(enabled);
     EXPECT_TRUE(retry->isEnabled());
