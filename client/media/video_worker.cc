@@ -8,6 +8,7 @@
 #include "base/logging.h"
 #include "base/serialization.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "client/media/packet_sizes.h"
 #include "client/session/network_worker.h"
 #include "messages/desktop_audio.h"
@@ -415,7 +416,11 @@ void VideoWorker::readCursorShape(const proto::cursor::Shape& shape)
 
     std::shared_ptr<MouseCursor> cursor = cursor_decoder_->decode(shape);
     if (cursor)
+    {
+        // Decoded (or cached) here and read on the receiver's thread, behind Qt's queue lock.
+        FYREL_TSAN_RELEASE(cursor.get());
         Q_EMIT sig_mouseCursorChanged(std::move(cursor));
+    }
 
     metrics_.cached_cursors = static_cast<quint32>(cursor_decoder_->cachedCursors());
     metrics_.taken_cursors_from_cache =

@@ -4,6 +4,7 @@
 
 #include "base/codec/frame.h"
 #include "base/serialization.h"
+#include "base/threading/thread_sanitizer.h"
 #include "messages/peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/support/codec_tools.h"
@@ -151,7 +152,10 @@ protected:
                          [this](proto::video::ErrorCode code) { window_.errors.push_back(code); });
         QObject::connect(worker_, &VideoWorker::sig_mouseCursorChanged, receiver,
                          [this](std::shared_ptr<MouseCursor> cursor)
-                         { window_.cursors.push_back(cursor); });
+                         {
+                             FYREL_TSAN_ACQUIRE(cursor.get());
+                             window_.cursors.push_back(cursor);
+                         });
         QObject::connect(worker_, &VideoWorker::sig_cursorPositionChanged, receiver,
                          [this](const proto::cursor::Position& position)
                          { window_.positions.push_back(QPoint(position.x(), position.y())); });

@@ -6,6 +6,7 @@
 
 #include "base/logging.h"
 #include "base/serialization.h"
+#include "base/threading/thread_sanitizer.h"
 #include "base/threading/thread_checker.h"
 #include "client/ui/desktop/desktop_geometry.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
@@ -65,6 +66,8 @@ void DesktopWindow::onMouseCursorChanged(std::shared_ptr<MouseCursor> mouse_curs
     DCHECK_ON_OBJECT_THREAD(this);
     if (!mouse_cursor)
         return;
+    // Made on the video worker's thread.
+    FYREL_TSAN_ACQUIRE(mouse_cursor.get());
     const QSize size = mouse_cursor->size();
     if (size.width() <= 0 || size.height() <= 0 ||
         mouse_cursor->image().size() <
