@@ -2,44 +2,39 @@
 
 #include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
+#include "base/peer/host_id.h"
 #include "base/threading/thread_checker.h"
+#include "client/config/host_config.h"
+#include "client/config/local_host_config.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 #include "client/settings/user_settings.h"
-#include "client/ui/router_admin/router_status_widget.h"
-#include "client/ui/router_admin/router_users_widget.h"
 #include "client/storage/database.h"
+#include "client/storage/local_host_store.h"
 #include "client/ui/management/backup_commands.h"
+#include "client/ui/management/host_connect_check.h"
 #include "client/ui/management/local_group_widget.h"
+#include "client/ui/management/local_host_dialog.h"
 #include "client/ui/management/search_widget.h"
 #include "client/ui/management/sidebar.h"
-#include "client/config/host_config.h"
-#include "client/config/local_host_config.h"
-#include "client/router/two_factor_prompt.h"
-#include "client/storage/local_host_store.h"
-#include "client/ui/management/host_connect_check.h"
-#include "client/ui/management/local_host_dialog.h"
-#include "client/ui/management/sidebar_router_group.h"
-#include "client/ui/management/sidebar_router_workspace.h"
-#include "base/peer/host_id.h"
-#include "client/ui/router_admin/router_group_dialog.h"
-#include "client/ui/router_admin/router_group_widget.h"
-#include "client/ui/router_admin/router_host_dialog.h"
 #include "client/ui/router_admin/router_access_log_widget.h"
 #include "client/ui/router_admin/router_clients_widget.h"
+#include "client/ui/router_admin/router_group_widget.h"
+#include "client/ui/router_admin/router_host_dialog.h"
 #include "client/ui/router_admin/router_hosts_widget.h"
 #include "client/ui/router_admin/router_relays_widget.h"
+#include "client/ui/router_admin/router_status_widget.h"
 #include "client/ui/router_admin/router_temp_hosts_widget.h"
-#include "client/ui/router_admin/router_workspace_dialog.h"
-#include "common/text/session_name.h"
+#include "client/ui/router_admin/router_users_widget.h"
 #include "common/ui/msg_box.h"
-#include "common/ui/two_factor_code_dialog.h"
-#include "common/ui/two_factor_enroll_dialog.h"
 #include "ui_management_tab.h"
 
 #include <QActionGroup>
 #include <QMenu>
 #include <QTimer>
+
+// Construction, state, navigation, connecting and the local address-book commands. The router
+// commands are in management_tab_router.cc, the context menus in management_tab_menus.cc.
 
 using Rules = ManagementActionRules;
 using Nav = ManagementNavigation;
@@ -609,109 +604,10 @@ void ManagementTab::onSwitchContent(SidebarItem::Type type)
     updateActionsState();
 }
 
-void ManagementTab::onSidebarContextMenu(SidebarItem::Type type, const QPoint& pos)
-{
-    AutoQPointer<QMenu> menu(new QMenu(this));
-    SidebarItem* current = ui->sidebar->currentItem();
-    const bool current_of_type = current && current->itemType() == type;
-    RouterSession* session = RouterController::session();
-    const int level = session && session->config() ? session->config()->session_type : 0;
-    const bool not_operator = session && level != proto::router::SESSION_TYPE_OPERATOR;
-    const bool admin = session && level == proto::router::SESSION_TYPE_ADMIN;
-
-    switch (type)
-    {
-        case SidebarItem::LOCAL_GROUP:
-            addIfVisible(menu.get(), Rules::ADD_GROUP);
-            addIfVisible(menu.get(), Rules::EDIT_GROUP);
-            addIfVisible(menu.get(), Rules::DELETE_GROUP);
-            menu->addSeparator();
-            addIfVisible(menu.get(), Rules::ADD_HOST);
-            break;
-
-        case SidebarItem::ROUTER:
-            if (!current_of_type)
-                return;
-            addIfVisible(menu.get(), Rules::CLEAR_ROUTER_EVENTS);
-            if (session)
-            {
-                menu->addSeparator();
-                if (admin)
-                    addIfVisible(menu.get(), Rules::ADD_WORKSPACE);
-                addIfVisible(menu.get(), Rules::CHANGE_ROUTER_PASSWORD);
-            }
-            // Opens even when empty, as the router row's menu always has.
-            menu->exec(pos);
-            return;
-
-        case SidebarItem::ROUTER_WORKSPACE:
-            if (!current_of_type || !not_operator)
-                return;
-            addIfVisible(menu.get(), Rules::ADD_GROUP);
-            if (admin)
-            {
-                menu->addSeparator();
-                addIfVisible(menu.get(), Rules::EDIT_WORKSPACE);
-                addIfVisible(menu.get(), Rules::DELETE_WORKSPACE);
-            }
-            break;
-
-        case SidebarItem::ROUTER_GROUP:
-            if (!current_of_type || !not_operator)
-                return;
-            addIfVisible(menu.get(), Rules::ADD_GROUP);
-            addIfVisible(menu.get(), Rules::EDIT_GROUP);
-            addIfVisible(menu.get(), Rules::DELETE_GROUP);
-            break;
-
-        case SidebarItem::ROUTER_USERS:
-            addIfVisible(menu.get(), Rules::ADD_USER);
-            break;
-
-        default:
-            return;
-    }
-
-    execMenu(menu.get(), pos);
-}
 
 void ManagementTab::onCurrentHostChanged(qint64 /* entry_id */)
 {
     updateActionsState();
-}
-
-void ManagementTab::onLocalHostContextMenu(qint64 entry_id, const QPoint& pos)
-{
-    AutoQPointer<QMenu> menu(new QMenu(this));
-    const int selected = static_cast<int>(local_group_widget_->selectedHosts().size());
-
-    if (entry_id == 0)
-    {
-        addIfVisible(menu.get(), Rules::ADD_HOST);
-    }
-    else if (selected < 2)
-    {
-        addConnectEntries(menu.get());
-        menu->addSeparator();
-        addIfVisible(menu.get(), Rules::EDIT_HOST);
-        addIfVisible(menu.get(), Rules::COPY_HOST);
-        addIfVisible(menu.get(), Rules::DELETE_HOST);
-    }
-    else
-    {
-        addIfVisible(menu.get(), Rules::DELETE_HOST);
-    }
-
-    execMenu(menu.get(), pos);
-}
-
-void ManagementTab::onClearRouterEvents()
-{
-    SidebarItem* current = ui->sidebar->currentItem();
-    if (!current || current->itemType() != SidebarItem::ROUTER)
-        return;
-    router_controller_->clearEvents();
-    router_status_widget_->showRouter(router_controller_->events());
 }
 
 void ManagementTab::onReloadAction()
@@ -744,79 +640,6 @@ ManagementNavigation::Page ManagementTab::pageIndex(const ContentWidget* page) c
     return Nav::PAGE_NONE;
 }
 
-void ManagementTab::addConnectEntries(QMenu* menu)
-{
-    for (QAction* connect_action :
-         {ui->action_desktop_connect, ui->action_terminal_connect, ui->action_file_transfer_connect,
-          ui->action_chat_connect, ui->action_system_info_connect})
-    {
-        QAction* entry = menu->addAction(connect_action->icon(), connect_action->text());
-        connect(entry, &QAction::triggered, connect_action, &QAction::trigger);
-    }
-}
-
-void ManagementTab::addTempHostConnectEntries(QMenu* menu, bool portable)
-{
-    QList<QAction*> actions = {ui->action_desktop_connect};
-    if (portable)
-        actions.append(ui->action_file_transfer_connect);
-    else
-        actions.append({ui->action_terminal_connect, ui->action_file_transfer_connect,
-                        ui->action_chat_connect, ui->action_system_info_connect});
-    for (QAction* connect_action : std::as_const(actions))
-    {
-        QAction* entry = menu->addAction(connect_action->icon(), connect_action->text());
-        connect(entry, &QAction::triggered, connect_action, &QAction::trigger);
-    }
-}
-
-bool ManagementTab::addIfVisible(QMenu* menu, ManagementActionRules::Action action)
-{
-    if (!actions_[action]->isVisible())
-        return false;
-    menu->addAction(actions_[action]);
-    return true;
-}
-
-void ManagementTab::execMenu(QMenu* menu, const QPoint& pos)
-{
-    bool has_entry = false;
-    for (QAction* action : menu->actions())
-    {
-        if (!action->isSeparator())
-            has_entry = true;
-    }
-    if (has_entry)
-        menu->exec(pos);
-}
-
-void ManagementTab::execTableMenu(const QPoint& pos, QObject* page,
-                                  const QList<ManagementActionRules::Action>& actions,
-                                  bool with_copy, const std::function<void()>& copy_row,
-                                  const std::function<void()>& copy_value)
-{
-    AutoQPointer<QMenu> menu(new QMenu(this));
-    for (ManagementActionRules::Action action : actions) addIfVisible(menu.get(), action);
-    QAction* copy_row_action = nullptr;
-    QAction* copy_value_action = nullptr;
-    if (with_copy)
-    {
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        copy_row_action = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
-        copy_value_action =
-            menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
-    }
-    const QPointer<QObject> alive(page);
-    QAction* chosen = menu->exec(pos);
-    if (!alive || !chosen)
-        return;
-    if (chosen == copy_row_action)
-        copy_row();
-    else if (chosen == copy_value_action)
-        copy_value();
-}
-
 void ManagementTab::onExportBookAction()
 {
     BackupCommands::exportBook(this);
@@ -833,29 +656,6 @@ void ManagementTab::onImportBookAction()
     MsgBox::information(this, report);
     ui->sidebar->reloadGroups(0);
     updateActionsState();
-}
-
-void ManagementTab::onSearchContextMenu(const QPoint& pos)
-{
-    const SearchResultModel::Row* row = search_widget_->currentRow();
-    if (!row)
-        return;
-
-    AutoQPointer<QMenu> menu(new QMenu(this));
-    addConnectEntries(menu.get());
-    if (row->type == SearchResultModel::LOCAL_HOST)
-    {
-        menu->addSeparator();
-        addIfVisible(menu.get(), Rules::EDIT_HOST);
-        addIfVisible(menu.get(), Rules::COPY_HOST);
-        addIfVisible(menu.get(), Rules::DELETE_HOST);
-    }
-    else if (actions_[Rules::EDIT_HOST]->isVisible())
-    {
-        menu->addSeparator();
-        addIfVisible(menu.get(), Rules::EDIT_HOST);
-    }
-    execMenu(menu.get(), pos);
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -1165,400 +965,4 @@ void ManagementTab::onRemoveHost()
                             : tr("Failed to delete %n of the selected hosts.", nullptr, failures),
                         MsgBox::Ok);
     }
-}
-
-//--------------------------------------------------------------------------------------------------
-// Router spaces and groups, the router password.
-
-void ManagementTab::onAddWorkspaceAction()
-{
-    if (!ui->sidebar->isRouterItemCurrent() || !RouterController::session())
-        return;
-    AutoQPointer<RouterWorkspaceDialog> dialog(new RouterWorkspaceDialog(0, this));
-    if (dialog->exec() == QDialog::Accepted)
-        ui->sidebar->onRefreshWorkspaces();
-}
-
-void ManagementTab::onEditWorkspaceAction()
-{
-    auto* item = dynamic_cast<SidebarRouterWorkspace*>(ui->sidebar->currentItem());
-    if (!item)
-        return;
-    AutoQPointer<RouterWorkspaceDialog> dialog(
-        new RouterWorkspaceDialog(item->workspace().entry_id, this));
-    if (dialog->exec() == QDialog::Accepted)
-        ui->sidebar->onRefreshWorkspaces();
-}
-
-void ManagementTab::onDeleteWorkspaceAction()
-{
-    auto* item = dynamic_cast<SidebarRouterWorkspace*>(ui->sidebar->currentItem());
-    if (!item)
-        return;
-    const qint64 workspace_id = item->workspace().entry_id;
-    const QString name = item->workspace().name;
-
-    if (MsgBox::question(this, tr("Are you sure you want to delete space \"%1\"?").arg(name),
-                         MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
-    {
-        LOG(LS_INFO) << "[ACTION] Delete workspace rejected by user";
-        return;
-    }
-    RouterSession* session = RouterController::session();
-    if (!session)
-        return;
-    LOG(LS_INFO) << "[ACTION] Delete workspace accepted by user";
-
-    RouterCallback<proto::router::WorkspaceResult> callback;
-    callback.owner = this;
-    callback.handler = [this](const proto::router::WorkspaceResult& result)
-    {
-        if (result.error_code() != proto::router::kErrorOk)
-        {
-            LOG(LS_ERROR) << "Workspace delete failed:"
-                          << QString::fromStdString(result.error_code());
-            MsgBox::warning(this, tr("Failed to delete the space."), MsgBox::Ok);
-        }
-        ui->sidebar->onRefreshWorkspaces();
-    };
-    session->deleteWorkspace(workspace_id, std::move(callback));
-}
-
-void ManagementTab::onAddGroupAction()
-{
-    SidebarItem* item = ui->sidebar->currentItem();
-    if (!item)
-        return;
-
-    AutoQPointer<RouterGroupDialog> dialog;
-    switch (item->itemType())
-    {
-        case SidebarItem::LOCAL_GROUP:
-            ui->sidebar->onAddGroup();
-            return;
-        case SidebarItem::ROUTER_WORKSPACE:
-        {
-            const RouterWorkspace& workspace =
-                static_cast<SidebarRouterWorkspace*>(item)->workspace();
-            dialog.reset(new RouterGroupDialog(workspace.entry_id, workspace.name, 0, 0, this));
-            break;
-        }
-        case SidebarItem::ROUTER_GROUP:
-        {
-            auto* group = static_cast<SidebarRouterGroup*>(item);
-            dialog.reset(new RouterGroupDialog(group->workspaceId(), group->workspaceName(), 0,
-                                               group->itemId(), this));
-            break;
-        }
-        default:
-            return;
-    }
-    if (dialog->exec() == QDialog::Accepted)
-        ui->sidebar->onRefreshHostGroups();
-}
-
-void ManagementTab::onEditGroupAction()
-{
-    SidebarItem* item = ui->sidebar->currentItem();
-    if (!item)
-        return;
-    if (item->itemType() == SidebarItem::LOCAL_GROUP)
-    {
-        ui->sidebar->onEditGroup();
-        return;
-    }
-    auto* group = dynamic_cast<SidebarRouterGroup*>(item);
-    if (!group)
-        return;
-    AutoQPointer<RouterGroupDialog> dialog(new RouterGroupDialog(
-        group->workspaceId(), group->workspaceName(), group->itemId(), 0, this));
-    if (dialog->exec() == QDialog::Accepted)
-        ui->sidebar->onRefreshHostGroups();
-}
-
-void ManagementTab::onDeleteGroupAction()
-{
-    SidebarItem* item = ui->sidebar->currentItem();
-    if (!item)
-        return;
-    if (item->itemType() == SidebarItem::LOCAL_GROUP)
-    {
-        ui->sidebar->onRemoveGroup();
-        return;
-    }
-    auto* group = dynamic_cast<SidebarRouterGroup*>(item);
-    if (!group)
-        return;
-    const qint64 workspace_id = group->workspaceId();
-    const qint64 group_id = group->itemId();
-
-    // Only an explicit Yes deletes: closing the box is no consent.
-    if (MsgBox::question(this,
-                         tr("Are you sure you want to delete the group \"%1\"? Hosts assigned to "
-                            "this group or its subgroups will be moved to the space root.")
-                             .arg(group->text(0)),
-                         MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
-        return;
-    RouterSession* session = RouterController::session();
-    if (!session)
-        return;
-
-    RouterCallback<proto::router::GroupResult> callback;
-    callback.owner = this;
-    callback.handler = [this](const proto::router::GroupResult& result)
-    {
-        if (result.error_code() == proto::router::kErrorOk)
-        {
-            ui->sidebar->onRefreshHostGroups();
-            return;
-        }
-        LOG(LS_ERROR) << "Group delete failed:" << QString::fromStdString(result.error_code());
-        MsgBox::warning(this, tr("Failed to delete the group."), MsgBox::Ok);
-    };
-    session->deleteGroup(workspace_id, group_id, std::move(callback));
-}
-
-void ManagementTab::onChangeRouterPassword()
-{
-    SidebarItem* item = ui->sidebar->currentItem();
-    if (!item || item->itemType() != SidebarItem::ROUTER || !RouterController::session())
-        return;
-    ui->sidebar->changeRouterPassword();
-}
-
-//--------------------------------------------------------------------------------------------------
-// Two-factor prompts.
-
-void ManagementTab::onTwoFactorRequired()
-{
-    two_factor_dismissed_ = false;
-    if (two_factor_dialog_)
-        return;
-
-    TwoFactorPrompt* prompt = RouterController::twoFactorPrompt();
-    if (!prompt || prompt->deadline().remainingTime() > 0)
-        return;
-
-    QDialog* dialog;
-    std::function<QString()> code;
-    if (!prompt->uri().isEmpty())
-    {
-        auto* enroll = new TwoFactorEnrollDialog(prompt->uri(), prompt->isRetry(), this);
-        code = [enroll]()
-        {
-            return enroll->code();
-        };
-        dialog = enroll;
-    }
-    else
-    {
-        auto* ask = new TwoFactorCodeDialog(prompt->isRetry(), this);
-        code = [ask]()
-        {
-            return ask->code();
-        };
-        dialog = ask;
-    }
-
-    const QPointer<TwoFactorPrompt> guarded_prompt(prompt);
-    connect(dialog, &QDialog::finished, this,
-            [this, guarded_prompt, code](int result)
-            {
-                two_factor_dialog_.clear();
-                if (guarded_prompt && result == QDialog::Accepted)
-                    guarded_prompt->submitCode(SecureString(code()));
-                else if (guarded_prompt)
-                    two_factor_dismissed_ = true;
-                showNextTwoFactorPrompt();
-            });
-    // A question that goes away (answered, replaced, sign-in ended) takes its dialog along.
-    connect(prompt, &QObject::destroyed, dialog, &QDialog::close);
-
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    two_factor_dialog_ = dialog;
-    dialog->open();
-}
-
-void ManagementTab::showNextTwoFactorPrompt()
-{
-    if (two_factor_dismissed_)
-        return;
-    TwoFactorPrompt* prompt = RouterController::twoFactorPrompt();
-    if (prompt && prompt->deadline().remainingTime() == 0)
-        onTwoFactorRequired();
-}
-
-//--------------------------------------------------------------------------------------------------
-// The approved-hosts page.
-
-void ManagementTab::onRouterHostConnect()
-{
-    if (router_hosts_widget_->hasSelectedHost())
-        connectRouterHost(router_hosts_widget_->selectedHostConfig(), defaultSessionType());
-}
-
-void ManagementTab::onHostContextMenu(const QPoint& pos, int column)
-{
-    const int selected = static_cast<int>(router_hosts_widget_->selectedHosts().size());
-    const int online = static_cast<int>(router_hosts_widget_->selectedOnlineHosts().size());
-    if (selected == 0)
-        return;
-
-    AutoQPointer<QMenu> menu(new QMenu(this));
-    QAction* copy_row = nullptr;
-    QAction* copy_value = nullptr;
-    if (selected == 1)
-    {
-        addIfVisible(menu.get(), Rules::EDIT_HOST);
-        if (online)
-        {
-            addIfVisible(menu.get(), Rules::HOST_CHECK_UPDATES);
-            addIfVisible(menu.get(), Rules::DISCONNECT);
-        }
-        addIfVisible(menu.get(), Rules::HOST_TELEMETRY);
-        addIfVisible(menu.get(), Rules::HOST_REMOVE);
-        menu->addSeparator();
-        if (online)
-        {
-            addConnectEntries(menu.get());
-            menu->addSeparator();
-        }
-        copy_row = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Row"));
-        copy_value = menu->addAction(QIcon(QStringLiteral(":/img/copy.svg")), tr("Copy Value"));
-    }
-    else
-    {
-        if (online)
-        {
-            addIfVisible(menu.get(), Rules::HOST_CHECK_UPDATES);
-            addIfVisible(menu.get(), Rules::DISCONNECT);
-        }
-        addIfVisible(menu.get(), Rules::HOST_REMOVE);
-    }
-
-    const QPointer<ManagementTab> alive(this);
-    QAction* chosen = menu->exec(pos);
-    if (!alive || !chosen)
-        return;
-    if (chosen == copy_row)
-        router_hosts_widget_->copyCurrentHostRow();
-    else if (chosen == copy_value)
-        router_hosts_widget_->copyCurrentHostColumn(column);
-}
-
-void ManagementTab::onDisconnectAction()
-{
-    if (current_page_ == router_hosts_widget_)
-        router_hosts_widget_->onDisconnectHost();
-    else if (current_page_ == pages_[Nav::PAGE_ROUTER_CLIENTS])
-        static_cast<RouterClientsWidget*>(current_page_)->onDisconnectClient();
-    else if (current_page_ == pages_[Nav::PAGE_ROUTER_RELAYS])
-        static_cast<RouterRelaysWidget*>(current_page_)->onDisconnectRelay();
-}
-
-void ManagementTab::onRemoveHostAction()
-{
-    if (current_page_ == router_hosts_widget_)
-        router_hosts_widget_->onRemoveHost();
-}
-
-void ManagementTab::onCheckHostUpdatesAction()
-{
-    if (current_page_ == router_hosts_widget_)
-        router_hosts_widget_->onCheckHostUpdates();
-}
-
-void ManagementTab::onHostTelemetryAction()
-{
-    if (current_page_ == router_hosts_widget_)
-        router_hosts_widget_->onHostTelemetry();
-}
-
-//--------------------------------------------------------------------------------------------------
-// The page of a space or group.
-
-void ManagementTab::showRouterGroup(SidebarItem* item)
-{
-    if (auto* workspace = dynamic_cast<SidebarRouterWorkspace*>(item))
-        router_group_widget_->showGroup(workspace->workspace().entry_id, 0);
-    else if (auto* group = dynamic_cast<SidebarRouterGroup*>(item))
-        router_group_widget_->showGroup(group->workspaceId(), group->itemId());
-}
-
-void ManagementTab::onRouterGroupConnect()
-{
-    if (router_group_widget_->hasSelectedHost())
-        connectRouterHost(router_group_widget_->selectedHostConfig(), defaultSessionType());
-}
-
-void ManagementTab::onRouterGroupContextMenu(const QPoint& pos)
-{
-    if (!router_group_widget_->hasSelectedHost())
-        return;
-    AutoQPointer<QMenu> menu(new QMenu(this));
-    addConnectEntries(menu.get());
-    menu->addSeparator();
-    addIfVisible(menu.get(), Rules::EDIT_HOST);
-    execMenu(menu.get(), pos);
-}
-
-//--------------------------------------------------------------------------------------------------
-// The temporary-hosts pages.
-
-RouterTempHostsWidget* ManagementTab::currentTempHostsWidget() const
-{
-    if (current_page_ && (current_page_ == pages_[Nav::PAGE_ROUTER_TEMP_HOSTS] ||
-                          current_page_ == pages_[Nav::PAGE_ROUTER_QS_HOSTS]))
-        return static_cast<RouterTempHostsWidget*>(current_page_);
-    return nullptr;
-}
-
-void ManagementTab::onTempHostConnect()
-{
-    RouterTempHostsWidget* page = currentTempHostsWidget();
-    if (!page)
-        return;
-    const QList<RouterTempHost> hosts = page->selectedHosts();
-    if (hosts.size() != 1)
-        return;
-    const proto::peer::SessionType type = defaultSessionType();
-    if (hosts.first().portable && type != proto::peer::SESSION_TYPE_DESKTOP &&
-        type != proto::peer::SESSION_TYPE_FILE_TRANSFER)
-    {
-        LOG(LS_INFO) << "Session type" << type << "is not available for a portable host";
-        MsgBox::warning(this,
-                        tr("The \"%1\" session type is not available for Quick Support.")
-                            .arg(sessionName(type)),
-                        MsgBox::Ok);
-        return;
-    }
-    connectRouterHost(page->selectedHostConfig(), type);
-}
-
-void ManagementTab::onTempHostContextMenu(const QPoint& pos)
-{
-    RouterTempHostsWidget* page = currentTempHostsWidget();
-    if (!page)
-        return;
-    const QList<RouterTempHost> hosts = page->selectedHosts();
-    if (hosts.isEmpty() || (page->isQuickSupport() && hosts.size() > 1))
-        return;
-
-    AutoQPointer<QMenu> menu(new QMenu(this));
-    if (!page->isQuickSupport())
-    {
-        addIfVisible(menu.get(), Rules::HOST_APPROVE);
-        if (hosts.size() == 1)
-            menu->addSeparator();
-    }
-    if (hosts.size() == 1)
-        addTempHostConnectEntries(menu.get(), hosts.first().portable);
-    execMenu(menu.get(), pos);
-}
-
-void ManagementTab::onApproveHostAction()
-{
-    // Approving is for the hosts that wait, never for quick support.
-    if (current_page_ && current_page_ == pages_[Nav::PAGE_ROUTER_TEMP_HOSTS])
-        static_cast<RouterTempHostsWidget*>(current_page_)->onApproveHost();
 }
