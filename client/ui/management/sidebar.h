@@ -139,6 +139,9 @@ private:
     SidebarItem* ensureRouterItem();
     void buildRouterSections();
     void removeRouterSections();
+    // The router row that a workspace or group refresh merges into; null without one, and while
+    // a drag hovers the tree, which marks the workspaces for a refresh once the drag ends.
+    SidebarItem* routerItemToRefresh();
     void setRouterWorkspaces(const QList<RouterWorkspace>& workspaces);
     void setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>& groups);
     QList<qint64> routerWorkspaceIds() const;

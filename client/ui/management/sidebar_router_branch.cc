@@ -252,14 +252,19 @@ void Sidebar::removeRouterSections()
     }
 }
 
-void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
+SidebarItem* Sidebar::routerItemToRefresh()
 {
     if (isDragActive())
     {
         workspaces_outdated_ = true;
-        return;
+        return nullptr;
     }
-    SidebarItem* router = routerItem();
+    return routerItem();
+}
+
+void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
+{
+    SidebarItem* router = routerItemToRefresh();
     if (!router)
         return;
 
@@ -298,12 +303,7 @@ void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
 
 void Sidebar::setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>& groups)
 {
-    if (isDragActive())
-    {
-        workspaces_outdated_ = true;
-        return;
-    }
-    SidebarItem* router = routerItem();
+    SidebarItem* router = routerItemToRefresh();
     if (!router)
         return;
 
