@@ -63,10 +63,6 @@ protected:
     {
         return QTest::qWaitFor([&]() { return requests().size() >= count; }, 5000);
     }
-    bool waitForRows(int rows)
-    {
-        return QTest::qWaitFor([&]() { return page_->model()->rowCount() == rows; }, 5000);
-    }
     // The ids shown, in the table's order.
     std::vector<int64_t> shownIds() const
     {
@@ -74,11 +70,6 @@ protected:
         for (int row = 0; row < page_->model()->rowCount(); ++row)
             ids.push_back(page_->model()->entryAt(row)->entry_id());
         return ids;
-    }
-    void showAndWait(int rows)
-    {
-        page_->showRouter();
-        ASSERT_TRUE(waitForRows(rows));
     }
 };
 

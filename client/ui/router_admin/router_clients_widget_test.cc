@@ -74,10 +74,6 @@ protected:
             },
             5000);
     }
-    bool waitForRows(int rows)
-    {
-        return QTest::qWaitFor([&]() { return page_->model()->rowCount() == rows; }, 5000);
-    }
     void selectRows(const std::vector<int>& rows)
     {
         QTreeView* tree = page_->treeView();
@@ -355,10 +351,6 @@ TEST_F(RouterClientsWidgetTest, ExportWritesTheSortedPageThatPythonReadsBack)
     answerSaveDialog(path);
     EXPECT_TRUE(answerBoxes([&]() { page_->save(); }, {}).isEmpty());
 
-    const auto time = [](qint64 s)
-    {
-        return QLocale().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::ShortFormat);
-    };
     const QString expected =
         uR"({
     "clients": [
@@ -391,7 +383,7 @@ TEST_F(RouterClientsWidgetTest, ExportWritesTheSortedPageThatPythonReadsBack)
         }
     ]
 }
-)"_s.arg(time(1700000003), time(1700000002), time(1700000001));
+)"_s.arg(shortTime(1700000003), shortTime(1700000002), shortTime(1700000001));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), expected);

@@ -1,9 +1,9 @@
 #include "client/ui/router_admin/router_group_widget.h"
 
-#include "client/router/router_controller_fixture.h"
 #include "client/router/router_session.h"
 #include "client/ui/management/router_host_mime_data.h"
 #include "client/ui/router_admin/host_list_model.h"
+#include "client/ui/router_admin/router_page_test_fixture.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/router_constants.h"
@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using router_test::RouterControllerFixture;
 
 namespace
 {
@@ -50,18 +49,9 @@ proto::router::Host makeHost(uint64_t id, const std::string& name, int64_t works
 // The page of a space or group over a fake router: space 5 holds 60 hosts at its top ("Host 00"
 // to "Host 59", ids counting down so that name and id order differ) and 3 in group 10; space 6
 // holds 2.
-class RouterGroupWidgetTest : public RouterControllerFixture
+class RouterGroupWidgetTest : public RouterPageTest<RouterGroupWidget>
 {
 protected:
-    void TearDown() override
-    {
-        MsgBox::setAnswerForTesting({});
-        page_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RouterControllerFixture::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void start(int level = proto::router::SESSION_TYPE_ADMIN)
     {
         FakeRouter::Options options = adminRouterOptions();
@@ -78,16 +68,7 @@ protected:
         options.directory.hosts.push_back(makeHost(3001, "Aux two", kAux, 0));
         signInAsAdmin(std::move(options), level);
 
-        page_ = std::make_unique<RouterGroupWidget>(nullptr);
-        page_->resize(900, 400);
-        page_->show();
-    }
-
-    std::vector<proto::router::HostListRequest> hostListRequests() const
-    {
-        return receivedMembers<proto::router::ClientToRouter, proto::router::HostListRequest>(
-            proto::router::CHANNEL_ID_CLIENT, [](const proto::router::ClientToRouter& message)
-            { return message.has_host_list_request() ? &message.host_list_request() : nullptr; });
+        showPage(900, 400);
     }
 
     // Waits until every reply the router sent before this call has been handled: the router
@@ -132,14 +113,6 @@ protected:
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    template <class T>
-    T* child(const QString& name) const
-    {
-        T* widget = page_->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-
     // A list as the router would send it for the page shown.
     RouterHostList listOf(int64_t workspace, int64_t group, qint64 total) const
     {
@@ -154,8 +127,6 @@ protected:
         list.hosts = {host};
         return list;
     }
-
-    std::unique_ptr<RouterGroupWidget> page_;
 };
 
 TEST_F(RouterGroupWidgetTest, ASpaceComesSortedByNameFromTheRouterAndItsGroupApart)

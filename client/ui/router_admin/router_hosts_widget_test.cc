@@ -1,11 +1,11 @@
 #include "client/ui/router_admin/router_hosts_widget.h"
 
-#include "client/router/router_controller_fixture.h"
 #include "client/router/router_session.h"
 #include "client/ui/management/router_host_mime_data.h"
 #include "client/ui/file_dialog.h"
 #include "client/ui/router_admin/host_list_model.h"
 #include "client/ui/router_admin/json_export_writer.h"
+#include "client/ui/router_admin/router_page_test_fixture.h"
 #include "client/ui/theme_pictures_test_util.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
@@ -35,7 +35,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using router_test::RouterControllerFixture;
 
 namespace
 {
@@ -53,18 +52,9 @@ proto::router::Host makeHost(uint64_t id, const char* name, int64_t workspace, b
 }
 
 // The approved-hosts page over a fake router, signed in at the level a test chooses.
-class RouterHostsWidgetTest : public RouterControllerFixture
+class RouterHostsWidgetTest : public RouterPageTest<RouterHostsWidget>
 {
 protected:
-    void TearDown() override
-    {
-        MsgBox::setAnswerForTesting({});
-        page_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RouterControllerFixture::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void start(int level, const std::function<void(FakeRouter::Options*)>& adjust = {})
     {
         FakeRouter::Options options = adminRouterOptions();
@@ -82,28 +72,7 @@ protected:
             adjust(&options);
         signInAsAdmin(std::move(options), level);
 
-        page_ = std::make_unique<RouterHostsWidget>(nullptr);
-        page_->resize(900, 400);
-        page_->show();
-    }
-
-    // Shows the page and waits for its first rows.
-    void showAndWait(int rows)
-    {
-        page_->showRouter();
-        ASSERT_TRUE(waitForRows(rows));
-    }
-
-    bool waitForRows(int rows)
-    {
-        return QTest::qWaitFor([&]() { return page_->model()->rowCount() == rows; }, 5000);
-    }
-
-    std::vector<proto::router::HostListRequest> hostListRequests() const
-    {
-        return receivedMembers<proto::router::ClientToRouter, proto::router::HostListRequest>(
-            proto::router::CHANNEL_ID_CLIENT, [](const proto::router::ClientToRouter& message)
-            { return message.has_host_list_request() ? &message.host_list_request() : nullptr; });
+        showPage(900, 400);
     }
 
     std::vector<proto::router::HostRequest> hostCommands() const
@@ -133,14 +102,6 @@ protected:
         }
     }
 
-    template <class T>
-    T* child(const QString& name) const
-    {
-        T* widget = page_->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-
     // Answers the page's message boxes through the box hook: |answers| in order, noting texts and
     // whether a Yes button was still counting down.
     QStringList answerBoxes(const std::function<void()>& action,
@@ -165,8 +126,6 @@ protected:
         action();
         return texts;
     }
-
-    std::unique_ptr<RouterHostsWidget> page_;
 };
 
 TEST_F(RouterHostsWidgetTest, FirstPageComesSortedByHostIdWithSpaceNames)
@@ -504,36 +463,9 @@ TEST_F(RouterHostsWidgetTest, ADragStartsOnlyFromASelectedRowPastTheDistance)
 //--------------------------------------------------------------------------------------------------
 // Export.
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 class RouterHostsExportTest : public RouterHostsWidgetTest
 {
 protected:
-    void TearDown() override
-    {
-        FileDialog::setSaveDialogForTesting({});
-        RouterHostsWidgetTest::TearDown();
-    }
-
-    // The save dialog answers |path| (empty: cancelled).
-    void answerSaveDialog(const QString& path)
-    {
-        FileDialog::setSaveDialogForTesting(
-            [path](QWidget*, const QString& caption, const QString&, const QString& filter,
-                   QString* selected_filter)
-            {
-                EXPECT_EQ(caption, u"Save File"_s);
-                EXPECT_EQ(filter, u"JSON files (*.json)"_s);
-                if (!path.isEmpty() && selected_filter)
-                    *selected_filter = filter;
-                return path;
-            });
-    }
-
     QTemporaryDir dir_;
 };
 

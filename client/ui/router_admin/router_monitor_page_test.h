@@ -1,13 +1,13 @@
 #ifndef CLIENT_UI_ROUTER_ADMIN_ROUTER_MONITOR_PAGE_TEST_H
 #define CLIENT_UI_ROUTER_ADMIN_ROUTER_MONITOR_PAGE_TEST_H
 
-#include "client/router/router_controller_fixture.h"
-#include "client/ui/file_dialog.h"
+#include "client/ui/router_admin/router_page_test_fixture.h"
 #include "common/ui/msg_box.h"
 #include "tests/peers/fake_router_monitor.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStringList>
@@ -22,36 +22,28 @@
 // lists, signed in at the level a test chooses, with the message boxes and the save dialog
 // answered by the test.
 template <class Page>
-class RouterMonitorPageTest : public router_test::RouterControllerFixture
+class RouterMonitorPageTest : public RouterPageTest<Page>
 {
 protected:
     void SetUp() override
     {
         old_locale_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        RouterControllerFixture::SetUp();
+        RouterPageTest<Page>::SetUp();
     }
 
     void TearDown() override
     {
-        MsgBox::setAnswerForTesting({});
-        FileDialog::setSaveDialogForTesting({});
-        page_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RouterControllerFixture::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RouterPageTest<Page>::TearDown();
         QLocale::setDefault(old_locale_);
     }
 
     void start(int level)
     {
-        FakeRouter::Options options = adminRouterOptions();
+        FakeRouter::Options options = this->adminRouterOptions();
         installLists(&options);
-        signInAsAdmin(std::move(options), level);
-
-        page_ = std::make_unique<Page>(nullptr);
-        page_->resize(900, 400);
-        page_->show();
+        this->signInAsAdmin(std::move(options), level);
+        this->showPage(900, 400);
     }
 
     // What serves the page's lists; the monitor's clients and access log unless a page says
@@ -89,31 +81,13 @@ protected:
         return texts;
     }
 
-    // The save dialog answers |path| (empty: cancelled).
-    void answerSaveDialog(const QString& path)
+    // A time as the saved lists write it: the locale's short form.
+    static QString shortTime(qint64 secs)
     {
-        FileDialog::setSaveDialogForTesting(
-            [path](QWidget*, const QString& caption, const QString&, const QString& filter,
-                   QString* selected_filter)
-            {
-                EXPECT_EQ(caption, QStringLiteral("Save File"));
-                EXPECT_EQ(filter, QStringLiteral("JSON files (*.json)"));
-                if (!path.isEmpty() && selected_filter)
-                    *selected_filter = filter;
-                return path;
-            });
-    }
-
-    template <class Widget>
-    Widget* child(const QString& name) const
-    {
-        Widget* widget = page_->template findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return QLocale().toString(QDateTime::fromSecsSinceEpoch(secs), QLocale::ShortFormat);
     }
 
     FakeRouterMonitor monitor_;
-    std::unique_ptr<Page> page_;
     QTemporaryDir dir_;
 
 private:

@@ -43,12 +43,6 @@ RelayInfo relay(int64_t id, const std::string& address, int peers)
     return FakeRouterRelays::makeRelay(id, address, peers);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 class RouterRelaysWidgetTest : public RouterMonitorPageTest<RouterRelaysWidget>
 {
 protected:
@@ -680,10 +674,6 @@ TEST_F(RouterRelaysExportTest, WritesTheTableInItsOrderWithConnectionsAsReceived
     answerSaveDialog(path);
     EXPECT_TRUE(answerBoxes([&]() { page_->save(); }, {}).isEmpty());
 
-    const auto time = [](qint64 s)
-    {
-        return QLocale().toString(QDateTime::fromSecsSinceEpoch(s), QLocale::ShortFormat);
-    };
     const QString expected =
         uR"({
     "relays": [
@@ -740,7 +730,7 @@ TEST_F(RouterRelaysExportTest, WritesTheTableInItsOrderWithConnectionsAsReceived
         }
     ]
 }
-)"_s.arg(time(1700000003), time(1700000001), time(1700000002));
+)"_s.arg(shortTime(1700000003), shortTime(1700000001), shortTime(1700000002));
     EXPECT_EQ(QString::fromUtf8(readAll(path)).toStdString(), expected.toStdString());
     struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);

@@ -1,8 +1,8 @@
 #include "client/ui/router_admin/router_users_widget.h"
 
-#include "client/router/router_controller_fixture.h"
 #include "client/router/two_factor_prompt.h"
 #include "client/ui/router_admin/dismiss_boxes_test_util.h"
+#include "client/ui/router_admin/router_page_test_fixture.h"
 #include "client/ui/router_admin/user_list_model.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
@@ -19,42 +19,22 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using router_test::RouterControllerFixture;
 
 namespace
 {
 
-class RouterUsersWidgetTest : public RouterControllerFixture
+class RouterUsersWidgetTest : public RouterPageTest<RouterUsersWidget>
 {
 protected:
-    void TearDown() override
-    {
-        MsgBox::setAnswerForTesting({});
-        page_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RouterControllerFixture::TearDown();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void start(proto::router::SessionType level = proto::router::SESSION_TYPE_ADMIN)
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         users_.install(&options);
         users_.setUsers({FakeRouterUsers::makeUser(1, "admin", 1 | 2 | 16, 1),
                          FakeRouterUsers::makeUser(5, "<b>eve</b>", 2, 1),
                          FakeRouterUsers::makeUser(6, "frank", 16, 0)});
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = level;
-        store(config);
-        makeController();
-        controller_->reload();
-        signInPlain();
-        page_ = std::make_unique<RouterUsersWidget>();
-        page_->resize(600, 300);
-        page_->show();
+        signInAsAdmin(std::move(options), level);
+        showPage(600, 300);
         tree_ = page_->findChild<QTreeView*>(u"tree_users"_s);
     }
 
@@ -78,7 +58,6 @@ protected:
 
     FakeRouterUsers users_;
     std::vector<proto::router::UserRequest> requests_;
-    std::unique_ptr<RouterUsersWidget> page_;
     QTreeView* tree_ = nullptr;
 };
 
