@@ -264,13 +264,25 @@ FakeRouter::Options RouterControllerFixture::adminRouterOptions()
     return options;
 }
 
-void RouterControllerFixture::signInAsAdmin(FakeRouter::Options options, int level)
+void RouterControllerFixture::startAsAdmin(FakeRouter::Options options, int level)
 {
     startRouter(std::move(options));
     startWorkers();
     RouterConfig config = account(QStringLiteral("admin"), QStringLiteral("admin pass"));
     config.session_type = static_cast<proto::router::SessionType>(level);
     store(config);
+}
+
+void RouterControllerFixture::startAdminForInstance(FakeRouter::Options options)
+{
+    startAsAdmin(std::move(options), proto::router::SESSION_TYPE_ADMIN);
+    QObject::connect(router_worker_, &RouterWorker::sig_authenticated, &receiver_,
+                     [this](const QVersionNumber&) { ++authenticated_; });
+}
+
+void RouterControllerFixture::signInAsAdmin(FakeRouter::Options options, int level)
+{
+    startAsAdmin(std::move(options), level);
     makeController();
     controller_->reload();
     signInPlain();

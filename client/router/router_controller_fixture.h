@@ -94,11 +94,17 @@ protected:
 
     // The same exchange with the controller another object made (the management tab's), found
     // through RouterController::instance(), once the router worker has authenticated the link.
-    // The test connects authenticated_ to the worker itself.
+    // startAdminForInstance() connects authenticated_ to the worker, or the test does itself.
     void signInThroughInstance();
 
     // routerOptions() and an "admin" account that may take every session type.
     static FakeRouter::Options adminRouterOptions();
+    // Starts the router with |options| and the workers, and stores "admin" at |level| (a
+    // proto::router::SessionType); the controller is left to the test.
+    void startAsAdmin(FakeRouter::Options options, int level);
+    // The same at the administrator level, with authenticated_ counting the router worker's
+    // sign-ins, for a controller another object makes and signInThroughInstance().
+    void startAdminForInstance(FakeRouter::Options options);
     // Starts the router with |options|, the workers and the controller, and signs "admin" in at
     // |level| (a proto::router::SessionType), as signInPlain() does.
     void signInAsAdmin(FakeRouter::Options options, int level);

@@ -100,8 +100,7 @@ TEST_F(RouterHostWalkthroughTest, AnAdministratorNamesAHostGivesItCredentialsAnd
     credential.password = SecureString(u"vault secret"_s);
     ASSERT_TRUE(CredentialStore(db()).add(credential));
 
-    FakeRouter::Options options = routerOptions();
-    options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+    FakeRouter::Options options = adminRouterOptions();
     options.connection_offer = relay_->offer();
     proto::router::Workspace workspace;
     workspace.set_entry_id(5);
@@ -109,14 +108,7 @@ TEST_F(RouterHostWalkthroughTest, AnAdministratorNamesAHostGivesItCredentialsAnd
     options.directory.workspaces.push_back(workspace);
     options.directory.hosts[0].set_workspace_id(5);
     options.directory.hosts[0].set_computer_name("lab-pc-7");
-    startRouter(std::move(options));
-    startWorkers();
-    RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-    config.session_type = proto::router::SESSION_TYPE_ADMIN;
-    store(config);
-
-    QObject::connect(router_worker_, &RouterWorker::sig_authenticated, &receiver_,
-                     [this](const QVersionNumber&) { ++authenticated_; });
+    startAdminForInstance(std::move(options));
     tab_ = std::make_unique<ManagementTab>(nullptr);
     tab_->resize(1000, 600);
     tab_->show();

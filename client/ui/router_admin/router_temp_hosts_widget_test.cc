@@ -582,17 +582,9 @@ protected:
 
     void startTab(std::vector<proto::router::TempHost> hosts)
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         options.directory.temp_hosts = std::move(hosts);
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = proto::router::SESSION_TYPE_ADMIN;
-        store(config);
-
-        QObject::connect(router_worker_, &RouterWorker::sig_authenticated, &receiver_,
-                         [this](const QVersionNumber&) { ++authenticated_; });
+        startAdminForInstance(std::move(options));
         tab_ = std::make_unique<ManagementTab>(nullptr);
         tab_->resize(900, 500);
         tab_->show();

@@ -70,8 +70,7 @@ protected:
     // The tab signed in as the "admin" administrator, with the users page shown.
     void start()
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         users_.install(&options);
         users_.setUsers({FakeRouterUsers::makeUser(1, "builtin", 1, 1),
                          FakeRouterUsers::makeUser(7, "admin", 1, 1)});
@@ -79,14 +78,7 @@ protected:
         two_factor.mode = FakeRouter::TwoFactor::Mode::ACTIVE;
         two_factor.secret = kNewUserSecret;
         users_.setTwoFactorForNewUsers(two_factor);
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = proto::router::SESSION_TYPE_ADMIN;
-        store(config);
-
-        QObject::connect(router_worker_, &RouterWorker::sig_authenticated, &receiver_,
-                         [this](const QVersionNumber&) { ++authenticated_; });
+        startAdminForInstance(std::move(options));
         tab_ = std::make_unique<ManagementTab>(nullptr);
         tab_->resize(900, 500);
         tab_->show();

@@ -120,21 +120,13 @@ protected:
 
     void start()
     {
-        FakeRouter::Options options = routerOptions();
-        options.accounts.push_back({u"admin"_s, u"admin pass"_s, u"8192"_s, 1 | 2 | 16, {}});
+        FakeRouter::Options options = adminRouterOptions();
         users_.install(&options);
         users_.setUsers({FakeRouterUsers::makeUser(1, "admin", 1 | 2 | 16, 1),
                          FakeRouterUsers::makeUser(5, "alice", 2, 1, "alice@example.org"),
                          FakeRouterUsers::makeUser(6, "bob", 16, 0),
                          FakeRouterUsers::makeUser(7, "carol", 1, 1, "carol@example.org")});
-        startRouter(std::move(options));
-        startWorkers();
-        RouterConfig config = account(u"admin"_s, u"admin pass"_s);
-        config.session_type = proto::router::SESSION_TYPE_ADMIN;
-        store(config);
-        makeController();
-        controller_->reload();
-        signInPlain();
+        signInAsAdmin(std::move(options), proto::router::SESSION_TYPE_ADMIN);
     }
 
     static bool waitLoaded(RouterUserDialog* dialog)
