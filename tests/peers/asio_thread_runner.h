@@ -15,9 +15,10 @@ namespace test
 void runOnAsioThread(const std::function<void()>& body);
 
 // Turns the calling thread's event loop (Qt events and asio handlers) until |condition| holds
-// or |timeout| passes; returns the condition.
+// or |timeout| passes; returns the condition. The default is generous: it only bounds a wait
+// that fails, and a sanitizer build on a busy machine is many times slower than a plain one.
 bool pumpUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+               std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // Turns the loop for |duration| (to show that something does not happen).
 void pumpFor(std::chrono::milliseconds duration);

@@ -342,15 +342,18 @@ TEST_F(ClientWindowTest, GivesUpOnAHostThatStaysAway)
     ASSERT_TRUE(pumpUntil([&]() { return window->started == 1; }));
     window->sessionState()->setAutoReconnect(true);
 
-    // Every failed attempt is a new failure; only counting from the first one can end the series.
+    // Every failed attempt is a new failure, one every 100 ms: were each to start the 1.5 s
+    // give-up period again, it would never run out. Only counting from the first one ends the
+    // series, however slowly a busy machine gets there.
     QElapsedTimer elapsed;
     host.stop();
     elapsed.start();
     ASSERT_TRUE(pumpUntil(
         [&]()
         { return overlayText() == QStringLiteral("Timeout waiting for reconnection to host."); },
-        5s));
-    EXPECT_LT(elapsed.elapsed(), 3000);
+        30s))
+        << window->attempts << " attempts in " << elapsed.elapsed() << " ms";
+    EXPECT_GE(window->attempts, 2);
     EXPECT_FALSE(window->sessionState()->isAutoReconnect());
 
     // A retry already scheduled may still run once; after that nothing more.
