@@ -174,14 +174,22 @@ TEST(AsioEventDispatcherTest, InterruptFromAnotherThreadEndsABlockingCall)
         {
             QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
             dispatcher->processEvents(QEventLoop::AllEvents);
+            std::atomic_bool sent = false;
             std::thread interrupter(
-                [dispatcher]()
+                [dispatcher, &sent]()
                 {
                     std::this_thread::sleep_for(50ms);
+                    sent = true;
                     dispatcher->interrupt();
                 });
+            // A wake-up left over from starting the thread may end a wait early (more often on
+            // a slow sanitizer build); the interrupt ends the wait under way when it comes, or
+            // the next one, which it leaves a wake-up for.
             const auto start = Clock::now();
-            dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+            do
+            {
+                dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+            } while (!sent);
             const auto elapsed = Clock::now() - start;
             interrupter.join();
             EXPECT_GE(elapsed, 40ms);
