@@ -98,7 +98,7 @@ public:
             ok_ = false;
             return;
         }
-        save(name, window->screen()->grabWindow(window->winId()));
+        save(name, grab(window));
     }
 
     // Runs |run| (which opens a modal window) and grabs that window after |delay_ms|.
@@ -119,7 +119,7 @@ public:
                              if (shown.elapsed() < delay_ms)
                                  return;
                              grabbed = true;
-                             save(name, modal->screen()->grabWindow(modal->winId()));
+                             save(name, grab(modal));
                              modal->close();
                          });
         poll.start(20);
@@ -132,6 +132,15 @@ public:
     }
 
 private:
+    // What the X server shows of |window|. A state change can resize the window or leave part
+    // of it unpainted for a while; painting it now puts the picture on the connection ahead of
+    // the grab, which the server answers in order.
+    static QPixmap grab(QWidget* window)
+    {
+        window->repaint();
+        return window->screen()->grabWindow(window->winId());
+    }
+
     const QString dir_;
     const QString theme_;
     bool ok_ = true;
