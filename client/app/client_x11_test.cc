@@ -487,6 +487,12 @@ TEST_F(ClientX11Test, McpConnectorTurnedOnAfterARestartServesTheSdkClientUntilLo
     QProcessEnvironment bare;
     bare.insert(QStringLiteral("HOME"), home_.path());
     bare.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    // A sanitizer build's bridge keeps the run's options (its suppressions, where reports go).
+    for (const char* name : {"TSAN_OPTIONS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    {
+        if (qEnvironmentVariableIsSet(name))
+            bare.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    }
     QProcess bridge;
     bridge.setProcessEnvironment(bare);
     bridge.start(QStringLiteral(FYREL_CLIENT_PATH), {QStringLiteral("--mcp")});
