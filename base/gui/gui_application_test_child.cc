@@ -14,6 +14,7 @@
 #include "base/gui/gui_application.h"
 #include "base/gui/single_instance_guard.h"
 #include "base/logging.h"
+#include "tests/support/server_grab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,7 +168,7 @@ int screenshot(GuiApplication& application, const QString& dir)
             say(u"NOT EXPOSED"_s);
             return 5;
         }
-        const QPixmap shot = window.screen()->grabWindow(window.winId());
+        const QPixmap shot = test::grabFromServer(&window);
         if (shot.isNull() || !shot.save(dir + QLatin1Char('/') + theme + QStringLiteral(".png")))
         {
             say(u"NOT SAVED"_s);

@@ -23,6 +23,7 @@
 #include "common/ui/update_dialog.h"
 #include "tests/peers/test_signing_key.h"
 #include "tests/peers/update_server.h"
+#include "tests/support/server_grab.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -132,14 +133,7 @@ public:
     }
 
 private:
-    // What the X server shows of |window|. A state change can resize the window or leave part
-    // of it unpainted for a while; painting it now puts the picture on the connection ahead of
-    // the grab, which the server answers in order.
-    static QPixmap grab(QWidget* window)
-    {
-        window->repaint();
-        return window->screen()->grabWindow(window->winId());
-    }
+    static QPixmap grab(QWidget* window) { return test::grabFromServer(window); }
 
     const QString dir_;
     const QString theme_;
@@ -383,7 +377,7 @@ int sysInfoScreenshot(GuiApplication& application, const QString& replies_dir,
             settle(150);
             const QString path =
                 QStringLiteral("%1/sys-info-%2-%3.png").arg(out_dir, page.key, theme);
-            if (!view.screen()->grabWindow(view.winId()).save(path))
+            if (!test::grabFromServer(&view).save(path))
             {
                 say(QStringLiteral("NOT SAVED ") + path);
                 ok = false;
