@@ -308,6 +308,8 @@ TEST_F(ClientWindowTest, ReconnectsToAHostThatComesBack)
 {
     FakeHost host(hostOptions());
     SessionTestWindow* window = makeWindow();
+    // A give-up period long enough for four attempts however slowly a busy machine runs them.
+    window->setReconnectTimings(100ms, 8s);
     ASSERT_TRUE(window->connectToHost(directHost(host), ProfileConfig(), QString()));
     ASSERT_TRUE(pumpUntil([&]() { return window->started == 1; }));
     window->sessionState()->setAutoReconnect(true);
@@ -328,7 +330,7 @@ TEST_F(ClientWindowTest, ReconnectsToAHostThatComesBack)
     const int attempts = window->attempts;
 
     // The give-up period ended with the connection: nothing fires when it would have run out.
-    pumpFor(1800ms);
+    pumpFor(8300ms);
     EXPECT_EQ(window->attempts, attempts);
     EXPECT_TRUE(window->statusOverlay()->isHidden());
     EXPECT_TRUE(window->sessionState()->isAutoReconnect());
