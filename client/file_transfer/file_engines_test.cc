@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1048,14 +1049,19 @@ TEST_F(FileTransferEngineTest, UploadReadsTheFirstPacketWhileTheHostCreatesTheFi
     };
     const QByteArray content = patternOf(262144 + 7, 4);
     const Case cases[] = {
-        {"created", ft::ERROR_CODE_SUCCESS, Error::ACTION_ABORT,
+        {"created",
+         ft::ERROR_CODE_SUCCESS,
+         Error::ACTION_ABORT,
          {"upload f 0", "packet 262144/1", "packet 7/2", "upload g 0", "packet 1/3"},
          content},
-        {"exists, replaced", ft::ERROR_CODE_PATH_ALREADY_EXISTS, Error::ACTION_REPLACE,
-         {"upload f 0", "upload f 1", "packet 262144/1", "packet 7/2", "upload g 0",
-          "packet 1/3"},
+        {"exists, replaced",
+         ft::ERROR_CODE_PATH_ALREADY_EXISTS,
+         Error::ACTION_REPLACE,
+         {"upload f 0", "upload f 1", "packet 262144/1", "packet 7/2", "upload g 0", "packet 1/3"},
          content},
-        {"refused, skipped", ft::ERROR_CODE_FILE_CREATE_ERROR, Error::ACTION_SKIP,
+        {"refused, skipped",
+         ft::ERROR_CODE_FILE_CREATE_ERROR,
+         Error::ACTION_SKIP,
          {"upload f 0", "upload g 0", "packet 1/3"},
          "<missing>"},
     };
@@ -1084,10 +1090,10 @@ TEST_F(FileTransferEngineTest, UploadReadsTheFirstPacketWhileTheHostCreatesTheFi
         QMetaObject::invokeMethod(transfer, &FileTransfer::start, Qt::QueuedConnection);
         ASSERT_TRUE(test::waitFor([&] { return !held.empty(); }));
         for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-        const auto local_packet_requests =
-            std::count_if(runner_.seen.begin(), runner_.seen.end(), [](const TaskRunner::Seen& s)
-                          { return s.target == FileTask::Target::LOCAL &&
-                                   s.request.has_packet_request(); });
+        const auto local_packet_requests = std::count_if(
+            runner_.seen.begin(), runner_.seen.end(),
+            [](const TaskRunner::Seen& s)
+            { return s.target == FileTask::Target::LOCAL && s.request.has_packet_request(); });
         EXPECT_EQ(local_packet_requests, 1) << "the first packet is read, and only that one";
 
         ft::Reply reply;
@@ -1105,9 +1111,10 @@ TEST_F(FileTransferEngineTest, UploadReadsTheFirstPacketWhileTheHostCreatesTheFi
                 continue;
             if (s.request.has_upload_request())
                 at_host.push_back(
-                    "upload " + QFileInfo(QString::fromStdString(s.request.upload_request().path()))
-                                    .fileName()
-                                    .toStdString() +
+                    "upload " +
+                    QFileInfo(QString::fromStdString(s.request.upload_request().path()))
+                        .fileName()
+                        .toStdString() +
                     " " + std::to_string(s.request.upload_request().overwrite()));
             else if (s.request.has_packet())
                 at_host.push_back("packet " + std::to_string(s.request.packet().data().size()) +
@@ -1116,5 +1123,135 @@ TEST_F(FileTransferEngineTest, UploadReadsTheFirstPacketWhileTheHostCreatesTheFi
         EXPECT_EQ(at_host, c.at_host);
         EXPECT_EQ(readFile(dst(QStringLiteral("f"))), c.f);
         EXPECT_EQ(readFile(dst(QStringLiteral("g"))), "g");
+    }
+}
+
+// A download asks the host for the next packet before this computer's disk writes the one before
+// it (both run on the file worker's thread, in the order asked for), also after a stop or a
+// failed write, when the next request waits at the file worker behind the packet request out.
+TEST_F(FileTransferEngineTest, DownloadAsksForTheNextPacketBeforeTheDiskWritesThisOne)
+{
+    enum class End
+    {
+        FINISH,
+        STOP,
+        WRITE_ERROR
+    };
+    struct Case
+    {
+        End end;
+        // H: what the host got, D: a packet written here, in the order they were asked for.
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {End::FINISH,
+         {"H:download big0", "H:packet", "H:packet", "D:write", "H:packet", "D:write", "H:packet",
+          "D:write", "D:write", "H:download later0", "H:packet", "D:write"}},
+        // The host answers the cancel with an empty last packet, which ends the file here.
+        {End::STOP,
+         {"H:download big1", "H:packet", "H:packet", "D:write", "H:cancel", "D:write"}},
+        {End::WRITE_ERROR,
+         {"H:download big2", "H:packet", "H:packet", "D:write", "H:download later2", "H:packet",
+          "D:write"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.end));
+        runner_.seen.clear();
+        run_ = Run();
+
+        const QString big_name = QStringLiteral("big%1").arg(static_cast<int>(c.end));
+        const QString later_name = QStringLiteral("later%1").arg(static_cast<int>(c.end));
+        const QByteArray big = patternOf(3 * 262144 + 5, static_cast<char>(c.end));
+        writeFile(src(big_name), big);
+        writeFile(src(later_name), "later");
+        FileTransfer* transfer = makeTransfer(
+            FileTransfer::DOWNLOADER, {{big_name, false, big.size()}, {later_name, false, 5}},
+            [](FileTransfer* t, const Error& error)
+            { answer(t, error.type(), Error::ACTION_SKIP); });
+
+        // The host's requests wait in order, as at the file worker; the disk's writes are held
+        // until the loop below answers them.
+        std::deque<FileTask> at_host;
+        std::vector<FileTask> at_disk;
+        std::vector<std::string> order;
+        runner_.before_reply = [&](const FileTask& task)
+        {
+            const ft::Request& request = task.request();
+            if (task.target() == FileTask::Target::REMOTE &&
+                (request.has_download_request() || request.has_packet_request()))
+            {
+                at_host.push_back(task);
+                if (request.has_download_request())
+                    order.push_back(
+                        "H:download " +
+                        QFileInfo(QString::fromStdString(request.download_request().path()))
+                            .fileName()
+                            .toStdString());
+                else
+                    order.push_back(request.packet_request().flags() == ft::PacketRequest::CANCEL
+                                        ? "H:cancel"
+                                        : "H:packet");
+                return false;
+            }
+            if (task.target() == FileTask::Target::LOCAL && request.has_packet())
+            {
+                at_disk.push_back(task);
+                order.push_back("D:write");
+                return false;
+            }
+            return true;
+        };
+
+        QMetaObject::invokeMethod(transfer, &FileTransfer::start, Qt::QueuedConnection);
+        int written = 0;
+        while (!run_.finished)
+        {
+            ASSERT_TRUE(test::waitFor(
+                [&] { return !at_host.empty() || !at_disk.empty() || run_.finished; }, 10s));
+            if (run_.finished)
+                break;
+            for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+            ASSERT_LE(at_disk.size(), 1u) << "one packet at the disk at a time";
+
+            if (!at_disk.empty())
+            {
+                const FileTask task = at_disk.front();
+                at_disk.clear();
+                ++written;
+                ft::Reply reply;
+                if (written == 1 && c.end == End::WRITE_ERROR)
+                    reply.set_error_code(ft::ERROR_CODE_DISK_FULL);
+                else
+                    runner_.local->doRequest(task.request(), &reply);
+                if (written == 1 && c.end == End::STOP)
+                    transfer->stop();
+                FileTask(task).onReply(std::move(reply));
+                continue;
+            }
+
+            const FileTask task = at_host.front();
+            at_host.pop_front();
+            FileTask(task).onReply(runner_.host.handle(task.request()));
+        }
+
+        EXPECT_EQ(order, c.order);
+        switch (c.end)
+        {
+            case End::FINISH:
+                EXPECT_EQ(readFile(dst(big_name)), big);
+                EXPECT_EQ(readFile(dst(later_name)), "later");
+                EXPECT_TRUE(run_.errors.empty());
+                break;
+            case End::STOP:
+                EXPECT_FALSE(QFile::exists(dst(big_name)));
+                EXPECT_FALSE(QFile::exists(dst(later_name)));
+                break;
+            case End::WRITE_ERROR:
+                EXPECT_EQ(readFile(dst(later_name)), "later");
+                ASSERT_EQ(run_.errors.size(), 1u);
+                EXPECT_EQ(run_.errors[0].type(), Error::TYPE_WRITE_FILE);
+                break;
+        }
     }
 }

@@ -97,7 +97,9 @@ void FileTransfer::start()
     connect(remote, &FileTaskFactory::sig_taskDone, this, &FileTransfer::onTaskDone);
     source_factory_ = type_ == UPLOADER ? local : remote;
     target_factory_ = type_ == UPLOADER ? remote : local;
-    reading_ahead_ = source_factory_ == local;
+    reading_ahead_ = true;
+    first_packet_ahead_ = source_factory_ == local;
+    source_is_remote_ = source_factory_ == remote;
 
     Q_EMIT sig_started();
 
@@ -281,7 +283,7 @@ void FileTransfer::sourceReply(FileTask task)
         Q_EMIT sig_doTask(target_factory_->upload(step.target_path, step.overwrite));
         // The first packet is read while the target creates the file; it goes on once the
         // target has said yes.
-        if (reading_ahead_)
+        if (first_packet_ahead_)
             requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
     }
     else if (request.has_packet_request())
@@ -317,7 +319,7 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
         target_busy_ = false;
         if (code == proto::file_transfer::ERROR_CODE_SUCCESS)
         {
-            if (reading_ahead_)
+            if (first_packet_ahead_)
                 sendReadAhead();
             else
                 requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
@@ -375,11 +377,16 @@ void FileTransfer::onSourcePacket(FileTask task)
     }
 
     const bool last = reply.packet().flags() & proto::file_transfer::Packet::LAST_PACKET;
+    const bool read_next = reading_ahead_ && !is_canceled_ && !finished_ && !last;
     target_busy_ = true;
+    // Tasks run in the order they are asked for, and this computer's disk works on this thread:
+    // the host is asked for the next packet before the disk writes this one, and this computer's
+    // disk reads the next one after this one is on its way to the host.
+    if (read_next && source_is_remote_)
+        requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
     // The packet moves on: nobody reads the source's reply after this.
     Q_EMIT sig_doTask(target_factory_->packet(task.takeReplyPacket()));
-
-    if (reading_ahead_ && !is_canceled_ && !finished_ && !last)
+    if (read_next && !source_is_remote_)
         requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
 }
 

@@ -186,11 +186,15 @@ private:
     int total_percentage_ = 0;
     int task_percentage_ = 0;
 
-    // When the source is this computer's disk, the next packet is read while the host has the
-    // request before it (the upload that creates the file, or the previous packet): at most one
-    // packet request to the source and one request to the target are out at a time, so the host
-    // still sees one request at a time and the same requests as without reading ahead.
+    // The next packet is read from the source while the target has the one before it: at most
+    // one packet request to the source and one request to the target are out at a time.
+    // When the source is this computer's disk, the first packet is also read while the host
+    // creates the file; it goes on only once the host has said yes, so the host sees the same
+    // requests as without reading ahead. When the source is the host, the file worker sends it
+    // one request at a time, each after the reply to the one before.
     bool reading_ahead_ = false;
+    bool first_packet_ahead_ = false;
+    bool source_is_remote_ = false;
     bool target_busy_ = false;        // An upload or packet sent whose reply has not come.
     int source_packets_out_ = 0;      // Packet requests the source has not answered yet.
     int source_packets_to_drop_ = 0;  // Of those, the first ones whose packets are not wanted.
