@@ -151,7 +151,9 @@ protected:
         QObject::connect(worker_, &VideoWorker::sig_frameError, receiver,
                          [this](proto::video::ErrorCode code) { window_.errors.push_back(code); });
         QObject::connect(worker_, &VideoWorker::sig_mouseCursorChanged, receiver,
-                         [this](std::shared_ptr<MouseCursor> cursor)
+                         // By reference: nothing of the cursor is touched here before the
+                         // acquire, not even its count.
+                         [this](const std::shared_ptr<MouseCursor>& cursor)
                          {
                              FYREL_TSAN_ACQUIRE(cursor.get());
                              window_.cursors.push_back(cursor);

@@ -127,7 +127,9 @@ public Q_SLOTS:
     void onFrameError(proto::video::ErrorCode error_code);
     void onFrameChanged(const QSize& screen_size, const SharedFrame& frame);
     void onDrawFrame(const QList<QRect>& dirty_rects);
-    void onMouseCursorChanged(std::shared_ptr<MouseCursor> mouse_cursor);
+    // By reference: a queued call from the video worker touches nothing of the cursor, not even
+    // its count, before the body tells the thread sanitizer where it came from.
+    void onMouseCursorChanged(const std::shared_ptr<MouseCursor>& mouse_cursor);
     void onCursorPositionChanged(const proto::cursor::Position& position);
     void onCurrentScreenChanged(const proto::screen::Screen& screen);
     void onSwitchSession(quint32 session_id);

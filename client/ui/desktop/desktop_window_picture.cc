@@ -61,7 +61,7 @@ void DesktopWindow::onFrameError(proto::video::ErrorCode error_code)
     desktop_widget_->update();
 }
 
-void DesktopWindow::onMouseCursorChanged(std::shared_ptr<MouseCursor> mouse_cursor)
+void DesktopWindow::onMouseCursorChanged(const std::shared_ptr<MouseCursor>& mouse_cursor)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     if (!mouse_cursor)
