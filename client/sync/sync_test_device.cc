@@ -38,6 +38,7 @@
 #include "client/storage/profile_store.h"
 #include "client/storage/router_store.h"
 #include "client/sync/sync_worker.h"
+#include "tests/support/run_on_thread.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -81,15 +82,10 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::seconds bound)
     return true;
 }
 
-// Atomic: the blocking call orders the two threads through Qt's semaphore, which the thread
-// sanitizer does not see.
 bool idle(SyncWorker* worker)
 {
-    std::atomic_bool idle{false};
-    QMetaObject::invokeMethod(
-        worker, [&idle, worker] { idle = worker->stateForTesting() == SyncWorker::State::IDLE; },
-        Qt::BlockingQueuedConnection);
-    return idle;
+    return test::runOn(worker,
+                       [worker] { return worker->stateForTesting() == SyncWorker::State::IDLE; });
 }
 
 // Once idle, twice in a row a little apart: a notification from the router may start another
@@ -384,17 +380,15 @@ std::string run(Device& device, const std::vector<QString>& words)
     if ((command == QStringLiteral("die-at-record") || command == QStringLiteral("die-at-sent")) &&
         words.size() == 2)
     {
-        std::atomic_bool armed{false};
         const int count = words[1].toInt();
         const bool sent = command == QStringLiteral("die-at-sent");
-        QMetaObject::invokeMethod(
-            device.sync,
-            [&armed, count, sent]
-            {
-                armed = sent ? armDeath(count, "sync_sent_records", "WHEN NEW.type = 5")
-                             : armDeath(count, "local_hosts", "");
-            },
-            Qt::BlockingQueuedConnection);
+        const bool armed =
+            test::runOn(device.sync,
+                        [count, sent]
+                        {
+                            return sent ? armDeath(count, "sync_sent_records", "WHEN NEW.type = 5")
+                                        : armDeath(count, "local_hosts", "");
+                        });
         return armed ? "ok" : "error";
     }
     if (command == QStringLiteral("ask"))
