@@ -97,7 +97,6 @@ void FileTransfer::start()
     connect(remote, &FileTaskFactory::sig_taskDone, this, &FileTransfer::onTaskDone);
     source_factory_ = type_ == UPLOADER ? local : remote;
     target_factory_ = type_ == UPLOADER ? remote : local;
-    reading_ahead_ = true;
     first_packet_ahead_ = source_factory_ == local;
     source_is_remote_ = source_factory_ == remote;
 
@@ -352,10 +351,6 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
             dropReadAhead();
             requestSourcePacket(proto::file_transfer::PacketRequest::CANCEL);
         }
-        else if (!reading_ahead_)
-        {
-            requestSourcePacket(proto::file_transfer::PacketRequest::NO_FLAGS);
-        }
         else
         {
             sendReadAhead();
@@ -377,7 +372,7 @@ void FileTransfer::onSourcePacket(FileTask task)
     }
 
     const bool last = reply.packet().flags() & proto::file_transfer::Packet::LAST_PACKET;
-    const bool read_next = reading_ahead_ && !is_canceled_ && !finished_ && !last;
+    const bool read_next = !is_canceled_ && !finished_ && !last;
     target_busy_ = true;
     // Tasks run in the order they are asked for, and this computer's disk works on this thread:
     // the host is asked for the next packet before the disk writes this one, and this computer's

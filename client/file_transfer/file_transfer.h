@@ -192,7 +192,6 @@ private:
     // creates the file; it goes on only once the host has said yes, so the host sees the same
     // requests as without reading ahead. When the source is the host, the file worker sends it
     // one request at a time, each after the reply to the one before.
-    bool reading_ahead_ = false;
     bool first_packet_ahead_ = false;
     bool source_is_remote_ = false;
     bool target_busy_ = false;        // An upload or packet sent whose reply has not come.
