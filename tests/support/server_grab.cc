@@ -17,12 +17,12 @@ namespace
 
 constexpr int kCells = 8;
 
-// A match leaves room for what differs between the two renderings on its own: a blinking text
-// cursor, a focus frame, the window manager's shade over a frameless pop-up's edge.
+// A match leaves room for what can differ between the two renderings on its own, such as a
+// blinking text cursor.
 constexpr double kMatch = 24.0;
 
-}  // namespace
-
+// How far apart two pictures are: the largest difference in average lightness (0-255) between
+// the cells of an 8x8 grid laid over both. Pictures of different sizes are compared as scaled.
 double lightnessDistance(const QImage& a, const QImage& b)
 {
     if (a.isNull() || b.isNull())
@@ -55,6 +55,8 @@ double lightnessDistance(const QImage& a, const QImage& b)
     }
     return worst;
 }
+
+}  // namespace
 
 QPixmap grabFromServer(QWidget* window, int timeout_ms)
 {

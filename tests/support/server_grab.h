@@ -1,7 +1,6 @@
 #ifndef TESTS_SUPPORT_SERVER_GRAB_H
 #define TESTS_SUPPORT_SERVER_GRAB_H
 
-#include <QImage>
 #include <QPixmap>
 
 class QWidget;
@@ -17,10 +16,6 @@ namespace test
 // that matches is returned. When none matches within |timeout_ms|, the last grab is returned and
 // the caller's checks judge it, so a window that really draws wrong still fails its test.
 QPixmap grabFromServer(QWidget* window, int timeout_ms = 10000);
-
-// How far apart two pictures are: the largest difference in average lightness (0-255) between
-// the cells of an 8x8 grid laid over both. Pictures of different sizes are compared as scaled.
-double lightnessDistance(const QImage& a, const QImage& b);
 
 }  // namespace test
 
