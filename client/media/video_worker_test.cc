@@ -702,10 +702,13 @@ TEST_F(VideoWorkerTest, StartingARecordingWhileOneRunsFinishesTheFirst)
     sendAndWaitForDraw(vp9.at(1));
     waitForRecordings(second, 1);
 
-    // The first file is finished while the second is still being written.
+    // The first file is finished while the second is still being written. It holds the picture
+    // taken at its start, and once more if a busy machine let its next tick (a second later) come
+    // before the switch.
     std::optional<test::WebmProbe> probe = test::probeWebm(recordings(first).value(0));
     ASSERT_TRUE(probe);
-    EXPECT_EQ(videoFrames(*probe), 1);
+    EXPECT_GE(videoFrames(*probe), 1);
+    EXPECT_LE(videoFrames(*probe), 2);
     EXPECT_TRUE(probe->decode_errors.isEmpty()) << qPrintable(probe->decode_errors);
     EXPECT_TRUE(recordings(second).value(0).endsWith(QStringLiteral(".0.webm")));
     setRecording(false);

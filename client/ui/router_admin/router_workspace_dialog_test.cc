@@ -298,8 +298,14 @@ TEST_F(RouterWorkspaceDialogTest, LoadsASpaceWithItsUsersAndHosts)
     // python3-protobuf writes it.
     const qsizetype before = journal().size();
     child<QToolButton>(u"button_hosts_in_next"_s)->click();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&]() { return list(u"list_hosts_in_workspace"_s)->count() == 5; }, kWait));
+    // The router notes each request as it reads it, and the page can show before it has read
+    // the other list's.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            return list(u"list_hosts_in_workspace"_s)->count() == 5 &&
+                   journal().size() >= before + 2;
+        },
+        kWait));
     EXPECT_EQ(journalSince(before),
               QStringList({u"list hosts 3/-1 from 50"_s, u"list hosts 0/0 from 0"_s}));
     EXPECT_TRUE(child<QWidget>(u"button_hosts_in_prev"_s)->isEnabled());
