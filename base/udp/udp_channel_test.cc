@@ -6,6 +6,7 @@
 #include "base/threading/thread.h"
 #include "base/udp/bucket_pool.h"
 #include "base/udp/udp_test_util.h"
+#include "tests/support/run_on_thread.h"
 #include "tests/support/test_util.h"
 
 #include <QMetaEnum>
@@ -683,8 +684,9 @@ TEST(UdpChannelThreadTest, PairRunsOnAnAsioWorkerThread)
     std::atomic<bool> client_ready{false};
     UdpChannel* server = nullptr;
     UdpChannel* client = nullptr;
+    // Through runOn: the thread sanitizer cannot see Qt's lock of a blocking queued call.
     auto onThread = [&](const std::function<void()>& function) {
-        QMetaObject::invokeMethod(&context, function, Qt::BlockingQueuedConnection);
+        test::runOn(&context, [&function]() { function(); });
     };
 
     udp_test::CipherPair up = udp_test::makeCipherPair();
