@@ -9,6 +9,7 @@
 #include "tests/peers/fake_router.h"
 #include "tests/peers/fake_sync_storage.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/run_on_thread.h"
 #include "tests/support/test_util.h"
 
 #include <QMetaObject>
@@ -165,8 +166,7 @@ protected:
     // handler emits after the signal a test waited for has then been emitted too.
     void drainWorker()
     {
-        QMetaObject::invokeMethod(
-            worker_, [] {}, Qt::BlockingQueuedConnection);
+        test::runOn(worker_, [] {});
     }
     void clearSignals()
     {

@@ -2,6 +2,7 @@
 
 #include "base/threading/asio_event_dispatcher.h"
 #include "base/threading/thread.h"
+#include "tests/support/run_on_thread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,8 +35,7 @@ void runOnAsioThread(const std::function<void()>& body)
 
     QObject context;
     context.moveToThread(&thread);
-    QMetaObject::invokeMethod(
-        &context, [&body]() { body(); }, Qt::BlockingQueuedConnection);
+    runOn(&context, [&body]() { body(); });
 
     thread.stop();
 }
