@@ -2,7 +2,9 @@
 // doing the same work: an 8-byte header and AES-256-GCM sealing per message on the sending side,
 // opening on the receiving side. Every iteration is one pass of the raw reference and one of the
 // channel, taken in turns (which goes first alternates), so that a slow moment of the machine
-// falls on both and no single reference run decides the ratio.
+// falls on both and no single reference run decides the ratio. Every receiver outside the channel
+// (the raw reference's, and the peer the channel sends to) reads whatever its socket holds and
+// opens each whole frame in it before reading again, so a send ratio compares the senders alone.
 //
 // Counters:
 //   raw_Bps / raw_rtt_us   the reference: blocking sockets, one thread per side
@@ -186,19 +188,6 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-bool readAll(int fd, char* data, size_t size)
-{
-    while (size)
-    {
-        const ssize_t n = ::recv(fd, data, size, 0);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // A connected loopback pair with Nagle off, as the channel has it.
 std::pair<int, int> socketPair()
 {
@@ -235,20 +224,70 @@ void seal(StreamEncryptor* encryptor, const QByteArray& payload, std::vector<cha
     encryptor->encrypt(payload.constData(), payload.size(), out, kHeaderSize, out + kHeaderSize);
 }
 
-bool openFrame(int fd, StreamDecryptor* decryptor, std::vector<char>* frame,
-               std::vector<char>* plain)
+// Reads a stream of frames as a well-made receiver does: whatever the socket holds, every whole
+// frame in it handed out, only then back to the socket. Both sides of every ratio read with it, so
+// that a ratio compares the senders (or the channel's reader against this one).
+class FrameReader
 {
-    char header[kHeaderSize];
-    if (!readAll(fd, header, kHeaderSize))
-        return false;
-    uint32_t length = 0;
-    memcpy(&length, header + 4, 4);
-    frame->resize(length);
-    plain->resize(length);
-    if (!readAll(fd, frame->data(), length))
-        return false;
-    return decryptor->decrypt(frame->data(), length, header, kHeaderSize, plain->data());
-}
+public:
+    explicit FrameReader(int fd) : fd_(fd) {}
+
+    // The next whole frame: its header and its |length| bytes after it, valid until the next call.
+    // False at the end of the stream or on an error.
+    bool next(const char** header, uint32_t* length)
+    {
+        for (;;)
+        {
+            const size_t available = end_ - begin_;
+            size_t needed = kHeaderSize;
+            if (available >= kHeaderSize)
+            {
+                memcpy(length, buffer_.data() + begin_ + 4, 4);
+                needed += *length;
+                if (available >= needed)
+                {
+                    *header = buffer_.data() + begin_;
+                    begin_ += needed;
+                    return true;
+                }
+            }
+            if (begin_ == end_)
+            {
+                begin_ = end_ = 0;
+            }
+            else if (buffer_.size() - begin_ < needed)
+            {
+                // The frame would run past the end: move its start to the front.
+                memmove(buffer_.data(), buffer_.data() + begin_, available);
+                begin_ = 0;
+                end_ = available;
+            }
+            if (buffer_.size() < needed * 4)
+                buffer_.resize(needed * 4);
+            const ssize_t n = ::recv(fd_, buffer_.data() + end_, buffer_.size() - end_, 0);
+            if (n <= 0)
+                return false;
+            end_ += static_cast<size_t>(n);
+        }
+    }
+
+    // The next frame opened into |plain|; false at the end of the stream or when it does not open.
+    bool open(StreamDecryptor* decryptor, std::vector<char>* plain)
+    {
+        const char* header = nullptr;
+        uint32_t length = 0;
+        if (!next(&header, &length) || length < 16)
+            return false;
+        plain->resize(static_cast<size_t>(StreamDecryptor::decryptedDataSize(length)));
+        return decryptor->decrypt(header + kHeaderSize, length, header, kHeaderSize, plain->data());
+    }
+
+private:
+    const int fd_;
+    std::vector<char> buffer_ = std::vector<char>(256 * 1024);
+    size_t begin_ = 0;
+    size_t end_ = 0;
+};
 
 struct RawFigures
 {
@@ -271,12 +310,13 @@ RawFigures rawThroughput(int size, int64_t count)
         [&, server = server]()
         {
             auto decryptor = StreamDecryptor::create(keys.key, keys.iv);
-            std::vector<char> frame, plain;
+            FrameReader reader(server);
+            std::vector<char> plain;
             t_syscalls = 0;
             t_count_syscalls = true;
             for (int64_t i = 0; i < count; ++i)
             {
-                if (!openFrame(server, decryptor.get(), &frame, &plain))
+                if (!reader.open(decryptor.get(), &plain))
                     break;
             }
             t_count_syscalls = false;
@@ -315,10 +355,11 @@ double rawRoundTrip(int kCount)
         {
             auto decryptor = StreamDecryptor::create(up.key, up.iv);
             auto encryptor = StreamEncryptor::create(down.key, down.iv);
-            std::vector<char> frame, plain, reply;
+            FrameReader reader(server);
+            std::vector<char> plain, reply;
             for (int i = 0; i < kCount; ++i)
             {
-                if (!openFrame(server, decryptor.get(), &frame, &plain))
+                if (!reader.open(decryptor.get(), &plain))
                     break;
                 seal(encryptor.get(), QByteArray::fromRawData(plain.data(), 64), &reply);
                 writeAll(server, reply.data(), reply.size());
@@ -327,13 +368,14 @@ double rawRoundTrip(int kCount)
 
     auto encryptor = StreamEncryptor::create(up.key, up.iv);
     auto decryptor = StreamDecryptor::create(down.key, down.iv);
-    std::vector<char> frame, in, plain;
+    FrameReader reader(client);
+    std::vector<char> frame, plain;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kCount; ++i)
     {
         seal(encryptor.get(), payload, &frame);
         writeAll(client, frame.data(), frame.size());
-        openFrame(client, decryptor.get(), &in, &plain);
+        reader.open(decryptor.get(), &plain);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     echo.join();
@@ -342,9 +384,171 @@ double rawRoundTrip(int kCount)
     return seconds * 1e6 / kCount;
 }
 
-// A channel connected to |peer|, authenticated and resumed.
-std::unique_ptr<TcpChannel> connectedChannel(const FramePeer& peer, const ProxySettings& proxy,
-                                             const QString& host, quint16 port)
+// The peer side of the test handshake on a blocking socket, then either a stream of sealed
+// user-data frames written as the raw reference writes them (the channel's receive side against
+// the raw receiver), or a reader that opens what the channel sends as the raw receiver does (the
+// channel's send side against the raw sender, each into the same kind of receiver).
+class RawPeer
+{
+public:
+    RawPeer()
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        listen(listener_, 1);
+        socklen_t size = sizeof(address);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+
+    ~RawPeer()
+    {
+        // A peer nobody connected to stops waiting.
+        shutdown(listener_, SHUT_RDWR);
+        join();
+        if (fd_ >= 0)
+            close(fd_);
+        close(listener_);
+    }
+
+    quint16 port() const { return port_; }
+
+    // Accepts, answers the handshake, then sends |count| messages of |size| once |go| is set.
+    void startSending(int64_t count, int size, const std::atomic<bool>* go)
+    {
+        thread_ = std::thread(
+            [this, count, size, go]()
+            {
+                if (handshake())
+                    send(count, size, go);
+            });
+    }
+
+    // Accepts, answers the handshake, then opens every frame until the channel closes, counting
+    // the user-data bytes.
+    void startReceiving()
+    {
+        thread_ = std::thread(
+            [this]()
+            {
+                if (handshake())
+                    receive();
+            });
+    }
+
+    void join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    // CPU seconds of the sending loop; valid after join().
+    double cpuSeconds() const { return cpu_seconds_; }
+
+    uint64_t userDataBytes() const { return user_data_bytes_.load(std::memory_order_acquire); }
+
+private:
+    static constexpr uint8_t kAuthentication = 2;
+    static constexpr uint8_t kUserData = 3;
+
+    static QByteArray sha256(const QByteArray& data)
+    {
+        return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    }
+
+    void sendClear(const QByteArray& payload)
+    {
+        std::vector<char> frame(kHeaderSize + static_cast<size_t>(payload.size()));
+        const uint32_t length = static_cast<uint32_t>(payload.size());
+        frame[0] = kAuthentication;
+        memcpy(frame.data() + 4, &length, 4);
+        std::copy(payload.cbegin(), payload.cend(), frame.begin() + kHeaderSize);
+        writeAll(fd_, frame.data(), frame.size());
+    }
+
+    bool handshake()
+    {
+        fd_ = accept(listener_, nullptr, nullptr);
+        const int one = 1;
+        setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+        reader_ = std::make_unique<FrameReader>(fd_);
+
+        const char* header = nullptr;
+        uint32_t length = 0;
+        if (!reader_->next(&header, &length))
+            return false;
+        const QByteArray hello(header + kHeaderSize, static_cast<qsizetype>(length));
+        if (hello.size() != 17 || !hello.startsWith("HELLO"))
+            return false;
+        const QByteArray peer_iv(12, '7');
+        const QByteArray keys = QByteArrayLiteral("KEYS") + peer_iv;
+        sendClear(keys);
+        const QByteArray digest = sha256(hello + keys);
+        encryptor_ = StreamEncryptor::create(
+            SecureByteArray(sha256(digest + QByteArrayLiteral("host->client"))), peer_iv);
+        decryptor_ = StreamDecryptor::create(
+            SecureByteArray(sha256(digest + QByteArrayLiteral("client->host"))), hello.mid(5));
+
+        std::vector<char> auth;
+        if (!reader_->open(decryptor_.get(), &auth))
+            return false;
+        std::vector<char> frame;
+        seal(encryptor_.get(), QByteArrayLiteral("RESULT") + QByteArray(1, '\0'), &frame,
+             kAuthentication);
+        return writeAll(fd_, frame.data(), frame.size());
+    }
+
+    void send(int64_t count, int size, const std::atomic<bool>* go)
+    {
+        while (!go->load()) std::this_thread::yield();
+        const QByteArray payload(size, 'x');
+        std::vector<char> frame;
+        const double cpu_start = bench::threadCpuSeconds();
+        for (int64_t i = 0; i < count; ++i)
+        {
+            seal(encryptor_.get(), payload, &frame);
+            if (!writeAll(fd_, frame.data(), frame.size()))
+                break;
+        }
+        cpu_seconds_ = bench::threadCpuSeconds() - cpu_start;
+    }
+
+    void receive()
+    {
+        std::vector<char> plain;
+        for (;;)
+        {
+            const char* header = nullptr;
+            uint32_t length = 0;
+            if (!reader_->next(&header, &length) || length < 16)
+                return;
+            plain.resize(static_cast<size_t>(StreamDecryptor::decryptedDataSize(length)));
+            // Service frames (keep-alives) are sealed in the same stream: every frame is opened.
+            if (!decryptor_->decrypt(header + kHeaderSize, length, header, kHeaderSize,
+                                     plain.data()))
+                return;
+            if (static_cast<uint8_t>(header[0]) == kUserData)
+                user_data_bytes_.fetch_add(plain.size(), std::memory_order_release);
+        }
+    }
+
+    int listener_ = -1;
+    double cpu_seconds_ = 0;
+    int fd_ = -1;
+    quint16 port_ = 0;
+    std::unique_ptr<FrameReader> reader_;
+    std::unique_ptr<StreamEncryptor> encryptor_;
+    std::unique_ptr<StreamDecryptor> decryptor_;
+    std::atomic<uint64_t> user_data_bytes_ = 0;
+    std::thread thread_;
+};
+
+// A channel connected to the peer at |host|:|port|, authenticated and resumed.
+std::unique_ptr<TcpChannel> connectedChannel(const ProxySettings& proxy, const QString& host,
+                                             quint16 port)
 {
     auto authenticator = std::make_unique<TestAuthenticator>();
     std::unique_ptr<TcpChannel> channel =
@@ -372,16 +576,14 @@ void runChannelThroughput(benchmark::State& state, const ProxySettings& proxy)
     const int size = static_cast<int>(state.range(0));
     const int64_t count = passMessages(size);
 
-    FramePeer::Options options;
-    options.echo_user_data = false;
-    options.record_frames = false;
-    FramePeer peer(options);
+    RawPeer peer;
+    peer.startReceiving();
 
     test::runOnAsioThread(
         [&]()
         {
             std::unique_ptr<TcpChannel> channel =
-                connectedChannel(peer, proxy, QStringLiteral("127.0.0.1"), peer.port());
+                connectedChannel(proxy, QStringLiteral("127.0.0.1"), peer.port());
             if (!channel)
             {
                 state.SkipWithError("no connection");
@@ -534,7 +736,7 @@ static void BM_ChannelRoundTrip64(benchmark::State& state)
         [&]()
         {
             std::unique_ptr<TcpChannel> channel =
-                connectedChannel(peer, ProxySettings(), QStringLiteral("127.0.0.1"), peer.port());
+                connectedChannel(ProxySettings(), QStringLiteral("127.0.0.1"), peer.port());
             if (!channel)
             {
                 state.SkipWithError("no connection");
@@ -598,119 +800,6 @@ static void BM_ChannelRoundTrip64(benchmark::State& state)
         });
 }
 
-// The peer side of the test handshake on a blocking socket, then a stream of sealed user-data
-// frames written as the raw reference writes them: the channel's receive side against the raw
-// receiver.
-class RawSender
-{
-public:
-    RawSender()
-    {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(listener_, 1);
-        socklen_t size = sizeof(address);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-    }
-
-    ~RawSender()
-    {
-        join();
-        if (fd_ >= 0)
-            close(fd_);
-        close(listener_);
-    }
-
-    quint16 port() const { return port_; }
-
-    // Accepts, answers the handshake, then sends |count| messages of |size| once |go| is set.
-    void start(int64_t count, int size, const std::atomic<bool>* go)
-    {
-        thread_ = std::thread([this, count, size, go]() { run(count, size, go); });
-    }
-
-    void join()
-    {
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    // CPU seconds of the sending loop; valid after join().
-    double cpuSeconds() const { return cpu_seconds_; }
-
-private:
-    static QByteArray sha256(const QByteArray& data)
-    {
-        return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
-    }
-
-    bool readFrame(QByteArray* payload)
-    {
-        char header[kHeaderSize];
-        if (!readAll(fd_, header, kHeaderSize))
-            return false;
-        uint32_t length = 0;
-        memcpy(&length, header + 4, 4);
-        payload->resize(length);
-        return readAll(fd_, payload->data(), length);
-    }
-
-    void sendClear(const QByteArray& payload)
-    {
-        std::vector<char> frame(kHeaderSize + static_cast<size_t>(payload.size()));
-        const uint32_t length = static_cast<uint32_t>(payload.size());
-        frame[0] = 2;
-        memcpy(frame.data() + 4, &length, 4);
-        std::copy(payload.cbegin(), payload.cend(), frame.begin() + kHeaderSize);
-        writeAll(fd_, frame.data(), frame.size());
-    }
-
-    void run(int64_t count, int size, const std::atomic<bool>* go)
-    {
-        fd_ = accept(listener_, nullptr, nullptr);
-        const int one = 1;
-        setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-
-        QByteArray hello;
-        if (!readFrame(&hello) || !hello.startsWith("HELLO"))
-            return;
-        const QByteArray peer_iv(12, '7');
-        const QByteArray keys = QByteArrayLiteral("KEYS") + peer_iv;
-        sendClear(keys);
-        const QByteArray digest = sha256(hello + keys);
-        auto encryptor = StreamEncryptor::create(
-            SecureByteArray(sha256(digest + QByteArrayLiteral("host->client"))), peer_iv);
-
-        QByteArray auth;
-        if (!readFrame(&auth))
-            return;
-        std::vector<char> frame;
-        seal(encryptor.get(), QByteArrayLiteral("RESULT") + QByteArray(1, '\0'), &frame, 2);
-        writeAll(fd_, frame.data(), frame.size());
-
-        while (!go->load()) std::this_thread::yield();
-        const QByteArray payload(size, 'x');
-        const double cpu_start = bench::threadCpuSeconds();
-        for (int64_t i = 0; i < count; ++i)
-        {
-            seal(encryptor.get(), payload, &frame);
-            if (!writeAll(fd_, frame.data(), frame.size()))
-                break;
-        }
-        cpu_seconds_ = bench::threadCpuSeconds() - cpu_start;
-    }
-
-    int listener_ = -1;
-    double cpu_seconds_ = 0;
-    int fd_ = -1;
-    quint16 port_ = 0;
-    std::thread thread_;
-};
-
 // The channel receiving from the raw sender, beside the raw receiver of the same stream; each
 // iteration is one pass of both, in turns.
 static void BM_ChannelReceive(benchmark::State& state)
@@ -734,17 +823,16 @@ static void BM_ChannelReceive(benchmark::State& state)
         if (raw_first)
             raw = rawThroughput(size, count);
 
-        RawSender sender;
+        RawPeer sender;
         std::atomic<bool> go = false;
-        sender.start(count, size, &go);
+        sender.startSending(count, size, &go);
 
         double bps = 0;
         test::runOnAsioThread(
             [&]()
             {
-                FramePeer unused;
-                std::unique_ptr<TcpChannel> channel = connectedChannel(
-                    unused, ProxySettings(), QStringLiteral("127.0.0.1"), sender.port());
+                std::unique_ptr<TcpChannel> channel =
+                    connectedChannel(ProxySettings(), QStringLiteral("127.0.0.1"), sender.port());
                 if (!channel)
                 {
                     go = true;
