@@ -341,10 +341,15 @@ std::optional<WebmProbe> probeWebm(const QString& path)
     runTool(QStringLiteral("mkvinfo"), {QStringLiteral("--all"), path}, &listing);
     probe.mkvinfo = QString::fromUtf8(listing);
 
+    // Every packet decoded once, on the file's own time base: by default ffmpeg retimes the
+    // pictures to the frame rate it guesses, and two pictures a millisecond apart (as a
+    // recording's are after a late one) then land on one tick and read as an error of the file.
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                  QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
+                  QStringLiteral("-i"), path, QStringLiteral("-fps_mode"),
+                  QStringLiteral("passthrough"), QStringLiteral("-enc_time_base"),
+                  QStringLiteral("-1"), QStringLiteral("-f"), QStringLiteral("null"),
                   QStringLiteral("-")});
     if (!ffmpeg.waitForFinished(120000))
         probe.decode_errors = QStringLiteral("ffmpeg did not finish");

@@ -100,7 +100,7 @@ struct WebmProbe
     QList<Stream> streams;
     QList<Packet> packets;  // in file order
     QString mkvinfo;        // mkvinfo's whole listing
-    QString decode_errors;  // what "ffmpeg -v error -i FILE -f null -" printed
+    QString decode_errors;  // what ffmpeg printed decoding every packet of the file once
 };
 
 // Probes |path| with ffprobe, mkvinfo and ffmpeg; empty when ffprobe cannot read it.
