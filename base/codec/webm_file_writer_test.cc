@@ -125,10 +125,13 @@ TEST_F(WebmFileWriterTest, RecordingIsAPrivateWebmWithVp9ThenStereoOpus)
         writer.addAudioPacket(audio(0, 2));
         EXPECT_FALSE(QFileInfo::exists(folder));
 
+        // About 30 ms apart, but the fifth picture comes late and the sixth right on it, as on
+        // a busy machine: the sixth still gets a timestamp of its own.
+        const auto pause = [](size_t i) { return i == 3 ? 45 : (i == 4 ? 0 : 15); };
         for (size_t i = 0; i < frames.size(); ++i)
         {
             writer.addVideoPacket(frames[i]);
-            QThread::msleep(15);
+            QThread::msleep(pause(i));
             writer.addAudioPacket(audio(static_cast<int>(i) * 2, 2));
             audio_frames += 2;
             // Never written: mono, 44100 Hz, raw sound, an empty video frame.
@@ -141,7 +144,7 @@ TEST_F(WebmFileWriterTest, RecordingIsAPrivateWebmWithVp9ThenStereoOpus)
             proto::video::Packet empty;
             empty.set_encoding(proto::video::ENCODING_VP9);
             writer.addVideoPacket(empty);
-            QThread::msleep(15);
+            QThread::msleep(pause(i));
         }
         EXPECT_EQ(writer.error(), WebmFileWriter::Error::NONE);
     }
@@ -196,7 +199,7 @@ TEST_F(WebmFileWriterTest, RecordingIsAPrivateWebmWithVp9ThenStereoOpus)
     }
     EXPECT_EQ(video_count, static_cast<int>(frames.size()));
     EXPECT_EQ(audio_count, audio_frames);
-    // Eight pictures about 30 ms apart.
+    // Eight pictures: the seven gaps between them add up to at least 210 ms.
     EXPECT_GE(last_video_pts, 7 * 30);
 
     EXPECT_TRUE(probe->mkvinfo.contains(QStringLiteral("Codec ID: V_VP9")));
