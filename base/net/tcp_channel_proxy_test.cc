@@ -356,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProxyTunnelTest, LocalFailuresAreReportedLater)
 {
-    const quint16 nothing = pickFreePort();
+    const RefusingPort refusing;
+    const quint16 nothing = refusing.port();
     FramePeer peer;
 
     const struct

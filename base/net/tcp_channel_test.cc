@@ -8,6 +8,7 @@
 #include "base/net/tcp_channel_proxy.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/frame_peer.h"
+#include "tests/peers/server_process.h"
 #include "tests/peers/test_authenticator.h"
 
 #include <QFile>
@@ -541,21 +542,6 @@ struct BlackHole
     std::vector<int> fillers;
 };
 
-quint16 refusedPort()
-{
-    // Bound but not listening: connections are refused.
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t size = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    static std::vector<int> keep;
-    keep.push_back(fd);
-    return ntohs(address.sin_port);
-}
-
 TEST(TcpChannelConnectIntegrationTest, HostNamesAndLiterals)
 {
     FramePeer peer;
@@ -596,7 +582,8 @@ TEST(TcpChannelConnectIntegrationTest, HostNamesAndLiterals)
 
 TEST(TcpChannelConnectIntegrationTest, FailuresMapToTheirCodes)
 {
-    const quint16 refused = refusedPort();
+    const RefusingPort refusing;
+    const quint16 refused = refusing.port();
     ON_ASIO_THREAD({
         Client client;
         client.channel->connectTo(QStringLiteral("127.0.0.1"), refused, 5s);
@@ -639,7 +626,8 @@ TEST(TcpChannelConnectIntegrationTest, FailuresMapToTheirCodes)
 TEST(TcpChannelConnectIntegrationTest, FallsBackToTheNextAddress)
 {
     FramePeer peer;
-    const quint16 refused = refusedPort();
+    const RefusingPort refusing;
+    const quint16 refused = refusing.port();
     const asio::ip::address loopback = asio::ip::make_address("127.0.0.1");
 
     ON_ASIO_THREAD({

@@ -9,6 +9,7 @@
 #include "tests/peers/fake_host.h"
 #include "tests/peers/fake_relay.h"
 #include "tests/peers/proxy_servers.h"
+#include "tests/peers/server_process.h"
 
 #include <QtEndian>
 
@@ -115,14 +116,6 @@ Result runRelayPeer(const proto::router::ConnectionOffer& offer,
             }
         });
     return result;
-}
-
-uint16_t closedPort()
-{
-    asio::io_context context;
-    asio::ip::tcp::acceptor acceptor(
-        context, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-    return acceptor.local_endpoint().port();
 }
 
 }  // namespace
@@ -320,7 +313,8 @@ TEST(RelayPeerTest, ClosedRelayIsRefusedConnection)
 {
     FakeRelay::Options relay_options;
     FakeRelay relay(relay_options);
-    const Result result = runRelayPeer(offerFor(relay, closedPort(), relay_options.secret));
+    const RefusingPort closed;
+    const Result result = runRelayPeer(offerFor(relay, closed.port(), relay_options.secret));
     ASSERT_EQ(result.errors.size(), 1u);
     EXPECT_EQ(result.errors[0], std::make_pair(ErrorCode::CONNECTION_REFUSED, false));
 }

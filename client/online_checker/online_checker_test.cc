@@ -8,6 +8,7 @@
 #include "messages/peer.pb.h"
 #include "tests/peers/fake_host.h"
 #include "tests/peers/proxy_servers.h"
+#include "tests/peers/server_process.h"
 #include "tests/peers/web_server_peer.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/test_util.h"
@@ -254,8 +255,7 @@ TEST_F(OnlineCheckerProbeThreadsIntegrationTest, EveryHostGetsOneResultAndTheEnd
 {
     FakeHost first(hostOptions());
     FakeHost second(hostOptions());
-    FakeHost gone(hostOptions());
-    gone.stop();
+    const RefusingPort gone;
     timing_.probe_limit = 60s;
     makeChecker();
     size_t results_at_end = 0;
@@ -385,8 +385,7 @@ TEST_F(OnlineCheckerDirectIntegrationTest, ASilentHostIsOfflineAtTheLimitFromThe
 TEST_F(OnlineCheckerDirectIntegrationTest, FailuresAreOfflineAsSoonAsTheChannelReportsThem)
 {
     FakeHost answering(hostOptions());
-    FakeHost gone(hostOptions());
-    gone.stop();  // Its port now refuses.
+    const RefusingPort gone;
     // Far beyond the wait below: an OFFLINE seen here came from the failure, not the limit.
     timing_.probe_limit = 60s;
     makeChecker();

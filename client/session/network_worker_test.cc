@@ -15,6 +15,7 @@
 #include "tests/peers/fake_host_udp.h"
 #include "tests/peers/fake_relay.h"
 #include "tests/peers/proxy_servers.h"
+#include "tests/peers/server_process.h"
 
 #include <QFile>
 #include <QThread>
@@ -68,14 +69,6 @@ std::shared_ptr<SessionState> makeState(const QString& address, const QString& p
 QString hostAddress(const FakeHost& host)
 {
     return QStringLiteral("127.0.0.1:%1").arg(host.port());
-}
-
-uint16_t closedPort()
-{
-    asio::io_context context;
-    asio::ip::tcp::acceptor acceptor(
-        context, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-    return acceptor.local_endpoint().port();
 }
 
 // Another worker of the same attempt that takes every application channel, as the media workers
@@ -456,8 +449,9 @@ TEST_F(NetworkWorkerTest, RelayRoadStatuses)
     // No relay there at all: one RELAY_ERROR with its text.
     {
         FakeRelay relay(FakeRelay::Options{});
+        const RefusingPort closed;
         proto::router::ConnectionOffer offer = relay.offer();
-        offer.mutable_relay()->set_port(closedPort());
+        offer.mutable_relay()->set_port(closed.port());
         const auto state = makeState(QStringLiteral("123456789"));
         state->setConnectionOffer(offer);
         Window window;

@@ -45,4 +45,24 @@ bool makeServerCertificate(const QString& dir);
 // A free loopback port (bound and released; a race with other processes is retried by callers).
 quint16 pickFreePort();
 
+// A loopback port that refuses every connection for as long as this lives: bound, never listening.
+// A port that was only released (a stopped server's, pickFreePort's) may meanwhile belong to a
+// server of another test running beside this one, which would then count a stray connection and
+// this test would see no refusal.
+class RefusingPort
+{
+public:
+    RefusingPort();
+    ~RefusingPort();
+
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+};
+
 #endif  // TESTS_PEERS_SERVER_PROCESS_H
