@@ -36,12 +36,25 @@ protected:
         Database::select(QString());
         window_ = std::make_unique<MainWindow>();
         lock_ = new AppLock(window_.get(), 10ms);
-        lock_->setClockForTesting([this]() { return now_; });
+        lock_->setClockForTesting(
+            [this]()
+            {
+                ++clock_reads_;
+                return now_;
+            });
     }
 
     void TearDown() override { window_.reset(); }
 
     void advance(std::chrono::steady_clock::duration step) { now_ += step; }
+
+    // Waits for the lock's next check, which reads the clock: a fixed wait may pass without
+    // one when the timer is starved on a busy machine.
+    bool waitForCheck()
+    {
+        const int before = clock_reads_;
+        return QTest::qWaitFor([&]() { return clock_reads_ > before; }, 2000);
+    }
 
     static void sendToApplication(QEvent::Type type)
     {
@@ -60,6 +73,7 @@ protected:
     std::unique_ptr<MainWindow> window_;
     AppLock* lock_ = nullptr;
     std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::time_point(1h);
+    int clock_reads_ = 0;
 };
 
 }  // namespace
@@ -139,7 +153,7 @@ TEST_F(AppLockTest, AnOpenDialogRestartsTheIdlePeriod)
     EXPECT_TRUE(AppLock::hasOpenDialogs());
     EXPECT_FALSE(lock_->canLock());
     advance(1h);
-    QTest::qWait(40);
+    ASSERT_TRUE(waitForCheck());
     EXPECT_EQ(spy.count(), 0);
 
     // Closed: the time with the dialog open does not count.
