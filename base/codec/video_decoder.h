@@ -9,7 +9,8 @@
 #include <memory>
 
 // Turns the packets of one video encoding into I420 pictures. The current picture is described
-// by yuvView(), whose planes belong to the codec and are valid until the next decode().
+// by yuvView(), whose planes belong to the codec and are valid until the next decode(), or for as
+// long as a copy of the view's hold lives when the decoder gives one.
 //
 // Used on one thread (the video worker's); owned by the video worker.
 class VideoDecoder
@@ -32,6 +33,10 @@ public:
         int y_stride = 0;
         int u_stride = 0;
         int v_stride = 0;
+        // When set, the planes stay as they are, and stay allocated, while a copy of it lives,
+        // through any later decode and past the decoder's end. When null, the planes are valid
+        // only until the next decode.
+        std::shared_ptr<const void> hold;
     };
 
     // The most pixels a picture may have. A host may announce up to 65534 × 65534; a frame that

@@ -87,6 +87,16 @@ bool VideoDecoderVpx::initialize(proto::video::Encoding encoding)
         return false;
     }
 
+    if (encoding == proto::video::ENCODING_VP9)
+    {
+        frame_buffers_ = std::make_unique<VpxFrameBufferPool>();
+        if (!frame_buffers_->attach(codec_.get()))
+        {
+            LOG(LS_ERROR) << "vpx_codec_set_frame_buffer_functions failed";
+            return false;
+        }
+    }
+
     return true;
 }
 
@@ -168,5 +178,7 @@ VideoDecoder::Result VideoDecoderVpx::decode(const proto::video::Packet& packet)
     view_.y_stride = image->stride[VPX_PLANE_Y];
     view_.u_stride = image->stride[VPX_PLANE_U];
     view_.v_stride = image->stride[VPX_PLANE_V];
+    if (frame_buffers_)
+        view_.hold = frame_buffers_->hold(image->fb_priv);
     return Result::SUCCESS;
 }

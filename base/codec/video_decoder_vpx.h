@@ -3,6 +3,7 @@
 
 #include "base/codec/video_decoder.h"
 #include "base/codec/vpx_codec_deleter.h"
+#include "base/codec/vpx_frame_buffer_pool.h"
 #include "base/threading/thread_checker.h"
 
 #include <memory>
@@ -10,6 +11,10 @@
 // VP8 and VP9 through libvpx. Before a key frame reaches the codec its coded size is read from
 // the bitstream and must equal the announced one, so the codec never sizes its planes after a
 // picture the host did not announce.
+//
+// A VP9 picture comes with a hold (see YuvView): its buffers are the decoder's own, so the last
+// picture can be converted on another thread while the next one is decoded. VP8 has no such
+// hook in libvpx; its pictures are valid until the next decode only.
 //
 // Used on one thread (the video worker's); owned by the video worker.
 class VideoDecoderVpx final : public VideoDecoder
@@ -30,6 +35,8 @@ private:
     VideoDecoderVpx() = default;
     bool initialize(proto::video::Encoding encoding);
 
+    // Declared first: the codec context goes before the buffers it decodes into.
+    std::unique_ptr<VpxFrameBufferPool> frame_buffers_;
     std::unique_ptr<vpx_codec_ctx_t, VpxCodecDeleter> codec_;
     ThreadChecker thread_checker_;
 };

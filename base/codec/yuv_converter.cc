@@ -126,3 +126,9 @@ const SharedFrame& YuvConverter::frame() const
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
     return frame_;
 }
+
+void YuvConverter::detachFromThread()
+{
+    thread_checker_.detach();
+    runner_.detachFromThread();
+}

@@ -47,6 +47,10 @@ public:
 
     const SharedFrame& frame() const;
 
+    // Lets the next conversion come from another thread, which binds in turn. The caller orders
+    // that conversion after everything done here so far (a lock both take).
+    void detachFromThread();
+
 private:
     // A dirty rectangle clipped to the picture, its top and left moved to even positions.
     struct Area

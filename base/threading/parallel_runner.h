@@ -35,6 +35,10 @@ public:
 
     int helpers() const { return helper_count_; }
 
+    // Lets the next run() come from another thread, which binds in turn. The caller orders that
+    // call after this one's end (a lock both take).
+    void detachFromThread() { thread_checker_.detach(); }
+
     // Runs job(0) … job(count - 1), |job| being anything callable with an int index; it is
     // called in place, never copied, so a call allocates nothing. Everything the jobs wrote is
     // visible to the caller when it returns. Jobs must not call run() themselves.

@@ -3,7 +3,10 @@
 // the same run.
 //
 // Each iteration decodes the whole stream and converts every picture in full into the shared
-// frame (the worst case: a host that repaints everything), decodes it once more without
+// frame (the worst case: a host that repaints everything) through the conversion queue, as the
+// video worker does when packets wait for it (a VP9 picture is converted on the queue's thread
+// while the next one is decoded, a VP8 picture on the caller before it), decodes it once more
+// without
 // converting, then lets vpxdec decode it once; the order of the three turns round from one
 // iteration to the next.
 // Counters:
@@ -12,8 +15,9 @@
 //   vpxdec_fps       vpxdec's own figure (--summary), decode only, same threads
 //   ratio            fps / vpxdec_fps, median of the passes (ratio_min, ratio_max the spread)
 //   ratio_decode     fps / decode_fps, the same way: what the conversion costs the picture rate
-//   lock_hold_us     how long one full-frame conversion holds the frame's lock (the GUI thread
-//                    waits at most this long to paint), mean over all pictures
+//   hand_on_us       from a picture's decode returning to its conversion's completion, where the
+//                    worker hands it on (the conversion itself, plus the hand-over to the queue's
+//                    thread), mean over all pictures but each pass's first
 //   helpers          threads the converter splits a large conversion with, besides the caller
 //   raw_convert_us   libyuv's I420ToARGB over the same picture into a plain buffer, no lock:
 //                    the floor for lock_hold_us
@@ -23,7 +27,7 @@
 
 #include "base/codec/video_decoder.h"
 #include "base/codec/video_decoder_vpx.h"
-#include "base/codec/yuv_converter.h"
+#include "base/codec/yuv_conversion_queue.h"
 #include "base/threading/parallel_runner.h"
 #include "bench/pass_ratios.h"
 #include "tests/support/codec_tools.h"
@@ -159,7 +163,8 @@ void decodeAndConvert1080p(benchmark::State& state, proto::video::Encoding encod
     {
         const long before = residentKiB();
         std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
-        YuvConverter converter;
+        YuvConversionQueue queue;
+        bool failed = false;
 
         const Clock::time_point start = Clock::now();
         for (const proto::video::Packet& packet : s->packets)
@@ -168,16 +173,25 @@ void decodeAndConvert1080p(benchmark::State& state, proto::video::Encoding encod
                 return -1.0;
             if (!convert)
                 continue;
-            // The first conversion also makes the frame; count only the steady ones.
-            const Clock::time_point convert_start = Clock::now();
-            const YuvConverter::Result result = converter.convert(decoder->yuvView(), full);
-            if (result == YuvConverter::Result::CONVERTED)
-            {
-                convert_seconds += seconds(Clock::now() - convert_start);
-                ++pictures;
-            }
+            const Clock::time_point decoded = Clock::now();
+            // The next packet waits already: no runPending(), the completion runs where the
+            // picture is converted, and what it writes is read after wait().
+            queue.convert(decoder->yuvView(), full,
+                          [&, decoded](YuvConverter::Result result, const SharedFrame&)
+                          {
+                              // The first conversion also makes the frame; count the steady ones.
+                              if (result == YuvConverter::Result::CONVERTED)
+                              {
+                                  convert_seconds += seconds(Clock::now() - decoded);
+                                  ++pictures;
+                              }
+                              failed |= result == YuvConverter::Result::FAILURE;
+                          });
         }
+        queue.wait();
         const double elapsed = seconds(Clock::now() - start);
+        if (failed)
+            return -1.0;
         if (convert)
             added_kib = std::max(added_kib, residentKiB() - before);
         return elapsed;
@@ -243,7 +257,7 @@ void decodeAndConvert1080p(benchmark::State& state, proto::video::Encoding encod
     state.counters["vpxdec_fps"] = vpxdec_fps;
     bench::setPassRatioCounters(state, ratios);
     bench::setPassRatioCounters(state, decode_ratios, "ratio_decode");
-    state.counters["lock_hold_us"] = pictures ? convert_seconds / pictures * 1e6 : 0;
+    state.counters["hand_on_us"] = pictures ? convert_seconds / pictures * 1e6 : 0;
     state.counters["raw_convert_us"] = raw_seconds * 1e6;
     state.counters["video_path_MiB"] = added_kib / 1024.0;
     state.counters["frame_MiB"] =

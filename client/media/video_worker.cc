@@ -89,6 +89,8 @@ void VideoWorker::onStop()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_INFO) << "Video worker stopped";
+    // The last picture is handed on before the worker stops.
+    conversions_.wait();
     if (encode_timer_)
     {
         encode_timer_->stop();
@@ -105,6 +107,8 @@ void VideoWorker::onStop()
 void VideoWorker::onTimer(const TimePoint& now)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    // The counts of a picture still being converted belong to it until it is handed on.
+    conversions_.wait();
 
     if (!last_tick_)
     {
@@ -267,6 +271,8 @@ void VideoWorker::decodePacket(const proto::video::Packet& packet)
     if (packet.error_code() != proto::video::ERROR_CODE_OK)
     {
         LOG(LS_ERROR) << "Video error detected:" << packet.error_code();
+        // After the pictures before it, as the window would have seen them.
+        conversions_.wait();
         Q_EMIT sig_frameError(packet.error_code());
         return;
     }
@@ -321,6 +327,7 @@ void VideoWorker::decodePacket(const proto::video::Packet& packet)
     {
         LOG(LS_ERROR) << "Unable to decode video packet";
         key_frame_received_ = false;
+        conversions_.wait();
         sendKeyFrameRequest();
         return;
     }
@@ -338,21 +345,40 @@ void VideoWorker::decodePacket(const proto::video::Packet& packet)
         for (const proto::video::Rect& rect : packet.dirty_rect()) dirty_rects_.append(parse(rect));
     }
 
-    const YuvConverter::Result result = yuv_converter_.convert(view, dirty_rects_);
+    const uint64_t serial = conversions_.convert(
+        view, dirty_rects_,
+        [this, screen_size = screen_size_, packet_size = packet.ByteSizeLong(),
+         dirty_rects = dirty_rects_](YuvConverter::Result result, const SharedFrame& frame)
+        { onConverted(result, frame, screen_size, packet_size, dirty_rects); });
+
+    // A held picture is converted by the queue's thread while the next packet already waiting
+    // here is decoded; when none waits, it is converted here at once rather than after the
+    // thread has woken.
+    if (view.hold)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, serial] { conversions_.runPending(serial); }, Qt::QueuedConnection);
+    }
+}
+
+void VideoWorker::onConverted(YuvConverter::Result result, const SharedFrame& frame,
+                              const QSize& screen_size, size_t packet_size,
+                              const QList<QRect>& dirty_rects)
+{
     if (result == YuvConverter::Result::FAILURE)
     {
         LOG(LS_ERROR) << "Unable to convert frame";
         return;
     }
 
-    if (result == YuvConverter::Result::NEW_FRAME || screen_size_ != announced_screen_size_)
+    if (result == YuvConverter::Result::NEW_FRAME || screen_size != announced_screen_size_)
     {
-        announced_screen_size_ = screen_size_;
-        Q_EMIT sig_frameChanged(screen_size_, yuv_converter_.frame());
+        announced_screen_size_ = screen_size;
+        Q_EMIT sig_frameChanged(screen_size, frame);
     }
 
-    countPacket(packet);
-    Q_EMIT sig_drawFrame(dirty_rects_);
+    countPacket(packet_size);
+    Q_EMIT sig_drawFrame(dirty_rects);
 }
 
 bool VideoWorker::checkFormat(const proto::video::PacketFormat& format)
@@ -382,11 +408,11 @@ bool VideoWorker::checkFormat(const proto::video::PacketFormat& format)
     return true;
 }
 
-void VideoWorker::countPacket(const proto::video::Packet& packet)
+void VideoWorker::countPacket(size_t packet_size)
 {
     ++frames_since_tick_;
 
-    addPacketSize(packet.ByteSizeLong(), metrics_.packet_count == 0, &metrics_.min_packet_size,
+    addPacketSize(packet_size, metrics_.packet_count == 0, &metrics_.min_packet_size,
                   &metrics_.max_packet_size, &metrics_.avg_packet_size);
     ++metrics_.packet_count;
 }

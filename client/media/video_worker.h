@@ -3,7 +3,7 @@
 
 #include "base/codec/mouse_cursor.h"
 #include "base/codec/shared_frame.h"
-#include "base/codec/yuv_converter.h"
+#include "base/codec/yuv_conversion_queue.h"
 #include "base/threading/worker.h"
 #include "messages/desktop_audio.pb.h"
 #include "messages/desktop_cursor.pb.h"
@@ -107,7 +107,11 @@ private:
     void decodePacket(const proto::video::Packet& packet);
     // False, after an ERROR line, for a format the worker must not decode for.
     bool checkFormat(const proto::video::PacketFormat& format);
-    void countPacket(const proto::video::Packet& packet);
+    // Hands a converted picture on; on the conversion queue's thread.
+    void onConverted(YuvConverter::Result result, const SharedFrame& frame,
+                     const QSize& screen_size, size_t packet_size,
+                     const QList<QRect>& dirty_rects);
+    void countPacket(size_t packet_size);
     void sendKeyFrameRequest();
     void readCursorShape(const proto::cursor::Shape& shape);
     void readCursorPosition(const proto::cursor::Position& position);
@@ -123,8 +127,8 @@ private:
     bool key_frame_received_ = false;
     quint32 stale_packets_ = 0;
 
-    YuvConverter yuv_converter_;
     QSize screen_size_{-1, -1};
+    // Written by a conversion's completion (see conversions_).
     QSize announced_screen_size_{-1, -1};
     QList<QRect> dirty_rects_;
 
@@ -132,6 +136,8 @@ private:
     bool cursor_shape_enabled_ = false;
     bool cursor_position_enabled_ = false;
 
+    // The packet counts and sizes in here and frames_since_tick_ are written by a conversion's
+    // completion (see conversions_).
     Metrics metrics_;
     qint64 frames_since_tick_ = 0;
     std::optional<TimePoint> last_tick_;
@@ -142,6 +148,13 @@ private:
     QPointer<QTimer> encode_timer_;  // a child; made in onPrepare
     bool frame_updated_ = false;
     TimePoint last_encode_time_;
+
+    // Converts each picture into the shared frame, and the completion hands it on from the
+    // thread that converted it: here, or the queue's own thread, which converts a VP9 picture
+    // while the next packet is decoded. What a completion writes is read here only after
+    // conversions_.wait(). Declared last: it finishes the conversion in progress before
+    // anything that conversion uses is gone.
+    YuvConversionQueue conversions_;
 
     Q_DISABLE_COPY_MOVE(VideoWorker)
 };
