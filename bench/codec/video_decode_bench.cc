@@ -18,6 +18,8 @@
 //   hand_on_us       from a picture's decode returning to its conversion's completion, where the
 //                    worker hands it on (the conversion itself, plus the hand-over to the queue's
 //                    thread), mean over all pictures but each pass's first
+//   idle_hand_on_us  the same when no packet waits: the worker converts the picture itself right
+//                    after its decode, as it did before the queue (compare lock_hold_us there)
 //   helpers          threads the converter splits a large conversion with, besides the caller
 //   raw_convert_us   libyuv's I420ToARGB over the same picture into a plain buffer, no lock:
 //                    the floor for lock_hold_us
@@ -233,6 +235,33 @@ void decodeAndConvert1080p(benchmark::State& state, proto::video::Encoding encod
         ++passes;
     }
 
+    // A worker that no packet waits for: it converts each picture itself right after the
+    // decode (runPending), and the picture is handed on as soon as that conversion is done.
+    double idle_seconds = 0;
+    int64_t idle_pictures = 0;
+    {
+        std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
+        YuvConversionQueue queue;
+        for (const proto::video::Packet& packet : s->packets)
+        {
+            if (decoder->decode(packet) != VideoDecoder::Result::SUCCESS)
+                break;
+            const Clock::time_point decoded = Clock::now();
+            const uint64_t serial = queue.convert(
+                decoder->yuvView(), full,
+                [&, decoded](YuvConverter::Result result, const SharedFrame&)
+                {
+                    if (result == YuvConverter::Result::CONVERTED)
+                    {
+                        idle_seconds += seconds(Clock::now() - decoded);
+                        ++idle_pictures;
+                    }
+                });
+            queue.runPending(serial);
+            queue.wait();
+        }
+    }
+
     // The floor of a conversion: libyuv alone into a plain buffer.
     std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
     decoder->decode(s->packets.front());
@@ -258,6 +287,7 @@ void decodeAndConvert1080p(benchmark::State& state, proto::video::Encoding encod
     bench::setPassRatioCounters(state, ratios);
     bench::setPassRatioCounters(state, decode_ratios, "ratio_decode");
     state.counters["hand_on_us"] = pictures ? convert_seconds / pictures * 1e6 : 0;
+    state.counters["idle_hand_on_us"] = idle_pictures ? idle_seconds / idle_pictures * 1e6 : 0;
     state.counters["raw_convert_us"] = raw_seconds * 1e6;
     state.counters["video_path_MiB"] = added_kib / 1024.0;
     state.counters["frame_MiB"] =

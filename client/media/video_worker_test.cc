@@ -3,6 +3,8 @@
 #include "client/media/media_test_util.h"
 
 #include "base/codec/frame.h"
+#include "base/codec/video_decoder.h"
+#include "base/codec/yuv_converter.h"
 #include "base/serialization.h"
 #include "base/threading/thread_sanitizer.h"
 #include "messages/peer.pb.h"
@@ -489,6 +491,51 @@ TEST_F(VideoWorkerTest, ErrorCodesReachTheWindowUndecoded)
     EXPECT_TRUE(logText().contains(QStringLiteral("Unable to parse video message")));
     EXPECT_TRUE(pumpUntil(
         [&] { return logText().contains(QStringLiteral("Unable to parse cursor message")); }));
+}
+
+// Packets sent back to back are decoded while the pictures before them are still converted:
+// the window still gets every picture in order, an error after the pictures sent before it, and
+// after a change of size the frame holds exactly the new picture.
+TEST_F(VideoWorkerTest, BackToBackPicturesReachTheWindowInOrder)
+{
+    connectSession();
+    std::vector<QString> events;
+    QObject::connect(worker_, &VideoWorker::sig_drawFrame, attempt_.get(),
+                     [&](const QList<QRect>& rects)
+                     { events.push_back(QStringLiteral("draw %1").arg(rects.front().width())); });
+    QObject::connect(worker_, &VideoWorker::sig_frameError, attempt_.get(),
+                     [&](proto::video::ErrorCode) { events.push_back(QStringLiteral("error")); });
+
+    const auto& vp9 = stream(proto::video::ENCODING_VP9);
+    for (const proto::video::Packet& packet : vp9) sendPacket(packet);
+    proto::video::Packet paused = vp9.at(0);
+    paused.set_error_code(proto::video::ERROR_CODE_PAUSED);
+    sendPacket(paused);
+    sendPacket(other_size_key_);
+    ASSERT_TRUE(pumpUntil([&] { return window_.draws.size() == vp9.size() + 1; }, 10s));
+
+    std::vector<QString> expected(vp9.size(), QStringLiteral("draw %1").arg(kSize.width()));
+    expected.push_back(QStringLiteral("error"));
+    expected.push_back(QStringLiteral("draw %1").arg(kOtherSize.width()));
+    EXPECT_EQ(events, expected);
+    ASSERT_EQ(window_.frame_changes.size(), 2u);
+    EXPECT_EQ(window_.frame_changes[1].screen_size, kOtherSize);
+
+    std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(proto::video::ENCODING_VP9);
+    ASSERT_EQ(decoder->decode(other_size_key_), VideoDecoder::Result::SUCCESS);
+    YuvConverter reference(0, YuvConverter::kBandPixels);
+    reference.convert(decoder->yuvView(), {QRect(QPoint(0, 0), kOtherSize)});
+    const SharedFrame& frame = window_.frame_changes[1].frame;
+    SharedFrame::Guard<const Frame> got = frame.read();
+    SharedFrame::Guard<const Frame> want = reference.frame().read();
+    for (int row = 0; row < kOtherSize.height(); ++row)
+    {
+        ASSERT_EQ(memcmp(got->frameDataAtPos(0, row), want->frameDataAtPos(0, row),
+                         static_cast<size_t>(kOtherSize.width()) * Frame::kBytesPerPixel),
+                  0)
+            << "row " << row;
+    }
+    EXPECT_EQ(keyFrameRequests(), 0u);
 }
 
 TEST_F(VideoWorkerTest, CursorShapesCacheAndPositions)
