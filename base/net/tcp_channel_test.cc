@@ -516,15 +516,8 @@ struct BlackHole
 {
     BlackHole()
     {
-        listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(listener, 0);
-        socklen_t size = sizeof(address);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
+        listener = loopbackSocket(0, &port);
+        sockaddr_in address = loopbackAddress(port);
         for (int i = 0; i < 4; ++i)
         {
             int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);

@@ -31,6 +31,7 @@
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/frame_peer.h"
 #include "tests/peers/proxy_servers.h"
+#include "tests/peers/server_process.h"
 #include "tests/peers/test_authenticator.h"
 
 #include <QCoreApplication>
@@ -191,14 +192,9 @@ bool writeAll(int fd, const char* data, size_t size)
 // A connected loopback pair with Nagle off, as the channel has it.
 std::pair<int, int> socketPair()
 {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(listener, 1);
-    socklen_t size = sizeof(address);
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    quint16 port = 0;
+    const int listener = loopbackSocket(1, &port);
+    sockaddr_in address = loopbackAddress(port);
     const int client = socket(AF_INET, SOCK_STREAM, 0);
     ::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address));
     const int server = accept(listener, nullptr, nullptr);
@@ -391,18 +387,7 @@ double rawRoundTrip(int kCount)
 class RawPeer
 {
 public:
-    RawPeer()
-    {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        listen(listener_, 1);
-        socklen_t size = sizeof(address);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-    }
+    RawPeer() : listener_(loopbackSocket(1, &port_)) {}
 
     ~RawPeer()
     {
@@ -535,10 +520,10 @@ private:
         }
     }
 
+    quint16 port_ = 0;  // Before listener_: the listener's making sets it.
     int listener_ = -1;
     double cpu_seconds_ = 0;
     int fd_ = -1;
-    quint16 port_ = 0;
     std::unique_ptr<FrameReader> reader_;
     std::unique_ptr<StreamEncryptor> encryptor_;
     std::unique_ptr<StreamDecryptor> decryptor_;

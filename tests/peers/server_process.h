@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <netinet/in.h>
 #include <sys/types.h>
 
 // One real server program (tinyproxy, stunnel, a Python script) started by a test: its output
@@ -45,6 +46,12 @@ bool makeServerCertificate(const QString& dir);
 // A free loopback port (bound and released; a race with other processes is retried by callers).
 quint16 pickFreePort();
 
+// A TCP socket bound to a loopback port the system picks (stored in |port|), listening with
+// |backlog| unless it is negative; -1 when a step fails.
+int loopbackSocket(int backlog, quint16* port);
+// 127.0.0.1:|port|.
+sockaddr_in loopbackAddress(quint16 port);
+
 // A loopback port that refuses every connection for as long as this lives: bound, never listening.
 // A port that was only released (a stopped server's, pickFreePort's) may meanwhile belong to a
 // server of another test running beside this one, which would then count a stray connection and
@@ -58,8 +65,8 @@ public:
     quint16 port() const { return port_; }
 
 private:
+    quint16 port_ = 0;  // Before fd_: the socket's making sets it.
     int fd_ = -1;
-    quint16 port_ = 0;
 
     RefusingPort(const RefusingPort&) = delete;
     RefusingPort& operator=(const RefusingPort&) = delete;
