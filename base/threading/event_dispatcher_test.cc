@@ -289,6 +289,9 @@ TEST_P(EventDispatcherTest, KilledTimerWhoseIdIsReusedDoesNotFireTheNewOne)
             QThread::msleep(40);
         });
 
+    // The first timer's event comes once the thread runs its loop again, which a busy machine
+    // may put off; then a moment in which the killed one could still show.
+    EXPECT_TRUE(test::waitFor([&]() { return runner_.get([&]() { return replacement; }) != 0; }));
     QThread::msleep(100);
     runner_.run(
         [&]()

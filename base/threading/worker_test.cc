@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -378,6 +380,17 @@ protected:
     void onStop() override {}
 };
 
+// What the standard error captured by gtest holds so far (it goes to a file meanwhile).
+QString capturedSoFar()
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = pread(STDERR_FILENO, buffer, sizeof(buffer), static_cast<off_t>(text.size()))) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    return QString::fromStdString(text);
+}
+
 TEST(WorkerManagerTest, WatchdogNamesAStalledLoopAndItsRecovery)
 {
     test::logToStderr();
@@ -391,15 +404,24 @@ TEST(WorkerManagerTest, WatchdogNamesAStalledLoopAndItsRecovery)
         StallingWorker* raw = worker.get();
         manager.add(std::move(worker));
         manager.start();
+        // The loop stays blocked until the watchdog has named it twice, and the case ends once
+        // the recovery was seen: a busy machine may run the watchdog's timer late.
+        std::atomic_bool release = false;
         std::atomic_bool stall_over = false;
         raw->post(
-            [&stall_over]()
+            [&release, &stall_over]()
             {
-                QThread::msleep(450);
+                const auto until = std::chrono::steady_clock::now() + 60s;
+                while (!release && std::chrono::steady_clock::now() < until) QThread::msleep(5);
                 stall_over = true;
             });
+        const bool named_twice = test::waitFor(
+            []() { return capturedSoFar().count(u"are stalled: \"StallingWorker"_s) >= 2; }, 30s);
+        release = true;
+        EXPECT_TRUE(named_twice);
         ASSERT_TRUE(test::waitFor([&]() { return stall_over.load(); }));
-        test::waitFor([]() { return false; }, 300ms);
+        EXPECT_TRUE(test::waitFor(
+            []() { return capturedSoFar().contains(u"event loop recovered"_s); }, 30s));
     }
     const QString log = QString::fromStdString(testing::internal::GetCapturedStderr());
 
