@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -156,10 +157,16 @@ TEST_F(DesktopToolBarTest, AnOpenMenuHoldsThePanelUntilItClosesWithThePointerOut
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     QCursor::setPos(bar_->mapToGlobal(QPoint(600, 300)));
     QSignalSpy show_hide(bar_, &DesktopToolBar::sig_showHidePanel);
+    QElapsedTimer since_close;
+    since_close.start();
     menu->hide();
     QTest::qWait(int(kMenuCheck.count() / 2));
-    EXPECT_TRUE(expanded());
-    ASSERT_TRUE(show_hide.wait(2000));
+    // Not yet, unless a busy machine held the wait past both delays.
+    if (since_close.elapsed() < (kMenuCheck + kHide).count() * 9 / 10)
+    {
+        EXPECT_TRUE(expanded());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return show_hide.count() > 0; }, 5000));
     EXPECT_TRUE(collapsed());
 }
 

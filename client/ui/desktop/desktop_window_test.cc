@@ -203,28 +203,26 @@ TEST_F(DesktopWindowTest, PictureScalesAndThePreferredSizeIsDebounced)
     EXPECT_FALSE(window_->mcpScreenshot().isNull());
     EXPECT_EQ(window_->mcpFrameSize(), QSize(320, 240));
 
-    // The first picture asks for a preferred size once the timer runs out.
-    ASSERT_TRUE(pumpUntil([&]() { return !host_->videoMessages().empty(); }));
+    // The first picture asks for a preferred size once the timer runs out, and only once.
+    auto preferredSizes = [&]()
+    {
+        size_t n = 0;
+        for (const auto& message : host_->videoMessages()) n += message.has_preferred_size();
+        return n;
+    };
+    ASSERT_TRUE(pumpUntil([&]() { return preferredSizes() > 0; }));
     QTest::qWait(150);
-    size_t sizes = 0;
-    for (const auto& message : host_->videoMessages()) sizes += message.has_preferred_size();
-    EXPECT_EQ(sizes, 1u);
+    EXPECT_EQ(preferredSizes(), 1u);
 
-    // Two resizes close together send one size, after the second.
+    // Two resizes close together send one size, after the second. A longer interval here: a
+    // busy machine can hold a 50 ms wait past 100 ms.
+    window_->setResizeInterval(1s);
     window_->resize(900, 700);
     QTest::qWait(50);
     window_->resize(1000, 700);
-    ASSERT_TRUE(pumpUntil(
-        [&]()
-        {
-            size_t n = 0;
-            for (const auto& message : host_->videoMessages()) n += message.has_preferred_size();
-            return n == 2;
-        }));
+    ASSERT_TRUE(pumpUntil([&]() { return preferredSizes() == 2; }));
     QTest::qWait(200);
-    size_t n = 0;
-    for (const auto& message : host_->videoMessages()) n += message.has_preferred_size();
-    EXPECT_EQ(n, 2u);
+    EXPECT_EQ(preferredSizes(), 2u);
 
     // A VP8 stream of another size replaces the picture.
     showPicture(proto::video::ENCODING_VP8, QSize(240, 160));

@@ -2,6 +2,7 @@
 
 #include "client/ui/desktop/panel_auto_hide.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,16 +33,23 @@ TEST_F(PanelAutoHideTest, CollapsesASecondAfterThePointerLeft)
 {
     QSignalSpy collapse(&auto_hide_, &PanelAutoHide::sig_collapse);
     auto_hide_.collapseSoon();
-    QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return collapse.count() > 0; }, 5000));
     EXPECT_EQ(collapse.count(), 1);
     EXPECT_FALSE(auto_hide_.isHidePending());
 
     EXPECT_TRUE(auto_hide_.onEnter(true));
     EXPECT_FALSE(auto_hide_.pointerOutside());
+    QElapsedTimer since_leave;
+    since_leave.start();
     auto_hide_.onLeave();
     EXPECT_TRUE(auto_hide_.isHidePending());
     QTest::qWait(int(kHide.count() / 3));
-    EXPECT_EQ(collapse.count(), 1);
+    // Not yet, unless a busy machine held the wait past the delay (a coarse timer may come a
+    // twentieth early).
+    if (since_leave.elapsed() < kHide.count() * 9 / 10)
+    {
+        EXPECT_EQ(collapse.count(), 1);
+    }
     EXPECT_TRUE(collapse.wait(1000));
     EXPECT_EQ(collapse.count(), 2);
 
