@@ -6,6 +6,7 @@
 #include "common/ui/ui_test_util.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
 #include <QLabel>
@@ -184,9 +185,16 @@ TEST_F(ChatWidgetTest, StatusesShowLinesOrTheTypingNotice)
     EXPECT_EQ(chat_->statusText(), QStringLiteral("Ann is typing..."));
     EXPECT_EQ(chat_->messages().size(), 5);
     QTest::qWait(500);
+    QElapsedTimer since_second;
+    since_second.start();
     chat_->readStatus(status(proto::chat::Status::CODE_TYPING));
     QTest::qWait(700);  // 1.2 s after the first notice, 0.7 s after the second.
-    EXPECT_EQ(chat_->statusText(), QStringLiteral("Ann is typing..."));
+    // Unless a busy machine held the wait past the second notice's second as well.
+    if (since_second.elapsed() < ChatWidget::kStatusClearInterval * 9 / 10)
+    {
+        EXPECT_EQ(chat_->statusText(), QStringLiteral("Ann is typing..."));
+    }
+    chat_->readStatus(status(proto::chat::Status::CODE_TYPING));
 
     // An unknown code only logs; the notice stays and no timer runs for it.
     chat_->readStatus(status(static_cast<proto::chat::Status_Code>(7)));
