@@ -733,13 +733,22 @@ QStringList tmuxScreen(const QByteArray& output, bool escapes)
     tmux({QStringLiteral("new-session"), QStringLiteral("-d"), QStringLiteral("-x"),
           QStringLiteral("80"), QStringLiteral("-y"), QStringLiteral("24"),
           QStringLiteral("cat '%1'; touch '%1.done'; sleep 60").arg(file)});
-    for (int i = 0; i < 100 && !QFile::exists(file + QStringLiteral(".done")); ++i)
+    for (int i = 0; i < 400 && !QFile::exists(file + QStringLiteral(".done")); ++i)
         QThread::msleep(50);
-    QThread::msleep(100);
     QStringList args = {QStringLiteral("capture-pane"), QStringLiteral("-p")};
     if (escapes)
         args.append(QStringLiteral("-e"));
-    QString screen = tmux(args);
+    // tmux reads what cat wrote in its own time, which a busy machine can put off: the screen
+    // is taken once two looks 100 ms apart agree.
+    QString screen;
+    for (int i = 0; i < 50; ++i)
+    {
+        QThread::msleep(100);
+        const QString again = tmux(args);
+        if (i > 0 && again == screen)
+            break;
+        screen = again;
+    }
     tmux({QStringLiteral("kill-server")});
     if (screen.endsWith(QLatin1Char('\n')))
         screen.chop(1);
