@@ -17,6 +17,16 @@
 namespace test
 {
 
+namespace
+{
+int answered_message_boxes = 0;
+}  // namespace
+
+int answeredMessageBoxes()
+{
+    return answered_message_boxes;
+}
+
 QStringList answerMessageBoxes(const std::function<void()>& action,
                                std::deque<QMessageBox::StandardButton> answers)
 {
@@ -48,6 +58,7 @@ QStringList playModals(const std::function<void()>& action,
                 return;
             }
             texts.append(box->text());
+            ++answered_message_boxes;
             QMessageBox::StandardButton answer = QMessageBox::Ok;
             if (!answers.empty())
             {

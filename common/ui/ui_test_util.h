@@ -35,6 +35,10 @@ QStringList playModals(const std::function<void()>& action,
                        std::deque<QMessageBox::StandardButton> answers,
                        const std::function<void(QDialog*)>& dialog);
 
+// How many message boxes answerMessageBoxes and playModals have answered in this process so far:
+// an action can wait for a box that a late reply opens.
+int answeredMessageBoxes();
+
 // Runs |inspect| on the pop-up menu that |open| shows, while it is open, and closes the menu if
 // |inspect| left it open; false when no menu opened. After |open| the event loop runs for
 // |settle_ms| more, for a menu that opens late. What looks for the menu ends with the call, so

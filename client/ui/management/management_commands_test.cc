@@ -774,10 +774,14 @@ TEST_F(RouterPasswordTest, AWeakPasswordAsksAndARefusalShowsTheRoutersText)
     EXPECT_EQ(tries, 1);
 
     // No takes the weak one; the router refuses it and says why.
+    const int boxes = test::answeredMessageBoxes();
     texts = playModals(
         [&]()
         {
             tab_->onChangeRouterPassword();
+            // The question, then the refusal once the router's answer is in.
+            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 2; },
+                                  10000);
             QTest::qWait(500);
         },
         {QMessageBox::No}, [&](QDialog* dialog) { enter(dialog, QStringLiteral("abcdefghij")); });
@@ -828,10 +832,12 @@ TEST_F(RouterPasswordTest, UnconfirmedChangeSaysSoAndKeepsThePassword)
     select(tab_->sidebar()->routerItem()->text(0));
 
     // The connection drops before the answer: the session ends and answers "lost_connection".
+    const int boxes = test::answeredMessageBoxes();
     const QStringList texts = playModals(
         [&]()
         {
             tab_->onChangeRouterPassword();
+            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() > boxes; }, 10000);
             QTest::qWait(1000);
         },
         {},

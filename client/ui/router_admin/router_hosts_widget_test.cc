@@ -325,11 +325,14 @@ TEST_F(RouterHostsWidgetTest, DisconnectSumsUpTheFailuresOnceAndRefreshes)
 
     // One host: the router's own words.
     selectIds({120});
+    const int boxes = test::answeredMessageBoxes();
     const QStringList single = answerBoxes(
         [&]()
         {
             page_->onDisconnectHost();
-            (void)QTest::qWaitFor([&]() { return hostCommands().size() == 3; });
+            // The question, then the answer's box once the reply is in.
+            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 2; },
+                                  10000);
             QTest::qWait(100);
         },
         {QMessageBox::Yes});
@@ -405,12 +408,15 @@ TEST_F(RouterHostsWidgetTest, ALostConnectionMidBatchCountsAsFailures)
     showAndWait(4);
     selectIds({12, 120, 3000});
     router_->misbehave(FakeRouter::Misbehaviour::CLOSE);
+    const int boxes = test::answeredMessageBoxes();
     const QStringList texts = answerBoxes(
         [&]()
         {
             page_->onCheckHostUpdates();
             (void)QTest::qWaitFor([&]()
                                   { return RouterController::status() != RouterStatus::ONLINE; });
+            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 1; },
+                                  10000);
             QTest::qWait(100);
         },
         {});

@@ -428,11 +428,14 @@ TEST_F(RouterRelaysWidgetTest, ThePeerMenuDisconnectsOnlyOnYesAndCopies)
     // Refused: the router's text, and no new list.
     relays_.setPeerCode(1002, proto::router::kErrorNotFound);
     const size_t lists = listRequests().size();
+    const int boxes = test::answeredMessageBoxes();
     QStringList texts = answerBoxes(
         [&]()
         {
             peerMenu(1, u"Disconnect"_s);
             ASSERT_TRUE(QTest::qWaitFor([&]() { return peerDisconnects().size() == 1; }, 5000));
+            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 2; },
+                                  10000);
             QTest::qWait(200);
         },
         {QMessageBox::Yes});

@@ -389,12 +389,15 @@ TEST_F(RouterUserDialogTest, SignsDevicesOut)
 
     // A refusal keeps every row.
     users_.setCommandCode(proto::router::kErrorAccessDenied);
+    int boxes = test::answeredMessageBoxes();
     texts = test::answerMessageBoxes(
         [&]
         {
             all->click();
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return child<QWidget>(&dialog, u"tab_sessions"_s)->isEnabled(); }, 5000));
+            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 2; },
+                                  10000);
             QTest::qWait(20);
         },
         {QMessageBox::Yes});
@@ -550,11 +553,14 @@ TEST_F(RouterUserDialogTest, ResetsTwoFactorOnlyOnYes)
 
     // Refused: the router's text, the button back, the rows kept.
     users_.setCommandCode(proto::router::kErrorAccessDenied);
+    const int boxes = test::answeredMessageBoxes();
     QStringList texts = test::answerMessageBoxes(
         [&]
         {
             reset->click();
             EXPECT_TRUE(QTest::qWaitFor([&] { return reset->isEnabled(); }, 5000));
+            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 2; },
+                                  10000);
             QTest::qWait(20);
         },
         {QMessageBox::Yes});
@@ -669,11 +675,14 @@ TEST_F(RouterUserDialogTest, TheNameCheckAndALoadedAddressTheRulesRefuse)
         type(&dialog, u"edit_username"_s, u"ALICE"_s);
         type(&dialog, u"edit_password"_s, u"Secret12345"_s);
         type(&dialog, u"edit_password_retry"_s, u"Secret12345"_s);
+        int boxes = test::answeredMessageBoxes();
         const QStringList texts = test::answerMessageBoxes(
             [&]
             {
                 okButton(&dialog)->click();
                 EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isEnabled(); }, 5000));
+                (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 1; },
+                                      10000);
                 QTest::qWait(20);
             });
         EXPECT_EQ(texts, QStringList({u"The user name you entered already exists."_s}));
@@ -685,11 +694,14 @@ TEST_F(RouterUserDialogTest, TheNameCheckAndALoadedAddressTheRulesRefuse)
         QLineEdit* name = child<QLineEdit>(&dialog, u"edit_username"_s);
         name->selectAll();
         QTest::keyClicks(name, u"dave"_s);
+        boxes = test::answeredMessageBoxes();
         const QStringList refused = test::answerMessageBoxes(
             [&]
             {
                 okButton(&dialog)->click();
                 EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isEnabled(); }, 5000));
+                (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 1; },
+                                      10000);
                 QTest::qWait(20);
             });
         EXPECT_EQ(refused, QStringList({routerErrorText(proto::router::kErrorAccessDenied)}));

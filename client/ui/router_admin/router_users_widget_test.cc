@@ -117,13 +117,17 @@ TEST_F(RouterUsersWidgetTest, AFailedListWarnsOnceWhileEmpty)
 {
     users_.setListCode(proto::router::kErrorAccessDenied);
     start();
+    const int boxes = test::answeredMessageBoxes();
     QStringList texts = test::answerMessageBoxes(
         [&]
         {
             page_->showRouter();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !users_.takeListRequests().empty(); }, 5000));
-            QTest::qWait(100);
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return test::answeredMessageBoxes() >= boxes + 1; }, 10000));
             page_->reload();
+            // The second refusal comes back without a second warning.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !users_.takeListRequests().empty(); }, 5000));
             QTest::qWait(200);
         });
     EXPECT_EQ(texts, QStringList({u"Failed to get list of users."_s}));
