@@ -415,6 +415,7 @@ TEST_F(McpServiceTest, ClientListFollowsConnectionsAndInitialize)
     const qsizetype reports = clients_.size();
     disable(worker_);
     disable(worker_);
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return clients_.size() > reports; }, 5000));
     QTest::qWait(50);
     ASSERT_EQ(clients_.size(), reports + 1);
     EXPECT_TRUE(clients_.last().isEmpty());
