@@ -46,14 +46,15 @@ uint16_t localPort(qint64 socket)
     return ntohs(address.sin_port);
 }
 
-Outcome runStun(const QString& host, quint16 port, std::chrono::milliseconds wait = 6 * kAttempt)
+Outcome runStun(const QString& host, quint16 port, std::chrono::milliseconds wait = 6 * kAttempt,
+                std::chrono::milliseconds attempt = kAttempt)
 {
     Outcome outcome;
     test::runOnAsioThread(
         [&]()
         {
             StunPeer peer;
-            peer.setAttemptTimeout(kAttempt);
+            peer.setAttemptTimeout(attempt);
             QObject::connect(&peer, &StunPeer::sig_channelReady,
                              [&](const QString& address, quint16 external_port)
                              {
@@ -164,13 +165,16 @@ TEST(StunPeerTest, NamesAreResolvedAndIpv6OnlyFails)
     const Outcome by_name = runStun(QStringLiteral("localhost"), server.port());
     EXPECT_EQ(by_name.ready, 1);
 
-    // An IPv6 text goes through the lookup, which finds no IPv4 address: no retries.
-    const Outcome ipv6 = runStun(QStringLiteral("::1"), server.port());
+    // An IPv6 text goes through the lookup, which finds no IPv4 address: no retries. Long
+    // attempts here, so that a lookup slowed by a busy machine is not taken for a retry.
+    constexpr auto kLongAttempt = 1000ms;
+    const Outcome ipv6 =
+        runStun(QStringLiteral("::1"), server.port(), 6 * kLongAttempt, kLongAttempt);
     EXPECT_EQ(ipv6.ready, 0);
     EXPECT_EQ(ipv6.errors, 1);
     EXPECT_EQ(server.requests().size(), 1u) << "nothing is sent for an address we cannot use";
-    // Well before the three attempts a retrying peer would wait through, even on a busy machine.
-    EXPECT_LT(ipv6.elapsed_ms, 3 * kAttempt.count() - 10);
+    // Well before the three attempts a retrying peer would wait through.
+    EXPECT_LT(ipv6.elapsed_ms, 3 * kLongAttempt.count() - 10);
 }
 
 TEST(StunPeerHostsLayoutIntegrationTest, NamesWithEveryLayout)

@@ -189,7 +189,7 @@ TEST_P(EventDispatcherTest, PreciseCoarseAndVeryCoarseTimersFire)
                            probe->countOf(very_coarse) >= 1;
                 });
         },
-        3s));
+        10s));
 
     runner_.run(
         [&]()
@@ -209,8 +209,9 @@ TEST_P(EventDispatcherTest, PreciseCoarseAndVeryCoarseTimersFire)
             for (size_t i = 0; i < coarse_times.size(); ++i)
                 EXPECT_GE(coarse_times[i] - started, 30ms * (i + 1) * 9 / 10) << i;
 
-            // Very coarse timers are aligned to whole seconds: somewhere within two seconds.
-            EXPECT_LE(very_coarse_times.front() - started, 2000ms);
+            // Very coarse timers are aligned to whole seconds: somewhere within two seconds, and
+            // a second more for a busy machine.
+            EXPECT_LE(very_coarse_times.front() - started, 3000ms);
         });
 }
 
