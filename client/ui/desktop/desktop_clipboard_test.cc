@@ -335,6 +335,10 @@ TEST_F(DesktopClipboardX11Test, WithTheClipboardOffNothingMoves)
     EXPECT_EQ(channels->clipboard(), nullptr);
 
     xclipIn("stays here");
+    // xclip takes the clipboard in its own time; then a while in which nothing may be sent.
+    ASSERT_TRUE(test::waitFor(
+        [&]() { return xclipOut(QStringLiteral("UTF8_STRING")) == QByteArray("stays here"); },
+        10s));
     QTest::qWait(300);
     channels->onClipboardMessage(fromHost(kText));
     EXPECT_EQ(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("stays here"));
