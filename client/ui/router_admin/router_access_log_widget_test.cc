@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -93,8 +94,14 @@ TEST_F(RouterAccessLogWidgetTest, FilterControlsSendTheirRequests)
     // Three quick letters (and blanks): one request after the pause, trimmed.
     QLineEdit* user = child<QLineEdit>(u"edit_filter_user"_s);
     QTest::keyClicks(user, u" us "_s);
+    QElapsedTimer since_typed;
+    since_typed.start();
     QTest::qWait(100);
-    EXPECT_EQ(requests().size(), 2u);
+    // Not yet, unless a busy machine held the wait past the 300 ms pause.
+    if (since_typed.elapsed() < 270)
+    {
+        EXPECT_EQ(requests().size(), 2u);
+    }
     ASSERT_TRUE(waitForRequests(3));
     QTest::qWait(400);
     ASSERT_EQ(requests().size(), 3u);
