@@ -117,11 +117,34 @@ public:
                run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text});
     }
 
-    // A picture of |window| as the X server shows it, saved at |path|.
-    QImage grab(const QString& window, const QString& path)
+    // A picture of |window| as the X server shows it, saved at |path|: once the window manager
+    // has placed it and the program has painted it, that is once two pictures a moment apart are
+    // the same and not of one colour (a window not painted yet shows one). The last picture when
+    // that never happens within |timeout_ms|.
+    QImage grab(const QString& window, const QString& path, int timeout_ms = 15000)
     {
-        // The window manager may still be placing the window, and the program painting it.
-        QThread::msleep(400);
+        QElapsedTimer timer;
+        timer.start();
+        QImage previous;
+        for (;;)
+        {
+            QThread::msleep(200);
+            QImage picture = grabOnce(window, path);
+            if ((!picture.isNull() && picture == previous && !isOneColour(picture)) ||
+                timer.elapsed() > timeout_ms)
+                return picture;
+            previous = std::move(picture);
+        }
+    }
+
+    bool activate(const QString& window)
+    {
+        return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    }
+
+private:
+    QImage grabOnce(const QString& window, const QString& path)
+    {
         // xwininfo, not xdotool: under a reparenting window manager xdotool counts the frame's
         // offset twice.
         int x = 0, y = 0, width = 0, height = 0;
@@ -157,12 +180,22 @@ public:
         return QImage(path);
     }
 
-    bool activate(const QString& window)
+    static bool isOneColour(const QImage& picture)
     {
-        return run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        const QRgb first = rgb.pixel(0, 0);
+        for (int y = 0; y < rgb.height(); ++y)
+        {
+            const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+            for (int x = 0; x < rgb.width(); ++x)
+            {
+                if (line[x] != first)
+                    return false;
+            }
+        }
+        return true;
     }
 
-private:
     bool run(const QStringList& arguments)
     {
         QProcess process;
