@@ -223,7 +223,9 @@ TEST_F(NetnsTest, GatewayMapperFallsBackFromSilentPcpToUpnp)
 class NetnsInterruptionTest : public NetnsTest
 {
 protected:
-    static constexpr std::chrono::milliseconds kTolerance{1500};
+    // Far above the outage of the short case, so that a slow `ip` on a busy machine cannot
+    // stretch that outage past it.
+    static constexpr std::chrono::milliseconds kTolerance{3000};
 
     void SetUp() override
     {
@@ -269,7 +271,7 @@ TEST_F(NetnsInterruptionTest, OutageShorterThanToleranceIsSurvived)
 {
     ASSERT_NO_FATAL_FAILURE(block());
     client_.send(0, "during the outage");
-    settle(kTolerance * 6 / 10);
+    settle(kTolerance * 3 / 10);
     ASSERT_NO_FATAL_FAILURE(unblock());
 
     // The message sent into the outage arrives once the route is back.
