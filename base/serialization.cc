@@ -21,21 +21,26 @@ std::string_view shortFunctionName(std::string_view pretty)
 
 }  // namespace
 
+bool parseFromBytes(const void* data, size_t size, google::protobuf::MessageLite* message)
+{
+    CHECK(message);
+
+    if (size > static_cast<size_t>(std::numeric_limits<int>::max()))
+    {
+        message->Clear();
+        return false;
+    }
+    google::protobuf::LogSilencer silencer;
+    return message->ParseFromArray(data, static_cast<int>(size));
+}
+
 bool parseMessage(const QByteArray& payload, google::protobuf::MessageLite* message,
                   const char* error_text, const Location& where)
 {
     CHECK(message);
 
-    bool parsed = false;
-    if (payload.size() <= std::numeric_limits<int>::max())
-    {
-        // The library reports some failures (invalid UTF-8) on standard error by itself; the
-        // reader's own line below is the one that counts.
-        google::protobuf::LogSilencer silencer;
-        parsed = message->ParseFromArray(payload.constData(), static_cast<int>(payload.size()));
-    }
-
-    if (parsed)
+    // The reader's own line below is the one that counts.
+    if (parseFromBytes(payload, message))
         return true;
 
     // Nothing half-parsed may linger in a message the reader keeps between payloads.

@@ -19,6 +19,18 @@ inline QByteArray serialize(const google::protobuf::MessageLite& message)
     return buffer;
 }
 
+// Parses |size| bytes into |message| with the protobuf library's own logger kept quiet: it
+// reports some failures (invalid UTF-8 in a string field) on standard error by itself, and
+// bytes from a host, a router or a file must not be able to write there. Writes no line of its
+// own either; the caller reports the failure in its own words. Every parse of bytes from outside
+// goes through here or through parseMessage() below.
+bool parseFromBytes(const void* data, size_t size, google::protobuf::MessageLite* message);
+
+inline bool parseFromBytes(const QByteArray& bytes, google::protobuf::MessageLite* message)
+{
+    return parseFromBytes(bytes.constData(), static_cast<size_t>(bytes.size()), message);
+}
+
 // Parses one received payload straight from its array into |message|. A payload that does not
 // parse writes exactly one ERROR line, |error_text|, attributed to the caller, leaves |message|
 // empty and gives false; the caller then drops the payload and changes nothing else (no answer,

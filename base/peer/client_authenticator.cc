@@ -174,7 +174,7 @@ void ClientAuthenticator::onServerHello(const QByteArray& data)
     }
 
     proto::key_exchange::ServerHello server_hello;
-    if (!server_hello.ParseFromArray(data.constData(), static_cast<int>(data.size())))
+    if (!parseFromBytes(data, &server_hello))
     {
         LOG(LS_ERROR) << logPrefix() << "Unable to parse ServerHello";
         finish(FROM_HERE, PROTOCOL_ERROR);
@@ -276,7 +276,7 @@ void ClientAuthenticator::onServerKeyExchange(const QByteArray& data)
     appendTranscript(data);
 
     proto::key_exchange::SrpServerKeyExchange server_key_exchange;
-    if (!server_key_exchange.ParseFromArray(data.constData(), static_cast<int>(data.size())))
+    if (!parseFromBytes(data, &server_key_exchange))
     {
         LOG(LS_ERROR) << logPrefix() << "Unable to parse SrpServerKeyExchange";
         finish(FROM_HERE, PROTOCOL_ERROR);
@@ -448,7 +448,7 @@ void ClientAuthenticator::onSessionChallenge(const QByteArray& data)
     }
 
     proto::key_exchange::SessionChallenge challenge;
-    if (!challenge.ParseFromArray(data.constData(), static_cast<int>(data.size())))
+    if (!parseFromBytes(data, &challenge))
     {
         LOG(LS_ERROR) << logPrefix() << "Unable to parse SessionChallenge";
         finish(FROM_HERE, PROTOCOL_ERROR);

@@ -237,7 +237,7 @@ void StunPeer::onReadyRead()
     }
 
     proto::stun::StunToPeer reply;
-    if (!reply.ParseFromArray(data, received))
+    if (!parseFromBytes(data, static_cast<size_t>(received), &reply))
     {
         LOG(LS_ERROR) << log_prefix_.constData() << "Unable to parse the STUN response";
         return;

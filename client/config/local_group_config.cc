@@ -19,7 +19,7 @@ QByteArray LocalGroupConfig::serializedData() const
 bool LocalGroupConfig::setSerializedData(const QByteArray& bytes)
 {
     proto::storage::GroupData data;
-    if (!data.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
+    if (!parseFromBytes(bytes, &data))
         return false;
     extra_fields = QByteArray::fromStdString(data.extra_fields());
     return true;

@@ -25,7 +25,7 @@ QByteArray ProfileConfig::serializedData() const
 bool ProfileConfig::setSerializedData(const QByteArray& bytes)
 {
     proto::storage::ProfileData data;
-    if (!data.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
+    if (!parseFromBytes(bytes, &data))
         return false;
     if (data.has_desktop())
         desktop = data.desktop();

@@ -4,6 +4,7 @@
 #include "base/crypto/secure_byte_array.h"
 #include "base/crypto/secure_memory.h"
 #include "base/logging.h"
+#include "base/serialization.h"
 
 #include <google/protobuf/message_lite.h>
 
@@ -68,7 +69,7 @@ bool unsealRecordMessage(QByteArrayView sealed, QByteArrayView aad,
 
     // The plain form is wiped when it goes out of scope.
     const SecureByteArray plain(std::move(*opened));
-    if (!message->ParseFromArray(plain.constData(), static_cast<int>(plain.size())))
+    if (!parseFromBytes(plain.constData(), plain.size(), message))
     {
         LOG(LS_ERROR) << "Unable to parse record data";
         return false;

@@ -73,7 +73,7 @@ void Router2FA::onMessageReceived(quint8 channel_id, const QByteArray& buffer)
         return;
 
     proto::router::RouterToClient message;
-    if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    if (!parseFromBytes(buffer, &message))
     {
         LOG(LS_ERROR) << "Unable to parse client message";
         return;

@@ -1,6 +1,7 @@
 #include "client/router/router_controller.h"
 
 #include "base/logging.h"
+#include "base/serialization.h"
 #include "base/threading/worker.h"
 #include "base/version_constants.h"
 #include "client/router/router_2fa.h"
@@ -23,7 +24,7 @@ RouterController* g_instance = nullptr;
 
 bool parse(google::protobuf::MessageLite* message, const QByteArray& buffer)
 {
-    return message->ParseFromArray(buffer.constData(), static_cast<int>(buffer.size()));
+    return parseFromBytes(buffer, message);
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ void UdpAttempt::onChannelMessage(quint8 channel_id, const QByteArray& buffer)
     }
 
     proto::peer::HostToClient message;
-    if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    if (!parseFromBytes(buffer, &message))
     {
         LOG(LS_ERROR) << logPrefix() << "Unable to parse UDP control message";
         return;

@@ -4,6 +4,7 @@
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/secure_memory.h"
 #include "base/logging.h"
+#include "base/serialization.h"
 #include "base/sql/sql_database.h"
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
@@ -598,7 +599,7 @@ bool DatabaseMigration::finish(Database& database, const QString& old_file)
                     const SecureByteArray plain(std::move(*opened));
 
                     proto::storage::HostBlob blob;
-                    if (!blob.ParseFromArray(plain.constData(), static_cast<int>(plain.size())))
+                    if (!parseFromBytes(plain.constData(), plain.size(), &blob))
                     {
                         LOG(LS_ERROR) << "Credentials of router host" << host.host_id
                                       << "do not parse, they are not moved";

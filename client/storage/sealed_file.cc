@@ -169,7 +169,7 @@ SealedFile::Result SealedFile::read(const Format& format, const QString& path,
     }
 
     const SecureByteArray plain(std::move(*opened));
-    if (!content->ParseFromArray(plain.constData(), static_cast<int>(plain.size())))
+    if (!parseFromBytes(plain.constData(), plain.size(), content))
     {
         LOG(LS_ERROR) << "Unable to parse" << format.content_name;
         return Result::INVALID_FILE;

@@ -2,6 +2,7 @@
 #define CLIENT_STORAGE_SEALED_FILE_H
 
 #include "base/crypto/secure_byte_array.h"
+#include "base/serialization.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -97,7 +98,7 @@ public:
                     [](const QByteArray& bytes, Envelope* envelope)
                     {
                         FileMessage file;
-                        if (!file.ParseFromArray(bytes.constData(), static_cast<int>(bytes.size())))
+                        if (!parseFromBytes(bytes, &file))
                             return false;
                         envelope->version = file.version();
                         envelope->salt = QByteArray::fromStdString(file.salt());

@@ -1,6 +1,7 @@
 #include "client/sync/sync_payload.h"
 
 #include "base/crypto/secure_memory.h"
+#include "base/serialization.h"
 #include "client/config/record_limits.h"
 #include "client/config/record_sealing.h"
 #include "client/sync/sync_crypto.h"
@@ -92,5 +93,5 @@ bool SyncPayload::open(const SecureByteArray& key, proto::router::SyncDataType t
     if (!opened)
         return false;
     *plain = SecureByteArray(std::move(*opened));
-    return message->ParseFromArray(plain->constData(), static_cast<int>(plain->size()));
+    return parseFromBytes(plain->constData(), plain->size(), message);
 }

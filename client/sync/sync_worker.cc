@@ -153,7 +153,7 @@ void SyncWorker::onMessageReceived(const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     proto::router::RouterToSync message;
-    if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    if (!parseFromBytes(buffer, &message))
     {
         LOG(LS_ERROR) << "Unable to parse sync message";
         return;

@@ -3,6 +3,7 @@
 #include "base/crypto/generic_hash.h"
 #include "base/logging.h"
 #include "base/peer/host_id.h"
+#include "base/serialization.h"
 #include "base/threading/thread_checker.h"
 #include "client/config/local_host_config.h"
 #include "client/config/router_config.h"
@@ -147,7 +148,7 @@ void ChatWindow::onChannelMessage(const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     proto::chat::Chat chat;
-    if (!chat.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    if (!parseFromBytes(buffer, &chat))
     {
         LOG(LS_ERROR) << "Unable to parse text chat message";
         return;

@@ -27,7 +27,7 @@ void DesktopWindow::onControlMessage(const QByteArray& buffer)
     DCHECK_ON_OBJECT_THREAD(this);
 
     proto::control::HostToClient message;
-    if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    if (!parseFromBytes(buffer, &message))
     {
         LOG(LS_ERROR) << "Unable to parse control message";
         return;

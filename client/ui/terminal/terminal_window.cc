@@ -3,6 +3,7 @@
 #include "base/codec/zstd_stream_decompressor.h"
 #include "base/crypto/secure_string.h"
 #include "base/logging.h"
+#include "base/serialization.h"
 #include "base/threading/thread_checker.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/ui/credentials/credential_panel.h"
@@ -115,7 +116,7 @@ void TerminalWindow::onChannelMessage(const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     proto::terminal::HostToClient message;
-    if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+    if (!parseFromBytes(buffer, &message))
     {
         LOG(LS_ERROR) << "Unable to parse message";
         return;
