@@ -4,10 +4,15 @@ own reference writers (python3-protobuf over the client's schemas, python3-crypt
 fuzzers start from inputs that reach past the first checks. The output is deterministic; run it
 again after a schema or format change and commit what changes.
 
-Usage: make_corpus.py <build dir>     (the build dir holds the generated Python messages;
-                                      the codec seeds also need vpxenc, zstd and opusenc)
+Usage: make_corpus.py <build dir> [target ...]
+                                      (the build dir holds the generated Python messages;
+                                      the codec seeds also need vpxenc, zstd and opusenc;
+                                      targets named: only their seeds are written)
+Targets may keep their writer in a module of their own beside this file, seeds_<group>.py, whose
+corpora() gives {target: [(name, bytes), ...]}.
 """
 
+import importlib
 import json
 import math
 import os
@@ -20,6 +25,7 @@ import tempfile
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "reference"))
+sys.path.insert(0, HERE)
 
 import backup_reference  # noqa: E402
 import crypto_reference  # noqa: E402
@@ -352,5 +358,24 @@ def main():
     write_corpus("mcp_message_fuzzer", mcp_seeds())
 
 
+def module_corpora():
+    """The seeds of the targets that keep their own writer beside this file: every module named
+    seeds_<group>.py has corpora(), which gives {target: [(name, bytes), ...]}."""
+    corpora = {}
+    for file_name in sorted(os.listdir(HERE)):
+        if file_name.startswith("seeds_") and file_name.endswith(".py"):
+            module = importlib.import_module(file_name[:-3])
+            for target, seeds in module.corpora().items():
+                assert target not in corpora, target
+                corpora[target] = seeds
+    return corpora
+
+
 if __name__ == "__main__":
-    main()
+    # make_corpus.py <build dir> [target ...]: with targets named, only those are written.
+    only = set(sys.argv[2:])
+    if not only:
+        main()
+    for target, seeds in module_corpora().items():
+        if not only or target in only:
+            write_corpus(target, seeds)
