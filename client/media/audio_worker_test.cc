@@ -162,7 +162,7 @@ TEST_F(AudioWorkerTest, WithoutAServerPacketsAreCountedAndDropped)
     EXPECT_EQ(metrics_.packet_count, 3u);
     EXPECT_EQ(metrics_.min_packet_size, 50u);
     EXPECT_EQ(metrics_.max_packet_size, 200u);
-    EXPECT_EQ(metrics_.avg_packet_size, 32u);  // 10, then 14, then 32.6
+    EXPECT_EQ(metrics_.avg_packet_size, 105u);  // 100, then 95, then 105.5
 
     const QString log = logText();
     for (const char* line : {"AudioOutput::start failed", "Unable to initialize audio player",

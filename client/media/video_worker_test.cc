@@ -620,7 +620,7 @@ TEST_F(VideoWorkerTest, MetricsCountWhatArrived)
         const quint64 size = vp8.at(i).ByteSizeLong();
         min = i == 0 ? size : std::min(min, size);
         max = std::max(max, size);
-        avg = static_cast<quint64>(avg * 0.9 + size * 0.1);
+        avg = i == 0 ? size : static_cast<quint64>(avg * 0.9 + size * 0.1);
     }
     cursorConfig(true, true);
     host_->send(kCursor,
@@ -639,6 +639,8 @@ TEST_F(VideoWorkerTest, MetricsCountWhatArrived)
     EXPECT_EQ(m.min_packet_size, min);
     EXPECT_EQ(m.max_packet_size, max);
     EXPECT_EQ(m.avg_packet_size, avg);
+    EXPECT_GE(m.avg_packet_size, m.min_packet_size);
+    EXPECT_LE(m.avg_packet_size, m.max_packet_size);
     EXPECT_EQ(m.capture_fps, 25u);
     EXPECT_EQ(m.preferred_size, QSize(800, 600));
     EXPECT_EQ(m.quality, 7u);
