@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -42,6 +44,39 @@ const char* const kSpeedUnits[5] = {
     QT_TRANSLATE_NOOP("Formatter", "B/s"), QT_TRANSLATE_NOOP("Formatter", "kB/s"),
     QT_TRANSLATE_NOOP("Formatter", "MB/s"), QT_TRANSLATE_NOOP("Formatter", "GB/s"),
     QT_TRANSLATE_NOOP("Formatter", "TB/s")};
+
+// The locale's date-and-time pattern in letters that Qt knows. Qt 6.4 takes zh_TW's pattern
+// ("yyyy/M/d Bh:mm") from the locale data as it stands, and writes CLDR's day-period letter "B"
+// (also "b") as a letter: "2026/12/27 B17:15". What the letter stands for, the locale's own
+// morning and afternoon words, is Qt's "Ap" (which also turns "h" into the 12-hour clock the
+// pattern means): "2026/12/27 下午5:15". Quoted text is left alone.
+QString knownPatternLetters(const QString& pattern)
+{
+    const auto isDayPeriod = [](QChar c)
+    {
+        return c == u'B' || c == u'b';
+    };
+    if (std::none_of(pattern.begin(), pattern.end(), isDayPeriod))
+        return pattern;
+
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size();)
+    {
+        const QChar c = pattern[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || !isDayPeriod(c))
+        {
+            result += c;
+            ++i;
+            continue;
+        }
+        while (i < pattern.size() && pattern[i] == c) ++i;
+        result += QStringLiteral("Ap");
+    }
+    return result;
+}
 
 }  // namespace
 
@@ -107,5 +142,6 @@ QString Formatter::delayToString(std::chrono::seconds delay)
 QString Formatter::timeToString(int64_t seconds_since_epoch, QLocale::FormatType format)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds_since_epoch, Qt::LocalTime);
-    return QLocale().toString(time, format);
+    const QLocale locale;
+    return locale.toString(time, knownPatternLetters(locale.dateTimeFormat(format)));
 }

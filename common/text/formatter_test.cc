@@ -135,3 +135,100 @@ TEST(FormatterTest, TimeIsLocalTimeInTheProgramLocale)
     EXPECT_EQ(Formatter::timeToString(t), QStringLiteral("18 Dec 2026 13:45:00"));
     QLocale::setDefault(saved);
 }
+
+// zh_TW's pattern carries the day-period letter "B", which Qt 6.4 would write as it stands
+// ("2026/12/27 B17:15"); the locale's morning and afternoon words take its place.
+TEST(FormatterTest, TraditionalChineseTimesShowTheDayPeriodWord)
+{
+    const QLocale saved;
+    QLocale::setDefault(
+        QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan));
+    const auto at = [](int hour, int minute, int second)
+    {
+        return QDateTime(QDate(2026, 12, 27), QTime(hour, minute, second)).toSecsSinceEpoch();
+    };
+    const QString afternoon = Formatter::timeToString(at(17, 15, 30));
+    const QString morning = Formatter::timeToString(at(9, 5, 0));
+    const QString afternoon_long = Formatter::timeToString(at(17, 15, 30), QLocale::LongFormat);
+    QLocale::setDefault(saved);
+
+    EXPECT_EQ(afternoon, QString::fromUtf8("2026/12/27 下午5:15"));
+    EXPECT_EQ(morning, QString::fromUtf8("2026/12/27 上午9:05"));
+    EXPECT_TRUE(afternoon_long.startsWith(QString::fromUtf8("2026年12月27日 星期日 下午5:15:30")))
+        << qPrintable(afternoon_long);
+    EXPECT_FALSE(afternoon_long.contains(u'B')) << qPrintable(afternoon_long);
+}
+
+// Every locale can be the program's: the system's, or where the system has none the interface
+// language's (each translation's own locale is among these). A known time formatted in each
+// must show no ASCII letter that none of the locale's words, the time zone or the pattern's
+// quoted text brings: such a letter is a pattern letter that Qt did not understand. Where Qt's
+// own text has none, the formatter's is the same.
+TEST(FormatterTest, NoLocaleShowsAPatternLetter)
+{
+    const QDateTime time(QDate(2026, 12, 27), QTime(17, 15, 30));
+    const int64_t t = time.toSecsSinceEpoch();
+
+    const auto strayLetters =
+        [&](const QLocale& locale, QLocale::FormatType format, const QString& text)
+    {
+        QString allowed = locale.amText() + locale.pmText() + time.timeZoneAbbreviation();
+        for (QLocale::FormatType name_format :
+             {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat})
+        {
+            for (int month = 1; month <= 12; ++month)
+            {
+                allowed += locale.monthName(month, name_format) +
+                           locale.standaloneMonthName(month, name_format);
+            }
+            for (int day = 1; day <= 7; ++day)
+            {
+                allowed +=
+                    locale.dayName(day, name_format) + locale.standaloneDayName(day, name_format);
+            }
+        }
+        const QString pattern = locale.dateTimeFormat(format);
+        bool quoted = false;
+        for (QChar c : pattern)
+        {
+            if (c == u'\'')
+                quoted = !quoted;
+            else if (quoted)
+                allowed += c;
+        }
+        allowed += allowed.toUpper() + allowed.toLower();
+
+        QString stray;
+        for (QChar c : text)
+        {
+            if (c.unicode() < 128 && c.isLetter() && !allowed.contains(c))
+                stray += c;
+        }
+        return stray;
+    };
+
+    const QLocale saved;
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    QStringList faulty_in_qt;
+    for (const QLocale& locale : locales)
+    {
+        for (QLocale::FormatType format : {QLocale::ShortFormat, QLocale::LongFormat})
+        {
+            QLocale::setDefault(locale);
+            const QString text = Formatter::timeToString(t, format);
+            QLocale::setDefault(saved);
+            const QString qt_text = locale.toString(time, format);
+
+            EXPECT_EQ(strayLetters(locale, format, text), QString())
+                << qPrintable(locale.name()) << " " << qPrintable(text);
+            if (strayLetters(locale, format, qt_text).isEmpty())
+                EXPECT_EQ(text, qt_text) << qPrintable(locale.name());
+            else
+                faulty_in_qt.append(locale.name());
+        }
+    }
+    // The check finds the fault where Qt 6.4 has it, in both formats of zh_TW alone.
+    EXPECT_EQ(faulty_in_qt, QStringList({QStringLiteral("zh_TW"), QStringLiteral("zh_TW")}));
+}
