@@ -9,9 +9,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -23,52 +30,205 @@ std::atomic<int> g_logging_destination{LOG_TO_FILE};
 std::atomic<LoggingSeverity> g_min_log_level{LOG_LS_ERROR};
 QString g_log_dir_path;
 qint64 g_max_log_file_age = 14;
-QString g_log_file_path;
 
 const qint64 kMaxLogFileAgeDays = 366;
 
-// The one log file; every operation holds the mutex so lines from all threads stay whole.
+// "client-20261227-171530.123.log" goes on in "client-20261227-171530.123-2.log", "-3" and so
+// on: the run's start time stays in every name, and each is a *.log file like the first.
+QString continuedLogFilePath(const QString& first_path, int part)
+{
+    return first_path.chopped(4) + QStringLiteral("-%1.log").arg(part);
+}
+
+// A log file's run (its name without the part) and its part: 1 for the run's first file.
+std::pair<QString, int> logFileOrder(const QString& file_name)
+{
+    static const QRegularExpression continued(QStringLiteral(R"(^(.*\.\d{3})-(\d+)\.log$)"));
+    const QRegularExpressionMatch match = continued.match(file_name);
+    if (match.hasMatch())
+        return {match.captured(1), match.captured(2).toInt()};
+    return {file_name.chopped(4), 1};
+}
+
+// Deletes the log file at |path| unless a running program writes it: each holds a shared lock on
+// its log file, so a file whose exclusive lock is refused is in use.
+bool removeUnusedLogFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlink(native.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// The one log file; every operation holds the mutex so lines from all threads stay whole, each in
+// one file, and none is lost when the run moves on to its next file.
 class LoggingFile
 {
 public:
     ~LoggingFile() { close(); }
 
-    bool open(const QString& path)
+    // Opens |path| as the first file of a run. With |max_file_size| (bytes, 0 = none) the run goes
+    // on in a new file before a line would take the file past it; with |max_dir_size| the oldest
+    // log files of the folder are deleted, now (trimFolder) and whenever the run moves on, until
+    // the folder keeps room for the file being written.
+    bool open(const QString& path, qint64 max_file_size, qint64 max_dir_size)
     {
         QMutexLocker lock(&mutex_);
-        if (file_.isOpen())
-            file_.close();
-        file_.setFileName(path);
-        // Logs hold addresses, user names and command lines: keep them private to the user.
-        return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file_.reset();
+        std::unique_ptr<QFile> file = openFile(path);
+        if (!file)
+            return false;
+        file_ = std::move(file);
+        first_path_ = path;
+        path_ = path;
+        part_ = 1;
+        size_ = file_->size();
+        retry_at_ = 0;
+        // The folder must hold the file being written: a folder limit below the file limit (or
+        // without one) is where the file moves on.
+        file_limit_ = max_file_size;
+        if (max_dir_size > 0 && (file_limit_ == 0 || file_limit_ > max_dir_size))
+            file_limit_ = max_dir_size;
+        dir_limit_ = max_dir_size;
+        return true;
+    }
+
+    void trimFolder()
+    {
+        QMutexLocker lock(&mutex_);
+        if (file_)
+            removeOldestFiles();
     }
 
     void write(const char* data, qint64 size)
     {
         QMutexLocker lock(&mutex_);
-        if (!file_.isOpen())
+        if (!file_)
             return;
-        file_.write(data, size);
-        file_.flush();
+        // A file takes at least one line, however long.
+        if (file_limit_ > 0 && size_ > 0 && size_ + size > file_limit_ && size_ >= retry_at_)
+            continueInNextFile();
+        const qint64 written = file_->write(data, size);
+        file_->flush();
+        if (written > 0)
+            size_ += written;
     }
 
     int nativeHandle()
     {
         QMutexLocker lock(&mutex_);
-        return file_.isOpen() ? file_.handle() : -1;
+        return file_ ? file_->handle() : -1;
+    }
+
+    QString path()
+    {
+        QMutexLocker lock(&mutex_);
+        return path_;
     }
 
     void close()
     {
         QMutexLocker lock(&mutex_);
-        if (file_.isOpen())
-            file_.close();
+        file_.reset();
     }
 
 private:
+    static std::unique_ptr<QFile> openFile(const QString& path)
+    {
+        auto file = std::make_unique<QFile>(path);
+        // Logs hold addresses, user names and command lines: keep them private to the user.
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        {
+            return nullptr;
+        }
+        // Tells the folder clean-up of every running program that this file is in use.
+        ::flock(file->handle(), LOCK_SH | LOCK_NB);
+        return file;
+    }
+
+    void continueInNextFile()
+    {
+        const QString next_path = continuedLogFilePath(first_path_, part_ + 1);
+        std::unique_ptr<QFile> next = openFile(next_path);
+        if (!next)
+        {
+            // The line goes into the current file all the same; try again when it has grown by
+            // another limit's worth rather than at every line.
+            retry_at_ = size_ + file_limit_;
+            return;
+        }
+        // The crash report goes to the new file before the old one is closed.
+        setCrashLogHandle(next->handle());
+        file_ = std::move(next);
+        path_ = next_path;
+        ++part_;
+        size_ = file_->size();
+        retry_at_ = 0;
+        removeOldestFiles();
+    }
+
+    void removeOldestFiles()
+    {
+        if (dir_limit_ <= 0)
+            return;
+
+        const QFileInfo current(path_);
+        const QFileInfoList entries = QDir(current.absolutePath())
+                                          .entryInfoList({QStringLiteral("*.log")},
+                                                         QDir::Files | QDir::NoSymLinks |
+                                                             QDir::NoDotAndDotDot,
+                                                         QDir::Unsorted);
+        QFileInfoList others;
+        qint64 total = 0;
+        for (const QFileInfo& entry : entries)
+        {
+            if (entry.fileName() == current.fileName())
+                continue;
+            others.append(entry);
+            total += entry.size();
+        }
+
+        // Room for the current file to grow to its limit before the next look.
+        const qint64 budget = dir_limit_ - std::max(file_limit_, size_);
+        if (total <= budget)
+            return;
+
+        // Oldest first. File times are coarse, so files written moments apart may share one: then
+        // the run's start in the name and the part number decide.
+        std::sort(others.begin(), others.end(),
+                  [](const QFileInfo& a, const QFileInfo& b)
+                  {
+                      const QDateTime a_time = a.lastModified();
+                      const QDateTime b_time = b.lastModified();
+                      if (a_time != b_time)
+                          return a_time < b_time;
+                      return logFileOrder(a.fileName()) < logFileOrder(b.fileName());
+                  });
+        for (const QFileInfo& entry : std::as_const(others))
+        {
+            if (total <= budget)
+                break;
+            if (removeUnusedLogFile(entry.absoluteFilePath()))
+                total -= entry.size();
+        }
+    }
+
     QMutex mutex_;
-    QFile file_;
+    std::unique_ptr<QFile> file_;
+    QString first_path_;
+    // Kept after the file is closed: the About box still names the run's log.
+    QString path_;
+    int part_ = 1;
+    qint64 size_ = 0;
+    qint64 retry_at_ = 0;
+    qint64 file_limit_ = 0;
+    qint64 dir_limit_ = 0;
 };
 
 LoggingFile& logFile()
@@ -138,6 +298,19 @@ LoggingSettings::LoggingSettings()
         // A negative age would put the cut-off in the future and delete every log file,
         // the new one included; treat it like 0 (keep everything).
         max_log_file_age = std::clamp<qint64>(value, 0, kMaxLogFileAgeDays);
+    });
+
+    // In KiB. A negative size means nothing sensible, and "no limit" must be asked for with 0:
+    // the default stays.
+    readIntFromEnv("FYREL_MAX_LOG_FILE_SIZE", [this](int value)
+    {
+        if (value >= 0)
+            max_log_file_size = qint64(value) * 1024;
+    });
+    readIntFromEnv("FYREL_MAX_LOG_DIR_SIZE", [this](int value)
+    {
+        if (value >= 0)
+            max_log_dir_size = qint64(value) * 1024;
     });
 }
 
@@ -232,7 +405,7 @@ void setMinLogLevel(LoggingSeverity severity)
 
 QString loggingFile()
 {
-    return g_log_file_path;
+    return logFile().path();
 }
 
 QString loggingDirectory()
@@ -271,22 +444,21 @@ bool initLogging(const LoggingSettings& settings)
             .arg(dir, logFilePrefix(),
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss.zzz")));
 
-        if (!logFile().open(path))
+        if (!logFile().open(path, settings.max_log_file_size, settings.max_log_dir_size))
             return false;
 
         setCrashLogHandle(logFile().nativeHandle());
 
         if (g_max_log_file_age != 0)
             removeOldFiles(dir, g_max_log_file_age);
-
-        g_log_file_path = path;
+        logFile().trimFolder();
     }
 
     qInstallMessageHandler(qtMessageHandler);
 
     LOG(LS_INFO) << "Executable file:" << applicationFilePath();
     if (to_file)
-        LOG(LS_INFO) << "Logging file:" << g_log_file_path;
+        LOG(LS_INFO) << "Logging file:" << loggingFile();
     LOG(LS_INFO) << "Logging level:" << g_min_log_level.load(std::memory_order_relaxed);
     LOG(LS_INFO) << "Debug build: No";
     return true;

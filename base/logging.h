@@ -31,6 +31,11 @@ struct LoggingSettings
     LoggingSeverity min_log_level = LOG_LS_INFO;
     QString log_dir;
     qint64 max_log_file_age = 14;
+    // Bytes; 0 is no limit. A file that reaches its limit goes on in a new file of the same run
+    // (FYREL_MAX_LOG_FILE_SIZE, in KiB); when the log folder's *.log files pass theirs, the
+    // oldest that no running program writes are deleted (FYREL_MAX_LOG_DIR_SIZE, in KiB).
+    qint64 max_log_file_size = qint64(10) * 1024 * 1024;
+    qint64 max_log_dir_size = qint64(100) * 1024 * 1024;
 };
 
 // Starts logging: crash handler, log file, Qt message routing. Returns false when the log file
@@ -45,7 +50,7 @@ bool shouldCreateLogMessage(LoggingSeverity severity);
 // error with the ERROR lines of bad data. FATAL lines are always written.
 void setMinLogLevel(LoggingSeverity severity);
 
-// Path of the open log file, empty when none.
+// Path of the log file being written (the run's latest), empty when none.
 QString loggingFile();
 // The configured log directory, or the default one for this executable.
 QString loggingDirectory();

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -33,6 +36,8 @@ struct ChildResult
     QString err;
     QString log_text;
     QString log_path;
+    // The file that took the child's last line.
+    QString last_path;
 };
 
 // Runs the logging child with |env| (FYREL_LOG_* only; the rest are cleared) in |mode|, without
@@ -44,7 +49,7 @@ ChildResult runChild(const QString& mode, const QString& log_dir,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& key : environment.keys())
     {
-        if (key.startsWith(u"FYREL_LOG"_s) || key == u"FYREL_MAX_LOG_FILE_AGE"_s ||
+        if (key.startsWith(u"FYREL_LOG"_s) || key.startsWith(u"FYREL_MAX_LOG_"_s) ||
             unset.contains(key))
             environment.remove(key);
     }
@@ -71,6 +76,9 @@ ChildResult runChild(const QString& mode, const QString& log_dir,
         result.exit_code = process.exitCode();
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
+
+    static const QRegularExpression last_re(u"^last (.*)$"_s, QRegularExpression::MultilineOption);
+    result.last_path = last_re.match(result.out).captured(1);
 
     static const QRegularExpression file_re(u"^file (.*)$"_s, QRegularExpression::MultilineOption);
     auto match = file_re.match(result.out);
@@ -258,10 +266,11 @@ TEST(LoggingTest, StartLinesAndPrivateFiles)
     }
 }
 
-void makeOldFile(const QString& path, int days_old)
+void makeOldFile(const QString& path, int days_old, qint64 size = 0)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(QByteArray(size, 'o')), size);
     file.close();
     const time_t when = QDateTime::currentDateTime().addDays(-days_old).toSecsSinceEpoch();
     struct utimbuf times = { when, when };
@@ -286,6 +295,8 @@ TEST_P(LoggingRetentionTest, DeletesOnlyLogFilesOlderThanTheCutOff)
     const QString dir = temp.path();
     makeOldFile(dir + u"/other-13.log"_s, 13);
     makeOldFile(dir + u"/other-15.log"_s, 15);
+    // A later part of an old run goes by the same rule.
+    makeOldFile(dir + u"/other-20250101-000000.000-2.log"_s, 15);
     makeOldFile(dir + u"/other-300.log"_s, 300);
     makeOldFile(dir + u"/other-400.log"_s, 400);
     makeOldFile(dir + u"/notes-400.txt"_s, 400);
@@ -304,10 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RetentionCase{"default_14_days",
                                   {},
                                   {u"other-13.log"_s, u"notes-400.txt"_s},
-                                  {u"other-15.log"_s, u"other-300.log"_s, u"other-400.log"_s}},
+                                  {u"other-15.log"_s, u"other-20250101-000000.000-2.log"_s,
+                                   u"other-300.log"_s, u"other-400.log"_s}},
                     RetentionCase{"zero_keeps_all",
                                   {{u"FYREL_MAX_LOG_FILE_AGE"_s, u"0"_s}},
-                                  {u"other-13.log"_s, u"other-15.log"_s, u"other-300.log"_s,
+                                  {u"other-13.log"_s, u"other-15.log"_s,
+                                   u"other-20250101-000000.000-2.log"_s, u"other-300.log"_s,
                                    u"other-400.log"_s},
                                   {}},
                     RetentionCase{"negative_keeps_all",
@@ -320,6 +333,209 @@ INSTANTIATE_TEST_SUITE_P(
                                    u"notes-400.txt"_s},
                                   {u"other-400.log"_s}}),
     [](const testing::TestParamInfo<RetentionCase>& info) { return std::string(info.param.name); });
+
+// Sums the sizes of the *.log files of |dir|.
+qint64 logFolderSize(const QString& dir)
+{
+    qint64 total = 0;
+    for (const QFileInfo& entry : QDir(dir).entryInfoList({u"*.log"_s}, QDir::Files))
+        total += entry.size();
+    return total;
+}
+
+struct SizeCase
+{
+    const char* name;
+    QList<QPair<QString, QString>> env;
+    qint64 file_limit;
+    qint64 folder_limit;  // 0: none
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class LoggingSizeTest : public testing::TestWithParam<SizeCase> {};
+
+// Eight threads write 1600 numbered lines through small limits. Each full file goes on in the
+// next file of the run; a limited folder loses the oldest files, those of earlier runs first,
+// never the one being written. Every line stays whole, and the files kept hold every line of
+// their span: for each thread the lines of its end, without a gap.
+TEST_P(LoggingSizeTest, FullFileGoesOnInTheNextFileOfTheRun)
+{
+    const SizeCase& param = GetParam();
+    QTemporaryDir temp;
+    const QString dir = temp.path();
+    makeOldFile(dir + u"/client-20250101-000000.000.log"_s, 2, 2048);
+    makeOldFile(dir + u"/client-20250101-000000.000-2.log"_s, 1, 1024);
+    makeOldFile(dir + u"/notes.txt"_s, 1, 10240);
+
+    ChildResult result = runChild(u"flood"_s, dir, param.env);
+    ASSERT_EQ(result.exit_code, 0) << qPrintable(result.err);
+    ASSERT_FALSE(result.log_path.isEmpty());
+
+    // The run's files: the first by its start time, the later ones by the same name and a part.
+    const QString stem = QFileInfo(result.log_path).fileName().chopped(4);
+    const QRegularExpression part_re(u"^"_s + QRegularExpression::escape(stem) +
+                                     uR"((?:-(\d+))?\.log$)"_s);
+    QMap<int, QString> parts;
+    QStringList foreign;
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
+    {
+        const QRegularExpressionMatch match = part_re.match(name);
+        if (match.hasMatch())
+            parts.insert(match.captured(1).isEmpty() ? 1 : match.captured(1).toInt(),
+                         dir + u"/"_s + name);
+        else
+            foreign.append(name);
+    }
+    ASSERT_FALSE(parts.isEmpty());
+    EXPECT_GE(parts.lastKey(), 10);
+    EXPECT_EQ(parts.last(), result.last_path);
+    EXPECT_EQ(parts.lastKey() - parts.firstKey() + 1, parts.size()) << "a gap among the parts";
+    EXPECT_TRUE(QFile::exists(result.last_path));
+
+    if (param.folder_limit == 0)
+    {
+        EXPECT_EQ(parts.firstKey(), 1);
+        EXPECT_EQ(foreign, QStringList({u"client-20250101-000000.000-2.log"_s,
+                                        u"client-20250101-000000.000.log"_s, u"notes.txt"_s}));
+    }
+    else
+    {
+        EXPECT_GT(parts.firstKey(), 1);
+        EXPECT_LE(logFolderSize(dir), param.folder_limit);
+        EXPECT_EQ(foreign, QStringList({u"notes.txt"_s}));
+    }
+
+    static const QRegularExpression line_re(
+        QStringLiteral(R"re(^"(TRACE|INFO|WARNING|ERROR|FATAL)" )re"
+                       R"re("\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2}\.\d{3}" \S+ : \d+ \] .* $)re"));
+    static const QRegularExpression flood_re(QStringLiteral(R"( \] flood (\d) (\d+) "x{60}" $)"));
+    QMap<int, QList<int>> seen;
+    QString text;
+    for (const QString& path : std::as_const(parts))
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString part_text = QString::fromUtf8(file.readAll());
+        EXPECT_LE(part_text.toUtf8().size(), param.file_limit) << qPrintable(path);
+        EXPECT_TRUE(part_text.endsWith(u'\n')) << qPrintable(path);
+        text += part_text;
+    }
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+    {
+        EXPECT_TRUE(line_re.match(line).hasMatch()) << qPrintable(line);
+        const QRegularExpressionMatch match = flood_re.match(line);
+        if (match.hasMatch())
+            seen[match.captured(1).toInt()].append(match.captured(2).toInt());
+    }
+    EXPECT_TRUE(text.endsWith(u" ] Logging finished \n"_s));
+
+    int kept_lines = 0;
+    for (int t = 0; t < 8; ++t)
+    {
+        const QList<int>& lines = seen.value(t);
+        kept_lines += lines.size();
+        if (param.folder_limit == 0)
+        {
+            ASSERT_EQ(lines.size(), 200) << "thread " << t;
+        }
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            ASSERT_EQ(lines[k], 200 - lines.size() + k) << "thread " << t;
+    }
+    EXPECT_GT(kept_lines, 0);
+    if (param.folder_limit == 0)
+    {
+        EXPECT_TRUE(text.contains(u" ] Executable file: "_s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, LoggingSizeTest,
+    testing::Values(SizeCase{"file_limit_only",
+                             {{u"FYREL_MAX_LOG_FILE_SIZE"_s, u"1"_s},
+                              {u"FYREL_MAX_LOG_DIR_SIZE"_s, u"0"_s}},
+                             1024,
+                             0},
+                    SizeCase{"both_limits",
+                             {{u"FYREL_MAX_LOG_FILE_SIZE"_s, u"1"_s},
+                              {u"FYREL_MAX_LOG_DIR_SIZE"_s, u"6"_s}},
+                             1024,
+                             6144},
+                    // The file may not outgrow the folder: it goes on at the folder's limit.
+                    SizeCase{"folder_limit_only",
+                             {{u"FYREL_MAX_LOG_FILE_SIZE"_s, u"0"_s},
+                              {u"FYREL_MAX_LOG_DIR_SIZE"_s, u"2"_s}},
+                             2048,
+                             2048}),
+    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+
+// At start a folder over its limit loses its oldest log files until it has room for the new
+// file, skipping a file that another running program writes (it holds a lock on it).
+TEST(LoggingTest, FolderOverItsLimitLosesTheOldestUnusedFilesAtStart)
+{
+    QTemporaryDir temp;
+    const QString dir = temp.path();
+    makeOldFile(dir + u"/in-use.log"_s, 10, 4096);
+    makeOldFile(dir + u"/old-4.log"_s, 4, 4096);
+    makeOldFile(dir + u"/old-3.log"_s, 3, 4096);
+    makeOldFile(dir + u"/old-2.log"_s, 2, 4096);
+    makeOldFile(dir + u"/old-1.log"_s, 1, 4096);
+    makeOldFile(dir + u"/notes.txt"_s, 10, 40960);
+
+    QFile in_use(dir + u"/in-use.log"_s);
+    ASSERT_TRUE(in_use.open(QIODevice::ReadWrite | QIODevice::Append));
+    ASSERT_EQ(::flock(in_use.handle(), LOCK_SH | LOCK_NB), 0);
+
+    // 20 KiB of other logs; 16 KiB less room for a 4 KiB file leaves 12 KiB.
+    ChildResult result = runChild(u"lines"_s, dir,
+                                  {{u"FYREL_MAX_LOG_FILE_SIZE"_s, u"4"_s},
+                                   {u"FYREL_MAX_LOG_DIR_SIZE"_s, u"16"_s}});
+    ASSERT_EQ(result.exit_code, 0) << qPrintable(result.err);
+    EXPECT_EQ(result.last_path, result.log_path);
+    for (const char* name : {"in-use.log", "old-2.log", "old-1.log", "notes.txt"})
+        EXPECT_TRUE(QFile::exists(dir + u"/"_s + QLatin1String(name))) << name;
+    for (const char* name : {"old-4.log", "old-3.log"})
+        EXPECT_FALSE(QFile::exists(dir + u"/"_s + QLatin1String(name))) << name;
+    EXPECT_TRUE(QFile::exists(result.log_path));
+    EXPECT_LE(logFolderSize(dir), 16 * 1024);
+}
+
+TEST(LoggingTest, SizeLimitsFromTheEnvironmentInKiB)
+{
+    struct Case
+    {
+        const char* file;  // nullptr: unset
+        const char* folder;
+        qint64 file_limit;
+        qint64 folder_limit;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, 10 * 1024 * 1024, 100 * 1024 * 1024},
+        {"1", "4", 1024, 4096},
+        {"0", "0", 0, 0},
+        {"2097152", "4194304", qint64(2) << 30, qint64(4) << 30},
+        // Neither a negative size nor letters mean anything: the defaults stay.
+        {"-5", "abc", 10 * 1024 * 1024, 100 * 1024 * 1024},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file ? c.file : "unset");
+        const auto set = [](const char* name, const char* value)
+        {
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        };
+        set("FYREL_MAX_LOG_FILE_SIZE", c.file);
+        set("FYREL_MAX_LOG_DIR_SIZE", c.folder);
+        const LoggingSettings settings;
+        qunsetenv("FYREL_MAX_LOG_FILE_SIZE");
+        qunsetenv("FYREL_MAX_LOG_DIR_SIZE");
+        EXPECT_EQ(settings.max_log_file_size, c.file_limit);
+        EXPECT_EQ(settings.max_log_dir_size, c.folder_limit);
+    }
+}
 
 TEST(LoggingTest, FailedCheckStopsOnTrapWithoutCrashReport)
 {

@@ -76,6 +76,24 @@ int errnoThreads()
     return failures.load() == 0 ? 0 : 1;
 }
 
+// Lines from many threads at once, each numbered by its thread and its place in that thread, so
+// the test can tell that every line is whole and which ones a file holds.
+void floodLines()
+{
+    const QString padding(60, u'x');
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+    {
+        threads.emplace_back([t, &padding]()
+        {
+            for (int i = 0; i < 200; ++i)
+                LOG(LS_INFO) << "flood" << t << i << padding;
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -96,6 +114,10 @@ int main(int argc, char* argv[])
     if (mode == u"lines"_s)
     {
         writeLines();
+    }
+    else if (mode == u"flood"_s)
+    {
+        floodLines();
     }
     else if (mode == u"errno"_s)
     {
@@ -130,5 +152,7 @@ int main(int argc, char* argv[])
     fflush(stdout);
     if (started)
         shutdownLogging();
+    // The file that took the last line, "Logging finished" included.
+    printf("last %s\n", qPrintable(loggingFile()));
     return result;
 }
