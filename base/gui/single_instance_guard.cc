@@ -291,6 +291,11 @@ void SingleInstanceGuard::doServe(QLocalSocket* socket)
 
     // Bytes that came with the connection raise no readyRead of their own.
     onReadyRead();
+
+    // A peer that hung up while it waited in the queue announced that before we listened, and
+    // can send nothing more: waiting for the limit would only hold up the next one.
+    if (socket_ == socket && socket->state() == QLocalSocket::UnconnectedState)
+        onDisconnected();
 }
 
 void SingleInstanceGuard::onReadyRead()

@@ -147,6 +147,37 @@ TEST_F(SingleInstanceGuardTest, MessagesAreAnsweredAndDeliveredOnceEach)
     EXPECT_EQ(received.count(), 2);
 }
 
+// A peer that gave up while it waited its turn can send nothing more: it is finished with as
+// soon as its turn comes, not after the limit, and the one behind it is served at once.
+TEST_F(SingleInstanceGuardTest, PeerThatHungUpWhileQueuedDoesNotHoldUpTheNext)
+{
+    guard_->setTimeouts({30s, 30s});
+    QSignalSpy received(guard_.get(), &SingleInstanceGuard::sig_messageReceived);
+    const QByteArray message(SingleInstanceGuard::kActivateWindow);
+
+    for (const QByteArray& sent :
+         {QByteArray(), lengthPrefix(15).left(2), lengthPrefix(message.size()) + message.left(5)})
+    {
+        SCOPED_TRACE(sent.toHex().toStdString());
+        // The first peer is being served; the second queues behind it and gives up.
+        std::unique_ptr<QLocalSocket> first = connectPeer(lengthPrefix(message.size()));
+        std::unique_ptr<QLocalSocket> quitter = connectPeer(sent);
+        quitter->disconnectFromServer();
+        std::unique_ptr<QLocalSocket> third = connectPeer(lengthPrefix(message.size()) + message);
+        test::waitFor([]() { return false; }, 100ms);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        first->abort();
+        ASSERT_TRUE(test::waitFor([&]() { return third->bytesAvailable() >= 2; }, 10s));
+        EXPECT_LT(elapsed.elapsed(), 5000);
+        EXPECT_EQ(third->readAll(), QByteArray(SingleInstanceGuard::kOkMessage));
+        third->disconnectFromServer();
+        ASSERT_TRUE(test::waitFor([&]() { return !received.isEmpty(); }, 5s));
+        EXPECT_EQ(received.takeFirst()[0].toByteArray(), message);
+    }
+}
+
 // A temporary directory too deep for a socket: a name that would not fit there has its lock and
 // socket in the user's folder in /tmp, where every copy looks for it, and the socket serves.
 TEST(SingleInstanceGuardLongPathTest, NameTooLongForTheTemporaryDirectoryUsesTheShortOne)
