@@ -331,7 +331,23 @@ void NetworkWorker::onRelayConnectionReady()
         connectionLost(TcpChannel::ErrorCode::UNKNOWN);
         return;
     }
+    adoptTcpChannel(std::move(channel));
+}
+
+void NetworkWorker::startOnChannelForTesting(std::shared_ptr<SessionState> session_state,
+                                             std::unique_ptr<TcpChannel> channel)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    CHECK(!session_state_ && session_state && channel && channel->isAuthenticated());
+
+    session_state_ = std::move(session_state);
+    adoptTcpChannel(std::move(channel));
+}
+
+void NetworkWorker::adoptTcpChannel(std::unique_ptr<TcpChannel> channel)
+{
     channel->setParent(this);
+    releaseTcpChannel();
     tcp_channel_.reset(channel.release());
 
     connect(tcp_channel_.get(), &TcpChannel::sig_errorOccurred, this,

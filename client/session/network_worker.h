@@ -97,6 +97,11 @@ public:
     // How long each UDP attempt may take (UdpAttempt::kTimeout unless a test shortens it).
     // Worker's thread.
     void setUdpAttemptTimeout(std::chrono::milliseconds timeout);
+    // Test seam, in place of onStartConnection: the attempt goes on over |channel|, which has
+    // already authenticated with the host, as if the relay had handed it over; so what a host
+    // sends can be driven without a live one. Worker's thread.
+    void startOnChannelForTesting(std::shared_ptr<SessionState> session_state,
+                                  std::unique_ptr<TcpChannel> channel);
 
     // The signal of application channel |channel_id| (0 to 12), for subscribers that take several.
     using ChannelSignal = void (NetworkWorker::*)(const QByteArray& buffer);
@@ -146,6 +151,8 @@ private:
     void startConnection();
     bool readProxyConfig(ProxyConfig* proxy_config);
     std::unique_ptr<ClientAuthenticator> makeAuthenticator() const;
+    // Takes over an authenticated channel: made ours, connected, and reported ready.
+    void adoptTcpChannel(std::unique_ptr<TcpChannel> channel);
     void tcpChannelReady();
     void connectionLost(TcpChannel::ErrorCode error_code);
     void releaseTcpChannel();
