@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <limits>
+
 const char ChatHistory::kHistoryDirName[] = "chat";
 const char ChatHistory::kDefaultFileName[] = "host_chat.json";
 
@@ -20,6 +22,22 @@ namespace
 {
 
 constexpr int kIdLength = 32;
+
+// A stored timestamp as whole seconds: integers exactly as written (the writer keeps the peer's
+// value, which may lie at the edge of the range), other numbers truncated and held to the range.
+qint64 wholeSeconds(const QJsonValue& value)
+{
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    const double number = value.toDouble();
+    qint64 truncated = 0;
+    if (number >= kLimit)
+        truncated = std::numeric_limits<qint64>::max();
+    else if (number <= -kLimit)
+        truncated = std::numeric_limits<qint64>::min();
+    else
+        truncated = static_cast<qint64>(number);
+    return value.toInteger(truncated);
+}
 
 }  // namespace
 
@@ -108,7 +126,7 @@ std::optional<ChatHistory::Entries> ChatHistory::fromJson(const QByteArray& json
             continue;
         const QJsonObject object = value.toObject();
         Entry entry;
-        entry.timestamp = static_cast<qint64>(object.value(QStringLiteral("timestamp")).toDouble());
+        entry.timestamp = wholeSeconds(object.value(QStringLiteral("timestamp")));
         entry.source = object.value(QStringLiteral("source")).toString();
         entry.text = object.value(QStringLiteral("text")).toString();
         entry.outgoing = object.value(QStringLiteral("outgoing")).toBool();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 namespace
@@ -123,12 +125,29 @@ TEST_F(ChatHistoryTest, ReadsLenientlyAndKeepsTheNewestThirty)
          ChatHistory::Entries{{12, QString(), QStringLiteral("kept"), false, false}}},
         {"no timestamp", R"j([{"text":"t","source":7,"outgoing":true}])j",
          ChatHistory::Entries{{0, QString(), QStringLiteral("t"), true, false}}},
+        {"timestamps at and past the edges of the range",
+         R"j([{"text":"a","timestamp":9223372036854775807},)j"
+         R"j({"text":"b","timestamp":-9223372036854775808},{"text":"c","timestamp":1e300},)j"
+         R"j({"text":"d","timestamp":-1e300},{"text":"e","timestamp":-12.9}])j",
+         ChatHistory::Entries{
+             {std::numeric_limits<qint64>::max(), QString(), QStringLiteral("a"), false, false},
+             {std::numeric_limits<qint64>::min(), QString(), QStringLiteral("b"), false, false},
+             {std::numeric_limits<qint64>::max(), QString(), QStringLiteral("c"), false, false},
+             {std::numeric_limits<qint64>::min(), QString(), QStringLiteral("d"), false, false},
+             {-12, QString(), QStringLiteral("e"), false, false}}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ChatHistory::fromJson(c.json), c.expected);
     }
+
+    // What the writer keeps of a peer's timestamp comes back unchanged.
+    const ChatHistory::Entries edges = {
+        {std::numeric_limits<qint64>::max(), QStringLiteral("s"), QStringLiteral("x"), false,
+         false},
+        {std::numeric_limits<qint64>::min(), QString(), QStringLiteral("y"), true, false}};
+    EXPECT_EQ(ChatHistory::fromJson(ChatHistory::toJson(edges)), edges);
 
     ChatHistory::Entries forty;
     for (int i = 1; i <= 40; ++i) forty.append({i, QString(), QString::number(i), false, false});
