@@ -83,10 +83,10 @@ bool exec(const char* sql)
     return query.exec();
 }
 
-// A fresh address book attached to the storage, in the process's scratch directory.
+// A fresh address book attached to the storage, in the process's scratch directory (made by
+// main(), so that it goes before the thread's connection and SQLite itself do at exit).
 void selectNewBook()
 {
-    static ScratchAddressBook scratch;
     Database::select(makeGuid());
     attach(Database::instance());
 }
@@ -501,6 +501,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    ScratchAddressBook scratch;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

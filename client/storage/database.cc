@@ -179,7 +179,10 @@ void Database::select(const QString& id)
         QMutexLocker lock(&g_selected_mutex);
         g_selected_id = id;
     }
-    instance().db_.close();
+    // Only a connection this thread already has: making one here would open the new file for
+    // nothing, and at exit (a static's destructor) would bring back a connection already gone.
+    if (t_database)
+        t_database->db_.close();
 }
 
 // static
