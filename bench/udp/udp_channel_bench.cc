@@ -8,6 +8,8 @@
 //   raw_msgs_per_s  messages delivered by the raw ENet pair
 //   ratio           channel / raw messages per second, median of the passes; ratio_min and
 //                   ratio_max the spread
+//   raw_largest_datagram  the largest datagram the raw pair put on the wire (at most the
+//                   channel's MTU of 1200; the case fails otherwise)
 //   allocs_per_msg  heap allocations (operator new and fresh ENet pool blocks) per message,
 //                   sender and receiver together, once the pair is warm
 // Both pairs send the same batches (messages in flight) and wait for all of them to arrive. Every
@@ -37,6 +39,19 @@
 namespace {
 
 std::atomic<uint64_t> g_allocations{0};
+
+// The MTU the channel keeps on both sides (and fixes in what it answers).
+constexpr uint32_t kChannelMtu = 1200;
+
+// What the raw pair's hosts read on the wire. One pair at a time in this program, and ENet's
+// intercept has no user pointer.
+struct WireFacts
+{
+    uint32_t connect_mtu = 0;
+    uint32_t verify_mtu = 0;
+    size_t largest_datagram = 0;
+};
+WireFacts g_wire;
 
 
 struct Ciphers
@@ -129,15 +144,30 @@ public:
         client_ = enet_host_create(nullptr, 1, 255, 0, 0);
         ENetAddress bound;
         enet_socket_get_address(server_->socket, &bound);
+        // The channel's MTU on both hosts and on every peer slot: a connection takes its MTU
+        // from its slot, which enet_host_create has already given ENet's default of 1400.
         for (ENetHost* host : {server_, client_})
         {
-            host->mtu = 1200;
+            host->mtu = kChannelMtu;
+            for (size_t i = 0; i < host->peerCount; ++i) host->peers[i].mtu = kChannelMtu;
             host->maximumPacketSize = UdpChannel::kMaxDatagramSize;
+            host->intercept = &RawPair::tapDatagram;
         }
+        g_wire = WireFacts();
         peer_ = enet_host_connect(client_, &bound, 255, 0);
         bool connected = false;
         ok = pump([&]() { return connected; }, &connected);
     }
+
+    // What the hosts read on the wire so far: both connect and verify-connect must carry the
+    // channel's MTU and no datagram may be larger, or the reference does not fragment as the
+    // channel does.
+    static bool wireAtChannelMtu()
+    {
+        return g_wire.connect_mtu == kChannelMtu && g_wire.verify_mtu == kChannelMtu &&
+               g_wire.largest_datagram <= kChannelMtu;
+    }
+    static size_t largestDatagram() { return g_wire.largest_datagram; }
 
     ~RawPair()
     {
@@ -211,6 +241,28 @@ private:
         return decryptor_->decrypt(counter, packet->data + kHeaderSize,
                                    static_cast<int64_t>(length - kHeaderSize), packet->data,
                                    kHeaderSize, receive_buffer_.data());
+    }
+
+    // A datagram: the peer id (its top bit says a 2-byte sent time follows), then commands of a
+    // 4-byte header each; connect and verify-connect carry the MTU after 4 more bytes (big
+    // endian). Reads only; the datagram goes on to ENet.
+    static int tapDatagram(ENetHost* host, ENetEvent* /* event */)
+    {
+        const enet_uint8* data = host->receivedData;
+        const size_t size = host->receivedDataLength;
+        g_wire.largest_datagram = std::max(g_wire.largest_datagram, size);
+        const size_t offset = size >= 2 && (data[0] & 0x80) ? 4 : 2;
+        if (size < offset + 12)
+            return 0;
+        const uint32_t mtu = (uint32_t(data[offset + 8]) << 24) |
+                             (uint32_t(data[offset + 9]) << 16) |
+                             (uint32_t(data[offset + 10]) << 8) | uint32_t(data[offset + 11]);
+        const int command = data[offset] & ENET_PROTOCOL_COMMAND_MASK;
+        if (command == ENET_PROTOCOL_COMMAND_CONNECT)
+            g_wire.connect_mtu = mtu;
+        if (command == ENET_PROTOCOL_COMMAND_VERIFY_CONNECT)
+            g_wire.verify_mtu = mtu;
+        return 0;
     }
 
     ENetHost* server_ = nullptr;
@@ -289,12 +341,18 @@ void BM_UdpChannelPair(benchmark::State& state)
     }
     if (passes == 0)
         return;
+    if (!RawPair::wireAtChannelMtu())
+    {
+        state.SkipWithError("the raw pair's datagrams are not at the channel's MTU");
+        return;
+    }
 
     const double raw_messages = double(passes) * batches * batch;
     state.counters["msgs_per_s"] = messages / seconds;
     state.counters["bytes_per_s"] = messages * double(message.size()) / seconds;
     state.counters["raw_msgs_per_s"] = raw_messages / raw_seconds;
     bench::setPassRatioCounters(state, ratios);
+    state.counters["raw_largest_datagram"] = double(RawPair::largestDatagram());
     state.counters["allocs_per_msg"] = messages > 0 ? double(allocations) / messages : 0;
 }
 
