@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -315,7 +316,11 @@ SyncRecords::SyncResult SyncRecordsOf<Traits>::confirmSentRecords(
         }
     }
 
-    if (accepted > 0 && listed_revision_ >= 0 && listed_revision_ + accepted == result.revision())
+    // The router's revisions are its own numbers: a list that ended near the largest one cannot
+    // be followed by these records, and the sum must not overflow.
+    if (accepted > 0 && listed_revision_ >= 0 &&
+        listed_revision_ <= std::numeric_limits<qint64>::max() - accepted &&
+        listed_revision_ + accepted == result.revision())
     {
         if (!transaction->setReceivedRevision(Traits::kType, result.revision()))
             return SyncResult::FAILED;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -474,6 +475,9 @@ TEST_F(SyncRecordsTest, ConfirmationAdvancesTheReceivedRevisionOnlyWhenItAccount
         // The advancing case last: the revision it stores stays for the cases after it.
         {"another device wrote meanwhile", 40, 44, 0},
         {"no complete list read", std::nullopt, 43, 0},
+        // No revision lies past the largest one a list can end at.
+        {"a list at the largest revision", std::numeric_limits<qint64>::max(),
+         std::numeric_limits<qint64>::max(), 0},
         {"nothing else happened", 40, 43, 43},
     };
     for (const Case& c : cases)

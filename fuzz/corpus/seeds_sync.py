@@ -176,9 +176,19 @@ def not_found_list():
     return m
 
 
+def faults():
+    """Inputs that found a fault, kept so that the corpus test replays them."""
+    return [
+        # A complete list at the largest revision, then a result accepting the device's record:
+        # the received revision's shortcut added past the largest number.
+        ("ubsan_listed_revision_overflow", bytes([ATTACHED]) +
+         frame(ANSWER, page([], 2**63 - 1)) + frame(ANSWER, result(5, 5))),
+    ]
+
+
 def corpora():
     return {"sync_exchange_fuzzer": [
         ("exchange", bytes([ATTACHED]) + exchange()),
         ("refused_records", bytes([ATTACHED]) + refused_records()),
         ("own_echo", bytes([ATTACHED]) + own_echo()),
-    ] + storage_replies()}
+    ] + storage_replies() + faults()}
