@@ -4,7 +4,10 @@
 #include "base/logging.h"
 #include "base/net/net_utils.h"
 #include "base/serialization.h"
+#include "base/threading/asio_event_dispatcher.h"
 #include "messages/stun.pb.h"
+
+#include <QUrl>
 
 #include <enet/enet.h>
 
@@ -77,17 +80,41 @@ void StunPeer::doStart()
         return;
     }
 
-    lookup_id_ = QHostInfo::lookupHost(host_, this, &StunPeer::onHostResolved);
+    // Resolved on the thread's I/O context as the TCP channels do: Qt's own lookup, stopped or
+    // outlived by its thread, keeps what it allocated for the answer.
+    if (!resolver_)
+        resolver_ = std::make_unique<asio::ip::udp::resolver>(AsioEventDispatcher::ioContext());
+    const bool literal = address.setAddress(host_);
+    const std::string name = literal ? host_.toStdString() : QUrl::toAce(host_).toStdString();
+    if (name.empty())
+    {
+        LOG(LS_ERROR) << log_prefix_.constData() << "DNS lookup failed: invalid host name" << host_;
+        onErrorOccurred(FROM_HERE);
+        return;
+    }
+
+    auto active = std::make_shared<bool>(true);
+    lookup_active_ = active;
+    resolver_->async_resolve(name, std::string(),
+                             [this, active](const std::error_code& error_code,
+                                            const asio::ip::udp::resolver::results_type& results)
+                             {
+                                 if (!*active)
+                                     return;
+                                 *active = false;
+                                 onHostResolved(error_code, results);
+                             });
 }
 
 void StunPeer::doStop()
 {
     attempt_timer_.stop();
 
-    if (lookup_id_ != -1)
+    if (lookup_active_)
     {
-        QHostInfo::abortHostLookup(lookup_id_);
-        lookup_id_ = -1;
+        *lookup_active_ = false;
+        lookup_active_.reset();
+        resolver_->cancel();
     }
 
     read_notifier_->setEnabled(false);
@@ -111,29 +138,32 @@ void StunPeer::onAttempt()
     onErrorOccurred(FROM_HERE);
 }
 
-void StunPeer::onHostResolved(const QHostInfo& host_info)
+void StunPeer::onHostResolved(const std::error_code& error_code,
+                              const asio::ip::udp::resolver::results_type& results)
 {
-    lookup_id_ = -1;
+    lookup_active_.reset();
 
-    if (host_info.error() != QHostInfo::NoError)
+    if (error_code)
     {
-        LOG(LS_ERROR) << log_prefix_.constData() << "DNS lookup failed:" << host_info.errorString();
+        LOG(LS_ERROR) << log_prefix_.constData()
+                      << "DNS lookup failed:" << QString::fromStdString(error_code.message());
         onErrorOccurred(FROM_HERE);
         return;
     }
 
-    const QList<QHostAddress> addresses = host_info.addresses();
-    if (addresses.isEmpty())
+    if (results.empty())
     {
         onErrorOccurred(FROM_HERE);
         return;
     }
 
-    for (const QHostAddress& address : addresses)
+    for (const auto& entry : results)
     {
-        if (address.protocol() != QAbstractSocket::IPv4Protocol)
+        const asio::ip::address resolved = entry.endpoint().address();
+        if (!resolved.is_v4())
             continue;
 
+        const QHostAddress address(resolved.to_v4().to_uint());
         LOG(LS_INFO) << log_prefix_.constData() << "Resolved" << host_ << "to"
                      << address.toString();
         sendStunRequest(address);

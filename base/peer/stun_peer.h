@@ -6,20 +6,23 @@
 
 #include <QByteArray>
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <asio/ip/udp.hpp>
+
 #include <chrono>
+#include <memory>
 
 // Learns the client's public UDP endpoint: sends one endpoint request to a STUN server from an
 // ephemeral port and reads back the address and port the server saw it come from. On success
 // it reports that endpoint and hands the very socket to its owner, whose NAT mapping it opened.
 // Three attempts of three seconds, each with a new socket and transaction id.
 //
-// Lives on its owner's thread (the session's network worker); the timer, the read notifier and
-// the host lookup's result all arrive there. The owner disposes of it after taking the socket.
+// Lives on its owner's thread (the session's network worker), which runs the asio-based
+// dispatcher; the timer, the read notifier and the host lookup's result all arrive there. The
+// owner disposes of it after taking the socket, at the latest when that thread stops.
 class StunPeer : public QObject
 {
     Q_OBJECT
@@ -48,7 +51,8 @@ private:
     void doStart();
     void doStop();
     void sendStunRequest(const QHostAddress& address);
-    void onHostResolved(const QHostInfo& host_info);
+    void onHostResolved(const std::error_code& error_code,
+                        const asio::ip::udp::resolver::results_type& results);
     void onReadyRead();
     void onErrorOccurred(const Location& location);
 
@@ -61,7 +65,11 @@ private:
     qint64 socket_ = -1;
     QSocketNotifier* read_notifier_ = nullptr;  // Owned as a child; re-made for each socket.
     quint32 transaction_id_ = 0;
-    int lookup_id_ = -1;
+    // Made on the first name to look up, on the thread's I/O context.
+    std::unique_ptr<asio::ip::udp::resolver> resolver_;
+    // Cleared when the lookup in flight no longer counts: its completion may come after a stop,
+    // or after the peer is gone.
+    std::shared_ptr<bool> lookup_active_;
     QHostAddress server_address_;
     qint64 result_socket_ = -1;
 

@@ -177,6 +177,29 @@ TEST(StunPeerTest, NamesAreResolvedAndIpv6OnlyFails)
     EXPECT_LT(ipv6.elapsed_ms, 3 * kLongAttempt.count() - 10);
 }
 
+TEST(StunPeerTest, PeersGoneDuringTheirLookupHearNothingAndSendNothing)
+{
+    // A session that ends, or picks another path, while the STUN host's name is still being
+    // looked up: the answer comes for nobody. (Under the leak checker, the lookups given up must
+    // also leave nothing allocated.)
+    StunServer server({{Reply::CORRECT}});
+    int outcomes = 0;
+    test::runOnAsioThread(
+        [&]()
+        {
+            for (int i = 0; i < 20; ++i)
+            {
+                auto peer = std::make_unique<StunPeer>();
+                QObject::connect(peer.get(), &StunPeer::sig_channelReady, [&]() { ++outcomes; });
+                QObject::connect(peer.get(), &StunPeer::sig_errorOccurred, [&]() { ++outcomes; });
+                peer->start(QStringLiteral("localhost"), server.port());
+            }
+            pumpFor(300ms);
+        });
+    EXPECT_EQ(outcomes, 0);
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST(StunPeerHostsLayoutIntegrationTest, NamesWithEveryLayout)
 {
     // The lookup by name again, where "localhost" is 127.0.0.1 alone and where ::1 comes first.
