@@ -68,8 +68,8 @@ def zstd(data):
                           capture_output=True).stdout
 
 
-def vp8_packets(frames=2, width=32, height=16):
-    """Key frame and inter frame of a small moving picture, encoded by vpxenc (IVF payloads)."""
+def vp8_packets(frames=2, width=32, height=16, codec="vp8"):
+    """Key frame and inter frames of a small moving picture, encoded by vpxenc (IVF payloads)."""
     y4m = f"YUV4MPEG2 W{width} H{height} F30:1 Ip A1:1 C420jpeg\n".encode()
     for n in range(frames):
         y = bytes((x * 8 + row + n * 16) % 256 for row in range(height) for x in range(width))
@@ -78,7 +78,7 @@ def vp8_packets(frames=2, width=32, height=16):
         source, out = os.path.join(folder, "in.y4m"), os.path.join(folder, "out.ivf")
         with open(source, "wb") as f:
             f.write(y4m)
-        subprocess.run(["vpxenc", "--codec=vp8", "--quiet", "--ivf", "--passes=1",
+        subprocess.run(["vpxenc", "--codec=" + codec, "--quiet", "--ivf", "--passes=1",
                         "--deadline=1", "--threads=1", "-o", out, source],
                        check=True, capture_output=True)
         with open(out, "rb") as f:
