@@ -33,6 +33,7 @@
 #include "base/udp/udp_channel.h"
 #include "client/session/network_worker.h"
 #include "client/session/session_state.h"
+#include "fuzz/record_reader.h"
 #include "messages/peer.pb.h"
 
 #include <QCoreApplication>
@@ -229,27 +230,6 @@ private:
     std::deque<size_t> writes_;
 };
 
-class Reader
-{
-public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool empty() const { return pos_ >= size_; }
-    uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-    QByteArray bytes(size_t count)
-    {
-        count = std::min(count, size_ - pos_);
-        QByteArray out(reinterpret_cast<const char*>(data_ + pos_), static_cast<qsizetype>(count));
-        pos_ += count;
-        return out;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-};
-
 proto::peer::Version hostVersion(uint8_t setup)
 {
     // Either side of the two versions the worker tells apart, and the client's own.
@@ -279,7 +259,7 @@ void settle(HostChannel* tcp, HostUdpEnd* udp_end)
 }
 
 // On the worker's thread.
-void runSession(NetworkWorker* worker, uint8_t setup, HostUdpEnd* udp_end, Reader reader)
+void runSession(NetworkWorker* worker, uint8_t setup, HostUdpEnd* udp_end, RecordReader reader)
 {
     HostConfig host;
     host.address = QStringLiteral("192.0.2.1");
@@ -300,7 +280,7 @@ void runSession(NetworkWorker* worker, uint8_t setup, HostUdpEnd* udp_end, Reade
     {
         const uint8_t kind = reader.byte();
         const uint8_t channel_id = reader.byte();
-        const size_t length = static_cast<size_t>(reader.byte()) << 8 | reader.byte();
+        const size_t length = reader.length16();
         const QByteArray payload = reader.bytes(length);
 
         // Only a connected channel delivers; any may fail.
@@ -391,7 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     worker->post(
         [&]()
         {
-            runSession(worker, setup, udp_end.get(), Reader(data + 1, size - 1));
+            runSession(worker, setup, udp_end.get(), RecordReader(data + 1, size - 1));
             done.set_value();
         });
     done.get_future().wait();

@@ -22,6 +22,7 @@
 
 #include "base/threading/worker.h"
 #include "client/media/video_worker.h"
+#include "fuzz/record_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,29 +41,8 @@ constexpr size_t kMaxInputSize = 1 << 20;
 
 QString g_recordings;
 
-class Reader
-{
-public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool empty() const { return pos_ >= size_; }
-    uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-    QByteArray bytes(size_t count)
-    {
-        count = std::min(count, size_ - pos_);
-        QByteArray out(reinterpret_cast<const char*>(data_ + pos_), static_cast<qsizetype>(count));
-        pos_ += count;
-        return out;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-};
-
 // On the worker's thread.
-void runSession(VideoWorker* worker, uint8_t setup, Reader reader)
+void runSession(VideoWorker* worker, uint8_t setup, RecordReader reader)
 {
     const QString computer_name = QStringLiteral("fuzz host");
     worker->onCursorConfig(setup & 1, setup & 2);
@@ -72,7 +52,7 @@ void runSession(VideoWorker* worker, uint8_t setup, Reader reader)
     while (!reader.empty())
     {
         const uint8_t kind = reader.byte();
-        const size_t length = static_cast<size_t>(reader.byte()) << 8 | reader.byte();
+        const size_t length = reader.length16();
         const QByteArray payload = reader.bytes(length);
 
         switch (kind & 7)
@@ -126,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         worker->post(
             [&]()
             {
-                runSession(worker, data[0], Reader(data + 1, size - 1));
+                runSession(worker, data[0], RecordReader(data + 1, size - 1));
                 done.set_value();
             });
         done.get_future().wait();
