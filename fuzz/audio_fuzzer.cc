@@ -4,6 +4,7 @@
 // decoding errors are followed by further packets, as in a session.
 
 #include "base/codec/audio_decoder.h"
+#include "base/serialization.h"
 #include "messages/desktop_audio.pb.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t length =
             std::min<size_t>((size_t{data[pos]} << 8) | data[pos + 1], size - pos - 2);
         pos += 2;
-        const bool parsed = message.ParseFromArray(data + pos, static_cast<int>(length));
+        const bool parsed = parseFromBytes(data + pos, length, &message);
         pos += length;
         if (!parsed)
             continue;

@@ -3,6 +3,7 @@
 //      whatever survives must be supported, non-empty, unique per type and within the budget.
 //   1: clipboard file messages, one per length-prefixed record, against a small local list.
 
+#include "base/serialization.h"
 #include "common/clipboard/clipboard.h"
 #include "common/clipboard/clipboard_file_transfer.h"
 #include "common/clipboard/clipboard_x11.h"
@@ -46,7 +47,7 @@ public:
 void clipboardRoad(const uint8_t* data, size_t size)
 {
     proto::clipboard::HostToClient message;
-    if (!message.ParseFromArray(data, static_cast<int>(size)))
+    if (!parseFromBytes(data, size, &message))
         return;
 
     CheckingClipboard clipboard;
@@ -96,7 +97,7 @@ void fileRoad(const uint8_t* data, size_t size)
         [](const QByteArray& buffer)
         {
             proto::file::Message message;
-            if (!message.ParseFromArray(buffer.constData(), static_cast<int>(buffer.size())))
+            if (!parseFromBytes(buffer, &message))
                 abort();
             const int fields = message.has_request() + message.has_data() + message.has_cancel() +
                                message.has_error();

@@ -10,6 +10,7 @@
 #include "base/codec/video_decoder.h"
 #include "base/codec/yuv_converter.h"
 #include "base/codec/zstd_stream_decompressor.h"
+#include "base/serialization.h"
 
 #include <cstdint>
 #include <cstring>
@@ -87,7 +88,7 @@ void fuzzCursor(Reader& reader)
 {
     const std::string_view bytes = reader.bytes(SIZE_MAX);
     proto::cursor::Shape shape;
-    if (!shape.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())))
+    if (!parseFromBytes(bytes.data(), bytes.size(), &shape))
         return;
 
     CursorDecoder decoder;

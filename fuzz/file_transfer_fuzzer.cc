@@ -6,6 +6,7 @@
 //   2:    every chunk is the host's reply to the next request of a download of a folder and a
 //         file into a scratch folder. Whatever the host says, nothing lands outside the target.
 
+#include "base/serialization.h"
 #include "client/file_transfer/file_transfer.h"
 #include "common/file/file_request_handler.h"
 #include "common/file/file_task_factory.h"
@@ -72,7 +73,7 @@ void fuzzPackets(bool replace, std::deque<std::string> chunks, const QString& fo
         for (const std::string& chunk : chunks)
         {
             ft::Request packet;
-            if (!packet.mutable_packet()->ParseFromString(chunk))
+            if (!parseFromBytes(chunk.data(), chunk.size(), packet.mutable_packet()))
                 continue;
             ft::Reply answer;
             handler.doRequest(packet, &answer);
@@ -137,7 +138,7 @@ void fuzzReplies(std::deque<std::string> chunks, const QString& folder)
                                  bool parsed = false;
                                  while (!parsed && !chunks.empty())
                                  {
-                                     parsed = reply.ParseFromString(chunks.front());
+                                     parsed = parseFromBytes(chunks.front().data(), chunks.front().size(), &reply);
                                      chunks.pop_front();
                                  }
                                  if (!parsed)

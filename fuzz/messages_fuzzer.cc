@@ -2,6 +2,7 @@
 // a synchronised record can hand us: parsing must never crash, a parsed message must survive a
 // write and re-read unchanged, and its printer must handle whatever the parse produced.
 
+#include "base/serialization.h"
 #include "messages/chat.h"
 #include "messages/desktop_audio.h"
 #include "messages/desktop_clipboard.h"
@@ -30,8 +31,6 @@
 #include <QDebug>
 #include <QString>
 
-#include <google/protobuf/stubs/logging.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -43,13 +42,13 @@ template <typename Message>
 Message parsed(const uint8_t* data, size_t size)
 {
     Message message;
-    if (!message.ParseFromArray(data, static_cast<int>(size)))
+    if (!parseFromBytes(data, size, &message))
         return Message();
 
     // What we write back must read back the same (unknown fields included).
     const std::string first = message.SerializeAsString();
     Message again;
-    if (!again.ParseFromString(first) || again.SerializeAsString() != first)
+    if (!parseFromBytes(first.data(), first.size(), &again) || again.SerializeAsString() != first)
         abort();
     return message;
 }
@@ -72,9 +71,6 @@ void parseOnly(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // An object, not a pointer nobody reads: the optimiser drops such a pointer and the leak
-    // checker then reports the silencer it pointed to.
-    static google::protobuf::LogSilencer silencer;
 
     parseAndPrint<proto::peer::HostToClient>(data, size);
     parseAndPrint<proto::peer::ClientToHost>(data, size);

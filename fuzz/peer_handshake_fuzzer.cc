@@ -7,6 +7,7 @@
 #include "base/crypto/secure_string.h"
 #include "base/peer/client_authenticator.h"
 #include "base/peer/srp_math.h"
+#include "base/serialization.h"
 #include "messages/key_exchange.pb.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         // Success needs a challenge that shares the requested type and valid peer facts.
         proto::key_exchange::SessionChallenge parsed;
-        if (!parsed.ParseFromArray(challenge.constData(), int(challenge.size())) ||
+        if (!parseFromBytes(challenge, &parsed) ||
             !(parsed.session_types() & 1) || authenticator.peerVersion().isNull())
         {
             abort();

@@ -2,13 +2,12 @@
 // through the view: no page may crash on whatever a host sends, and each page's report must be
 // writable afterwards.
 
+#include "base/serialization.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
 
 #include <QApplication>
-
-#include <google/protobuf/stubs/logging.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,10 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int* /* argc */, char*** /* argv */)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static google::protobuf::LogSilencer silencer;
-
     proto::system_info::SystemInfo reply;
-    if (!reply.ParseFromArray(data, static_cast<int>(size)))
+    if (!parseFromBytes(data, size, &reply))
         return 0;
 
     // Every page reads its own field whatever the header says.
