@@ -22,11 +22,11 @@
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
 #include "client/ui/router_admin/telemetry_model.h"
+#include "fuzz/framed_input.h"
 #include "messages/router_constants.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <cstdint>
@@ -117,19 +117,6 @@ RouterCallback<Reply> reader(QObject* owner)
             }};
 }
 
-// The address book lives in memory where the system offers it: every commit syncs the file,
-// which on a disk would take most of the time of an input.
-std::unique_ptr<QTemporaryDir> scratchDir()
-{
-    auto dir =
-        std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/router_replies_fuzzer-XXXXXX"));
-    if (!dir->isValid())
-        dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid())
-        abort();
-    return dir;
-}
-
 struct Scratch
 {
     Scratch()
@@ -171,7 +158,7 @@ struct Scratch
             abort();
     }
 
-    const std::unique_ptr<QTemporaryDir> dir = scratchDir();
+    const std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("router_replies_fuzzer");
     RouterConfig record;
     std::unique_ptr<RouterController> controller;
 };
@@ -338,29 +325,17 @@ quint8 channelOf(uint8_t header)
 
 void feedFrames(Scratch& s, const uint8_t* data, size_t size)
 {
-    size_t offset = 0;
-    while (offset < size)
-    {
-        const uint8_t header = data[offset++];
-        size_t length = 0;
-        if (offset + 2 <= size)
-        {
-            length = static_cast<size_t>(data[offset]) | static_cast<size_t>(data[offset + 1]) << 8;
-            offset += 2;
-        }
-        length = std::min(length, size - offset);
-        const QByteArray bytes(reinterpret_cast<const char*>(data + offset),
-                               static_cast<qsizetype>(length));
-        offset += length;
-
-        deliver(s, channelOf(header), bytes);
-        if (header & 4)
-        {
-            if (TwoFactorPrompt* prompt = RouterController::twoFactorPrompt())
-                prompt->submitCode(SecureString(QStringLiteral("654321")));
-        }
-        deleteDeferred();
-    }
+    forEachFrame(data, size,
+                 [&s](uint8_t header, const QByteArray& bytes)
+                 {
+                     deliver(s, channelOf(header), bytes);
+                     if (header & 4)
+                     {
+                         if (TwoFactorPrompt* prompt = RouterController::twoFactorPrompt())
+                             prompt->submitCode(SecureString(QStringLiteral("654321")));
+                     }
+                     deleteDeferred();
+                 });
 }
 
 }  // namespace

@@ -31,10 +31,10 @@
 #include "client/storage/router_store.h"
 #include "client/sync/sync_crypto.h"
 #include "client/sync/sync_worker.h"
+#include "fuzz/framed_input.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <cstdint>
@@ -368,19 +368,6 @@ private:
     int changes_ = 0;
 };
 
-// The address book lives in memory where the system offers it: every commit syncs the file,
-// which on a disk would take most of the time of an input.
-std::unique_ptr<QTemporaryDir> scratchDir()
-{
-    auto dir =
-        std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/sync_exchange_fuzzer-XXXXXX"));
-    if (!dir->isValid())
-        dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid())
-        abort();
-    return dir;
-}
-
 struct Scratch
 {
     Scratch()
@@ -421,7 +408,7 @@ struct Scratch
     }
 
     std::unique_ptr<QCoreApplication> application;
-    const std::unique_ptr<QTemporaryDir> dir = scratchDir();
+    const std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("sync_exchange_fuzzer");
     proto::router::SyncStorageKey wrapped_key;
     std::unique_ptr<Device> attached;
     std::unique_ptr<Device> signed_in;
@@ -442,21 +429,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else
         device.startExchange();
 
-    size_t offset = 1;
-    while (offset < size)
-    {
-        const uint8_t header = data[offset++];
-        size_t length = 0;
-        if (offset + 2 <= size)
-        {
-            length = static_cast<size_t>(data[offset]) | static_cast<size_t>(data[offset + 1]) << 8;
-            offset += 2;
-        }
-        length = std::min(length, size - offset);
-        device.feed(static_cast<FrameKind>(header & 3),
-                    QByteArray(reinterpret_cast<const char*>(data + offset),
-                               static_cast<qsizetype>(length)));
-        offset += length;
-    }
+    forEachFrame(data + 1, size - 1,
+                 [&device](uint8_t header, const QByteArray& bytes)
+                 { device.feed(static_cast<FrameKind>(header & 3), bytes); });
     return 0;
 }
