@@ -328,6 +328,96 @@ TEST(ToolEntriesTest, IconsDecodeOnlyFromSmallPngBmpAndIco)
     }
 }
 
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    QByteArray chunk;
+    for (int shift : {24, 16, 8, 0}) chunk.append(char(quint32(data.size()) >> shift));
+    const QByteArray body = QByteArray(type) + data;
+    chunk.append(body);
+    const quint32 crc = pngCrc(body);
+    for (int shift : {24, 16, 8, 0}) chunk.append(char(crc >> shift));
+    return chunk;
+}
+
+// A PNG of |width| x |height| made of the chunks given, with IHDR of |bit_depth| and
+// |color_type| first; |rows| are the filtered rows, compressed here.
+QByteArray pngFile(int width, int height, int bit_depth, int color_type, const QByteArray& rows,
+                   const QByteArray& between = QByteArray())
+{
+    QByteArray header;
+    for (int value : {width, height})
+    {
+        for (int shift : {24, 16, 8, 0}) header.append(char(quint32(value) >> shift));
+    }
+    header.append(char(bit_depth)).append(char(color_type)).append(3, '\0');
+    // qCompress puts the size in front of the zlib stream.
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + between +
+           pngChunk("IDAT", qCompress(rows).mid(4)) + pngChunk("IEND", QByteArray());
+}
+
+// An ICO file whose one image is |image|, as Windows stores PNG icons.
+QByteArray icoFile(const QByteArray& image)
+{
+    QByteArray file("\0\0\1\0\1\0", 6);
+    QByteArray entry(8, '\0');
+    entry[0] = entry[1] = 16;
+    entry[4] = 1;   // Planes.
+    entry[6] = 32;  // Bits per pixel.
+    for (quint32 value : {quint32(image.size()), quint32(6 + 16)})
+    {
+        for (int shift : {0, 8, 16, 24}) entry.append(char(value >> shift));
+    }
+    return file + entry + image;
+}
+
+TEST(ToolEntriesTest, PngIconsKeepTheirColoursAndBrokenOnesAreRefusedQuietly)
+{
+    // Qt's own file, and a palette one: colours, not only a size, come through.
+    const QImage red = ToolEntries::decodeIcon(encoded(QSize(16, 16), "png"));
+    ASSERT_EQ(red.size(), QSize(16, 16));
+    EXPECT_EQ(red.pixel(15, 15), qRgb(255, 0, 0));
+    const QByteArray palette = pngChunk("PLTE", QByteArray("\x00\x00\xff\x00\xff\x00", 6));
+    const QByteArray two_colours("\x00\x00\x01\x00\x01\x00", 6);  // Rows 0 1 and 1 0.
+    const QImage indexed = ToolEntries::decodeIcon(pngFile(2, 2, 8, 3, two_colours, palette));
+    ASSERT_EQ(indexed.size(), QSize(2, 2));
+    EXPECT_EQ(indexed.pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(indexed.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(indexed.pixel(0, 1), qRgb(0, 255, 0));
+    const QImage inside_ico = ToolEntries::decodeIcon(icoFile(encoded(QSize(16, 16), "png")));
+    ASSERT_EQ(inside_ico.size(), QSize(16, 16));
+    EXPECT_EQ(inside_ico.pixel(0, 0), qRgb(255, 0, 0));
+
+    const QByteArray good = encoded(QSize(8, 8), "png");
+    QByteArray bad_crc = good;
+    bad_crc[29] = char(bad_crc[29] ^ 1);  // The check sum of IHDR.
+    QByteArray bad_zlib = pngFile(2, 2, 8, 3, two_colours, palette);
+    bad_zlib.replace(qCompress(two_colours).mid(4), QByteArray(8, 'z'));
+    struct Case
+    {
+        const char* name;
+        QByteArray data;
+    };
+    const Case cases[] = {
+        {"cut short", good.left(good.size() - 20)},
+        {"signature only", good.left(8)},
+        {"check sum", bad_crc},
+        {"data that does not inflate", bad_zlib},
+        {"too little data", pngFile(2, 2, 8, 3, two_colours.left(3), palette)},
+        {"palette missing", pngFile(2, 2, 8, 3, two_colours)},
+        {"bit depth 3", pngFile(2, 2, 3, 0, two_colours)},
+        {"inside an icon, data that does not inflate", icoFile(bad_zlib)},
+        {"inside an icon, cut short", icoFile(good).left(6 + 16 + 40)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        const QImage image = ToolEntries::decodeIcon(c.data);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(image.isNull());
+    }
+}
+
 TEST(ToolEntriesTest, ListsAreLimitedAndTextsCut)
 {
     proto::tools::ToolList list;
