@@ -1,0 +1,215 @@
+"""Seeds of user_files_fuzzer and old_address_book_fuzzer: files the user opens or that earlier
+releases left, shaped as the storage tests and the reference writers
+(tests/reference/credentials_reference.py, backup_reference.py) write them.
+
+user_files_fuzzer: one reader byte (0 credentials file, 1 credentials content, 2 backup file,
+3 chat history), then the file. The harness derives file keys with Argon2id at its smallest cost
+(one pass over 8 KiB), so the keys here are derived the same way; seals use a fixed IV so that
+the seeds come out the same every time.
+
+old_address_book_fuzzer: one byte (0 the old book row by row, 1 the old file's raw bytes), then
+the rows or the file."""
+
+import json
+import os
+import sqlite3
+import struct
+import tempfile
+
+from argon2.low_level import Type, hash_secret_raw
+from cryptography.hazmat.primitives.ciphers.aead import AESGCM
+import backup_reference
+from messages import storage_pb2 as storage
+
+CREDENTIALS, CREDENTIALS_CONTENT, BACKUP, CHAT = range(4)
+OLD_BOOK, OLD_FILE = range(2)
+
+PASSWORD = b"fuzz password"
+DATA_KEY = b"k" * 32
+SALT = b"\x5a" * 32
+
+
+def derive(password, salt):
+    return hash_secret_raw(password, salt, time_cost=1, memory_cost=8, parallelism=1,
+                           hash_len=32, type=Type.ID)
+
+
+def seal(key, plain, aad=None, iv=b"\x24" * 12):
+    sealed = AESGCM(key).encrypt(iv, plain, aad)
+    # The client's layout: IV, tag, then the ciphertext.
+    return iv + sealed[-16:] + sealed[:-16]
+
+
+def credentials_content(records):
+    content = storage.CredentialFile.Content()
+    for guid, kind, name, user, secret in records:
+        c = content.credentials.add()
+        c.guid, c.type, c.display_name, c.username, c.password = guid, kind, name, user, secret
+    return content.SerializeToString()
+
+
+RECORDS = [("6f9619ff-8b86-4d01-b42d-00c04fc964ff", 0, "Python vault", "py-user", "sn\u00e4ke"),
+           ("1b4e28ba-2fa1-41d2-883f-0016d3cca427", 1, "OS account", "root", "r00t")]
+
+
+def credentials_file(content, salt=b"\x61" * 32, version=1):
+    key = derive(PASSWORD, salt)
+    f = storage.CredentialFile()
+    f.salt = salt
+    f.verifier = seal(key, b"v" * 32)
+    f.data = seal(key, content)
+    f.version = version
+    return f.SerializeToString()
+
+
+def backup_file(key, salt=b"\x62" * 32):
+    backup = storage.BackupFile()
+    backup.version = 2
+    backup.salt = salt
+    backup.verifier = seal(key, b"v" * 32)
+    backup.data = seal(key, backup_reference.sample_content().SerializeToString())
+    return backup.SerializeToString()
+
+
+# The old book's row encoding: a tag byte per value.
+def null():
+    return b"\x00"
+
+
+def small(n):
+    return bytes([1, n & 0xFF])
+
+
+def integer(n):
+    return b"\x02" + struct.pack(">q", n)
+
+
+def text(s):
+    data = s.encode() if isinstance(s, str) else s
+    return bytes([3, len(data)]) + data
+
+
+def word(index):
+    return bytes([4, index])
+
+
+def blob(data):
+    return bytes([5, len(data)]) + data
+
+
+def sealed(data):
+    return bytes([6, len(data)]) + data
+
+
+ROUTERS, SETTINGS, CREDENTIAL_ROWS, GROUPS, HOSTS, ROUTER_HOSTS = range(6)
+
+
+def row(table, *values):
+    return bytes([table]) + b"".join(values)
+
+
+def router_blob(address):
+    r = storage.RouterBlob()
+    r.address, r.username, r.password = address, "operator", "router-pass"
+    r.session_type, r.enabled = 16, False
+    return r.SerializeToString()
+
+
+def host_blob(user, password):
+    h = storage.HostBlob()
+    h.address, h.username, h.password = "ignored.example", user, password
+    return h.SerializeToString()
+
+
+def old_book():
+    """Two routers with hosts of each and of none, groups, a credential, the user's settings and
+    router hosts: the book the migration tests write."""
+    rows = [
+        row(ROUTERS, small(5), word(18), small(16), sealed(router_blob("five.example"))),
+        row(ROUTERS, small(2), word(17), small(16), sealed(router_blob("two.example"))),
+        row(SETTINGS, word(0), word(12)),
+        row(SETTINGS, word(2), text("beta")),
+        row(SETTINGS, word(6), word(15)),
+        row(SETTINGS, word(7), text("sealed router")),
+        row(SETTINGS, word(10), text("Old book")),
+        row(CREDENTIAL_ROWS, small(1), small(1), text("vault"), blob(b"\x01" * 40),
+            text("5e1a7c2b-8f3d-4a6e-b9c0-1d2e3f4a5b6c"), null()),
+        row(GROUPS, small(1), null(), text("Group"), text(""),
+            text("10000000-0000-4000-8000-000000000001")),
+        row(GROUPS, small(2), small(1), text("Child"), text("note"),
+            text("10000000-0000-4000-8000-000000000002")),
+        row(HOSTS, small(1), small(2), small(0), text("shared"), text(""), blob(b"\x02" * 40),
+            small(11), small(22), small(33), text("00000000-0000-4000-8000-000000000001"),
+            small(1), null()),
+        row(HOSTS, small(2), null(), small(2), text("two"), text(""), blob(b"\x03" * 40),
+            small(11), small(22), small(33), text("00000000-0000-4000-8000-000000000002"),
+            null(), null()),
+        row(ROUTER_HOSTS, integer(123456), small(2), sealed(host_blob("ru", "rp")), small(1),
+            null()),
+        row(ROUTER_HOSTS, integer(654321), small(5), sealed(b"\xff\xff"), null(), null()),
+    ]
+    return b"\x3f\x00" + b"".join(rows)
+
+
+def narrow_book():
+    """Tables of an older layout, without the columns that later releases added."""
+    rows = [
+        row(ROUTERS, small(3)),
+        row(SETTINGS, word(9)),
+        row(CREDENTIAL_ROWS, small(1), small(0)),
+        row(GROUPS, small(1), small(1), text("loop")),
+        row(HOSTS),
+        row(ROUTER_HOSTS),
+    ]
+    return b"\x3f\x3f" + b"".join(rows)
+
+
+def old_file():
+    """The old address book as SQLite writes it, in pages of 512 bytes."""
+    schema = [
+        "CREATE TABLE routers (id INTEGER PRIMARY KEY AUTOINCREMENT, guid TEXT, "
+        "session_type INTEGER, data BLOB)",
+        "CREATE TABLE local_hosts (id INTEGER PRIMARY KEY AUTOINCREMENT, group_id INTEGER, "
+        "router_id INTEGER NOT NULL DEFAULT 0, name TEXT, comment TEXT, data BLOB, create_time "
+        "INTEGER, modify_time INTEGER, connect_time INTEGER, guid TEXT NOT NULL UNIQUE, "
+        "credential_id INTEGER, os_credential_id INTEGER)",
+    ]
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "client.db3")
+        db = sqlite3.connect(path)
+        db.execute("PRAGMA page_size=512")
+        for statement in schema:
+            db.execute(statement)
+        db.execute("INSERT INTO routers VALUES (4, 'x', 16, x'00')")
+        db.execute("INSERT INTO local_hosts (id, router_id, name, comment, guid) "
+                   "VALUES (1, 4, 'h', '', 'g')")
+        db.commit()
+        db.close()
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def chat(entries):
+    return json.dumps(entries, separators=(",", ":")).encode()
+
+
+def corpora():
+    message = {"outgoing": False, "source": "Host", "status": False, "text": "hello",
+               "timestamp": 1700000000000}
+    return {"user_files_fuzzer": [
+        ("credentials_file", bytes([CREDENTIALS]) + credentials_file(credentials_content(RECORDS))),
+        ("credentials_unsupported_version",
+         bytes([CREDENTIALS]) + credentials_file(b"\x0a\x00", version=2)),
+        ("credentials_content", bytes([CREDENTIALS_CONTENT]) + credentials_content(RECORDS)),
+        ("credentials_duplicate_guid", bytes([CREDENTIALS_CONTENT])
+         + credentials_content([RECORDS[0], RECORDS[0][:2] + ("Again", "u", "p")])),
+        ("backup_master_key", bytes([BACKUP, 0]) + backup_file(DATA_KEY)),
+        ("backup_password", bytes([BACKUP, 1]) + backup_file(derive(PASSWORD, b"\x62" * 32))),
+        ("chat_history", bytes([CHAT]) + chat([
+            message, dict(message, outgoing=True, source="", text="hi"),
+            {"status": True, "text": "Host left (12:00)"}, 5, {"text": ""}])),
+    ], "old_address_book_fuzzer": [
+        ("old_book", bytes([OLD_BOOK]) + old_book()),
+        ("old_book_narrow", bytes([OLD_BOOK]) + narrow_book()),
+        ("old_file", bytes([OLD_FILE]) + old_file()),
+    ]}
