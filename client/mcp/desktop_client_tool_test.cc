@@ -23,55 +23,7 @@ namespace
 
 using ClientState = McpController::ClientState;
 
-// A desktop window that records what the tool sends it.
-class RecordingDesktopWindow : public McpController::DesktopWindow
-{
-public:
-    struct Mouse
-    {
-        quint32 mask;
-        int x;
-        int y;
-        int width;
-        int height;
-        bool operator==(const Mouse&) const = default;
-    };
-
-    QSize mcpFrameSize() const override { return frame_size; }
-    QImage mcpScreenshot() const override { return image; }
-    void mcpSendMouseEvent(const proto::input::MouseEvent& event) override
-    {
-        mouse.append({event.mask(), event.x(), event.y(), event.width(), event.height()});
-    }
-    void mcpSendKeyEvent(quint32 code, bool pressed) override { keys.append({code, pressed}); }
-    void mcpSendText(const QString& text) override { texts.append(text); }
-    proto::screen::ScreenList mcpScreenList() const override { return screens; }
-    void mcpSelectScreen(const proto::screen::Screen& screen) override
-    {
-        selected.append(screen.id());
-    }
-    McpController::SignInResult mcpSignIn() override
-    {
-        ++sign_ins;
-        return sign_in;
-    }
-
-    bool sentNothing() const
-    {
-        return mouse.isEmpty() && keys.isEmpty() && texts.isEmpty() && selected.isEmpty();
-    }
-
-    QSize frame_size{-1, -1};
-    QImage image;
-    proto::screen::ScreenList screens;
-    McpController::SignInResult sign_in = McpController::SignInResult::NOT_REQUESTED;
-
-    QList<Mouse> mouse;
-    QList<std::pair<quint32, bool>> keys;
-    QStringList texts;
-    QList<qint64> selected;
-    int sign_ins = 0;
-};
+using test::RecordingDesktopWindow;
 
 // The HID keyboard usage names of Debian's usb.ids, by USB code (page 7 in the upper bits).
 std::map<quint32, QString> keyboardUsageNames()
