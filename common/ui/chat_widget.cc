@@ -263,7 +263,32 @@ void ChatWidget::addItem(QWidget* widget)
 {
     auto* item = new QListWidgetItem(ui->list_messages);
     ui->list_messages->setItemWidget(item, widget);
-    onUpdateSize();
+    // Fitted and scrolled to once a burst of items is in: the list lays out and places every
+    // item's widget for each scroll, so doing it per item would let a peer that sends many
+    // messages freeze the window.
+    if (!fit_pending_)
+    {
+        fit_pending_ = true;
+        QTimer::singleShot(0, this, &ChatWidget::fitNewItems);
+    }
+}
+
+void ChatWidget::fitNewItems()
+{
+    fit_pending_ = false;
+    const int width = ui->list_messages->viewport()->width();
+    if (width <= 0)
+        return;
+    // The items fitted before keep what they show; whatever changes the width (a resize, the
+    // scroll bar coming or going, showing the widget) refits them all.
+    for (int i = 0; i < ui->list_messages->count(); ++i)
+    {
+        QListWidgetItem* item = ui->list_messages->item(i);
+        const QWidget* widget = ui->list_messages->itemWidget(item);
+        if (widget && widget->maximumWidth() != width)
+            fitItem(item, width);
+    }
+    ui->list_messages->scrollToBottom();
 }
 
 void ChatWidget::clearMessages()
@@ -276,17 +301,18 @@ void ChatWidget::onUpdateSize()
     const int width = ui->list_messages->viewport()->width();
     if (width <= 0)
         return;
-    for (int i = 0; i < ui->list_messages->count(); ++i)
-    {
-        QListWidgetItem* item = ui->list_messages->item(i);
-        QWidget* widget = ui->list_messages->itemWidget(item);
-        if (!widget)
-            continue;
-        widget->setFixedWidth(width);
-        widget->setFixedHeight(widget->heightForWidth(width));
-        item->setSizeHint(widget->size());
-    }
+    for (int i = 0; i < ui->list_messages->count(); ++i) fitItem(ui->list_messages->item(i), width);
     ui->list_messages->scrollToBottom();
+}
+
+void ChatWidget::fitItem(QListWidgetItem* item, int width)
+{
+    QWidget* widget = ui->list_messages->itemWidget(item);
+    if (!widget)
+        return;
+    widget->setFixedWidth(width);
+    widget->setFixedHeight(widget->heightForWidth(width));
+    item->setSizeHint(widget->size());
 }
 
 void ChatWidget::onMessageTextChanged()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAction;
+class QListWidgetItem;
 class QTimer;
 
 namespace Ui
@@ -78,6 +79,9 @@ private:
     void addOutgoingMessage(qint64 time, const QString& text);
     void addStatusMessage(const QString& text);
     void addItem(QWidget* item);
+    void fitNewItems();
+    // The item's widget at |width|, as high as its wrapped text needs.
+    void fitItem(QListWidgetItem* item, int width);
     void clearMessages();
     void refreshStyles();
     void retranslate();
@@ -99,6 +103,7 @@ private:
     bool history_enabled_ = false;
     ChatHistory::Entries history_;
     QTimer* status_clear_timer_;  // A child.
+    bool fit_pending_ = false;    // fitNewItems() is queued.
 
     Q_DISABLE_COPY(ChatWidget)
 };

@@ -11,6 +11,7 @@
 #include <QHostInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +231,47 @@ TEST_F(ChatWidgetTest, PeerTextsShowLiterally)
     EXPECT_EQ(item->messageTime(), QLocale().toString(sent.time(), QStringLiteral("HH:mm:ss")));
     EXPECT_EQ(item->findChild<QLabel*>(QStringLiteral("label_time"))->toolTip(),
               QLocale().toString(sent, QLocale::LongFormat));
+}
+
+TEST_F(ChatWidgetTest, ABurstOfMessagesEndsFittedToTheListAndScrolledToTheEnd)
+{
+    auto* list = chat_->findChild<QListWidget*>(QStringLiteral("list_messages"));
+    ASSERT_NE(list, nullptr);
+    auto allFit = [list]
+    {
+        const int width = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i)
+        {
+            QWidget* widget = list->itemWidget(list->item(i));
+            if (!widget || widget->width() != width ||
+                widget->height() != widget->heightForWidth(width) ||
+                list->item(i)->sizeHint() != widget->size())
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // As a host's burst arrives: one after the other, before the window gets to draw.
+    for (int i = 0; i < 300; ++i)
+    {
+        chat_->readMessage(incoming(
+            "Bob", i % 10 == 0 ? std::string(600, 'w') + " wraps" : "line " + std::to_string(i)));
+    }
+    chat_->readStatus(status(proto::chat::Status::CODE_STOPPED));
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return allFit() && bar->maximum() > 0 && bar->value() == bar->maximum(); }, 5000));
+    EXPECT_EQ(list->count(), 301);
+
+    // A narrower list refits what is there.
+    const int before = list->viewport()->width();
+    chat_->resize(410, 500);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return list->viewport()->width() < before && allFit(); }, 5000));
+    chat_->readMessage(incoming("Bob", "after the resize"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return allFit() && bar->value() == bar->maximum(); }, 5000));
 }
 
 TEST_F(ChatWidgetTest, DisplayNameFallsBackToTheHostName)
