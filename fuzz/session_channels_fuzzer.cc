@@ -34,6 +34,7 @@
 #include "client/session/network_worker.h"
 #include "client/session/session_state.h"
 #include "fuzz/record_reader.h"
+#include "fuzz/thread_count.h"
 #include "messages/peer.pb.h"
 
 #include <QCoreApplication>
@@ -333,6 +334,32 @@ void runSession(NetworkWorker* worker, uint8_t setup, HostUdpEnd* udp_end, Recor
     }
 }
 
+// One session, from the worker's start to its end.
+void runInput(uint8_t setup, quint32 udp_methods, const RecordReader& reader)
+{
+    // Made before the worker and gone after it: the worker's channels close towards it.
+    std::unique_ptr<HostUdpEnd> udp_end;
+    if (g_isolated)
+        udp_end = std::make_unique<HostUdpEnd>();
+
+    WorkerManager manager;
+    auto owned = std::make_unique<NetworkWorker>(udp_methods, 0ms);
+    NetworkWorker* worker = owned.get();
+    manager.add(std::move(owned));
+    manager.start();
+
+    std::promise<void> done;
+    worker->post(
+        [&]()
+        {
+            runSession(worker, setup, udp_end.get(), reader);
+            done.set_value();
+        });
+    done.get_future().wait();
+    // Leaving, the manager stops the worker's thread: its stop releases whatever the session
+    // still holds.
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -355,27 +382,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const uint8_t setup = data[0];
     const quint32 udp_methods = g_isolated ? (setup >> 3) & 0x0F : 0;
-
-    // Made before the worker and gone after it: the worker's channels close towards it.
-    std::unique_ptr<HostUdpEnd> udp_end;
-    if (g_isolated)
-        udp_end = std::make_unique<HostUdpEnd>();
-
-    WorkerManager manager;
-    auto owned = std::make_unique<NetworkWorker>(udp_methods, 0ms);
-    NetworkWorker* worker = owned.get();
-    manager.add(std::move(owned));
-    manager.start();
-
-    std::promise<void> done;
-    worker->post(
-        [&]()
-        {
-            runSession(worker, setup, udp_end.get(), RecordReader(data + 1, size - 1));
-            done.set_value();
-        });
-    done.get_future().wait();
-    // Leaving, the manager stops the worker's thread: its stop releases whatever the session
-    // still holds.
+    const int threads = processThreadCount();
+    runInput(setup, udp_methods, RecordReader(data + 1, size - 1));
+    waitForThreadCount(threads);
     return 0;
 }

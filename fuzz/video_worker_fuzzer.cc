@@ -23,6 +23,7 @@
 #include "base/threading/worker.h"
 #include "client/media/video_worker.h"
 #include "fuzz/record_reader.h"
+#include "fuzz/thread_count.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size > kMaxInputSize)
         return 0;
 
+    const int threads = processThreadCount();
     {
         WorkerManager manager;
         auto owned = std::make_unique<VideoWorker>(0ms);
@@ -112,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         done.get_future().wait();
         // The manager stops the worker's thread; its stop finishes the recording's file.
     }
+    waitForThreadCount(threads);
     QDir(g_recordings).removeRecursively();
     return 0;
 }
