@@ -84,14 +84,9 @@ void StunPeer::doStart()
     // outlived by its thread, keeps what it allocated for the answer.
     if (!resolver_)
         resolver_ = std::make_unique<asio::ip::udp::resolver>(AsioEventDispatcher::ioContext());
+    // A name goes in its ASCII form; one that has none fails the lookup like an unknown one.
     const bool literal = address.setAddress(host_);
     const std::string name = literal ? host_.toStdString() : QUrl::toAce(host_).toStdString();
-    if (name.empty())
-    {
-        LOG(LS_ERROR) << log_prefix_.constData() << "DNS lookup failed: invalid host name" << host_;
-        onErrorOccurred(FROM_HERE);
-        return;
-    }
 
     auto active = std::make_shared<bool>(true);
     lookup_active_ = active;
