@@ -9,7 +9,46 @@
 #include <limits>
 #include <mutex>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FYREL_POOL_POISONING 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FYREL_POOL_POISONING 1
+#endif
+#endif
+
+#if defined(FYREL_POOL_POISONING)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
+
+// A block waiting on a free list is memory nobody may touch, though malloc still counts it as
+// allocated: under AddressSanitizer it is poisoned, so a packet used after ENet freed it, or
+// freed twice, is reported as such instead of passing unseen.
+void poisonCachedBlock([[maybe_unused]] void* memory, [[maybe_unused]] size_t size)
+{
+#if defined(FYREL_POOL_POISONING)
+    ASAN_POISON_MEMORY_REGION(memory, size);
+#endif
+}
+
+void unpoisonCachedBlock([[maybe_unused]] void* memory, [[maybe_unused]] size_t size)
+{
+#if defined(FYREL_POOL_POISONING)
+    ASAN_UNPOISON_MEMORY_REGION(memory, size);
+#endif
+}
+
+// Freeing a block that already waits on a list: touching it makes the sanitizer name the
+// second free.
+void checkNotCached([[maybe_unused]] void* memory)
+{
+#if defined(FYREL_POOL_POISONING)
+    if (__asan_address_is_poisoned(memory))
+        *static_cast<volatile char*>(memory) = 0;
+#endif
+}
 
 struct BucketSpec
 {
@@ -121,6 +160,8 @@ void* BucketPool::allocate(size_t size)
         {
             pool.heads[bucket] = block->next;
             --pool.counts[bucket];
+            unpoisonCachedBlock(reinterpret_cast<uint8_t*>(block) + kHeaderSize,
+                                kBuckets[bucket].block_size - kHeaderSize);
         }
         else
         {
@@ -148,6 +189,7 @@ void BucketPool::free(void* memory)
     if (!memory)
         return;
 
+    checkNotCached(memory);
     BlockHeader* block =
         reinterpret_cast<BlockHeader*>(static_cast<uint8_t*>(memory) - kHeaderSize);
     const int64_t bucket = block->bucket;
@@ -160,6 +202,7 @@ void BucketPool::free(void* memory)
             block->next = pool.heads[bucket];
             pool.heads[bucket] = block;
             ++pool.counts[bucket];
+            poisonCachedBlock(memory, kBuckets[bucket].block_size - kHeaderSize);
             return;
         }
     }

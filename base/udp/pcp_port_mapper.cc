@@ -19,6 +19,7 @@ std::function<QString()>& gatewaySource()
 
 std::chrono::milliseconds g_retransmit_base(250);
 std::chrono::milliseconds g_min_renewal_delay(std::chrono::seconds(1));
+std::chrono::milliseconds g_renewal_per_second(500);
 
 void put16(uint8_t* out, uint16_t value)
 {
@@ -97,10 +98,12 @@ void PcpPortMapper::setGatewaySourceForTesting(std::function<QString()> source)
 
 // static
 void PcpPortMapper::setTimingForTesting(std::chrono::milliseconds retransmit_base,
-                                        std::chrono::milliseconds min_renewal_delay)
+                                        std::chrono::milliseconds min_renewal_delay,
+                                        std::chrono::milliseconds renewal_per_second)
 {
     g_retransmit_base = retransmit_base;
     g_min_renewal_delay = min_renewal_delay;
+    g_renewal_per_second = renewal_per_second;
 }
 
 // static
@@ -486,8 +489,7 @@ void PcpPortMapper::scheduleRenewal(uint32_t granted_seconds)
     // floor, so a confused gateway cannot make us flood it.
     uint32_t lifetime = granted_seconds ? std::min(granted_seconds, kLifetime) : kLifetime;
     std::chrono::milliseconds delay =
-        std::max<std::chrono::milliseconds>(std::chrono::milliseconds(lifetime) * 500,
-                                            g_min_renewal_delay);
+        std::max<std::chrono::milliseconds>(g_renewal_per_second * lifetime, g_min_renewal_delay);
 
     SharedPointer<IoState> state = io_state_;
     renewing_ = false;

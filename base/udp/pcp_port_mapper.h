@@ -92,10 +92,13 @@ public:
     static NatPmpMappingRequest makeNatPmpMappingRequest(uint16_t internal_port,
                                                          uint16_t suggested_port, uint32_t lifetime);
 
-    // Test seams: where the gateway address comes from, and how long the protocol waits.
+    // Test seams: where the gateway address comes from, and how long the protocol waits. A lease
+    // is renewed after |renewal_per_second| for every second granted (half of it), but never
+    // sooner than |min_renewal_delay|.
     static void setGatewaySourceForTesting(std::function<QString()> source);
-    static void setTimingForTesting(std::chrono::milliseconds retransmit_base,
-                                    std::chrono::milliseconds min_renewal_delay);
+    static void setTimingForTesting(
+        std::chrono::milliseconds retransmit_base, std::chrono::milliseconds min_renewal_delay,
+        std::chrono::milliseconds renewal_per_second = std::chrono::milliseconds(500));
 
 Q_SIGNALS:
     void sig_ready(const QString& external_address, quint16 external_port);

@@ -554,8 +554,11 @@ void UdpChannel::dropCandidate(ENetPeer* peer)
     candidates_.erase(std::remove_if(candidates_.begin(), candidates_.end(),
                                      [peer](const Candidate& c) { return c.peer == peer; }),
                       candidates_.end());
-    auto it = std::remove_if(pending_packets_.begin(), pending_packets_.end(),
-                             [peer](const PendingPacket& item) { return item.peer == peer; });
+    // Partitioned, not removed: remove_if leaves the tail unspecified, and the packets there
+    // must be the dropped ones to be destroyed. The others keep their order.
+    auto it =
+        std::stable_partition(pending_packets_.begin(), pending_packets_.end(),
+                              [peer](const PendingPacket& item) { return item.peer != peer; });
     for (auto drop = it; drop != pending_packets_.end(); ++drop)
         enet_packet_destroy(drop->packet);
     pending_packets_.erase(it, pending_packets_.end());
@@ -817,7 +820,10 @@ void UdpChannel::close()
 
     if (host_)
     {
-        if (peer_ && connected_)
+        // Only a peer still connected can answer a goodbye: one that hung up first (its
+        // disconnect is what failed the channel) was reset by ENet, and waiting for it would
+        // only hold this thread.
+        if (peer_ && connected_ && peer_->state == ENET_PEER_STATE_CONNECTED)
         {
             enet_peer_disconnect(peer_, 0);
             const auto deadline = std::chrono::steady_clock::now() + kCloseTimeout;

@@ -671,6 +671,106 @@ TEST(UdpChannelMtuTest, DatagramsStayWithinTheMtuInEveryMode)
     }
 }
 
+// Before the key arrives a bound channel keeps what unverified peers send. One that leaves takes
+// its datagrams with it and no others: those queued after its own still open once the key comes,
+// each once.
+TEST(UdpChannelBoundTest, PeerLeavingBeforeTheKeyTakesOnlyItsOwnDatagrams)
+{
+    initializeEnetWithPool();
+    UdpChannel server;
+    Sink sink(&server);
+    udp_test::CipherPair up = udp_test::makeCipherPair();
+    udp_test::CipherPair down = udp_test::makeCipherPair();
+    server.setEncryptor(std::move(down.encryptor));
+    server.setPaused(false);
+    quint16 port = 0;
+    ASSERT_TRUE(server.bind(&port));
+
+    struct Remote
+    {
+        ENetHost* host = nullptr;
+        ENetPeer* peer = nullptr;
+        bool connected = false;
+        bool disconnected = false;
+    };
+    Remote leaver;
+    Remote genuine;
+    ENetAddress address;
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = port;
+    for (Remote* remote : {&leaver, &genuine})
+    {
+        remote->host = enet_host_create(nullptr, 1, 255, 0, 0);
+        ASSERT_NE(remote->host, nullptr);
+        remote->peer = enet_host_connect(remote->host, &address, 255, 0);
+    }
+    auto pump = [&]()
+    {
+        for (Remote* remote : {&leaver, &genuine})
+        {
+            ENetEvent event;
+            while (enet_host_service(remote->host, &event, 0) > 0)
+            {
+                if (event.type == ENET_EVENT_TYPE_CONNECT)
+                    remote->connected = true;
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+                    remote->disconnected = true;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE)
+                    enet_packet_destroy(event.packet);
+            }
+        }
+    };
+    auto send = [](Remote& remote, const QByteArray& datagram)
+    {
+        enet_peer_send(
+            remote.peer, 0,
+            enet_packet_create(datagram.constData(), datagram.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(remote.host);
+    };
+    ASSERT_TRUE(test::waitFor(
+        [&]()
+        {
+            pump();
+            return leaver.connected && genuine.connected;
+        }));
+
+    // Acknowledged: the channel's ENet took it and handed it on in the same turn.
+    auto acknowledged = [&](Remote& remote)
+    {
+        return test::waitFor(
+            [&]()
+            {
+                pump();
+                return enet_list_empty(&remote.peer->sentReliableCommands) &&
+                       enet_list_empty(&remote.peer->outgoingCommands);
+            });
+    };
+
+    // The leaver's datagram is queued first, the genuine peer's behind it.
+    send(leaver, QByteArray(64, 'j'));
+    ASSERT_TRUE(acknowledged(leaver));
+    send(genuine, sealDatagram(up.encryptor.get(), 1, "kept"));
+    ASSERT_TRUE(acknowledged(genuine));
+    // Its goodbye is answered in the turn that lets it go.
+    enet_peer_disconnect(leaver.peer, 0);
+    ASSERT_TRUE(test::waitFor(
+        [&]()
+        {
+            pump();
+            return leaver.disconnected;
+        }));
+    EXPECT_TRUE(sink.messages.empty());
+
+    QSignalSpy ready(&server, &UdpChannel::sig_ready);
+    server.setDecryptor(std::move(up.decryptor));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].message, "kept");
+    EXPECT_TRUE(server.isConnected());
+    EXPECT_GE(ready.count(), 1);
+
+    for (Remote* remote : {&leaver, &genuine}) enet_host_destroy(remote->host);
+}
+
 // Where channels really live: a worker thread whose loop is the asio dispatcher, which serves
 // the channel's socket notifier and pump timer.
 TEST(UdpChannelThreadTest, PairRunsOnAnAsioWorkerThread)

@@ -1,0 +1,763 @@
+// Feeds arbitrary datagrams to the program's UDP readers, each through its real socket on
+// loopback, so the checks of who sent a datagram stay in the path. The first byte picks the
+// reader; the rest is a script of what the other side does:
+//   0: the default gateway answering the PCP / NAT-PMP port mapper (on a loopback address of its
+//      own, port 5351), interleaved with the mapper's timers; at most one outcome may be
+//      reported, and a mapping only of a public address.
+//   1: a STUN server answering the endpoint request, from its own address and port or from
+//      another; only a reply from the server with the request's transaction id may succeed,
+//      with a usable address and port, and the socket handed over is the one that asked.
+//   2: ENet peers and raw datagrams against a UDP channel, bound (waiting for the host) or
+//      connected to it, with or without its key at first; only messages sealed with the
+//      session's key may be delivered, each once, and a bound channel gets ready only for a
+//      peer that proved itself.
+
+#include "base/crypto/datagram_decryptor.h"
+#include "base/crypto/datagram_encryptor.h"
+#include "base/crypto/secure_byte_array.h"
+#include "base/net/net_utils.h"
+#include "base/peer/stun_peer.h"
+#include "base/serialization.h"
+#include "base/udp/bucket_pool.h"
+#include "base/udp/pcp_port_mapper.h"
+#include "base/udp/udp_channel.h"
+#include "messages/stun.pb.h"
+
+#include <QCoreApplication>
+
+#include <asio/io_context.hpp>
+#include <enet/enet.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+
+// Reads a script: bytes past the end read as zero.
+class Script
+{
+public:
+    Script(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    bool done() const { return pos_ >= size_; }
+    uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    uint16_t next16() { return static_cast<uint16_t>((next() << 8) | next()); }
+    QByteArray bytes(size_t length)
+    {
+        length = std::min(length, size_ - std::min(pos_, size_));
+        QByteArray result(reinterpret_cast<const char*>(data_ + pos_),
+                          static_cast<qsizetype>(length));
+        pos_ += length;
+        return result;
+    }
+
+private:
+    const uint8_t* const data_;
+    const size_t size_;
+    size_t pos_ = 0;
+};
+
+int udpSocket(const char* address, uint16_t port, uint16_t* bound_port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(port);
+    inet_pton(AF_INET, address, &local.sin_addr);
+    socklen_t length = sizeof(local);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
+    {
+        ::close(fd);
+        return -1;
+    }
+    if (bound_port)
+        *bound_port = ntohs(local.sin_port);
+    return fd;
+}
+
+// One datagram waiting on |fd|, within |timeout|; empty when none came.
+QByteArray receive(int fd, sockaddr_in* sender, std::chrono::milliseconds timeout)
+{
+    pollfd item{fd, POLLIN, 0};
+    if (::poll(&item, 1, static_cast<int>(timeout.count())) != 1)
+        return QByteArray();
+    QByteArray buffer(2048, Qt::Uninitialized);
+    socklen_t length = sizeof(*sender);
+    const ssize_t received = ::recvfrom(fd, buffer.data(), static_cast<size_t>(buffer.size()), 0,
+                                        reinterpret_cast<sockaddr*>(sender), &length);
+    if (received < 0)
+        return QByteArray();
+    buffer.resize(received);
+    return buffer;
+}
+
+void sendTo(int fd, const sockaddr_in& to, const QByteArray& datagram)
+{
+    ::sendto(fd, datagram.constData(), static_cast<size_t>(datagram.size()), 0,
+             reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+}
+
+// PCP and NAT-PMP ----------------------------------------------------------------------------
+
+constexpr quint16 kInternalPort = 40123;
+
+// The gateway: port 5351 on a loopback address that the mapper takes for its default gateway,
+// and a second socket on the same address but another port, whose datagrams the mapper's
+// connected socket must never see.
+struct Gateway
+{
+    QString address;
+    int fd = -1;
+    int stranger_fd = -1;
+
+    static Gateway& instance()
+    {
+        static Gateway gateway = []()
+        {
+            Gateway made;
+            for (int last = 1; last < 255 && made.fd < 0; ++last)
+            {
+                const QByteArray address =
+                    QByteArrayLiteral("127.53.51.") + QByteArray::number(last);
+                made.fd = udpSocket(address.constData(), PcpPortMapper::kGatewayPort, nullptr);
+                if (made.fd >= 0)
+                {
+                    made.address = QString::fromLatin1(address);
+                    made.stranger_fd = udpSocket(address.constData(), 0, nullptr);
+                }
+            }
+            if (made.fd < 0 || made.stranger_fd < 0)
+                abort();
+            return made;
+        }();
+        return gateway;
+    }
+};
+
+class MapperScript
+{
+public:
+    explicit MapperScript(asio::io_context& io) : io_(io) {}
+
+    void run(Script& script)
+    {
+        Gateway& gateway = Gateway::instance();
+        PcpPortMapper::setGatewaySourceForTesting([&gateway]() { return gateway.address; });
+
+        // Retransmissions due at once (so every step of the loop may be one) or never; a lease
+        // renewed as soon as it is granted.
+        const uint8_t config = script.next();
+        static const quint32 kMethods[] = {0x0C, 0x04, 0x08, 0x00};
+        PcpPortMapper::setTimingForTesting((config & 4) ? 0ms : std::chrono::hours(1), 0ms, 0ms);
+
+        mapper_ = std::make_unique<PcpPortMapper>(io_, nullptr);
+        QObject::connect(mapper_.get(), &PcpPortMapper::sig_ready,
+                         [this](const QString& address, quint16 /* port */)
+                         {
+                             ++ready_;
+                             // A gateway's private or malformed address is of no use to a peer.
+                             if (NetUtils::isPrivateIpAddress(address) ||
+                                 mapper_->type() == PcpPortMapper::Type::NONE)
+                                 abort();
+                         });
+        QObject::connect(mapper_.get(), &PcpPortMapper::sig_failed, [this]() { ++failed_; });
+        mapper_->addUdpMapping(kInternalPort, kMethods[config & 3]);
+        checkOutcomes();
+
+        while (!script.done())
+        {
+            const uint8_t op = script.next();
+            switch (op % 3)
+            {
+                case 0:
+                {
+                    const uint8_t flags = script.next();
+                    QByteArray datagram = script.bytes(script.next());
+                    drainGateway();
+                    // A gateway echoes the nonce of the request it answers.
+                    if ((flags & 1) && have_nonce_ && datagram.size() >= 36)
+                        std::copy(nonce_.begin(), nonce_.end(), datagram.begin() + 24);
+                    if (have_mapper_)
+                    {
+                        sendTo((flags & 2) ? gateway.stranger_fd : gateway.fd, mapper_address_,
+                               datagram);
+                    }
+                    break;
+                }
+                case 1:
+                    runHandlers(1 + script.next() % 8);
+                    break;
+                case 2:
+                    runHandlers(64);
+                    break;
+            }
+            checkOutcomes();
+        }
+        runHandlers(64);
+        checkOutcomes();
+
+        // Deletes a confirmed mapping; every handler still pending must find it gone.
+        mapper_.reset();
+        runHandlers(256);
+        drainGateway();
+        PcpPortMapper::setGatewaySourceForTesting(nullptr);
+    }
+
+private:
+    void runHandlers(int limit)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (io_.stopped())
+                io_.restart();
+            if (io_.poll_one() == 0)
+                break;
+        }
+    }
+
+    void checkOutcomes() const
+    {
+        if (ready_ + failed_ > 1)
+            abort();
+    }
+
+    // Every request the mapper sent: where it came from, and the nonce of the latest PCP one.
+    void drainGateway()
+    {
+        const int fd = Gateway::instance().fd;
+        for (;;)
+        {
+            sockaddr_in sender{};
+            const QByteArray request = receive(fd, &sender, 0ms);
+            if (request.isEmpty())
+                break;
+            mapper_address_ = sender;
+            have_mapper_ = true;
+            if (request.size() == 60)
+            {
+                std::copy(request.begin() + 24, request.begin() + 36, nonce_.begin());
+                have_nonce_ = true;
+            }
+        }
+    }
+
+    asio::io_context& io_;
+    std::unique_ptr<PcpPortMapper> mapper_;
+    int ready_ = 0;
+    int failed_ = 0;
+    sockaddr_in mapper_address_{};
+    bool have_mapper_ = false;
+    std::array<char, 12> nonce_{};
+    bool have_nonce_ = false;
+};
+
+void mapperRoad(Script& script)
+{
+    static asio::io_context io;
+    MapperScript(io).run(script);
+}
+
+// STUN -----------------------------------------------------------------------------------------
+
+// The server on 127.0.0.1, a socket on another port of the same address, and one on the
+// server's port of another address.
+struct StunServer
+{
+    int fd = -1;
+    int other_port_fd = -1;
+    int other_address_fd = -1;
+    quint16 port = 0;
+
+    static StunServer& instance()
+    {
+        static StunServer server = []()
+        {
+            StunServer made;
+            made.fd = udpSocket("127.0.0.1", 0, &made.port);
+            made.other_port_fd = udpSocket("127.0.0.1", 0, nullptr);
+            made.other_address_fd = udpSocket("127.0.0.2", made.port, nullptr);
+            if (made.fd < 0 || made.other_port_fd < 0)
+                abort();
+            return made;
+        }();
+        return server;
+    }
+};
+
+void pumpQt(int rounds)
+{
+    for (int i = 0; i < rounds; ++i)
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+uint16_t localPort(qint64 socket)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof(address);
+    if (::getsockname(static_cast<int>(socket), reinterpret_cast<sockaddr*>(&address), &length) !=
+        0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
+void stunRoad(Script& script)
+{
+    StunServer& server = StunServer::instance();
+    for (;;)  // Nothing left over from an earlier script.
+    {
+        sockaddr_in stale{};
+        if (receive(server.fd, &stale, 0ms).isEmpty())
+            break;
+    }
+
+    StunPeer peer;
+    peer.setAttemptTimeout(std::chrono::hours(1));
+    int ready = 0;
+    int errors = 0;
+    int from_server = 0;
+    QObject::connect(&peer, &StunPeer::sig_channelReady,
+                     [&](const QString& address, quint16 port)
+                     {
+                         ++ready;
+                         if (from_server == 0 || !NetUtils::isValidIpAddress(address) || port == 0)
+                             abort();
+                     });
+    QObject::connect(&peer, &StunPeer::sig_errorOccurred, [&]() { ++errors; });
+    peer.start(QStringLiteral("127.0.0.1"), server.port);
+
+    sockaddr_in client{};
+    const QByteArray datagram = receive(server.fd, &client, 1000ms);
+    proto::stun::PeerToStun request;
+    if (datagram.isEmpty() || !parseFromBytes(datagram, &request) ||
+        request.endpoint_request().magic() != 0xA0B1C2D3u)
+        abort();
+    const uint32_t transaction_id = request.endpoint_request().transaction_id();
+
+    while (!script.done())
+    {
+        const uint8_t op = script.next();
+        if (op % 2 == 1)
+        {
+            pumpQt(1 + script.next() % 4);
+            continue;
+        }
+        const uint8_t flags = script.next();
+        QByteArray reply = script.bytes(script.next16() % 1400);
+        if (flags & 4)
+        {
+            // The server answers the request it got: an endpoint field naming its transaction
+            // id, merged into whatever came before it.
+            QByteArray endpoint;
+            endpoint.append('\x08');
+            for (uint32_t value = transaction_id;; value >>= 7)
+            {
+                if (value < 0x80)
+                {
+                    endpoint.append(static_cast<char>(value));
+                    break;
+                }
+                endpoint.append(static_cast<char>((value & 0x7F) | 0x80));
+            }
+            reply.append('\x0A');
+            reply.append(static_cast<char>(endpoint.size()));
+            reply.append(endpoint);
+        }
+        const int source = (flags & 3) % 3;
+        if (source == 2 && server.other_address_fd < 0)
+            continue;
+        from_server += source == 0 ? 1 : 0;
+        sendTo(source == 0   ? server.fd
+               : source == 1 ? server.other_port_fd
+                             : server.other_address_fd,
+               client, reply);
+        pumpQt(2);
+        if (ready + errors > 1)
+            abort();
+    }
+    pumpQt(2);
+
+    const qint64 socket = peer.takeSocket();
+    if ((socket != -1) != (ready == 1) || peer.takeSocket() != -1)
+        abort();
+    if (socket != -1)
+    {
+        // The very socket the request left from: the mapping it opened is the one reported.
+        if (localPort(socket) != ntohs(client.sin_port))
+            abort();
+        ::close(static_cast<int>(socket));
+    }
+}
+
+// UDP channel ----------------------------------------------------------------------------------
+
+const SecureByteArray& sessionKey()
+{
+    static const SecureByteArray key(QByteArray(32, '\x5a'));
+    return key;
+}
+
+const QByteArray& sessionIv()
+{
+    static const QByteArray iv(12, '\x11');
+    return iv;
+}
+
+class ChannelScript
+{
+public:
+    static constexpr int kRemotes = 3;
+    static constexpr size_t kMaxLargePacket = 1048576;
+
+    ~ChannelScript()
+    {
+        // Closing answers a connected peer's goodbye, so the other side keeps talking meanwhile.
+        std::atomic<bool> closing{true};
+        std::thread remotes(
+            [&]()
+            {
+                while (closing) serviceRemotes();
+            });
+        channel_.reset();
+        closing = false;
+        remotes.join();
+        for (Remote& remote : remotes_)
+        {
+            if (remote.host)
+                enet_host_destroy(remote.host);
+        }
+        pumpQt(1);
+    }
+
+    void run(Script& script)
+    {
+        initializeEnetWithPool();
+        encryptor_ = DatagramEncryptor::create(sessionKey(), sessionIv());
+        if (!encryptor_)
+            abort();
+
+        const uint8_t config = script.next();
+        const bool bound = (config & 1) == 0;
+        const bool key_first = (config & 2) == 0;
+
+        channel_ = std::make_unique<UdpChannel>();
+        // As the session's attempt does: both ciphers at once, the delivery paused until ready.
+        channel_->setEncryptor(DatagramEncryptor::create(sessionKey(), sessionIv()));
+        if (key_first)
+            giveKey();
+        QObject::connect(channel_.get(), &UdpChannel::sig_ready,
+                         [this]()
+                         {
+                             ++ready_;
+                             if (bound_ && !any_sealed_)
+                                 abort();  // A stranger made a bound channel ready.
+                             channel_->setPaused(false);
+                         });
+        QObject::connect(channel_.get(), &UdpChannel::sig_errorOccurred, [this]() { ++errors_; });
+        QObject::connect(channel_.get(), &UdpChannel::sig_messageReceived,
+                         [this](quint8 /* channel_id */, const QByteArray& message)
+                         { onDelivered(message); });
+
+        for (int i = 0; i < kRemotes; ++i)
+        {
+            ENetAddress address;
+            enet_address_set_host_ip(&address, "127.0.0.1");
+            address.port = 0;
+            // Remote 0 plays the host: in connect mode the channel connects to it.
+            remotes_[i].host = enet_host_create(&address, 2, 255, 0, 0);
+            if (!remotes_[i].host)
+                abort();
+        }
+
+        bound_ = bound;
+        if (bound)
+        {
+            quint16 port = 0;
+            if (!channel_->bind(&port))
+                abort();
+            enet_address_set_host_ip(&channel_address_, "127.0.0.1");
+            channel_address_.port = port;
+            have_channel_address_ = true;
+        }
+        else
+        {
+            ENetAddress host_address;
+            if (enet_socket_get_address(remotes_[0].host->socket, &host_address) != 0 ||
+                !channel_->connectTo(QStringLiteral("127.0.0.1"), host_address.port))
+                abort();
+            pump(8);
+        }
+
+        while (!script.done()) step(script);
+        pump(4);
+    }
+
+private:
+    struct Remote
+    {
+        ENetHost* host = nullptr;
+        ENetPeer* peer = nullptr;  // Owned by the host.
+        bool connected = false;
+    };
+
+    struct Sealed
+    {
+        QByteArray message;
+        bool delivered = false;
+    };
+
+    void giveKey()
+    {
+        if (key_given_)
+            return;
+        key_given_ = true;
+        channel_->setDecryptor(DatagramDecryptor::create(sessionKey(), sessionIv()));
+    }
+
+    void step(Script& script)
+    {
+        const uint8_t op = script.next();
+        Remote& remote = remotes_[script.next() % kRemotes];
+        switch (op % 8)
+        {
+            case 0:  // Connect to the channel (a connecting channel has no room for it).
+                if (!remote.peer && have_channel_address_)
+                {
+                    remote.peer = enet_host_connect(remote.host, &channel_address_, 255, 0);
+                    pump(6);
+                }
+                break;
+            case 1:  // A packet as it is.
+            case 2:  // A message sealed with the session's key.
+            {
+                const uint8_t flags = script.next();
+                const quint8 channel_id = script.next();
+                QByteArray payload = script.bytes(script.next());
+                if (op % 8 == 2)
+                    payload = seal(script.next16(), flags & 0x10, payload);
+                sendPacket(remote, flags, channel_id, payload);
+                break;
+            }
+            case 3:  // A large packet of one byte repeated, sealed or not.
+            {
+                const uint8_t flags = script.next();
+                const size_t size = std::min<size_t>(script.next16() * 16u, kMaxLargePacket);
+                QByteArray payload(static_cast<qsizetype>(size), static_cast<char>(flags));
+                if (flags & 0x20)
+                    payload = seal(script.next16(), false, payload);
+                sendPacket(remote, flags, script.next(), payload);
+                pump(4);
+                break;
+            }
+            case 4:  // Raw bytes from the remote's socket, past ENet's own framing.
+            {
+                const QByteArray datagram = script.bytes(script.next16() % 1500);
+                if (have_channel_address_)
+                {
+                    ENetBuffer buffer;
+                    buffer.data = const_cast<char*>(datagram.constData());
+                    buffer.dataLength = static_cast<size_t>(datagram.size());
+                    enet_socket_send(remote.host->socket, &channel_address_, &buffer, 1);
+                }
+                break;
+            }
+            case 5:  // The remote goes: politely, at once, or without a word (rarely: the
+                     // channel then waits out its goodbye when it closes).
+            {
+                const uint8_t how = script.next() % 8;
+                if (remote.peer)
+                {
+                    if (how < 4)
+                        enet_peer_disconnect(remote.peer, 0);
+                    else if (how < 7)
+                        enet_peer_disconnect_now(remote.peer, 0);
+                    else
+                        enet_peer_reset(remote.peer);
+                    remote.peer = nullptr;
+                    remote.connected = false;
+                }
+                break;
+            }
+            case 6:  // The owner's side: the key arrives, the delivery is held or resumed, a
+                     // message goes out.
+            {
+                const uint8_t what = script.next();
+                if (what % 3 == 0)
+                    giveKey();
+                else if (what % 3 == 1)
+                    channel_->setPaused((what & 0x10) != 0);
+                else
+                    channel_->send(what >> 2, QByteArray(what, 'o'));
+                break;
+            }
+            case 7:
+                pump(1 + script.next() % 4);
+                break;
+        }
+    }
+
+    QByteArray seal(uint16_t counter, bool marked, const QByteArray& message)
+    {
+        QByteArray datagram(UdpChannel::kHeaderSize + message.size() + UdpChannel::kTagSize, 0);
+        auto* data = reinterpret_cast<uint8_t*>(datagram.data());
+        for (int i = 0; i < 8; ++i) data[i] = static_cast<uint8_t>(quint64(counter) >> (8 * i));
+        data[8] = marked ? 1 : 0;
+        if (!encryptor_->encrypt(counter, message.constData(), message.size(), data,
+                                 UdpChannel::kHeaderSize, data + UdpChannel::kHeaderSize))
+            abort();
+        any_sealed_ = true;
+        if (!marked)
+            sealed_.push_back({message, false});
+        return datagram;
+    }
+
+    void sendPacket(Remote& remote, uint8_t flags, quint8 channel_id, const QByteArray& payload)
+    {
+        if (!remote.peer)
+            return;
+        static const enet_uint32 kFlags[] = {ENET_PACKET_FLAG_RELIABLE, 0,
+                                             ENET_PACKET_FLAG_UNSEQUENCED,
+                                             ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT};
+        ENetPacket* packet = enet_packet_create(
+            payload.constData(), static_cast<size_t>(payload.size()), kFlags[flags & 3]);
+        if (!packet)
+            abort();
+        if (enet_peer_send(remote.peer, channel_id, packet) != 0)
+            enet_packet_destroy(packet);
+        enet_host_flush(remote.host);
+    }
+
+    // Only what the session's side sealed comes out, and each message once.
+    void onDelivered(const QByteArray& message)
+    {
+        for (Sealed& sealed : sealed_)
+        {
+            if (!sealed.delivered && sealed.message == message)
+            {
+                sealed.delivered = true;
+                return;
+            }
+        }
+        abort();
+    }
+
+    void serviceRemotes()
+    {
+        for (Remote& remote : remotes_)
+        {
+            if (!remote.host)
+                continue;
+            ENetEvent event;
+            while (enet_host_service(remote.host, &event, 0) > 0)
+            {
+                switch (event.type)
+                {
+                    case ENET_EVENT_TYPE_CONNECT:
+                        // The host's side learns the channel's address from its connection.
+                        remote.peer = event.peer;
+                        remote.connected = true;
+                        if (!bound_ && !have_channel_address_)
+                        {
+                            channel_address_ = event.peer->address;
+                            have_channel_address_ = true;
+                        }
+                        break;
+                    case ENET_EVENT_TYPE_RECEIVE:
+                        enet_packet_destroy(event.packet);
+                        break;
+                    case ENET_EVENT_TYPE_DISCONNECT:
+                        if (event.peer == remote.peer)
+                        {
+                            remote.peer = nullptr;
+                            remote.connected = false;
+                        }
+                        break;
+                    default:
+                        break;
+                }
+            }
+        }
+    }
+
+    void pump(int rounds)
+    {
+        for (int i = 0; i < rounds; ++i)
+        {
+            pumpQt(1);
+            serviceRemotes();
+        }
+    }
+
+    std::unique_ptr<UdpChannel> channel_;
+    std::unique_ptr<DatagramEncryptor> encryptor_;
+    std::array<Remote, kRemotes> remotes_;
+    ENetAddress channel_address_{};
+    bool have_channel_address_ = false;
+    bool bound_ = true;
+    bool key_given_ = false;
+    std::vector<Sealed> sealed_;
+    bool any_sealed_ = false;
+    int ready_ = 0;
+    int errors_ = 0;
+};
+
+void channelRoad(Script& script)
+{
+    ChannelScript channel;
+    channel.run(script);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /* argc */, char*** /* argv */)
+{
+    static int argc = 1;
+    static char name[] = "datagrams_fuzzer";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    Gateway::instance();
+    StunServer::instance();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // A few dozen datagrams per script are plenty; the large ones are made here, not read.
+    if (size == 0 || size > 16384)
+        return 0;
+    Script script(data + 1, size - 1);
+    switch (data[0] % 3)
+    {
+        case 0:
+            mapperRoad(script);
+            break;
+        case 1:
+            stunRoad(script);
+            break;
+        case 2:
+            channelRoad(script);
+            break;
+    }
+    return 0;
+}
