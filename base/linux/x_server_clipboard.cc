@@ -72,36 +72,135 @@ std::optional<std::string> utf8ToLatin1(const std::string& utf8)
     return result;
 }
 
+void freeXData(void* data)
+{
+    XFree(data);
+}
+
+// The engine's requests as Xlib calls on the back end's connection.
+class XlibConnection final : public XServerClipboard::Connection
+{
+public:
+    explicit XlibConnection(Display* display) : display_(display) {}
+
+    ~XlibConnection() override
+    {
+        // The window goes with the connection, which the back end closes.
+        if (window_made_)
+        {
+            std::lock_guard lock(g_ignored_displays_lock);
+            g_ignored_displays.erase(display_);
+        }
+    }
+
+    int xfixesEventBase() override
+    {
+        int event_base = 0;
+        int error_base = 0;
+        if (!XFixesQueryExtension(display_, &event_base, &error_base))
+            return -1;
+        return event_base;
+    }
+
+    Window createWindow() override
+    {
+        {
+            std::lock_guard lock(g_ignored_displays_lock);
+            g_ignored_displays.insert(display_);
+            if (!g_error_handler_installed)
+            {
+                g_previous_error_handler = XSetErrorHandler(xErrorHandler);
+                g_error_handler_installed = true;
+            }
+        }
+        window_made_ = true;
+
+        const int screen = DefaultScreen(display_);
+        const Window window =
+            XCreateSimpleWindow(display_, RootWindow(display_, screen), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display_, window, PropertyChangeMask);
+        return window;
+    }
+
+    Atom internAtom(const std::string& name) override
+    {
+        return XInternAtom(display_, name.c_str(), False);
+    }
+
+    void watchSelectionOwner(Window window, Atom selection) override
+    {
+        XFixesSelectSelectionInput(display_, window, selection, XFixesSetSelectionOwnerNotifyMask);
+    }
+
+    void setSelectionOwner(Atom selection, Window owner) override
+    {
+        XSetSelectionOwner(display_, selection, owner, CurrentTime);
+    }
+
+    Window selectionOwner(Atom selection) override
+    {
+        return XGetSelectionOwner(display_, selection);
+    }
+
+    void convertSelection(Atom selection, Atom target, Atom property, Window requestor,
+                          unsigned long time) override
+    {
+        XConvertSelection(display_, selection, target, property, requestor, time);
+    }
+
+    void sendEvent(Window destination, XEvent* event) override
+    {
+        XSendEvent(display_, destination, False, 0, event);
+    }
+
+    void changeProperty(Window window, Atom property, Atom type, int format,
+                        const unsigned char* data, int items) override
+    {
+        XChangeProperty(display_, window, property, type, format, PropModeReplace, data, items);
+    }
+
+    void selectInput(Window window, long mask) override { XSelectInput(display_, window, mask); }
+
+    bool takeProperty(Window window, Atom property, long max_units,
+                      XServerClipboard::PropertyReply* reply) override
+    {
+        reply->free_data = &freeXData;
+        return XGetWindowProperty(display_, window, property, 0, max_units, True, AnyPropertyType,
+                                  &reply->type, &reply->format, &reply->items, &reply->bytes_after,
+                                  &reply->data) == Success;
+    }
+
+    void deleteProperty(Window window, Atom property) override
+    {
+        XDeleteProperty(display_, window, property);
+    }
+
+    void flush() override { XFlush(display_); }
+
+private:
+    Display* const display_;  // Not owned.
+    bool window_made_ = false;
+};
+
 }  // namespace
 
-struct XServerClipboard::PropertyReply
+XServerClipboard::PropertyReply::PropertyReply(PropertyReply&& other) noexcept
+    : type(other.type),
+      format(other.format),
+      items(other.items),
+      bytes_after(other.bytes_after),
+      data(other.data),
+      free_data(other.free_data)
 {
-    PropertyReply() = default;
-    PropertyReply(PropertyReply&& other) noexcept
-        : type(other.type),
-          format(other.format),
-          items(other.items),
-          bytes_after(other.bytes_after),
-          data(other.data)
-    {
-        other.data = nullptr;
-    }
-    PropertyReply& operator=(PropertyReply&&) = delete;
-    ~PropertyReply() { release(); }
+    other.data = nullptr;
+}
 
-    void release()
-    {
-        if (data)
-            XFree(data);
-        data = nullptr;
-    }
-
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long bytes_after = 0;
-    unsigned char* data = nullptr;
-};
+void XServerClipboard::PropertyReply::release()
+{
+    if (data && free_data)
+        free_data(data);
+    data = nullptr;
+}
 
 XServerClipboard::XServerClipboard() : XServerClipboard(Limits()) {}
 
@@ -110,12 +209,6 @@ XServerClipboard::XServerClipboard(const Limits& limits) : limits_(limits), wind
 XServerClipboard::~XServerClipboard()
 {
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
-    // The window goes with the connection, which the back end closes.
-    if (display_ && window_ != kNoWindow)
-    {
-        std::lock_guard lock(g_ignored_displays_lock);
-        g_ignored_displays.erase(display_);
-    }
 }
 
 TimePoint XServerClipboard::now() const
@@ -126,54 +219,44 @@ TimePoint XServerClipboard::now() const
 void XServerClipboard::init(Display* display, const std::vector<std::string>& targets,
                             ChangeCallback callback)
 {
+    init(display ? std::make_unique<XlibConnection>(display) : nullptr, targets,
+         std::move(callback));
+}
+
+void XServerClipboard::init(std::unique_ptr<Connection> connection,
+                            const std::vector<std::string>& targets, ChangeCallback callback)
+{
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
-    display_ = display;
+    connection_ = std::move(connection);
     callback_ = std::move(callback);
 
-    int event_base = 0;
-    int error_base = 0;
-    if (!display_ || !XFixesQueryExtension(display_, &event_base, &error_base))
+    const int event_base = connection_ ? connection_->xfixesEventBase() : -1;
+    if (event_base < 0)
     {
         LOG(LS_ERROR) << "X server does not support XFixes";
         return;
     }
     xfixes_event_base_ = event_base;
 
-    {
-        std::lock_guard lock(g_ignored_displays_lock);
-        g_ignored_displays.insert(display_);
-        if (!g_error_handler_installed)
-        {
-            g_previous_error_handler = XSetErrorHandler(xErrorHandler);
-            g_error_handler_installed = true;
-        }
-    }
+    window_ = connection_->createWindow();
 
-    const int screen = DefaultScreen(display_);
-    window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display_, window_, PropertyChangeMask);
-
-    clipboard_atom_ = XInternAtom(display_, "CLIPBOARD", False);
-    incr_atom_ = XInternAtom(display_, "INCR", False);
-    targets_atom_ = XInternAtom(display_, "TARGETS", False);
+    clipboard_atom_ = connection_->internAtom("CLIPBOARD");
+    incr_atom_ = connection_->internAtom("INCR");
+    targets_atom_ = connection_->internAtom("TARGETS");
     for (int i = 0; i < 4; ++i)
-    {
-        const std::string name = "SELECTION_STRING_" + std::to_string(i);
-        capture_properties_[i] = XInternAtom(display_, name.c_str(), False);
-    }
-    timestamp_atom_ = XInternAtom(display_, "TIMESTAMP", False);
-    utf8_string_atom_ = XInternAtom(display_, "UTF8_STRING", False);
+        capture_properties_[i] = connection_->internAtom("SELECTION_STRING_" + std::to_string(i));
+    timestamp_atom_ = connection_->internAtom("TIMESTAMP");
+    utf8_string_atom_ = connection_->internAtom("UTF8_STRING");
 
     for (const std::string& name : targets)
     {
-        const Atom atom = XInternAtom(display_, name.c_str(), False);
+        const Atom atom = connection_->internAtom(name);
         wanted_targets_.push_back(atom);
         atom_to_name_[atom] = name;
         name_to_atom_[name] = atom;
     }
 
-    XFixesSelectSelectionInput(display_, window_, clipboard_atom_,
-                               XFixesSetSelectionOwnerNotifyMask);
+    connection_->watchSelectionOwner(window_, clipboard_atom_);
 }
 
 bool XServerClipboard::isActive() const
@@ -249,15 +332,15 @@ void XServerClipboard::onTick()
         finishCapture(true);
     }
     purgeStaleTransfers();
-    XFlush(display_);
+    connection_->flush();
 }
 
 // Owner side -------------------------------------------------------------------------------------
 
 void XServerClipboard::assertSelectionOwnership(XAtom selection)
 {
-    XSetSelectionOwner(display_, selection, window_, CurrentTime);
-    if (XGetSelectionOwner(display_, selection) == window_)
+    connection_->setSelectionOwner(selection, window_);
+    if (connection_->selectionOwner(selection) == window_)
         owned_selections_.insert(selection);
     else
         LOG(LS_ERROR) << "XSetSelectionOwner failed for selection" << selection;
@@ -308,7 +391,7 @@ void XServerClipboard::onSelectionRequest(const XEvent& event)
     }
     reply.xselection.property = answered;
 
-    XSendEvent(display_, request.requestor, False, 0, &reply);
+    connection_->sendEvent(request.requestor, &reply);
 }
 
 void XServerClipboard::sendTargetsResponse(XWindow requestor, XAtom property)
@@ -325,17 +408,17 @@ void XServerClipboard::sendTargetsResponse(XWindow requestor, XAtom property)
     if (served_formats_.count("UTF8_STRING") && !served_formats_.count("STRING"))
         targets.push_back(static_cast<long>(XA_STRING));
 
-    XChangeProperty(display_, requestor, property, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(targets.data()),
-                    static_cast<int>(targets.size()));
+    connection_->changeProperty(requestor, property, XA_ATOM, 32,
+                                reinterpret_cast<const unsigned char*>(targets.data()),
+                                static_cast<int>(targets.size()));
 }
 
 void XServerClipboard::sendTimestampResponse(XWindow requestor, XAtom property)
 {
     // Ownership is always taken at CurrentTime.
     const long timestamp = 0;
-    XChangeProperty(display_, requestor, property, XA_INTEGER, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&timestamp), 1);
+    connection_->changeProperty(requestor, property, XA_INTEGER, 32,
+                                reinterpret_cast<const unsigned char*>(&timestamp), 1);
 }
 
 bool XServerClipboard::sendDataResponse(XWindow requestor, XAtom property, XAtom target)
@@ -365,18 +448,18 @@ bool XServerClipboard::sendDataResponse(XWindow requestor, XAtom property, XAtom
 
     if (bytes->size() <= kMaxDirectReplySize)
     {
-        XChangeProperty(display_, requestor, property, target, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(bytes->data()),
-                        static_cast<int>(bytes->size()));
+        connection_->changeProperty(requestor, property, target, 8,
+                                    reinterpret_cast<const unsigned char*>(bytes->data()),
+                                    static_cast<int>(bytes->size()));
         return true;
     }
 
     std::erase_if(outgoing_transfers_, [&](const OutgoingIncrTransfer& transfer)
                   { return transfer.requestor == requestor && transfer.property == property; });
-    XSelectInput(display_, requestor, PropertyChangeMask);
+    connection_->selectInput(requestor, PropertyChangeMask);
     const long total = static_cast<long>(bytes->size());
-    XChangeProperty(display_, requestor, property, incr_atom_, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&total), 1);
+    connection_->changeProperty(requestor, property, incr_atom_, 32,
+                                reinterpret_cast<const unsigned char*>(&total), 1);
     outgoing_transfers_.push_back({requestor, property, target, bytes, 0, now()});
     return true;
 }
@@ -394,15 +477,16 @@ void XServerClipboard::continueOutgoingTransfer(XWindow requestor, XAtom propert
     if (transfer->offset < data.size())
     {
         const size_t chunk = std::min(data.size() - transfer->offset, kMaxDirectReplySize);
-        XChangeProperty(display_, requestor, property, transfer->type, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(data.data() + transfer->offset),
-                        static_cast<int>(chunk));
+        connection_->changeProperty(
+            requestor, property, transfer->type, 8,
+            reinterpret_cast<const unsigned char*>(data.data() + transfer->offset),
+            static_cast<int>(chunk));
         transfer->offset += chunk;
         return;
     }
 
     // The closing chunk.
-    XChangeProperty(display_, requestor, property, transfer->type, 8, PropModeReplace, nullptr, 0);
+    connection_->changeProperty(requestor, property, transfer->type, 8, nullptr, 0);
     outgoing_transfers_.erase(transfer);
     unwatchRequestor(requestor);
 }
@@ -414,7 +498,7 @@ void XServerClipboard::unwatchRequestor(XWindow requestor)
         if (transfer.requestor == requestor)
             return;
     }
-    XSelectInput(display_, requestor, NoEventMask);
+    connection_->selectInput(requestor, NoEventMask);
 }
 
 void XServerClipboard::purgeStaleTransfers()
@@ -472,8 +556,8 @@ void XServerClipboard::startCapture(unsigned long timestamp)
     pending_timestamp_ = 0;
     capture_progress_ = now();
     capture_timestamp_ = timestamp;
-    XConvertSelection(display_, clipboard_atom_, targets_atom_, captureProperty(), window_,
-                      capture_timestamp_);
+    connection_->convertSelection(clipboard_atom_, targets_atom_, captureProperty(), window_,
+                                  capture_timestamp_);
 }
 
 void XServerClipboard::cancelCapture()
@@ -509,12 +593,8 @@ void XServerClipboard::replayPendingCapture()
 XServerClipboard::PropertyReply XServerClipboard::readCaptureProperty(const char* failure_text)
 {
     PropertyReply reply;
-    if (XGetWindowProperty(display_, window_, captureProperty(), 0, kMaxPropertyUnits, True,
-                           AnyPropertyType, &reply.type, &reply.format, &reply.items,
-                           &reply.bytes_after, &reply.data) != Success)
-    {
+    if (!connection_->takeProperty(window_, captureProperty(), kMaxPropertyUnits, &reply))
         LOG(LS_WARNING) << failure_text;
-    }
     return reply;
 }
 
@@ -567,7 +647,7 @@ void XServerClipboard::onSelectionNotify(const XEvent& event)
     {
         LOG(LS_WARNING) << "Selection reply exceeds" << kMaxCapturedFormatSize
                         << "bytes, dropping format";
-        XDeleteProperty(display_, window_, captureProperty());
+        connection_->deleteProperty(window_, captureProperty());
         reply.release();
         finishCurrentTarget();
         return;
@@ -599,7 +679,7 @@ void XServerClipboard::handleTargetsNotify(const XEvent& event)
         {
             LOG(LS_WARNING) << "TARGETS reply exceeds" << kMaxCapturedFormatSize
                             << "bytes, ignoring it";
-            XDeleteProperty(display_, window_, captureProperty());
+            connection_->deleteProperty(window_, captureProperty());
             usable = false;
         }
         if (reply.type == incr_atom_)
@@ -648,8 +728,8 @@ void XServerClipboard::requestNextTarget()
     }
     fetching_target_ = target_queue_.front();
     target_queue_.pop_front();
-    XConvertSelection(display_, clipboard_atom_, fetching_target_, captureProperty(), window_,
-                      capture_timestamp_);
+    connection_->convertSelection(clipboard_atom_, fetching_target_, captureProperty(), window_,
+                                  capture_timestamp_);
 }
 
 void XServerClipboard::finishCurrentTarget()
@@ -670,7 +750,7 @@ void XServerClipboard::onIncrChunk()
     {
         LOG(LS_WARNING) << "INCR chunk exceeds" << kMaxCapturedFormatSize
                         << "bytes, dropping format";
-        XDeleteProperty(display_, window_, captureProperty());
+        connection_->deleteProperty(window_, captureProperty());
         incoming_incr_dropped_ = true;
         incoming_incr_buffer_.clear();
         incoming_incr_buffer_.shrink_to_fit();

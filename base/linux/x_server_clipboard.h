@@ -35,6 +35,60 @@ public:
     using FormatMap = std::map<std::string, std::string>;
     using ChangeCallback = std::function<void(FormatMap&& formats)>;
     using Clock = std::function<TimePoint()>;
+    // Xlib's Atom and Window.
+    using XAtom = unsigned long;
+    using XWindow = unsigned long;
+
+    // What one property read gave: |items| units of |format| bits at |data| (32-bit units as
+    // longs, the way Xlib hands them out). The reply owns the data and frees it with
+    // |free_data| when it goes.
+    struct PropertyReply
+    {
+        PropertyReply() = default;
+        PropertyReply(PropertyReply&& other) noexcept;
+        PropertyReply& operator=(PropertyReply&&) = delete;
+        ~PropertyReply() { release(); }
+
+        void release();
+
+        XAtom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long bytes_after = 0;
+        unsigned char* data = nullptr;
+        void (*free_data)(void*) = nullptr;
+    };
+
+    // The requests the engine makes of the X server. It speaks to the server through nothing
+    // else, so its event handlers can also be driven without one (the fuzzer plays the other
+    // clients there); init() with a Display uses Xlib's.
+    class Connection
+    {
+    public:
+        virtual ~Connection() = default;
+
+        // The first event code of the XFixes extension; -1 when the server lacks it.
+        virtual int xfixesEventBase() = 0;
+        // The engine's own window, with its property changes selected.
+        virtual XWindow createWindow() = 0;
+        virtual XAtom internAtom(const std::string& name) = 0;
+        // Asks for XFixes' notice whenever |selection| changes hands.
+        virtual void watchSelectionOwner(XWindow window, XAtom selection) = 0;
+        virtual void setSelectionOwner(XAtom selection, XWindow owner) = 0;
+        virtual XWindow selectionOwner(XAtom selection) = 0;
+        virtual void convertSelection(XAtom selection, XAtom target, XAtom property,
+                                      XWindow requestor, unsigned long time) = 0;
+        virtual void sendEvent(XWindow destination, XEvent* event) = 0;
+        virtual void changeProperty(XWindow window, XAtom property, XAtom type, int format,
+                                    const unsigned char* data, int items) = 0;
+        virtual void selectInput(XWindow window, long mask) = 0;
+        // Reads at most |max_units| 32-bit units of |property| of |window| and deletes the
+        // property when it was read whole. False when the request failed.
+        virtual bool takeProperty(XWindow window, XAtom property, long max_units,
+                                  PropertyReply* reply) = 0;
+        virtual void deleteProperty(XWindow window, XAtom property) = 0;
+        virtual void flush() = 0;
+    };
 
     // Durations of the two watchdogs and the clock they read; tests shorten them or drive the
     // clock by hand.
@@ -60,6 +114,9 @@ public:
     // Starts the engine on |display| (not owned). |targets| are the target names wanted from
     // other owners, in order of preference. Without XFixes on the server the engine stays inert.
     void init(Display* display, const std::vector<std::string>& targets, ChangeCallback callback);
+    // The same on a connection of the caller's making.
+    void init(std::unique_ptr<Connection> connection, const std::vector<std::string>& targets,
+              ChangeCallback callback);
     // False until init succeeded, and for good when the server lacks XFixes.
     bool isActive() const;
 
@@ -71,8 +128,6 @@ public:
     void onTick();
 
 private:
-    using XAtom = unsigned long;
-    using XWindow = unsigned long;
     using SharedBytes = std::shared_ptr<const std::string>;
 
     struct OutgoingIncrTransfer
@@ -84,9 +139,6 @@ private:
         size_t offset = 0;
         TimePoint last_activity;
     };
-
-    // What one XGetWindowProperty gave; frees the reply's data when it goes.
-    struct PropertyReply;
 
     TimePoint now() const;
 
@@ -121,7 +173,7 @@ private:
 
     const Limits limits_;
 
-    Display* display_ = nullptr;  // Not owned.
+    std::unique_ptr<Connection> connection_;
     XWindow window_;
     int xfixes_event_base_ = -1;
 
