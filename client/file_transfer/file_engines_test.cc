@@ -1,3 +1,4 @@
+#include "client/file_transfer/file_remove_queue_builder.h"
 #include "client/file_transfer/file_remover.h"
 #include "client/file_transfer/file_transfer.h"
 #include "client/file_transfer/file_transfer_queue_builder.h"
@@ -657,6 +658,48 @@ TEST_F(FileRemoverEngineTest, UnlistableFolderOffersAbortOnly)
     ASSERT_EQ(run_.errors.size(), 1u);
     EXPECT_EQ(run_.errors[0], std::make_tuple(QString(), ft::ERROR_CODE_ACCESS_DENIED, 1u));
     EXPECT_TRUE(removed().empty());
+}
+
+TEST_F(FileRemoverEngineTest, FoldersNestedPastTheLongestPathStopBeforeAnyRemoval)
+{
+    // Every folder holds one more, with a long name, and a file whose path is exactly as long
+    // as a path can be.
+    const std::string name(200, 'n');
+    runner_.host.setHook(
+        [name](const ft::Request& request) -> std::optional<ft::Reply>
+        {
+            ft::Reply reply;
+            reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+            if (request.has_file_list_request())
+            {
+                const auto length = qsizetype(request.file_list_request().path().size());
+                const qsizetype room = FileRemoveQueueBuilder::kMaxPathLength - length - 1;
+                auto* file = reply.mutable_file_list()->add_item();
+                file->set_name(std::string(size_t(std::max<qsizetype>(1, room)), 'f'));
+                auto* folder = reply.mutable_file_list()->add_item();
+                folder->set_name(name);
+                folder->set_is_directory(true);
+            }
+            return reply;
+        });
+    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("x"), true)},
+                         [](FileRemover* r)
+                         {
+                             QMetaObject::invokeMethod(
+                                 r, [r] { r->setAction(FileRemover::ACTION_ABORT); },
+                                 Qt::QueuedConnection);
+                         }));
+    ASSERT_EQ(run_.errors.size(), 1u);
+    EXPECT_EQ(run_.errors[0], std::make_tuple(QString(), ft::ERROR_CODE_INVALID_PATH_NAME, 1u));
+    EXPECT_TRUE(removed().empty());
+    // It listed as deep as a path can go, and no deeper.
+    const std::vector<std::string> listed =
+        runner_.requests(&ft::Request::has_file_list_request,
+                         [](const ft::Request& r) { return r.file_list_request().path(); });
+    ASSERT_GT(listed.size(), 100u);
+    const auto deepest = qsizetype(listed.back().size()) - 2;  // without "R:"
+    EXPECT_LE(deepest, FileRemoveQueueBuilder::kMaxPathLength);
+    EXPECT_GT(deepest + 1 + qsizetype(name.size()), FileRemoveQueueBuilder::kMaxPathLength);
 }
 
 TEST_F(FileRemoverEngineTest, EmptyListAndStopEndAtOnce)

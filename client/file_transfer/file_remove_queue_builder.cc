@@ -53,8 +53,16 @@ void FileRemoveQueueBuilder::onTaskDone(const FileTask& task)
     const QString folder = QString::fromStdString(request.file_list_request().path());
     for (const proto::file_transfer::List::Item& item : reply.file_list().item())
     {
-        pending_tasks_.enqueue(FileRemover::Task(
-            folder + QLatin1Char('/') + QString::fromStdString(item.name()), item.is_directory()));
+        QString path = folder + QLatin1Char('/') + QString::fromStdString(item.name());
+        // Every queued path is kept whole, so a host that answers each listing with one more
+        // folder would grow the queue by the square of its depth until memory runs out.
+        if (path.size() > kMaxPathLength)
+        {
+            LOG(LS_ERROR) << "Path too long:" << path.size();
+            onAborted(proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME);
+            return;
+        }
+        pending_tasks_.enqueue(FileRemover::Task(std::move(path), item.is_directory()));
     }
 
     doPendingTasks();

@@ -18,6 +18,10 @@ class FileRemoveQueueBuilder final : public QObject
     Q_OBJECT
 
 public:
+    // The longest path a host's file system takes (the extended form of Windows paths), in
+    // UTF-16 code units; a listing that would make a longer one stops the building.
+    static constexpr qsizetype kMaxPathLength = 32767;
+
     FileRemoveQueueBuilder(FileTask::Target target, QObject* parent);
     ~FileRemoveQueueBuilder() override;
 
