@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -159,6 +160,61 @@ TEST(AboutDialogTest, LogFolderLinkGoesToTheDesktopNotTheBrowser)
     EXPECT_FALSE(dialog.isVisible());
 
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// Enter and Escape close the box wherever the focus is, the Donate button included; only a
+// click opens the donation page.
+TEST(AboutDialogTest, EnterAndEscapeCloseWithoutDonating)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "onOpenUrl");
+
+    struct Case
+    {
+        Qt::Key key;
+        const char* focus;  // object name of the focused widget; null for where the box puts it
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, nullptr},
+        {Qt::Key_Enter, nullptr},
+        {Qt::Key_Escape, nullptr},
+        {Qt::Key_Return, "push_button_donate"},
+        {Qt::Key_Enter, "push_button_donate"},
+        {Qt::Key_Escape, "push_button_donate"},
+        {Qt::Key_Return, "text_edit"},
+        {Qt::Key_Return, "tabWidget"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " on " << (c.focus ? c.focus : "-"));
+        AboutDialog dialog(QStringLiteral("Fyrel Client"));
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (c.focus)
+        {
+            auto* widget = dialog.findChild<QWidget*>(QLatin1String(c.focus));
+            ASSERT_NE(widget, nullptr);
+            widget->setFocus(Qt::TabFocusReason);
+        }
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, c.key);
+        EXPECT_TRUE(test::waitFor([&] { return !dialog.isVisible(); }));
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(catcher.urls.isEmpty()) << catcher.urls.value(0).toString().toStdString();
+        catcher.urls.clear();
+    }
+
+    AboutDialog dialog(QStringLiteral("Fyrel Client"));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* donate = dialog.findChild<QPushButton*>(QStringLiteral("push_button_donate"));
+    QTest::mouseClick(donate, Qt::LeftButton);
+    EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl(donationUrl())});
+    EXPECT_TRUE(dialog.isVisible());
+
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
