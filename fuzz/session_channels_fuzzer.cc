@@ -28,13 +28,12 @@
 
 #include "base/net/authenticator.h"
 #include "base/net/tcp_channel.h"
-#include "base/threading/worker.h"
 #include "base/udp/bucket_pool.h"
 #include "base/udp/udp_channel.h"
 #include "client/session/network_worker.h"
 #include "client/session/session_state.h"
 #include "fuzz/record_reader.h"
-#include "fuzz/thread_count.h"
+#include "fuzz/worker_session.h"
 #include "messages/peer.pb.h"
 
 #include <QCoreApplication>
@@ -54,7 +53,6 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -334,32 +332,6 @@ void runSession(NetworkWorker* worker, uint8_t setup, HostUdpEnd* udp_end, Recor
     }
 }
 
-// One session, from the worker's start to its end.
-void runInput(uint8_t setup, quint32 udp_methods, const RecordReader& reader)
-{
-    // Made before the worker and gone after it: the worker's channels close towards it.
-    std::unique_ptr<HostUdpEnd> udp_end;
-    if (g_isolated)
-        udp_end = std::make_unique<HostUdpEnd>();
-
-    WorkerManager manager;
-    auto owned = std::make_unique<NetworkWorker>(udp_methods, 0ms);
-    NetworkWorker* worker = owned.get();
-    manager.add(std::move(owned));
-    manager.start();
-
-    std::promise<void> done;
-    worker->post(
-        [&]()
-        {
-            runSession(worker, setup, udp_end.get(), reader);
-            done.set_value();
-        });
-    done.get_future().wait();
-    // Leaving, the manager stops the worker's thread: its stop releases whatever the session
-    // still holds.
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -382,8 +354,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const uint8_t setup = data[0];
     const quint32 udp_methods = g_isolated ? (setup >> 3) & 0x0F : 0;
-    const int threads = processThreadCount();
-    runInput(setup, udp_methods, RecordReader(data + 1, size - 1));
-    waitForThreadCount(threads);
+    const RecordReader reader(data + 1, size - 1);
+
+    // Made before the worker and gone after it: the worker's channels close towards it.
+    std::unique_ptr<HostUdpEnd> udp_end;
+    if (g_isolated)
+        udp_end = std::make_unique<HostUdpEnd>();
+    // The worker's stop releases whatever the session still holds.
+    runOnWorker<NetworkWorker>(std::make_unique<NetworkWorker>(udp_methods, 0ms),
+                               [&](NetworkWorker* worker)
+                               { runSession(worker, setup, udp_end.get(), reader); });
     return 0;
 }

@@ -20,17 +20,15 @@
 // target calls the slots that the network worker's channel signals are connected to. Recordings
 // go to a scratch folder that is emptied after every input.
 
-#include "base/threading/worker.h"
 #include "client/media/video_worker.h"
 #include "fuzz/record_reader.h"
-#include "fuzz/thread_count.h"
+#include "fuzz/worker_session.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <future>
 
 namespace
 {
@@ -96,25 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size > kMaxInputSize)
         return 0;
 
-    const int threads = processThreadCount();
-    {
-        WorkerManager manager;
-        auto owned = std::make_unique<VideoWorker>(0ms);
-        VideoWorker* worker = owned.get();
-        manager.add(std::move(owned));
-        manager.start();
-
-        std::promise<void> done;
-        worker->post(
-            [&]()
-            {
-                runSession(worker, data[0], RecordReader(data + 1, size - 1));
-                done.set_value();
-            });
-        done.get_future().wait();
-        // The manager stops the worker's thread; its stop finishes the recording's file.
-    }
-    waitForThreadCount(threads);
+    // The worker's stop finishes the recording's file.
+    runOnWorker<VideoWorker>(std::make_unique<VideoWorker>(0ms), [&](VideoWorker* worker)
+                             { runSession(worker, data[0], RecordReader(data + 1, size - 1)); });
     QDir(g_recordings).removeRecursively();
     return 0;
 }
