@@ -2158,6 +2158,10 @@ Nahrazené přihlašovací údaje: %2</translation>
         <translation>Chcete-li aplikaci zamknout, zavřete všechna dialogová okna.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Nastavení obsahuje neuložené změny. Zamknout aplikaci bez uložení?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>

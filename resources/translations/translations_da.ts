@@ -2148,6 +2148,10 @@ Erstattede legitimationsoplysninger: %2</translation>
         <translation>Luk alle dialogbokse for at låse programmet.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Indstillingerne har ændringer, der ikke er gemt. Vil du låse programmet uden at gemme?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Indstillinger</translation>
     </message>

@@ -2154,6 +2154,10 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Schließen Sie alle Dialoge, um die Anwendung zu sperren.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Die Einstellungen enthalten ungespeicherte Änderungen. Die Anwendung ohne Speichern sperren?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

@@ -2148,6 +2148,10 @@ Credentials replaced: %2</source>
         <translation>Κλείστε όλα τα παράθυρα διαλόγου για να κλειδώσετε την εφαρμογή.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Οι ρυθμίσεις έχουν μη αποθηκευμένες αλλαγές. Κλείδωμα της εφαρμογής χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>
     </message>

@@ -2148,6 +2148,10 @@ Credenciales reemplazadas: %2</translation>
         <translation>Cierre todos los diálogos para bloquear la aplicación.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>La configuración tiene cambios sin guardar. ¿Bloquear la aplicación sin guardar?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>

@@ -2138,6 +2138,10 @@ Credentials replaced: %2</source>
         <translation>برای قفل کردن برنامه، همه پنجره‌های گفتگو را ببندید.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>تنظیمات تغییرات ذخیره‌نشده دارد. برنامه بدون ذخیره قفل شود؟</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>تنظیمات</translation>
     </message>

@@ -2148,6 +2148,10 @@ Korvatut tunnistetiedot: %2</translation>
         <translation>Sulje kaikki valintaikkunat, jotta voit lukita sovelluksen.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Asetuksissa on tallentamattomia muutoksia. Lukitaanko sovellus tallentamatta?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Asetukset</translation>
     </message>

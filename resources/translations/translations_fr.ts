@@ -2148,6 +2148,10 @@ Identifiants remplacés&#xa0;: %2</translation>
         <translation>Fermez toutes les boîtes de dialogue pour verrouiller l&apos;application.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Les paramètres comportent des modifications non enregistrées. Verrouiller l&apos;application sans enregistrer ?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>

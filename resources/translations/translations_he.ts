@@ -2148,6 +2148,10 @@ Credentials replaced: %2</source>
         <translation>סגור את כל תיבות הדו-שיח כדי לנעול את היישום.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>יש בהגדרות שינויים שלא נשמרו. לנעול את היישום בלי לשמור?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>הגדרות</translation>
     </message>

@@ -2138,6 +2138,10 @@ Lecserélt hitelesítő adatok: %2</translation>
         <translation>Az alkalmazás zárolásához zárja be az összes párbeszédablakot.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>A beállításokban nem mentett módosítások vannak. Zárolja az alkalmazást mentés nélkül?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Beállítások</translation>
     </message>

@@ -2148,6 +2148,10 @@ Credenziali sostituite: %2</translation>
         <translation>Chiudere tutte le finestre di dialogo per bloccare l&apos;applicazione.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Le impostazioni contengono modifiche non salvate. Bloccare l&apos;applicazione senza salvare?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>

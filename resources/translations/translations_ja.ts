@@ -2138,6 +2138,10 @@ Credentials replaced: %2</source>
         <translation>アプリケーションをロックするには、すべてのダイアログを閉じてください。</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>設定に未保存の変更があります。保存せずにアプリケーションをロックしますか?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

@@ -2138,6 +2138,10 @@ Credentials replaced: %2</source>
         <translation>애플리케이션을 잠그려면 모든 대화 상자를 닫으십시오.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>설정에 저장되지 않은 변경 내용이 있습니다. 저장하지 않고 애플리케이션을 잠그시겠습니까?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>설정</translation>
     </message>

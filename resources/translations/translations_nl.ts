@@ -2148,6 +2148,10 @@ Aanmeldgegevens vervangen: %2</translation>
         <translation>Sluit alle dialoogvensters om de toepassing te vergrendelen.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>De instellingen bevatten niet-opgeslagen wijzigingen. De toepassing vergrendelen zonder op te slaan?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>

@@ -2148,6 +2148,10 @@ Påloggingsinformasjon erstattet: %2</translation>
         <translation>Lukk alle dialogvinduer for å låse programmet.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Innstillingene har endringer som ikke er lagret. Vil du låse programmet uten å lagre?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Innstillinger</translation>
     </message>

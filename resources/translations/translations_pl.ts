@@ -2158,6 +2158,10 @@ Zastąpione poświadczenia: %2</translation>
         <translation>Zamknij wszystkie okna dialogowe, aby zablokować aplikację.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Ustawienia zawierają niezapisane zmiany. Zablokować aplikację bez zapisywania?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>

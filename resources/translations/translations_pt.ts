@@ -2148,6 +2148,10 @@ Credenciais substituídas: %2</translation>
         <translation>Feche todas as caixas de diálogo para bloquear a aplicação.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>As definições têm alterações não guardadas. Bloquear a aplicação sem guardar?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>

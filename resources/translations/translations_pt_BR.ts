@@ -2148,6 +2148,10 @@ Credenciais substituídas: %2</translation>
         <translation>Feche todas as caixas de diálogo para bloquear o aplicativo.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>As configurações têm alterações não salvas. Bloquear o aplicativo sem salvar?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>

@@ -2164,6 +2164,10 @@ Credentials replaced: %2</source>
         <translation>Закройте все диалоги, чтобы заблокировать приложение.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>В настройках есть несохранённые изменения. Заблокировать приложение без сохранения?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>

@@ -2148,6 +2148,10 @@ Ersatta inloggningsuppgifter: %2</translation>
         <translation>Stäng alla dialogrutor för att låsa programmet.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Inställningarna har osparade ändringar. Låsa programmet utan att spara?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Inställningar</translation>
     </message>

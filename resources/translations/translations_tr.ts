@@ -2138,6 +2138,10 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <translation>Uygulamayı kilitlemek için tüm iletişim kutularını kapatın.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Ayarlarda kaydedilmemiş değişiklikler var. Uygulama kaydedilmeden kilitlensin mi?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>

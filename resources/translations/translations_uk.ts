@@ -2158,6 +2158,10 @@ Credentials replaced: %2</source>
         <translation>Закрийте всі діалогові вікна, щоб заблокувати програму.</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>Налаштування містять незбережені зміни. Заблокувати програму без збереження?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>

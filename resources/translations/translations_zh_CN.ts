@@ -2138,6 +2138,10 @@ Credentials replaced: %2</source>
         <translation>请关闭所有对话框以锁定应用程序。</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>设置中有未保存的更改。是否不保存并锁定应用程序？</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>设置</translation>
     </message>

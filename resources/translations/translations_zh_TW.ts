@@ -2138,6 +2138,10 @@ Credentials replaced: %2</source>
         <translation>請關閉所有對話方塊以鎖定應用程式。</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Lock the application without saving?</source>
+        <translation>設定中有尚未儲存的變更。是否不儲存並鎖定應用程式？</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

@@ -59,6 +59,10 @@ bool AppLock::canLock() const
         return false;
     if (main_window_->hasSessions())
         return false;
+    // Locking replaces the window and with it the settings tab; edits not yet saved hold the
+    // lock off like an open dialog does, so none are lost to a timer.
+    if (main_window_->hasUnsavedSettings())
+        return false;
     return !hasOpenDialogs();
 }
 
@@ -154,7 +158,8 @@ void AppLock::onCheck()
     DCHECK_ON_OBJECT_THREAD(this);
     if (!canLock())
     {
-        // Time with a session or a dialog open never counts towards the time-out.
+        // Time with a session, a dialog or unsaved settings open never counts towards the
+        // time-out.
         input_since_check_ = false;
         last_input_time_ = now();
         return;

@@ -13,8 +13,9 @@
 class MainWindow;
 
 // Locks the application after a number of minutes without user input, counted only while no
-// session, dialog, menu or pop-up is open; also holds the unlock entry and the checks the lock
-// and the dialogs share. A child of the main window it watches; GUI thread only.
+// session, dialog, menu or pop-up is open and no settings are left unsaved; also holds the
+// unlock entry and the checks the lock and the dialogs share. A child of the main window it
+// watches; GUI thread only.
 class AppLock : public QObject
 {
     Q_OBJECT

@@ -364,17 +364,38 @@ void MainWindow::onChangeDatabase()
 void MainWindow::onLock()
 {
     LOG(LS_INFO) << "[ACTION] Lock clicked";
+    if (refuseLock())
+        return;
+    // The lock closes the settings tab with the window; its staged edits would go unasked.
+    if (hasUnsavedSettings())
+    {
+        if (MsgBox::question(
+                this, tr("The settings have unsaved changes. Lock the application without saving?"),
+                MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
+        {
+            LOG(LS_INFO) << "[ACTION] Locking with unsaved settings rejected";
+            return;
+        }
+        // The question ran an event loop, in which the MCP connector may have opened a session.
+        if (refuseLock())
+            return;
+    }
+    onLockRequested();
+}
+
+bool MainWindow::refuseLock()
+{
     if (hasSessions())
     {
         MsgBox::information(this, tr("Close all sessions to lock the application."));
-        return;
+        return true;
     }
     if (AppLock::hasOpenDialogs())
     {
         MsgBox::information(this, tr("Close all dialogs to lock the application."));
-        return;
+        return true;
     }
-    onLockRequested();
+    return false;
 }
 
 void MainWindow::onHelp()

@@ -51,6 +51,8 @@ public:
     static QUrl helpUrl();
 
     bool hasSessions() const;
+    // The settings tab is open with edits that were not saved; a lock would drop them.
+    bool hasUnsavedSettings() const;
     // The session window with that client id, or null.
     ClientWindow* clientWindow(qint64 client_id) const;
     ManagementTab* managementTab() const;
@@ -131,6 +133,8 @@ private:
     void installTabActions(Tab* tab);
     void removeTabActions();
     void updateSeparatorVisibility();
+    // Says why when sessions or dialogs are open; true then.
+    bool refuseLock();
     bool tabBarHitTest(const QPoint& global_pos) const;
     // The sender as a tab that is still in the tab widget, with its index; null otherwise.
     Tab* senderTab(int* index) const;

@@ -13,6 +13,7 @@
 #include "client/ui/management/search_dialog.h"
 #include "client/ui/session/client_tab.h"
 #include "client/ui/session/client_window.h"
+#include "client/ui/settings/settings_tab.h"
 #include "ui_main_window.h"
 
 #include <QLineEdit>
@@ -41,6 +42,18 @@ bool MainWindow::hasSessions() const
     {
         Tab* tab = tabAt(i);
         if (tab && tab->tabType() == Tab::TYPE_SESSION)
+            return true;
+    }
+    return false;
+}
+
+bool MainWindow::hasUnsavedSettings() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    for (int i = 0; i < ui_->tabs->count(); ++i)
+    {
+        auto* tab = qobject_cast<SettingsTab*>(ui_->tabs->widget(i));
+        if (tab && tab->hasUnsavedChanges())
             return true;
     }
     return false;

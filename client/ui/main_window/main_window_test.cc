@@ -632,6 +632,101 @@ TEST_F(MainWindowTest, ALockTimeOutSavedInSettingsReachesTheLock)
     EXPECT_EQ(lock.count(), 1);
 }
 
+// Ctrl+L on the settings tab with an edit not saved: the lock asks first, as closing the tab
+// does. No keeps the tab and the edit; Yes locks.
+TEST_F(MainWindowTest, ALockTheUserAsksForAsksBeforeDroppingUnsavedSettings)
+{
+    makeWindow();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QSignalSpy lock(window_.get(), &MainWindow::sig_lockRequested);
+
+    // Unchanged settings lock at once.
+    action("action_settings")->trigger();
+    EXPECT_TRUE(test::answerMessageBoxes(
+                    [&] { QTest::keyClick(window_.get(), Qt::Key_L, Qt::ControlModifier); })
+                    .isEmpty());
+    ASSERT_EQ(lock.count(), 1);
+
+    makeWindow();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QSignalSpy next_lock(window_.get(), &MainWindow::sig_lockRequested);
+    action("action_settings")->trigger();
+    auto* name = child<QLineEdit>("edit_display_name");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Front desk"));
+    ASSERT_TRUE(window_->hasUnsavedSettings());
+
+    const QString question =
+        QStringLiteral("The settings have unsaved changes. Lock the application without saving?");
+    EXPECT_EQ(
+        test::answerMessageBoxes([&] { QTest::keyClick(name, Qt::Key_L, Qt::ControlModifier); },
+                                 {QMessageBox::No}),
+        QStringList{question});
+    EXPECT_EQ(next_lock.count(), 0);
+    ASSERT_EQ(window_->currentTab()->tabType(), Tab::TYPE_SETTINGS);
+    EXPECT_EQ(name->text(), QStringLiteral("Front desk"));
+    EXPECT_TRUE(child<QPushButton>("button_save_general")->isEnabled());
+
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    EXPECT_EQ(
+        test::answerMessageBoxes([&] { QTest::keyClick(name, Qt::Key_L, Qt::ControlModifier); },
+                                 {QMessageBox::Yes}),
+        QStringList{question});
+    EXPECT_EQ(next_lock.count(), 1);
+}
+
+// The idle lock never takes unsaved settings with it: while they wait it is held off, as an open
+// dialog holds it off, and the idle time starts again once they are saved.
+TEST_F(MainWindowTest, TheIdleLockWaitsWhileSettingsAreUnsaved)
+{
+    ASSERT_TRUE(SettingsStore(Database::instance()).setLockTimeout(std::chrono::minutes(1)));
+    makeWindow();
+    AppLock* app_lock = window_->appLock();
+    ASSERT_NE(app_lock, nullptr);
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    int clock_reads = 0;
+    app_lock->setClockForTesting(
+        [&]
+        {
+            ++clock_reads;
+            return now;
+        });
+    QTimer* check = app_lock->findChild<QTimer*>();
+    ASSERT_NE(check, nullptr);
+    check->setInterval(5);
+    auto waitForChecks = [&](int checks)
+    {
+        const int until = clock_reads + checks;
+        return test::waitFor([&] { return clock_reads >= until; });
+    };
+    QSignalSpy lock(window_.get(), &MainWindow::sig_lockRequested);
+
+    action("action_settings")->trigger();
+    auto* name = child<QLineEdit>("edit_display_name");
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("Front desk"));
+    EXPECT_FALSE(app_lock->canLock());
+    now += std::chrono::hours(1);
+    ASSERT_TRUE(waitForChecks(3));
+    EXPECT_EQ(lock.count(), 0);
+    EXPECT_EQ(name->text(), QStringLiteral("Front desk"));
+
+    // Saved: the edit is kept, and the idle minute counts from the save on.
+    test::answerMessageBoxes([&] { child<QPushButton>("button_save_general")->click(); });
+    EXPECT_EQ(SettingsStore(Database::instance()).displayName(), QStringLiteral("Front desk"));
+    ASSERT_TRUE(app_lock->canLock());
+    ASSERT_TRUE(waitForChecks(1));
+    now += std::chrono::seconds(59);
+    ASSERT_TRUE(waitForChecks(3));
+    EXPECT_EQ(lock.count(), 0);
+    now += std::chrono::seconds(2);
+    EXPECT_TRUE(test::waitFor([&] { return lock.count() > 0; }));
+}
+
 TEST_F(MainWindowTest, LockAndDatabaseChangeAreRefusedWithSessionsOrDialogsOpen)
 {
     makeWindow();

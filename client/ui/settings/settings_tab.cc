@@ -188,10 +188,16 @@ void SettingsTab::deactivate()
     DCHECK_ON_OBJECT_THREAD(this);
 }
 
+bool SettingsTab::hasUnsavedChanges() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return ui_->button_save_general->isEnabled();
+}
+
 bool SettingsTab::confirmClose()
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    if (!ui_->button_save_general->isEnabled())
+    if (!hasUnsavedChanges())
         return true;
 
     if (MsgBox::question(this,

@@ -38,6 +38,9 @@ public:
     void deactivate() override;
     bool confirmClose() override;
 
+    // The General page holds edits that "Save Settings" has not written yet.
+    bool hasUnsavedChanges() const;
+
     // The folder of the system-wide settings the Update page reads and the in-process editor
     // writes; empty (the default) for the machine's own. Tests only.
     static void setSystemSettingsDirectoryForTesting(const QString& directory);
