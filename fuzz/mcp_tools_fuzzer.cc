@@ -1,7 +1,8 @@
 // What an AI agent gives the MCP tools. The real controller with all its tools runs on this
 // thread over a scratch address book and the test windows of the tool tests (a desktop, a file
 // transfer, a terminal, a system-information and a chat window), behind a real MCP worker. The
-// first byte picks the reader (byte % 20) and the windows' state (byte / 20):
+// first byte picks the reader (byte % 20) and the windows' state and the user's MCP settings
+// (byte / 20):
 //   0-17  the tool of that place in the registry, called with the rest as its JSON arguments: a
 //         "tools/call" line through the worker to McpController::onToolCallRequested and its
 //         answer back through the worker;
@@ -27,6 +28,7 @@
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/mcp/mcp_worker.h"
+#include "client/settings/user_settings.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
@@ -62,6 +64,8 @@ constexpr int kToolModes = 18;
 constexpr int kKeysMode = 18;
 constexpr int kBridgeMode = 19;
 constexpr int kModes = 20;
+// The state of first bytes 240 to 255, in which the user allows less.
+constexpr int kRestrictedState = 255 / kModes;
 // The bridge's standard input is a pipe the harness fills before the bridge reads it.
 constexpr size_t kMaxBridgeInput = 60 * 1024;
 // What a connection of the service takes as one line, less the request around the arguments.
@@ -76,6 +80,19 @@ void abortWith(const char* what)
 {
     std::fprintf(stderr, "mcp_tools_fuzzer: %s\n", what);
     abort();
+}
+
+// What the address book holds that must never reach an agent: the stored user names, passwords
+// and comments (an answer may only repeat them when the agent itself sent them).
+const char* const kSecrets[] = {"SECRET-USER-7Q", "SECRET-PASSWORD-7Q", "SECRET-COMMENT-7Q"};
+
+void checkNoSecret(const QByteArray& answer, const QByteArray& request)
+{
+    for (const char* secret : kSecrets)
+    {
+        if (answer.contains(secret) && !request.contains(secret))
+            abortWith("a secret of the address book in an answer");
+    }
 }
 
 void checkAnswer(const QJsonObject& answer)
@@ -305,6 +322,7 @@ struct Service
             abortWith("no address book");
         LocalGroupConfig group;
         group.name = QStringLiteral("Office");
+        group.comment = QString::fromLatin1(kSecrets[2]);
         if (!LocalGroupStore(database).add(group))
             abortWith("no group");
         LocalGroupConfig child;
@@ -318,14 +336,15 @@ struct Service
             // Nothing listens there: an online check ends at once.
             host.address = QStringLiteral("127.0.0.1:1");
             host.group_id = i == 0 ? 0 : (i == 1 ? group.id : child.id);
-            host.username = QStringLiteral("user");
-            host.password = SecureString(QStringLiteral("password"));
+            host.comment = QString::fromLatin1(kSecrets[2]);
+            host.username = QString::fromLatin1(kSecrets[0]);
+            host.password = SecureString(QString::fromLatin1(kSecrets[1]));
             LocalHostStore(database).add(host);
         }
         RouterConfig router;
         router.address = QStringLiteral("router.example:8060");
-        router.username = QStringLiteral("operator");
-        router.password = SecureString(QStringLiteral("password"));
+        router.username = QString::fromLatin1(kSecrets[0]);
+        router.password = SecureString(QString::fromLatin1(kSecrets[1]));
         RouterStore(database).save(router);
     }
 
@@ -356,6 +375,19 @@ struct Service
         main_window.router_configs.clear();
         main_window.connect_types.clear();
         next_client_id = kFirstOpened;
+
+        // The user's MCP settings: every kind of session and signing in, or (in the last state)
+        // only desktops and file transfers and no signing in. Written only when they change.
+        const bool restricted = state == kRestrictedState;
+        if (restricted != settings_restricted)
+        {
+            UserSettings settings;
+            settings.setMcpSessionTypes(restricted ? proto::peer::SESSION_TYPE_DESKTOP |
+                                                         proto::peer::SESSION_TYPE_FILE_TRANSFER
+                                                   : 63);
+            settings.setMcpSignInEnabled(!restricted);
+            settings_restricted = restricted;
+        }
 
         windows = std::make_unique<Windows>(state);
         using State = McpController::ClientState;
@@ -444,9 +476,10 @@ struct Service
         const QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact);
 
         auto answers = std::make_shared<std::atomic<int>>(0);
-        const McpWorker::SendFunction send = [answers, id](const QJsonObject& answer)
+        const McpWorker::SendFunction send = [answers, id, line](const QJsonObject& answer)
         {
             checkAnswer(answer);
+            checkNoSecret(QJsonDocument(answer).toJson(QJsonDocument::Compact), line);
             if (answer.value(QStringLiteral("id")).toInteger() != id)
                 abortWith("an answer to another request");
             checkToolResult(answer);
@@ -474,6 +507,7 @@ struct Service
     QStringList tool_names;
     qint64 last_id = 0;
     qint64 next_client_id = kFirstOpened;
+    bool settings_restricted = false;
 };
 
 Service& service()
@@ -582,6 +616,11 @@ void bridge(Service& s, QByteArrayView bytes)
     ::close(output);
     if (!written.contains(kLastAnswer))
         abortWith("the bridge lost a line");
+    // The agent's lines as the service read them, escapes undone, for what an answer may repeat.
+    QByteArray sent = written_in;
+    for (const QByteArray& line : written_in.split('\n'))
+        sent += QJsonDocument::fromJson(line).toJson(QJsonDocument::Compact);
+    checkNoSecret(written, sent);
     for (const QByteArray& line : written.split('\n'))
     {
         if (line.isEmpty())

@@ -2,8 +2,9 @@
 
 Input: one byte, mode + 20 * state (mode 0-17 the tool of that place in the registry, 18 the
 desktop tool's key and text readers, 19 the stdio bridge; state picks the windows' state: 1 a
-desktop frame, 2 a frame wider than the picture, 4 signing in is possible, 8 busy windows), then
-the tool's JSON arguments, the text, or the bridge's input.
+desktop frame, 2 a frame wider than the picture, 4 signing in is possible, 8 busy windows; state
+12, first bytes 240 to 255, also has MCP settings that allow only desktops and file transfers,
+without signing in), then the tool's JSON arguments, the text, or the bridge's input.
 
 The harness's clients: 1 desktop, 2 file transfer, 3 terminal, 4 system information, 5 chat,
 6 a desktop asking for credentials, 7 a chat still connecting; hosts 1 to 3, groups 1 and 2."""
@@ -17,6 +18,7 @@ TOOLS = ["find_local_hosts", "list_local_groups", "check_local_hosts", "connect_
          "system_info_client", "chat_client"]
 KEYS, BRIDGE = 18, 19
 FRAME, WIDE, SIGN_IN, BUSY = 1, 2, 4, 8
+RESTRICTED = SIGN_IN | BUSY
 
 META = {"io.modelcontextprotocol/protocolVersion": "2026-07-28",
         "io.modelcontextprotocol/clientCapabilities": {}}
@@ -86,6 +88,8 @@ def corpora():
         ("desktop_type", desktop("type", text="x" * 127 + "\U0001F511" + "tail")),
         ("desktop_screens", desktop("select_screen", state=0, screen_id=11)),
         ("desktop_sign_in", desktop("sign_in", state=SIGN_IN)),
+        ("desktop_restricted", desktop("sign_in", state=RESTRICTED)),
+        ("terminal_restricted", terminal("read", state=RESTRICTED)),
         ("files_open", files("open", state=1, side="remote", path="C:/Users/docs")),
         ("files_select", files("select", side="local", names=["a.txt", "b c"])),
         ("files_send", files("send", side="local", overwrite=True)),
