@@ -31,7 +31,7 @@ namespace
 // Far more than any seed needs; a migration's cost grows with the rows, not with a hostile value.
 constexpr size_t kMaxFileSize = 64 * 1024;
 // Each router of the old file becomes a database of its own.
-constexpr int kMaxOldRouters = 4;
+constexpr int kMaxOldRouters = 2;
 
 // Takes the bytes of the input in order; past the end, every read gives zeros.
 class Reader
