@@ -117,6 +117,20 @@ QString GuiChild::waitForLine(const QString& prefix, int timeout_ms)
     return found;
 }
 
+QMap<QString, QString> GuiChild::results() const
+{
+    QMap<QString, QString> map;
+    for (const QString& line : lines_)
+    {
+        if (!line.startsWith(QLatin1String("RESULT ")))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() >= 3)
+            map.insert(parts[1], parts.mid(2).join(QLatin1Char(' ')));
+    }
+    return map;
+}
+
 bool GuiChild::waitForError(const QString& text, int timeout_ms)
 {
     return test::waitFor([&]() { return errors().contains(text); },

@@ -1,6 +1,7 @@
 #ifndef BASE_GUI_GUI_TEST_UTIL_H
 #define BASE_GUI_GUI_TEST_UTIL_H
 
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -34,6 +35,9 @@ public:
     void kill();
 
     QStringList lines() const { return lines_; }
+    // What the child reported in its "RESULT <name> <value>" lines, by name; a later line of a
+    // name replaces an earlier one.
+    QMap<QString, QString> results() const;
     // Everything the child wrote to standard error so far.
     QString errors();
     bool waitForError(const QString& text, int timeout_ms = 5000);

@@ -439,6 +439,8 @@ int runRouterAdminScreenshots(const QString& out_dir);
 int runLocaleScreenshots(const QString& out_dir, const QString& locale);
 // terminal/terminal_paste_x11_child.cc
 int runTerminalPaste();
+// main_window/desktop_menu_buttons_x11_child.cc
+int runDesktopMenuButtons();
 
 int main(int argc, char* argv[])
 {
@@ -465,5 +467,7 @@ int main(int argc, char* argv[])
         return runLocaleScreenshots(arguments[2], arguments[3]);
     if (arguments.size() >= 2 && arguments[1] == QLatin1String("terminal-paste"))
         return runTerminalPaste();
+    if (arguments.size() >= 2 && arguments[1] == QLatin1String("desktop-menu-buttons"))
+        return runDesktopMenuButtons();
     return 1;
 }

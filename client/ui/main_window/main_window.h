@@ -132,6 +132,8 @@ private:
     void hideCloseButtonForTab(int index);
     void installTabActions(Tab* tab);
     void removeTabActions();
+    void onTabActionChanged();
+    void updateMenuButtons();
     void updateSeparatorVisibility();
     // Says why when sessions or dialogs are open; true then.
     bool refuseLock();

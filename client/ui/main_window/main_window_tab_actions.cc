@@ -54,15 +54,10 @@ void MainWindow::installTabActions(Tab* tab)
         tab_toolbar_actions_.append(action);
         if (action->isSeparator())
             continue;
-        // A click on an action with a menu opens the menu at once.
-        if (action->menu())
-        {
-            if (auto* button = qobject_cast<QToolButton*>(ui_->toolbar->widgetForAction(action)))
-                button->setPopupMode(QToolButton::InstantPopup);
-        }
-        connect(action, &QAction::changed, this, &MainWindow::updateSeparatorVisibility,
+        connect(action, &QAction::changed, this, &MainWindow::onTabActionChanged,
                 Qt::UniqueConnection);
     }
+    updateMenuButtons();
 
     for (const Tab::ActionGroup& group : groups)
     {
@@ -105,7 +100,7 @@ void MainWindow::removeTabActions()
         if (!action)
             continue;
         if (!action->isSeparator())
-            disconnect(action, &QAction::changed, this, &MainWindow::updateSeparatorVisibility);
+            disconnect(action, &QAction::changed, this, &MainWindow::onTabActionChanged);
         ui_->toolbar->removeAction(action);
         if (action->isSeparator() && action->parent() == this)
             delete action.data();
@@ -127,6 +122,26 @@ void MainWindow::removeTabActions()
             menu->menuAction()->setVisible(false);
     }
     tab_menu_actions_.clear();
+}
+
+void MainWindow::onTabActionChanged()
+{
+    updateMenuButtons();
+    updateSeparatorVisibility();
+}
+
+void MainWindow::updateMenuButtons()
+{
+    // A click on an action with a menu opens the menu at once, also when the tab gives the
+    // action its menu after the install (a desktop session's power menu comes with the host's
+    // capabilities): Qt's own mode would wait for a long press.
+    for (const QPointer<QAction>& action : std::as_const(tab_toolbar_actions_))
+    {
+        if (!action || action->isSeparator() || !action->menu())
+            continue;
+        if (auto* button = qobject_cast<QToolButton*>(ui_->toolbar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    }
 }
 
 void MainWindow::updateSeparatorVisibility()

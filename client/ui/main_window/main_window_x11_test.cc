@@ -9,25 +9,6 @@
 
 #include <memory>
 
-namespace
-{
-
-QMap<QString, QString> results(const QStringList& lines)
-{
-    QMap<QString, QString> map;
-    for (const QString& line : lines)
-    {
-        if (!line.startsWith(QLatin1String("RESULT ")))
-            continue;
-        const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() >= 3)
-            map.insert(parts[1], parts.mid(2).join(QLatin1Char(' ')));
-    }
-    return map;
-}
-
-}  // namespace
-
 // The drag-out gesture under a real window manager, with the real pointer: the new window opens
 // half-size under the pointer while the button is still held, the poll follows the held button,
 // and the release ends the window's drag exactly once. Then the way back: the window dragged by
@@ -44,6 +25,7 @@ TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndItsTitleBarDragsItBack)
     QTemporaryDir temp;
     const QProcessEnvironment environment = test::x11ChildEnvironment(temp.path(), display);
     QStringList lines;
+    QMap<QString, QString> r;
     QString errors;
 
     int exit_code = -1;
@@ -55,11 +37,11 @@ TEST(MainWindowX11Test, TabDragsOutIntoAWindowAndItsTitleBarDragsItBack)
         // Every step of the child waits for the state it needs, each with a bound of its own.
         exit_code = child.waitForExit(240000);
         lines = child.lines();
+        r = child.results();
         errors = child.errors();
     }
 
     ASSERT_EQ(exit_code, 0) << lines.join(QLatin1Char('\n')).toStdString() << errors.toStdString();
-    const QMap<QString, QString> r = results(lines);
     ASSERT_EQ(r.value(QStringLiteral("managed")), QStringLiteral("true"));
 
     EXPECT_EQ(r.value(QStringLiteral("detached")), QStringLiteral("true"));
@@ -103,10 +85,45 @@ TEST(MainWindowX11Test, WindowsFitASmallScreenAtAScaleFactor)
 
     const std::string output = child.lines().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(exit_code, 0) << output << child.errors().toStdString();
-    const QMap<QString, QString> r = results(child.lines());
+    const QMap<QString, QString> r = child.results();
     EXPECT_EQ(r.value(QStringLiteral("default_fits")), QStringLiteral("true")) << output;
     EXPECT_EQ(r.value(QStringLiteral("restored_fits")), QStringLiteral("true")) << output;
     EXPECT_EQ(r.value(QStringLiteral("detached_fits")), QStringLiteral("true")) << output;
+}
+
+// A desktop session in a tab learns the host's screens and then its capabilities after its
+// actions went to the main window's tool bar, so the power menu is built last. A click with the
+// real pointer on each of its menu buttons opens the menu at once, the power menu's included.
+TEST(MainWindowX11Test, EveryMenuButtonOfADesktopTabOpensAtAClick)
+{
+    const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
+    if (display.isEmpty())
+        GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "openbox and xdotool are needed (scripts/packages.txt)";
+
+    QTemporaryDir temp;
+    const QProcessEnvironment environment = test::x11ChildEnvironment(temp.path(), display);
+    auto window_manager = std::make_unique<test::WindowManager>(environment);
+    ASSERT_TRUE(window_manager->isReady()) << "openbox did not start";
+    test::GuiChild child({QStringLiteral("desktop-menu-buttons")}, environment,
+                         QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
+    const int exit_code = child.waitForExit(180000);
+    window_manager.reset();
+
+    const std::string output = child.lines().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(exit_code, 0) << output << child.errors().toStdString();
+    const QMap<QString, QString> r = child.results();
+    EXPECT_EQ(r.value(QStringLiteral("buttons")),
+              QStringLiteral("Resolution selection,Power control"))
+        << output;
+    EXPECT_EQ(r.value(QStringLiteral("menu_0")),
+              QStringLiteral("Resolution selection: 1280x1024,1024x768"))
+        << output;
+    EXPECT_EQ(r.value(QStringLiteral("menu_1")),
+              QStringLiteral("Power control: Shutdown,Reboot,Reboot (Safe mode),-,Logoff,Lock"))
+        << output;
 }
 
 TEST(MainWindowX11Test, ScreenshotsOfSessionTabDetachedWindowAndOverlay)
