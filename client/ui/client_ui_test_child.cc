@@ -439,6 +439,8 @@ int runRouterAdminScreenshots(const QString& out_dir);
 int runLocaleScreenshots(const QString& out_dir, const QString& locale);
 // terminal/terminal_paste_x11_child.cc
 int runTerminalPaste();
+// terminal/terminal_cursor_x11_child.cc
+int runTerminalCursor(const QString& address, bool in_tab);
 // main_window/desktop_menu_buttons_x11_child.cc
 int runDesktopMenuButtons();
 
@@ -469,5 +471,7 @@ int main(int argc, char* argv[])
         return runTerminalPaste();
     if (arguments.size() >= 2 && arguments[1] == QLatin1String("desktop-menu-buttons"))
         return runDesktopMenuButtons();
+    if (arguments.size() >= 4 && arguments[1] == QLatin1String("terminal-cursor"))
+        return runTerminalCursor(arguments[2], arguments[3] == QLatin1String("tab"));
     return 1;
 }
