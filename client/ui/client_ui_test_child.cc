@@ -38,6 +38,21 @@
 #include <cstdio>
 #include <functional>
 
+// Runs xdotool while the event loop goes on, then lets the window system's answers arrive. Also
+// for the children in files of their own.
+bool xdotool(const QStringList& arguments, int settle_ms = 150)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForStarted(5000))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (process.state() != QProcess::NotRunning && timer.elapsed() < 10000) QTest::qWait(10);
+    QTest::qWait(settle_ms);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 namespace
 {
 
@@ -50,20 +65,6 @@ void result(const char* name, const QString& value)
 void result(const char* name, bool value)
 {
     result(name, value ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
-// Runs xdotool while the event loop goes on, then lets the window system's answers arrive.
-bool xdotool(const QStringList& arguments, int settle_ms = 150)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForStarted(5000))
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < 10000) QTest::qWait(10);
-    QTest::qWait(settle_ms);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 bool moveTo(const QPoint& point, int settle_ms = 150)

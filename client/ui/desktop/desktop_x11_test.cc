@@ -32,20 +32,6 @@ QStringList section(const QStringList& lines, const QString& from)
     return out;
 }
 
-QMap<QString, QString> results(const QStringList& lines)
-{
-    QMap<QString, QString> map;
-    for (const QString& line : lines)
-    {
-        if (!line.startsWith(QLatin1String("RESULT ")))
-            continue;
-        const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() >= 3)
-            map.insert(parts[1], parts.mid(2).join(QLatin1Char(' ')));
-    }
-    return map;
-}
-
 // xdotool types, clicks and drags on the desktop window under Xvfb; the window's input channel
 // and the other X clients tell what happened.
 TEST(DesktopX11Test, RealInputReachesTheHostAndTheGrabHoldsWhileFocused)
@@ -68,7 +54,7 @@ TEST(DesktopX11Test, RealInputReachesTheHostAndTheGrabHoldsWhileFocused)
     ASSERT_EQ(exit_code, 0) << all << child.errors().toStdString();
     for (const QString& line : lines)
         EXPECT_FALSE(line.startsWith(QLatin1String("ERROR"))) << line.toStdString();
-    const QMap<QString, QString> r = results(lines);
+    const QMap<QString, QString> r = child.results();
 
     // The grab: held while focused, another client's grab refused; released on focus loss.
     EXPECT_EQ(r.value(QStringLiteral("grabbing")), QStringLiteral("1")) << all;
@@ -148,7 +134,7 @@ TEST(DesktopX11Test, AutosizeUnderAWindowManager)
 
     const std::string all = child.lines().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(exit_code, 0) << all << child.errors().toStdString();
-    const QMap<QString, QString> r = results(child.lines());
+    const QMap<QString, QString> r = child.results();
 
     const QStringList available = r.value(QStringLiteral("available")).split(QLatin1Char(' '));
     ASSERT_EQ(available.size(), 4) << all;

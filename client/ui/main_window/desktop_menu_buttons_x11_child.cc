@@ -16,15 +16,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QMenu>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <cstdio>
+
+// client_ui_test_child.cc
+bool xdotool(const QStringList& arguments, int settle_ms);
 
 namespace
 {
@@ -33,18 +34,6 @@ void print(const QString& line)
 {
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
-}
-
-bool runXdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForStarted(5000))
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < 10000) QTest::qWait(10);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 QByteArray hostCapabilities()
@@ -83,8 +72,9 @@ QByteArray hostScreens()
 QString clickAndReadMenu(const QPoint& point)
 {
     // Not "--sync": it waits for a move, and there is none when the pointer is already there.
-    if (!runXdotool({QStringLiteral("mousemove"), QString::number(point.x()),
-                     QString::number(point.y())}) ||
+    if (!xdotool(
+            {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())},
+            0) ||
         !QTest::qWaitFor([&] { return QCursor::pos() == point; }, 10000))
     {
         return QStringLiteral("<no pointer>");
@@ -112,7 +102,7 @@ QString clickAndReadMenu(const QPoint& point)
             menu->close();
         });
     poll.start(20);
-    if (!runXdotool({QStringLiteral("click"), QStringLiteral("1")}))
+    if (!xdotool({QStringLiteral("click"), QStringLiteral("1")}, 0))
         return QStringLiteral("<no click>");
     // A delayed pop-up opens only while the button is held, so after the click none comes; the
     // bound allows a busy machine to show one that does.
