@@ -21,6 +21,7 @@
 #include "base/udp/bucket_pool.h"
 #include "base/udp/pcp_port_mapper.h"
 #include "base/udp/udp_channel.h"
+#include "fuzz/record_reader.h"
 #include "messages/stun.pb.h"
 
 #include <QCoreApplication>
@@ -48,30 +49,6 @@ namespace
 {
 
 using namespace std::chrono_literals;
-
-// Reads a script: bytes past the end read as zero.
-class Script
-{
-public:
-    Script(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool done() const { return pos_ >= size_; }
-    uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
-    uint16_t next16() { return static_cast<uint16_t>((next() << 8) | next()); }
-    QByteArray bytes(size_t length)
-    {
-        length = std::min(length, size_ - std::min(pos_, size_));
-        QByteArray result(reinterpret_cast<const char*>(data_ + pos_),
-                          static_cast<qsizetype>(length));
-        pos_ += length;
-        return result;
-    }
-
-private:
-    const uint8_t* const data_;
-    const size_t size_;
-    size_t pos_ = 0;
-};
 
 int udpSocket(const char* address, uint16_t port, uint16_t* bound_port)
 {
@@ -158,14 +135,14 @@ class MapperScript
 public:
     explicit MapperScript(asio::io_context& io) : io_(io) {}
 
-    void run(Script& script)
+    void run(RecordReader& script)
     {
         Gateway& gateway = Gateway::instance();
         PcpPortMapper::setGatewaySourceForTesting([&gateway]() { return gateway.address; });
 
         // Retransmissions due at once (so every step of the loop may be one) or never; a lease
         // renewed as soon as it is granted.
-        const uint8_t config = script.next();
+        const uint8_t config = script.byte();
         static const quint32 kMethods[] = {0x0C, 0x04, 0x08, 0x00};
         PcpPortMapper::setTimingForTesting((config & 4) ? 0ms : std::chrono::hours(1), 0ms, 0ms);
 
@@ -183,15 +160,15 @@ public:
         mapper_->addUdpMapping(kInternalPort, kMethods[config & 3]);
         checkOutcomes();
 
-        while (!script.done())
+        while (!script.empty())
         {
-            const uint8_t op = script.next();
+            const uint8_t op = script.byte();
             switch (op % 3)
             {
                 case 0:
                 {
-                    const uint8_t flags = script.next();
-                    QByteArray datagram = script.bytes(script.next());
+                    const uint8_t flags = script.byte();
+                    QByteArray datagram = script.bytes(script.byte());
                     drainGateway();
                     // A gateway echoes the nonce of the request it answers.
                     if ((flags & 1) && have_nonce_ && datagram.size() >= 36)
@@ -204,7 +181,7 @@ public:
                     break;
                 }
                 case 1:
-                    runHandlers(1 + script.next() % 8);
+                    runHandlers(1 + script.byte() % 8);
                     break;
                 case 2:
                     runHandlers(64);
@@ -254,7 +231,8 @@ private:
             have_mapper_ = true;
             if (request.size() == 60)
             {
-                std::copy(request.begin() + 24, request.begin() + 36, nonce_.begin());
+                const QByteArray nonce = request.mid(24, static_cast<qsizetype>(nonce_.size()));
+                std::copy(nonce.begin(), nonce.end(), nonce_.begin());
                 have_nonce_ = true;
             }
         }
@@ -270,7 +248,7 @@ private:
     bool have_nonce_ = false;
 };
 
-void mapperRoad(Script& script)
+void mapperRoad(RecordReader& script)
 {
     static asio::io_context io;
     MapperScript(io).run(script);
@@ -322,7 +300,7 @@ uint16_t localPort(qint64 socket)
     return ntohs(address.sin_port);
 }
 
-void stunRoad(Script& script)
+void stunRoad(RecordReader& script)
 {
     StunServer& server = StunServer::instance();
     for (;;)  // Nothing left over from an earlier script.
@@ -355,16 +333,16 @@ void stunRoad(Script& script)
         abort();
     const uint32_t transaction_id = request.endpoint_request().transaction_id();
 
-    while (!script.done())
+    while (!script.empty())
     {
-        const uint8_t op = script.next();
+        const uint8_t op = script.byte();
         if (op % 2 == 1)
         {
-            pumpQt(1 + script.next() % 4);
+            pumpQt(1 + script.byte() % 4);
             continue;
         }
-        const uint8_t flags = script.next();
-        QByteArray reply = script.bytes(script.next16() % 1400);
+        const uint8_t flags = script.byte();
+        QByteArray reply = script.bytes(script.length16() % 1400);
         if (flags & 4)
         {
             // The server answers the request it got: an endpoint field naming its transaction
@@ -450,14 +428,14 @@ public:
         pumpQt(1);
     }
 
-    void run(Script& script)
+    void run(RecordReader& script)
     {
         initializeEnetWithPool();
         encryptor_ = DatagramEncryptor::create(sessionKey(), sessionIv());
         if (!encryptor_)
             abort();
 
-        const uint8_t config = script.next();
+        const uint8_t config = script.byte();
         const bool bound = (config & 1) == 0;
         const bool key_first = (config & 2) == 0;
 
@@ -509,7 +487,7 @@ public:
             pump(8);
         }
 
-        while (!script.done()) step(script);
+        while (!script.empty()) step(script);
         pump(4);
     }
 
@@ -535,10 +513,10 @@ private:
         channel_->setDecryptor(DatagramDecryptor::create(sessionKey(), sessionIv()));
     }
 
-    void step(Script& script)
+    void step(RecordReader& script)
     {
-        const uint8_t op = script.next();
-        Remote& remote = remotes_[script.next() % kRemotes];
+        const uint8_t op = script.byte();
+        Remote& remote = remotes_[script.byte() % kRemotes];
         switch (op % 8)
         {
             case 0:  // Connect to the channel (a connecting channel has no room for it).
@@ -551,28 +529,28 @@ private:
             case 1:  // A packet as it is.
             case 2:  // A message sealed with the session's key.
             {
-                const uint8_t flags = script.next();
-                const quint8 channel_id = script.next();
-                QByteArray payload = script.bytes(script.next());
+                const uint8_t flags = script.byte();
+                const quint8 channel_id = script.byte();
+                QByteArray payload = script.bytes(script.byte());
                 if (op % 8 == 2)
-                    payload = seal(script.next16(), flags & 0x10, payload);
+                    payload = seal(script.length16(), flags & 0x10, payload);
                 sendPacket(remote, flags, channel_id, payload);
                 break;
             }
             case 3:  // A large packet of one byte repeated, sealed or not.
             {
-                const uint8_t flags = script.next();
-                const size_t size = std::min<size_t>(script.next16() * 16u, kMaxLargePacket);
+                const uint8_t flags = script.byte();
+                const size_t size = std::min<size_t>(script.length16() * 16u, kMaxLargePacket);
                 QByteArray payload(static_cast<qsizetype>(size), static_cast<char>(flags));
                 if (flags & 0x20)
-                    payload = seal(script.next16(), false, payload);
-                sendPacket(remote, flags, script.next(), payload);
+                    payload = seal(script.length16(), false, payload);
+                sendPacket(remote, flags, script.byte(), payload);
                 pump(4);
                 break;
             }
             case 4:  // Raw bytes from the remote's socket, past ENet's own framing.
             {
-                const QByteArray datagram = script.bytes(script.next16() % 1500);
+                const QByteArray datagram = script.bytes(script.length16() % 1500);
                 if (have_channel_address_)
                 {
                     ENetBuffer buffer;
@@ -585,7 +563,7 @@ private:
             case 5:  // The remote goes: politely, at once, or without a word (rarely: the
                      // channel then waits out its goodbye when it closes).
             {
-                const uint8_t how = script.next() % 8;
+                const uint8_t how = script.byte() % 8;
                 if (remote.peer)
                 {
                     if (how < 4)
@@ -602,7 +580,7 @@ private:
             case 6:  // The owner's side: the key arrives, the delivery is held or resumed, a
                      // message goes out.
             {
-                const uint8_t what = script.next();
+                const uint8_t what = script.byte();
                 if (what % 3 == 0)
                     giveKey();
                 else if (what % 3 == 1)
@@ -612,7 +590,7 @@ private:
                 break;
             }
             case 7:
-                pump(1 + script.next() % 4);
+                pump(1 + script.byte() % 4);
                 break;
         }
     }
@@ -722,7 +700,7 @@ private:
     int errors_ = 0;
 };
 
-void channelRoad(Script& script)
+void channelRoad(RecordReader& script)
 {
     ChannelScript channel;
     channel.run(script);
@@ -746,7 +724,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A few dozen datagrams per script are plenty; the large ones are made here, not read.
     if (size == 0 || size > 16384)
         return 0;
-    Script script(data + 1, size - 1);
+    RecordReader script(data + 1, size - 1);
     switch (data[0] % 3)
     {
         case 0:

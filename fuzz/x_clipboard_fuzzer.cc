@@ -13,6 +13,7 @@
 #include "base/linux/x_server_clipboard.h"
 #include "common/clipboard/clipboard.h"
 #include "common/clipboard/clipboard_x11.h"
+#include "fuzz/record_reader.h"
 
 #include <QCoreApplication>
 
@@ -43,28 +44,6 @@ constexpr int kXFixesEventBase = 87;
 // Properties larger than what one script can carry are made of one byte repeated: enough to go
 // past the engine's limits, not so much that a run outgrows its memory or its time.
 constexpr size_t kMaxLargeBytesPerScript = 20 * 1024 * 1024;
-
-class Script
-{
-public:
-    Script(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool done() const { return pos_ >= size_; }
-    uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
-    uint16_t next16() { return static_cast<uint16_t>((next() << 8) | next()); }
-    std::string bytes(size_t length)
-    {
-        length = std::min(length, size_ - std::min(pos_, size_));
-        std::string result(reinterpret_cast<const char*>(data_ + pos_), length);
-        pos_ += length;
-        return result;
-    }
-
-private:
-    const uint8_t* const data_;
-    const size_t size_;
-    size_t pos_ = 0;
-};
 
 // A property as the server keeps it: its type, its format and its bytes on the wire.
 struct Property
@@ -316,9 +295,9 @@ public:
         for (const std::string& name : ClipboardX11::captureTargets()) wanted_.insert(name);
     }
 
-    void run(Script& script)
+    void run(RecordReader& script)
     {
-        while (!script.done())
+        while (!script.empty())
         {
             step(script);
             checkAnswers();
@@ -328,25 +307,25 @@ public:
     }
 
 private:
-    XAtom pickAtom(Script& script)
+    XAtom pickAtom(RecordReader& script)
     {
-        const uint8_t index = script.next();
+        const uint8_t index = script.byte();
         if (index < atoms_.size())
             return atoms_[index];
         return index;  // Anything a client may name, interned or not.
     }
 
-    XWindow pickWindow(Script& script)
+    XWindow pickWindow(RecordReader& script)
     {
-        const uint8_t index = script.next();
+        const uint8_t index = script.byte();
         if (index % 4 == 0)
             return kEngineWindow;
         return kOtherWindows[index % 4 - 1];
     }
 
-    unsigned long pickTime(Script& script)
+    unsigned long pickTime(RecordReader& script)
     {
-        switch (script.next() % 4)
+        switch (script.byte() % 4)
         {
             case 0:
                 return 0;
@@ -355,34 +334,34 @@ private:
             case 2:
                 return server_->hasConversion() ? server_->lastConversion().time : 0;
             default:
-                return script.next16();
+                return script.length16();
         }
     }
 
-    Property readProperty(Script& script)
+    Property readProperty(RecordReader& script)
     {
         Property value;
         value.type = pickAtom(script);
         static const int kFormats[] = {8, 16, 32};
-        value.format = kFormats[script.next() % 3];
-        value.bytes = script.bytes(script.next16() % 4096);
+        value.format = kFormats[script.byte() % 3];
+        value.bytes = script.bytes(script.length16() % 4096).toStdString();
         return value;
     }
 
-    Property largeProperty(Script& script)
+    Property largeProperty(RecordReader& script)
     {
         Property value;
         value.type = pickAtom(script);
         value.format = 8;
         // Mostly a few hundred kilobytes; now and then within a few kilobytes of the 16 MiB
         // limits, either side.
-        const uint8_t pick = script.next();
+        const uint8_t pick = script.byte();
         size_t size = pick < 0xF0 ? size_t(pick) * 2048
                                   : XServerClipboard::kMaxCapturedFormatSize - 8192 +
                                         size_t(pick - 0xF0) * 1024;
         size = std::min(size, kMaxLargeBytesPerScript - large_bytes_);
         large_bytes_ += size;
-        value.bytes.assign(size, static_cast<char>(script.next()));
+        value.bytes.assign(size, static_cast<char>(script.byte()));
         return value;
     }
 
@@ -392,9 +371,20 @@ private:
         engine_->processXEvent(event);
     }
 
-    void step(Script& script)
+    void deliverPropertyNotify(XWindow window, XAtom atom, int state, unsigned long time = 0)
     {
-        const uint8_t op = script.next();
+        XEvent event{};
+        event.xproperty.type = PropertyNotify;
+        event.xproperty.window = window;
+        event.xproperty.atom = atom;
+        event.xproperty.state = state;
+        event.xproperty.time = time;
+        deliver(event);
+    }
+
+    void step(RecordReader& script)
+    {
+        const uint8_t op = script.byte();
         XEvent event{};
         switch (op % 12)
         {
@@ -406,7 +396,7 @@ private:
                 notify.window = kEngineWindow;
                 notify.owner = kOtherWindows[0];
                 notify.selection = pickAtom(script);
-                timestamp_ = script.next16() + 1;
+                timestamp_ = script.length16() + 1;
                 notify.timestamp = timestamp_;
                 notify.selection_timestamp = timestamp_;
                 deliver(event);
@@ -422,19 +412,19 @@ private:
                 deliver(event);
                 break;
             case 2:  // A property changed or went.
-                event.xproperty.type = PropertyNotify;
-                event.xproperty.window = pickWindow(script);
-                event.xproperty.atom = pickAtom(script);
-                event.xproperty.state = (script.next() & 1) ? PropertyDelete : PropertyNewValue;
-                event.xproperty.time = pickTime(script);
-                deliver(event);
+            {
+                const XWindow window = pickWindow(script);
+                const XAtom atom = pickAtom(script);
+                const int state = (script.byte() & 1) ? PropertyDelete : PropertyNewValue;
+                deliverPropertyNotify(window, atom, state, pickTime(script));
                 break;
+            }
             case 3:  // A client asks the owner for a target.
             {
                 XSelectionRequestEvent& request = event.xselectionrequest;
                 request.type = SelectionRequest;
                 request.owner = pickWindow(script);
-                request.requestor = kOtherWindows[script.next() % 3];
+                request.requestor = kOtherWindows[script.byte() % 3];
                 request.selection = pickAtom(script);
                 request.target = pickAtom(script);
                 request.property = pickAtom(script);
@@ -466,7 +456,7 @@ private:
             case 7:  // The owner answers the engine's latest conversion: it writes the property
                      // asked for (or not) and sends the notice.
             {
-                const uint8_t how = script.next();
+                const uint8_t how = script.byte();
                 Property value = readProperty(script);
                 if (!server_->hasConversion())
                     break;
@@ -493,49 +483,42 @@ private:
             }
             case 8:  // One chunk of an incremental transfer into the engine's property.
             {
-                const uint8_t how = script.next();
+                const uint8_t how = script.byte();
                 Property value = (how & 1) ? largeProperty(script) : readProperty(script);
                 if (!server_->hasConversion())
                     break;
                 const XAtom property = server_->lastConversion().property;
                 server_->writeProperty(kEngineWindow, property, std::move(value));
-                event.xproperty.type = PropertyNotify;
-                event.xproperty.window = kEngineWindow;
-                event.xproperty.atom = property;
-                event.xproperty.state = PropertyNewValue;
-                deliver(event);
+                deliverPropertyNotify(kEngineWindow, property, PropertyNewValue);
                 break;
             }
             case 9:  // The session's clipboard arrives: the engine serves it.
             {
                 XServerClipboard::FormatMap formats;
-                const int count = script.next() % 4;
+                const int count = script.byte() % 4;
                 for (int i = 0; i < count; ++i)
                 {
                     const std::vector<std::string>& names = ClipboardX11::captureTargets();
-                    const std::string& name = names[script.next() % names.size()];
-                    const uint8_t size = script.next();
+                    const std::string& name = names[script.byte() % names.size()];
+                    const uint8_t size = script.byte();
                     // Now and then larger than one property holds.
                     formats[name] =
                         (size & 0x80)
                             ? std::string(XServerClipboard::kMaxDirectReplySize + size, 'x')
-                            : script.bytes(size);
+                            : script.bytes(size).toStdString();
                 }
                 engine_->setClipboard(std::move(formats));
                 break;
             }
             case 10:  // A requestor of an incremental transfer deletes the property it read.
             {
-                event.xproperty.type = PropertyNotify;
-                event.xproperty.window = kOtherWindows[script.next() % 3];
-                event.xproperty.atom = pickAtom(script);
-                event.xproperty.state = PropertyDelete;
-                deliver(event);
+                const XWindow window = kOtherWindows[script.byte() % 3];
+                deliverPropertyNotify(window, pickAtom(script), PropertyDelete);
                 break;
             }
             case 11:  // Time passes; the tick runs; or the next read fails.
             {
-                const uint8_t how = script.next();
+                const uint8_t how = script.byte();
                 if (how & 0x80)
                 {
                     server_->failNextRead();
@@ -612,7 +595,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 65536)
         return 0;
-    Script script(data, size);
+    RecordReader script(data, size);
     EngineScript engine;
     engine.run(script);
     return 0;
