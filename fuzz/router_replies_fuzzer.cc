@@ -33,21 +33,6 @@
 #include <cstdlib>
 #include <memory>
 
-extern "C" const char* __lsan_default_suppressions()
-{
-    // Caches that Qt's font engine fills on first use and keeps for the life of the process (as
-    // fuzz/widgets_lsan.supp); the telemetry model's bold group titles reach it.
-    return "leak:libfontconfig.so\n"
-           "leak:libharfbuzz.so\n"
-           "leak:libQt6Gui.so\n"
-           "leak:libfreetype.so\n";
-}
-
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
-
 namespace
 {
 
