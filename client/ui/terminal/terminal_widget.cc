@@ -269,7 +269,7 @@ void TerminalWidget::writeOutput(const QByteArray& data)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     writing_output_ = true;
-    vterm_input_write(vterm_, data.constData(), static_cast<size_t>(data.size()));
+    parser_guard_.write(vterm_, data.constData(), static_cast<size_t>(data.size()));
     vterm_screen_flush_damage(vterm_screen_);
     writing_output_ = false;
     if (std::exchange(scroll_bar_dirty_, false))
@@ -286,7 +286,7 @@ void TerminalWidget::writeOutput(const QByteArray& data)
 void TerminalWidget::writeLocal(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    vterm_input_write(vterm_, utf8.constData(), static_cast<size_t>(utf8.size()));
+    parser_guard_.write(vterm_, utf8.constData(), static_cast<size_t>(utf8.size()));
     vterm_screen_flush_damage(vterm_screen_);
     pending_input_.clear();
     requestRepaint();

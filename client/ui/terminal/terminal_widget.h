@@ -4,6 +4,7 @@
 #include "base/crypto/secure_string.h"
 #include "client/ui/terminal/terminal_input.h"
 #include "client/ui/terminal/terminal_painter.h"
+#include "client/ui/terminal/terminal_parser_guard.h"
 #include "client/ui/terminal/terminal_scrollback.h"
 #include "client/ui/terminal/terminal_selection.h"
 
@@ -196,6 +197,7 @@ private:
 
     VTerm* vterm_ = nullptr;               // Owned; freed in the destructor.
     VTermScreen* vterm_screen_ = nullptr;  // Part of vterm_.
+    TerminalParserGuard parser_guard_;     // Everything written to vterm_ goes through it.
     TerminalInput input_;                  // Bound to vterm_.
 
     Q_DISABLE_COPY(TerminalWidget)

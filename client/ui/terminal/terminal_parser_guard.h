@@ -1,0 +1,41 @@
+#ifndef CLIENT_UI_TERMINAL_TERMINAL_PARSER_GUARD_H
+#define CLIENT_UI_TERMINAL_TERMINAL_PARSER_GUARD_H
+
+#include <vterm.h>
+
+#include <cstddef>
+
+// Keeps what reaches libvterm's parser within what the parser handles. libvterm 0.1.4 keeps the
+// arguments of a control sequence (CSI) in an array of 16 and writes past its end for every
+// further one, so a host that sends "ESC [" with more separators than that corrupts the
+// emulator's memory. The guard drops the separators after the 15th and the digits of the
+// arguments they would start, as later libvterm versions ignore them; every other byte passes
+// unchanged. It follows the parser through every byte written, so that a sequence split between
+// writes is counted whole: everything for the emulator goes through one guard.
+//
+// Used on its emulator's thread; owned with the emulator.
+class TerminalParserGuard
+{
+public:
+    static constexpr int kMaxSeparators = 15;
+
+    // Writes |length| bytes to |vterm|, without what the parser could not take.
+    void write(VTerm* vterm, const char* bytes, size_t length);
+
+private:
+    enum class State
+    {
+        TEXT,
+        ESCAPE,
+        SEQUENCE,
+    };
+
+    // Whether |c| goes to the parser; follows the parser's state.
+    bool take(unsigned char c);
+
+    State state_ = State::TEXT;
+    int separators_ = 0;
+    bool dropping_ = false;
+};
+
+#endif  // CLIENT_UI_TERMINAL_TERMINAL_PARSER_GUARD_H
