@@ -549,6 +549,14 @@ protected:
         return remover;
     }
 
+    // The answer of a user who aborts at the first question.
+    static void abortOnError(FileRemover* remover)
+    {
+        QMetaObject::invokeMethod(
+            remover, [remover] { remover->setAction(FileRemover::ACTION_ABORT); },
+            Qt::QueuedConnection);
+    }
+
     void runToEnd(FileRemover* remover)
     {
         QMetaObject::invokeMethod(remover, &FileRemover::start, Qt::QueuedConnection);
@@ -648,13 +656,7 @@ TEST_F(FileRemoverEngineTest, SkipAllCoversMissingAndDeniedOnly)
 TEST_F(FileRemoverEngineTest, UnlistableFolderOffersAbortOnly)
 {
     scriptHost(&runner_.host, {});
-    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("locked"), true)},
-                         [](FileRemover* r)
-                         {
-                             QMetaObject::invokeMethod(
-                                 r, [r] { r->setAction(FileRemover::ACTION_ABORT); },
-                                 Qt::QueuedConnection);
-                         }));
+    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("locked"), true)}, &abortOnError));
     ASSERT_EQ(run_.errors.size(), 1u);
     EXPECT_EQ(run_.errors[0], std::make_tuple(QString(), ft::ERROR_CODE_ACCESS_DENIED, 1u));
     EXPECT_TRUE(removed().empty());
@@ -682,13 +684,7 @@ TEST_F(FileRemoverEngineTest, FoldersNestedPastTheLongestPathStopBeforeAnyRemova
             }
             return reply;
         });
-    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("x"), true)},
-                         [](FileRemover* r)
-                         {
-                             QMetaObject::invokeMethod(
-                                 r, [r] { r->setAction(FileRemover::ACTION_ABORT); },
-                                 Qt::QueuedConnection);
-                         }));
+    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("x"), true)}, &abortOnError));
     ASSERT_EQ(run_.errors.size(), 1u);
     EXPECT_EQ(run_.errors[0], std::make_tuple(QString(), ft::ERROR_CODE_INVALID_PATH_NAME, 1u));
     EXPECT_TRUE(removed().empty());
