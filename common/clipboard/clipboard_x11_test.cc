@@ -127,11 +127,19 @@ protected:
         // Waits out a server that resets after its last client left, and keeps it up.
         keep_alive_ = std::make_unique<XSelectionPeer>(testDisplay());
         ASSERT_TRUE(keep_alive_->isOpen());
+        startClipboard(ClipboardX11::Options().limits.capture_timeout);
+    }
 
+    // The back end with a short tick. Only a case about stalls shortens the capture time-out:
+    // on a busy machine a large transfer may pause longer than a short one between chunks.
+    void startClipboard(std::chrono::milliseconds capture_timeout)
+    {
+        spy_.reset();
+        clipboard_.reset();
         ClipboardX11::Options options;
         options.display_name = testDisplay();
         options.tick_interval = 20ms;
-        options.limits.capture_timeout = 300ms;
+        options.limits.capture_timeout = capture_timeout;
         clipboard_ = std::make_unique<ClipboardX11>(options, nullptr);
         spy_ = std::make_unique<QSignalSpy>(clipboard_.get(), &Clipboard::sig_clipboardEvent);
         clipboard_->start();
@@ -276,7 +284,7 @@ TEST_F(ClipboardX11X11Test, ContentOverTheBudgetIsCapturedThenDropped)
     script.by_incr = {"UTF8_STRING"};
     script.incr_chunk = 1 << 20;
     ASSERT_TRUE(owner.takeSelection("CLIPBOARD", script));
-    const QString log = waitForEventWhilePumping(owner, 10s);
+    const QString log = waitForEventWhilePumping(owner, 60s);
     EXPECT_TRUE(log.contains(QStringLiteral(
         "Clipboard format \"text/plain; charset=UTF-8\" with size 3145728 dropped by size limit")))
         << log.toStdString();
@@ -287,6 +295,7 @@ TEST_F(ClipboardX11X11Test, ContentOverTheBudgetIsCapturedThenDropped)
 
 TEST_F(ClipboardX11X11Test, ACaptureThatStallsEndsOnTheShortenedTick)
 {
+    startClipboard(300ms);
     XSelectionPeer owner(testDisplay());
     XSelectionPeer::OwnerScript script;
     script.formats = {{"UTF8_STRING", "u"}, {"text/html", std::string(100000, 'h')}};
