@@ -1,9 +1,11 @@
 // Runs a fuzz target over the files of its seed corpus once, as an ordinary test: the sanitizer
-// builds made with any compiler then check every seed without libFuzzer. Each argument is a
-// folder whose files are fed in name order; no file at all is a failure, so a corpus that went
-// missing cannot pass unnoticed.
+// builds made with any compiler then check every seed without libFuzzer. The first argument is
+// the seed folder, which must hold files, so that a corpus that went missing cannot pass
+// unnoticed; the others are folders of inputs that found a fault, which most targets do not have
+// (a missing one is no input). Every file is fed in name order.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +25,9 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
     {
         std::error_code error;
+        if (i > 1 && !std::filesystem::exists(argv[i], error) && !error)
+            continue;
+        const size_t before = files.size();
         for (const auto& entry : std::filesystem::directory_iterator(argv[i], error))
         {
             if (entry.is_regular_file())
@@ -33,8 +38,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "Unable to read %s: %s\n", argv[i], error.message().c_str());
             return 1;
         }
+        if (i == 1 && files.empty())
+        {
+            std::fprintf(stderr, "No seeds to replay in %s\n", argv[i]);
+            return 1;
+        }
+        std::sort(files.begin() + static_cast<std::ptrdiff_t>(before), files.end());
     }
-    std::sort(files.begin(), files.end());
     if (files.empty())
     {
         std::fprintf(stderr, "No seeds to replay\n");
@@ -58,6 +68,6 @@ int main(int argc, char* argv[])
         LLVMFuzzerTestOneInput(
             bytes.empty() ? &kEmpty : reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     }
-    std::printf("%zu seeds replayed\n", files.size());
+    std::printf("%zu inputs replayed\n", files.size());
     return 0;
 }

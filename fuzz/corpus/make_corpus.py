@@ -2,7 +2,8 @@
 """Writes the seed corpora of the fuzz targets: a few valid inputs each, built with the tests'
 own reference writers (python3-protobuf over the client's schemas, python3-cryptography), so the
 fuzzers start from inputs that reach past the first checks. The output is deterministic; run it
-again after a schema or format change and commit what changes.
+again after a schema or format change and commit what changes. Each target's folder is emptied
+first; the inputs that found a fault live in fuzz/found/<target>/, which this never touches.
 
 Usage: make_corpus.py <build dir> [target ...]
                                       (the build dir holds the generated Python messages;
