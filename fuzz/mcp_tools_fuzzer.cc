@@ -34,6 +34,7 @@
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_store.h"
 #include "common/keyboard/keycode_converter.h"
+#include "fuzz/worker_session.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -636,6 +637,17 @@ void bridge(Service& s, QByteArrayView bytes)
     s.settle([&rounds]() { return ++rounds > 3; });
 }
 
+// What an input leaves behind goes before it ends: the online check deletes its checker later,
+// whose probe threads stop then and close their address-book connections in their thread-local
+// destructors, after the checker's destructor has stopped waiting for them; the bridge's reader
+// thread ends once it has read its input's end. A leak check that libFuzzer makes meanwhile
+// would see what only such a thread still points to as leaked.
+void endInput(int threads)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    waitForThreadCount(threads);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -643,6 +655,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Service& s = service();
     if (size == 0)
         return 0;
+    const int threads = processThreadCount();
     const int mode = data[0] % kModes;
     const QByteArrayView rest(reinterpret_cast<const char*>(data) + 1,
                               static_cast<qsizetype>(size - 1));
@@ -656,6 +669,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!document.isObject())
             return 0;
         s.callTool(s.tool_names.at(mode), document.object());
+        endInput(threads);
     }
     else if (mode == kKeysMode)
     {
@@ -665,6 +679,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         static_assert(kBridgeMode == kModes - 1);
         bridge(s, rest);
+        endInput(threads);
     }
     return 0;
 }
