@@ -537,11 +537,11 @@ private:
                 sendPacket(remote, flags, channel_id, payload);
                 break;
             }
-            case 3:  // A large packet of one byte repeated, sealed or not.
+            case 3:  // A large packet of a few bytes repeated, sealed or not.
             {
                 const uint8_t flags = script.byte();
                 const size_t size = std::min<size_t>(script.length16() * 16u, kMaxLargePacket);
-                QByteArray payload(static_cast<qsizetype>(size), static_cast<char>(flags));
+                QByteArray payload = repeatedBytes(script.bytes(script.byte()), size, size);
                 if (flags & 0x20)
                     payload = seal(script.length16(), false, payload);
                 sendPacket(remote, flags, script.byte(), payload);

@@ -6,8 +6,8 @@
 // or a tool entry, sorting a task manager list). No message may crash a window, and nothing
 // may grow from one session to the next.
 //
-// An input is a list of records: one byte that picks the channel or the user's step (modulo the
-// number of kinds), two bytes of length (little-endian, cut to what is left), then the payload.
+// An input is a list of records (framed_input.h): one byte that picks the channel or the user's
+// step (modulo the number of kinds), then a payload of up to one TCP frame.
 // Each input is one session: a new desktop window, and a task manager window made on its first
 // record, both deleted at the end. Message boxes are answered at once (Yes where asked), so none
 // waits for a user.
@@ -224,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     {
         Session session;
-        forEachFrame(data, size,
+        forEachFrame(data, size, TcpChannel::kMaxFrameSize,
                      [&session](uint8_t header, const QByteArray& bytes)
                      { session.take(header, bytes); });
     }

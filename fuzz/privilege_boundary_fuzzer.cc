@@ -28,8 +28,8 @@ namespace
 
 // The kernel's limit for one argument (MAX_ARG_STRLEN).
 constexpr size_t kMaxArgumentSize = 131072;
-// A script moves at most this much through the guard's socket.
-constexpr size_t kMaxScriptSize = 65536;
+// A script moves at most this much through the guard's socket: its largest message and then some.
+constexpr size_t kMaxScriptSize = SingleInstanceGuard::kMaxMessageSize + 65536;
 constexpr size_t kMaxOpenPeers = 4;
 constexpr int kMaxConnections = 8;
 constexpr std::chrono::milliseconds kNever = std::chrono::hours(1);

@@ -9,7 +9,7 @@
 // The first byte picks the kind (and, for a signed-in input, whether a password change is among
 // the requests: bit 0 of the byte divided by three); the rest of a router input is a series of
 // frames, each one byte (bits 0-1: channel 2, 3, 4 or 1; bit 2: answer an open two-factor prompt
-// afterwards), a little-endian 16-bit length and that many bytes of message. Every input starts
+// afterwards) and a message of up to one TCP frame (framed_input.h). Every input starts
 // from a fresh sign-in stage, and a signed-in input from a fresh session, so the request ids of its
 // pending requests are always 1, 2, 3... in the order of issueRequests().
 
@@ -44,9 +44,9 @@ enum Kind
     KIND_COUNT
 };
 
-// A frame is at most what one 16-bit length gives; an input at most what a telemetry document
-// may be, and far more than a page of any list the router sends.
-constexpr size_t kMaxInput = TelemetryModel::kMaxDocumentSize + 1;
+// An input is at most a telemetry document one byte past what the page shows; a frame builds the
+// largest messages.
+constexpr size_t kMaxInput = TelemetryModel::kMaxDocumentSize + 2;
 constexpr qint64 kUserId = 7;
 const char kUserGuid[] = "guid-fuzz";
 
@@ -310,7 +310,7 @@ quint8 channelOf(uint8_t header)
 
 void feedFrames(Scratch& s, const uint8_t* data, size_t size)
 {
-    forEachFrame(data, size,
+    forEachFrame(data, size, TcpChannel::kMaxFrameSize,
                  [&s](uint8_t header, const QByteArray& bytes)
                  {
                      deliver(s, channelOf(header), bytes);

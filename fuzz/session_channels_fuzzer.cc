@@ -7,9 +7,9 @@
 // The first byte sets up the session: the host's version (byte % 5: 3.0.0, 3.0.34, 3.2.0, 3.3.0,
 // 3.6.1), automatic reconnection (bit 7) and the profile's UDP methods (bits 3 to 6: direct,
 // hole punching, PCP, NAT-PMP; UPnP never, its discovery runs for seconds on a thread of its
-// own). Then come records of a kind byte, a channel id byte, a 2-byte big-endian length and the
-// payload; the kind's low three bits say what happens, its upper five bits choose one of the
-// worker's UDP channels (modulo how many there are):
+// own). Then come records of a kind byte, a channel id byte and a payload of up to one TCP frame
+// (record_reader.h, big-endian); the kind's low three bits say what happens, its upper five bits
+// choose one of the worker's UDP channels (modulo how many there are):
 //   0  the payload arrives on the TCP channel with that channel id (so do kinds 6 and 7);
 //   1  it arrives on the chosen connected UDP channel (an attempt's or the winner's);
 //   2  a tick, the channel id in seconds after the previous one;
@@ -279,8 +279,7 @@ void runSession(NetworkWorker* worker, uint8_t setup, HostUdpEnd* udp_end, Recor
     {
         const uint8_t kind = reader.byte();
         const uint8_t channel_id = reader.byte();
-        const size_t length = reader.length16();
-        const QByteArray payload = reader.bytes(length);
+        const QByteArray payload = reader.payload(TcpChannel::kMaxFrameSize);
 
         // Only a connected channel delivers; any may fail.
         const QList<UdpChannel*> udp_channels = worker->findChildren<UdpChannel*>();

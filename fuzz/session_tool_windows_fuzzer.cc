@@ -1,6 +1,6 @@
 // Hostile channel-0 bytes through the session tool windows, each made afresh per input with
 // offscreen Qt. The first byte picks the window (byte % 3) and a few choices (byte / 3); the rest
-// is a run of frames (framed_input.h), each a header byte and its bytes:
+// is a run of frames (framed_input.h), each a header byte and up to one TCP frame of bytes:
 //   0: chat: every frame is a channel message to ChatWindow::onChannelMessage, which hands it to
 //      the real chat widget; with header bit 0 the event loop runs first, as it does between
 //      messages that arrive apart. With choice bit 0 the widget keeps a history file, which is
@@ -425,7 +425,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const unsigned choices = data[0] / 3;
     Frames frames;
-    forEachFrame(data + 1, size - 1,
+    forEachFrame(data + 1, size - 1, TcpChannel::kMaxFrameSize,
                  [&frames](uint8_t header, const QByteArray& bytes) {
                      frames.push_back(Frame{header, bytes});
                  });

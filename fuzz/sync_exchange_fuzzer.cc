@@ -8,8 +8,8 @@
 // at the beginning of a record exchange (credentials asked for first). Odd: one that has just
 // signed in and asked for its storage, its router record naming the harness's storage and key
 // when bit 1 is set, none otherwise; its inputs meet the key derivation only where they answer
-// with a well-formed wrapped key. The rest is a series of frames: one byte, a little-endian
-// 16-bit length and that many bytes. The byte's low two bits say what the frame is:
+// with a well-formed wrapped key. The rest is a series of frames (framed_input.h): one byte and
+// up to one TCP frame of bytes. The byte's low two bits say what the frame is:
 //   0  the bytes as one channel-5 message, as they are;
 //   1  the bytes as a RouterToSync that answers the request the worker sent last (the harness
 //      writes that request's id into it, and the asked type into records without one);
@@ -429,7 +429,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     else
         device.startExchange();
 
-    forEachFrame(data + 1, size - 1,
+    forEachFrame(data + 1, size - 1, TcpChannel::kMaxFrameSize,
                  [&device](uint8_t header, const QByteArray& bytes)
                  { device.feed(static_cast<FrameKind>(header & 3), bytes); });
     return 0;

@@ -5,8 +5,9 @@
 // WebM recording beside the re-encoded picture.
 //
 // The first byte sets up the worker: cursor shapes wanted (bit 0), cursor positions wanted
-// (bit 1), recording on from the start (bit 2). Then come records of a kind byte, a 2-byte
-// big-endian length and the payload; the kind's low three bits say what happens:
+// (bit 1), recording on from the start (bit 2). Then come records of a kind byte and a
+// payload of up to one TCP frame (record_reader.h, big-endian); the kind's low three bits say
+// what happens:
 //   0  the payload arrives on the video channel (3) (so do kinds 6 and 7);
 //   1  on the cursor channel (4);
 //   2  on the audio channel (7);
@@ -20,6 +21,7 @@
 // target calls the slots that the network worker's channel signals are connected to. Recordings
 // go to a scratch folder that is emptied after every input.
 
+#include "base/net/tcp_channel.h"
 #include "client/media/video_worker.h"
 #include "fuzz/record_reader.h"
 #include "fuzz/worker_session.h"
@@ -51,8 +53,7 @@ void runSession(VideoWorker* worker, uint8_t setup, RecordReader reader)
     while (!reader.empty())
     {
         const uint8_t kind = reader.byte();
-        const size_t length = reader.length16();
-        const QByteArray payload = reader.bytes(length);
+        const QByteArray payload = reader.payload(TcpChannel::kMaxFrameSize);
 
         switch (kind & 7)
         {

@@ -41,8 +41,8 @@ using XWindow = XServerClipboard::XWindow;
 constexpr XWindow kEngineWindow = 0x200001;
 constexpr XWindow kOtherWindows[] = {0x400001, 0x400002, 0x400003};
 constexpr int kXFixesEventBase = 87;
-// Properties larger than what one script can carry are made of one byte repeated: enough to go
-// past the engine's limits, not so much that a run outgrows its memory or its time.
+// Properties larger than what one script can carry are made of a few of its bytes repeated: enough
+// to go past the engine's limits, not so much that a run outgrows its memory or its time.
 constexpr size_t kMaxLargeBytesPerScript = 20 * 1024 * 1024;
 
 // A property as the server keeps it: its type, its format and its bytes on the wire.
@@ -361,7 +361,8 @@ private:
                                         size_t(pick - 0xF0) * 1024;
         size = std::min(size, kMaxLargeBytesPerScript - large_bytes_);
         large_bytes_ += size;
-        value.bytes.assign(size, static_cast<char>(script.byte()));
+        // The fuzzer's bytes, repeated.
+        value.bytes = repeatedBytes(script.bytes(script.byte()), size, size).toStdString();
         return value;
     }
 
@@ -502,10 +503,13 @@ private:
                     const std::string& name = names[script.byte() % names.size()];
                     const uint8_t size = script.byte();
                     // Now and then larger than one property holds.
+                    const QByteArray bytes = script.bytes(size & 0x7F);
                     formats[name] =
                         (size & 0x80)
-                            ? std::string(XServerClipboard::kMaxDirectReplySize + size, 'x')
-                            : script.bytes(size).toStdString();
+                            ? repeatedBytes(bytes, SIZE_MAX,
+                                            XServerClipboard::kMaxDirectReplySize + (size & 0x7F))
+                                  .toStdString()
+                            : bytes.toStdString();
                 }
                 engine_->setClipboard(std::move(formats));
                 break;

@@ -159,6 +159,9 @@ def clipboard_seeds():
         ("duplicates_and_unsupported", event(("text/html", b"a"), ("text/html", b"bb"),
                                              ("file-list", b"x"), ("text/plain", b"y"))),
         ("latin1_string", event(("STRING", b"caf\xe9"), ("UTF8_STRING", b""))),
+        # The most an event carries, and one byte more over two formats.
+        ("largest_event", event(("text/plain", b"t" * 2097152))),
+        ("event_too_large", event(("text/html", b"h" * 1048576), ("text/plain", b"t" * 1048577))),
         ("serve_and_ack", records(request(1, 2), request(1, 2), request(2, 1, 3),
                                   request(3, 3), request(4, -1))),
         ("receive_and_error", records(
@@ -210,6 +213,12 @@ def file_transfer_seeds():
     ]
 
 
+def long_line(size):
+    """A ping of |size| bytes before its line feed, its id padded."""
+    head, tail = b'{"id":"', b'","method":"ping"}'
+    return head + b"p" * (size - len(head) - len(tail)) + tail + b"\n"
+
+
 def mcp_seeds():
     """Lines an agent sends to the MCP service, several per input as a connection carries them."""
     meta = {"_meta": {"io.modelcontextprotocol/protocolVersion": "2026-07-28",
@@ -228,6 +237,9 @@ def mcp_seeds():
          + line({"id": 2, "method": "ping", "params": meta})),
         ("malformed", b"[1]\n{\"id\":null}\r\n  \n{bad\n" + b"[" * 70 + b"\n"),
         ("split", initialize[:17]),
+        # The longest line a connection takes, and one byte longer.
+        ("longest_line", long_line(4194304)),
+        ("line_too_long", long_line(4194305)),
     ]
 
 
@@ -262,6 +274,8 @@ def main():
                                       "updates": [{"source": "3.6.1", "target": "@latest"}],
                                       "targets": {"latest": "3.8.2"}})),
         ("manifest", compact(manifest)),
+        # As large as the checker downloads.
+        ("manifest_largest", compact(manifest) + b" " * (1024 * 1024 - len(compact(manifest)))),
     ])
 
     # Road 0: VP8 packets, the first with its format; road 2: a cursor shape; road 3: zstd.

@@ -150,7 +150,8 @@ def sealed(remote, message, counter, flags=0, channel_id=0, marked=False):
 
 def large(remote, size, counter=None, channel_id=0):
     flags = 0x20 if counter is not None else 0
-    out = bytes([3, remote, flags]) + struct.pack(">H", size // 16)
+    # The bytes repeated: the flags byte, as any one would do.
+    out = bytes([3, remote, flags]) + struct.pack(">H", size // 16) + bytes([1, flags])
     if counter is not None:
         out += struct.pack(">H", counter)
     return out + bytes([channel_id])

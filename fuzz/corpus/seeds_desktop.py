@@ -1,5 +1,5 @@
 """Seeds of desktop_window_fuzzer: sessions as the tests of the desktop window, its tool bar and
-the task manager play them, written as the fuzzer's records (kind, 16-bit length, payload).
+the task manager play them, written as the fuzzer's records (kind, 32-bit length, payload).
 
 Kinds, as the fuzzer numbers them: 0 control message, 1 tools message, 2 screen message, 3 task
 manager message, 4 the user runs a script (32-bit id), 5 the user closes the script window, 6
@@ -22,8 +22,7 @@ CONTROL, TOOLS, SCREEN, TASK_MANAGER, RUN_SCRIPT, CLOSE_SCRIPT, CHOOSE, SORT = r
 def record(kind, payload):
     if not isinstance(payload, bytes):
         payload = payload.SerializeToString()
-    assert len(payload) < 0x10000
-    return struct.pack("<BH", kind, len(payload)) + payload
+    return struct.pack("<BI", kind, len(payload)) + payload
 
 
 def session(*records):

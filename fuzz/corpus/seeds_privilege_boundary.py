@@ -45,6 +45,10 @@ def script(config, *ops):
     return b"\x01" + bytes([config]) + b"".join(ops)
 
 
+def write_rest(peer, data):
+    return bytes([2, peer]) + data
+
+
 def framed(message):
     return struct.pack(">i", len(message)) + message
 
@@ -76,4 +80,9 @@ def corpora():
                                           hang_up(1), pump(4), hang_up(0, abort=True), pump(3))),
         ("guard_hang_up_mid_body", script(0, connect(), write(0, framed(b"x" * 40)[:20]),
                                           hang_up(0, abort=True), pump(3))),
+        # The largest message the guard takes, whole.
+        ("guard_largest_message", script(0, connect(),
+                                         write_rest(0, framed(b"m" * (1024 * 1024))))),
+        # The longest argument the kernel passes.
+        ("proxy_longest_argument", argument(proxy_stream(True, 5, "p" * 49000, 1080, "alice"))),
     ]}

@@ -4,7 +4,7 @@ the order below), the two-factor sign-in, and telemetry documents.
 
 Input: one kind byte (0 signed in, 1 signing in, 2 a telemetry document; 3 signed in with a
 password change among the requests), then frames of one
-byte (bits 0-1: channel 2, 3, 4 or 1; bit 2: answer an open prompt), a little-endian 16-bit
+byte (bits 0-1: channel 2, 3, 4 or 1; bit 2: answer an open prompt), a little-endian 32-bit
 length and the message."""
 
 import json
@@ -63,7 +63,13 @@ TELEMETRY_V1 = {
 
 def frame(header, message):
     data = message if isinstance(message, bytes) else message.SerializeToString()
-    return bytes([header]) + struct.pack("<H", len(data)) + data
+    return struct.pack("<BI", header, len(data)) + data
+
+
+def built_frame(header, message, count):
+    """A frame the harness builds: the message repeated |count| times."""
+    data = message if isinstance(message, bytes) else message.SerializeToString()
+    return struct.pack("<BIH", header, 0x80000000 | count, len(data)) + data
 
 
 def replies():
@@ -115,6 +121,14 @@ def signed_in_seeds():
     w.comment = "b" * 2049
     seeds.append(("sorted_and_cut", bytes([SIGNED_IN]) + frame(CLIENT, lists) +
                   frame(CLIENT, groups) + frame(CLIENT, workspaces)))
+
+    # A host list as long as one frame carries: one host repeated up to the channel's limit.
+    many = router_client.RouterToClient()
+    many.host_list.request_id, many.host_list.error_code = 4, "ok"
+    host = many.host_list.host.add()
+    host.host_id, host.display_name, host.comment = 300, "many", "c" * 100
+    seeds.append(("list_at_frame_limit", bytes([SIGNED_IN]) + built_frame(
+        CLIENT, many, (5 * 1024 * 1024) // len(many.SerializeToString()))))
 
     # A notice beside a reply, a reply twice, a reply of the wrong type, and an unknown channel.
     lists = router_client.RouterToClient()
@@ -171,6 +185,12 @@ def signing_in_seeds():
     ]
 
 
+def padded_doc(document, size):
+    """The document with spaces after it, |size| bytes in all."""
+    text = json.dumps(document, separators=(",", ":")).encode()
+    return bytes([TELEMETRY]) + text + b" " * (size - len(text))
+
+
 def telemetry_seeds():
     def doc(document):
         return bytes([TELEMETRY]) + json.dumps(document, separators=(",", ":")).encode()
@@ -179,6 +199,9 @@ def telemetry_seeds():
         ("telemetry_v1", doc(TELEMETRY_V1)),
         ("telemetry_newer", doc({"version": 1.5, "users": {"total": 1}})),
         ("telemetry_odd", bytes([TELEMETRY]) + b'{"version":"1"}'),
+        # The largest document the page shows, and one byte more.
+        ("telemetry_largest", padded_doc(TELEMETRY_V1, 1024 * 1024)),
+        ("telemetry_too_large", padded_doc(TELEMETRY_V1, 1024 * 1024 + 1)),
     ]
 
 

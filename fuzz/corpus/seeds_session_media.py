@@ -3,9 +3,10 @@ UDP attempts' and video worker's tests play them, written as the fuzzers' record
 
 session_channels_fuzzer: a setup byte (host version by the byte % 5, UDP methods in bits 3 to 6,
 automatic reconnection in bit 7), then records of kind (low three bits; the upper five choose a
-UDP channel), channel id, 16-bit big-endian length and payload.
+UDP channel), channel id, 32-bit big-endian length and payload (a length with its top bit set:
+a 16-bit length and bytes that the harness repeats as often as its low 31 bits say).
 video_worker_fuzzer: a setup byte (cursor shapes, cursor positions, recording: bits 0, 1, 2),
-then records of kind, 16-bit big-endian length and payload.
+then records of kind, 32-bit big-endian length and payload.
 """
 
 import struct
@@ -50,7 +51,14 @@ def setup(version, methods=0, reconnect=False):
 
 def net(kind, channel=0, payload=b"", udp_index=0):
     data = payload_bytes(payload)
-    return struct.pack(">BBH", kind | udp_index << 3, channel, len(data)) + data
+    return struct.pack(">BBI", kind | udp_index << 3, channel, len(data)) + data
+
+
+def built_net(kind, channel, payload, count, udp_index=0):
+    """A record whose payload the harness builds: |payload| repeated |count| times."""
+    data = payload_bytes(payload)
+    return (struct.pack(">BBIH", kind | udp_index << 3, channel, 0x80000000 | count, len(data)) +
+            data)
 
 
 def control(**fields):
@@ -102,7 +110,15 @@ def session_channels_seeds():
     both.metrics.bandwidth = 1000
     request_and_probe = direct(40)
     request_and_probe.bandwidth_probe.train_id = 41
+    # What the worker holds until the host's switch notice, past its limits: as many payloads as
+    # it holds and one more, and payloads of one TCP frame each past its bytes.
+    frame_count = (5 * 1024 * 1024) // len(b"held video ")
     return [
+        ("held_payloads_past_count", setup(VERSION_3_6_1, DIRECT) + win_udp(3, b"first frame") +
+         net(UDP, 7, b"held") * 8192 + net(UDP, CONTROL, udp_switch())),
+        ("held_payloads_past_bytes", setup(VERSION_3_6_1, DIRECT) + win_udp(3, b"first frame") +
+         built_net(UDP, 3, b"held video ", frame_count) * 7 +
+         net(UDP, CONTROL, udp_switch())),
         ("switch_holds_until_notices", setup(VERSION_3_6_1, DIRECT) +
          win_udp(3, b"first frame") +
          net(UDP, PROBE_CHANNEL, probe(2)) + net(UDP, 7, b"held audio") + net(TICK, 1) +
@@ -151,7 +167,7 @@ def session_channels_seeds():
 
 def vid(kind, payload=b""):
     data = payload_bytes(payload)
-    return struct.pack(">BH", kind, len(data)) + data
+    return struct.pack(">BI", kind, len(data)) + data
 
 
 def format_packet(encoding, data, size=None, screen=None, flags=0, rects=None):

@@ -1,7 +1,7 @@
 """Seeds of session_tool_windows_fuzzer: channel-0 traffic of the chat, terminal and file-transfer
 sessions, built with python3-protobuf over the client's schemas (the terminal's compressed stream
 by the zstd tool). The first byte picks the window (byte % 3) and the harness's choices
-(byte // 3); then frames, each a header byte, a little-endian 16-bit length and its bytes."""
+(byte // 3); then frames, each a header byte, a little-endian 32-bit length and its bytes."""
 
 import struct
 import subprocess
@@ -24,7 +24,7 @@ def frames(*parts):
         header, part = part if isinstance(part, tuple) else (0, part)
         if not isinstance(part, bytes):
             part = part.SerializeToString()
-        out += bytes([header]) + struct.pack("<H", len(part)) + part
+        out += struct.pack("<BI", header, len(part)) + part
     return out
 
 

@@ -5,7 +5,7 @@ with the tests' reference payloads and messages.
 
 Input: one byte for the device (0 attached, 1 signed in, 3 signed in with the storage known),
 then frames of one byte (0 raw, 1 an answer to the last request, 2 the same with each record's
-data sealed as its payload, 3 a local change), a little-endian 16-bit length and the bytes."""
+data sealed as its payload, 3 a local change), a little-endian 32-bit length and the bytes."""
 
 import struct
 
@@ -33,7 +33,14 @@ DEFAULT_PROFILE_GUID = "00000000-0000-0000-0000-000000000000"
 
 def frame(kind, message):
     data = message if isinstance(message, bytes) else message.SerializeToString()
-    return bytes([kind]) + struct.pack("<H", len(data)) + data
+    return struct.pack("<BI", kind, len(data)) + data
+
+
+def built_frame(kind, message, count):
+    """A frame the harness builds: the message repeated |count| times (a page repeated is one
+    page of that many times its records)."""
+    data = message if isinstance(message, bytes) else message.SerializeToString()
+    return struct.pack("<BIH", kind, 0x80000000 | count, len(data)) + data
 
 
 def payloads():
@@ -170,6 +177,18 @@ def storage_replies():
     ]
 
 
+def largest_page():
+    """A page of as many records of the largest sealed size as one request may bring: one host
+    whose comment fills its record, repeated."""
+    host = payloads()["local_host"]
+    host.group_guid, host.credential_guid, host.profile_guid = "", "", ""
+    host.os_credential_guid = ""
+    host.comment = ""
+    # The harness seals the record: nonce and tag come on top of the payload.
+    host.comment = "c" * (32768 - 28 - len(host.SerializeToString()) - 4)
+    return built_frame(SEALED, page([(21, HOST_GUID, host, False)], 22), 100)
+
+
 def not_found_list():
     m = router_sync.RouterToSync()
     m.record_list.error_code = "not_found"
@@ -191,4 +210,5 @@ def corpora():
         ("exchange", bytes([ATTACHED]) + exchange()),
         ("refused_records", bytes([ATTACHED]) + refused_records()),
         ("own_echo", bytes([ATTACHED]) + own_echo()),
+        ("largest_page", bytes([ATTACHED]) + largest_page()),
     ] + storage_replies() + faults()}

@@ -61,7 +61,7 @@ def large_size(size):
 
 def answer_large(size, fill=b"L"):
     return bytes([7, 1]) + property_value(UTF8_STRING, b"") + bytes([UTF8_STRING]) + \
-        large_size(size) + fill
+        large_size(size) + bytes([len(fill)]) + fill
 
 
 def chunk(value):
@@ -69,7 +69,7 @@ def chunk(value):
 
 
 def large_chunk(size, fill=b"C"):
-    return bytes([8, 1, UTF8_STRING]) + large_size(size) + fill
+    return bytes([8, 1, UTF8_STRING]) + large_size(size) + bytes([len(fill)]) + fill
 
 
 def notice(selection, target, prop, time=T_CONVERSION, window=ENGINE):
@@ -79,8 +79,8 @@ def notice(selection, target, prop, time=T_CONVERSION, window=ENGINE):
 def serve(*formats):
     out = bytes([9, len(formats)])
     for name, data in formats:
-        if isinstance(data, int):  # larger than one property: the harness makes it
-            out += bytes([NAMES.index(name), 0x80 | data])
+        if isinstance(data, int):  # larger than one property: the harness repeats the bytes
+            out += bytes([NAMES.index(name), 0x80 | data]) + b"x" * data
         else:
             out += bytes([NAMES.index(name), len(data)]) + data
     return out
