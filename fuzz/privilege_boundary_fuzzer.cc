@@ -6,21 +6,33 @@
 //   1: the rest as a script of local peers talking to the single-instance guard's socket:
 //      connect, write, hang up, run the loop. Whatever the guard hands on must be exactly the
 //      body that one peer framed, at most once per peer.
+//   2: the rest as the elevated updater's command line, each argument ended by a NUL byte as the
+//      kernel passes them, through the classification main() makes of it; an updater command's
+//      locale is then applied and its proxy argument read as road 0 reads it.
+//   3: the rest as the elevated updater's standard input, a pipe, from which the updater mode
+//      reads the proxy password: it must be the first line, whatever follows it.
 
 #include "base/gui/single_instance_guard.h"
+#include "base/gui/translation_manager.h"
 #include "base/net/proxy_settings.h"
 #include "base/net/scoped_curl.h"
+#include "client/app/start_command.h"
+#include "client/app/updater_mode.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -34,13 +46,11 @@ constexpr size_t kMaxOpenPeers = 4;
 constexpr int kMaxConnections = 8;
 constexpr std::chrono::milliseconds kNever = std::chrono::hours(1);
 
-void proxyArgumentRoad(const uint8_t* data, size_t size)
+// What a pipe takes before its writer would wait for a reader.
+constexpr size_t kMaxPipedInput = 65536;
+
+void readProxyArgument(const QString& argument)
 {
-    if (size > kMaxArgumentSize)
-        return;
-    // As QCoreApplication::arguments() gives it.
-    const QString argument =
-        QString::fromLocal8Bit(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::optional<ProxySettings> decoded = ProxySettings::proxyFromArgument(argument);
     if (!decoded)
         return;
@@ -60,6 +70,110 @@ void proxyArgumentRoad(const uint8_t* data, size_t size)
         abort();
     ScopedCURL curl;
     curl.setProxy(*decoded);
+}
+
+void proxyArgumentRoad(const uint8_t* data, size_t size)
+{
+    if (size > kMaxArgumentSize)
+        return;
+    // As QCoreApplication::arguments() gives it.
+    readProxyArgument(
+        QString::fromLocal8Bit(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+}
+
+void commandLineRoad(const uint8_t* data, size_t size)
+{
+    // The kernel's limits: the whole command line, and each argument.
+    if (size > 4 * kMaxArgumentSize)
+        return;
+    std::vector<std::vector<char>> strings;
+    strings.push_back({'f', 'y', 'r', 'e', 'l', '\0'});
+    for (size_t pos = 0; pos < size;)
+    {
+        const auto* end = static_cast<const uint8_t*>(std::memchr(data + pos, 0, size - pos));
+        const size_t length = end ? static_cast<size_t>(end - (data + pos)) : size - pos;
+        if (length + 1 > kMaxArgumentSize)
+            return;
+        strings.emplace_back(data + pos, data + pos + length);
+        strings.back().push_back('\0');
+        pos += length + 1;
+    }
+    std::vector<char*> argv;
+    for (std::vector<char>& string : strings) argv.push_back(string.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(strings.size());
+
+    const StartCommand command = StartCommand::classify(argc, argv.data());
+    const auto argument = [&](int index)
+    {
+        return QByteArray(argv[static_cast<size_t>(index)]);
+    };
+    switch (command.mode)
+    {
+        case StartCommand::Mode::MCP:
+            if (argc != 2 || argument(1) != "--mcp")
+                abort();
+            return;
+        case StartCommand::Mode::CLIENT:
+            if (command.update_server || command.has_proxy || !command.channel.isEmpty() ||
+                !command.locale.isEmpty() || !command.proxy_argument.isEmpty())
+                abort();
+            return;
+        case StartCommand::Mode::UPDATER:
+            break;
+        default:
+            abort();
+    }
+
+    // Only the two or three arguments of the updater, in their order, run as root.
+    if (argc != 3 && argc != 4)
+        abort();
+    if (command.update_server != (argument(1) == "--update-server") ||
+        command.update_server == !command.channel.isEmpty() ||
+        (!command.update_server && !argument(1).startsWith("--channel=")) ||
+        !argument(2).startsWith("--locale=") || command.locale.isEmpty() ||
+        command.has_proxy != (argc == 4))
+        abort();
+
+    TranslationManager translations;
+    translations.setLocale(command.locale);
+    if (command.has_proxy)
+        readProxyArgument(command.proxy_argument);
+}
+
+void standardInputRoad(const uint8_t* data, size_t size)
+{
+    if (size > kMaxPipedInput)
+        return;
+    // As the updater reads it: a QFile over the stream of a pipe that the client wrote and closed.
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        abort();
+    for (size_t written = 0; written < size;)
+    {
+        const ssize_t result = ::write(fds[1], data + written, size - written);
+        if (result <= 0)
+            abort();
+        written += static_cast<size_t>(result);
+    }
+    ::close(fds[1]);
+    FILE* stream = ::fdopen(fds[0], "r");
+    if (!stream)
+        abort();
+    SecureString password;
+    {
+        QFile input;
+        if (!input.open(stream, QIODevice::ReadOnly))
+            abort();
+        password = UpdaterMode::readPassword(&input);
+    }
+    std::fclose(stream);
+
+    const auto* end = static_cast<const uint8_t*>(std::memchr(data, '\n', size));
+    const QByteArray line(reinterpret_cast<const char*>(data),
+                          static_cast<qsizetype>(end ? end - data : size));
+    if (password.toString() != QString::fromUtf8(line))
+        abort();
 }
 
 class GuardScript
@@ -302,13 +416,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    switch (data[0] % 2)
+    switch (data[0] % 4)
     {
         case 0:
             proxyArgumentRoad(data + 1, size - 1);
             break;
         case 1:
             guardRoad(data + 1, size - 1);
+            break;
+        case 2:
+            commandLineRoad(data + 1, size - 1);
+            break;
+        case 3:
+            standardInputRoad(data + 1, size - 1);
             break;
     }
     return 0;

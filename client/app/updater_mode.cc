@@ -14,11 +14,8 @@
 
 #include <cstdio>
 
-namespace
-{
-
-// One line up to the first line feed or the end of the input.
-SecureString readPassword(QIODevice* input)
+// static
+SecureString UpdaterMode::readPassword(QIODevice* input)
 {
     QByteArray line = input ? input->readLine() : QByteArray();
     if (line.endsWith('\n'))
@@ -27,8 +24,6 @@ SecureString readPassword(QIODevice* input)
     line.fill('\0');
     return password;
 }
-
-}  // namespace
 
 // static
 int UpdaterMode::run(const StartCommand& command, int& argc, char* argv[])

@@ -1,6 +1,8 @@
 """Seeds of privilege_boundary_fuzzer: proxy arguments as the client writes them for the elevated
-updater (and the refused variants its tests name), and local peers of the single-instance guard
-speaking its framing: a big-endian length, the message, then "OK" back."""
+updater (and the refused variants its tests name), local peers of the single-instance guard
+speaking its framing: a big-endian length, the message, then "OK" back, the command lines the
+client starts the updater with (and near misses), and the password lines it writes to the
+updater's standard input."""
 
 import base64
 import struct
@@ -49,6 +51,14 @@ def write_rest(peer, data):
     return bytes([2, peer]) + data
 
 
+def command_line(*arguments):
+    return b"\x02" + b"".join(argument + b"\x00" for argument in arguments)
+
+
+def standard_input(data):
+    return b"\x03" + data
+
+
 def framed(message):
     return struct.pack(">i", len(message)) + message
 
@@ -85,4 +95,15 @@ def corpora():
                                          write_rest(0, framed(b"m" * (1024 * 1024))))),
         # The longest argument the kernel passes.
         ("proxy_longest_argument", argument(proxy_stream(True, 5, "p" * 49000, 1080, "alice"))),
+        ("command_updater", command_line(b"--channel=stable", b"--locale=de")),
+        ("command_updater_proxy", command_line(b"--channel=beta", b"--locale=pt_BR",
+                                               b"--proxy=" + base64.urlsafe_b64encode(good))),
+        ("command_update_server", command_line(b"--update-server", b"--locale=ru", b"extra")),
+        ("command_mcp", command_line(b"--mcp")),
+        ("command_near_misses", command_line(b"--channel=", b"--locale=de\xff", b"--proxy=", b"x")),
+        ("command_unprefixed_proxy", command_line(b"--channel=\xd0\xb1", b"--locale=en", b"-")),
+        ("stdin_password_line", standard_input("pässword 42\nrest\n".encode())),
+        ("stdin_no_line_feed", standard_input(b"secret")),
+        ("stdin_empty_line", standard_input(b"\n\n")),
+        ("stdin_bad_utf8_crlf", standard_input(b"\xff\xfe\xc3(\r\nafter")),
     ]}
