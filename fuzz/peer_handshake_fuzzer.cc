@@ -2,13 +2,23 @@
 // key exchange (raw, or with the group right and the fuzzer's salt, B and IV in it) and then
 // any bytes as the session challenge. The client must end the handshake with a code or go on;
 // it must never crash or report success for a challenge it has refused.
+//
+// With bit 1 of the first byte the rest is instead the router's connection offer, whose relay key
+// and secret the relay peer turns into its preamble. With bit 2 as well the key's public key is
+// replaced by that of a relay the target plays, which must then open the secret from the preamble.
 
+#include "base/crypto/generic_hash.h"
 #include "base/crypto/key_pair.h"
 #include "base/crypto/secure_string.h"
+#include "base/crypto/stream_decryptor.h"
+#include "base/crypto/stream_encryptor.h"
 #include "base/peer/client_authenticator.h"
+#include "base/peer/relay_peer.h"
 #include "base/peer/srp_math.h"
 #include "base/serialization.h"
 #include "messages/key_exchange.pb.h"
+#include "messages/relay_peer.pb.h"
+#include "messages/router_peer.pb.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +44,55 @@ QByteArray take(const uint8_t*& data, size_t& size)
     return part;
 }
 
+void relayOffer(bool genuine_key, const uint8_t* data, size_t size)
+{
+    proto::router::ConnectionOffer offer;
+    if (!parseFromBytes(data, size, &offer))
+        return;
+    static const KeyPair relay_key = KeyPair::create(KeyPair::Type::X25519);
+    proto::router::RelayKey key = offer.relay().key();
+    if (genuine_key)
+        key.set_public_key(relay_key.publicKey().toStdString());
+    const std::string& secret = offer.relay().secret();
+
+    const RelayPeer peer(std::make_unique<ClientAuthenticator>());
+    const QByteArray preamble = peer.authenticationMessage(key, secret);
+    if (preamble.isEmpty())
+        return;
+
+    // What the relay reads: the key it named, a fresh public key and the secret sealed to both.
+    proto::relay::PeerToRelay message;
+    if (!parseFromBytes(preamble, &message) || message.key_id() != key.key_id() ||
+        message.encryption() != proto::relay::ENCRYPTION_AES256_GCM ||
+        message.public_key().size() != 32 ||
+        static_cast<int64_t>(message.secret().size()) !=
+            StreamEncryptor::encryptedDataSize(static_cast<int64_t>(secret.size())))
+    {
+        abort();
+    }
+    if (!genuine_key)
+        return;
+
+    const QByteArray peer_key = QByteArray::fromStdString(message.public_key());
+    GenericHash hash(GenericHash::SHA256);
+    hash.addData(relay_key.sessionKey(peer_key));
+    hash.addData(relay_key.publicKey());
+    hash.addData(peer_key);
+    std::unique_ptr<StreamDecryptor> decryptor = StreamDecryptor::create(
+        SecureByteArray(hash.result()), QByteArray::fromStdString(key.iv()));
+    if (!decryptor)
+        abort();
+    std::string opened(static_cast<size_t>(StreamDecryptor::decryptedDataSize(
+                           static_cast<int64_t>(message.secret().size()))),
+                       '\0');
+    if (!decryptor->decrypt(message.secret().data(), static_cast<int64_t>(message.secret().size()),
+                            nullptr, 0, opened.data()) ||
+        opened != secret)
+    {
+        abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -47,6 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const bool structured = data[0] & 1;
+    if (data[0] & 2)
+    {
+        relayOffer(data[0] & 4, data + 1, size - 1);
+        return 0;
+    }
     ++data;
     --size;
 

@@ -37,6 +37,7 @@ from messages import desktop_cursor_pb2 as cursor  # noqa: E402
 from messages import desktop_file_pb2 as clipboard_file  # noqa: E402
 from messages import file_transfer_pb2 as file_transfer  # noqa: E402
 from messages import key_exchange_pb2 as key_exchange  # noqa: E402
+from messages import router_peer_pb2 as router_peer  # noqa: E402
 
 
 def write_corpus(target, seeds):
@@ -219,6 +220,29 @@ def long_line(size):
     return head + b"p" * (size - len(head) - len(tail)) + tail + b"\n"
 
 
+def relay_offer_seeds():
+    """The router's connection offers (first byte 2; 6 with the target's own relay key in place of
+    the offer's): the relay key and secret the relay peer seals its preamble with."""
+    def offer(key_type=1, encryption=2, public_key=b"\x09" * 32, iv=b"\x22" * 12,
+              secret=b"router secret", genuine=True):
+        message = router_peer.ConnectionOffer(request_id=5, error_code="ok")
+        message.relay.host, message.relay.port, message.relay.secret = "127.0.0.1", 8000, secret
+        key = message.relay.key
+        key.key_id, key.type, key.encryption = 7, key_type, encryption
+        key.public_key, key.iv = public_key, iv
+        return bytes([6 if genuine else 2]) + message.SerializeToString()
+
+    return [
+        ("relay_offer", offer()),
+        ("relay_offer_foreign_key", offer(genuine=False)),
+        ("relay_offer_short_key", offer(public_key=b"\x09" * 5, genuine=False)),
+        ("relay_offer_long_iv", offer(iv=b"\x22" * 40)),
+        ("relay_offer_short_iv", offer(iv=b"\x22")),
+        ("relay_offer_refused", offer(key_type=0) + offer(encryption=1)[1:]),
+        ("relay_offer_empty_secret", offer(secret=b"")),
+    ]
+
+
 def mcp_seeds():
     """Lines an agent sends to the MCP service, several per input as a connection carries them."""
     meta = {"_meta": {"io.modelcontextprotocol/protocolVersion": "2026-07-28",
@@ -333,7 +357,7 @@ def main():
         ("structured_no_challenge", structured),
         ("raw_exchange", b"\x00" + bytes([min(len(exchange), 255)]) + exchange[:255]
          + challenge.SerializeToString()),
-    ])
+    ] + relay_offer_seeds())
 
     # Well-formed blobs and messages under a key the fuzzer does not use: they parse, and must
     # not open.
