@@ -5,6 +5,8 @@
 //         and a replaced target is whole: either its old bytes or a complete new file.
 //   2:    every chunk is the host's reply to the next request of a download of a folder and a
 //         file into a scratch folder. Whatever the host says, nothing lands outside the target.
+//   3:    every chunk is the host's reply to the next request of an upload of a folder and a
+//         file from a scratch folder. Whatever the host says, the local files stay as they were.
 
 #include "base/serialization.h"
 #include "client/file_transfer/file_transfer.h"
@@ -13,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -46,16 +50,19 @@ QStringList entries(const QString& path)
                                 QDir::NoDotAndDotDot);
 }
 
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        abort();
+}
+
 void fuzzPackets(bool replace, std::deque<std::string> chunks, const QString& folder)
 {
     const QString target = folder + QStringLiteral("/target");
     const QByteArray old_content("old content");
     if (replace)
-    {
-        QFile file(target);
-        if (!file.open(QIODevice::WriteOnly) || file.write(old_content) != old_content.size())
-            abort();
-    }
+        writeFile(target, old_content);
 
     // What the writer accepted: the size of the file it started, and whether a last packet went in.
     uint64_t announced = 0;
@@ -105,52 +112,91 @@ void fuzzPackets(bool replace, std::deque<std::string> chunks, const QString& fo
         abort();
 }
 
+// Runs |transfer| to its end: the local side's requests through a real handler, the host's
+// through the next chunks that parse as replies, until they run out.
+void runTransfer(FileTransfer& transfer, std::deque<std::string>& chunks)
+{
+    FileRequestHandler local;
+    QObject::connect(&transfer, &FileTransfer::sig_errorOccurred,
+                     [&](const FileTransfer::Error& error)
+                     {
+                         const quint32 actions = error.availableActions();
+                         transfer.setAction(error.type(), actions & FileTransfer::Error::ACTION_SKIP
+                                                              ? FileTransfer::Error::ACTION_SKIP
+                                                              : FileTransfer::Error::ACTION_ABORT);
+                     });
+    QObject::connect(&transfer, &FileTransfer::sig_doTask,
+                     [&](const FileTask& task)
+                     {
+                         ft::Reply reply;
+                         if (task.target() == FileTask::Target::LOCAL)
+                         {
+                             local.doRequest(task.request(), &reply);
+                         }
+                         else
+                         {
+                             // The worker drops what does not parse and waits for more.
+                             bool parsed = false;
+                             while (!parsed && !chunks.empty())
+                             {
+                                 parsed = parseFromBytes(chunks.front().data(),
+                                                         chunks.front().size(), &reply);
+                                 chunks.pop_front();
+                             }
+                             if (!parsed)
+                                 return;  // the host went quiet
+                         }
+                         FileTask(task).onReply(std::move(reply));
+                     });
+    transfer.start();
+}
+
 void fuzzReplies(std::deque<std::string> chunks, const QString& folder)
 {
     QDir(folder).mkdir(QStringLiteral("target"));
     {
-        FileRequestHandler local;
         FileTransfer transfer(FileTransfer::DOWNLOADER, QStringLiteral("/remote"),
                               folder + QStringLiteral("/target"),
                               {{QStringLiteral("d"), true, 0}, {QStringLiteral("f"), false, 10}});
-        bool done = false;
-        QObject::connect(&transfer, &FileTransfer::sig_finished, [&] { done = true; });
-        QObject::connect(&transfer, &FileTransfer::sig_errorOccurred,
-                         [&](const FileTransfer::Error& error)
-                         {
-                             const quint32 actions = error.availableActions();
-                             transfer.setAction(error.type(),
-                                                actions & FileTransfer::Error::ACTION_SKIP
-                                                    ? FileTransfer::Error::ACTION_SKIP
-                                                    : FileTransfer::Error::ACTION_ABORT);
-                         });
-        QObject::connect(&transfer, &FileTransfer::sig_doTask,
-                         [&](const FileTask& task)
-                         {
-                             ft::Reply reply;
-                             if (task.target() == FileTask::Target::LOCAL)
-                             {
-                                 local.doRequest(task.request(), &reply);
-                             }
-                             else
-                             {
-                                 // The worker drops what does not parse and waits for more.
-                                 bool parsed = false;
-                                 while (!parsed && !chunks.empty())
-                                 {
-                                     parsed = parseFromBytes(chunks.front().data(), chunks.front().size(), &reply);
-                                     chunks.pop_front();
-                                 }
-                                 if (!parsed)
-                                     return;  // the host went quiet
-                             }
-                             FileTask(task).onReply(std::move(reply));
-                         });
-        transfer.start();
-        (void)done;
+        runTransfer(transfer, chunks);
     }
 
     if (entries(folder) != QStringList{QStringLiteral("target")})
+        abort();
+}
+
+// Every file and folder under |path| with the content of each file.
+QMap<QString, QByteArray> tree(const QString& path)
+{
+    QMap<QString, QByteArray> found;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString entry = it.next();
+        QFile file(entry);
+        found.insert(entry, it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
+                                ? QByteArray("<folder>")
+                                : file.readAll());
+    }
+    return found;
+}
+
+void fuzzUploads(std::deque<std::string> chunks, const QString& folder)
+{
+    const QString source = folder + QStringLiteral("/source");
+    if (!QDir(folder).mkpath(QStringLiteral("source/d")))
+        abort();
+    writeFile(source + QStringLiteral("/d/x"), "xyz");
+    writeFile(source + QStringLiteral("/f"), "0123456789");
+    const QMap<QString, QByteArray> before = tree(folder);
+    {
+        FileTransfer transfer(FileTransfer::UPLOADER, source, QStringLiteral("/remote"),
+                              {{QStringLiteral("d"), true, 0}, {QStringLiteral("f"), false, 10}});
+        runTransfer(transfer, chunks);
+    }
+
+    if (tree(folder) != before)
         abort();
 }
 
@@ -170,14 +216,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!dir.isValid())
         abort();
     std::deque<std::string> chunks = chunksOf(data + 1, size - 1);
-    switch (data[0] % 3)
+    switch (data[0] % 4)
     {
         case 0:
         case 1:
-            fuzzPackets(data[0] % 3 == 1, std::move(chunks), dir.path());
+            fuzzPackets(data[0] % 4 == 1, std::move(chunks), dir.path());
+            break;
+        case 2:
+            fuzzReplies(std::move(chunks), dir.path());
             break;
         default:
-            fuzzReplies(std::move(chunks), dir.path());
+            fuzzUploads(std::move(chunks), dir.path());
             break;
     }
     return 0;

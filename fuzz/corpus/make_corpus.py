@@ -175,8 +175,9 @@ def clipboard_seeds():
 
 
 def file_transfer_seeds():
-    """First byte: 0 packets into a new file, 1 into a replacement, 2 host replies to a download;
-    then chunks, each a little-endian 16-bit length and a serialised message."""
+    """First byte: 0 packets into a new file, 1 into a replacement, 2 host replies to a download,
+    3 host replies to an upload; then chunks, each a little-endian 16-bit length and a serialised
+    message."""
     def chunks(*messages):
         out = b""
         for message in messages:
@@ -211,6 +212,14 @@ def file_transfer_seeds():
             reply(ok, items=[("..", True, 0), ("a/b", False, 1)]))),
         ("download_empty_claiming_size", b"\x02" + chunks(
             reply(ok), reply(ok), reply(ok), reply(ok, packet=packet(3, 1000, b"")))),
+        ("upload_tree", b"\x03" + chunks(*[reply(ok)] * 8)),
+        ("upload_refusals", b"\x03" + chunks(
+            reply(file_transfer.ERROR_CODE_PATH_ALREADY_EXISTS), reply(ok),
+            reply(file_transfer.ERROR_CODE_FILE_CREATE_ERROR), reply(ok),
+            reply(file_transfer.ERROR_CODE_DISK_FULL), reply(ok))),
+        ("upload_unasked_answers", b"\x03" + chunks(
+            reply(ok, items=[("..", True, 0)]), reply(ok, packet=packet(3, 3, b"abc")),
+            reply(ok), reply(ok, packet=packet(1, 10 ** 12, b"x"))) + b"\x05\x00bad"),
     ]
 
 
