@@ -1,10 +1,12 @@
 // What a host sends a desktop session window, fed to the real window with its tool bar, and to
 // the real task manager window, on offscreen Qt: the control channel (capabilities, user
 // sessions, credential requests), the tools channel (tool lists, script output and results),
-// the screen channel and the task manager channel, mixed with what the user does with what they
-// built (running a script, closing its output window, choosing a screen, a resolution, a session
-// or a tool entry, sorting a task manager list). No message may crash a window, and nothing
-// may grow from one session to the next.
+// the screen channel, the task manager channel and the clipboard and clipboard file channels
+// (to the window's clipboard, whose local side has no display here and stays inert, after the
+// window's steps of a connection attempt and a session start), mixed with what the user does
+// with what they built (running a script, closing its output window, choosing a screen, a
+// resolution, a session or a tool entry, sorting a task manager list). No message may crash a
+// window, and nothing may grow from one session to the next.
 //
 // An input is a list of records (framed_input.h): one byte that picks the channel or the user's
 // step (modulo the number of kinds), then a payload of up to one TCP frame.
@@ -18,6 +20,7 @@
 #include "client/settings/task_manager_settings.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
+#include "client/ui/desktop/desktop_clipboard.h"
 #include "client/ui/desktop/desktop_session_commands.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
 #include "client/ui/desktop/desktop_window.h"
@@ -57,6 +60,9 @@ enum Kind
     CLOSE_SCRIPT_WINDOW,
     CHOOSE_ENTRY,
     SORT_TASK_LIST,
+    CLIPBOARD_MESSAGE,
+    FILE_MESSAGE,
+    SESSION_START,
     KIND_COUNT
 };
 
@@ -141,6 +147,7 @@ struct Session
         std::make_unique<DesktopWindow>(defaultDesktopConfig(), nullptr);
     DesktopToolBar* tool_bar = window->toolBar();
     DesktopSessionCommands* commands = window->findChild<DesktopSessionCommands*>();
+    DesktopClipboard* clipboard = window->findChild<DesktopClipboard*>();
     std::unique_ptr<TaskManagerWindow> task_manager;
 
     TaskManagerWindow* taskManager()
@@ -196,6 +203,17 @@ struct Session
                                    (payload[1] & 0x80) ? Qt::DescendingOrder : Qt::AscendingOrder);
                 break;
             }
+            case CLIPBOARD_MESSAGE:
+                clipboard->onClipboardMessage(bytes);
+                break;
+            case FILE_MESSAGE:
+                clipboard->onFileMessage(bytes);
+                break;
+            case SESSION_START:
+                // What the window does when it registers its workers and when the session starts.
+                clipboard->onRegisterWorkers();
+                clipboard->onSessionStarted();
+                break;
         }
         // Steps the panel posts to itself (the question a script asks before it runs).
         QCoreApplication::sendPostedEvents();
@@ -207,6 +225,8 @@ struct Session
 extern "C" int LLVMFuzzerInitialize(int* /* argc */, char*** /* argv */)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The window's clipboard must not reach a display that someone else runs.
+    unsetenv("DISPLAY");
     static int argc = 1;
     static char name[] = "desktop_window_fuzzer";
     static char* argv[] = {name, nullptr};

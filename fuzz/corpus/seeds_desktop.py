@@ -4,19 +4,23 @@ the task manager play them, written as the fuzzer's records (kind, 32-bit length
 Kinds, as the fuzzer numbers them: 0 control message, 1 tools message, 2 screen message, 3 task
 manager message, 4 the user runs a script (32-bit id), 5 the user closes the script window, 6
 the user chooses a host-made menu entry (one byte picks it), 7 the user sorts a task manager list
-(tree, column with the order in the top bit).
+(tree, column with the order in the top bit), 8 clipboard message, 9 clipboard file message, 10 the
+window's clipboard steps of a connection attempt and a session start.
 """
 
 import struct
 import zlib
 
 import messages_reference  # noqa: F401  (puts the generated messages on the path)
+from messages import desktop_clipboard_pb2 as clipboard  # noqa: E402
 from messages import desktop_control_pb2 as control  # noqa: E402
+from messages import desktop_file_pb2 as clipboard_file  # noqa: E402
 from messages import desktop_screen_pb2 as screen  # noqa: E402
 from messages import desktop_tools_pb2 as tools  # noqa: E402
 from messages import task_manager_pb2 as task_manager  # noqa: E402
 
-CONTROL, TOOLS, SCREEN, TASK_MANAGER, RUN_SCRIPT, CLOSE_SCRIPT, CHOOSE, SORT = range(8)
+(CONTROL, TOOLS, SCREEN, TASK_MANAGER, RUN_SCRIPT, CLOSE_SCRIPT, CHOOSE, SORT, CLIPBOARD, CLIPBOARD_FILE,
+ SESSION_START) = range(11)
 
 
 def record(kind, payload):
@@ -90,6 +94,17 @@ def capabilities(*flags):
     for name, value in flags:
         m.capabilities.flag.add(name=name, value=value)
     return m
+
+
+def clipboard_event(*formats):
+    m = clipboard.HostToClient()
+    for mime_type, data in formats:
+        m.event.format.add(mime_type=mime_type, data=data)
+    return record(CLIPBOARD, m)
+
+
+def file_message(**fields):
+    return record(CLIPBOARD_FILE, clipboard_file.Message(**fields))
 
 
 def session_list():
@@ -232,5 +247,22 @@ def corpora():
             record(TASK_MANAGER, users([(5, "alice", 5)])),
             record(TASK_MANAGER, processes([])),
             record(TASK_MANAGER, task_manager.HostToClient()))),
+        ("clipboard_text_and_files", session(
+            clipboard_event(("text/plain; charset=UTF-8", "Grüße".encode())),
+            clipboard_event(("file-list", b"x")),
+            record(CONTROL, capabilities(("file_clipboard", True))),
+            record(SESSION_START, b""),
+            clipboard_event(("text/html", b"<b>x</b>"), ("file-list", b"\x0a\x03a.txt")),
+            file_message(request=clipboard_file.Request(transfer_id=1, file_index=0)),
+            file_message(data=clipboard_file.Data(transfer_id=1, file_index=0, data=b"abc",
+                                                  is_last=True)),
+            file_message(error=clipboard_file.Error(transfer_id=1, file_index=0,
+                                                    error_id="open_failed")),
+            file_message(cancel=clipboard_file.Cancel(transfer_id=9)),
+            record(CLIPBOARD, b"\xff\xff"), record(CLIPBOARD, clipboard.HostToClient()))),
+        ("clipboard_before_session", session(
+            file_message(request=clipboard_file.Request(transfer_id=2, file_index=-1)),
+            clipboard_event(("text/plain", b"early")), record(SESSION_START, b""),
+            record(SESSION_START, b""), record(CLIPBOARD_FILE, b"\x12\x01"))),
     ]
     return {"desktop_window_fuzzer": seeds}
