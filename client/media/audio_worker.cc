@@ -9,10 +9,14 @@
 #include "client/session/network_worker.h"
 #include "messages/desktop_audio.h"
 
+#include <atomic>
+
 namespace
 {
 
 const int kMetricsTypeId = qRegisterMetaType<AudioWorker::Metrics>("AudioWorker::Metrics");
+
+std::atomic<bool> g_queue_only_player{false};
 
 }  // namespace
 
@@ -31,6 +35,12 @@ AudioWorker::~AudioWorker()
     decoder_.reset();
 }
 
+// static
+void AudioWorker::setQueueOnlyPlayerForTesting(bool queue_only)
+{
+    g_queue_only_player = queue_only;
+}
+
 void AudioWorker::onPrepare()
 {
     DCHECK_ON_OBJECT_THREAD(this);
@@ -47,7 +57,8 @@ void AudioWorker::onPrepare()
     }
 
     // Made here so that the output's timer runs on this thread.
-    player_ = AudioPlayer::create(server_wait_);
+    player_ =
+        g_queue_only_player ? std::make_unique<AudioPlayer>() : AudioPlayer::create(server_wait_);
     if (!player_)
         LOG(LS_ERROR) << "Unable to create audio player";
 }

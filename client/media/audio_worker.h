@@ -43,6 +43,10 @@ public:
                          std::chrono::milliseconds server_wait = AudioOutput::kDefaultWaitTimeout);
     ~AudioWorker() override;
 
+    // Test seam: workers prepared while this is on play into a player without an output, which
+    // only queues, in place of the sound server's (for harnesses that run without a server).
+    static void setQueueOnlyPlayerForTesting(bool queue_only);
+
 Q_SIGNALS:
     void sig_metrics(const AudioWorker::Metrics& metrics);
 

@@ -114,20 +114,22 @@ def opus_frames(channels, seconds=0.3):
     return packets[2:]  # after OpusHead and OpusTags
 
 
-def audio_records(channels):
-    """Audio messages as the audio fuzzer reads them: good packets with refused ones between."""
+def audio_records(channels, encodings=()):
+    """Audio messages as the audio fuzzer reads them: good packets with refused ones between,
+    after a packet of each of |encodings|, which the worker's player refuses or starts with."""
     frames = opus_frames(channels)
 
-    def message(data, channels, rate=48000):
+    def message(data, channels, rate=48000, encoding=audio.ENCODING_OPUS):
         packet = audio.HostToClient()
-        packet.packet.encoding = audio.ENCODING_OPUS
+        packet.packet.encoding = encoding
         packet.packet.sampling_rate = rate
         packet.packet.channels = channels
         packet.packet.data.extend(data)
         body = packet.SerializeToString()
         return struct.pack(">H", len(body)) + body
 
-    return (message(frames[0:5], channels) +
+    return (b"".join(message(frames[0:2], channels, encoding=e) for e in encodings) +
+            message(frames[0:5], channels) +
             message(frames[5:8], channels, rate=44100) +
             message(frames[5:8] + [b""], channels) +
             message(frames[8:10] + [b"\xfb\x03\x01"], channels) +
@@ -330,6 +332,8 @@ def main():
     write_corpus("audio_fuzzer", [
         ("mono_stream", audio_records(1)),
         ("stereo_stream", audio_records(2)),
+        ("encoding_changes", audio_records(2, encodings=(audio.ENCODING_RAW, 7,
+                                                          audio.ENCODING_OPUS, 0))),
     ])
 
     write_corpus("backup_content_fuzzer", [
