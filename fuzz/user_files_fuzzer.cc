@@ -4,7 +4,9 @@
 //   1  the sealed content of a credentials file whose envelope is right for the password;
 //   2  a backup file, whole, through the shared sealed-file framing into Backup::importFromFile
 //      (opened with the master key, or with a file password when the second byte is odd);
-//   3  a chat history through ChatHistory::fromJson.
+//   3  a chat history through ChatHistory::fromJson;
+//   4  a chat history as the file of a peer's history, which a chat widget (offscreen) loads and
+//      shows.
 // A failed read must change nothing: the credentials list stays as it was, the address book keeps
 // its change mark and the file its bytes.
 //
@@ -22,10 +24,11 @@
 #include "client/storage/database.h"
 #include "client/storage/unlock_store.h"
 #include "common/chat/chat_history.h"
+#include "common/ui/chat_widget.h"
 #include "fuzz/scratch_files.h"
 #include "messages/storage.pb.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -101,7 +104,14 @@ Scratch& scratch()
     static int argc = 1;
     static char name[] = "user_files_fuzzer";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    // For the chat widget. Never destroyed: at exit Qt's own per-thread storage is gone before a
+    // static application.
+    static QApplication* const app = []()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
     static Scratch instance;
     return instance;
 }
@@ -190,6 +200,30 @@ void chatHistory(QByteArrayView bytes)
         abort();
 }
 
+// The peer whose history file reader 4 writes.
+const char kHistoryId[] = "00112233445566778899aabbccddeeff";
+
+void chatWidgetHistory(QByteArrayView bytes)
+{
+    const std::optional<QString> path = ChatHistory::filePath(QString::fromLatin1(kHistoryId));
+    if (!path)
+        abort();
+    writeScratchFile(*path, bytes);
+    {
+        ChatWidget widget;
+        widget.resize(400, 500);
+        widget.setHistoryId(QString::fromLatin1(kHistoryId));
+        // The items are fitted to the list once the loop runs.
+        QCoreApplication::processEvents();
+        if (widget.messages().size() > ChatHistory::kMaxEntries)
+            abort();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Loading a history writes nothing back.
+    if (readScratchFile(*path) != bytes.toByteArray())
+        abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -200,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArrayView rest(reinterpret_cast<const char*>(data) + 1,
                               static_cast<qsizetype>(size - 1));
 
-    switch (data[0] % 4)
+    switch (data[0] % 5)
     {
         case 0:
             writeScratchFile(s.file, rest);
@@ -215,6 +249,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 3:
             chatHistory(rest);
+            break;
+        case 4:
+            chatWidgetHistory(rest);
             break;
     }
     return 0;

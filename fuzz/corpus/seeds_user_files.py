@@ -3,7 +3,7 @@ releases left, shaped as the storage tests and the reference writers
 (tests/reference/credentials_reference.py, backup_reference.py) write them.
 
 user_files_fuzzer: one reader byte (0 credentials file, 1 credentials content, 2 backup file,
-3 chat history), then the file. The harness derives file keys with Argon2id at its smallest cost
+3 chat history, 4 chat history loaded by a chat widget), then the file. The harness derives file keys with Argon2id at its smallest cost
 (one pass over 8 KiB), so the keys here are derived the same way; seals use a fixed IV so that
 the seeds come out the same every time.
 
@@ -21,7 +21,7 @@ from cryptography.hazmat.primitives.ciphers.aead import AESGCM
 import backup_reference
 from messages import storage_pb2 as storage
 
-CREDENTIALS, CREDENTIALS_CONTENT, BACKUP, CHAT = range(4)
+CREDENTIALS, CREDENTIALS_CONTENT, BACKUP, CHAT, CHAT_WIDGET = range(5)
 OLD_BOOK, OLD_FILE = range(2)
 
 PASSWORD = b"fuzz password"
@@ -208,6 +208,15 @@ def corpora():
         ("chat_history", bytes([CHAT]) + chat([
             message, dict(message, outgoing=True, source="", text="hi"),
             {"status": True, "text": "Host left (12:00)"}, 5, {"text": ""}])),
+        ("chat_widget_history", bytes([CHAT_WIDGET]) + chat([
+            message, dict(message, outgoing=True, source="", text="hi"),
+            {"status": True, "text": "Host left (12:00)"}, 5, {"text": ""}])),
+        ("chat_widget_rich_text", bytes([CHAT_WIDGET]) + chat([
+            dict(message, text='<img src="/etc/passwd"><a href="file:///">x</a>&amp;\n\t' * 3),
+            dict(message, source="<b>Host</b>", timestamp=-1, text="\u202e" + "w" * 400),
+            dict(message, outgoing=True, timestamp=2 ** 62, text="x\u0000y")]
+            + [dict(message, text=str(n)) for n in range(40)])),
+        ("chat_widget_not_a_list", bytes([CHAT_WIDGET]) + b'{"text":"x"}'),
     ], "old_address_book_fuzzer": [
         ("old_book", bytes([OLD_BOOK]) + old_book()),
         ("old_book_narrow", bytes([OLD_BOOK]) + narrow_book()),
