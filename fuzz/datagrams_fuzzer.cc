@@ -11,6 +11,18 @@
 //      connected to it, with or without its key at first; only messages sealed with the
 //      session's key may be delivered, each once, and a bound channel gets ready only for a
 //      peer that proved itself.
+//   3: a UPnP gateway answering the port mapper's blocking steps: the discovery's answers, from
+//      the local SSDP daemon that the library asks first or as SSDP datagrams, then the HTTP
+//      answers (device description, SOAP results) to each connection in turn, for a mapping, its
+//      renewal and its deletion. A mapping may only succeed for the port asked, with a public
+//      address. The library listens for SSDP datagrams for at least a second, so multicast is
+//      routed only for scripts whose first byte is odd; the others answer through the daemon
+//      alone and run far faster.
+//
+// The discovery is multicast, and what the answers name can be any address, so the target runs
+// in a network namespace of its own, with nothing but its loopback (multicast routed to it), and
+// in a mount namespace where the daemon's socket is the target's; where it may not make them,
+// road 3 does nothing.
 
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
@@ -21,6 +33,7 @@
 #include "base/udp/bucket_pool.h"
 #include "base/udp/pcp_port_mapper.h"
 #include "base/udp/udp_channel.h"
+#include "base/udp/upnp_port_mapper.h"
 #include "fuzz/record_reader.h"
 #include "messages/stun.pb.h"
 
@@ -30,9 +43,15 @@
 #include <enet/enet.h>
 
 #include <arpa/inet.h>
+#include <net/if.h>
+#include <net/route.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -706,6 +725,258 @@ void channelRoad(RecordReader& script)
     channel.run(script);
 }
 
+// UPnP ------------------------------------------------------------------------------------------
+
+// Whether the target runs in a network of its own.
+bool g_own_network = false;
+
+// Where the library asks the local SSDP daemon first.
+constexpr char kSsdpDaemonSocket[] = "/var/run/minissdpd.sock";
+
+// A network namespace of this process's own, whose loopback is up and takes multicast, and a
+// mount namespace whose run folder is a scratch one, for the SSDP daemon's socket.
+bool enterOwnNetwork()
+{
+    if (::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0)
+        return false;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", "/var/run", "tmpfs", 0, "size=1m,mode=0755") != 0)
+        abort();
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq loopback{};
+    std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
+    bool up = fd >= 0 && ::ioctl(fd, SIOCGIFFLAGS, &loopback) == 0;
+    loopback.ifr_flags = static_cast<short>(loopback.ifr_flags | IFF_UP | IFF_MULTICAST);
+    up = up && ::ioctl(fd, SIOCSIFFLAGS, &loopback) == 0;
+
+    if (fd >= 0)
+        ::close(fd);
+    if (!up)
+        abort();  // A namespace without its loopback would fail every road.
+    return true;
+}
+
+// Adds or removes the route of multicast to the loopback: without it the library's M-SEARCH
+// fails at once instead of listening for a second.
+void routeMulticast(bool routed)
+{
+    static bool current = false;
+    if (routed == current)
+        return;
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    rtentry route{};
+    auto* destination = reinterpret_cast<sockaddr_in*>(&route.rt_dst);
+    destination->sin_family = AF_INET;
+    inet_pton(AF_INET, "224.0.0.0", &destination->sin_addr);
+    auto* mask = reinterpret_cast<sockaddr_in*>(&route.rt_genmask);
+    mask->sin_family = AF_INET;
+    inet_pton(AF_INET, "240.0.0.0", &mask->sin_addr);
+    route.rt_flags = RTF_UP;
+    char device[] = "lo";
+    route.rt_dev = device;
+    if (fd < 0 || ::ioctl(fd, routed ? SIOCADDRT : SIOCDELRT, &route) != 0)
+        abort();
+    ::close(fd);
+    current = routed;
+}
+
+// Where the seeds' SSDP answers say the device description is.
+constexpr uint16_t kIgdPort = 5000;
+constexpr uint16_t kSsdpPort = 1900;
+constexpr quint16 kUpnpPort = 40124;
+// Far more than a description or a SOAP request comes to.
+constexpr size_t kMaxRequest = 65536;
+
+// The gateway's sockets: SSDP on the multicast group, HTTP on the description's port, and the
+// local SSDP daemon's.
+struct Igd
+{
+    int ssdp_fd = -1;
+    int http_fd = -1;
+    int daemon_fd = -1;
+
+    static Igd& instance()
+    {
+        static Igd igd = []()
+        {
+            Igd made;
+            made.ssdp_fd = udpSocket("0.0.0.0", kSsdpPort, nullptr);
+            ip_mreq membership{};
+            inet_pton(AF_INET, "239.255.255.250", &membership.imr_multiaddr);
+            inet_pton(AF_INET, "127.0.0.1", &membership.imr_interface);
+            made.http_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            local.sin_port = htons(kIgdPort);
+            inet_pton(AF_INET, "127.0.0.1", &local.sin_addr);
+            if (made.ssdp_fd < 0 || made.http_fd < 0 ||
+                ::setsockopt(made.ssdp_fd, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership,
+                             sizeof(membership)) != 0 ||
+                ::bind(made.http_fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
+                ::listen(made.http_fd, 8) != 0)
+            {
+                abort();
+            }
+            made.daemon_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un daemon{};
+            daemon.sun_family = AF_UNIX;
+            std::strncpy(daemon.sun_path, kSsdpDaemonSocket, sizeof(daemon.sun_path) - 1);
+            if (made.daemon_fd < 0 ||
+                ::bind(made.daemon_fd, reinterpret_cast<sockaddr*>(&daemon), sizeof(daemon)) != 0 ||
+                ::listen(made.daemon_fd, 8) != 0)
+            {
+                abort();
+            }
+            return made;
+        }();
+        return igd;
+    }
+};
+
+// Reads one HTTP request from |fd|: its head and as much body as it announces, within a bound.
+void readRequest(int fd)
+{
+    QByteArray request;
+    qsizetype wanted = -1;
+    while (request.size() < static_cast<qsizetype>(kMaxRequest))
+    {
+        if (wanted < 0)
+        {
+            const qsizetype head = request.indexOf("\r\n\r\n");
+            if (head >= 0)
+            {
+                wanted = head + 4;
+                const qsizetype field = request.toLower().indexOf("content-length:");
+                if (field >= 0 && field < head)
+                    wanted +=
+                        request.mid(field + 15, head - field - 15).split('\r')[0].trimmed().toInt();
+            }
+        }
+        if (wanted >= 0 && request.size() >= wanted)
+            return;
+        pollfd item{fd, POLLIN, 0};
+        char buffer[4096];
+        if (::poll(&item, 1, 2000) != 1)
+            return;
+        const ssize_t received = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (received <= 0)
+            return;
+        request.append(buffer, received);
+    }
+}
+
+// Answers for the gateway while the mapper's steps run on the calling thread: every M-SEARCH
+// gets the SSDP answers (the first one all of them, later ones none), every connection the next
+// HTTP answer, every question to the daemon its next answer; each connection then ends. Records:
+// a kind (modulo 3: SSDP, HTTP, daemon), a 16-bit length, the bytes, after the byte that says
+// whether multicast is routed.
+class IgdScript
+{
+public:
+    explicit IgdScript(RecordReader& script) : multicast_(script.byte() & 1)
+    {
+        while (!script.empty())
+        {
+            const uint8_t kind = script.byte() % 3;
+            QByteArray bytes = script.bytes(script.length16());
+            (kind == 0 ? ssdp_ : kind == 1 ? http_ : daemon_).push_back(std::move(bytes));
+        }
+    }
+
+    void run()
+    {
+        UpnpPortMapper::setTimingForTesting(20ms, std::chrono::hours(1));
+        routeMulticast(multicast_);
+        std::atomic<bool> stop{false};
+        std::thread gateway([&]() { serve(stop); });
+
+        const UpnpPortMapper::Result result = UpnpPortMapper::doMapping(kUpnpPort);
+        if (result.success)
+        {
+            if (result.external_port != kUpnpPort ||
+                NetUtils::isPrivateIpAddress(result.external_address))
+                abort();
+            UpnpPortMapper::doRenewMapping(result.control_url, result.service_type,
+                                           result.external_port, result.lan_address);
+            UpnpPortMapper::doRemoveMapping(result.control_url, result.service_type,
+                                            result.external_port);
+        }
+        stop = true;
+        gateway.join();
+    }
+
+private:
+    void serve(const std::atomic<bool>& stop)
+    {
+        const Igd& igd = Igd::instance();
+        size_t next_http = 0;
+        size_t next_daemon = 0;
+        bool answered = false;
+        while (!stop)
+        {
+            pollfd items[3] = {
+                {igd.ssdp_fd, POLLIN, 0}, {igd.http_fd, POLLIN, 0}, {igd.daemon_fd, POLLIN, 0}};
+            if (::poll(items, 3, 5) <= 0)
+                continue;
+            if (items[0].revents & POLLIN)
+            {
+                sockaddr_in sender{};
+                const QByteArray search = receive(igd.ssdp_fd, &sender, 0ms);
+                if (search.startsWith("M-SEARCH") && !answered)
+                {
+                    answered = true;
+                    for (const QByteArray& answer : ssdp_) sendTo(igd.ssdp_fd, sender, answer);
+                }
+            }
+            if (items[1].revents & POLLIN)
+            {
+                const int connection = ::accept4(igd.http_fd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (connection < 0)
+                    continue;
+                readRequest(connection);
+                answer(connection, http_, &next_http);
+            }
+            if (items[2].revents & POLLIN)
+            {
+                const int connection = ::accept4(igd.daemon_fd, nullptr, nullptr, SOCK_CLOEXEC);
+                if (connection < 0)
+                    continue;
+                // One question: a kind, a length and a device type, in a single write.
+                pollfd question{connection, POLLIN, 0};
+                char buffer[1024];
+                if (::poll(&question, 1, 2000) == 1)
+                    (void)::recv(connection, buffer, sizeof(buffer), 0);
+                answer(connection, daemon_, &next_daemon);
+            }
+        }
+    }
+
+    // Sends the next of |answers| on |connection|, if any is left, and ends the connection.
+    static void answer(int connection, const std::vector<QByteArray>& answers, size_t* next)
+    {
+        if (*next < answers.size())
+        {
+            const QByteArray& bytes = answers[(*next)++];
+            ::send(connection, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL);
+        }
+        ::shutdown(connection, SHUT_WR);
+        ::close(connection);
+    }
+
+    const bool multicast_;
+    std::vector<QByteArray> ssdp_;
+    std::vector<QByteArray> http_;
+    std::vector<QByteArray> daemon_;
+};
+
+void upnpRoad(RecordReader& script)
+{
+    if (!g_own_network)
+        return;
+    IgdScript igd(script);
+    igd.run();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /* argc */, char*** /* argv */)
@@ -713,9 +984,13 @@ extern "C" int LLVMFuzzerInitialize(int* /* argc */, char*** /* argv */)
     static int argc = 1;
     static char name[] = "datagrams_fuzzer";
     static char* argv[] = {name, nullptr};
+    // Before any socket or thread: everything after it lives in that network.
+    g_own_network = enterOwnNetwork();
     static QCoreApplication application(argc, argv);
     Gateway::instance();
     StunServer::instance();
+    if (g_own_network)
+        Igd::instance();
     return 0;
 }
 
@@ -725,7 +1000,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0 || size > 16384)
         return 0;
     RecordReader script(data + 1, size - 1);
-    switch (data[0] % 3)
+    switch (data[0] % 4)
     {
         case 0:
             mapperRoad(script);
@@ -735,6 +1010,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 2:
             channelRoad(script);
+            break;
+        case 3:
+            upnpRoad(script);
             break;
     }
     return 0;

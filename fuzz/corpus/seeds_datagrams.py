@@ -1,7 +1,8 @@
 """Seeds of datagrams_fuzzer: the test gateway's PCP and NAT-PMP answers (tests/peers/pcp_peer.py),
 the STUN replies the STUN tests send (good, from the wrong port, with the wrong transaction, port
 0, a bad address, garbage), and ENet peers speaking to a UDP channel, sealed with the session key
-or not, with raw ENet datagrams (a connect proposing a large MTU, cut-off commands)."""
+or not, with raw ENet datagrams (a connect proposing a large MTU, cut-off commands), and the test
+gateway's UPnP answers (tests/peers/igd_peer.py): SSDP, the device description and SOAP results."""
 
 import argparse
 import ipaddress
@@ -12,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "peers"))
 
+import igd_peer  # noqa: E402
 import pcp_peer  # noqa: E402
 from messages import stun_pb2 as stun  # noqa: E402
 
@@ -221,5 +223,111 @@ def channel_seeds():
     ]
 
 
+# Reader 3: the UPnP gateway. A byte (odd: multicast is routed, for the SSDP answers), then records
+# of a kind (0 an SSDP answer, 1 the next HTTP answer, 2 the local SSDP daemon's next answer) and a
+# 16-bit big-endian length.
+IGD_LOCATION = "http://127.0.0.1:5000/rootDesc.xml"
+IGD_TYPE = "urn:schemas-upnp-org:device:InternetGatewayDevice:1"
+
+
+def upnp(*records):
+    multicast = any(record[0] == 0 for record in records)
+    return b"\x03" + bytes([1 if multicast else 0]) + b"".join(records)
+
+
+def upnp_record(kind, data):
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    return struct.pack(">BH", kind, len(data)) + data
+
+
+def ssdp(location=IGD_LOCATION, st=IGD_TYPE):
+    return upnp_record(0, ("HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=120\r\nST: %s\r\n"
+                           "USN: uuid:6b1c7a52-0000-4000-8000-000000000001::%s\r\nEXT:\r\n"
+                           "LOCATION: %s\r\n\r\n") % (st, st, location))
+
+
+def daemon_length(n):
+    # The daemon's lengths: seven bits a byte, high bit set on all but the last.
+    out = bytes([n & 0x7f])
+    n >>= 7
+    while n:
+        out = bytes([(n & 0x7f) | 0x80]) + out
+        n >>= 7
+    return out
+
+
+def daemon(*devices):
+    """The daemon's answer: a count, then each device's location, type and unique name."""
+    data = bytes([len(devices)])
+    for location, st in devices:
+        usn = "uuid:6b1c7a52-0000-4000-8000-000000000001::" + st
+        for field in (location, st, usn):
+            data += daemon_length(len(field)) + field.encode()
+    return upnp_record(2, data)
+
+
+def http(body, status="200 OK", chunked=False):
+    data = body.encode("utf-8") if isinstance(body, str) else body
+    if chunked:
+        head = "Transfer-Encoding: chunked\r\n"
+        data = b"%x\r\n" % len(data) + data + b"\r\n0\r\n\r\n"
+    else:
+        head = "Content-Length: %d\r\n" % len(data)
+    return upnp_record(1, ("HTTP/1.1 %s\r\nContent-Type: text/xml; charset=\"utf-8\"\r\n%s"
+                           "Connection: close\r\n\r\n" % (status, head)).encode() + data)
+
+
+def soap(action, *values):
+    return http(igd_peer.response(action, list(values)))
+
+
+def status(state="Connected"):
+    return soap("GetStatusInfo", ("NewConnectionStatus", state),
+                ("NewLastConnectionError", "ERROR_NONE"), ("NewUptime", "100"))
+
+
+def external(address="11.22.33.44"):
+    return soap("GetExternalIPAddress", ("NewExternalIPAddress", address))
+
+
+def upnp_seeds():
+    description = http(igd_peer.DESCRIPTION)
+    added = soap("AddPortMapping")
+    found = daemon((IGD_LOCATION, IGD_TYPE))
+    return [
+        ("upnp_maps_renews_deletes", upnp(ssdp(), description, status(), external(), external(),
+                                          added, added, soap("DeletePortMapping"))),
+        ("upnp_daemon_maps_renews_deletes", upnp(found, description, status(), external(),
+                                                 external(), added, added,
+                                                 soap("DeletePortMapping"))),
+        ("upnp_daemon_private_address", upnp(found, description, status(), external(),
+                                             external("100.64.1.2"), added)),
+        ("upnp_daemon_refused", upnp(found, description, status(), external(), external(),
+                                     http(igd_peer.fault(718, "ConflictInMappingEntry"),
+                                          "500 Internal Server Error"))),
+        ("upnp_daemon_odd_devices", upnp(
+            daemon(("http://127.0.0.1:5000/a", "upnp:rootdevice")),
+            daemon(("http://127.0.0.1:5000/b" + "c" * 300, IGD_TYPE),
+                   ("http://[::1]:5000/", "urn:schemas-upnp-org:service:WANIPConnection:1")),
+            upnp_record(2, b"\x05\xff\xff\xff\x7f"), http(igd_peer.DESCRIPTION, chunked=True),
+            status(), external("8.8.8.8"), external("8.8.8.8"), added)),
+        ("upnp_private_address", upnp(ssdp(), description, status(), external(), external("10.1.2.3"),
+                                      added)),
+        ("upnp_refused", upnp(ssdp(), description, status(), external(), external(),
+                              http(igd_peer.fault(718, "ConflictInMappingEntry"),
+                                   "500 Internal Server Error"))),
+        ("upnp_disconnected", upnp(ssdp(), description, status("Disconnected"), external())),
+        ("upnp_chunked_garbage", upnp(ssdp(), http(igd_peer.DESCRIPTION, chunked=True), status(),
+                                      external("300.1.2.3.4.5.6.7.8.9"), external("not an address"),
+                                      http("<s:Envelope><u:AddPortMappingResponse>", chunked=True),
+                                      upnp_record(1, b"HTTP/1.0 200\r\n\r\n<root><device>"))),
+        ("upnp_foreign_locations", upnp(ssdp("http://127.0.0.1:1/x"), ssdp("http://[::1]:5000/"),
+                                        ssdp("http://127.0.0.1:5000/" + "d" * 600, "upnp:rootdevice"),
+                                        upnp_record(0, b"HTTP/1.1 200 OK\r\nLOCATION:\r\n\r\n"),
+                                        http("<root>" + "<device>" * 200 + "</root>"))),
+    ]
+
+
 def corpora():
-    return {"datagrams_fuzzer": gateway_seeds() + stun_seeds() + channel_seeds()}
+    return {"datagrams_fuzzer": gateway_seeds() + stun_seeds() + channel_seeds() + upnp_seeds()}
