@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <limits>
 
 const char ChatHistory::kHistoryDirName[] = "chat";
@@ -127,8 +128,9 @@ std::optional<ChatHistory::Entries> ChatHistory::fromJson(const QByteArray& json
         const QJsonObject object = value.toObject();
         Entry entry;
         entry.timestamp = wholeSeconds(object.value(QStringLiteral("timestamp")));
-        entry.source = object.value(QStringLiteral("source")).toString();
-        entry.text = object.value(QStringLiteral("text")).toString();
+        // Files of older versions kept a peer's texts whole, however long.
+        entry.source = cutText(object.value(QStringLiteral("source")).toString());
+        entry.text = cutText(object.value(QStringLiteral("text")).toString());
         entry.outgoing = object.value(QStringLiteral("outgoing")).toBool();
         entry.status = object.value(QStringLiteral("status")).toBool();
         if (entry.text.isEmpty())
@@ -137,6 +139,30 @@ std::optional<ChatHistory::Entries> ChatHistory::fromJson(const QByteArray& json
     }
     trim(&entries);
     return entries;
+}
+
+// static
+QString ChatHistory::cutText(const QString& text)
+{
+    if (text.size() <= kMaxTextLength)
+        return text;
+    qsizetype keep = kMaxTextLength;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    QString cut = text.left(keep);
+    cut.append(QChar(kCutMark));
+    return cut;
+}
+
+// static
+QString ChatHistory::peerText(std::string_view utf8)
+{
+    // A UTF-16 code unit takes at most three bytes (a pair four, an invalid byte one), so this
+    // prefix decodes to more than kMaxTextLength units whenever the text is cut, and the piece of
+    // a character that the prefix may split lies beyond the cut.
+    constexpr size_t kMaxBytes = 4 * (size_t(kMaxTextLength) + 2);
+    const size_t size = std::min(utf8.size(), kMaxBytes);
+    return cutText(QString::fromUtf8(utf8.data(), qsizetype(size)));
 }
 
 // static

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // The files of the chat histories: where a peer's history lives, its JSON form, and the pruning
 // of old files. A history is the last kMaxEntries messages and status lines of one peer, kept in
@@ -31,6 +32,10 @@ public:
     using Entries = QList<Entry>;
 
     static constexpr int kMaxEntries = 30;
+    // The longest text a client sends (UTF-16 code units); longer texts from a peer or an old
+    // file are cut to it and marked with kCutMark.
+    static constexpr int kMaxTextLength = 2048;
+    static constexpr char16_t kCutMark = u'\u2026';
     static constexpr int kMaxAgeDays = 30;
     static const char kHistoryDirName[];
     static const char kDefaultFileName[];
@@ -50,6 +55,11 @@ public:
     // The entries of |json|, read leniently and cut to the newest kMaxEntries; nothing when the
     // root is not an array.
     static std::optional<Entries> fromJson(const QByteArray& json);
+    // |text| cut to kMaxTextLength with kCutMark after it (never between the halves of a
+    // surrogate pair); unchanged when it is not longer. Cutting a cut text changes nothing.
+    static QString cutText(const QString& text);
+    // A peer's UTF-8 text, cut as cutText does; decodes no more of a huge text than it keeps.
+    static QString peerText(std::string_view utf8);
     // Drops the oldest entries beyond kMaxEntries.
     static void trim(Entries* entries);
 

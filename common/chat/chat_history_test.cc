@@ -159,6 +159,77 @@ TEST_F(ChatHistoryTest, ReadsLenientlyAndKeepsTheNewestThirty)
     EXPECT_EQ(loaded->last().text, QStringLiteral("40"));
 }
 
+TEST_F(ChatHistoryTest, TextsLongerThanAClientSendsAreCutWithAMark)
+{
+    const QString mark(QChar(ChatHistory::kCutMark));
+    constexpr int kMax = ChatHistory::kMaxTextLength;
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // A surrogate pair.
+    struct Case
+    {
+        const char* name;
+        std::string utf8;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"short", "hello", QStringLiteral("hello")},
+        {"exactly the limit", std::string(kMax, 'x'), QString(kMax, QLatin1Char('x'))},
+        {"one more", std::string(kMax + 1, 'x'), QString(kMax, QLatin1Char('x')) + mark},
+        {"megabytes of control characters", std::string(5200 * 1024, '\x01'),
+         QString(kMax, QChar(1)) + mark},
+        {"two-byte characters",
+         []
+         {
+             std::string s;
+             for (int i = 0; i < 3000; ++i) s += "\xC3\xA9";
+             return s;
+         }(),
+         QString(kMax, QChar(0xE9)) + mark},
+        {"pairs that end at the limit",
+         []
+         {
+             std::string s;
+             for (int i = 0; i < 1500; ++i) s += "\xF0\x9F\x98\x80";
+             return s;
+         }(),
+         smile.repeated(kMax / 2) + mark},
+        {"a pair across the limit",
+         []
+         {
+             std::string s = "a";
+             for (int i = 0; i < 1500; ++i) s += "\xF0\x9F\x98\x80";
+             return s;
+         }(),
+         QStringLiteral("a") + smile.repeated(kMax / 2 - 1) + mark},
+        {"three-byte characters, one split where decoding stops",
+         []
+         {
+             std::string s;
+             for (int i = 0; i < 3000; ++i) s += "\xE2\x82\xAC";
+             return s;
+         }(),
+         QString(kMax, QChar(0x20AC)) + mark},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QString text = ChatHistory::peerText(c.utf8);
+        EXPECT_EQ(text, c.expected);
+        EXPECT_LE(text.size(), kMax + 1);
+        // Cutting again keeps what was cut.
+        EXPECT_EQ(ChatHistory::cutText(text), text);
+    }
+
+    // An old file that kept a peer's texts whole loads them cut.
+    const ChatHistory::Entries whole = {
+        {1, QString(5000, QLatin1Char('s')), QString(9000, QLatin1Char('t')), false, false}};
+    const std::optional<ChatHistory::Entries> loaded =
+        ChatHistory::fromJson(ChatHistory::toJson(whole));
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->size(), 1);
+    EXPECT_EQ(loaded->at(0).source, QString(kMax, QLatin1Char('s')) + mark);
+    EXPECT_EQ(loaded->at(0).text, QString(kMax, QLatin1Char('t')) + mark);
+}
+
 TEST_F(ChatHistoryTest, PruningRemovesOnlyOldChatHistories)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();

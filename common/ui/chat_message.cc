@@ -1,6 +1,7 @@
 #include "common/ui/chat_message.h"
 
 #include "common/text/formatter.h"
+#include "common/ui/chat_message_model.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -31,8 +32,7 @@ QString ChatMessage::styleColor(const QColor& color)
 
 QString ChatMessage::timeText() const
 {
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(time_).time(),
-                              QStringLiteral("HH:mm:ss"));
+    return ChatMessageModel::timeText(time_);
 }
 
 QString ChatMessage::timeToolTip() const

@@ -3,9 +3,9 @@
 #include "base/logging.h"
 #include "base/save_file.h"
 #include "base/threading/thread_checker.h"
-#include "common/ui/chat_incoming_message.h"
-#include "common/ui/chat_outgoing_message.h"
-#include "common/ui/chat_status_message.h"
+#include "common/ui/chat_list_view.h"
+#include "common/ui/chat_message.h"
+#include "common/ui/chat_message_model.h"
 #include "common/ui/msg_box.h"
 #include "messages/chat.h"
 #include "ui_chat_widget.h"
@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHostInfo>
 #include <QKeyEvent>
 #include <QLocale>
@@ -26,10 +27,12 @@
 ChatWidget::ChatWidget(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::ChatWidget>()),
+      model_(new ChatMessageModel(this)),
       save_chat_action_(new QAction(QIcon(QStringLiteral(":/img/save.svg")), QString(), this)),
       clear_chat_action_(new QAction(QIcon(QStringLiteral(":/img/clean.svg")), QString(), this)),
       display_name_(QHostInfo::localHostName()),
-      status_clear_timer_(new QTimer(this))
+      status_clear_timer_(new QTimer(this)),
+      history_save_timer_(new QTimer(this))
 {
     retranslate();
     LOG(LS_INFO) << "Ctor";
@@ -41,13 +44,15 @@ ChatWidget::ChatWidget(QWidget* parent)
     ui->edit_message->document()->setDocumentMargin(2);
     ui->edit_message->setFixedHeight(kMinEditHeight);
     ui->edit_message->installEventFilter(this);
-    ui->list_messages->verticalScrollBar()->installEventFilter(this);
-    ui->list_messages->horizontalScrollBar()->installEventFilter(this);
+    ui->list_messages->setModel(model_);
     refreshStyles();
+    history_save_timer_->setSingleShot(true);
+    history_save_timer_->setInterval(kHistorySaveDelay);
 
     connect(save_chat_action_, &QAction::triggered, this, &ChatWidget::onSaveChat);
     connect(clear_chat_action_, &QAction::triggered, this, &ChatWidget::onClearHistory);
     connect(status_clear_timer_, &QTimer::timeout, ui->label_status, &QLabel::clear);
+    connect(history_save_timer_, &QTimer::timeout, this, &ChatWidget::saveHistory);
     connect(ui->edit_message, &QTextEdit::textChanged, this, &ChatWidget::onMessageTextChanged);
     connect(ui->button_send, &QToolButton::clicked, this, &ChatWidget::onSendMessage);
     connect(ui->button_tools, &QToolButton::clicked, this, &ChatWidget::showToolsMenu);
@@ -58,6 +63,8 @@ ChatWidget::ChatWidget(QWidget* parent)
 ChatWidget::~ChatWidget()
 {
     LOG(LS_INFO) << "Dtor";
+    // What came in the last moments before the chat closed is kept too.
+    flushHistory();
 }
 
 void ChatWidget::retranslate()
@@ -71,8 +78,8 @@ void ChatWidget::retranslate()
 void ChatWidget::readMessage(const proto::chat::Message& message)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    const QString source = QString::fromStdString(message.source());
-    const QString text = QString::fromStdString(message.text());
+    const QString source = ChatHistory::peerText(message.source());
+    const QString text = ChatHistory::peerText(message.text());
     addIncomingMessage(message.timestamp(), source, text);
     appendHistoryMessage(message.timestamp(), source, text, false);
 }
@@ -81,7 +88,7 @@ void ChatWidget::readStatus(const proto::chat::Status& status)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     status_clear_timer_->stop();
-    const QString user = QString::fromStdString(status.source());
+    const QString user = ChatHistory::peerText(status.source());
     const QString now = currentTime();
 
     QString line;
@@ -182,12 +189,6 @@ bool ChatWidget::eventFilter(QObject* object, QEvent* event)
         sendStatus(proto::chat::Status::CODE_TYPING);
         return false;
     }
-    if ((object == ui->list_messages->verticalScrollBar() ||
-         object == ui->list_messages->horizontalScrollBar()) &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-    {
-        onUpdateSize();
-    }
     return false;
 }
 
@@ -196,22 +197,7 @@ bool ChatWidget::eventFilter(QObject* object, QEvent* event)
 QList<ChatWidget::Message> ChatWidget::messages() const
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    QList<Message> result;
-    for (int i = 0; i < ui->list_messages->count(); ++i)
-    {
-        auto* item =
-            qobject_cast<ChatMessage*>(ui->list_messages->itemWidget(ui->list_messages->item(i)));
-        if (!item)
-            continue;
-        Message message;
-        message.type = item->messageType();
-        message.time = item->messageTime();
-        message.text = item->messageText();
-        if (auto* incoming = qobject_cast<ChatIncomingMessage*>(item))
-            message.source = incoming->source();
-        result.append(std::move(message));
-    }
-    return result;
+    return model_->entries();
 }
 
 QString ChatWidget::statusText() const
@@ -237,82 +223,32 @@ QList<QAction*> ChatWidget::tabActions() const
 
 void ChatWidget::addIncomingMessage(qint64 time, const QString& source, const QString& text)
 {
-    auto* item = new ChatIncomingMessage(ui->list_messages);
-    item->setTime(time);
-    item->setSource(source);
-    item->setMessageText(text);
-    addItem(item);
+    model_->append(ChatListEntry::INCOMING, time, source, text);
+    onUpdateSize();
 }
 
 void ChatWidget::addOutgoingMessage(qint64 time, const QString& text)
 {
-    auto* item = new ChatOutgoingMessage(ui->list_messages);
-    item->setTime(time);
-    item->setMessageText(text);
-    addItem(item);
+    model_->append(ChatListEntry::OUTGOING, time, QString(), text);
+    onUpdateSize();
 }
 
 void ChatWidget::addStatusMessage(const QString& text)
 {
-    auto* item = new ChatStatusMessage(ui->list_messages);
-    item->setMessageText(text);
-    addItem(item);
-}
-
-void ChatWidget::addItem(QWidget* widget)
-{
-    auto* item = new QListWidgetItem(ui->list_messages);
-    ui->list_messages->setItemWidget(item, widget);
-    // Fitted and scrolled to once a burst of items is in: the list lays out and places every
-    // item's widget for each scroll, so doing it per item would let a peer that sends many
-    // messages freeze the window.
-    if (!fit_pending_)
-    {
-        fit_pending_ = true;
-        QTimer::singleShot(0, this, &ChatWidget::fitNewItems);
-    }
-}
-
-void ChatWidget::fitNewItems()
-{
-    fit_pending_ = false;
-    const int width = ui->list_messages->viewport()->width();
-    if (width <= 0)
-        return;
-    // The items fitted before keep what they show; whatever changes the width (a resize, the
-    // scroll bar coming or going, showing the widget) refits them all.
-    for (int i = 0; i < ui->list_messages->count(); ++i)
-    {
-        QListWidgetItem* item = ui->list_messages->item(i);
-        const QWidget* widget = ui->list_messages->itemWidget(item);
-        if (widget && widget->maximumWidth() != width)
-            fitItem(item, width);
-    }
-    ui->list_messages->scrollToBottom();
+    model_->append(ChatListEntry::STATUS, 0, QString(), text);
+    onUpdateSize();
 }
 
 void ChatWidget::clearMessages()
 {
-    ui->list_messages->clear();
+    model_->clear();
 }
 
 void ChatWidget::onUpdateSize()
 {
-    const int width = ui->list_messages->viewport()->width();
-    if (width <= 0)
-        return;
-    for (int i = 0; i < ui->list_messages->count(); ++i) fitItem(ui->list_messages->item(i), width);
+    // The list fits its items to its width itself, a screenful at a time; what is left here is
+    // to show the newest item.
     ui->list_messages->scrollToBottom();
-}
-
-void ChatWidget::fitItem(QListWidgetItem* item, int width)
-{
-    QWidget* widget = ui->list_messages->itemWidget(item);
-    if (!widget)
-        return;
-    widget->setFixedWidth(width);
-    widget->setFixedHeight(widget->heightForWidth(width));
-    item->setSizeHint(widget->size());
 }
 
 void ChatWidget::onMessageTextChanged()
@@ -325,7 +261,7 @@ void ChatWidget::onMessageTextChanged()
 
     QScrollBar* bar = ui->list_messages->verticalScrollBar();
     if (bar->value() == bar->maximum())
-        QTimer::singleShot(0, ui->list_messages, &QListWidget::scrollToBottom);
+        QTimer::singleShot(0, ui->list_messages, &ChatListView::scrollToBottom);
 }
 
 // Styles and events ----------------------------------------------------------------------------
@@ -363,14 +299,7 @@ void ChatWidget::refreshStyles()
     ui->button_send->setStyleSheet(button_style);
     ui->button_tools->setStyleSheet(button_style);
 
-    for (int i = 0; i < ui->list_messages->count(); ++i)
-    {
-        QWidget* widget = ui->list_messages->itemWidget(ui->list_messages->item(i));
-        if (auto* incoming = qobject_cast<ChatIncomingMessage*>(widget))
-            incoming->applyStyles(pal);
-        else if (auto* outgoing = qobject_cast<ChatOutgoingMessage*>(widget))
-            outgoing->applyStyles(pal);
-    }
+    ui->list_messages->setItemPalette(pal);
 }
 
 void ChatWidget::changeEvent(QEvent* event)
@@ -395,7 +324,6 @@ void ChatWidget::changeEvent(QEvent* event)
 void ChatWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    onUpdateSize();
 }
 
 void ChatWidget::showEvent(QShowEvent* event)
@@ -435,6 +363,8 @@ QString ChatWidget::currentTime()
 void ChatWidget::setHistoryId(const QString& id)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    // The entries still on their way belong to the file of the id they came under.
+    flushHistory();
     history_id_ = id;
     history_enabled_ = true;
     loadHistory();
@@ -453,6 +383,9 @@ void ChatWidget::loadHistory()
     }
     LOG(LS_INFO) << "Load chat history from" << *path;
 
+    // A peer chatted with for the first time has no file yet; that is no fault.
+    if (!QFileInfo::exists(*path))
+        return;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
@@ -483,6 +416,22 @@ void ChatWidget::loadHistory()
     }
 }
 
+void ChatWidget::scheduleHistorySave()
+{
+    // A burst of entries ends up in the file once: the file is rewritten whole, and a host that
+    // floods the chat must not turn every message into a rewrite.
+    if (history_enabled_ && !history_save_timer_->isActive())
+        history_save_timer_->start();
+}
+
+void ChatWidget::flushHistory()
+{
+    if (!history_save_timer_->isActive())
+        return;
+    history_save_timer_->stop();
+    saveHistory();
+}
+
 void ChatWidget::saveHistory() const
 {
     if (!history_enabled_)
@@ -501,14 +450,14 @@ void ChatWidget::appendHistoryMessage(qint64 timestamp, const QString& source, c
 {
     history_.append(HistoryMessage{timestamp, source, text, outgoing, false});
     ChatHistory::trim(&history_);
-    saveHistory();
+    scheduleHistorySave();
 }
 
 void ChatWidget::appendHistoryStatus(const QString& text)
 {
     history_.append(HistoryMessage{0, QString(), text, false, true});
     ChatHistory::trim(&history_);
-    saveHistory();
+    scheduleHistorySave();
 }
 
 void ChatWidget::onClearHistory()
@@ -516,6 +465,7 @@ void ChatWidget::onClearHistory()
     LOG(LS_INFO) << "[ACTION] Clear history";
     clearMessages();
     history_.clear();
+    history_save_timer_->stop();
     saveHistory();
 }
 

@@ -10,8 +10,8 @@
 
 #include <memory>
 
+class ChatMessageModel;
 class QAction;
-class QListWidgetItem;
 class QTimer;
 
 namespace Ui
@@ -23,7 +23,10 @@ class ChatWidget;
 // and the send and tools buttons. It turns what the user types into chat messages and every key
 // press into a typing notice, both handed out through signals; shows what the peer sends; and
 // keeps the peer's history of the last ChatHistory::kMaxEntries entries in a file once it has a
-// history id. Texts from the peer are shown as plain text, never as markup.
+// history id. Texts from the peer are shown as plain text, never as markup, and cut to the
+// length a client sends. The list is a model of plain rows drawn by a view that makes item
+// widgets for the rows on screen only, and the file is written once per burst of changes, so a
+// host's flood costs the rows' texts and neither freezes the window nor the disk.
 //
 // GUI thread only; owned by its parent (the chat session window).
 class ChatWidget : public QWidget
@@ -34,8 +37,10 @@ public:
     using Message = ChatListEntry;
     using HistoryMessage = ChatHistory::Entry;
 
-    static constexpr int kMaxMessageLength = 2048;
+    static constexpr int kMaxMessageLength = ChatHistory::kMaxTextLength;
     static constexpr int kStatusClearInterval = 1000;  // ms
+    // Changes to the history reach its file this long after the first of them.
+    static constexpr int kHistorySaveDelay = 500;  // ms
     static constexpr int kMinEditHeight = 32;
     static constexpr int kMaxEditHeight = 120;
 
@@ -78,10 +83,6 @@ private:
     void addIncomingMessage(qint64 time, const QString& source, const QString& text);
     void addOutgoingMessage(qint64 time, const QString& text);
     void addStatusMessage(const QString& text);
-    void addItem(QWidget* item);
-    void fitNewItems();
-    // The item's widget at |width|, as high as its wrapped text needs.
-    void fitItem(QListWidgetItem* item, int width);
     void clearMessages();
     void refreshStyles();
     void retranslate();
@@ -91,11 +92,15 @@ private:
 
     void loadHistory();
     void saveHistory() const;
+    // Saves once the burst that is coming has come, or at once when the widget goes.
+    void scheduleHistorySave();
+    void flushHistory();
     void appendHistoryMessage(qint64 timestamp, const QString& source, const QString& text,
                               bool outgoing);
     void appendHistoryStatus(const QString& text);
 
     std::unique_ptr<Ui::ChatWidget> ui;
+    ChatMessageModel* model_;     // A child.
     QAction* save_chat_action_;   // A child.
     QAction* clear_chat_action_;  // A child.
     QString display_name_;
@@ -103,7 +108,7 @@ private:
     bool history_enabled_ = false;
     ChatHistory::Entries history_;
     QTimer* status_clear_timer_;  // A child.
-    bool fit_pending_ = false;    // fitNewItems() is queued.
+    QTimer* history_save_timer_;  // A child; runs while history_ is ahead of its file.
 
     Q_DISABLE_COPY(ChatWidget)
 };

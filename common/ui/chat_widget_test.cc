@@ -2,15 +2,19 @@
 
 #include "base/base_paths.h"
 #include "common/ui/chat_incoming_message.h"
+#include "common/ui/chat_list_view.h"
 #include "common/ui/chat_message.h"
+#include "common/ui/chat_message_model.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/captured_log.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostInfo>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace
 {
@@ -71,6 +78,27 @@ protected:
     {
         return BasePaths::appUserDataDir() + QStringLiteral("/chat/") + id +
                QStringLiteral(".json");
+    }
+    // The entries of |id|'s file, once it holds |count| of them.
+    ChatHistory::Entries storedOnce(const QString& id, qsizetype count) const
+    {
+        ChatHistory::Entries entries;
+        const bool held = QTest::qWaitFor(
+            [&]
+            {
+                QFile file(historyFile(id));
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                entries = ChatHistory::fromJson(file.readAll()).value_or(ChatHistory::Entries());
+                return entries.size() == count;
+            },
+            10000);
+        EXPECT_TRUE(held);
+        return entries;
+    }
+    ChatListView* list() const
+    {
+        return chat_->findChild<ChatListView*>(QStringLiteral("list_messages"));
     }
 
     QTemporaryDir home_;
@@ -225,7 +253,8 @@ TEST_F(ChatWidgetTest, PeerTextsShowLiterally)
         }
     }
     // The time label shows the sender's time in local time; its tooltip the long date.
-    auto* item = chat_->findChild<ChatIncomingMessage*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->itemWidget(0) != nullptr; }, 5000));
+    auto* item = qobject_cast<ChatIncomingMessage*>(list()->itemWidget(0));
     ASSERT_NE(item, nullptr);
     const QDateTime sent = QDateTime::fromSecsSinceEpoch(1700000000);
     EXPECT_EQ(item->messageTime(), QLocale().toString(sent.time(), QStringLiteral("HH:mm:ss")));
@@ -235,17 +264,24 @@ TEST_F(ChatWidgetTest, PeerTextsShowLiterally)
 
 TEST_F(ChatWidgetTest, ABurstOfMessagesEndsFittedToTheListAndScrolledToTheEnd)
 {
-    auto* list = chat_->findChild<QListWidget*>(QStringLiteral("list_messages"));
-    ASSERT_NE(list, nullptr);
-    auto allFit = [list]
+    ChatListView* view = list();
+    ASSERT_NE(view, nullptr);
+    // Every item on screen is as wide as the list and as high as its wrapped text needs, where
+    // the list has placed its row; the rows follow one another.
+    auto allFit = [view]
     {
-        const int width = list->viewport()->width();
-        for (int i = 0; i < list->count(); ++i)
+        const int width = view->viewport()->width();
+        const QList<int> rows = view->shownRows();
+        if (rows.isEmpty())
+            return false;
+        for (int row : rows)
         {
-            QWidget* widget = list->itemWidget(list->item(i));
-            if (!widget || widget->width() != width ||
-                widget->height() != widget->heightForWidth(width) ||
-                list->item(i)->sizeHint() != widget->size())
+            ChatMessage* widget = view->itemWidget(row);
+            const QRect rect = view->rowRect(row);
+            if (widget->width() != width || widget->height() != widget->heightForWidth(width) ||
+                rect.height() != widget->height() ||
+                widget->y() != rect.top() - view->verticalScrollBar()->value() ||
+                (row > 0 && view->rowRect(row - 1).bottom() + 1 != rect.top()))
             {
                 return false;
             }
@@ -260,18 +296,225 @@ TEST_F(ChatWidgetTest, ABurstOfMessagesEndsFittedToTheListAndScrolledToTheEnd)
             "Bob", i % 10 == 0 ? std::string(600, 'w') + " wraps" : "line " + std::to_string(i)));
     }
     chat_->readStatus(status(proto::chat::Status::CODE_STOPPED));
-    QScrollBar* bar = list->verticalScrollBar();
+    QScrollBar* bar = view->verticalScrollBar();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return allFit() && bar->maximum() > 0 && bar->value() == bar->maximum(); }, 5000));
-    EXPECT_EQ(list->count(), 301);
+    EXPECT_EQ(chat_->messages().size(), 301);
+    EXPECT_TRUE(view->shownRows().contains(300));
+    EXPECT_EQ(view->itemWidget(300)->messageType(), ChatListEntry::STATUS);
 
     // A narrower list refits what is there.
-    const int before = list->viewport()->width();
+    const int before = view->viewport()->width();
     chat_->resize(410, 500);
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return list->viewport()->width() < before && allFit(); }, 5000));
+        QTest::qWaitFor([&] { return view->viewport()->width() < before && allFit(); }, 5000));
     chat_->readMessage(incoming("Bob", "after the resize"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return allFit() && bar->value() == bar->maximum(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]
+        {
+            return allFit() && bar->value() == bar->maximum() && view->itemWidget(301) &&
+                   view->itemWidget(301)->messageText() == QStringLiteral("after the resize");
+        },
+        5000));
+
+    // Scrolled to the top the first rows show; a new message brings the end back.
+    bar->setValue(0);
+    EXPECT_TRUE(allFit());
+    ASSERT_NE(view->itemWidget(0), nullptr);
+    EXPECT_EQ(view->itemWidget(0)->messageText(),
+              QString(600, QLatin1Char('w')) + QStringLiteral(" wraps"));
+    chat_->readMessage(incoming("Bob", "while scrolled up"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bar->value() == bar->maximum() && view->itemWidget(302) && allFit(); }, 5000));
+}
+
+TEST_F(ChatWidgetTest, AFloodOfMessagesIsHeldAsRowsAndLaidOutLazily)
+{
+    constexpr int kCount = 20000;
+    ChatListView* view = list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->viewport()->width() > 0; }, 5000));
+    for (int i = 0; i < kCount; ++i) chat_->readMessage(incoming("Bob", "m" + std::to_string(i)));
+
+    // Taking the messages in laid out none of them.
+    EXPECT_EQ(view->model()->rowCount(), kCount);
+    EXPECT_EQ(view->measuredRowCount(), 0);
+    EXPECT_TRUE(view->shownRows().isEmpty());
+
+    // One pass shows the end of the list, measured, and some of the rest.
+    QCoreApplication::processEvents();
+    const int after_one_pass = view->measuredRowCount();
+    EXPECT_GT(after_one_pass, 0);
+    EXPECT_LT(after_one_pass, kCount);
+    ASSERT_NE(view->itemWidget(kCount - 1), nullptr);
+    EXPECT_EQ(view->itemWidget(kCount - 1)->messageText(), QStringLiteral("m19999"));
+
+    // Only the rows on screen have widgets, however many rows there are.
+    auto widgetCount = [this]
+    {
+        return chat_->findChildren<ChatMessage*>().size();
+    };
+    const int on_screen = int(view->shownRows().size());
+    EXPECT_LT(on_screen, 60);
+    EXPECT_LE(widgetCount(), on_screen + 3 * 8);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->measuredRowCount() == kCount; }, 60000));
+    QScrollBar* bar = view->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(view->rowRect(kCount - 1).bottom() + 1 - bar->value(), view->viewport()->height());
+
+    // Scrolling through it keeps to one screen of widgets.
+    for (int value : {0, bar->maximum() / 2, bar->maximum() / 3})
+    {
+        bar->setValue(value);
+        EXPECT_LE(widgetCount(), on_screen + 3 * 8 + 2);
+    }
+    bar->setValue(0);
+    ASSERT_NE(view->itemWidget(0), nullptr);
+    EXPECT_EQ(view->itemWidget(0)->messageText(), QStringLiteral("m0"));
+
+    const QList<ChatWidget::Message> messages = chat_->messages();
+    ASSERT_EQ(messages.size(), kCount);
+    EXPECT_EQ(messages[12345].text, QStringLiteral("m12345"));
+    EXPECT_EQ(messages[12345].source, QStringLiteral("Bob"));
+
+    // Clearing gives the rows up and the list is short again.
+    chat_->tabActions().at(1)->trigger();
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->maximum() == 0; }, 5000));
+}
+
+TEST_F(ChatWidgetTest, TextOfAShownMessageIsSelectedAndCopied)
+{
+    chat_->readMessage(incoming("Ann", "select these words"));
+    ChatListView* view = list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->itemWidget(0) != nullptr; }, 5000));
+    auto* label = view->itemWidget(0)->findChild<QLabel*>(QStringLiteral("label_message"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->isVisible());
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+
+    const int middle = label->height() / 2;
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, middle));
+    QTest::mouseMove(label, QPoint(label->width() - 1, middle));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, middle));
+    EXPECT_EQ(label->selectedText(), QStringLiteral("select these words"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(label, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("select these words"));
+
+    // The time tells the whole date on hovering, as before.
+    auto* time = view->itemWidget(0)->findChild<QLabel*>(QStringLiteral("label_time"));
+    EXPECT_EQ(time->toolTip(),
+              QLocale().toString(QDateTime::fromSecsSinceEpoch(1700000000), QLocale::LongFormat));
+}
+
+TEST_F(ChatWidgetTest, LongPeerTextsAreCutWithAMarkOnScreenAndInTheHistory)
+{
+    chat_->setHistoryId(kId);
+    const QString mark(QChar(ChatHistory::kCutMark));
+    const QString cut = QString(ChatWidget::kMaxMessageLength, QChar(1)) + mark;
+    chat_->readMessage(incoming(std::string(100000, 'N'), std::string(5200 * 1024, '\x01')));
+    chat_->readMessage(incoming("Ann", std::string(ChatWidget::kMaxMessageLength, 'k')));
+    proto::chat::Status joined = status(proto::chat::Status::CODE_STARTED, std::string(9000, 'U'));
+    chat_->readStatus(joined);
+    joined.set_code(proto::chat::Status::CODE_TYPING);
+    chat_->readStatus(joined);
+
+    const QList<ChatWidget::Message> messages = chat_->messages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages[0].text, cut);
+    EXPECT_EQ(messages[0].source, QString(ChatWidget::kMaxMessageLength, QLatin1Char('N')) + mark);
+    EXPECT_EQ(messages[1].text, QString(ChatWidget::kMaxMessageLength, QLatin1Char('k')));
+    EXPECT_TRUE(messages[2].text.contains(QString(ChatWidget::kMaxMessageLength, QLatin1Char('U')) +
+                                          mark + QStringLiteral(" has joined")));
+    EXPECT_LT(chat_->statusText().size(), ChatWidget::kMaxMessageLength + 20);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->itemWidget(0) != nullptr; }, 5000));
+    EXPECT_EQ(list()->itemWidget(0)->messageText(), cut);
+
+    const ChatHistory::Entries stored = storedOnce(kId, 3);
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_EQ(stored[0].text, cut);
+    EXPECT_EQ(stored[0].source, messages[0].source);
+    EXPECT_LT(QFileInfo(historyFile(kId)).size(), 64 * 1024);
+}
+
+// Counts the times a file appears under a name in a folder: each atomic save of a history is one
+// (a rename over the old file, or the link of a first file into place).
+class RenameCounter
+{
+public:
+    explicit RenameCounter(const QString& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(fd_, QFile::encodeName(dir).constData(), IN_MOVED_TO | IN_CREATE);
+    }
+    ~RenameCounter() { ::close(fd_); }
+
+    int count(const QString& name)
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;)
+        {
+            const ssize_t size = ::read(fd_, buffer, sizeof(buffer));
+            if (size <= 0)
+                break;
+            for (ssize_t at = 0; at < size;)
+            {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && QFile::decodeName(event->name) == name)
+                    ++count_;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count_;
+    }
+
+private:
+    const int fd_;
+    int count_ = 0;
+};
+
+TEST_F(ChatWidgetTest, ABurstIsWrittenToTheHistoryOnceAndNothingIsLostAtClose)
+{
+    chat_->setHistoryId(kId);
+    ASSERT_TRUE(ChatHistory::directoryPath(kId));
+    RenameCounter renames(*ChatHistory::directoryPath(kId));
+    const QString name = kId + QStringLiteral(".json");
+
+    for (int i = 0; i < 500; ++i) chat_->readMessage(incoming("Bob", std::to_string(i), i));
+    chat_->readStatus(status(proto::chat::Status::CODE_STOPPED));
+    // Nothing is written while the burst is still coming in.
+    EXPECT_FALSE(QFile::exists(historyFile(kId)));
+
+    const ChatHistory::Entries stored = storedOnce(kId, ChatHistory::kMaxEntries);
+    ASSERT_EQ(stored.size(), ChatHistory::kMaxEntries);
+    EXPECT_EQ(stored.first().text, QStringLiteral("471"));
+    EXPECT_TRUE(stored.last().status);
+    QTest::qWait(ChatWidget::kHistorySaveDelay * 2);
+    EXPECT_EQ(renames.count(name), 1);
+
+    // Entries that came just before the chat closed are in the file.
+    chat_->readMessage(incoming("Bob", "last words"));
+    chat_.reset();
+    const ChatHistory::Entries at_close = storedOnce(kId, ChatHistory::kMaxEntries);
+    ASSERT_FALSE(at_close.isEmpty());
+    EXPECT_EQ(at_close.last().text, QStringLiteral("last words"));
+    EXPECT_EQ(renames.count(name), 2);
+}
+
+TEST_F(ChatWidgetTest, AMissingHistoryIsNoErrorAnUnreadableOneIs)
+{
+    QString log = test::capturedLog([&] { chat_->setHistoryId(kId); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Load chat history from"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("ERROR"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Unable to open history file")));
+
+    // A folder where the file should be exists but cannot be read as one.
+    const QString other = QStringLiteral("ffeeddccbbaa99887766554433221100");
+    ASSERT_TRUE(QDir().mkpath(historyFile(other)));
+    log = test::capturedLog([&] { chat_->setHistoryId(other); });
+    EXPECT_TRUE(log.contains(QStringLiteral("Unable to open history file"))) << log.toStdString();
+    EXPECT_TRUE(chat_->messages().isEmpty());
 }
 
 TEST_F(ChatWidgetTest, DisplayNameFallsBackToTheHostName)
@@ -295,10 +538,7 @@ TEST_F(ChatWidgetTest, HistoryKeepsTheLastThirtyEntriesAndComesBack)
     chat_->readStatus(status(proto::chat::Status::CODE_STOPPED));
     ASSERT_TRUE(chat_->sendText(QStringLiteral("31")));
 
-    QFile file(historyFile(kId));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const std::optional<ChatHistory::Entries> stored = ChatHistory::fromJson(file.readAll());
-    ASSERT_TRUE(stored);
+    const std::optional<ChatHistory::Entries> stored = storedOnce(kId, 30);
     ASSERT_EQ(stored->size(), 30);
     EXPECT_EQ(stored->first().text, QStringLiteral("2"));
     EXPECT_TRUE(stored->at(28).status);
