@@ -141,7 +141,12 @@ void FileWorker::onChannelMessage(const QByteArray& buffer)
 
     proto::file_transfer::Reply reply;
     if (!parseMessage(buffer, &reply, "Invalid message from host"))
-        return;
+    {
+        // It still answers the oldest request: dropped, that request would wait for ever and
+        // every later reply would be taken for the one before it. It fails like any other step.
+        reply.Clear();
+        reply.set_error_code(proto::file_transfer::ERROR_CODE_UNKNOWN);
+    }
 
     if (reply.error_code() == proto::file_transfer::ERROR_CODE_NO_LOGGED_ON_USER)
     {

@@ -18,7 +18,8 @@ class FileTransfer;
 // Carries the file requests of a file-transfer session. Requests for this computer run at once
 // in the request handler on this thread; requests for the host go out on channel 0 one at a
 // time, and the host's next reply completes the oldest. Replies are matched by order alone, so
-// the worker never drops one nor makes one up: a reply that no request awaits is a session error.
+// the worker never drops one nor makes one up: a reply that no request awaits is a session error,
+// and one that cannot be read fails the request it answers with ERROR_CODE_UNKNOWN.
 // Turns the replies of the window's own browsing requests into signals and runs the copy and
 // removal engines handed to it.
 //

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -226,8 +227,9 @@ TEST_F(FileWorkerTest, RepliesAreMatchedByOrderAndNeverInvented)
     ASSERT_TRUE(pumpUntil([this] { return !window_.session_errors.empty(); }));
     EXPECT_EQ(window_.session_errors, std::vector<ft::ErrorCode>{ft::ERROR_CODE_UNKNOWN});
 
-    // The host stays silent; a reply it says nobody is logged in keeps the request waiting, a
-    // payload that does not parse is dropped, and the next real reply answers the listing.
+    // The host stays silent; a reply it says nobody is logged in keeps the request waiting,
+    // and a payload that does not parse answers it as a failure: the listing ends instead of
+    // waiting for ever. A real reply after that has no request left to answer.
     files().setAnswerLimit(0);
     const QString path = dir.path();
     onWorker([=, this] { worker_->onFileListRequest(FileTask::Target::REMOTE, path); });
@@ -236,19 +238,64 @@ TEST_F(FileWorkerTest, RepliesAreMatchedByOrderAndNeverInvented)
     no_user.set_error_code(ft::ERROR_CODE_NO_LOGGED_ON_USER);
     host().send(0, QByteArray::fromStdString(no_user.SerializeAsString()));
     host().send(0, QByteArray("\x0a\x05\x08", 3));
+    ASSERT_TRUE(pumpUntil([this] { return !window_.lists.empty(); }));
     ft::Reply listing;
     listing.set_error_code(ft::ERROR_CODE_SUCCESS);
     listing.mutable_file_list()->add_item()->set_name("from the host");
     host().send(0, QByteArray::fromStdString(listing.SerializeAsString()));
 
-    ASSERT_TRUE(pumpUntil([this] { return !window_.lists.empty(); }));
+    ASSERT_TRUE(pumpUntil([this] { return window_.session_errors.size() == 3; }));
     pumpFor(100ms);
-    EXPECT_EQ(
-        window_.session_errors,
-        (std::vector<ft::ErrorCode>{ft::ERROR_CODE_UNKNOWN, ft::ERROR_CODE_NO_LOGGED_ON_USER}));
+    EXPECT_EQ(window_.session_errors,
+              (std::vector<ft::ErrorCode>{ft::ERROR_CODE_UNKNOWN, ft::ERROR_CODE_NO_LOGGED_ON_USER,
+                                          ft::ERROR_CODE_UNKNOWN}));
     ASSERT_EQ(window_.lists.size(), 1u);
-    EXPECT_EQ(std::get<2>(window_.lists[0]).item(0).name(), "from the host");
+    EXPECT_EQ(std::get<1>(window_.lists[0]), ft::ERROR_CODE_UNKNOWN);
+    EXPECT_EQ(std::get<2>(window_.lists[0]).item_size(), 0);
     EXPECT_TRUE(logText().contains(QStringLiteral("Invalid message from host")));
+}
+
+TEST_F(FileWorkerTest, UnreadableListingEndsTheCopyWithAnError)
+{
+    // Names that are not UTF-8 make the whole listing unreadable.
+    for (const std::string& bad : {std::string("..\xff"), std::string("\xc0\xae\xc0\xae")})
+    {
+        SCOPED_TRACE(QByteArray::fromStdString(bad).toHex().toStdString());
+        window_ = Window();
+        connectSession();
+        QTemporaryDir remote;
+        QTemporaryDir local;
+        QDir().mkpath(remote.path() + QStringLiteral("/dir"));
+
+        ft::Reply listing;
+        listing.set_error_code(ft::ERROR_CODE_SUCCESS);
+        const std::string placeholder(bad.size(), '\x7f');
+        listing.mutable_file_list()->add_item()->set_name(placeholder);
+        std::string bytes = listing.SerializeAsString();
+        bytes.replace(bytes.find(placeholder), placeholder.size(), bad);
+
+        // The host answers the copy's listing of "dir" with those bytes and nothing else.
+        files().setAnswerLimit(0);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout,
+                         [&]
+                         {
+                             if (files().requestCount() != 1)
+                                 return;
+                             answer.stop();
+                             host().send(0, QByteArray::fromStdString(bytes));
+                         });
+        answer.start(10ms);
+
+        std::shared_ptr<FileTestSession::Outcome> outcome =
+            copy(FileTransfer::DOWNLOADER, remote.path(), local.path(),
+                 {{QStringLiteral("dir"), true, 0}});
+        ASSERT_EQ(outcome->errors.size(), 1u);
+        EXPECT_EQ(outcome->errors[0].type(), FileTransfer::Error::TYPE_QUEUE);
+        EXPECT_TRUE(
+            QDir(local.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        EXPECT_TRUE(window_.session_errors.empty());
+    }
 }
 
 TEST_F(FileWorkerTest, OneRequestOnTheWireAtATime)
