@@ -2,6 +2,7 @@
 #include "client/file_transfer/file_remover.h"
 #include "client/file_transfer/file_transfer.h"
 #include "client/file_transfer/file_transfer_queue_builder.h"
+#include "client/file_transfer/file_walk.h"
 #include "common/file/file_request_handler.h"
 #include "common/file/file_task_factory.h"
 #include "tests/peers/fake_file_host.h"
@@ -67,7 +68,9 @@ public:
 
     void onTask(const FileTask& task)
     {
-        seen.push_back({task.target(), task.request()});
+        ++count;
+        if (record)
+            seen.push_back({task.target(), task.request()});
         if (before_reply && !before_reply(task))
             return;  // held back: the "host" never answers
         ft::Reply reply;
@@ -95,8 +98,55 @@ public:
     std::unique_ptr<FileRequestHandler> local = std::make_unique<FileRequestHandler>();
     FakeFileHost host;
     std::function<bool(const FileTask&)> before_reply;
+    // Off for walks too large to keep every request of.
+    bool record = true;
     std::vector<Seen> seen;
+    size_t count = 0;
 };
+
+// A host whose every folder below |root| holds one folder named |name|, |depth| levels deep
+// (without end for 0); the deepest holds |files| files named "f" with their number and padded
+// with "p" to |file_name_length|. Its files are empty. |listed| counts the bytes of the paths
+// the client asks to list.
+FakeFileHost::Hook nestedTree(const std::string& root, const std::string& name, int depth,
+                              int files, size_t file_name_length = 8,
+                              std::shared_ptr<qint64> listed = {})
+{
+    return [=](const ft::Request& request) -> std::optional<ft::Reply>
+    {
+        ft::Reply reply;
+        reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+        if (request.has_file_list_request())
+        {
+            const std::string& path = request.file_list_request().path();
+            if (listed)
+                *listed += qint64(path.size());
+            const size_t level = (path.size() - root.size()) / (name.size() + 1);
+            if (depth == 0 || level < size_t(depth))
+            {
+                auto* folder = reply.mutable_file_list()->add_item();
+                folder->set_name(name);
+                folder->set_is_directory(true);
+                return reply;
+            }
+            for (int i = 0; i < files; ++i)
+            {
+                std::string file = "f" + std::to_string(i);
+                file.resize(std::max(file.size(), file_name_length), 'p');
+                reply.mutable_file_list()->add_item()->set_name(file);
+            }
+        }
+        else if (request.has_packet_request())
+        {
+            reply.mutable_packet()->set_flags(ft::Packet::FIRST_PACKET | ft::Packet::LAST_PACKET);
+        }
+        else if (!request.has_download_request() && !request.has_remove_request())
+        {
+            return std::nullopt;
+        }
+        return reply;
+    };
+}
 
 class FileTransferEngineTest : public ::testing::Test
 {
@@ -402,6 +452,69 @@ TEST_F(FileTransferEngineTest, HostileNamesAbortTheQueueWithNothingWritten)
     EXPECT_TRUE(runner_.seen.empty());
 }
 
+TEST_F(FileTransferEngineTest, TreesPastTheWalksBoundsStopBeforeAnyCopy)
+{
+    // A host that nests one 255-character folder deeper at every listing, or lists more
+    // entries or longer names than any honest tree has.
+    struct Case
+    {
+        const char* what;
+        int depth;
+        size_t name_length;
+        int files;
+        size_t file_name_length;
+        FileWalk::Limit limit;
+    };
+    const Case cases[] = {
+        {"nested without end", 0, 255, 0, 0, FileWalk::Limit::PATH_LENGTH},
+        {"too many entries", 1, 8, int(FileWalk::kMaxEntries), 8, FileWalk::Limit::ENTRIES},
+        {"names too long", 1, 8, int(FileWalk::kMaxNameLength / 255) + 1, 255,
+         FileWalk::Limit::NAME_LENGTH},
+    };
+    runner_.record = false;
+    const std::string root = src(QStringLiteral("top")).toStdString();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        run_ = Run();
+        runner_.count = 0;
+        auto listed = std::make_shared<qint64>(0);
+        runner_.host.setHook(nestedTree(root, std::string(c.name_length, 'n'), c.depth, c.files,
+                                        c.file_name_length, listed));
+        runToEnd(makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("top"), true, 0}},
+                              [](FileTransfer* t, const Error& error)
+                              { answer(t, error.type(), Error::ACTION_ABORT); }),
+                 60s);
+        ASSERT_EQ(run_.errors.size(), 1u);
+        EXPECT_EQ(run_.errors[0].type(), Error::TYPE_QUEUE);
+        EXPECT_EQ(run_.errors[0].limit(), c.limit);
+        EXPECT_TRUE(run_.items.empty());
+        EXPECT_TRUE(
+            QDir(dst_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        // Nothing but listings went out, each of a path no longer than a path can be.
+        EXPECT_LE(runner_.count, 130u);
+        EXPECT_LE(*listed, qint64(runner_.count) * FileWalk::kMaxPathLength);
+    }
+}
+
+TEST_F(FileTransferEngineTest, DeepAndWideHonestTreesCopy)
+{
+    // As deep as this computer's paths go, with 100,000 files at the bottom.
+    runner_.record = false;
+    constexpr int kDepth = 12;
+    constexpr int kFiles = 100000;
+    const std::string name(250, 'n');
+    runner_.host.setHook(
+        nestedTree(src(QStringLiteral("top")).toStdString(), name, kDepth, kFiles));
+    runToEnd(makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("top"), true, 0}}), 120s);
+    EXPECT_TRUE(run_.errors.empty());
+    QString deepest = dst(QStringLiteral("top"));
+    for (int i = 0; i < kDepth; ++i) deepest += QLatin1Char('/') + QString::fromStdString(name);
+    EXPECT_EQ(QDir(deepest).entryList(QDir::Files).size(), kFiles);
+    EXPECT_TRUE(QFileInfo::exists(deepest + QStringLiteral("/f99999pp")));
+    EXPECT_EQ(run_.items.size(), size_t(1 + kDepth + kFiles));
+}
+
 TEST_F(FileTransferEngineTest, VanishedSourceIsSkippedAndTheCopyGoesOn)
 {
     writeFile(src(QStringLiteral("b")), "bbb");
@@ -514,6 +627,9 @@ protected:
     {
         std::vector<std::pair<QString, int>> progress;
         std::vector<std::tuple<QString, ft::ErrorCode, unsigned>> errors;
+        std::vector<FileWalk::Limit> limits;
+        // Off for removals too large to keep every path of.
+        bool keep_names = true;
         bool started = false;
         bool finished = false;
     };
@@ -534,18 +650,20 @@ protected:
                          Qt::QueuedConnection);
         QObject::connect(remover, &FileRemover::sig_started, [this] { run_.started = true; });
         QObject::connect(remover, &FileRemover::sig_finished, [this] { run_.finished = true; });
-        QObject::connect(remover, &FileRemover::sig_progressChanged,
-                         [this](const QString& name, int percentage) {
-                             run_.progress.push_back({name, percentage});
-                         });
         QObject::connect(
-            remover, &FileRemover::sig_errorOccurred,
-            [this, remover, on_error](const QString& path, ft::ErrorCode code, unsigned actions)
-            {
-                run_.errors.emplace_back(path, code, actions);
-                if (on_error)
-                    on_error(remover);
+            remover, &FileRemover::sig_progressChanged,
+            [this](const QString& name, int percentage) {
+                run_.progress.push_back({run_.keep_names ? name : QString(), percentage});
             });
+        QObject::connect(remover, &FileRemover::sig_errorOccurred,
+                         [this, remover, on_error](const QString& path, ft::ErrorCode code,
+                                                   unsigned actions, FileWalk::Limit limit)
+                         {
+                             run_.errors.emplace_back(path, code, actions);
+                             run_.limits.push_back(limit);
+                             if (on_error)
+                                 on_error(remover);
+                         });
         return remover;
     }
 
@@ -675,7 +793,7 @@ TEST_F(FileRemoverEngineTest, FoldersNestedPastTheLongestPathStopBeforeAnyRemova
             if (request.has_file_list_request())
             {
                 const auto length = qsizetype(request.file_list_request().path().size());
-                const qsizetype room = FileRemoveQueueBuilder::kMaxPathLength - length - 1;
+                const qsizetype room = FileWalk::kMaxPathLength - length - 1;
                 auto* file = reply.mutable_file_list()->add_item();
                 file->set_name(std::string(size_t(std::max<qsizetype>(1, room)), 'f'));
                 auto* folder = reply.mutable_file_list()->add_item();
@@ -687,6 +805,7 @@ TEST_F(FileRemoverEngineTest, FoldersNestedPastTheLongestPathStopBeforeAnyRemova
     runToEnd(makeRemover({FileRemover::Task(QStringLiteral("x"), true)}, &abortOnError));
     ASSERT_EQ(run_.errors.size(), 1u);
     EXPECT_EQ(run_.errors[0], std::make_tuple(QString(), ft::ERROR_CODE_INVALID_PATH_NAME, 1u));
+    EXPECT_EQ(run_.limits, std::vector<FileWalk::Limit>{FileWalk::Limit::PATH_LENGTH});
     EXPECT_TRUE(removed().empty());
     // It listed as deep as a path can go, and no deeper.
     const std::vector<std::string> listed =
@@ -694,8 +813,51 @@ TEST_F(FileRemoverEngineTest, FoldersNestedPastTheLongestPathStopBeforeAnyRemova
                          [](const ft::Request& r) { return r.file_list_request().path(); });
     ASSERT_GT(listed.size(), 100u);
     const auto deepest = qsizetype(listed.back().size()) - 2;  // without "R:"
-    EXPECT_LE(deepest, FileRemoveQueueBuilder::kMaxPathLength);
-    EXPECT_GT(deepest + 1 + qsizetype(name.size()), FileRemoveQueueBuilder::kMaxPathLength);
+    EXPECT_LE(deepest, FileWalk::kMaxPathLength);
+    EXPECT_GT(deepest + 1 + qsizetype(name.size()), FileWalk::kMaxPathLength);
+
+    // Past the bound on the walk as a whole, too.
+    run_ = Run();
+    runner_.seen.clear();
+    runner_.host.setHook(nestedTree("x", "d", 1, int(FileWalk::kMaxEntries), 8));
+    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("x"), true)}, &abortOnError));
+    EXPECT_EQ(run_.limits, std::vector<FileWalk::Limit>{FileWalk::Limit::ENTRIES});
+    EXPECT_TRUE(removed().empty());
+}
+
+TEST_F(FileRemoverEngineTest, DeepTreeAtTheLongestPathRemovesDeepestFirst)
+{
+    // 127 folders of 255 characters, as deep as a path can go, and 2,000 files at the bottom.
+    constexpr int kDepth = 127;
+    constexpr int kFiles = 2000;
+    const std::string name(255, 'n');
+    runner_.record = false;
+    run_.keep_names = false;
+    std::vector<std::string> paths;
+    size_t longest = 0;
+    runner_.host.setHook(
+        [&, tree = nestedTree("x", name, kDepth, kFiles)](const ft::Request& request)
+        {
+            if (request.has_remove_request())
+            {
+                const std::string& path = request.remove_request().path();
+                longest = std::max(longest, path.size());
+                if (paths.size() < 2 || path.size() < 10)
+                    paths.push_back(path);
+            }
+            return tree(request);
+        });
+    runToEnd(makeRemover({FileRemover::Task(QStringLiteral("x"), true)}));
+    EXPECT_TRUE(run_.errors.empty());
+    ASSERT_EQ(run_.progress.size(), size_t(1 + kDepth + kFiles));
+    EXPECT_EQ(run_.progress.back().second, int(100 * (kDepth + kFiles) / (1 + kDepth + kFiles)));
+    ASSERT_EQ(paths.size(), 3u);
+    // The last file found goes first, and the chosen folder last.
+    EXPECT_TRUE(paths[0].ends_with("/f1999ppp")) << paths[0].substr(paths[0].size() - 20);
+    EXPECT_TRUE(paths[1].ends_with("/f1998ppp"));
+    EXPECT_EQ(paths[2], "x");
+    EXPECT_LE(longest, size_t(FileWalk::kMaxPathLength));
+    EXPECT_GT(longest, size_t(FileWalk::kMaxPathLength) - 300);
 }
 
 TEST_F(FileRemoverEngineTest, EmptyListAndStopEndAtOnce)

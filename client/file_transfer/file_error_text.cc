@@ -55,3 +55,26 @@ QString fileErrorToString(proto::file_transfer::ErrorCode error_code)
     }
     return QCoreApplication::translate("FileError", text);
 }
+
+QString fileWalkLimitToString(FileWalk::Limit limit)
+{
+    switch (limit)
+    {
+        case FileWalk::Limit::NONE:
+            break;
+        case FileWalk::Limit::PATH_LENGTH:
+            return QCoreApplication::translate(
+                       "FileError", "A path in the chosen folders is longer than %L1 characters.")
+                .arg(FileWalk::kMaxPathLength);
+        case FileWalk::Limit::ENTRIES:
+            return QCoreApplication::translate(
+                       "FileError", "The chosen folders hold more than %L1 files and folders.")
+                .arg(FileWalk::kMaxEntries);
+        case FileWalk::Limit::NAME_LENGTH:
+            return QCoreApplication::translate(
+                       "FileError",
+                       "The names in the chosen folders add up to more than %L1 characters.")
+                .arg(FileWalk::kMaxNameLength);
+    }
+    return QString();
+}

@@ -3,6 +3,7 @@
 #include "tests/support/test_util.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,22 @@ TEST(FileErrorTextTest, EveryCodeHasItsText)
     }
 }
 
+const std::pair<FileWalk::Limit, qsizetype> kLimits[] = {
+    {FileWalk::Limit::PATH_LENGTH, FileWalk::kMaxPathLength},
+    {FileWalk::Limit::ENTRIES, FileWalk::kMaxEntries},
+    {FileWalk::Limit::NAME_LENGTH, FileWalk::kMaxNameLength},
+};
+
+TEST(FileErrorTextTest, WalkLimitsNameTheirBound)
+{
+    EXPECT_TRUE(fileWalkLimitToString(FileWalk::Limit::NONE).isEmpty());
+    EXPECT_EQ(fileWalkLimitToString(FileWalk::Limit::ENTRIES),
+              QStringLiteral("The chosen folders hold more than %1 files and folders.")
+                  .arg(QLocale().toString(FileWalk::kMaxEntries)));
+    for (const auto& [limit, bound] : kLimits)
+        EXPECT_TRUE(fileWalkLimitToString(limit).contains(QLocale().toString(bound)));
+}
+
 TEST(FileErrorTextTest, GermanAndRussianTranslateEveryText)
 {
     for (const char* locale : {"de", "ru"})
@@ -60,6 +77,14 @@ TEST(FileErrorTextTest, GermanAndRussianTranslateEveryText)
                 fileErrorToString(static_cast<proto::file_transfer::ErrorCode>(code));
             EXPECT_NE(text.toStdString(), kTexts[code]);
             EXPECT_FALSE(text.isEmpty());
+            EXPECT_FALSE(seen.contains(text)) << text.toStdString();
+            seen.append(text);
+        }
+        for (const auto& [limit, bound] : kLimits)
+        {
+            const QString text = fileWalkLimitToString(limit);
+            EXPECT_FALSE(text.contains(QStringLiteral("chosen folders"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QLocale().toString(bound))) << text.toStdString();
             EXPECT_FALSE(seen.contains(text)) << text.toStdString();
             seen.append(text);
         }

@@ -22,14 +22,25 @@ void FileRemoveQueueBuilder::start(const FileRemover::TaskList& items)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_INFO) << "Start remove queue builder";
-    pending_tasks_ = items;
+    for (const FileRemover::Task& item : items)
+    {
+        if (!addTask(FileWalk::kRoot, item.path, item.is_directory))
+            return;
+    }
     doPendingTasks();
 }
 
-FileRemover::TaskList FileRemoveQueueBuilder::takeQueue()
+FileWalk FileRemoveQueueBuilder::takeQueue()
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    return std::exchange(tasks_, {});
+    next_ = 0;
+    return std::exchange(tasks_, FileWalk());
+}
+
+FileWalk::Limit FileRemoveQueueBuilder::limit() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return limit_;
 }
 
 void FileRemoveQueueBuilder::onTaskDone(const FileTask& task)
@@ -38,7 +49,7 @@ void FileRemoveQueueBuilder::onTaskDone(const FileTask& task)
     const proto::file_transfer::Request& request = task.request();
     const proto::file_transfer::Reply& reply = task.reply();
 
-    if (!request.has_file_list_request())
+    if (!request.has_file_list_request() || listing_ == FileWalk::kRoot)
     {
         onAborted(proto::file_transfer::ERROR_CODE_UNKNOWN);
         return;
@@ -50,36 +61,39 @@ void FileRemoveQueueBuilder::onTaskDone(const FileTask& task)
         return;
     }
 
-    const QString folder = QString::fromStdString(request.file_list_request().path());
+    const FileWalk::Index folder = std::exchange(listing_, FileWalk::kRoot);
     for (const proto::file_transfer::List::Item& item : reply.file_list().item())
     {
-        QString path = folder + QLatin1Char('/') + QString::fromStdString(item.name());
-        // Every queued path is kept whole, so a host that answers each listing with one more
-        // folder would grow the queue by the square of its depth until memory runs out.
-        if (path.size() > kMaxPathLength)
-        {
-            LOG(LS_ERROR) << "Path too long:" << path.size();
-            onAborted(proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME);
+        if (!addTask(folder, QString::fromStdString(item.name()), item.is_directory()))
             return;
-        }
-        pending_tasks_.enqueue(FileRemover::Task(std::move(path), item.is_directory()));
     }
 
     doPendingTasks();
 }
 
+bool FileRemoveQueueBuilder::addTask(FileWalk::Index folder, const QString& path, bool is_directory)
+{
+    const FileWalk::Limit limit = tasks_.add(folder, path, is_directory, 0);
+    if (limit == FileWalk::Limit::NONE)
+        return true;
+    onAborted(limit == FileWalk::Limit::PATH_LENGTH
+                  ? proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME
+                  : proto::file_transfer::ERROR_CODE_UNKNOWN,
+              limit);
+    return false;
+}
+
 void FileRemoveQueueBuilder::doPendingTasks()
 {
-    while (!pending_tasks_.isEmpty())
+    // The entries are looked at in the order they were found; the removal takes them from the
+    // last, so a folder's contents come before the folder.
+    while (next_ < tasks_.size())
     {
-        // Each path goes before everything taken so far, so the finished queue is the walk
-        // reversed: a folder's contents come before the folder.
-        const FileRemover::Task task = pending_tasks_.dequeue();
-        tasks_.prepend(task);
-
-        if (task.is_directory)
+        const FileWalk::Index index = next_++;
+        if (tasks_.isDirectory(index))
         {
-            Q_EMIT sig_doTask(task_factory_->fileList(task.path));
+            listing_ = index;
+            Q_EMIT sig_doTask(task_factory_->fileList(tasks_.path(index)));
             return;
         }
     }
@@ -87,10 +101,13 @@ void FileRemoveQueueBuilder::doPendingTasks()
     Q_EMIT sig_finished(proto::file_transfer::ERROR_CODE_SUCCESS);
 }
 
-void FileRemoveQueueBuilder::onAborted(proto::file_transfer::ErrorCode error_code)
+void FileRemoveQueueBuilder::onAborted(proto::file_transfer::ErrorCode error_code,
+                                       FileWalk::Limit limit)
 {
     LOG(LS_INFO) << "Aborted:" << error_code;
-    pending_tasks_.clear();
     tasks_.clear();
+    next_ = 0;
+    listing_ = FileWalk::kRoot;
+    limit_ = limit;
     Q_EMIT sig_finished(error_code);
 }

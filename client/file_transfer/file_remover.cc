@@ -7,12 +7,13 @@
 #include "messages/file_transfer.h"
 
 FileRemover::FileRemover(FileTask::Target target, const TaskList& items, QObject* parent)
-    : QObject(parent), task_factory_(new FileTaskFactory(target, this)), tasks_(items)
+    : QObject(parent), task_factory_(new FileTaskFactory(target, this)), items_(items)
 {
     LOG(LS_INFO) << "Ctor";
     qRegisterMetaType<FileRemover::Task>("FileRemover::Task");
     qRegisterMetaType<FileRemover::TaskList>("FileRemover::TaskList");
     qRegisterMetaType<FileRemover::Action>("FileRemover::Action");
+    qRegisterMetaType<FileWalk::Limit>("FileWalk::Limit");
     registerFileTaskMetaTypes();
     connect(task_factory_, &FileTaskFactory::sig_taskDone, this, &FileRemover::onTaskDone);
 }
@@ -36,7 +37,7 @@ void FileRemover::start()
     connect(queue_builder_, &FileRemoveQueueBuilder::sig_doTask, this, &FileRemover::sig_doTask);
     connect(queue_builder_, &FileRemoveQueueBuilder::sig_finished, this,
             &FileRemover::onQueueReady);
-    queue_builder_->start(tasks_);
+    queue_builder_->start(std::exchange(items_, {}));
 }
 
 void FileRemover::stop()
@@ -49,6 +50,7 @@ void FileRemover::stop()
         queue_builder_ = nullptr;
     }
     tasks_.clear();
+    remaining_ = 0;
     onFinished(FROM_HERE);
 }
 
@@ -86,7 +88,8 @@ void FileRemover::onTaskDone(const FileTask& task)
 
     if (!request.has_remove_request())
     {
-        Q_EMIT sig_errorOccurred(QString(), proto::file_transfer::ERROR_CODE_UNKNOWN, ACTION_ABORT);
+        Q_EMIT sig_errorOccurred(QString(), proto::file_transfer::ERROR_CODE_UNKNOWN, ACTION_ABORT,
+                                 FileWalk::Limit::NONE);
         return;
     }
 
@@ -102,54 +105,60 @@ void FileRemover::onTaskDone(const FileTask& task)
             if (failure_action_ != ACTION_ASK)
                 setAction(failure_action_);
             else
-                Q_EMIT sig_errorOccurred(path, code, ACTION_ABORT | ACTION_SKIP | ACTION_SKIP_ALL);
+                Q_EMIT sig_errorOccurred(path, code, ACTION_ABORT | ACTION_SKIP | ACTION_SKIP_ALL,
+                                         FileWalk::Limit::NONE);
             break;
 
         default:
-            Q_EMIT sig_errorOccurred(path, code, ACTION_ABORT);
+            Q_EMIT sig_errorOccurred(path, code, ACTION_ABORT, FileWalk::Limit::NONE);
             break;
     }
 }
 
 void FileRemover::onQueueReady(proto::file_transfer::ErrorCode error_code)
 {
+    FileWalk::Limit limit = FileWalk::Limit::NONE;
     if (queue_builder_)
     {
         if (error_code == proto::file_transfer::ERROR_CODE_SUCCESS)
             tasks_ = queue_builder_->takeQueue();
+        limit = queue_builder_->limit();
         queue_builder_->deleteLater();
         queue_builder_ = nullptr;
     }
 
     if (error_code != proto::file_transfer::ERROR_CODE_SUCCESS)
     {
-        Q_EMIT sig_errorOccurred(QString(), error_code, ACTION_ABORT);
+        Q_EMIT sig_errorOccurred(QString(), error_code, ACTION_ABORT, limit);
         return;
     }
 
     tasks_count_ = tasks_.size();
+    remaining_ = tasks_count_;
     doCurrentTask();
 }
 
 void FileRemover::doCurrentTask()
 {
-    if (tasks_.isEmpty())
+    if (remaining_ == 0)
     {
+        tasks_.clear();
         onFinished(FROM_HERE);
         return;
     }
 
-    const qint64 done = tasks_count_ - tasks_.size();
+    const qint64 done = tasks_count_ - remaining_;
     const int percentage = tasks_count_ > 0 ? static_cast<int>(done * 100 / tasks_count_) : 0;
-    const QString& path = tasks_.head().path;
+    // Only the head's path is made; the walk keeps the others as names.
+    const QString path = tasks_.path(remaining_ - 1);
     Q_EMIT sig_progressChanged(path, percentage);
     Q_EMIT sig_doTask(task_factory_->remove(path));
 }
 
 void FileRemover::doNextTask()
 {
-    if (!tasks_.isEmpty())
-        tasks_.dequeue();
+    if (remaining_ > 0)
+        --remaining_;
     doCurrentTask();
 }
 

@@ -2,6 +2,7 @@
 #define CLIENT_FILE_TRANSFER_FILE_REMOVER_H
 
 #include "base/location.h"
+#include "client/file_transfer/file_walk.h"
 #include "common/file/file_task.h"
 #include "messages/file_transfer.pb.h"
 
@@ -57,8 +58,9 @@ Q_SIGNALS:
     void sig_started();
     void sig_finished();
     void sig_progressChanged(const QString& name, int percentage);
+    // |limit|: the bound of the walk that the tree passed, when that ended the listing.
     void sig_errorOccurred(const QString& path, proto::file_transfer::ErrorCode error_code,
-                           unsigned int available_actions);
+                           unsigned int available_actions, FileWalk::Limit limit);
     void sig_doTask(const FileTask& task);
 
 private:
@@ -69,7 +71,11 @@ private:
 
     FileTaskFactory* task_factory_;  // A child.
     QPointer<FileRemoveQueueBuilder> queue_builder_;
-    TaskList tasks_;
+    // The chosen items until the queue is built.
+    TaskList items_;
+    // The built queue, removed from its last entry to its first; |remaining_| entries are left.
+    FileWalk tasks_;
+    qint64 remaining_ = 0;
     Action failure_action_ = ACTION_ASK;
     qint64 tasks_count_ = 0;
     bool finished_ = false;

@@ -22,6 +22,7 @@ void registerMetaTypes()
     qRegisterMetaType<FileTransfer::Error>("FileTransfer::Error");
     qRegisterMetaType<FileTransfer::Error::Type>("FileTransfer::Error::Type");
     qRegisterMetaType<FileTransfer::Error::Action>("FileTransfer::Error::Action");
+    qRegisterMetaType<FileWalk::Limit>("FileWalk::Limit");
     registerFileTaskMetaTypes();
 }
 
@@ -196,20 +197,24 @@ void FileTransfer::onTaskDone(const FileTask& task)
 
 void FileTransfer::onQueueReady(proto::file_transfer::ErrorCode error_code)
 {
+    FileWalk::Limit limit = FileWalk::Limit::NONE;
     if (queue_builder_)
     {
         if (error_code == proto::file_transfer::ERROR_CODE_SUCCESS)
         {
-            tasks_ = queue_builder_->takeQueue();
+            steps_ = queue_builder_->takeQueue();
+            next_step_ = 0;
             total_size_ = queue_builder_->totalSize();
+            loadNextStep();
         }
+        limit = queue_builder_->limit();
         queue_builder_->deleteLater();
         queue_builder_ = nullptr;
     }
 
     if (error_code != proto::file_transfer::ERROR_CODE_SUCCESS)
     {
-        onError(Error::TYPE_QUEUE, proto::file_transfer::ERROR_CODE_UNKNOWN, QString());
+        onError(Error::TYPE_QUEUE, proto::file_transfer::ERROR_CODE_UNKNOWN, QString(), limit);
         return;
     }
 
@@ -217,6 +222,21 @@ void FileTransfer::onQueueReady(proto::file_transfer::ErrorCode error_code)
         onFinished(FROM_HERE);
     else
         doFrontTask(false);
+}
+
+void FileTransfer::loadNextStep()
+{
+    if (next_step_ >= steps_.size())
+    {
+        steps_.clear();
+        next_step_ = 0;
+        return;
+    }
+    const QString path = steps_.path(next_step_);
+    tasks_.emplace_back(FileTransferQueueBuilder::joinPath(source_path_, path),
+                        FileTransferQueueBuilder::joinPath(target_path_, path),
+                        steps_.isDirectory(next_step_), steps_.entrySize(next_step_));
+    ++next_step_;
 }
 
 void FileTransfer::doFrontTask(bool overwrite)
@@ -243,11 +263,15 @@ void FileTransfer::doNextTask()
     if (is_canceled_)
     {
         tasks_.clear();
+        steps_.clear();
     }
     else
     {
         if (!tasks_.empty())
+        {
             tasks_.pop_front();
+            loadNextStep();
+        }
         if (!tasks_.empty())
         {
             doFrontTask(false);
@@ -428,7 +452,7 @@ void FileTransfer::doUpdateProgress()
 }
 
 void FileTransfer::onError(Error::Type type, proto::file_transfer::ErrorCode code,
-                           const QString& path)
+                           const QString& path, FileWalk::Limit limit)
 {
     auto remembered = actions_.constFind(type);
     if (remembered != actions_.constEnd())
@@ -438,7 +462,7 @@ void FileTransfer::onError(Error::Type type, proto::file_transfer::ErrorCode cod
     }
 
     LOG(LS_WARNING) << "File transfer error" << type << code << path;
-    Q_EMIT sig_errorOccurred(Error(type, code, path));
+    Q_EMIT sig_errorOccurred(Error(type, code, path, limit));
 }
 
 void FileTransfer::doUpdateSpeed()

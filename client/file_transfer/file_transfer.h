@@ -3,6 +3,7 @@
 
 #include "base/location.h"
 #include "base/threading/time_point.h"
+#include "client/file_transfer/file_walk.h"
 #include "common/file/file_task.h"
 #include "messages/file_transfer.pb.h"
 
@@ -92,14 +93,17 @@ public:
         };
 
         Error() = default;
-        Error(Type type, proto::file_transfer::ErrorCode code, const QString& path)
-            : type_(type), code_(code), path_(path)
+        Error(Type type, proto::file_transfer::ErrorCode code, const QString& path,
+              FileWalk::Limit limit = FileWalk::Limit::NONE)
+            : type_(type), code_(code), path_(path), limit_(limit)
         {
         }
 
         Type type() const { return type_; }
         proto::file_transfer::ErrorCode code() const { return code_; }
         const QString& path() const { return path_; }
+        // For TYPE_QUEUE: the bound of the walk that the source's tree passed, if it did.
+        FileWalk::Limit limit() const { return limit_; }
         // The actions the user may choose, a set of Action bits.
         quint32 availableActions() const;
 
@@ -107,6 +111,7 @@ public:
         Type type_ = TYPE_OTHER;
         proto::file_transfer::ErrorCode code_ = proto::file_transfer::ERROR_CODE_UNKNOWN;
         QString path_;
+        FileWalk::Limit limit_ = FileWalk::Limit::NONE;
     };
 
     // The durations and the clock of the engine; tests shorten and drive them.
@@ -145,6 +150,8 @@ Q_SIGNALS:
 
 private:
     void onQueueReady(proto::file_transfer::ErrorCode error_code);
+    // Makes the next step of the walk the head step, if there is one.
+    void loadNextStep();
     void doFrontTask(bool overwrite);
     void doNextTask();
     void doUpdateSpeed();
@@ -161,7 +168,8 @@ private:
     // Forgets the packet read ahead and whatever packet requests are still out.
     void dropReadAhead();
     void doUpdateProgress();
-    void onError(Error::Type type, proto::file_transfer::ErrorCode code, const QString& path);
+    void onError(Error::Type type, proto::file_transfer::ErrorCode code, const QString& path,
+                 FileWalk::Limit limit = FileWalk::Limit::NONE);
     void onFinished(const Location& location);
     TimePoint now() const;
 
@@ -177,7 +185,10 @@ private:
     FileTaskFactory* target_factory_ = nullptr;
     QPointer<FileTransferQueueBuilder> queue_builder_;
 
+    // The queue: its head step with its paths, and the later steps as the walk keeps them.
     TaskList tasks_;
+    FileWalk steps_;
+    FileWalk::Index next_step_ = 0;
     QMap<Error::Type, Error::Action> actions_;
 
     qint64 total_size_ = 0;

@@ -28,28 +28,38 @@ void FileTransferQueueBuilder::start(const QString& source_path, const QString& 
     DCHECK_ON_OBJECT_THREAD(this);
     LOG(LS_INFO) << "Start file transfer queue builder";
 
+    // Paths are the folders joined with what the walk keeps; the longer folder counts.
+    const QString x = QStringLiteral("x");
+    source_path_ = source_path;
+    tasks_ = FileWalk(std::max(joinPath(source_path, x).size(), joinPath(target_path, x).size()) -
+                      x.size());
+
     for (const FileTransfer::Item& item : items)
     {
-        if (!addPendingTask(source_path, target_path, item.name, item.is_directory, item.size))
-        {
-            onAborted(proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME);
+        if (!addPendingTask(FileWalk::kRoot, item.name, item.is_directory, item.size))
             return;
-        }
     }
 
     doPendingTasks();
 }
 
-FileTransfer::TaskList FileTransferQueueBuilder::takeQueue()
+FileWalk FileTransferQueueBuilder::takeQueue()
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    return std::exchange(tasks_, {});
+    next_ = 0;
+    return std::exchange(tasks_, FileWalk());
 }
 
 qint64 FileTransferQueueBuilder::totalSize() const
 {
     DCHECK_ON_OBJECT_THREAD(this);
     return total_size_;
+}
+
+FileWalk::Limit FileTransferQueueBuilder::limit() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return limit_;
 }
 
 // static
@@ -66,7 +76,7 @@ void FileTransferQueueBuilder::onTaskDone(const FileTask& task)
     const proto::file_transfer::Request& request = task.request();
     const proto::file_transfer::Reply& reply = task.reply();
 
-    if (!request.has_file_list_request() || !listing_)
+    if (!request.has_file_list_request() || listing_ == FileWalk::kRoot)
     {
         onAborted(proto::file_transfer::ERROR_CODE_UNKNOWN);
         return;
@@ -78,30 +88,36 @@ void FileTransferQueueBuilder::onTaskDone(const FileTask& task)
         return;
     }
 
-    const FileTransfer::Task directory = *std::exchange(listing_, std::nullopt);
+    const FileWalk::Index folder = std::exchange(listing_, FileWalk::kRoot);
     for (const proto::file_transfer::List::Item& item : reply.file_list().item())
     {
         // Sizes travel unsigned; a folder's size as a host reports it may be anything.
         const qint64 size =
             static_cast<qint64>(std::min<quint64>(item.size(), std::numeric_limits<qint64>::max()));
-        if (!addPendingTask(directory.source_path, directory.target_path,
-                            QString::fromStdString(item.name()), item.is_directory(), size))
-        {
-            onAborted(proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME);
+        if (!addPendingTask(folder, QString::fromStdString(item.name()), item.is_directory(), size))
             return;
-        }
     }
 
     doPendingTasks();
 }
 
-bool FileTransferQueueBuilder::addPendingTask(const QString& source_folder,
-                                              const QString& target_folder, const QString& name,
+bool FileTransferQueueBuilder::addPendingTask(FileWalk::Index folder, const QString& name,
                                               bool is_directory, qint64 size)
 {
     if (!FilePlatformUtil::isValidFileName(name))
     {
         LOG(LS_ERROR) << "Rejecting item with invalid name:" << name;
+        onAborted(proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME);
+        return false;
+    }
+
+    const FileWalk::Limit limit = tasks_.add(folder, name, is_directory, size);
+    if (limit != FileWalk::Limit::NONE)
+    {
+        onAborted(limit == FileWalk::Limit::PATH_LENGTH
+                      ? proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME
+                      : proto::file_transfer::ERROR_CODE_UNKNOWN,
+                  limit);
         return false;
     }
 
@@ -109,23 +125,18 @@ bool FileTransferQueueBuilder::addPendingTask(const QString& source_folder,
     total_size_ = size > std::numeric_limits<qint64>::max() - total_size_
                       ? std::numeric_limits<qint64>::max()
                       : total_size_ + size;
-    pending_tasks_.emplace_back(joinPath(source_folder, name), joinPath(target_folder, name),
-                                is_directory, size);
     return true;
 }
 
 void FileTransferQueueBuilder::doPendingTasks()
 {
-    while (!pending_tasks_.empty())
+    while (next_ < tasks_.size())
     {
-        FileTransfer::Task task = std::move(pending_tasks_.front());
-        pending_tasks_.pop_front();
-        tasks_.push_back(task);
-
-        if (task.is_directory)
+        const FileWalk::Index index = next_++;
+        if (tasks_.isDirectory(index))
         {
-            listing_ = task;
-            Q_EMIT sig_doTask(task_factory_->fileList(task.source_path));
+            listing_ = index;
+            Q_EMIT sig_doTask(task_factory_->fileList(joinPath(source_path_, tasks_.path(index))));
             return;
         }
     }
@@ -133,12 +144,14 @@ void FileTransferQueueBuilder::doPendingTasks()
     Q_EMIT sig_finished(proto::file_transfer::ERROR_CODE_SUCCESS);
 }
 
-void FileTransferQueueBuilder::onAborted(proto::file_transfer::ErrorCode error_code)
+void FileTransferQueueBuilder::onAborted(proto::file_transfer::ErrorCode error_code,
+                                         FileWalk::Limit limit)
 {
     LOG(LS_INFO) << "Aborted:" << error_code;
-    pending_tasks_.clear();
     tasks_.clear();
-    listing_.reset();
+    next_ = 0;
+    listing_ = FileWalk::kRoot;
     total_size_ = 0;
+    limit_ = limit;
     Q_EMIT sig_finished(error_code);
 }

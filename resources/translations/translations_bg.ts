@@ -1306,6 +1306,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>Неизвестен код на грешка</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Път в избраните папки е по-дълъг от %L1 знака.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Избраните папки съдържат повече от %L1 файла и папки.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Имената в избраните папки надхвърлят общо %L1 знака.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1310,6 +1310,18 @@ Nahrazené přihlašovací údaje: %2</translation>
         <source>Unknown error code</source>
         <translation>Neznámý kód chyby</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Cesta ve vybraných složkách je delší než %L1 znaků.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Vybrané složky obsahují více než %L1 souborů a složek.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Názvy ve vybraných složkách mají dohromady více než %L1 znaků.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Erstattede legitimationsoplysninger: %2</translation>
         <source>Unknown error code</source>
         <translation>Ukendt fejlkode</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>En sti i de valgte mapper er længere end %L1 tegn.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>De valgte mapper indeholder mere end %L1 filer og mapper.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Navnene i de valgte mapper fylder tilsammen mere end %L1 tegn.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

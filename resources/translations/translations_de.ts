@@ -1306,6 +1306,18 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>Unknown error code</source>
         <translation>Unbekannter Fehlercode</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Ein Pfad in den gewählten Ordnern ist länger als %L1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Die gewählten Ordner enthalten mehr als %L1 Dateien und Ordner.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Die Namen in den gewählten Ordnern umfassen zusammen mehr als %L1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>Άγνωστος κωδικός σφάλματος</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Μια διαδρομή στους επιλεγμένους φακέλους είναι μεγαλύτερη από %L1 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Οι επιλεγμένοι φάκελοι περιέχουν περισσότερα από %L1 αρχεία και φακέλους.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Τα ονόματα στους επιλεγμένους φακέλους ξεπερνούν συνολικά τους %L1 χαρακτήρες.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

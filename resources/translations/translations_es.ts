@@ -1306,6 +1306,18 @@ Credenciales reemplazadas: %2</translation>
         <source>Unknown error code</source>
         <translation>Código de error desconocido</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Una ruta de las carpetas elegidas tiene más de %L1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Las carpetas elegidas contienen más de %L1 archivos y carpetas.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Los nombres de las carpetas elegidas suman más de %L1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

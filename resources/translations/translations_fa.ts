@@ -1302,6 +1302,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>کد خطای ناشناخته</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>یک مسیر در پوشه‌های انتخاب‌شده بیش از %L1 نویسه است.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>پوشه‌های انتخاب‌شده بیش از %L1 فایل و پوشه دارند.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>نام‌های موجود در پوشه‌های انتخاب‌شده روی هم بیش از %L1 نویسه است.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Korvatut tunnistetiedot: %2</translation>
         <source>Unknown error code</source>
         <translation>Tuntematon virhekoodi</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Valittujen kansioiden polku on yli %L1 merkkiä pitkä.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Valituissa kansioissa on yli %L1 tiedostoa ja kansiota.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Valittujen kansioiden nimissä on yhteensä yli %L1 merkkiä.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Identifiants remplacés&#xa0;: %2</translation>
         <source>Unknown error code</source>
         <translation>Code d&apos;erreur inconnu</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Un chemin dans les dossiers choisis dépasse %L1 caractères.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Les dossiers choisis contiennent plus de %L1 fichiers et dossiers.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Les noms dans les dossiers choisis totalisent plus de %L1 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>קוד שגיאה לא ידוע</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>נתיב בתיקיות שנבחרו ארוך מ־%L1 תווים.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>התיקיות שנבחרו מכילות יותר מ־%L1 קבצים ותיקיות.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>השמות בתיקיות שנבחרו מסתכמים ביותר מ־%L1 תווים.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

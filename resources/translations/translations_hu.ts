@@ -1302,6 +1302,18 @@ Lecserélt hitelesítő adatok: %2</translation>
         <source>Unknown error code</source>
         <translation>Ismeretlen hibakód</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>A kiválasztott mappákban egy elérési út hosszabb %L1 karakternél.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>A kiválasztott mappák több mint %L1 fájlt és mappát tartalmaznak.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>A kiválasztott mappákban lévő nevek együtt több mint %L1 karaktert tesznek ki.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

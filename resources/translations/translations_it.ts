@@ -1306,6 +1306,18 @@ Credenziali sostituite: %2</translation>
         <source>Unknown error code</source>
         <translation>Codice di errore sconosciuto</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Un percorso nelle cartelle scelte supera i %L1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Le cartelle scelte contengono più di %L1 file e cartelle.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>I nomi nelle cartelle scelte superano in totale i %L1 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1302,6 +1302,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>不明なエラー コード</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>選択したフォルダー内のパスが %L1 文字を超えています。</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>選択したフォルダーには %L1 を超えるファイルとフォルダーがあります。</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>選択したフォルダー内の名前の合計が %L1 文字を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

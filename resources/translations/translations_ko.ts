@@ -1302,6 +1302,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>알 수 없는 오류 코드</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>선택한 폴더의 경로가 %L1자보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>선택한 폴더에 파일과 폴더가 %L1개보다 많습니다.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>선택한 폴더의 이름을 모두 합하면 %L1자를 넘습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Aanmeldgegevens vervangen: %2</translation>
         <source>Unknown error code</source>
         <translation>Onbekende foutcode</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Een pad in de gekozen mappen is langer dan %L1 tekens.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>De gekozen mappen bevatten meer dan %L1 bestanden en mappen.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>De namen in de gekozen mappen zijn samen langer dan %L1 tekens.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Påloggingsinformasjon erstattet: %2</translation>
         <source>Unknown error code</source>
         <translation>Ukjent feilkode</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>En bane i de valgte mappene er lengre enn %L1 tegn.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>De valgte mappene inneholder mer enn %L1 filer og mapper.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Navnene i de valgte mappene utgjør til sammen mer enn %L1 tegn.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

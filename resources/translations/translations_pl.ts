@@ -1310,6 +1310,18 @@ Zastąpione poświadczenia: %2</translation>
         <source>Unknown error code</source>
         <translation>Nieznany kod błędu</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Ścieżka w wybranych folderach jest dłuższa niż %L1 znaków.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Wybrane foldery zawierają ponad %L1 plików i folderów.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Nazwy w wybranych folderach mają łącznie ponad %L1 znaków.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

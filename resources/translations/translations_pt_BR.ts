@@ -1306,6 +1306,18 @@ Credenciais substituídas: %2</translation>
         <source>Unknown error code</source>
         <translation>Código de erro desconhecido</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Um caminho nas pastas escolhidas tem mais de %L1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>As pastas escolhidas contêm mais de %L1 arquivos e pastas.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Os nomes nas pastas escolhidas somam mais de %L1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1310,6 +1310,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>Неизвестный код ошибки</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Путь в выбранных папках длиннее %L1 символов.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Выбранные папки содержат более %L1 файлов и папок.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Имена в выбранных папках в сумме длиннее %L1 символов.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1306,6 +1306,18 @@ Ersatta inloggningsuppgifter: %2</translation>
         <source>Unknown error code</source>
         <translation>Okänd felkod</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>En sökväg i de valda mapparna är längre än %L1 tecken.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>De valda mapparna innehåller fler än %L1 filer och mappar.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Namnen i de valda mapparna är sammanlagt längre än %L1 tecken.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

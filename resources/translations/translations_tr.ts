@@ -1302,6 +1302,18 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <source>Unknown error code</source>
         <translation>Bilinmeyen hata kodu</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Seçilen klasörlerdeki bir yol %L1 karakterden uzun.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Seçilen klasörlerde %L1 taneden fazla dosya ve klasör var.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Seçilen klasörlerdeki adlar toplamda %L1 karakteri aşıyor.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

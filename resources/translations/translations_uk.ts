@@ -1310,6 +1310,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>Невідомий код помилки</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>Шлях у вибраних теках довший за %L1 символів.</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>Вибрані теки містять понад %L1 файлів і тек.</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>Імена у вибраних теках разом довші за %L1 символів.</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

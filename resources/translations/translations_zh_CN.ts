@@ -1302,6 +1302,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>未知错误代码</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>所选文件夹中有路径超过 %L1 个字符。</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>所选文件夹包含超过 %L1 个文件和文件夹。</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>所选文件夹中的名称合计超过 %L1 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

@@ -1302,6 +1302,18 @@ Credentials replaced: %2</source>
         <source>Unknown error code</source>
         <translation>未知的錯誤碼</translation>
     </message>
+    <message>
+        <source>A path in the chosen folders is longer than %L1 characters.</source>
+        <translation>所選資料夾中有路徑超過 %L1 個字元。</translation>
+    </message>
+    <message>
+        <source>The chosen folders hold more than %L1 files and folders.</source>
+        <translation>所選資料夾包含超過 %L1 個檔案和資料夾。</translation>
+    </message>
+    <message>
+        <source>The names in the chosen folders add up to more than %L1 characters.</source>
+        <translation>所選資料夾中的名稱合計超過 %L1 個字元。</translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>

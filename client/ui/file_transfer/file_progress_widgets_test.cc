@@ -1,10 +1,15 @@
 #include "client/ui/file_transfer/file_remove_widget.h"
 #include "client/ui/file_transfer/file_transfer_widget.h"
 
+#include "client/file_transfer/file_error_text.h"
+#include "client/ui/file_transfer/file_path_label.h"
+#include "tests/support/test_util.h"
+
 #include "common/ui/msg_box.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,6 +20,7 @@
 namespace
 {
 
+using namespace std::chrono_literals;
 using Error = FileTransfer::Error;
 
 MsgBox* openBox(QWidget* window)
@@ -249,4 +255,113 @@ TEST_F(ProgressWidgetsTest, RemovalErrorsAndProgress)
     remove_->stop();
     remove_->stop();
     EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(ProgressWidgetsTest, WalkBoundsAreNamedToTheUser)
+{
+    struct Case
+    {
+        FileWalk::Limit limit;
+        qsizetype bound;
+    };
+    const Case cases[] = {{FileWalk::Limit::PATH_LENGTH, FileWalk::kMaxPathLength},
+                          {FileWalk::Limit::ENTRIES, FileWalk::kMaxEntries},
+                          {FileWalk::Limit::NAME_LENGTH, FileWalk::kMaxNameLength}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(int(c.limit));
+        const QString bound = QLocale().toString(c.bound);
+
+        transfer_->errorOccurred(
+            Error(Error::TYPE_QUEUE, proto::file_transfer::ERROR_CODE_UNKNOWN, QString(), c.limit));
+        ASSERT_NE(openBox(&window_), nullptr);
+        const QString copy_text = transfer_->errorText();
+        EXPECT_TRUE(copy_text.startsWith(
+            QStringLiteral("An error occurred while building the file queue for copying\n")))
+            << copy_text.toStdString();
+        EXPECT_TRUE(copy_text.endsWith(fileWalkLimitToString(c.limit)));
+        EXPECT_TRUE(copy_text.contains(bound)) << copy_text.toStdString();
+        // The queue's box has only its own Ok; closing it answers.
+        delete window_.findChild<MsgBox*>();
+        settle();
+
+        remove_->errorOccurred(QString(), proto::file_transfer::ERROR_CODE_INVALID_PATH_NAME,
+                               FileRemover::ACTION_ABORT, c.limit);
+        ASSERT_NE(openBox(&window_), nullptr);
+        EXPECT_EQ(remove_->errorText(),
+                  QStringLiteral("An error occurred while retrieving the list of files: %1")
+                      .arg(fileWalkLimitToString(c.limit)));
+        EXPECT_TRUE(remove_->errorText().contains(bound));
+        EXPECT_TRUE(remove_->closeError(true));
+        settle();
+    }
+}
+
+TEST_F(ProgressWidgetsTest, ManyLongPathsShowTheLatestShortened)
+{
+    // A removal of thousands of entries, each path as long as a path can be: every step is
+    // taken at once, and the label catches up with the latest one.
+    remove_->reset();
+    transfer_->reset();
+    auto* item = remove_->findChild<QLabel*>(QStringLiteral("label_current_item"));
+    auto* target = transfer_->findChild<QLabel*>(QStringLiteral("label_target"));
+    const QString deep = QStringLiteral("/srv/") + QString(FileWalk::kMaxPathLength - 20, u'd');
+    constexpr int kSteps = 2000;
+    QString last;
+    for (int i = 0; i < kSteps; ++i)
+    {
+        last = deep + QStringLiteral("/f%1").arg(i);
+        remove_->setCurrentProgress(last, i * 100 / kSteps);
+        transfer_->setCurrentItem(last, last);
+    }
+    EXPECT_EQ(remove_->progress(), (kSteps - 1) * 100 / kSteps);
+
+    const QString tail = QStringLiteral("/f%1").arg(kSteps - 1);
+    ASSERT_TRUE(test::waitFor([&] { return item->text().endsWith(tail); }, 10s))
+        << item->text().right(20).toStdString();
+    ASSERT_TRUE(test::waitFor([&] { return target->text().endsWith(tail); }, 10s));
+    for (QLabel* label : {item, target})
+    {
+        EXPECT_TRUE(label->text().startsWith(QStringLiteral("/srv/dd")));
+        EXPECT_TRUE(label->text().contains(QChar(0x2026)));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+
+    // A new task starts from its own text, not from a path of the last one still waiting.
+    remove_->setCurrentProgress(last, 1);
+    remove_->reset();
+    QTest::qWait(int(2 * FilePathLabel::kInterval.count()));
+    EXPECT_EQ(item->text(), QStringLiteral("..."));
+}
+
+TEST(FilePathLabelTest, ShortensOnlyFromTheEndsThatFit)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 code units
+    struct Case
+    {
+        const char* what;
+        QString path;
+        int width;
+    };
+    const Case cases[] = {
+        {"fits", QStringLiteral("/home/u/a.txt"), 400},
+        {"long", QStringLiteral("/") + QString(30000, u'x') + QStringLiteral("/end.txt"), 300},
+        {"surrogates at the cut", smile.repeated(20000), 301},
+        {"surrogates at the other cut", QStringLiteral("a") + smile.repeated(20000), 300},
+        {"narrow", QString(5000, u'i'), 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const QString shown = FilePathLabel::elide(metrics, c.path, c.width);
+        EXPECT_EQ(shown, metrics.elidedText(c.path, Qt::ElideMiddle, c.width));
+        for (qsizetype i = 0; i < shown.size(); ++i)
+        {
+            if (shown.at(i).isHighSurrogate())
+                EXPECT_TRUE(i + 1 < shown.size() && shown.at(++i).isLowSurrogate());
+            else
+                EXPECT_FALSE(shown.at(i).isLowSurrogate()) << i;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "base/threading/thread_checker.h"
 #include "client/file_transfer/file_error_text.h"
 #include "client/ui/file_transfer/file_error_box.h"
+#include "client/ui/file_transfer/file_path_label.h"
 
 #include <QPointer>
 
@@ -12,7 +13,6 @@
 FileRemoveWidget::FileRemoveWidget(QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui_FileRemoveWidget>()),
-      item_metrics_(font()),
       error_box_(FileRemover::ACTION_SKIP, FileRemover::ACTION_ABORT)
 {
     LOG(LS_INFO) << "Ctor";
@@ -20,7 +20,7 @@ FileRemoveWidget::FileRemoveWidget(QWidget* parent)
     ui_->label_task->setTextFormat(Qt::PlainText);
     ui_->label_current_item->setTextFormat(Qt::PlainText);
     connect(ui_->button_cancel, &QPushButton::clicked, this, &FileRemoveWidget::requestStop);
-    item_metrics_ = QFontMetrics(ui_->label_current_item->font());
+    current_item_ = new FilePathLabel(ui_->label_current_item);
 }
 
 FileRemoveWidget::~FileRemoveWidget() = default;
@@ -34,7 +34,7 @@ void FileRemoveWidget::reset()
     first_update_ = true;
     ui_->button_cancel->setEnabled(true);
     ui_->label_task->setText(tr("Creating a list of files to delete..."));
-    ui_->label_current_item->setText(QStringLiteral("..."));
+    current_item_->setText(QStringLiteral("..."));
     ui_->progress->setValue(0);
 }
 
@@ -90,21 +90,21 @@ void FileRemoveWidget::setCurrentProgress(const QString& name, int percentage)
         first_update_ = false;
         ui_->label_task->setText(tr("Deleting items."));
     }
-    ui_->label_current_item->setText(
-        item_metrics_.elidedText(name, Qt::ElideMiddle, ui_->label_current_item->width()));
+    current_item_->setPath(name);
     ui_->progress->setValue(percentage);
 }
 
 void FileRemoveWidget::errorOccurred(const QString& path,
                                      proto::file_transfer::ErrorCode error_code,
-                                     unsigned int available_actions)
+                                     unsigned int available_actions, FileWalk::Limit limit)
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
     const QString message =
         path.isEmpty()
             ? tr("An error occurred while retrieving the list of files: %1")
-                  .arg(fileErrorToString(error_code))
+                  .arg(limit != FileWalk::Limit::NONE ? fileWalkLimitToString(limit)
+                                                      : fileErrorToString(error_code))
             : tr("Failed to delete \"%1\": %2.").arg(path, fileErrorToString(error_code));
 
     QPointer<FileRemoveWidget> self(this);

@@ -4,11 +4,11 @@
 #include "client/file_transfer/file_remover.h"
 #include "client/ui/file_transfer/file_error_box.h"
 
-#include <QFontMetrics>
 #include <QWidget>
 
 #include <memory>
 
+class FilePathLabel;
 class Ui_FileRemoveWidget;
 
 // Shows a running removal and asks the user about its errors; the removal's counterpart of
@@ -33,8 +33,10 @@ public Q_SLOTS:
     void start();
     void stop();
     void setCurrentProgress(const QString& name, int percentage);
+    // |limit|: the bound of the walk that ended the listing, if one did.
     void errorOccurred(const QString& path, proto::file_transfer::ErrorCode error_code,
-                       unsigned int available_actions);
+                       unsigned int available_actions,
+                       FileWalk::Limit limit = FileWalk::Limit::NONE);
 
 Q_SIGNALS:
     void sig_action(FileRemover::Action action);
@@ -43,7 +45,7 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<Ui_FileRemoveWidget> ui_;
-    QFontMetrics item_metrics_;
+    FilePathLabel* current_item_;  // A child of its label.
     bool first_update_ = true;
     bool stop_requested_ = false;
     bool finished_ = false;

@@ -4,6 +4,7 @@
 #include "base/threading/thread_checker.h"
 #include "client/file_transfer/file_error_text.h"
 #include "client/ui/file_transfer/file_error_box.h"
+#include "client/ui/file_transfer/file_path_label.h"
 #include "common/text/formatter.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@
 FileTransferWidget::FileTransferWidget(QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui_FileTransferWidget>()),
-      item_metrics_(font()),
       error_box_(FileTransfer::Error::ACTION_SKIP, FileTransfer::Error::ACTION_ABORT)
 {
     LOG(LS_INFO) << "Ctor";
@@ -23,7 +23,8 @@ FileTransferWidget::FileTransferWidget(QWidget* parent)
     ui_->progress_total->setRange(0, 0);
     ui_->progress_current->setRange(0, 0);
     connect(ui_->button_cancel, &QPushButton::clicked, this, &FileTransferWidget::requestStop);
-    item_metrics_ = QFontMetrics(ui_->label_source->font());
+    source_ = new FilePathLabel(ui_->label_source);
+    target_ = new FilePathLabel(ui_->label_target);
 }
 
 FileTransferWidget::~FileTransferWidget() = default;
@@ -37,8 +38,9 @@ void FileTransferWidget::reset()
     first_update_ = true;
     ui_->button_cancel->setEnabled(true);
     ui_->label_task->setText(tr("Creating a list of files to copy..."));
-    for (QLabel* label : {ui_->label_source, ui_->label_target, ui_->label_speed})
-        label->setText(QStringLiteral("..."));
+    source_->setText(QStringLiteral("..."));
+    target_->setText(QStringLiteral("..."));
+    ui_->label_speed->setText(QStringLiteral("..."));
     for (QProgressBar* bar : {ui_->progress_total, ui_->progress_current})
     {
         bar->setRange(0, 0);
@@ -102,10 +104,8 @@ void FileTransferWidget::setCurrentItem(const QString& source_path, const QStrin
         ui_->progress_total->setRange(0, 100);
         ui_->progress_current->setRange(0, 100);
     }
-    ui_->label_source->setText(
-        item_metrics_.elidedText(source_path, Qt::ElideMiddle, ui_->label_source->width()));
-    ui_->label_target->setText(
-        item_metrics_.elidedText(target_path, Qt::ElideMiddle, ui_->label_target->width()));
+    source_->setPath(source_path);
+    target_->setPath(target_path);
 }
 
 void FileTransferWidget::setCurrentProgress(int total, int current)
@@ -151,6 +151,12 @@ QString FileTransferWidget::errorToMessage(const FileTransfer::Error& error)
     switch (error.type())
     {
         case FileTransfer::Error::TYPE_QUEUE:
+            if (error.limit() != FileWalk::Limit::NONE)
+            {
+                return QStringLiteral("%1\n%2").arg(
+                    tr("An error occurred while building the file queue for copying"),
+                    fileWalkLimitToString(error.limit()));
+            }
             return tr("An error occurred while building the file queue for copying");
         case FileTransfer::Error::TYPE_CREATE_DIRECTORY:
             return tr("Failed to create directory \"%1\": %2").arg(error.path(), code);

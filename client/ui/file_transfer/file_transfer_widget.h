@@ -4,11 +4,11 @@
 #include "client/file_transfer/file_transfer.h"
 #include "client/ui/file_transfer/file_error_box.h"
 
-#include <QFontMetrics>
 #include <QWidget>
 
 #include <memory>
 
+class FilePathLabel;
 class Ui_FileTransferWidget;
 
 // Shows a running copy and asks the user about its errors. It never calls the engine, which
@@ -48,7 +48,8 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<Ui_FileTransferWidget> ui_;
-    QFontMetrics item_metrics_;
+    FilePathLabel* source_;  // Children of their labels.
+    FilePathLabel* target_;
     bool first_update_ = true;
     bool stop_requested_ = false;
     bool finished_ = false;

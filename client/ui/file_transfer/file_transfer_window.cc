@@ -130,6 +130,7 @@ void FileTransferWindow::onRegisterWorkers()
     qRegisterMetaType<FileTransfer::Error::Type>("FileTransfer::Error::Type");
     qRegisterMetaType<FileTransfer::Error::Action>("FileTransfer::Error::Action");
     qRegisterMetaType<FileRemover::Action>("FileRemover::Action");
+    qRegisterMetaType<FileWalk::Limit>("FileWalk::Limit");
 
     auto worker = std::make_unique<FileWorker>(volume_lister_);
     FileWorker* file_worker = worker.get();
