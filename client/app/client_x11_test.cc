@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -79,6 +80,50 @@ public:
             QThread::msleep(100);
         }
         return QString();
+    }
+
+    // The visible window titled |title| of a process other than |not_pid|, with its pid, once it
+    // is there; empty after |timeout_ms| without it.
+    std::pair<QString, qint64> waitForOtherWindow(qint64 not_pid, const QString& title,
+                                                  int timeout_ms = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeout_ms)
+        {
+            const QStringList windows =
+                xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                         QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("^%1$").arg(title)})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString& window : windows)
+            {
+                const qint64 pid =
+                    xdotool({QStringLiteral("getwindowpid"), window}).trimmed().toLongLong();
+                if (pid > 0 && pid != not_pid)
+                    return {window, pid};
+            }
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    // Whether |window| is gone (closed or hidden) within |timeout_ms|.
+    bool waitForWindowGone(const QString& window, int timeout_ms = 20000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeout_ms)
+        {
+            const QStringList visible = xdotool({QStringLiteral("search"), QStringLiteral("--all"),
+                                                 QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--name"), QStringLiteral(".*")})
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (!visible.contains(window))
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
     }
 
     // A left click at |x|, |y| of |window|'s own area.
@@ -552,6 +597,147 @@ TEST_F(ClientX11Test, McpConnectorTurnedOnAfterARestartServesTheSdkClientUntilLo
 
     ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
     EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+}
+
+// Unsaved settings on every way out of the main window, as a user meets them: an edit typed into
+// "Display name when connected" and taken back asks nothing; one that is left makes the lock
+// (Ctrl+L), File > Change Database..., the window's close (as its close button sends it through
+// the window manager), File > Exit, and the close with "Ask for confirmation when closing" on
+// each ask once, worded for what the user is doing. No keeps the window and the edit; Yes goes
+// on without saving.
+TEST_F(ClientX11Test, UnsavedSettingsAreAskedAboutOnEveryWayOut)
+{
+    const QString saved = QStringLiteral("Front desk");
+    const QString id = test::makeDatabase(
+        home_, true, nullptr,
+        [&](Database& database) { EXPECT_TRUE(SettingsStore(database).setDisplayName(saved)); });
+    // "Settings..." is the fourth entry from the bottom of the File menu, above "Change
+    // Database...", "Lock" and "Exit".
+    constexpr int kSettingsEntry = 4;
+    constexpr int kChangeDatabaseEntry = 3;
+    constexpr int kExitEntry = 1;
+    // "Display name when connected" on the General page, at the window's default size.
+    constexpr int kDisplayNameX = 690;
+    constexpr int kDisplayNameY = 233;
+
+    enum class Then
+    {
+        EXITS,
+        SELECTS_DATABASE,
+        UNLOCK_DIALOG
+    };
+    struct Way
+    {
+        const char* name;
+        std::function<bool(X11Desktop*, const QString&)> leave;
+        bool confirm_close;
+        const char* rejected;
+        Then then;
+    };
+    const Way ways[] = {
+        {"lock",
+         [](X11Desktop* desktop, const QString& window)
+         { return desktop->key(window, {QStringLiteral("ctrl+l")}); },
+         false, "[ACTION] Locking with unsaved settings rejected", Then::UNLOCK_DIALOG},
+        {"change-database",
+         [&](X11Desktop* desktop, const QString& window)
+         { return desktop->fileMenu(window, kChangeDatabaseEntry); },
+         false, "[ACTION] Changing the database with unsaved settings rejected",
+         Then::SELECTS_DATABASE},
+        {"close",
+         [](X11Desktop* desktop, const QString& window)
+         { return desktop->key(window, {QStringLiteral("alt+F4")}); },
+         false, "[ACTION] Closing the application rejected", Then::EXITS},
+        {"exit",
+         [&](X11Desktop* desktop, const QString& window)
+         { return desktop->fileMenu(window, kExitEntry); },
+         false, "[ACTION] Closing the application rejected", Then::EXITS},
+        {"close-confirmed",
+         [](X11Desktop* desktop, const QString& window)
+         { return desktop->key(window, {QStringLiteral("alt+F4")}); },
+         true, "[ACTION] Closing the application rejected", Then::EXITS},
+    };
+
+    auto openSettingsAndType = [&](test::ClientRun& run, const QString& window)
+    {
+        return desktop_->fileMenu(window, kSettingsEntry) &&
+               run.waitForLog("[ACTION] Settings clicked") &&
+               desktop_->click(window, kDisplayNameX, kDisplayNameY) &&
+               desktop_->key(window, {QStringLiteral("End")}) &&
+               desktop_->type(window, QStringLiteral("x"));
+    };
+
+    {
+        // Typed and taken back: the close asks nothing.
+        test::ClientRun run(desktop_->clientEnvironment(home_));
+        const QString window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
+        ASSERT_FALSE(window.isEmpty()) << run.output().constData();
+        ASSERT_TRUE(openSettingsAndType(run, window)) << run.output().constData();
+        desktop_->grab(window, picture(QStringLiteral("settings-edited")));
+        ASSERT_TRUE(desktop_->key(window, {QStringLiteral("BackSpace")}));
+        ASSERT_TRUE(desktop_->key(window, {QStringLiteral("alt+F4")}));
+        EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+        EXPECT_FALSE(run.output().contains("rejected"));
+    }
+
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        writeUserSetting(home_, way.confirm_close ? "confirm_close=true" : "confirm_close=false");
+        test::ClientRun run(desktop_->clientEnvironment(home_));
+        const QString window = desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client"));
+        ASSERT_FALSE(window.isEmpty()) << run.output().constData();
+        ASSERT_TRUE(openSettingsAndType(run, window)) << run.output().constData();
+
+        // No: the window stays with the edit in it.
+        ASSERT_TRUE(way.leave(desktop_.get(), window));
+        QString question = desktop_->waitForWindow(run.pid(), QStringLiteral("Confirmation"));
+        ASSERT_FALSE(question.isEmpty()) << run.output().constData();
+        desktop_->grab(
+            question, picture(QStringLiteral("unsaved-settings-") + QString::fromLatin1(way.name)));
+        ASSERT_TRUE(desktop_->key(question, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(run.waitForLog(way.rejected)) << run.output().constData();
+        EXPECT_TRUE(desktop_->waitForWindowGone(question));
+        ASSERT_EQ(desktop_->waitForWindow(run.pid(), QStringLiteral("Fyrel Client")), window);
+        EXPECT_EQ(run.waitForExit(500), -1) << "the program ended";
+        EXPECT_EQ(run.output().count("Close event detected"), way.then == Then::EXITS ? 1 : 0);
+
+        // Yes: one question, then the way out goes on, without saving.
+        ASSERT_TRUE(way.leave(desktop_.get(), window));
+        question = desktop_->waitForWindow(run.pid(), QStringLiteral("Confirmation"));
+        ASSERT_FALSE(question.isEmpty()) << run.output().constData();
+        ASSERT_TRUE(desktop_->key(question, {QStringLiteral("Return")}));
+        switch (way.then)
+        {
+            case Then::EXITS:
+                EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+                break;
+            case Then::UNLOCK_DIALOG:
+            {
+                const QString unlock = desktop_->waitForWindow(run.pid(), QStringLiteral("Unlock"));
+                ASSERT_FALSE(unlock.isEmpty()) << run.output().constData();
+                ASSERT_TRUE(desktop_->key(unlock, {QStringLiteral("Escape")}));
+                EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+                break;
+            }
+            case Then::SELECTS_DATABASE:
+            {
+                EXPECT_EQ(run.waitForExit(), 0) << run.output().constData();
+                EXPECT_FALSE(run.output().contains("Unable to start the database selection"));
+                // The process started in its place for the database list writes into this
+                // run's log, which closes with this run, so it may end before its window comes
+                // (its start is the host's own test). Where the window comes, Escape ends it.
+                const auto [list, pid] = desktop_->waitForOtherWindow(
+                    run.pid(), QStringLiteral("Open Database"), 3000);
+                if (!list.isEmpty() && desktop_->key(list, {QStringLiteral("Escape")}))
+                    EXPECT_TRUE(desktop_->waitForWindowGone(list));
+                break;
+            }
+        }
+        test::readDatabase(home_, id,
+                           [&](Database& database)
+                           { EXPECT_EQ(SettingsStore(database).displayName(), saved); });
+    }
 }
 
 // Two real clients of one account with synchronisation on, as a new user sets them up: on the

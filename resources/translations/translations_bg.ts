@@ -2164,6 +2164,14 @@ Credentials replaced: %2</source>
         <translation>Настройките имат незапазени промени. Заключване на приложението без запазване?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Настройките имат незапазени промени. Смяна на базата данни без запазване?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Настройките имат незапазени промени. Затваряне на приложението без запазване?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>

@@ -2174,6 +2174,14 @@ Nahrazené přihlašovací údaje: %2</translation>
         <translation>Nastavení obsahuje neuložené změny. Zamknout aplikaci bez uložení?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Nastavení obsahuje neuložené změny. Změnit databázi bez uložení?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Nastavení obsahuje neuložené změny. Zavřít aplikaci bez uložení?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Nastavení</translation>
     </message>

@@ -2164,6 +2164,14 @@ Erstattede legitimationsoplysninger: %2</translation>
         <translation>Indstillingerne har ændringer, der ikke er gemt. Vil du låse programmet uden at gemme?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Indstillingerne har ændringer, der ikke er gemt. Vil du skifte database uden at gemme?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Indstillingerne har ændringer, der ikke er gemt. Vil du lukke programmet uden at gemme?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Indstillinger</translation>
     </message>

@@ -2170,6 +2170,14 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Die Einstellungen enthalten ungespeicherte Änderungen. Die Anwendung ohne Speichern sperren?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Die Einstellungen enthalten ungespeicherte Änderungen. Die Datenbank ohne Speichern wechseln?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Die Einstellungen enthalten ungespeicherte Änderungen. Die Anwendung ohne Speichern schließen?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

@@ -2164,6 +2164,14 @@ Credentials replaced: %2</source>
         <translation>Οι ρυθμίσεις έχουν μη αποθηκευμένες αλλαγές. Κλείδωμα της εφαρμογής χωρίς αποθήκευση;</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Οι ρυθμίσεις έχουν μη αποθηκευμένες αλλαγές. Αλλαγή της βάσης δεδομένων χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Οι ρυθμίσεις έχουν μη αποθηκευμένες αλλαγές. Κλείσιμο της εφαρμογής χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ρυθμίσεις</translation>
     </message>

@@ -2164,6 +2164,14 @@ Credenciales reemplazadas: %2</translation>
         <translation>La configuración tiene cambios sin guardar. ¿Bloquear la aplicación sin guardar?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>La configuración tiene cambios sin guardar. ¿Cambiar de base de datos sin guardar?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>La configuración tiene cambios sin guardar. ¿Cerrar la aplicación sin guardar?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>

@@ -2154,6 +2154,14 @@ Credentials replaced: %2</source>
         <translation>تنظیمات تغییرات ذخیره‌نشده دارد. برنامه بدون ذخیره قفل شود؟</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>تنظیمات تغییرات ذخیره‌نشده دارد. پایگاه داده بدون ذخیره تغییر کند؟</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>تنظیمات تغییرات ذخیره‌نشده دارد. برنامه بدون ذخیره بسته شود؟</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>تنظیمات</translation>
     </message>

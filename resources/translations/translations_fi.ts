@@ -2164,6 +2164,14 @@ Korvatut tunnistetiedot: %2</translation>
         <translation>Asetuksissa on tallentamattomia muutoksia. Lukitaanko sovellus tallentamatta?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Asetuksissa on tallentamattomia muutoksia. Vaihdetaanko tietokanta tallentamatta?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Asetuksissa on tallentamattomia muutoksia. Suljetaanko sovellus tallentamatta?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Asetukset</translation>
     </message>

@@ -2164,6 +2164,14 @@ Identifiants remplacés&#xa0;: %2</translation>
         <translation>Les paramètres comportent des modifications non enregistrées. Verrouiller l&apos;application sans enregistrer ?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Les paramètres comportent des modifications non enregistrées. Changer de base de données sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Les paramètres comportent des modifications non enregistrées. Fermer l&apos;application sans enregistrer ?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>

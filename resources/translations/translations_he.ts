@@ -2164,6 +2164,14 @@ Credentials replaced: %2</source>
         <translation>יש בהגדרות שינויים שלא נשמרו. לנעול את היישום בלי לשמור?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>יש בהגדרות שינויים שלא נשמרו. להחליף את מסד הנתונים בלי לשמור?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>יש בהגדרות שינויים שלא נשמרו. לסגור את היישום בלי לשמור?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>הגדרות</translation>
     </message>

@@ -2154,6 +2154,14 @@ Lecserélt hitelesítő adatok: %2</translation>
         <translation>A beállításokban nem mentett módosítások vannak. Zárolja az alkalmazást mentés nélkül?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>A beállításokban nem mentett módosítások vannak. Adatbázist vált mentés nélkül?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>A beállításokban nem mentett módosítások vannak. Bezárja az alkalmazást mentés nélkül?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Beállítások</translation>
     </message>

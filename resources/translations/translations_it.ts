@@ -2164,6 +2164,14 @@ Credenziali sostituite: %2</translation>
         <translation>Le impostazioni contengono modifiche non salvate. Bloccare l&apos;applicazione senza salvare?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Le impostazioni contengono modifiche non salvate. Cambiare database senza salvare?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Le impostazioni contengono modifiche non salvate. Chiudere l&apos;applicazione senza salvare?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>

@@ -2154,6 +2154,14 @@ Credentials replaced: %2</source>
         <translation>設定に未保存の変更があります。保存せずにアプリケーションをロックしますか?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>設定に未保存の変更があります。保存せずにデータベースを変更しますか?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>設定に未保存の変更があります。保存せずにアプリケーションを閉じますか?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

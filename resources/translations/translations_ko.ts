@@ -2154,6 +2154,14 @@ Credentials replaced: %2</source>
         <translation>설정에 저장되지 않은 변경 내용이 있습니다. 저장하지 않고 애플리케이션을 잠그시겠습니까?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>설정에 저장되지 않은 변경 내용이 있습니다. 저장하지 않고 데이터베이스를 변경하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>설정에 저장되지 않은 변경 내용이 있습니다. 저장하지 않고 애플리케이션을 닫으시겠습니까?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>설정</translation>
     </message>

@@ -2164,6 +2164,14 @@ Aanmeldgegevens vervangen: %2</translation>
         <translation>De instellingen bevatten niet-opgeslagen wijzigingen. De toepassing vergrendelen zonder op te slaan?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>De instellingen bevatten niet-opgeslagen wijzigingen. Van database wisselen zonder op te slaan?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>De instellingen bevatten niet-opgeslagen wijzigingen. De toepassing sluiten zonder op te slaan?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>

@@ -2164,6 +2164,14 @@ Påloggingsinformasjon erstattet: %2</translation>
         <translation>Innstillingene har endringer som ikke er lagret. Vil du låse programmet uten å lagre?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Innstillingene har endringer som ikke er lagret. Vil du bytte database uten å lagre?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Innstillingene har endringer som ikke er lagret. Vil du lukke programmet uten å lagre?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Innstillinger</translation>
     </message>

@@ -2174,6 +2174,14 @@ Zastąpione poświadczenia: %2</translation>
         <translation>Ustawienia zawierają niezapisane zmiany. Zablokować aplikację bez zapisywania?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Ustawienia zawierają niezapisane zmiany. Zmienić bazę danych bez zapisywania?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Ustawienia zawierają niezapisane zmiany. Zamknąć aplikację bez zapisywania?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>

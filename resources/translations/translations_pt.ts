@@ -2164,6 +2164,14 @@ Credenciais substituídas: %2</translation>
         <translation>As definições têm alterações não guardadas. Bloquear a aplicação sem guardar?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>As definições têm alterações não guardadas. Mudar de base de dados sem guardar?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>As definições têm alterações não guardadas. Fechar a aplicação sem guardar?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Definições</translation>
     </message>

@@ -2164,6 +2164,14 @@ Credenciais substituídas: %2</translation>
         <translation>As configurações têm alterações não salvas. Bloquear o aplicativo sem salvar?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>As configurações têm alterações não salvas. Trocar o banco de dados sem salvar?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>As configurações têm alterações não salvas. Fechar o aplicativo sem salvar?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Configurações</translation>
     </message>

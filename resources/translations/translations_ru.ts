@@ -2180,6 +2180,14 @@ Credentials replaced: %2</source>
         <translation>В настройках есть несохранённые изменения. Заблокировать приложение без сохранения?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>В настройках есть несохранённые изменения. Сменить базу данных без сохранения?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>В настройках есть несохранённые изменения. Закрыть приложение без сохранения?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Настройки</translation>
     </message>

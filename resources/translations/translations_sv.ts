@@ -2164,6 +2164,14 @@ Ersatta inloggningsuppgifter: %2</translation>
         <translation>Inställningarna har osparade ändringar. Låsa programmet utan att spara?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Inställningarna har osparade ändringar. Byta databas utan att spara?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Inställningarna har osparade ändringar. Stänga programmet utan att spara?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Inställningar</translation>
     </message>

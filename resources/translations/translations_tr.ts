@@ -2154,6 +2154,14 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <translation>Ayarlarda kaydedilmemiş değişiklikler var. Uygulama kaydedilmeden kilitlensin mi?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Ayarlarda kaydedilmemiş değişiklikler var. Veritabanı kaydedilmeden değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Ayarlarda kaydedilmemiş değişiklikler var. Uygulama kaydedilmeden kapatılsın mı?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Ayarlar</translation>
     </message>

@@ -2174,6 +2174,14 @@ Credentials replaced: %2</source>
         <translation>Налаштування містять незбережені зміни. Заблокувати програму без збереження?</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>Налаштування містять незбережені зміни. Змінити базу даних без збереження?</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>Налаштування містять незбережені зміни. Закрити програму без збереження?</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>

@@ -2154,6 +2154,14 @@ Credentials replaced: %2</source>
         <translation>设置中有未保存的更改。是否不保存并锁定应用程序？</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>设置中有未保存的更改。是否不保存并更换数据库？</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>设置中有未保存的更改。是否不保存并关闭应用程序？</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>设置</translation>
     </message>

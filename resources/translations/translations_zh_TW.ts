@@ -2154,6 +2154,14 @@ Credentials replaced: %2</source>
         <translation>設定中有尚未儲存的變更。是否不儲存並鎖定應用程式？</translation>
     </message>
     <message>
+        <source>The settings have unsaved changes. Change the database without saving?</source>
+        <translation>設定中有尚未儲存的變更。是否不儲存並變更資料庫？</translation>
+    </message>
+    <message>
+        <source>The settings have unsaved changes. Close the application without saving?</source>
+        <translation>設定中有尚未儲存的變更。是否不儲存並關閉應用程式？</translation>
+    </message>
+    <message>
         <source>Settings</source>
         <translation>設定</translation>
     </message>

@@ -267,12 +267,27 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     LOG(LS_INFO) << "Close event detected";
 
-    if (!quitting_ && UserSettings().isConfirmCloseEnabled())
+    // Leaving through the system (its session's end, a signal) asks nothing. Otherwise unsaved
+    // settings are asked about, and that question alone also confirms the close.
+    if (!quitting_)
     {
-        if (MsgBox::question(this, tr("Are you sure you want to close the application?"),
-                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        const char* rejected = "[ACTION] Closing the application rejected";
+        bool confirmed = true;
+        if (hasUnsavedSettings())
         {
-            LOG(LS_INFO) << "[ACTION] Closing the application rejected";
+            confirmed = mayDropUnsavedSettings(
+                tr("The settings have unsaved changes. Close the application without saving?"),
+                rejected);
+        }
+        else if (UserSettings().isConfirmCloseEnabled())
+        {
+            confirmed =
+                MsgBox::question(this, tr("Are you sure you want to close the application?"),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            LOG_IF(LS_INFO, !confirmed) << rejected;
+        }
+        if (!confirmed)
+        {
             event->ignore();
             return;
         }
@@ -347,18 +362,33 @@ void MainWindow::onSettings()
 void MainWindow::onChangeDatabase()
 {
     LOG(LS_INFO) << "[ACTION] Change database clicked";
-    if (hasSessions())
-    {
-        MsgBox::information(this, tr("Close all sessions to change the database."));
+    if (refuseDatabaseChange())
         return;
-    }
-    if (AppLock::hasOpenDialogs())
+    // The new process shows the database list; this window and its settings tab go.
+    if (!mayDropUnsavedSettings(
+            tr("The settings have unsaved changes. Change the database without saving?"),
+            "[ACTION] Changing the database with unsaved settings rejected",
+            &MainWindow::refuseDatabaseChange))
     {
-        MsgBox::information(this, tr("Close all dialogs to change the database."));
         return;
     }
     saveWindowState();
     Q_EMIT sig_changeDatabaseRequested();
+}
+
+bool MainWindow::refuseDatabaseChange()
+{
+    if (hasSessions())
+    {
+        MsgBox::information(this, tr("Close all sessions to change the database."));
+        return true;
+    }
+    if (AppLock::hasOpenDialogs())
+    {
+        MsgBox::information(this, tr("Close all dialogs to change the database."));
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::onLock()
@@ -367,18 +397,11 @@ void MainWindow::onLock()
     if (refuseLock())
         return;
     // The lock closes the settings tab with the window; its staged edits would go unasked.
-    if (hasUnsavedSettings())
+    if (!mayDropUnsavedSettings(
+            tr("The settings have unsaved changes. Lock the application without saving?"),
+            "[ACTION] Locking with unsaved settings rejected", &MainWindow::refuseLock))
     {
-        if (MsgBox::question(
-                this, tr("The settings have unsaved changes. Lock the application without saving?"),
-                MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
-        {
-            LOG(LS_INFO) << "[ACTION] Locking with unsaved settings rejected";
-            return;
-        }
-        // The question ran an event loop, in which the MCP connector may have opened a session.
-        if (refuseLock())
-            return;
+        return;
     }
     onLockRequested();
 }
@@ -396,6 +419,20 @@ bool MainWindow::refuseLock()
         return true;
     }
     return false;
+}
+
+bool MainWindow::mayDropUnsavedSettings(const QString& question, const char* rejected_log,
+                                        bool (MainWindow::*refuse)())
+{
+    if (!hasUnsavedSettings())
+        return true;
+    if (MsgBox::question(this, question, MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
+    {
+        LOG(LS_INFO) << rejected_log;
+        return false;
+    }
+    // The question ran an event loop, in which the MCP connector may have opened a session.
+    return !refuse || !(this->*refuse)();
 }
 
 void MainWindow::onHelp()

@@ -51,7 +51,8 @@ public:
     static QUrl helpUrl();
 
     bool hasSessions() const;
-    // The settings tab is open with edits that were not saved; a lock would drop them.
+    // The settings tab is open with edits that were not saved; a lock, a change of database or
+    // the window's end would drop them.
     bool hasUnsavedSettings() const;
     // The session window with that client id, or null.
     ClientWindow* clientWindow(qint64 client_id) const;
@@ -137,6 +138,12 @@ private:
     void updateSeparatorVisibility();
     // Says why when sessions or dialogs are open; true then.
     bool refuseLock();
+    bool refuseDatabaseChange();
+    // With the settings tab's edits unsaved, asks |question| first; true when there are none or
+    // the user lets them go and |refuse| (when given) still finds nothing in the way. Every way
+    // out of the window takes the tab with it.
+    bool mayDropUnsavedSettings(const QString& question, const char* rejected_log,
+                                bool (MainWindow::*refuse)() = nullptr);
     bool tabBarHitTest(const QPoint& global_pos) const;
     // The sender as a tab that is still in the tab widget, with its index; null otherwise.
     Tab* senderTab(int* index) const;

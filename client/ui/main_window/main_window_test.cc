@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,8 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -168,6 +171,28 @@ protected:
 QAction* newAction(const QString& text, QObject* parent)
 {
     return new QAction(text, parent);
+}
+
+// Something else asks the application to quit, as the system does, and the event loop runs until
+// it has; whether a message box asked meanwhile (answered No).
+bool quitAsks()
+{
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]()
+                     {
+                         if (auto* box =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                         {
+                             asked = true;
+                             box->button(QMessageBox::No)->click();
+                         }
+                     });
+    watch.start(10);
+    QTimer::singleShot(0, qApp, []() { QCoreApplication::quit(); });
+    GuiApplication::instance()->exec();
+    return asked;
 }
 
 }  // namespace
@@ -725,6 +750,137 @@ TEST_F(MainWindowTest, TheIdleLockWaitsWhileSettingsAreUnsaved)
     EXPECT_EQ(lock.count(), 0);
     now += std::chrono::seconds(2);
     EXPECT_TRUE(test::waitFor([&] { return lock.count() > 0; }));
+
+    // An edit taken back is no edit: the idle minute runs on through it.
+    makeWindow();
+    app_lock = window_->appLock();
+    app_lock->setClockForTesting(
+        [&]
+        {
+            ++clock_reads;
+            return now;
+        });
+    // The idle period starts on the test's clock.
+    app_lock->setTimeout(std::chrono::minutes(1));
+    check = app_lock->findChild<QTimer*>();
+    ASSERT_NE(check, nullptr);
+    check->setInterval(5);
+    QSignalSpy next_lock(window_.get(), &MainWindow::sig_lockRequested);
+    action("action_settings")->trigger();
+    name = child<QLineEdit>("edit_display_name");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral("x"));
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(name->text(), QStringLiteral("Front desk"));
+    EXPECT_FALSE(child<QPushButton>("button_save_general")->isEnabled());
+    ASSERT_TRUE(waitForChecks(3));
+    EXPECT_EQ(next_lock.count(), 0);
+    now += std::chrono::seconds(61);
+    EXPECT_TRUE(test::waitFor([&] { return next_lock.count() > 0; }));
+}
+
+// Every field of the Settings tab, edited as a user does and then put back: the tab is clean
+// again, and nothing holds the idle lock off. Edited and left, the tab is unsaved and the idle
+// lock waits.
+TEST_F(MainWindowTest, OnlyAFieldThatDiffersFromItsSavedValueHoldsTheIdleLockOff)
+{
+    // A stored proxy, so that its fields are open for editing.
+    ProxySettings proxy;
+    proxy.enabled = true;
+    proxy.type = ProxySettings::Type::HTTP;
+    proxy.address = QStringLiteral("proxy.example.org");
+    proxy.port = 3128;
+    proxy.user_name = QStringLiteral("operator");
+    proxy.password = SecureString(QStringLiteral("proxy-secret"));
+    ASSERT_TRUE(SettingsStore(Database::instance()).setProxyConfig(ProxyConfig(proxy)));
+    ASSERT_TRUE(SettingsStore(Database::instance()).setLockTimeout(std::chrono::minutes(1)));
+    makeWindow();
+    AppLock* app_lock = window_->appLock();
+    ASSERT_NE(app_lock, nullptr);
+    action("action_settings")->trigger();
+    auto* save = child<QPushButton>("button_save_general");
+    ASSERT_NE(save, nullptr);
+    ASSERT_FALSE(save->isEnabled());
+    ASSERT_TRUE(app_lock->canLock());
+
+    const char* const fields[] = {
+        "combo_language",          "combo_theme",
+        "edit_display_name",       "checkbox_confirm_close",
+        "edit_router_address",     "combo_router_session_type",
+        "edit_router_username",    "edit_router_password",
+        "checkbox_router_enabled", "checkbox_router_sync",
+        "combo_proxy_type",        "edit_proxy_address",
+        "spinbox_proxy_port",      "edit_proxy_username",
+        "edit_proxy_password",     "checkbox_backup_on_startup",
+        "edit_backup_dir",         "combo_backup_retention",
+        "combo_lock_timeout",      "checkbox_auto_unlock",
+    };
+    for (const char* name : fields)
+    {
+        SCOPED_TRACE(name);
+        QWidget* field = child<QWidget>(name);
+        ASSERT_NE(field, nullptr);
+        std::function<void()> edit;
+        std::function<void()> restore;
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+        {
+            edit = [line]
+            {
+                line->setFocus();
+                line->end(false);
+                QTest::keyClicks(line, QStringLiteral("x"));
+            };
+            restore = [line]
+            {
+                QTest::keyClick(line, Qt::Key_Backspace);
+            };
+        }
+        else if (auto* combo = qobject_cast<QComboBox*>(field))
+        {
+            const int index = combo->currentIndex();
+            ASSERT_GT(combo->count(), 1);
+            edit = [combo, index]
+            {
+                combo->setCurrentIndex(index == 0 ? 1 : 0);
+            };
+            restore = [combo, index]
+            {
+                combo->setCurrentIndex(index);
+            };
+        }
+        else if (auto* box = qobject_cast<QCheckBox*>(field))
+        {
+            // The hidden automatic-unlock box takes no clicks; it changes the same way.
+            edit = [box]
+            {
+                box->toggle();
+            };
+            restore = edit;
+        }
+        else if (auto* spin = qobject_cast<QSpinBox*>(field))
+        {
+            edit = [spin]
+            {
+                spin->stepUp();
+            };
+            restore = [spin]
+            {
+                spin->stepDown();
+            };
+        }
+        ASSERT_TRUE(edit) << "no edit for this kind of field";
+
+        edit();
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_TRUE(window_->hasUnsavedSettings());
+        EXPECT_FALSE(app_lock->canLock());
+        restore();
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_FALSE(window_->hasUnsavedSettings());
+        EXPECT_TRUE(app_lock->canLock());
+    }
 }
 
 TEST_F(MainWindowTest, LockAndDatabaseChangeAreRefusedWithSessionsOrDialogsOpen)
@@ -814,23 +970,71 @@ TEST_F(MainWindowTest, ConfirmCloseAsksUnlessTheApplicationIsQuitting)
 
     // When something else asks the application to quit, the window closes without asking.
     makeWindow();
-    bool asked = false;
-    QTimer watch;
-    QObject::connect(
-        &watch, &QTimer::timeout,
-        [&]()
-        {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            {
-                asked = true;
-                box->button(QMessageBox::No)->click();
-            }
-        });
-    watch.start(10);
-    QTimer::singleShot(0, qApp, []() { QCoreApplication::quit(); });
-    GuiApplication::instance()->exec();
-    EXPECT_FALSE(asked);
+    EXPECT_FALSE(quitAsks());
     EXPECT_FALSE(window_->isVisible());
+}
+
+// Changing the database and closing the window (its close button and File > Exit alike) drop
+// the settings tab with the window: each asks first, worded for what the user is doing, and No
+// keeps the window and the edit. With the close confirmation on, that one question is all.
+// Quitting through the system asks nothing.
+TEST_F(MainWindowTest, EveryWayOutAsksBeforeDroppingUnsavedSettings)
+{
+    UserSettings().setConfirmCloseEnabled(true);
+    const QString change_question =
+        QStringLiteral("The settings have unsaved changes. Change the database without saving?");
+    const QString close_question =
+        QStringLiteral("The settings have unsaved changes. Close the application without saving?");
+    QLineEdit* name = nullptr;
+    auto editSettings = [&]
+    {
+        makeWindow();
+        action("action_settings")->trigger();
+        name = child<QLineEdit>("edit_display_name");
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("Front desk"));
+        ASSERT_TRUE(window_->hasUnsavedSettings());
+    };
+
+    editSettings();
+    QSignalSpy change(window_.get(), &MainWindow::sig_changeDatabaseRequested);
+    EXPECT_EQ(test::answerMessageBoxes([&] { action("action_change_database")->trigger(); },
+                                       {QMessageBox::No}),
+              QStringList{change_question});
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(name->text(), QStringLiteral("Front desk"));
+    EXPECT_EQ(test::answerMessageBoxes([&] { action("action_change_database")->trigger(); },
+                                       {QMessageBox::Yes}),
+              QStringList{change_question});
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_TRUE(SettingsStore(Database::instance()).displayName().isEmpty());
+
+    for (const char* way : {"close", "action_exit"})
+    {
+        SCOPED_TRACE(way);
+        UserSettings().setWindowGeometry(QByteArray());
+        editSettings();
+        auto leave = [&]
+        {
+            if (QLatin1String(way) == QLatin1String("close"))
+                window_->close();
+            else
+                action(way)->trigger();
+        };
+        EXPECT_EQ(test::answerMessageBoxes(leave, {QMessageBox::No}), QStringList{close_question});
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_EQ(name->text(), QStringLiteral("Front desk"));
+        EXPECT_TRUE(UserSettings().windowGeometry().isEmpty());
+        EXPECT_EQ(test::answerMessageBoxes(leave, {QMessageBox::Yes}), QStringList{close_question});
+        EXPECT_FALSE(window_->isVisible());
+        EXPECT_TRUE(SettingsStore(Database::instance()).displayName().isEmpty());
+    }
+
+    // The system ends the program: no question, and the edit is not saved.
+    editSettings();
+    EXPECT_FALSE(quitAsks());
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(SettingsStore(Database::instance()).displayName().isEmpty());
 }
 
 TEST_F(MainWindowTest, SearchFieldAndDialogDriveTheManagementTabsSearch)

@@ -78,7 +78,18 @@ SettingsTab::SettingsTab(QWidget* parent)
             area->widget()->setAutoFillBackground(false);
     }
 
+    general_saved_ = std::make_unique<FieldSnapshot>(QList<QWidget*>{
+        ui_->combo_language, ui_->combo_theme, ui_->edit_display_name, ui_->checkbox_confirm_close,
+        ui_->combo_proxy_type, ui_->edit_proxy_address, ui_->spinbox_proxy_port,
+        ui_->edit_proxy_username, ui_->edit_proxy_password, ui_->checkbox_backup_on_startup,
+        ui_->edit_backup_dir, ui_->combo_backup_retention, ui_->combo_lock_timeout,
+        ui_->checkbox_auto_unlock});
+    router_saved_ = std::make_unique<FieldSnapshot>(QList<QWidget*>{
+        ui_->edit_router_address, ui_->combo_router_session_type, ui_->edit_router_username,
+        ui_->edit_router_password, ui_->checkbox_router_enabled, ui_->checkbox_router_sync});
+
     loadGeneral();
+    general_saved_->take();
     loadMcp();
     loadUpdate();
 
@@ -150,7 +161,7 @@ SettingsTab::SettingsTab(QWidget* parent)
     connect(category_group_, &QButtonGroup::idClicked, this, &SettingsTab::onCategoryChanged);
 
     // Loading never counts as an edit.
-    ui_->button_save_general->setEnabled(false);
+    onGeneralChanged();
 
     category_group_->button(0)->setChecked(true);
     onCategoryChanged(0);
@@ -178,9 +189,9 @@ void SettingsTab::activate()
     if (router_changed_)
         return;
 
-    const bool dirty = ui_->button_save_general->isEnabled();
+    // Reloading takes the stored account as the new baseline; it is no edit.
     loadRouter();
-    ui_->button_save_general->setEnabled(dirty);
+    onGeneralChanged();
 }
 
 void SettingsTab::deactivate()
@@ -191,7 +202,7 @@ void SettingsTab::deactivate()
 bool SettingsTab::hasUnsavedChanges() const
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    return ui_->button_save_general->isEnabled();
+    return general_saved_->differs() || router_changed_;
 }
 
 bool SettingsTab::confirmClose()
@@ -234,7 +245,7 @@ void SettingsTab::onCategoryChanged(int id)
 
 void SettingsTab::onGeneralChanged()
 {
-    ui_->button_save_general->setEnabled(true);
+    ui_->button_save_general->setEnabled(hasUnsavedChanges());
 }
 
 void SettingsTab::applyCategoryStyle()

@@ -3,6 +3,7 @@
 
 #include "client/config/router_config.h"
 #include "client/ui/main_window/tab.h"
+#include "client/ui/settings/field_snapshot.h"
 
 #include <QVariant>
 
@@ -38,7 +39,8 @@ public:
     void deactivate() override;
     bool confirmClose() override;
 
-    // The General page holds edits that "Save Settings" has not written yet.
+    // A field of the General page differs from what it was loaded or last saved with, so that
+    // "Save Settings" has something to write; an edit taken back again does not count.
     bool hasUnsavedChanges() const;
 
     // The folder of the system-wide settings the Update page reads and the in-process editor
@@ -99,6 +101,11 @@ private:
     std::unique_ptr<Ui_SettingsTab> ui_;
     QButtonGroup* category_group_ = nullptr;
     QButtonGroup* session_types_group_ = nullptr;
+    // The General page's fields apart from the router group, and the router group's, as loaded
+    // or last saved.
+    std::unique_ptr<FieldSnapshot> general_saved_;
+    std::unique_ptr<FieldSnapshot> router_saved_;
+    // The router fields differ from the stored account they were loaded with.
     bool router_changed_ = false;
     // The access level of the account as loaded; kept when the list shows no level for it.
     uint32_t loaded_session_type_ = proto::router::SESSION_TYPE_OPERATOR;

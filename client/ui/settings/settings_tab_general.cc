@@ -196,24 +196,23 @@ void SettingsTab::onSaveGeneral()
     if (!outcome.success)
         MsgBox::warning(this, tr("Failed to save the settings."));
 
-    if (router.has_value())
-    {
-        if (saveRouter(*router))
-        {
-            Q_EMIT sig_routerChanged();
-            loadRouter();
-            ui_->button_save_general->setEnabled(!outcome.success);
-        }
-        else
-        {
-            ui_->button_save_general->setEnabled(true);
-        }
-    }
+    // What was written is the new baseline; after a failed write nothing is known to be
+    // stored, so the page stays unsaved until a save gets through. A router save that failed or
+    // was declined keeps the router fields as typed, and so unsaved.
+    if (outcome.success)
+        general_saved_->take();
     else
+        general_saved_->forget();
+    if (!router.has_value())
     {
         loadRouter();
-        ui_->button_save_general->setEnabled(!outcome.success);
     }
+    else if (saveRouter(*router))
+    {
+        Q_EMIT sig_routerChanged();
+        loadRouter();
+    }
+    onGeneralChanged();
 
     if (outcome.locale_changed)
     {

@@ -26,7 +26,7 @@ constexpr std::chrono::seconds kResetSyncDelay(10);
 
 void SettingsTab::onRouterChanged()
 {
-    router_changed_ = true;
+    router_changed_ = router_saved_->differs();
     onGeneralChanged();
 }
 
@@ -66,6 +66,7 @@ void SettingsTab::loadRouter()
         LOG(LS_ERROR) << "Data of the router could not be read";
     ui_->label_router_damaged->setVisible(result == Database::FindResult::UNREADABLE);
 
+    router_saved_->take();
     router_changed_ = false;
     onRouterStatusChanged();
 }
@@ -177,8 +178,10 @@ void SettingsTab::onRouterStatusChanged()
 
     if (!router_changed_)
     {
+        // The stored flag moved, not the user: the fields still hold the stored account.
         const QSignalBlocker blocker(ui_->checkbox_router_sync);
         ui_->checkbox_router_sync->setChecked(stored.sync_enabled);
+        router_saved_->take();
     }
     ui_->button_router_sync_reset->setEnabled(stored.sync_enabled &&
                                               RouterController::status() == RouterStatus::ONLINE);

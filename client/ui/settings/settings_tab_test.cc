@@ -140,10 +140,15 @@ TEST_F(SettingsTabTest, ClosingAsksOnlyAfterAGeneralEdit)
     child<QCheckBox>("checkbox_check_updates")->toggle();
     EXPECT_FALSE(saveButton()->isEnabled());
 
-    // An edit that is undone still counts.
+    // An edit that is undone is no edit; one that is left asks.
     QLineEdit* name = child<QLineEdit>("edit_display_name");
     name->setText(q("x"));
+    EXPECT_TRUE(saveButton()->isEnabled());
     name->clear();
+    EXPECT_FALSE(saveButton()->isEnabled());
+    EXPECT_FALSE(tab_->hasUnsavedChanges());
+    EXPECT_TRUE(answerMessageBoxes([&]() { EXPECT_TRUE(tab_->confirmClose()); }).isEmpty());
+    name->setText(q("x"));
     EXPECT_TRUE(saveButton()->isEnabled());
     const QStringList asked =
         answerMessageBoxes([&]() { EXPECT_FALSE(tab_->confirmClose()); }, {QMessageBox::No});
@@ -262,6 +267,22 @@ TEST_F(SettingsTabTest, FailedRowWarnsOnceAndKeepsSaveEnabled)
     EXPECT_TRUE(saveButton()->isEnabled());
     EXPECT_EQ(lock_spy.count(), 1);
     EXPECT_EQ(SettingsStore(db()).lockTimeout(), std::chrono::minutes(5));
+
+    // Not all of it was stored: even the fields as loaded count as unsaved until a save gets
+    // through.
+    child<QLineEdit>("edit_display_name")->clear();
+    child<QComboBox>("combo_lock_timeout")->setCurrentIndex(0);
+    EXPECT_TRUE(saveButton()->isEnabled());
+    EXPECT_TRUE(tab_->hasUnsavedChanges());
+    ASSERT_TRUE(exec(q("DROP TRIGGER fail")));
+    EXPECT_TRUE(save().isEmpty());
+    EXPECT_FALSE(saveButton()->isEnabled());
+
+    // After a save, what it wrote is the baseline: going back to the old value is an edit.
+    child<QComboBox>("combo_lock_timeout")->setCurrentIndex(2);
+    EXPECT_TRUE(saveButton()->isEnabled());
+    child<QComboBox>("combo_lock_timeout")->setCurrentIndex(0);
+    EXPECT_FALSE(saveButton()->isEnabled());
 }
 
 TEST_F(SettingsTabTest, LanguageListOffersEveryLocale)
