@@ -1,5 +1,8 @@
 #include "client/ui/terminal/terminal_parser_guard.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 
@@ -12,18 +15,40 @@ constexpr unsigned char kDelete = 0x7F;
 
 void TerminalParserGuard::write(VTerm* vterm, const char* bytes, size_t length)
 {
-    // Runs of bytes the parser takes go in one call each; almost all output is one run.
+    // Runs of bytes the parser takes go on together; almost all output is one run.
     size_t run = 0;
-    for (size_t i = 0; i < length; ++i)
+    size_t i = 0;
+    while (i < length)
     {
-        if (take(static_cast<unsigned char>(bytes[i])))
+        if (state_ == State::TEXT)
+        {
+            // Text is most of any output and only an escape can start what the guard follows.
+            const void* escape = std::memchr(bytes + i, kEscape, length - i);
+            if (!escape)
+                break;
+            i = static_cast<size_t>(static_cast<const char*>(escape) - bytes) + 1;
+            state_ = State::ESCAPE;
             continue;
-        if (i > run)
-            vterm_input_write(vterm, bytes + run, i - run);
-        run = i + 1;
+        }
+        if (!take(static_cast<unsigned char>(bytes[i])))
+        {
+            pass(vterm, bytes, run, i);
+            run = i + 1;
+        }
+        ++i;
     }
-    if (length > run)
-        vterm_input_write(vterm, bytes + run, length - run);
+    pass(vterm, bytes, run, length);
+}
+
+// static
+void TerminalParserGuard::pass(VTerm* vterm, const char* bytes, size_t from, size_t to)
+{
+    while (from < to)
+    {
+        const size_t size = std::min(to - from, kMaxWriteSize);
+        vterm_input_write(vterm, bytes + from, size);
+        from += size;
+    }
 }
 
 bool TerminalParserGuard::take(unsigned char c)

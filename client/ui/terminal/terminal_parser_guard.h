@@ -13,11 +13,18 @@
 // unchanged. It follows the parser through every byte written, so that a sequence split between
 // writes is counted whole: everything for the emulator goes through one guard.
 //
+// It also hands the parser at most kMaxWriteSize bytes a call. libvterm 0.1.4's text handler
+// keeps a stack array of one code point (4 bytes) for every byte left in the write it was given,
+// not only for the text it decodes, so one write of about 2 MB (a long line, or a burst of
+// ordinary lines) overran the 8 MiB stack of the GUI thread; 64 KiB a call keeps that array at
+// 256 KiB whatever the host sends.
+//
 // Used on its emulator's thread; owned with the emulator.
 class TerminalParserGuard
 {
 public:
     static constexpr int kMaxSeparators = 15;
+    static constexpr size_t kMaxWriteSize = 64 * 1024;
 
     // Writes |length| bytes to |vterm|, without what the parser could not take.
     void write(VTerm* vterm, const char* bytes, size_t length);
@@ -32,6 +39,8 @@ private:
 
     // Whether |c| goes to the parser; follows the parser's state.
     bool take(unsigned char c);
+    // Hands bytes [from, to) to the parser in calls of at most kMaxWriteSize.
+    static void pass(VTerm* vterm, const char* bytes, size_t from, size_t to);
 
     State state_ = State::TEXT;
     int separators_ = 0;

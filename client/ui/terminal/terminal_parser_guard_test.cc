@@ -7,19 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
 {
 
-// What the guard lets through of |pieces|, written one after the other.
-QByteArray passed(const QList<QByteArray>& pieces)
+// What the guard lets through of |pieces|, written one after the other; |largest_offer|, when
+// given, learns the most text the parser offered its text handler at once.
+QByteArray passed(const QList<QByteArray>& pieces, size_t* largest_offer = nullptr)
 {
     // What libvterm's parser makes of them, written out: the guard writes to the emulator, so
     // its parser is the one place to see what went through.
     struct Recorder
     {
         QByteArray bytes;
+        size_t largest_offer = 0;
     } recorder;
     VTerm* vterm = vterm_new(2, 20);
     vterm_set_utf8(vterm, 1);
@@ -27,6 +30,8 @@ QByteArray passed(const QList<QByteArray>& pieces)
         .text = [](const char* bytes, size_t length, void* user) -> int
         {
             // The parser offers all that is left; text ends at the next control.
+            auto* self = static_cast<Recorder*>(user);
+            self->largest_offer = std::max(self->largest_offer, length);
             size_t text = 0;
             while (text < length && static_cast<unsigned char>(bytes[text]) >= 0x20 &&
                    bytes[text] != 0x7F)
@@ -73,6 +78,8 @@ QByteArray passed(const QList<QByteArray>& pieces)
     for (const QByteArray& piece : pieces)
         guard.write(vterm, piece.constData(), static_cast<size_t>(piece.size()));
     vterm_free(vterm);
+    if (largest_offer)
+        *largest_offer = recorder.largest_offer;
     return recorder.bytes;
 }
 
@@ -118,6 +125,25 @@ TEST(TerminalParserGuardTest, ArgumentsPastTheSixteenthAreDroppedAndTheRestPasse
             ASSERT_EQ(passed({c.output.left(cut), c.output.mid(cut)}).toStdString(),
                       c.parsed.toStdString())
                 << cut;
+    }
+}
+
+TEST(TerminalParserGuardTest, TheParserIsOfferedNoMoreThanOneBoundedWrite)
+{
+    // libvterm's text handler keeps a stack array as large as all it is offered: four bytes for
+    // every byte left in the write, which overran the stack from about 2 MB on.
+    const QByteArray cases[] = {
+        QByteArray(4 * 1024 * 1024, 'x'),
+        (QByteArray(98, 'y') + "\r\n").repeated(23000),
+        QByteArray("\xe4\xb8\xad").repeated(300000),
+    };
+    for (const QByteArray& output : cases)
+    {
+        SCOPED_TRACE(output.left(8).toStdString());
+        size_t largest = 0;
+        EXPECT_EQ(passed({output}, &largest), output);
+        EXPECT_GT(largest, 0u);
+        EXPECT_LE(largest, TerminalParserGuard::kMaxWriteSize);
     }
 }
 
