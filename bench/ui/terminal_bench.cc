@@ -2,15 +2,26 @@
 // TerminalWidget::writeOutput in 64 KiB host messages while the shown widget repaints every
 // 16 ms, beside the same bytes written to /dev/null and fed to a bare libvterm screen of the same
 // grid with no callbacks, in the same run. The target is at least 0.7 of bare libvterm.
+//
+// A host's flood: one small zstd frame that expands to megabytes (screen fills, bells, one long
+// line, ordinary lines) arrives at a terminal window as the network worker delivers it, and the
+// event loop runs until all of it is on the screen. The figure is the longest event-loop pass
+// meanwhile, as a zero-delay timer that fires once per pass sees it; the target is 100 ms.
 
 #include "base/gui/gui_application.h"
+#include "bench/scratch_address_book.h"
+#include "client/router/router_controller.h"
 #include "client/ui/terminal/terminal_widget.h"
+#include "client/ui/terminal/terminal_window.h"
+#include "messages/terminal.pb.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <zstd.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -99,6 +110,7 @@ void BM_TerminalOutput(benchmark::State& state)
         }
         timer.start();
         QCoreApplication::processEvents();
+        while (widget.hasPendingOutput()) QCoreApplication::processEvents();
         widget_ns += timer.nsecsElapsed();
         vterm_free(vt);
     }
@@ -144,6 +156,107 @@ void BM_TerminalRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_TerminalRepaint)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
+// Exposes the hook the session base calls for every connection attempt.
+class BareTerminalWindow : public TerminalWindow
+{
+public:
+    using TerminalWindow::onRegisterWorkers;
+};
+
+enum Flood
+{
+    SCREEN_FILLS,
+    BELLS,
+    LONG_LINE,
+    ORDINARY_LINES
+};
+
+QByteArray floodOutput(Flood flood)
+{
+    switch (flood)
+    {
+        case SCREEN_FILLS:
+            return QByteArray("\x1b#8").repeated(1024 * 1024 / 3);
+        case BELLS:
+            return QByteArray(4 * 1024 * 1024, '\a');
+        case LONG_LINE:
+            return QByteArray(4 * 1024 * 1024, 'x');
+        case ORDINARY_LINES:
+            // Below the 2 MB in one write that overflowed the emulator's stack.
+            return (QByteArray(98, 'y') + "\r\n").repeated(15000);
+    }
+    return QByteArray();
+}
+
+QByteArray outputMessage(const QByteArray& output)
+{
+    std::string frame(ZSTD_compressBound(size_t(output.size())), '\0');
+    frame.resize(
+        ZSTD_compress(frame.data(), frame.size(), output.constData(), size_t(output.size()), 19));
+    proto::terminal::HostToClient message;
+    message.mutable_data()->set_data(frame);
+    return QByteArray::fromStdString(message.SerializeAsString());
+}
+
+void BM_TerminalFlood(benchmark::State& state)
+{
+    const auto flood = static_cast<Flood>(state.range(0));
+    const QByteArray message = outputMessage(floodOutput(flood));
+    // On a line of its own: a screen fill leaves the rest of the row full.
+    const QByteArray marker = outputMessage("\r\n\x1b[2Kflood over");
+    RouterController controller;
+
+    qint64 longest_ns = 0;
+    qint64 total_ns = 0;
+    qint64 passes = 0;
+    for (auto _ : state)
+    {
+        BareTerminalWindow window;
+        window.resize(700, 500);
+        window.show();
+        window.onRegisterWorkers();
+        QCoreApplication::processEvents();
+
+        QElapsedTimer pass;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout,
+                         [&]
+                         {
+                             longest_ns = std::max(longest_ns, pass.nsecsElapsed());
+                             pass.start();
+                             ++passes;
+                         });
+        // As the network worker delivers them: queued, one event each.
+        QMetaObject::invokeMethod(
+            &window, [&] { window.onChannelMessage(message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&] { window.onChannelMessage(marker); }, Qt::QueuedConnection);
+
+        QElapsedTimer total;
+        total.start();
+        pass.start();
+        probe.start();
+        while (!window.terminal()->lines(0).contains(QStringLiteral("flood over")))
+            QCoreApplication::processEvents();
+        probe.stop();
+        total_ns += total.nsecsElapsed();
+    }
+    state.counters["longest_pass_ms"] = double(longest_ns) / 1e6;
+    state.counters["flood_ms"] = double(total_ns) / 1e6 / double(state.iterations());
+    state.counters["passes"] = double(passes) / double(state.iterations());
+    state.counters["flood_MiB"] = double(floodOutput(flood).size()) / (1024.0 * 1024.0);
+    state.counters["message_bytes"] = double(message.size());
+}
+BENCHMARK(BM_TerminalFlood)
+    ->ArgName("flood")
+    ->Arg(SCREEN_FILLS)
+    ->Arg(BELLS)
+    ->Arg(LONG_LINE)
+    ->Arg(ORDINARY_LINES)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -153,6 +266,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
     GuiApplication application(argc, argv);
+    // The terminal window's credential panel reads the address book.
+    ScratchAddressBook address_book;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

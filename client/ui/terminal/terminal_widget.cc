@@ -53,6 +53,10 @@ TerminalWidget::TerminalWidget(QWidget* parent)
       blink_timer_(new QTimer(this)),
       bell_timer_(new QTimer(this)),
       resize_timer_(new QTimer(this)),
+      output_timer_(new QTimer(this)),
+      clock_(&std::chrono::steady_clock::now),
+      beep_(&QApplication::beep),
+      output_(clock_),
       vterm_(vterm_new(rows_, columns_)),
       input_(vterm_)
 {
@@ -90,6 +94,10 @@ TerminalWidget::TerminalWidget(QWidget* parent)
     resize_timer_->setSingleShot(true);
     resize_timer_->setInterval(kResizeFinishDelay);
     connect(resize_timer_, &QTimer::timeout, this, &TerminalWidget::finishResize);
+    // Zero-delay: after the window system's events, once per pass of the event loop.
+    output_timer_->setSingleShot(true);
+    output_timer_->setInterval(0);
+    connect(output_timer_, &QTimer::timeout, this, &TerminalWidget::onOutputPass);
 
     static const VTermScreenCallbacks kCallbacks = {
         &TerminalWidget::onDamage,
@@ -184,7 +192,11 @@ int TerminalWidget::onSetTermProp(VTermProp prop, VTermValue* value, void* user)
 int TerminalWidget::onBell(void* user)
 {
     auto* self = static_cast<TerminalWidget*>(user);
-    QApplication::beep();
+    const auto now = self->clock_();
+    if (self->last_bell_ && now - *self->last_bell_ < kBellInterval)
+        return 1;
+    self->last_bell_ = now;
+    self->beep_();
     self->bell_flash_ = true;
     self->bell_timer_->start();
     self->repaintAll();
@@ -268,8 +280,19 @@ void TerminalWidget::scrollbackChanged()
 void TerminalWidget::writeOutput(const QByteArray& data)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    if (!output_.append(data))
+    {
+        LOG(LS_ERROR) << "Output runs too far ahead of the screen, dropped" << data.size()
+                      << "bytes";
+    }
+    drainOutput();
+}
+
+void TerminalWidget::drainOutput()
+{
     writing_output_ = true;
-    parser_guard_.write(vterm_, data.constData(), static_cast<size_t>(data.size()));
+    output_.drain([this](const char* bytes, size_t size)
+                  { parser_guard_.write(vterm_, bytes, size); });
     vterm_screen_flush_damage(vterm_screen_);
     writing_output_ = false;
     if (std::exchange(scroll_bar_dirty_, false))
@@ -281,6 +304,29 @@ void TerminalWidget::writeOutput(const QByteArray& data)
     else
         pending_input_.clear();
     requestRepaint();
+    // The next pass renews the budget and goes on with what is left.
+    if (!output_timer_->isActive())
+        output_timer_->start();
+}
+
+void TerminalWidget::onOutputPass()
+{
+    output_.startPass();
+    if (!output_.empty())
+        drainOutput();
+    if (output_.empty())
+        Q_EMIT sig_outputWritten();
+}
+
+void TerminalWidget::setClockForTesting(Clock clock)
+{
+    clock_ = clock;
+    output_.setClock(std::move(clock));
+}
+
+void TerminalWidget::setBeepForTesting(std::function<void()> beep)
+{
+    beep_ = std::move(beep);
 }
 
 void TerminalWidget::writeLocal(const QString& text)

@@ -3,6 +3,7 @@
 
 #include "base/crypto/secure_string.h"
 #include "client/ui/terminal/terminal_input.h"
+#include "client/ui/terminal/terminal_output_queue.h"
 #include "client/ui/terminal/terminal_painter.h"
 #include "client/ui/terminal/terminal_parser_guard.h"
 #include "client/ui/terminal/terminal_scrollback.h"
@@ -17,6 +18,8 @@
 #include <vterm.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 class QScrollBar;
 class QTimer;
@@ -29,6 +32,10 @@ class QTimer;
 // and only once signed in (mode CONNECTED); the view mode only shows output. The widget drives
 // the emulator and decides what input means; TerminalPainter paints the grid, TerminalSelection
 // keeps the selected stretch and TerminalInput turns keys and mouse reports into bytes.
+//
+// Output goes into the emulator in slices across event-loop passes (TerminalOutputQueue): a
+// host's burst, or a hostile frame that expands to megabytes of screen fills, is shown as fast
+// as the emulator goes while the window keeps repainting and taking input between slices.
 //
 // GUI thread only; owned by its parent widget (the terminal window or the script output window).
 class TerminalWidget : public QWidget
@@ -53,6 +60,9 @@ public:
     static constexpr std::chrono::milliseconds kResizeFinishDelay{150};
     static constexpr std::chrono::milliseconds kBlinkInterval{530};
     static constexpr std::chrono::milliseconds kBellDuration{120};
+    // A host may ring the bell thousands of times a second: it beeps and flashes at most once
+    // in this time.
+    static constexpr std::chrono::milliseconds kBellInterval{250};
     static const char kFontResource[];
 
     explicit TerminalWidget(QWidget* parent = nullptr);
@@ -70,8 +80,14 @@ public:
     int cellWidth() const { return painter_.cellWidth(); }
     int cellHeight() const { return painter_.cellHeight(); }
 
-    // The host's output, already decompressed.
+    // The host's output, already decompressed: as much as this event-loop pass allows goes into
+    // the emulator at once, the rest on the next passes, in order.
     void writeOutput(const QByteArray& data);
+    // Whether output handed over is still waiting for a later pass.
+    bool hasPendingOutput() const { return !output_.empty(); }
+    // Whether output handed over now would go into the emulator at once: nothing is waiting and
+    // this pass has time left. A writer that holds more waits for sig_outputWritten otherwise.
+    bool readyForOutput() const { return output_.empty() && !output_.passSpent(); }
     // View-only display with a fixed grid; for good.
     void startView(int columns, int rows);
 
@@ -106,6 +122,11 @@ public:
     // and run as commands: C0 and C1 controls except TAB, CR and LF.
     static QString pasteSafeText(const QString& text);
 
+    using Clock = TerminalOutputQueue::Clock;
+    // The time the output's slices and the bell's pace are measured by, and the beep itself.
+    void setClockForTesting(Clock clock);
+    void setBeepForTesting(std::function<void()> beep);
+
 public Q_SLOTS:
     void onResult(int result_code);
 
@@ -113,6 +134,8 @@ Q_SIGNALS:
     void sig_credentials(const QString& user_name, const SecureString& password);
     void sig_input(const QByteArray& data);
     void sig_resize(int columns, int rows);
+    // All output handed over is in the emulator and a new pass has begun: a writer may hand more.
+    void sig_outputWritten();
 
 protected:
     bool event(QEvent* event) override;
@@ -140,6 +163,8 @@ private:
 
     void requestRepaint();
     void repaintAll();
+    void drainOutput();
+    void onOutputPass();
     void writeLocal(const QString& text);
     void flushInput();
     void updateScrollbar();
@@ -194,6 +219,12 @@ private:
     QTimer* blink_timer_;   // A child.
     QTimer* bell_timer_;    // A child.
     QTimer* resize_timer_;  // A child.
+    QTimer* output_timer_;  // A child; the next pass of the output.
+
+    Clock clock_;
+    std::function<void()> beep_;
+    std::optional<std::chrono::steady_clock::time_point> last_bell_;
+    TerminalOutputQueue output_;
 
     VTerm* vterm_ = nullptr;               // Owned; freed in the destructor.
     VTermScreen* vterm_screen_ = nullptr;  // Part of vterm_.

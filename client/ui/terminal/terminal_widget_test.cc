@@ -1,6 +1,7 @@
 #include "client/ui/terminal/terminal_widget.h"
 
 #include "common/ui/ui_test_util.h"
+#include "tests/peers/asio_thread_runner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -52,6 +55,9 @@ protected:
     void SetUp() override
     {
         terminal_ = std::make_unique<TerminalWidget>();
+        // Output goes in whole however busy the machine is: a clock that stands still never
+        // spends a pass's time. The tests of the pace set clocks of their own.
+        terminal_->setClockForTesting([] { return std::chrono::steady_clock::time_point(); });
         terminal_->show();
         input_ = std::make_unique<QSignalSpy>(terminal_.get(), &TerminalWidget::sig_input);
     }
@@ -382,6 +388,113 @@ TEST_F(TerminalWidgetTest, ScrollbackKeepsFiveThousandLinesAndAScrolledViewStill
     EXPECT_FALSE(terminal_->scrollBar()->isVisibleTo(terminal_.get()));
     terminal_->setScrollOffset(5);
     EXPECT_EQ(terminal_->scrollOffset(), 0);
+}
+
+int countOf(const QStringList& lines, QChar c)
+{
+    int count = 0;
+    for (const QString& line : lines) count += static_cast<int>(line.count(c));
+    return count;
+}
+
+TEST_F(TerminalWidgetTest, APassWritesABoundedSliceAndTheRestFollowsOnLaterPasses)
+{
+    // Every reading of the clock costs a whole pass's time: each pass writes one slice.
+    auto now = std::make_shared<std::chrono::steady_clock::time_point>();
+    terminal_->setClockForTesting([now] { return *now += TerminalOutputQueue::kPassBudget; });
+    // A grid that stays while the loop runs.
+    terminal_->startView(80, 24);
+    QSignalSpy written(terminal_.get(), &TerminalWidget::sig_outputWritten);
+
+    terminal_->writeOutput(QByteArray(4096, 'x') + "\r\nend");
+    EXPECT_EQ(countOf(terminal_->lines(TerminalWidget::kMaxScrollback), u'x'),
+              int(TerminalOutputQueue::kMinSlice));
+    EXPECT_TRUE(terminal_->hasPendingOutput());
+    EXPECT_FALSE(terminal_->readyForOutput());
+
+    QCoreApplication::processEvents();
+    const int after_two = countOf(terminal_->lines(TerminalWidget::kMaxScrollback), u'x');
+    EXPECT_GT(after_two, int(TerminalOutputQueue::kMinSlice));
+    EXPECT_LT(after_two, 4096);
+    EXPECT_TRUE(written.isEmpty());
+
+    ASSERT_TRUE(test::pumpUntil([&] { return !written.isEmpty(); }));
+    EXPECT_FALSE(terminal_->hasPendingOutput());
+    EXPECT_EQ(countOf(terminal_->lines(TerminalWidget::kMaxScrollback), u'x'), 4096);
+    EXPECT_TRUE(terminal_->lines(0).contains(QStringLiteral("end")));
+}
+
+TEST_F(TerminalWidgetTest, APassWritesAtMostItsBytesHoweverFastTheEmulatorGoes)
+{
+    // A clock that stands still: only the bytes bound the pass.
+    const QByteArray lines = (QByteArray(98, 'y') + "\r\n").repeated(30000);
+    ASSERT_GT(size_t(lines.size()), 2 * TerminalOutputQueue::kMaxPassBytes);
+    terminal_->startView(80, 24);
+    QSignalSpy written(terminal_.get(), &TerminalWidget::sig_outputWritten);
+
+    terminal_->writeOutput(lines + "end");
+    EXPECT_TRUE(terminal_->hasPendingOutput());
+    EXPECT_FALSE(terminal_->lines(0).contains(QStringLiteral("end")));
+
+    ASSERT_TRUE(test::pumpUntil([&] { return !written.isEmpty(); }));
+    const QStringList shown = terminal_->lines(TerminalWidget::kMaxScrollback);
+    EXPECT_EQ(terminal_->scrollbackSize(), TerminalWidget::kMaxScrollback);
+    EXPECT_TRUE(shown.contains(QStringLiteral("end")));
+    // The tail of the output, whole: 98 characters wrap into a full row and the rest.
+    const int columns = 80;
+    for (qsizetype i = 0; i < shown.indexOf(QStringLiteral("end")); ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(shown[i] == QString(columns, u'y') || shown[i] == QString(98 - columns, u'y'));
+    }
+}
+
+TEST_F(TerminalWidgetTest, AnswersAndKeysKeepTheirOrderThroughAFlood)
+{
+    signIn();
+    const QByteArray flood = (QByteArray(78, 'y') + "\r\n").repeated(30000);
+    terminal_->writeOutput("\x1b[6n" + flood + "\x1b[5n");
+    ASSERT_TRUE(terminal_->hasPendingOutput());
+
+    // The answer to the query written so far leaves at once; a key typed meanwhile after it.
+    const QByteArray position = takeInput();
+    EXPECT_TRUE(position.startsWith("\x1b[") && position.endsWith("R")) << position.toStdString();
+    key(Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    EXPECT_EQ(takeInput(), QByteArray("k"));
+
+    ASSERT_TRUE(test::pumpUntil([&] { return !terminal_->hasPendingOutput(); }));
+    EXPECT_EQ(takeInput(), QByteArray("\x1b[0n"));
+}
+
+TEST_F(TerminalWidgetTest, ABellFloodBeepsAndFlashesAFewTimesASecond)
+{
+    auto now = std::make_shared<std::chrono::steady_clock::time_point>(
+        std::chrono::steady_clock::time_point() + 1h);
+    terminal_->setClockForTesting([now] { return *now; });
+    int beeps = 0;
+    terminal_->setBeepForTesting([&beeps] { ++beeps; });
+
+    terminal_->writeOutput(QByteArray(100000, '\a'));
+    EXPECT_EQ(beeps, 1);
+
+    struct Case
+    {
+        std::chrono::milliseconds later;
+        int beeps;
+    };
+    const Case cases[] = {
+        {TerminalWidget::kBellInterval - 1ms, 1},
+        {1ms, 2},
+        {0ms, 2},
+        {TerminalWidget::kBellInterval * 4, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.later.count());
+        *now += c.later;
+        terminal_->writeOutput("\a\a\a");
+        EXPECT_EQ(beeps, c.beeps);
+    }
 }
 
 TEST_F(TerminalWidgetTest, LinesGiveTheAskedScrollbackThenTheScreen)

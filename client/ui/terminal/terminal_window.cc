@@ -8,7 +8,6 @@
 #include "client/mcp/mcp_utils.h"
 #include "client/ui/credentials/credential_panel.h"
 #include "client/ui/terminal/terminal_widget.h"
-#include "messages/terminal.pb.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -46,6 +45,7 @@ TerminalWindow::TerminalWindow(QWidget* parent)
     connect(terminal_, &TerminalWidget::sig_credentials, this, &TerminalWindow::onCredentials);
     connect(terminal_, &TerminalWidget::sig_input, this, &TerminalWindow::onInput);
     connect(terminal_, &TerminalWidget::sig_resize, this, &TerminalWindow::onResize);
+    connect(terminal_, &TerminalWidget::sig_outputWritten, this, &TerminalWindow::processMessages);
     connect(credential_panel_, &CredentialPanel::sig_credentialSelected, this,
             [this](qint64 credential_id, const QString& user_name, const SecureString& password)
             {
@@ -63,7 +63,7 @@ void TerminalWindow::onInternalReset() {}
 
 void TerminalWindow::onRegisterWorkers()
 {
-    decompressor_ = std::make_unique<ZstdStreamDecompressor>();
+    decompressor_ = std::make_shared<ZstdStreamDecompressor>();
     if (NetworkWorker* worker = networkWorker())
     {
         connect(worker, &NetworkWorker::sig_channel_0, this, &TerminalWindow::onChannelMessage,
@@ -121,21 +121,46 @@ void TerminalWindow::onChannelMessage(const QByteArray& buffer)
         LOG(LS_ERROR) << "Unable to parse message";
         return;
     }
-    if (message.has_data())
+    pending_.push_back(PendingMessage{std::move(message), decompressor_});
+    processMessages();
+}
+
+void TerminalWindow::processMessages()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    while (!pending_.empty())
     {
-        last_output_time_ = mcpNow();
-        QByteArray output;
-        if (decompressor_)
-            output = decompressor_->decompress(message.data().data(), kMaxOutputSize);
-        terminal_->writeOutput(output);
+        PendingMessage& next = pending_.front();
+        if (next.message.has_data())
+        {
+            if (!terminal_->readyForOutput())
+                return;
+            last_output_time_ = mcpNow();
+            QByteArray output;
+            if (next.stream)
+                output = next.stream->decompress(next.message.data().data(), kMaxOutputSize);
+            next.message.clear_data();
+            terminal_->writeOutput(output);
+        }
+        if (next.message.has_result())
+        {
+            // After all of the output before it is on the screen.
+            if (terminal_->hasPendingOutput())
+                return;
+            const int code = next.message.result().code();
+            pending_.pop_front();
+            onResult(code);
+            continue;
+        }
+        pending_.pop_front();
     }
-    if (message.has_result())
-    {
-        const int code = message.result().code();
-        terminal_->onResult(code);
-        if (code == kAccessDenied)
-            credential_panel_->popup(osCredentialId(), tr("Invalid user name or password."));
-    }
+}
+
+void TerminalWindow::onResult(int code)
+{
+    terminal_->onResult(code);
+    if (code == kAccessDenied)
+        credential_panel_->popup(osCredentialId(), tr("Invalid user name or password."));
 }
 
 bool TerminalWindow::eventFilter(QObject* object, QEvent* event)

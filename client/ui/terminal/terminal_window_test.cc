@@ -197,6 +197,127 @@ TEST_F(TerminalWindowTest, OutputComesBeforeARefusalInTheSameMessage)
     EXPECT_EQ(window_->terminal()->mode(), TerminalWidget::CONNECTED);
 }
 
+// What a host sends as one frame of its stream, and everything written until the widget has it.
+void deliverAndWait(BareTerminalWindow* window, const QList<QByteArray>& messages)
+{
+    for (const QByteArray& message : messages) window->onChannelMessage(message);
+    ASSERT_TRUE(test::pumpUntil(
+        [&] { return window->pendingMessages() == 0 && !window->terminal()->hasPendingOutput(); }));
+}
+
+TEST_F(TerminalWindowTest, SmallFramesThatExpandToMegabytesShowWhole)
+{
+    // Once each crashed the client: the emulator's text handler took a stack array the size of
+    // all of one write.
+    struct Case
+    {
+        const char* name;
+        QByteArray output;
+        QString line;  // what every line of it shows, when it is a line of its own
+    };
+    const Case cases[] = {
+        {"one line of 4 MiB", QByteArray(4 * 1024 * 1024, 'x'), QString()},
+        {"2.3 MB of 100-character lines", (QByteArray(98, 'y') + "\r\n").repeated(23000),
+         QString(98, u'y')},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        window_ = std::make_unique<BareTerminalWindow>();
+        window_->terminal()->startView(120, 30);
+        window_->onRegisterWorkers();
+        const QByteArray frame = zstdFrame(c.output);
+        ASSERT_FALSE(frame.isEmpty());
+        EXPECT_LT(frame.size(), 1024);
+
+        deliverAndWait(window_.get(),
+                       {outputMessage(frame), outputMessage(zstdFrame("\r\nafter"))});
+        const QStringList lines = window_->terminal()->lines(TerminalWidget::kMaxScrollback);
+        EXPECT_EQ(window_->terminal()->scrollbackSize(), TerminalWidget::kMaxScrollback);
+        const qsizetype after = lines.indexOf(QStringLiteral("after"));
+        ASSERT_GT(after, 0);
+        for (qsizetype i = 0; i < after - 1; ++i)
+        {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(lines[i], c.line.isEmpty() ? QString(120, u'x') : c.line);
+        }
+        // The last row of the long line holds what is left of it.
+        if (c.line.isEmpty())
+        {
+            const qsizetype rest = c.output.size() % 120;
+            EXPECT_EQ(lines[after - 1], QString(rest == 0 ? 120 : rest, u'x'));
+        }
+    }
+}
+
+QByteArray outputAndResultMessage(const QByteArray& compressed, int code)
+{
+    proto::terminal::HostToClient message;
+    message.mutable_data()->set_data(compressed.constData(),
+                                     static_cast<size_t>(compressed.size()));
+    message.mutable_result()->set_code(static_cast<proto::terminal::Result_Code>(code));
+    return QByteArray::fromStdString(message.SerializeAsString());
+}
+
+TEST_F(TerminalWindowTest, AFloodWaitsCompressedAndWhatFollowsItKeepsItsPlace)
+{
+    window_->onRegisterWorkers();
+    window_->terminal()->login(QStringLiteral("u"), SecureString(QStringLiteral("p")));
+    // More than one pass takes, however fast the machine.
+    const QByteArray flood = (QByteArray(60, 'f') + "\r\n").repeated(40000) + "flood end";
+
+    window_->onChannelMessage(outputAndResultMessage(zstdFrame(flood), 2));
+    window_->onChannelMessage(outputMessage(zstdFrame("\r\nnext message")));
+    // The refusal waits behind its output, the next message behind both, still compressed.
+    EXPECT_TRUE(window_->terminal()->hasPendingOutput());
+    EXPECT_EQ(window_->pendingMessages(), 2u);
+    EXPECT_EQ(window_->terminal()->mode(), TerminalWidget::CONNECTED);
+
+    ASSERT_TRUE(test::pumpUntil([&] { return window_->pendingMessages() == 0; }));
+    const QStringList lines = window_->terminal()->lines(TerminalWidget::kMaxScrollback);
+    const qsizetype end = lines.indexOf(QStringLiteral("flood end"));
+    const qsizetype failed = lines.indexOf(QStringLiteral("Authentication failed."));
+    const qsizetype next = lines.indexOf(QStringLiteral("next message"));
+    ASSERT_NE(end, -1);
+    EXPECT_GT(failed, end);
+    EXPECT_GT(next, failed);
+    EXPECT_EQ(window_->terminal()->mode(), TerminalWidget::LOGIN_USER);
+}
+
+TEST_F(TerminalWindowTest, AReconnectionDuringAFloodKeepsEachStreamApart)
+{
+    window_->onRegisterWorkers();
+    const QByteArray flood = zstdFrame((QByteArray(60, 'f') + "\r\n").repeated(40000));
+    const QByteArray old_tail = zstdFrame("old tail\r\n");
+    window_->onChannelMessage(outputMessage(flood));
+    // A frame of the old stream split over two messages, both behind the flood.
+    window_->onChannelMessage(outputMessage(old_tail.left(old_tail.size() / 2)));
+    window_->onChannelMessage(outputMessage(old_tail.mid(old_tail.size() / 2)));
+    ASSERT_EQ(window_->pendingMessages(), 2u);
+
+    window_->onRegisterWorkers();
+    deliverAndWait(window_.get(), {outputMessage(zstdFrame("new stream"))});
+    const QStringList lines = window_->terminal()->lines(TerminalWidget::kMaxScrollback);
+    const qsizetype old_line = lines.indexOf(QStringLiteral("old tail"));
+    ASSERT_NE(old_line, -1);
+    EXPECT_GT(lines.indexOf(QStringLiteral("new stream")), old_line);
+}
+
+TEST_F(TerminalWindowTest, ClosingDuringAFloodLeavesNothingBehind)
+{
+    window_->onRegisterWorkers();
+    window_->onChannelMessage(outputMessage(zstdFrame(QByteArray("\x1b#8").repeated(1 << 20))));
+    window_->onChannelMessage(outputMessage(zstdFrame("more")));
+    ASSERT_TRUE(window_->terminal()->hasPendingOutput());
+    QPointer<TerminalWidget> terminal = window_->terminal();
+
+    sent_.reset();
+    window_.reset();
+    EXPECT_TRUE(terminal.isNull());
+    // Nothing of it runs on later passes.
+    pumpFor(100ms);
+}
+
 TEST_F(TerminalWindowTest, SignInSendsCredentialsThenTheGridThenInput)
 {
     EXPECT_EQ(window_->mcpGridSize(), QSize(80, 24));
