@@ -438,6 +438,8 @@ int runRouterMonitorScreenshots(const QString& out_dir);
 int runRouterAdminScreenshots(const QString& out_dir);
 // l10n_screenshots_child.cc
 int runLocaleScreenshots(const QString& out_dir, const QString& locale);
+// desktop/statistics_pictures_child.cc
+int runStatisticsPictures(const QString& out_dir);
 // terminal/terminal_paste_x11_child.cc
 int runTerminalPaste();
 // terminal/terminal_cursor_x11_child.cc
@@ -468,6 +470,8 @@ int main(int argc, char* argv[])
         return runRouterAdminScreenshots(arguments[2]);
     if (arguments.size() >= 4 && arguments[1] == QLatin1String("l10n-screenshot"))
         return runLocaleScreenshots(arguments[2], arguments[3]);
+    if (arguments.size() >= 3 && arguments[1] == QLatin1String("statistics-pictures"))
+        return runStatisticsPictures(arguments[2]);
     if (arguments.size() >= 2 && arguments[1] == QLatin1String("terminal-paste"))
         return runTerminalPaste();
     if (arguments.size() >= 2 && arguments[1] == QLatin1String("desktop-menu-buttons"))

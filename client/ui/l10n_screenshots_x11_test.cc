@@ -46,3 +46,38 @@ TEST(L10nScreenshotsX11Test, MainWindowSettingsAndSessionWindowInFourLanguages)
         }
     }
 }
+
+// The desktop session's statistics window as it opens, in every interface language, showing the
+// widest figures of each unit: no value and no label is cut off, and the window stays of a
+// sensible width. The pictures stay in the build tree for people to look at.
+TEST(L10nScreenshotsX11Test, StatisticsShowEveryFigureWholeInEveryLanguage)
+{
+    const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
+    if (display.isEmpty())
+        GTEST_SKIP() << "FYREL_TEST_X11_DISPLAY is not set (scripts/test starts Xvfb)";
+
+    const QString out_dir = test::pictureFolder();
+    ASSERT_TRUE(QDir().mkpath(out_dir));
+    QTemporaryDir temp;
+    test::GuiChild child({QStringLiteral("statistics-pictures"), out_dir},
+                         test::x11ChildEnvironment(temp.path(), display),
+                         QStringLiteral(FYREL_CLIENT_UI_TEST_CHILD));
+    ASSERT_EQ(child.waitForExit(120000), 0)
+        << child.lines().join(QLatin1Char('\n')).toStdString() << child.errors().toStdString();
+
+    const QStringList lines = child.lines();
+    EXPECT_EQ(lines.filter(QStringLiteral("RESULT clipped ")), QStringList());
+    const QStringList saved = lines.filter(QStringLiteral("RESULT saved "));
+    // English and every translation.
+    EXPECT_GE(saved.size(), 26);
+    EXPECT_TRUE(lines.contains(QStringLiteral("RESULT pictures %1").arg(saved.size())));
+    for (const QString& line : saved)
+    {
+        const QString path = line.mid(int(qstrlen("RESULT saved ")));
+        const QImage picture(path);
+        ASSERT_FALSE(picture.isNull()) << line.toStdString();
+        EXPECT_GE(picture.width(), 352) << path.toStdString();
+        EXPECT_LE(picture.width(), 800) << path.toStdString();
+        EXPECT_GT(test::averageLightness(picture), 150) << path.toStdString();
+    }
+}

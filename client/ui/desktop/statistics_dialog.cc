@@ -5,7 +5,11 @@
 #include "client/ui/desktop/statistics_texts.h"
 #include "ui_statistics_dialog.h"
 
+#include <QHeaderView>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 StatisticsDialog::StatisticsDialog(QWidget* parent)
     : QDialog(parent),
@@ -15,6 +19,7 @@ StatisticsDialog::StatisticsDialog(QWidget* parent)
     LOG(LS_INFO) << "Ctor";
     ui_->setupUi(this);
     ui_->tree->resizeColumnToContents(0);
+    fitWidestValues();
 
     connect(update_timer_, &QTimer::timeout, this, &StatisticsDialog::sig_metricsRequired);
     update_timer_->start(kRefreshInterval);
@@ -23,6 +28,28 @@ StatisticsDialog::StatisticsDialog(QWidget* parent)
 StatisticsDialog::~StatisticsDialog()
 {
     LOG(LS_INFO) << "Dtor";
+}
+
+void StatisticsDialog::fitWidestValues()
+{
+    QTreeWidget* tree = ui_->tree;
+    // Each row's widest candidate in this language's units and the view's font, with the margins
+    // the item views leave on both sides of a cell's text.
+    const QFontMetrics metrics = tree->fontMetrics();
+    const int text_margin =
+        tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    int values = tree->header()->sectionSizeHint(1);
+    for (const auto& candidate : StatisticsTexts::widest())
+        values = std::max(values, metrics.horizontalAdvance(candidate.second) + 2 * text_margin);
+
+    // The value column stretches over what the label column leaves; the window opens wide
+    // enough for it, with room for a vertical scroll bar should the rows not fit its height.
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = margins.left() + margins.right() + 2 * tree->frameWidth() +
+                       tree->columnWidth(0) + values +
+                       tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void StatisticsDialog::setDuration(qint64 seconds)

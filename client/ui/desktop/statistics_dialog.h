@@ -52,6 +52,9 @@ Q_SIGNALS:
     void sig_metricsRequired();
 
 private:
+    // Widens the window so that the widest figure each row can show fits whole.
+    void fitWidestValues();
+
     std::unique_ptr<Ui::StatisticsDialog> ui_;
     QTimer* update_timer_;  // A child.
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace
 {
 
@@ -104,6 +106,72 @@ QString StatisticsTexts::mouse(int sent, int dropped)
 QString StatisticsTexts::clipboard(int read, int sent)
 {
     return joined({QString::number(read), QString::number(sent)});
+}
+
+// static
+StatisticsTexts::Rows StatisticsTexts::widest()
+{
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    constexpr quint32 kUint32Max = std::numeric_limits<quint32>::max();
+    constexpr qint64 kTenDigits = 9999999999;
+    const QString count32 = QString::number(kIntMax);
+    const QString count64 = QString::number(kTenDigits);
+
+    Rows rows;
+    rows.append({ROW_DURATION, duration(std::chrono::hours(9999) + std::chrono::seconds(3599))});
+
+    // 1023 of each unit: the widest four digits, as 1024 moves to the next unit.
+    for (quint64 unit = 1, step = 0; step < 5; unit *= 1024, ++step)
+    {
+        const quint64 bytes = 1023 * unit;
+        NetworkWorker::Metrics network;
+        network.tcp_total_rx = network.tcp_total_tx = qint64(bytes);
+        network.udp_total_rx = network.udp_total_tx = qint64(bytes);
+        // Speeds are 32-bit: at most 2 GB/s.
+        const int speed = bytes <= quint64(kIntMax) ? int(bytes) : kIntMax;
+        network.tcp_speed_rx = network.tcp_speed_tx = speed;
+        network.udp_speed_rx = network.udp_speed_tx = speed;
+        network.bandwidth_estimate = qint64(bytes);
+        for (const auto& row : StatisticsTexts::network(network))
+        {
+            if (row.first != ROW_UDP_METHOD)
+                rows.append(row);
+        }
+        const QString three = sizes(bytes, bytes, bytes);
+        rows.append({ROW_VIDEO_PACKET_SIZES, three});
+        rows.append({ROW_AUDIO_PACKET_SIZES, three});
+    }
+    for (int method = 0; method <= 4; ++method) rows.append({ROW_UDP_METHOD, udpMethod(method)});
+
+    rows.append({ROW_VIDEO_PACKETS, count64});
+    rows.append({ROW_AUDIO_PACKETS, count64});
+    for (int capturer = proto::video::ScreenCapturerType_MIN;
+         capturer <= proto::video::ScreenCapturerType_MAX; ++capturer)
+    {
+        for (int encoding = proto::video::Encoding_MIN; encoding <= proto::video::Encoding_MAX;
+             ++encoding)
+        {
+            rows.append({ROW_VIDEO_CAPTURER,
+                         joined({capturerName(proto::video::ScreenCapturerType(capturer)),
+                                 encodingName(proto::video::Encoding(encoding))})});
+        }
+    }
+    rows.append({ROW_FPS, count32});
+    rows.append({ROW_CAPTURE_FPS, QString::number(kUint32Max)});
+    const QString side = QString::number(VideoWorker::kMaxFrameSide);
+    const QString frame = side + QLatin1Char('x') + side;
+    rows.append({ROW_SIZES, frame + kSeparator + frame});
+    rows.append({ROW_SIZES, QStringLiteral("None") + kSeparator + frame});
+    rows.append({ROW_QUALITY, QString::number(kUint32Max)});
+    rows.append({ROW_MOUSE, mouse(kIntMax, kIntMax)});
+    rows.append({ROW_MOUSE, mouse(0, kIntMax)});
+    rows.append({ROW_KEYS, count32});
+    rows.append({ROW_TEXT, count32});
+    rows.append({ROW_CLIPBOARD, clipboard(kIntMax, kIntMax)});
+    rows.append({ROW_CURSOR_SHAPES, joined({count32, QString::number(kUint32Max)})});
+    rows.append({ROW_CURSOR_CACHE, QString::number(kUint32Max)});
+    rows.append({ROW_CURSOR_POSITIONS, count32});
+    return rows;
 }
 
 // static

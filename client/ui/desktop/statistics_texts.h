@@ -55,6 +55,14 @@ public:
     static QString mouse(int sent, int dropped);
     static QString clipboard(int read, int sent);
 
+    // For each row, the texts that may be its widest: its figures at the largest values a
+    // session reaches, with every unit the figure can take (the units are translated, so which is
+    // widest depends on the language). Sizes and speeds are taken with four digits in each unit,
+    // which covers everything below 10,000 TB (beyond it the figure goes to exponent form);
+    // 32-bit counts at their maximum; 64-bit counts at ten digits (more than five years at sixty a
+    // second); frame sizes at the largest side a host may announce; the duration at 9,999 hours.
+    static Rows widest();
+
     static QString udpMethod(int method);
     static QString capturerName(proto::video::ScreenCapturerType type);
     static QString encodingName(proto::video::Encoding encoding);
