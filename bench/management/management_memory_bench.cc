@@ -160,6 +160,14 @@ private:
 
 void BM_AddsAndReloadsOf1100Hosts(benchmark::State& state)
 {
+    // Each run (a repetition too) starts from an address book of its own, as a user's unlock
+    // does: the hosts an earlier run added stay out of this one's figures and group.
+    ScratchAddressBook address_book;
+    InstanceSettings::select(Database::selectedId());
+    const struct Deselect
+    {
+        ~Deselect() { InstanceSettings::select(QString()); }
+    } deselect;
     const qint64 group_id = fillGroup();
     if (group_id < 0)
     {
@@ -252,12 +260,9 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-    InstanceSettings::select(Database::selectedId());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    InstanceSettings::select(QString());
     return 0;
 }
