@@ -65,6 +65,8 @@ ChatWidget::~ChatWidget()
     LOG(LS_INFO) << "Dtor";
     // What came in the last moments before the chat closed is kept too.
     flushHistory();
+    // The model is the older child and goes first.
+    ui->list_messages->setModel(nullptr);
 }
 
 void ChatWidget::retranslate()
