@@ -379,7 +379,8 @@ struct Scratch
         qputenv("XDG_DATA_HOME", dir->path().toLocal8Bit());
         DataCryptor::instance().setKey(SecureByteArray(QByteArray(32, 'k')));
         OSCrypt::setHardwareIdSourceForTesting(&machineIdentity);
-        // Wrapped once: each wrapping costs an Argon2id derivation.
+        // Wrapped once: each wrapping costs an Argon2id derivation (at the smallest cost here,
+        // see cheap_argon2.cc).
         if (!SyncCrypto::wrapStorageKey(storageKey(), SecureString(QString::fromLatin1(kPassword)),
                                         &wrapped_key))
         {

@@ -12,8 +12,8 @@
 //
 // The file keys are Argon2id of a password; at the program's cost (128 MiB, four passes) one
 // derivation takes about a second, which would leave a ten-minute run a few hundred inputs.
-// argon2_ctx is therefore interposed below with the same function at the smallest cost; the
-// seeds are sealed under keys derived the same way (seeds_user_files.py).
+// cheap_argon2.cc therefore interposes argon2_ctx at the smallest cost; the seeds are sealed
+// under keys derived the same way (seeds_user_files.py).
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/password_hash.h"
@@ -33,24 +33,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <argon2.h>
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-
-extern "C" int argon2_ctx(argon2_context* context, argon2_type type)
-{
-    using Function = int (*)(argon2_context*, argon2_type);
-    static const auto real = reinterpret_cast<Function>(dlsym(RTLD_NEXT, "argon2_ctx"));
-    if (!real)
-        abort();
-    argon2_context cheap = *context;
-    cheap.t_cost = 1;
-    cheap.m_cost = 8 * cheap.lanes;
-    return real(&cheap, type);
-}
 
 namespace
 {

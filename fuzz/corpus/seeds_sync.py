@@ -125,8 +125,9 @@ def own_echo():
 
 
 def wrapped_key(key, salt, nonce_seed):
-    # The account's password key: Argon2id, 4 passes over 128 MiB, one lane (python3-argon2).
-    password_key = hash_secret_raw(PASSWORD, salt, time_cost=4, memory_cost=131072,
+    # The account's password key: Argon2id at the smallest cost, as the harness derives it
+    # (cheap_argon2.cc), one lane (python3-argon2).
+    password_key = hash_secret_raw(PASSWORD, salt, time_cost=1, memory_cost=8,
                                    parallelism=1, hash_len=32, type=Type.ID, version=19)
     k = router_sync.SyncStorageKey()
     k.salt = salt
