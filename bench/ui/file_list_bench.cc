@@ -2,6 +2,14 @@
 // listing, sorting it by name and painting the view once, beside filling a QStandardItemModel
 // with the same rows (name, size, type and time texts, icon), sorting it by name and painting a
 // plain QTreeView, in the same run.
+//
+// BM_ListingFlood: a host's listing of 250,000 to 1,000,000 entries arriving at a shown list
+// through the event loop, then a click on the Size header. Counters: max_pass_ms, the longest
+// time the GUI thread spent in one event-loop pass until the rows were whole and painted
+// (beside the target of 100 ms, target_pass_ms); shown_ms, from the listing's arrival to the
+// whole rows; sort_max_pass_ms and sorted_ms, the same for the header click; kept_MiB and
+// bytes_per_row, the heap the shown listing holds afterwards (bytes_per_row stays flat when the
+// listing doubles if memory grows linearly).
 
 #include "base/gui/gui_application.h"
 #include "client/ui/file_transfer/file_list.h"
@@ -9,12 +17,16 @@
 #include "common/file/file_platform_util.h"
 #include "common/text/formatter.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
+
+#include <malloc.h>
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +35,11 @@ namespace
 
 constexpr int kEntries = 100000;
 
-proto::file_transfer::List makeListing()
+proto::file_transfer::List makeListing(int entries = kEntries)
 {
     static const char* const kSuffixes[] = {".txt", ".pdf", ".png", ".zip", ".mp3", ""};
     proto::file_transfer::List list;
-    for (int i = 0; i < kEntries; ++i)
+    for (int i = 0; i < entries; ++i)
     {
         proto::file_transfer::List::Item* item = list.add_item();
         // Scattered names, so that the sort has work to do.
@@ -46,6 +58,129 @@ void paint(QWidget* widget)
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     widget->render(&image);
 }
+
+// Runs the event loop until |done| holds; the listing may be filled across several passes.
+template <typename Predicate>
+void processEventsUntil(Predicate done)
+{
+    while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+bool isWhole(const FileList& list, int rows)
+{
+    return list.fileListModel()->rowCount() == rows;
+}
+
+// Heap bytes in use, mapped blocks included.
+double heapBytes()
+{
+    malloc_trim(0);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+// The longest gap between two firings of a zero-interval timer: the longest event-loop pass
+// that did other work in between.
+class PassProbe
+{
+public:
+    PassProbe()
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this]
+                         {
+                             max_ns_ = std::max(max_ns_, clock_.nsecsElapsed());
+                             clock_.restart();
+                         });
+    }
+
+    void start()
+    {
+        max_ns_ = 0;
+        clock_.start();
+        timer_.start();
+    }
+
+    double stopMs()
+    {
+        timer_.stop();
+        max_ns_ = std::max(max_ns_, clock_.nsecsElapsed());
+        return double(max_ns_) / 1e6;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 max_ns_ = 0;
+};
+
+// Lets the view lay out and paint what it has.
+void settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void BM_ListingFlood(benchmark::State& state)
+{
+    const int entries = int(state.range(0));
+    double max_pass_ms = 0, shown_ms = 0, sort_max_pass_ms = 0, sorted_ms = 0, kept = 0;
+
+    for (auto _ : state)
+    {
+        proto::file_transfer::List listing = makeListing(entries);
+
+        FileList list;
+        list.resize(800, 600);
+        list.setSortingEnabled(true);
+        list.show();
+        settle();
+        const double before = heapBytes();
+
+        PassProbe probe;
+        probe.start();
+        QElapsedTimer timer;
+        timer.start();
+        QMetaObject::invokeMethod(
+            &list, [&list, &listing] { list.showFileList(listing); }, Qt::QueuedConnection);
+        processEventsUntil([&] { return isWhole(list, entries); });
+        shown_ms = std::max(shown_ms, double(timer.nsecsElapsed()) / 1e6);
+        settle();
+        max_pass_ms = std::max(max_pass_ms, probe.stopMs());
+
+        kept = std::max(kept, heapBytes() - before);
+
+        bool sorted = false;
+        QMetaObject::Connection connection = QObject::connect(
+            list.fileListModel(), &QAbstractItemModel::layoutChanged, [&sorted] { sorted = true; });
+        probe.start();
+        timer.restart();
+        QMetaObject::invokeMethod(
+            &list, [&list] { list.sortByColumn(1, Qt::DescendingOrder); }, Qt::QueuedConnection);
+        processEventsUntil([&sorted] { return sorted; });
+        sorted_ms = std::max(sorted_ms, double(timer.nsecsElapsed()) / 1e6);
+        settle();
+        sort_max_pass_ms = std::max(sort_max_pass_ms, probe.stopMs());
+        QObject::disconnect(connection);
+    }
+
+    state.counters["rows"] = entries;
+    state.counters["max_pass_ms"] = max_pass_ms;
+    state.counters["target_pass_ms"] = 100;
+    state.counters["shown_ms"] = shown_ms;
+    state.counters["sort_max_pass_ms"] = sort_max_pass_ms;
+    state.counters["sorted_ms"] = sorted_ms;
+    state.counters["kept_MiB"] = kept / (1024.0 * 1024.0);
+    state.counters["bytes_per_row"] = kept / entries;
+}
+BENCHMARK(BM_ListingFlood)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Arg(250000)
+    ->Arg(500000)
+    ->Arg(1000000);
 
 void BM_ShowListing(benchmark::State& state)
 {
@@ -66,6 +201,7 @@ void BM_ShowListing(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         list.showFileList(listing);
+        processEventsUntil([&list] { return isWhole(list, kEntries); });
         paint(&list);
         list_ns += timer.nsecsElapsed();
 

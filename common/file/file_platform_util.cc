@@ -1,6 +1,8 @@
 #include "common/file/file_platform_util.h"
 
+#include <QHash>
 #include <QMimeDatabase>
+#include <QMutex>
 
 #include <array>
 
@@ -37,6 +39,21 @@ constexpr std::array<IconEntry, 36> kIcons = {{
 constexpr qsizetype kMaxFileNameLength = 255;
 constexpr qsizetype kMaxPathLength = 260;
 
+// Building a QIcon from a file parses the SVG and keeps its own engine, while a folder listing
+// has many rows of a few pictures: every caller gets the one icon made for a path.
+QIcon sharedIcon(const QString& path)
+{
+    static QMutex mutex;
+    // Never destroyed: the icons' engines must not be torn down after the application object.
+    static QHash<QString, QIcon>* const icons = new QHash<QString, QIcon>();
+
+    QMutexLocker locker(&mutex);
+    auto it = icons->constFind(path);
+    if (it == icons->constEnd())
+        it = icons->insert(path, QIcon(path));
+    return *it;
+}
+
 bool containsAny(const QString& text, const QList<QChar>& characters)
 {
     for (const QChar character : characters)
@@ -47,15 +64,54 @@ bool containsAny(const QString& text, const QList<QChar>& characters)
     return false;
 }
 
+// The type text by the extension alone: at most the last two suffixes ("tar.gz" is a type of
+// its own), as they are (the database knows types whose case matters). A database match costs
+// microseconds and a listing has many names of few extensions, so each extension is matched
+// once; a host may send any number of made-up extensions, so only so many are kept.
+QString typeText(const QString& file_name)
+{
+    constexpr qsizetype kMaxCachedTypes = 4096;
+
+    QString extension;
+    const qsizetype last = file_name.lastIndexOf(QLatin1Char('.'));
+    if (last >= 0)
+    {
+        const qsizetype before = last > 0 ? file_name.lastIndexOf(QLatin1Char('.'), last - 1) : -1;
+        extension = file_name.mid((before >= 0 ? before : last) + 1);
+    }
+
+    static QMutex mutex;
+    // Never destroyed, like the icons.
+    static QHash<QString, QString>* const texts = new QHash<QString, QString>();
+    {
+        QMutexLocker locker(&mutex);
+        const auto it = texts->constFind(extension);
+        if (it != texts->constEnd())
+            return *it;
+    }
+
+    // QMimeDatabase is safe to share between threads. A name without an extension gets the
+    // generic type that the database falls back to.
+    static const QMimeDatabase mime_database;
+    const QString text =
+        extension.isEmpty()
+            ? mime_database.mimeTypeForName(QStringLiteral("application/octet-stream")).comment()
+            : mime_database
+                  .mimeTypeForFile(QStringLiteral("x.") + extension, QMimeDatabase::MatchExtension)
+                  .comment();
+
+    QMutexLocker locker(&mutex);
+    if (texts->size() < kMaxCachedTypes)
+        texts->insert(extension, text);
+    return text;
+}
+
 }  // namespace
 
 // static
 QPair<QIcon, QString> FilePlatformUtil::fileTypeInfo(const QString& file_name)
 {
-    // QMimeDatabase is safe to share between threads.
-    static const QMimeDatabase mime_database;
-    const QMimeType type = mime_database.mimeTypeForFile(file_name, QMimeDatabase::MatchExtension);
-    return {QIcon(fileIconPath(file_name)), type.comment()};
+    return {sharedIcon(fileIconPath(file_name)), typeText(file_name)};
 }
 
 // static
@@ -77,13 +133,13 @@ QString FilePlatformUtil::fileIconPath(const QString& file_name)
 // static
 QIcon FilePlatformUtil::directoryIcon()
 {
-    return QIcon(QStringLiteral(":/img/folder.svg"));
+    return sharedIcon(QStringLiteral(":/img/folder.svg"));
 }
 
 // static
 QIcon FilePlatformUtil::driveIcon(proto::file_transfer::DriveList_Item_Type type)
 {
-    return QIcon(driveIconPath(type));
+    return sharedIcon(driveIconPath(type));
 }
 
 // static

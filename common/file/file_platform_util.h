@@ -18,7 +18,8 @@ public:
     FilePlatformUtil() = delete;
 
     // The icon of a file by its name's last suffix, and the description of the MIME type its
-    // extension suggests (no file is opened).
+    // extension suggests (no file is opened). Icons are shared: every file of one picture gets
+    // the same QIcon, and so do folders and drives of one kind.
     static QPair<QIcon, QString> fileTypeInfo(const QString& file_name);
     static QString fileIconPath(const QString& file_name);
 

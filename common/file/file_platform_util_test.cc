@@ -119,6 +119,30 @@ TEST(FilePlatformUtilTest, EveryIconIsABuiltInImage)
         FilePlatformUtil::fileTypeInfo(QStringLiteral("a.pdf")).first.pixmap(16, 16).isNull());
 }
 
+TEST(FilePlatformUtilTest, OnePictureIsOneSharedIcon)
+{
+    const auto key = [](const char* name)
+    {
+        return FilePlatformUtil::fileTypeInfo(QString::fromLatin1(name)).first.cacheKey();
+    };
+    EXPECT_EQ(key("a.txt"), key("other.TXT"));
+    // Different suffixes of one picture share it too; different pictures do not.
+    EXPECT_EQ(key("a.txt"), key("b.log"));
+    EXPECT_NE(key("a.txt"), key("a.pdf"));
+    EXPECT_EQ(key("noext"), key("x.unknownsuffix"));
+
+    EXPECT_EQ(FilePlatformUtil::directoryIcon().cacheKey(),
+              FilePlatformUtil::directoryIcon().cacheKey());
+    const auto drive = [](proto::file_transfer::DriveList_Item_Type type)
+    {
+        return FilePlatformUtil::driveIcon(type).cacheKey();
+    };
+    EXPECT_EQ(drive(proto::file_transfer::DriveList::Item::TYPE_HOME_FOLDER),
+              drive(proto::file_transfer::DriveList::Item::TYPE_HOME_FOLDER));
+    EXPECT_NE(drive(proto::file_transfer::DriveList::Item::TYPE_HOME_FOLDER),
+              drive(proto::file_transfer::DriveList::Item::TYPE_SD_CARD));
+}
+
 TEST(FilePlatformUtilTest, TypeTextComesFromTheExtensionAlone)
 {
     const QMimeDatabase db;
@@ -127,6 +151,23 @@ TEST(FilePlatformUtilTest, TypeTextComesFromTheExtensionAlone)
               db.mimeTypeForName(QStringLiteral("application/pdf")).comment());
     EXPECT_EQ(FilePlatformUtil::fileTypeInfo(QStringLiteral("blob.qqqzzz")).second,
               db.mimeTypeForName(QStringLiteral("application/octet-stream")).comment());
+
+    // The name itself plays no part, the last two suffixes do; without a suffix the type is
+    // the generic one.
+    struct Case
+    {
+        const char* name;
+        const char* type;
+    };
+    for (const Case& c :
+         {Case{"README.txt", "text/plain"}, Case{"a.b.tar.gz", "application/x-compressed-tar"},
+          Case{"archive.gz", "application/gzip"}, Case{"Makefile", "application/octet-stream"},
+          Case{"2024.01.05.pdf", "application/pdf"}})
+    {
+        EXPECT_EQ(FilePlatformUtil::fileTypeInfo(QString::fromLatin1(c.name)).second,
+                  db.mimeTypeForName(QString::fromLatin1(c.type)).comment())
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -5,49 +5,430 @@
 #include "common/file/file_platform_util.h"
 #include "common/text/formatter.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <numeric>
 #include <vector>
 
 namespace
 {
 
-// Sorts |list| by a key taken once per entry, so that a large listing does not lower a name
-// again for every comparison.
-template <typename T, typename KeyFn>
-void sortByKey(QList<T>* list, Qt::SortOrder order, KeyFn key_fn)
+// Listings and models up to this many rows are filled and sorted at once: that stays well within
+// one pass even for long names.
+constexpr int kImmediateRows = 4096;
+// Work on a larger one per event-loop pass, leaving the rest of the pass to the view.
+constexpr std::chrono::milliseconds kSliceTime{20};
+// Steps between two looks at the clock.
+constexpr int kStepsPerCheck = 256;
+
+// A bottom-up merge sort of the positions 0 to count - 1 that stops when its deadline has passed
+// and goes on from there on the next call. Stable.
+class SlicedSort
 {
-    using Key = decltype(key_fn(list->front()));
-    if (list->size() < 2)
-        return;
+public:
+    using Less = std::function<bool(uint32_t, uint32_t)>;
 
-    std::vector<std::pair<Key, qsizetype>> keys;
-    keys.reserve(static_cast<size_t>(list->size()));
-    for (qsizetype i = 0; i < list->size(); ++i) keys.emplace_back(key_fn(list->at(i)), i);
+    SlicedSort(size_t count, Less less) : less_(std::move(less)), order_(count), buffer_(count)
+    {
+        std::iota(order_.begin(), order_.end(), 0u);
+    }
 
-    if (order == Qt::AscendingOrder)
-        std::sort(keys.begin(), keys.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    else
-        std::sort(keys.begin(), keys.end(),
-                  [](const auto& a, const auto& b) { return b.first < a.first; });
+    // True when sorted.
+    bool run(const QDeadlineTimer& deadline)
+    {
+        const size_t count = order_.size();
+        while (run_start_ < count)
+        {
+            const size_t end = std::min(run_start_ + kRunSize, count);
+            std::stable_sort(order_.begin() + run_start_, order_.begin() + end, less_);
+            run_start_ = end;
+            if (deadline.hasExpired())
+                return false;
+        }
 
-    QList<T> sorted;
-    sorted.reserve(list->size());
-    for (const auto& key : keys) sorted.append(std::move((*list)[key.second]));
-    *list = std::move(sorted);
-}
+        while (width_ < count)
+        {
+            if (!merging_)
+            {
+                if (start_ >= count)
+                {
+                    order_.swap(buffer_);
+                    width_ *= 2;
+                    start_ = 0;
+                    continue;
+                }
+                mid_ = std::min(start_ + width_, count);
+                end_ = std::min(start_ + 2 * width_, count);
+                left_ = start_;
+                right_ = mid_;
+                out_ = start_;
+                merging_ = true;
+            }
+
+            for (size_t steps = 0; out_ < end_ && steps < kMergeSteps; ++steps)
+            {
+                if (right_ >= end_ || (left_ < mid_ && !less_(order_[right_], order_[left_])))
+                    buffer_[out_++] = order_[left_++];
+                else
+                    buffer_[out_++] = order_[right_++];
+            }
+            if (out_ == end_)
+            {
+                merging_ = false;
+                start_ = end_;
+            }
+            if (deadline.hasExpired())
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<uint32_t> takeOrder() { return std::move(order_); }
+
+private:
+    static constexpr size_t kRunSize = 2048;
+    static constexpr size_t kMergeSteps = 4096;
+
+    const Less less_;
+    std::vector<uint32_t> order_;
+    std::vector<uint32_t> buffer_;
+
+    size_t run_start_ = 0;
+    size_t width_ = kRunSize;
+    bool merging_ = false;
+    size_t start_ = 0;
+    size_t mid_ = 0;
+    size_t end_ = 0;
+    size_t left_ = 0;
+    size_t right_ = 0;
+    size_t out_ = 0;
+};
 
 constexpr Qt::ItemFlags kRowFlags =
     Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 
 }  // namespace
 
+// A listing being filled, or the model's rows being sorted, in steps that each stop at a
+// deadline. A fill keeps its own rows until they are whole and sorted; a sort of the model's
+// rows orders positions and copies the rows into their new order (copies share the texts and
+// icons), and the model takes the new lists at the end.
+struct FileListModel::Job
+{
+    enum class Kind
+    {
+        FILL,
+        SORT
+    };
+
+    enum class Stage
+    {
+        BUILD,
+        FOLDERS,
+        FILES,
+        ARRANGE,
+        DONE
+    };
+
+    // The listing as it came, compact: one block of UTF-8 names and one entry per item.
+    struct Item
+    {
+        size_t name_offset;
+        size_t name_size;
+        bool is_directory;
+        int64_t size;
+        int64_t modification_time;
+    };
+
+    Job(Kind kind, QList<Folder>* folders, QList<File>* files, int column, Qt::SortOrder order)
+        : kind(kind), folders(folders), files(files), column(column), order(order)
+    {
+    }
+
+    static std::unique_ptr<Job> fill(const proto::file_transfer::List& list, int column,
+                                     Qt::SortOrder order)
+    {
+        auto job = std::unique_ptr<Job>(new Job(Kind::FILL, nullptr, nullptr, column, order));
+        job->folders = &job->own_folders;
+        job->files = &job->own_files;
+
+        // One walk only: this copy is the part of a listing done within the call.
+        job->items.reserve(static_cast<size_t>(list.item_size()));
+        for (const proto::file_transfer::List::Item& item : list.item())
+        {
+            // A size past the signed range cannot be a real file; keep it sortable.
+            const int64_t size = static_cast<int64_t>(
+                std::min<uint64_t>(item.size(), static_cast<uint64_t>(INT64_MAX)));
+            job->items.push_back(Item{job->names.size(), item.name().size(), item.is_directory(),
+                                      size, item.modification_time()});
+            job->names.append(item.name());
+            job->folder_count += item.is_directory() ? 1 : 0;
+        }
+        return job;
+    }
+
+    static std::unique_ptr<Job> sortRows(QList<Folder>* folders, QList<File>* files, int column,
+                                         Qt::SortOrder order)
+    {
+        auto job = std::unique_ptr<Job>(new Job(Kind::SORT, folders, files, column, order));
+        job->stage = Stage::FOLDERS;
+        return job;
+    }
+
+    // A new sort order while filling: sorting starts again once the rows are built.
+    void resort(int new_column, Qt::SortOrder new_order)
+    {
+        column = new_column;
+        order = new_order;
+        if (stage == Stage::BUILD)
+            return;
+        stage = Stage::FOLDERS;
+        keys.clear();
+        next_key = 0;
+        sorter.reset();
+        folder_order.clear();
+        file_order.clear();
+        sorted_folders.clear();
+        sorted_files.clear();
+        next_arranged = 0;
+    }
+
+    // True when done.
+    bool run(const QDeadlineTimer& deadline)
+    {
+        int steps = 0;
+        const auto time_up = [&]
+        {
+            return ++steps % kStepsPerCheck == 0 && deadline.hasExpired();
+        };
+
+        while (true)
+        {
+            switch (stage)
+            {
+                case Stage::BUILD:
+                    if (next_item == 0)
+                    {
+                        folders->reserve(folder_count);
+                        files->reserve(static_cast<qsizetype>(items.size()) - folder_count);
+                    }
+                    while (next_item < items.size())
+                    {
+                        buildRow(items[next_item++]);
+                        if (time_up())
+                            return false;
+                    }
+                    names = std::string();
+                    items = std::vector<Item>();
+                    type_texts.clear();
+                    stage = Stage::FOLDERS;
+                    break;
+
+                case Stage::FOLDERS:
+                    if (!orderRows(*folders, column == COLUMN_NAME || column == COLUMN_MODIFIED,
+                                   &folder_order, deadline, time_up))
+                    {
+                        return false;
+                    }
+                    stage = Stage::FILES;
+                    break;
+
+                case Stage::FILES:
+                    if (!orderRows(*files, column >= COLUMN_NAME && column < COLUMN_COUNT,
+                                   &file_order, deadline, time_up))
+                    {
+                        return false;
+                    }
+                    stage = Stage::ARRANGE;
+                    break;
+
+                case Stage::ARRANGE:
+                    if (!arrange(*folders, folder_order, &sorted_folders, time_up) ||
+                        !arrange(*files, file_order, &sorted_files, time_up))
+                    {
+                        return false;
+                    }
+                    stage = Stage::DONE;
+                    break;
+
+                case Stage::DONE:
+                    return true;
+            }
+        }
+    }
+
+    // Puts the rows into their new order once done. The old rows go with the job.
+    void takeSortedRows()
+    {
+        if (!folder_order.empty())
+            folders->swap(sorted_folders);
+        if (!file_order.empty())
+            files->swap(sorted_files);
+    }
+
+    const Kind kind;
+    Stage stage = Stage::BUILD;
+    QList<Folder>* folders;  // Not owned when sorting the model's rows.
+    QList<File>* files;      // Not owned when sorting the model's rows.
+    int column;
+    Qt::SortOrder order;
+
+private:
+    void buildRow(const Item& item)
+    {
+        const QString name =
+            QString::fromUtf8(names.data() + item.name_offset, qsizetype(item.name_size));
+        if (item.is_directory)
+        {
+            folders->append(Folder{name, item.modification_time});
+            return;
+        }
+
+        const QPair<QIcon, QString> type_info = FilePlatformUtil::fileTypeInfo(name);
+        // Rows of one type share one text.
+        auto type = type_texts.constFind(type_info.second);
+        if (type == type_texts.constEnd())
+            type = type_texts.insert(type_info.second);
+        files->append(File{item.size, item.modification_time, type_info.first, name, *type});
+    }
+
+    static QString sortName(const Folder& folder) { return folder.name.toLower(); }
+    static QString sortName(const File& file) { return file.name.toLower(); }
+
+    static SlicedSort::Less less(const QList<Folder>& rows, int column,
+                                 const std::vector<QString>& keys)
+    {
+        if (column == COLUMN_NAME)
+            return [&keys](uint32_t a, uint32_t b)
+            {
+                return keys[a] < keys[b];
+            };
+        return [&rows](uint32_t a, uint32_t b)
+        {
+            return rows[a].modification_time < rows[b].modification_time;
+        };
+    }
+
+    static SlicedSort::Less less(const QList<File>& rows, int column,
+                                 const std::vector<QString>& keys)
+    {
+        switch (column)
+        {
+            case COLUMN_NAME:
+                return [&keys](uint32_t a, uint32_t b)
+                {
+                    return keys[a] < keys[b];
+                };
+            case COLUMN_SIZE:
+                return [&rows](uint32_t a, uint32_t b)
+                {
+                    return rows[a].size < rows[b].size;
+                };
+            case COLUMN_TYPE:
+                return [&rows](uint32_t a, uint32_t b)
+                {
+                    return rows[a].type < rows[b].type;
+                };
+            default:
+                return [&rows](uint32_t a, uint32_t b)
+                {
+                    return rows[a].modification_time < rows[b].modification_time;
+                };
+        }
+    }
+
+    // Orders one list of rows by the column: its sort names first when sorting by name, then
+    // the positions. A list the column does not sort keeps its order.
+    template <typename Row, typename TimeUp>
+    bool orderRows(const QList<Row>& rows, bool sorted_by_column, std::vector<uint32_t>* result,
+                   const QDeadlineTimer& deadline, const TimeUp& time_up)
+    {
+        if (!sorted_by_column || rows.size() < 2)
+            return true;
+
+        if (!sorter)
+        {
+            if (column == COLUMN_NAME)
+            {
+                keys.reserve(static_cast<size_t>(rows.size()));
+                while (next_key < static_cast<size_t>(rows.size()))
+                {
+                    keys.push_back(sortName(rows[qsizetype(next_key++)]));
+                    if (time_up())
+                        return false;
+                }
+            }
+
+            SlicedSort::Less row_less = less(rows, column, keys);
+            if (order == Qt::DescendingOrder)
+                row_less = [row_less](uint32_t a, uint32_t b)
+                {
+                    return row_less(b, a);
+                };
+            sorter = std::make_unique<SlicedSort>(static_cast<size_t>(rows.size()), row_less);
+        }
+
+        if (!sorter->run(deadline))
+            return false;
+
+        *result = sorter->takeOrder();
+        sorter.reset();
+        keys = std::vector<QString>();
+        next_key = 0;
+        return true;
+    }
+
+    // Copies the rows in |order| into |sorted|; an empty order keeps the list as it is (a column
+    // it is not sorted by).
+    template <typename Row, typename TimeUp>
+    bool arrange(const QList<Row>& rows, const std::vector<uint32_t>& order, QList<Row>* sorted,
+                 const TimeUp& time_up)
+    {
+        if (order.empty() || static_cast<size_t>(sorted->size()) == order.size())
+            return true;
+        if (sorted->isEmpty())
+            sorted->reserve(rows.size());
+        while (next_arranged < order.size())
+        {
+            sorted->append(rows[order[next_arranged++]]);
+            if (time_up())
+                return false;
+        }
+        next_arranged = 0;
+        return true;
+    }
+
+    std::string names;
+    std::vector<Item> items;
+    size_t next_item = 0;
+    qsizetype folder_count = 0;
+    QSet<QString> type_texts;
+
+    QList<Folder> own_folders;
+    QList<File> own_files;
+
+    std::vector<QString> keys;
+    size_t next_key = 0;
+    std::unique_ptr<SlicedSort> sorter;
+    std::vector<uint32_t> folder_order;
+    std::vector<uint32_t> file_order;
+    QList<Folder> sorted_folders;
+    QList<File> sorted_files;
+    size_t next_arranged = 0;
+};
+
 FileListModel::FileListModel(QObject* parent)
     : QAbstractItemModel(parent),
       folder_icon_(FilePlatformUtil::directoryIcon()),
       folder_type_(tr("Folder"))
 {
+    job_timer_.setInterval(0);
+    connect(&job_timer_, &QTimer::timeout, this, &FileListModel::onJobTimer);
 }
 
 FileListModel::~FileListModel() = default;
@@ -67,32 +448,74 @@ void FileListModel::setFileList(const proto::file_transfer::List& list)
     if (list.item_size() == 0)
         return;
 
-    beginInsertRows(QModelIndex(), 0, list.item_size() - 1);
-    for (const proto::file_transfer::List::Item& item : list.item())
+    std::unique_ptr<Job> job = Job::fill(list, sort_column_, sort_order_);
+    if (list.item_size() > kImmediateRows)
     {
-        const QString name = QString::fromStdString(item.name());
-        if (item.is_directory())
-        {
-            folders_.append(Folder{name, item.modification_time()});
-        }
-        else
-        {
-            const QPair<QIcon, QString> type_info = FilePlatformUtil::fileTypeInfo(name);
-            // A size past the signed range cannot be a real file; keep it sortable.
-            const int64_t size = static_cast<int64_t>(
-                std::min<uint64_t>(item.size(), static_cast<uint64_t>(INT64_MAX)));
-            files_.append(
-                File{size, item.modification_time(), type_info.first, name, type_info.second});
-        }
+        startJob(std::move(job));
+        return;
     }
-    sortItems(sort_column_, sort_order_);
+    job->run(QDeadlineTimer(QDeadlineTimer::Forever));
+    doFinishFill(job.get());
+}
+
+void FileListModel::startJob(std::unique_ptr<Job> job)
+{
+    job_ = std::move(job);
+    job_timer_.start();
+}
+
+void FileListModel::cancelJob()
+{
+    job_timer_.stop();
+    job_.reset();
+}
+
+void FileListModel::onJobTimer()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+
+    if (!job_)
+    {
+        job_timer_.stop();
+        return;
+    }
+    if (!job_->run(QDeadlineTimer(kSliceTime)))
+        return;
+
+    job_timer_.stop();
+    const std::unique_ptr<Job> job = std::move(job_);
+    if (job->kind == Job::Kind::FILL)
+        doFinishFill(job.get());
+    else
+        doFinishSort(job.get());
+    Q_EMIT sig_ready();
+}
+
+void FileListModel::doFinishFill(Job* job)
+{
+    job->takeSortedRows();
+    const qsizetype count = job->folders->size() + job->files->size();
+    if (count == 0)
+        return;
+
+    // Nothing adds rows while a listing is being filled, so the model is empty here.
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(count - 1));
+    folders_ = std::move(*job->folders);
+    files_ = std::move(*job->files);
     endInsertRows();
+}
+
+void FileListModel::doRestartSort()
+{
+    if (job_ && job_->kind == Job::Kind::SORT)
+        job_ = Job::sortRows(&folders_, &files_, job_->column, job_->order);
 }
 
 void FileListModel::clear()
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
+    cancelJob();
     const int count = rowCount();
     if (count == 0)
         return;
@@ -107,6 +530,9 @@ QModelIndex FileListModel::createFolder()
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
+    // A listing still being filled has no place for the new folder yet.
+    if (job_ && job_->kind == Job::Kind::FILL)
+        return QModelIndex();
     if (!folders_.isEmpty() && folders_.last().name.isEmpty())
         return QModelIndex();
 
@@ -114,6 +540,7 @@ QModelIndex FileListModel::createFolder()
     beginInsertRows(QModelIndex(), row, row);
     folders_.append(Folder{QString(), 0});
     endInsertRows();
+    doRestartSort();
     return index(row, COLUMN_NAME);
 }
 
@@ -143,31 +570,38 @@ void FileListModel::sortItems(int column, Qt::SortOrder order)
     sort_column_ = column;
     sort_order_ = order;
 
-    switch (column)
-    {
-        case COLUMN_NAME:
-            sortByKey(&folders_, order, [](const Folder& f) { return f.name.toLower(); });
-            sortByKey(&files_, order, [](const File& f) { return f.name.toLower(); });
-            break;
-        case COLUMN_SIZE:
-            sortByKey(&files_, order, [](const File& f) { return f.size; });
-            break;
-        case COLUMN_TYPE:
-            sortByKey(&files_, order, [](const File& f) { return f.type; });
-            break;
-        case COLUMN_MODIFIED:
-            sortByKey(&folders_, order, [](const Folder& f) { return f.modification_time; });
-            sortByKey(&files_, order, [](const File& f) { return f.modification_time; });
-            break;
-        default:
-            break;
-    }
+    const std::unique_ptr<Job> job = Job::sortRows(&folders_, &files_, column, order);
+    job->run(QDeadlineTimer(QDeadlineTimer::Forever));
+    job->takeSortedRows();
 }
 
 void FileListModel::sort(int column, Qt::SortOrder order)
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
+    sort_column_ = column;
+    sort_order_ = order;
+
+    if (job_ && job_->kind == Job::Kind::FILL)
+    {
+        // The rows are not in the model yet; they are sorted by the new order before they are.
+        job_->resort(column, order);
+        return;
+    }
+
+    cancelJob();
+    std::unique_ptr<Job> job = Job::sortRows(&folders_, &files_, column, order);
+    if (rowCount() > kImmediateRows)
+    {
+        startJob(std::move(job));
+        return;
+    }
+    job->run(QDeadlineTimer(QDeadlineTimer::Forever));
+    doFinishSort(job.get());
+}
+
+void FileListModel::doFinishSort(Job* job)
+{
     Q_EMIT layoutAboutToBeChanged();
 
     struct Key
@@ -180,41 +614,52 @@ void FileListModel::sort(int column, Qt::SortOrder order)
     const QModelIndexList old_indexes = persistentIndexList();
     QList<Key> keys;
     keys.reserve(old_indexes.size());
+    // The first row of each name that a persistent index sits on, -1 until found.
+    QHash<QString, int> folder_rows;
+    QHash<QString, int> file_rows;
     for (const QModelIndex& index : old_indexes)
     {
         if (!index.isValid() || index.row() >= rowCount())
+        {
             keys.append(Key());
-        else
-            keys.append(Key{nameAt(index), isFolderRow(index.row()), true});
+            continue;
+        }
+        const bool is_folder = isFolderRow(index.row());
+        keys.append(Key{nameAt(index), is_folder, true});
+        (is_folder ? folder_rows : file_rows).insert(keys.last().name, -1);
     }
 
-    sortItems(column, order);
+    job->takeSortedRows();
+
+    // One walk over the rows, ending as soon as every name is found.
+    qsizetype missing = folder_rows.size();
+    for (qsizetype row = 0; row < folders_.size() && missing > 0; ++row)
+    {
+        auto it = folder_rows.find(folders_[row].name);
+        if (it != folder_rows.end() && it.value() < 0)
+        {
+            it.value() = static_cast<int>(row);
+            --missing;
+        }
+    }
+    missing = file_rows.size();
+    for (qsizetype row = 0; row < files_.size() && missing > 0; ++row)
+    {
+        auto it = file_rows.find(files_[row].name);
+        if (it != file_rows.end() && it.value() < 0)
+        {
+            it.value() = static_cast<int>(folders_.size() + row);
+            --missing;
+        }
+    }
 
     QModelIndexList new_indexes;
     new_indexes.reserve(old_indexes.size());
     for (qsizetype i = 0; i < old_indexes.size(); ++i)
     {
         const Key& key = keys[i];
-        int row = -1;
-        if (key.valid)
-        {
-            if (key.is_folder)
-            {
-                for (qsizetype j = 0; j < folders_.size() && row < 0; ++j)
-                {
-                    if (folders_[j].name == key.name)
-                        row = static_cast<int>(j);
-                }
-            }
-            else
-            {
-                for (qsizetype j = 0; j < files_.size() && row < 0; ++j)
-                {
-                    if (files_[j].name == key.name)
-                        row = static_cast<int>(folders_.size() + j);
-                }
-            }
-        }
+        const int row =
+            key.valid ? (key.is_folder ? folder_rows : file_rows).value(key.name, -1) : -1;
         new_indexes.append(row < 0 ? QModelIndex() : index(row, old_indexes[i].column()));
     }
     changePersistentIndexList(old_indexes, new_indexes);
@@ -323,6 +768,7 @@ bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int
     beginRemoveRows(QModelIndex(), row, row);
     folders_.removeAt(row);
     endRemoveRows();
+    doRestartSort();
 
     Q_EMIT sig_createFolderRequest(new_name);
     return true;

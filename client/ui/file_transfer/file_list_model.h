@@ -7,11 +7,20 @@
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <QList>
+#include <QTimer>
+
+#include <memory>
 
 // The folders and files of the one folder a panel has listed, folders always ahead of files in
 // both sort orders. It knows no paths and sends nothing: a committed name edit becomes a rename
 // or create-folder request signal, and a drop from the other panel of the same window becomes
 // sig_fileListDropped; the panel checks names and builds paths.
+//
+// A host decides how long a listing is, so a large listing is not built and sorted in one go:
+// setFileList keeps a compact copy and builds, sorts and inserts the rows in slices across
+// event-loop passes, and a header click on a large model sorts the same way before the rows
+// move. Meanwhile the window keeps answering; isBusy tells, and sig_ready ends it. A new
+// listing or clear drops the work in progress, so two listings never mix.
 //
 // GUI thread only; owned by its FileList.
 class FileListModel final : public QAbstractItemModel
@@ -52,6 +61,8 @@ public:
     void setSortOrder(int column, Qt::SortOrder order);
     void setFileList(const proto::file_transfer::List& list);
     void clear();
+    // A listing is still being filled or a sort worked across passes; sig_ready follows.
+    bool isBusy() const { return job_ != nullptr; }
     // Adds the empty row a new folder is named in; the invalid index when one already exists.
     QModelIndex createFolder();
 
@@ -87,8 +98,20 @@ Q_SIGNALS:
     void sig_nameChangeRequest(const QString& old_name, const QString& new_name);
     void sig_createFolderRequest(const QString& name);
     void sig_fileListDropped(const QString& folder_name, const QList<FileTransfer::Item>& files);
+    // The rows are whole and in order after work that took more than one pass.
+    void sig_ready();
 
 private:
+    struct Job;
+
+    void startJob(std::unique_ptr<Job> job);
+    void cancelJob();
+    void onJobTimer();
+    void doFinishFill(Job* job);
+    void doFinishSort(Job* job);
+    // Rows were added or removed while a header sort was being worked: its positions are stale.
+    void doRestartSort();
+
     bool isFolderRow(int row) const { return row < folders_.size(); }
     int fileRow(int row) const { return row - static_cast<int>(folders_.size()); }
     QVariant folderData(const Folder& folder, int column, int role) const;
@@ -99,6 +122,9 @@ private:
 
     const QIcon folder_icon_;
     const QString folder_type_;
+
+    std::unique_ptr<Job> job_;
+    QTimer job_timer_;
 
     int sort_column_ = COLUMN_NAME;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;

@@ -5,7 +5,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
+#include <QSet>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,48 @@ QStringList names(const FileListModel& model)
     for (int row = 0; row < model.rowCount(); ++row)
         result.append(model.nameAt(model.index(row, 0)));
     return result;
+}
+
+// Enough entries that the model fills them across event-loop passes, with scattered names of
+// mixed case, every tenth a folder, and files of a few types.
+proto::file_transfer::List largeListing(const std::string& prefix, int count = 20000)
+{
+    static const char* const kSuffixes[] = {".txt", ".PDF", ".png", ".zip", ""};
+    proto::file_transfer::List list;
+    for (int i = 0; i < count; ++i)
+    {
+        const uint32_t key = static_cast<uint32_t>(i) * 2654435761u;
+        const bool is_directory = (i % 10) == 0;
+        proto::file_transfer::List::Item* item = list.add_item();
+        item->set_name((i % 3 ? prefix : "X" + prefix) + std::to_string(key) +
+                       (is_directory ? "" : kSuffixes[i % 5]));
+        item->set_is_directory(is_directory);
+        item->set_size(is_directory ? 0 : key % 1000);
+        item->set_modification_time(key % 5000);
+    }
+    return list;
+}
+
+// The order the model promises by name: folders ahead, each group by its lowered name.
+QStringList expectedByName(const proto::file_transfer::List& list, Qt::SortOrder order)
+{
+    QStringList folders;
+    QStringList files;
+    for (const proto::file_transfer::List::Item& item : list.item())
+        (item.is_directory() ? folders : files).append(QString::fromStdString(item.name()));
+    const auto by_name = [order](const QString& a, const QString& b)
+    {
+        return order == Qt::AscendingOrder ? a.toLower() < b.toLower() : b.toLower() < a.toLower();
+    };
+    std::sort(folders.begin(), folders.end(), by_name);
+    std::sort(files.begin(), files.end(), by_name);
+    return folders + files;
+}
+
+// Waits, with a bound that only catches a hang, for work across passes to end.
+bool waitUntilReady(const FileListModel& model)
+{
+    return QTest::qWaitFor([&model] { return !model.isBusy(); }, 120000);
 }
 
 // Folders b and A, files c.TXT and B.txt, with sizes and times that order them differently
@@ -298,4 +344,177 @@ TEST(FileListModelTest, PassesTheModelTesterThroughFillSortAndClear)
     model.setFileList(listing({{"x", false, 1, 1}}));
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(FileListModelTest, FileRowsShareOneIconAndOneTypeTextPerType)
+{
+    for (const int count : {40, 20000})
+    {
+        FileListModel model;
+        model.setFileList(largeListing("f", count));
+        ASSERT_TRUE(waitUntilReady(model));
+        ASSERT_EQ(model.rowCount(), count);
+
+        QHash<QString, qint64> icon_of_type;
+        QHash<QString, const QChar*> text_of_type;
+        QSet<qint64> folder_icons;
+        for (int row = 0; row < model.rowCount(); ++row)
+        {
+            const QModelIndex name = model.index(row, 0);
+            const qint64 icon = qvariant_cast<QIcon>(name.data(Qt::DecorationRole)).cacheKey();
+            if (model.isFolder(name))
+            {
+                folder_icons.insert(icon);
+                continue;
+            }
+            const QString type = model.index(row, 2).data().toString();
+            EXPECT_EQ(icon_of_type.value(type, icon), icon) << type.toStdString();
+            icon_of_type.insert(type, icon);
+            EXPECT_EQ(text_of_type.value(type, type.constData()), type.constData());
+            text_of_type.insert(type, type.constData());
+        }
+        EXPECT_EQ(folder_icons.size(), 1);
+        EXPECT_EQ(icon_of_type.size(), 5) << count;
+        // A second model, the other panel, gets the same icons.
+        FileListModel other;
+        other.setFileList(listing({{"a.txt", false, 1, 0}, {"d", true, 0, 0}}));
+        EXPECT_EQ(qvariant_cast<QIcon>(other.index(0, 0).data(Qt::DecorationRole)).cacheKey(),
+                  *folder_icons.begin());
+        EXPECT_EQ(qvariant_cast<QIcon>(other.index(1, 0).data(Qt::DecorationRole)).cacheKey(),
+                  icon_of_type.value(other.index(1, 2).data().toString()));
+    }
+}
+
+TEST(FileListModelTest, LargeListingFillsAcrossPassesAndEndsWholeAndSorted)
+{
+    struct Case
+    {
+        int column;
+        Qt::SortOrder order;
+    };
+    for (const Case& c : QList<Case>{{0, Qt::AscendingOrder},
+                                     {0, Qt::DescendingOrder},
+                                     {1, Qt::DescendingOrder},
+                                     {2, Qt::AscendingOrder}})
+    {
+        const proto::file_transfer::List list = largeListing("Entry ");
+        FileListModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy ready(&model, &FileListModel::sig_ready);
+        model.setSortOrder(c.column, c.order);
+        model.setFileList(list);
+
+        // Nothing was built in the call itself: the rows come in later passes, whole.
+        EXPECT_TRUE(model.isBusy());
+        EXPECT_EQ(model.rowCount(), 0);
+        EXPECT_FALSE(model.createFolder().isValid());
+        ASSERT_TRUE(waitUntilReady(model));
+        EXPECT_EQ(ready.count(), 1);
+        EXPECT_EQ(inserted.count(), 1);
+        ASSERT_EQ(model.rowCount(), list.item_size());
+
+        const int folders = list.item_size() / 10;
+        for (int row = 0; row < model.rowCount(); ++row)
+            ASSERT_EQ(model.isFolder(model.index(row, 0)), row < folders) << row;
+
+        if (c.column == 0)
+        {
+            EXPECT_EQ(names(model), expectedByName(list, c.order));
+            continue;
+        }
+        // The files are in order by the column; by size or type the folders are not sorted.
+        for (int row = folders + 1; row < model.rowCount(); ++row)
+        {
+            const bool in_order = c.column == 1 ? model.sizeAt(model.index(row - 1, 0)) >=
+                                                      model.sizeAt(model.index(row, 0))
+                                                : model.index(row - 1, 2).data().toString() <=
+                                                      model.index(row, 2).data().toString();
+            ASSERT_TRUE(in_order) << "column " << c.column << " row " << row;
+        }
+    }
+}
+
+TEST(FileListModelTest, NewListingOrClearDuringAFillReplacesIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(FileListModel*)> replace;
+        QStringList expected;
+    };
+    const proto::file_transfer::List second = largeListing("second ");
+    const QList<Case> cases = {
+        {"small listing",
+         [](FileListModel* model) {
+             model->setFileList(listing({{"b.txt", false, 1, 0}, {"a", true, 0, 0}}));
+         },
+         strings({"a", "b.txt"})},
+        {"large listing", [&second](FileListModel* model) { model->setFileList(second); },
+         expectedByName(second, Qt::AscendingOrder)},
+        {"clear", [](FileListModel* model) { model->clear(); }, QStringList()},
+    };
+
+    // Replaced before the first fill has had a pass, and after one pass (how far that gets
+    // depends on the machine; the outcome must not).
+    for (const int passes : {0, 1})
+    {
+        for (const Case& c : cases)
+        {
+            FileListModel model;
+            QAbstractItemModelTester tester(&model,
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+            model.setFileList(largeListing("first ", 200000));
+            ASSERT_TRUE(model.isBusy()) << c.what;
+            for (int i = 0; i < passes; ++i) QCoreApplication::processEvents();
+
+            c.replace(&model);
+            ASSERT_TRUE(waitUntilReady(model)) << c.what;
+            // A few more passes: nothing of the first listing turns up late.
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            EXPECT_EQ(names(model), c.expected) << c.what << " after " << passes << " passes";
+        }
+    }
+}
+
+TEST(FileListModelTest, LargeHeaderSortMovesRowsOnceAndKeepsTheSelection)
+{
+    FileListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const proto::file_transfer::List list = largeListing("Entry ");
+    model.setFileList(list);
+    ASSERT_TRUE(waitUntilReady(model));
+
+    QItemSelectionModel selection(&model);
+    const QModelIndex file = model.index(list.item_size() - 1, 0);
+    const QString selected_name = model.nameAt(file);
+    selection.select(file, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+    model.sort(0, Qt::DescendingOrder);
+    // Clicked again before the first sort ends: the later order wins.
+    model.sort(1, Qt::AscendingOrder);
+    EXPECT_TRUE(model.isBusy());
+    EXPECT_EQ(layout.count(), 0);
+    EXPECT_EQ(model.nameAt(model.index(list.item_size() - 1, 0)), selected_name);
+
+    // A new folder row while sorting is sorted with the rest.
+    const QModelIndex new_folder = model.createFolder();
+    ASSERT_TRUE(new_folder.isValid());
+    ASSERT_TRUE(waitUntilReady(model));
+    EXPECT_EQ(layout.count(), 1);
+    ASSERT_EQ(model.rowCount(), list.item_size() + 1);
+
+    for (int row = list.item_size() / 10 + 2; row < model.rowCount(); ++row)
+        ASSERT_LE(model.sizeAt(model.index(row - 1, 0)), model.sizeAt(model.index(row, 0)));
+    const QModelIndexList rows = selection.selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(model.nameAt(rows.first()), selected_name);
+
+    // A sort clicked while the listing fills applies to the listing.
+    model.setFileList(list);
+    model.sort(0, Qt::DescendingOrder);
+    ASSERT_TRUE(waitUntilReady(model));
+    EXPECT_EQ(names(model), expectedByName(list, Qt::DescendingOrder));
 }

@@ -104,7 +104,8 @@ bool FilePanel::isCurrentPathListed() const
         return false;
     if (!ui_->address_bar->hasCurrentPath())
         return true;
-    return ui_->action_add_folder->isEnabled();
+    // A large listing is still being filled into the list after its reply.
+    return ui_->action_add_folder->isEnabled() && !ui_->list->fileListModel()->isBusy();
 }
 
 void FilePanel::setPanelName(const QString& name)

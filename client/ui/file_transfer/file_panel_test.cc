@@ -319,6 +319,43 @@ TEST_F(FilePanelTest, RefusedListingWarnsAndReturnsToThePreviousPath)
     EXPECT_EQ(left_->currentPath(), QStringLiteral("/home/u/"));
 }
 
+// A folder of 100,000 files: the reply is filled into the list across passes, the folder counts
+// as listed only once the rows are whole, and then it sorts, selects and sends as usual.
+TEST_F(FilePanelTest, LargeFolderIsListedWholeThenSelectsAndSends)
+{
+    open(left_, QStringLiteral("/home/u/"));
+    open(right_, QStringLiteral("/home/u/"));
+
+    proto::file_transfer::List big;
+    for (int i = 0; i < 100000; ++i)
+    {
+        proto::file_transfer::List::Item* item = big.add_item();
+        item->set_name("file " + std::to_string(i) + ".txt");
+        item->set_size(static_cast<uint64_t>(i));
+    }
+    left_->onFileList(kSuccess, big);
+    EXPECT_FALSE(left_->isCurrentPathListed());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return left_->isCurrentPathListed(); }, 120000));
+    ASSERT_EQ(left_->items().size(), 100000);
+    // By name: "file 0.txt", "file 1.txt", "file 10.txt", ...
+    EXPECT_EQ(left_->items()[2].name, QStringLiteral("file 10.txt"));
+
+    FileList* list = left_->findChild<FileList*>(QStringLiteral("list"));
+    ASSERT_NE(list, nullptr);
+    list->sortByColumn(1, Qt::DescendingOrder);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->fileListModel()->isBusy(); }, 120000));
+    EXPECT_EQ(left_->items().first().name, QStringLiteral("file 99999.txt"));
+
+    select(left_, {QStringLiteral("file 5.txt"), QStringLiteral("file 77777.txt")});
+    QSignalSpy sent(left_, &FilePanel::sig_sendItems);
+    EXPECT_TRUE(left_->sendSelection());
+    ASSERT_EQ(sent.count(), 1);
+    const auto items = sent.at(0).at(1).value<QList<FileTransfer::Item>>();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].name, QStringLiteral("file 77777.txt"));
+    EXPECT_EQ(items[1].size, 5);
+}
+
 TEST_F(FilePanelTest, SendFollowsTheSelectionHereAndAFolderThere)
 {
     QAction* send = action(left_, "action_send");
