@@ -185,8 +185,7 @@ BENCHMARK(BM_ChatShortMessageFlood)
 // control character, which no font draws) or 97 ('a').
 void BM_ChatLongMessages(benchmark::State& state)
 {
-    runFlood(state, int(state.range(0)),
-             hostMessage(std::string(5200 * 1024, char(state.range(1)))));
+    runFlood(state, int(state.range(0)), hostMessage(std::string(5'200'000, char(state.range(1)))));
 }
 BENCHMARK(BM_ChatLongMessages)
     ->Args({1, 1})

@@ -174,7 +174,7 @@ TEST_F(ChatHistoryTest, TextsLongerThanAClientSendsAreCutWithAMark)
         {"short", "hello", QStringLiteral("hello")},
         {"exactly the limit", std::string(kMax, 'x'), QString(kMax, QLatin1Char('x'))},
         {"one more", std::string(kMax + 1, 'x'), QString(kMax, QLatin1Char('x')) + mark},
-        {"megabytes of control characters", std::string(5200 * 1024, '\x01'),
+        {"megabytes of control characters", std::string(5'200'000, '\x01'),
          QString(kMax, QChar(1)) + mark},
         {"two-byte characters",
          []

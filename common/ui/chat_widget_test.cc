@@ -413,7 +413,7 @@ TEST_F(ChatWidgetTest, LongPeerTextsAreCutWithAMarkOnScreenAndInTheHistory)
     chat_->setHistoryId(kId);
     const QString mark(QChar(ChatHistory::kCutMark));
     const QString cut = QString(ChatWidget::kMaxMessageLength, QChar(1)) + mark;
-    chat_->readMessage(incoming(std::string(100000, 'N'), std::string(5200 * 1024, '\x01')));
+    chat_->readMessage(incoming(std::string(100000, 'N'), std::string(5'200'000, '\x01')));
     chat_->readMessage(incoming("Ann", std::string(ChatWidget::kMaxMessageLength, 'k')));
     proto::chat::Status joined = status(proto::chat::Status::CODE_STARTED, std::string(9000, 'U'));
     chat_->readStatus(joined);

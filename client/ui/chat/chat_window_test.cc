@@ -10,6 +10,9 @@
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_store.h"
 #include "client/ui/client_ui_test.h"
+#include "common/ui/chat_list_view.h"
+#include "common/ui/chat_message.h"
+#include "common/ui/chat_message_model.h"
 #include "common/ui/chat_widget.h"
 // The chat tool on the real window.
 #include "client/mcp/chat_client_tool.h"
@@ -225,6 +228,47 @@ TEST_F(ChatWindowTest, ChatWithAHostOverTheSession)
     EXPECT_EQ(window_->mcpMessages()[1].text, QStringLiteral("<i>answer</i>"));
     EXPECT_EQ(window_->mcpMessages()[1].source, QStringLiteral("Host user"));
     EXPECT_EQ(chat_host.unparsedCount(), 0);
+}
+
+// A host that floods the chat over a real session: every message arrives, the huge one cut,
+// and the window keeps only a screenful of item widgets.
+TEST_F(ChatWindowTest, AHostsFloodArrivesWholeAndCut)
+{
+    FakeChatHost chat_host;
+    FakeHost::Options options;
+    options.accounts.push_back({QStringLiteral("operator"),
+                                QStringLiteral("pw"),
+                                QStringLiteral("4096"),
+                                proto::peer::SESSION_TYPE_CHAT,
+                                {}});
+    options.echo_user_data = false;
+    options.responder = [&chat_host](uint8_t channel, const QByteArray& payload)
+    {
+        return chat_host.answer(channel, payload);
+    };
+    FakeHost host(options);
+    chat_host.attach(&host);
+    RouterController controller;
+
+    HostConfig config;
+    config.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
+    config.username = QStringLiteral("operator");
+    config.password = SecureString(QStringLiteral("pw"));
+    ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")));
+    ASSERT_TRUE(pumpUntil([&] { return window_->isVisible(); }));
+
+    constexpr int kCount = 5000;
+    for (int i = 0; i < kCount; ++i) chat_host.sendMessage("Host user", "hello", 1700000000);
+    chat_host.sendMessage("Host user", std::string(5'200'000, '\x01'), 1700000000);
+    const ChatMessageModel* model = chat()->findChild<ChatListView*>()->model();
+    ASSERT_TRUE(pumpUntil([&] { return model->rowCount() == kCount + 1; }, 60s))
+        << model->rowCount();
+
+    const QList<ChatListEntry> messages = window_->mcpMessages();
+    EXPECT_EQ(messages[kCount - 1].text, QStringLiteral("hello"));
+    EXPECT_EQ(messages[kCount].text,
+              QString(ChatWidget::kMaxMessageLength, QChar(1)) + QChar(ChatHistory::kCutMark));
+    EXPECT_LT(window_->findChildren<ChatMessage*>().size(), 100);
 }
 
 // The chat tool on the real window, with the fake host's side of the chat.
