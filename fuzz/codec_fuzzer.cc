@@ -5,15 +5,20 @@
 //         next 4 bytes, and each decoded picture is converted with rectangles from the input;
 //   2     the rest as a serialised cursor shape, decoded three times over one cache;
 //   3     the rest as a zstd stream, split in two calls, under a small output limit.
+// With bit 2 of the first byte, the compressed bytes of roads 2 (the shape's data) and 3 are made
+// by libzstd from a pattern the input repeats (zstd_pattern.h), so that small frames expand far
+// beyond what the reader takes.
 
 #include "base/codec/cursor_decoder.h"
 #include "base/codec/video_decoder.h"
 #include "base/codec/yuv_converter.h"
 #include "base/codec/zstd_stream_decompressor.h"
 #include "base/serialization.h"
+#include "fuzz/zstd_pattern.h"
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace
@@ -84,12 +89,17 @@ void fuzzVideo(proto::video::Encoding encoding, Reader& reader)
     }
 }
 
-void fuzzCursor(Reader& reader)
+// Far beyond the largest image (512 x 512) and the stream's limit in this target (1 MiB).
+constexpr size_t kMaxPatternOutput = 4 * 1024 * 1024;
+
+void fuzzCursor(Reader& reader, bool compress)
 {
     const std::string_view bytes = reader.bytes(SIZE_MAX);
     proto::cursor::Shape shape;
     if (!parseFromBytes(bytes.data(), bytes.size(), &shape))
         return;
+    if (compress)
+        shape.set_data(zstdPatternFrame(shape.data(), kMaxPatternOutput));
 
     CursorDecoder decoder;
     decoder.decode(shape);
@@ -99,9 +109,15 @@ void fuzzCursor(Reader& reader)
     decoder.decode(shape);
 }
 
-void fuzzZstd(Reader& reader)
+void fuzzZstd(Reader& reader, bool compress)
 {
-    const std::string_view bytes = reader.bytes(SIZE_MAX);
+    std::string_view bytes = reader.bytes(SIZE_MAX);
+    std::string frame;
+    if (compress)
+    {
+        frame = zstdPatternFrame(bytes, kMaxPatternOutput);
+        bytes = frame;
+    }
     ZstdStreamDecompressor decompressor;
     const size_t half = bytes.size() / 2;
     decompressor.decompress(bytes.substr(0, half), 1 << 20);
@@ -113,7 +129,9 @@ void fuzzZstd(Reader& reader)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Reader reader(data, size);
-    switch (reader.number(1) % 4)
+    const uint32_t road = reader.number(1);
+    const bool compress = road & 4;
+    switch (road % 4)
     {
         case 0:
             fuzzVideo(proto::video::ENCODING_VP8, reader);
@@ -122,10 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzzVideo(proto::video::ENCODING_VP9, reader);
             break;
         case 2:
-            fuzzCursor(reader);
+            fuzzCursor(reader, compress);
             break;
         default:
-            fuzzZstd(reader);
+            fuzzZstd(reader, compress);
             break;
     }
     return 0;

@@ -5,8 +5,9 @@
 //      the real chat widget; with header bit 0 the event loop runs first, as it does between
 //      messages that arrive apart. With choice bit 0 the widget keeps a history file, which is
 //      then loaded back as a new session would.
-//   1: terminal: the header says what the frame is: 0 shell output, which goes out as the host
-//      sends it (a Data message of one zstd frame of raw blocks), 1 a channel message as it is,
+//   1: terminal: the header says what the frame is: 0 shell output, a pattern repeated as often as
+//      the frame says (zstd_pattern.h), which goes out as the host sends it (a Data message of one
+//      real zstd frame, which may expand a thousandfold), 1 a channel message as it is,
 //      2 a user name signed in with (so the emulator's answers flow), 3 a reconnection (a fresh
 //      output stream). Afterwards the screen and the scrollback are read as the MCP tools read
 //      them and painted as a screenshot is, scrolled back by the choices.
@@ -39,6 +40,7 @@
 #include "common/ui/chat_widget.h"
 #include "common/ui/msg_box.h"
 #include "fuzz/framed_input.h"
+#include "fuzz/zstd_pattern.h"
 #include "messages/chat.pb.h"
 #include "messages/file_transfer.pb.h"
 #include "messages/terminal.pb.h"
@@ -55,6 +57,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -63,6 +66,9 @@ namespace ft = proto::file_transfer;
 
 // Far more than any seed needs, and bounded so that one input stays quick.
 constexpr size_t kMaxInputSize = 256 * 1024;
+// What one output frame may expand to: beyond the 2 MB at which one write of it overflowed the
+// emulator's stack, and bounded so that one input stays quick.
+constexpr size_t kMaxShellOutput = 8 * 1024 * 1024;
 // A valid history id: 32 lower-case hexadecimal digits.
 const char kHistoryId[] = "0123456789abcdef0123456789abcdef";
 
@@ -126,29 +132,6 @@ public:
     using TerminalWindow::onRegisterWorkers;
 };
 
-// |output| as one zstd frame of raw blocks, as a host could send it; the window's decompressor
-// takes it as the next piece of the connection's stream.
-std::string rawZstdFrame(const QByteArray& output)
-{
-    constexpr size_t kMaxBlock = 128 * 1024;
-    const auto size = static_cast<uint32_t>(output.size());
-    // Magic number; a single segment with a four-byte content size.
-    std::string frame("\x28\xb5\x2f\xfd\xa0", 5);
-    for (int shift = 0; shift < 32; shift += 8) frame.push_back(static_cast<char>(size >> shift));
-    size_t offset = 0;
-    do
-    {
-        const size_t block = std::min(kMaxBlock, static_cast<size_t>(size) - offset);
-        const bool last = offset + block == size;
-        const uint32_t header = static_cast<uint32_t>(block << 3) | (last ? 1 : 0);  // raw block
-        for (int shift = 0; shift < 24; shift += 8)
-            frame.push_back(static_cast<char>(header >> shift));
-        frame.append(output.constData() + offset, block);
-        offset += block;
-    } while (offset < size);
-    return frame;
-}
-
 void fuzzTerminal(unsigned choices, const Frames& frames)
 {
     auto window = std::make_unique<BareTerminalWindow>();
@@ -163,7 +146,9 @@ void fuzzTerminal(unsigned choices, const Frames& frames)
             case 0:
             {
                 proto::terminal::HostToClient message;
-                message.mutable_data()->set_data(rawZstdFrame(frame.bytes));
+                message.mutable_data()->set_data(zstdPatternFrame(
+                    std::string_view(frame.bytes.constData(), size_t(frame.bytes.size())),
+                    kMaxShellOutput));
                 window->onChannelMessage(QByteArray::fromStdString(message.SerializeAsString()));
                 break;
             }

@@ -68,8 +68,9 @@ def chat_seeds():
 
 # Terminal -----------------------------------------------------------------------------------------
 
-def output(data):
-    return (0, data)
+def output(data, count=1):
+    """Shell output: |data| |count| times, which the harness compresses into one frame."""
+    return (0, struct.pack("<I", count)[:3] + data)
 
 
 def as_is(envelope):
@@ -119,6 +120,11 @@ def terminal_seeds():
             sign_in("user"), output(screen), output(b"\x1b[?1049h\x1b[3Jafter"))),
         ("terminal_scrollback", head(TERMINAL, 2) + frames(
             output(flood), output(b"\x1b[3;20r\x1b[20;1H\n\n\n\x1b[M\x1b[L\x1b[r"), output(flood))),
+        # Small frames that expand a thousandfold: a line of megabytes, lines by the thousand,
+        # a flood of screen fills and bells with a query among them.
+        ("terminal_expanding_output", head(TERMINAL) + frames(
+            sign_in("user"), output(b"x", 3 << 20), output(b"%-98d\r\n" % 7, 30000),
+            output(b"\x1b#8\x07", 200000), output(b"\x1b[6n"))),
         ("terminal_stream_and_refusal", head(TERMINAL) + frames(
             as_is(host_output(stream[:half])), as_is(host_output(stream[half:])),
             sign_in("user"), as_is(refusal()), RECONNECT,

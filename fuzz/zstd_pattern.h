@@ -1,0 +1,39 @@
+#ifndef FUZZ_ZSTD_PATTERN_H
+#define FUZZ_ZSTD_PATTERN_H
+
+// Compressed input for the targets whose readers decompress zstd: a pattern the fuzzer chooses,
+// repeated as often as it says and compressed by libzstd into one real frame, so that a frame of
+// a few bytes may stand for megabytes of output, as a host's may. Mutating raw zstd bytes almost
+// never gets that far, and raw blocks never expand at all.
+
+#include "fuzz/record_reader.h"
+
+#include <zstd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+// |spec| is a little-endian 24-bit repeat count and the pattern; the output is the pattern that
+// many times (a missing pattern is one 'x'), cut to |limit| bytes, as one frame.
+inline std::string zstdPatternFrame(std::string_view spec, size_t limit)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < 3 && i < spec.size(); ++i)
+        count |= static_cast<size_t>(static_cast<uint8_t>(spec[i])) << (8 * i);
+    const QByteArray pattern =
+        spec.size() > 3 ? QByteArray(spec.data() + 3, static_cast<qsizetype>(spec.size() - 3))
+                        : QByteArray("x");
+    const QByteArray output = repeatedBytes(pattern, count, limit);
+
+    std::string frame(ZSTD_compressBound(static_cast<size_t>(output.size())), '\0');
+    const size_t size = ZSTD_compress(frame.data(), frame.size(), output.constData(),
+                                      static_cast<size_t>(output.size()), 3);
+    if (ZSTD_isError(size))
+        abort();
+    frame.resize(size);
+    return frame;
+}
+
+#endif  // FUZZ_ZSTD_PATTERN_H
