@@ -3515,6 +3515,13 @@ Nahrazené přihlašovací údaje: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Router poslal %1 řádků pro stránku o %2; zobrazeno je jen prvních %2.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6548,6 +6555,10 @@ Nahrazené přihlašovací údaje: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Hostitel poslal více událostí než požadovaných %1; zobrazeno je jen prvních %1.</translation>
     </message>
 </context>
 <context>

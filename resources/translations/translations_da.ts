@@ -3491,6 +3491,13 @@ Erstattede legitimationsoplysninger: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Routeren sendte %1 rækker til en side på %2; kun de første %2 vises.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Erstattede legitimationsoplysninger: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Værten sendte flere hændelser end de %1, der blev bedt om; kun de første %1 vises.</translation>
     </message>
 </context>
 <context>

@@ -3491,6 +3491,13 @@ Ersetzte Zugangsdaten: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Der Router hat %1 Zeilen für eine Seite mit %2 gesendet; nur die ersten %2 werden angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Der Host hat mehr als die angeforderten %1 Ereignisse gesendet; nur die ersten %1 werden angezeigt.</translation>
     </message>
 </context>
 <context>

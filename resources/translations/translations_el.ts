@@ -3491,6 +3491,13 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Ο δρομολογητής έστειλε %1 γραμμές για σελίδα %2· εμφανίζονται μόνο οι πρώτες %2.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>Άγνωστο</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Ο κεντρικός υπολογιστής έστειλε περισσότερα συμβάντα από τα %1 που ζητήθηκαν· εμφανίζονται μόνο τα πρώτα %1.</translation>
     </message>
 </context>
 <context>

@@ -3491,6 +3491,13 @@ Credenciales reemplazadas: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>El router envió %1 filas para una página de %2; solo se muestran las primeras %2.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Credenciales reemplazadas: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>El host envió más eventos que los %1 solicitados; solo se muestran los primeros %1.</translation>
     </message>
 </context>
 <context>

@@ -3467,6 +3467,13 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>مسیریاب %1 ردیف برای صفحه‌ای %2 تایی فرستاد؛ فقط %2 ردیف نخست نشان داده می‌شوند.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6472,6 +6479,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>ناشناخته</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>میزبان بیش از %1 رویداد درخواستی فرستاد؛ فقط %1 رویداد نخست نشان داده می‌شوند.</translation>
     </message>
 </context>
 <context>

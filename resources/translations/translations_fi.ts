@@ -3491,6 +3491,13 @@ Korvatut tunnistetiedot: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Reititin lähetti %1 riviä %2 rivin sivulle; vain ensimmäiset %2 näytetään.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Korvatut tunnistetiedot: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Tuntematon</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Isäntä lähetti enemmän tapahtumia kuin pyydetyt %1; vain ensimmäiset %1 näytetään.</translation>
     </message>
 </context>
 <context>

@@ -3491,6 +3491,13 @@ Identifiants remplacés&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Le routeur a envoyé %1 lignes pour une page de %2 ; seules les %2 premières sont affichées.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Identifiants remplacés&#xa0;: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>L&apos;hôte a envoyé plus d&apos;événements que les %1 demandés ; seuls les %1 premiers sont affichés.</translation>
     </message>
 </context>
 <context>

@@ -3491,6 +3491,13 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>הנתב שלח %1 שורות לדף של %2; מוצגות רק %2 הראשונות.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>לא ידוע</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>המארח שלח יותר אירועים מ-%1 שהתבקשו; מוצגים רק %1 הראשונים.</translation>
     </message>
 </context>
 <context>

@@ -3467,6 +3467,13 @@ Lecserélt hitelesítő adatok: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Az útválasztó %1 sort küldött egy %2 soros oldalra; csak az első %2 látható.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6472,6 +6479,10 @@ Lecserélt hitelesítő adatok: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Ismeretlen</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>A gazdagép a kért %1 eseménynél többet küldött; csak az első %1 látható.</translation>
     </message>
 </context>
 <context>

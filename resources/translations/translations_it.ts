@@ -3491,6 +3491,13 @@ Credenziali sostituite: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Il router ha inviato %1 righe per una pagina di %2; vengono mostrate solo le prime %2.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Credenziali sostituite: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>L&apos;host ha inviato più eventi dei %1 richiesti; vengono mostrati solo i primi %1.</translation>
     </message>
 </context>
 <context>

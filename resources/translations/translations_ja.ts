@@ -3467,6 +3467,13 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>ルーターは %2 行のページに対して %1 行を送信しました。最初の %2 行のみ表示します。</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6472,6 +6479,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>不明</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>ホストは要求した %1 件より多いイベントを送信しました。最初の %1 件のみ表示します。</translation>
     </message>
 </context>
 <context>

@@ -3467,6 +3467,13 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>라우터가 %2개 페이지에 %1개의 행을 보냈습니다. 처음 %2개만 표시됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6472,6 +6479,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>호스트가 요청한 %1개보다 많은 이벤트를 보냈습니다. 처음 %1개만 표시됩니다.</translation>
     </message>
 </context>
 <context>

@@ -3491,6 +3491,13 @@ Aanmeldgegevens vervangen: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>De router heeft %1 rijen verzonden voor een pagina van %2; alleen de eerste %2 worden getoond.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Aanmeldgegevens vervangen: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>De host heeft meer gebeurtenissen verzonden dan de gevraagde %1; alleen de eerste %1 worden getoond.</translation>
     </message>
 </context>
 <context>

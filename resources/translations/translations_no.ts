@@ -3491,6 +3491,13 @@ Påloggingsinformasjon erstattet: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Ruteren sendte %1 rader for en side på %2; bare de første %2 vises.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Påloggingsinformasjon erstattet: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Verten sendte flere hendelser enn de %1 som ble bedt om; bare de første %1 vises.</translation>
     </message>
 </context>
 <context>

@@ -3515,6 +3515,13 @@ Zastąpione poświadczenia: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Router wysłał %1 wierszy dla strony o rozmiarze %2; wyświetlane jest tylko pierwsze %2.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6548,6 +6555,10 @@ Zastąpione poświadczenia: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Host wysłał więcej zdarzeń niż żądane %1; wyświetlane jest tylko pierwsze %1.</translation>
     </message>
 </context>
 <context>

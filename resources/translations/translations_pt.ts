@@ -3491,6 +3491,13 @@ Credenciais substituídas: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>O router enviou %1 linhas para uma página de %2; só são mostradas as primeiras %2.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>O anfitrião enviou mais eventos do que os %1 pedidos; só são mostrados os primeiros %1.</translation>
     </message>
 </context>
 <context>

@@ -3491,6 +3491,13 @@ Ersatta inloggningsuppgifter: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Routern skickade %1 rader för en sida med %2; bara de första %2 visas.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6510,6 +6517,10 @@ Ersatta inloggningsuppgifter: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Värden skickade fler händelser än de %1 som begärdes; bara de första %1 visas.</translation>
     </message>
 </context>
 <context>

@@ -3467,6 +3467,13 @@ Değiştirilen kimlik bilgileri: %2</translation>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Yönlendirici %2 satırlık bir sayfa için %1 satır gönderdi; yalnızca ilk %2 satır gösteriliyor.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6472,6 +6479,10 @@ Değiştirilen kimlik bilgileri: %2</translation>
     <message>
         <source>Unknown</source>
         <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Ana makine istenen %1 olaydan fazlasını gönderdi; yalnızca ilk %1 olay gösteriliyor.</translation>
     </message>
 </context>
 <context>

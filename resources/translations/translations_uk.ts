@@ -3515,6 +3515,13 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>Маршрутизатор надіслав %1 рядків на сторінку з %2; показано лише перші %2.</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6548,6 +6555,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>Невідомо</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>Хост надіслав більше подій, ніж запитані %1; показано лише перші %1.</translation>
     </message>
 </context>
 <context>

@@ -3467,6 +3467,13 @@ Credentials replaced: %2</source>
     </message>
 </context>
 <context>
+    <name>RouterPageFrame</name>
+    <message>
+        <source>The router sent %1 rows for a page of %2; only the first %2 are shown.</source>
+        <translation>路由器為一頁 %2 列傳送了 %1 列；僅顯示前 %2 列。</translation>
+    </message>
+</context>
+<context>
     <name>RouterRelaysWidget</name>
     <message>
         <source>Disconnect</source>
@@ -6472,6 +6479,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
+    </message>
+    <message>
+        <source>The host sent more events than the %1 asked for; only the first %1 are shown.</source>
+        <translation>主機傳送的事件多於要求的 %1 個；僅顯示前 %1 個。</translation>
     </message>
 </context>
 <context>
