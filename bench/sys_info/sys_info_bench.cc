@@ -5,11 +5,16 @@
 //    memory of 24 bare QTreeWidgets holding the same rows as the pages show;
 //  - a reply of 10,000 installed applications and one of 100,000 event-log entries, from the
 //    page's setSystemInfo to its tree's first paint, beside a plain QTreeWidget filled with the
-//    same texts under the same sort setting and painted the same way.
+//    same texts under the same sort setting and painted the same way;
+//  - an event-log page of 1.3 and 2.6 million empty events (2.6 and 5.2 MB) where 1,000 were
+//    asked for, from the payload to the shown page: the memory it adds at its peak and what
+//    stays, the time on the GUI thread, and the rows shown.
 
 #include "base/gui/gui_application.h"
+#include "base/serialization.h"
 #include "bench/scratch_address_book.h"
 #include "client/ui/sys_info/system_info_window.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
 #include "common/sys_info/sys_info_widget_applications.h"
@@ -25,6 +30,8 @@
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 #include <vector>
@@ -297,7 +304,8 @@ void BM_TenThousandApplicationsToFirstPaint(benchmark::State& state)
 }
 BENCHMARK(BM_TenThousandApplicationsToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_HundredThousandEventsToFirstPaint(benchmark::State& state)
+// The newest page of an event log, without its events yet.
+proto::system_info::SystemInfo eventLogPage()
 {
     proto::system_info::SystemInfo reply;
     reply.mutable_header()->set_category(kSystemInfo_EventLogs);
@@ -305,6 +313,13 @@ void BM_HundredThousandEventsToFirstPaint(benchmark::State& state)
     logs->set_first_cursor("newest");
     logs->set_last_cursor("oldest");
     logs->set_at_newest(true);
+    return reply;
+}
+
+void BM_HundredThousandEventsToFirstPaint(benchmark::State& state)
+{
+    proto::system_info::SystemInfo reply = eventLogPage();
+    auto* logs = reply.mutable_event_logs();
     for (int i = 0; i < 100000; ++i)
     {
         auto* event = logs->add_event();
@@ -320,6 +335,86 @@ void BM_HundredThousandEventsToFirstPaint(benchmark::State& state)
     timeToFirstPaint(state, &page, reply);
 }
 BENCHMARK(BM_HundredThousandEventsToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peak resident memory of the process since the last resetPeak, in kilobytes.
+double peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
+    if (clear_refs.open(QIODevice::WriteOnly))
+        clear_refs.write("5");
+}
+
+void BM_EventLogFlood(benchmark::State& state)
+{
+    // A page of events that carry nothing: two bytes each on the wire.
+    const int events = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply = eventLogPage();
+    auto* logs = reply.mutable_event_logs();
+    for (int i = 0; i < events; ++i) logs->add_event();
+    const QByteArray payload = serialize(reply);
+    reply.Clear();
+
+    SysInfoView view(nullptr);
+    view.resize(990, 703);
+    view.show();
+    auto* page = view.findChild<SysInfoWidgetEventLogs*>();
+    QCoreApplication::processEvents();
+
+    double peak_mb = 0;
+    double kept_mb = 0;
+    double gui_ms = 0;
+    for (auto _ : state)
+    {
+        // An empty page first, so that each pass starts from the same state.
+        proto::system_info::SystemInfo empty;
+        empty.mutable_header()->set_category(kSystemInfo_EventLogs);
+        empty.mutable_event_logs();
+        view.onSystemInfo(empty);
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+
+        const double before = residentKb();
+        resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            // As the window takes a payload of channel 0 (SystemInfoWindow::onChannelMessage).
+            proto::system_info::SystemInfo received;
+            parseFromBytes(SysInfoRequester::cutEventLogPage(payload), &received);
+            view.onSystemInfo(received);
+        }
+        page->treeWidget()->viewport()->repaint();
+        gui_ms = timer.nsecsElapsed() / 1e6;
+        peak_mb = (peakKb() - before) / 1024;
+        malloc_trim(0);
+        kept_mb = (residentKb() - before) / 1024;
+    }
+    state.counters["host_mb"] = payload.size() / 1e6;
+    state.counters["events_sent"] = events;
+    state.counters["rows_shown"] = page->treeWidget()->topLevelItemCount();
+    state.counters["peak_added_mb"] = peak_mb;
+    state.counters["kept_added_mb"] = kept_mb;
+    state.counters["gui_ms"] = gui_ms;
+}
+BENCHMARK(BM_EventLogFlood)
+    ->ArgName("events")
+    ->Arg(1300000)
+    ->Arg(2600000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

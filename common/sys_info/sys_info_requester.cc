@@ -1,17 +1,66 @@
 #include "common/sys_info/sys_info_requester.h"
 
+#include "base/logging.h"
 #include "base/serialization.h"
 #include "messages/system_info_constants.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include <array>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace
 {
 
+using google::protobuf::internal::WireFormatLite;
+using proto::system_info::EventLogs;
 using proto::system_info::EventLogs_Event;
 using proto::system_info::EventLogsData;
 using proto::system_info::SystemInfo;
+
+using FieldBytes = std::string_view;
+
+// Each field of the message in |bytes| in turn, as its bytes on the wire with its tag and number.
+// False when the bytes do not read as a message.
+bool forEachField(FieldBytes bytes, const std::function<void(FieldBytes field, int number)>& each)
+{
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    google::protobuf::io::CodedInputStream input(data, static_cast<int>(bytes.size()));
+    for (;;)
+    {
+        const int start = input.CurrentPosition();
+        const uint32_t tag = input.ReadTag();
+        if (tag == 0)
+            return input.ConsumedEntireMessage();
+        if (!WireFormatLite::SkipField(&input, tag))
+            return false;
+        each(bytes.substr(static_cast<size_t>(start),
+                          static_cast<size_t>(input.CurrentPosition() - start)),
+             WireFormatLite::GetTagFieldNumber(tag));
+    }
+}
+
+// The body of a length-delimited |field|.
+FieldBytes bodyOf(FieldBytes field)
+{
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(field.data()),
+                                                 static_cast<int>(field.size()));
+    uint32_t size = 0;
+    input.ReadTag();
+    input.ReadVarint32(&size);
+    return field.substr(static_cast<size_t>(input.CurrentPosition()), size);
+}
+
+bool isEventLogs(FieldBytes field, int number)
+{
+    return number == SystemInfo::kEventLogsFieldNumber &&
+           WireFormatLite::GetTagWireType(static_cast<uint8_t>(field.front())) ==
+               WireFormatLite::WIRETYPE_LENGTH_DELIMITED;
+}
 
 struct Category
 {
@@ -125,7 +174,7 @@ std::optional<proto::system_info::SystemInfoRequest> SysInfoRequester::move(Even
 bool SysInfoRequester::onPayload(const QByteArray& payload, proto::system_info::SystemInfo* reply)
 {
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
-    if (!parseMessage(payload, reply, "Unable to parse system info"))
+    if (!parseMessage(cutEventLogPage(payload), reply, "Unable to parse system info"))
         return false;
     onReply(*reply);
     return true;
@@ -150,6 +199,58 @@ void SysInfoRequester::onReply(const proto::system_info::SystemInfo& reply)
     last_cursor_ = page.last_cursor();
     at_newest_ = page.at_newest();
     at_oldest_ = page.at_oldest();
+}
+
+// static
+QByteArray SysInfoRequester::cutEventLogPage(const QByteArray& payload)
+{
+    constexpr int64_t kKeep = kEventLogRecordCount + 1;
+    const FieldBytes bytes(payload.constData(), static_cast<size_t>(payload.size()));
+
+    // A host may send the event-log field more than once; parsing joins their events.
+    int64_t events = 0;
+    const bool readable =
+        forEachField(bytes,
+                     [&](FieldBytes field, int number)
+                     {
+                         if (!isEventLogs(field, number))
+                             return;
+                         forEachField(bodyOf(field), [&](FieldBytes, int inner)
+                                      { events += inner == EventLogs::kEventFieldNumber; });
+                     });
+    // What does not read as a message is the parser's to refuse.
+    if (!readable || events <= kKeep)
+        return payload;
+    LOG(LS_WARNING) << "Event log page cut to" << kEventLogRecordCount << "of" << events
+                    << "events";
+
+    std::string cut;
+    int64_t kept = 0;
+    forEachField(
+        bytes,
+        [&](FieldBytes field, int number)
+        {
+            if (!isEventLogs(field, number))
+            {
+                cut.append(field);
+                return;
+            }
+            std::string logs;
+            forEachField(bodyOf(field),
+                         [&](FieldBytes inner, int inner_number)
+                         {
+                             if (inner_number != EventLogs::kEventFieldNumber || kept++ < kKeep)
+                                 logs.append(inner);
+                         });
+            uint8_t head[16];
+            uint8_t* end = WireFormatLite::WriteTagToArray(
+                number, WireFormatLite::WIRETYPE_LENGTH_DELIMITED, head);
+            end = google::protobuf::io::CodedOutputStream::WriteVarint32ToArray(
+                static_cast<uint32_t>(logs.size()), end);
+            cut.append(reinterpret_cast<const char*>(head), static_cast<size_t>(end - head));
+            cut.append(logs);
+        });
+    return QByteArray::fromStdString(cut);
 }
 
 bool SysInfoRequester::isPending(std::string_view category) const

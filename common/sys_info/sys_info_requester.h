@@ -57,6 +57,13 @@ public:
     // does not parse is logged and changes nothing: its category cannot be read, so it stays
     // outstanding.
     bool onPayload(const QByteArray& payload, proto::system_info::SystemInfo* reply);
+
+    // A reply payload cut to the event-log page that was asked for: the events past
+    // kEventLogRecordCount + 1 are left out before anything is parsed (the one more tells the page
+    // that the host sent too many), with a log line; so parsing a page of millions costs a walk
+    // over its bytes, not an object per event. Any other payload, one within the page and one
+    // that does not read as a message, comes back unchanged.
+    static QByteArray cutEventLogPage(const QByteArray& payload);
     // The reply's category is no longer outstanding (whether or not it was); an event-log reply
     // replaces the cursors and the moves on offer, and one without a page offers no move.
     void onReply(const proto::system_info::SystemInfo& reply);

@@ -1,6 +1,8 @@
 #include "common/sys_info/sys_info_requester.h"
 
+#include "base/serialization.h"
 #include "messages/system_info_constants.h"
+#include "tests/support/captured_log.h"
 
 #include <QByteArray>
 
@@ -259,3 +261,81 @@ TEST(SysInfoRequesterTest, OutstandingCategories)
 }
 
 }  // namespace
+
+namespace
+{
+
+// An event-log reply of |events| events, numbered by their id, with a cursor at each end.
+SystemInfo pageOfEvents(int events)
+{
+    SystemInfo r = page(false, true);
+    for (int i = 0; i < events; ++i) r.mutable_event_logs()->add_event()->set_event_id(i);
+    return r;
+}
+
+QByteArray bytesOf(const SystemInfo& message)
+{
+    return QByteArray::fromStdString(message.SerializeAsString());
+}
+
+}  // namespace
+
+TEST(SysInfoRequesterTest, AnEventLogPageIsCutToTheAskedOnesBeforeItIsParsed)
+{
+    SystemInfo split = pageOfEvents(800);
+    SystemInfo second;
+    for (int i = 800; i < 1600; ++i) second.mutable_event_logs()->add_event()->set_event_id(i);
+    second.mutable_event_logs()->set_last_cursor("older");
+    SystemInfo applications = reply(kSystemInfo_Applications);
+    for (int i = 0; i < 5000; ++i) applications.mutable_applications()->add_application();
+
+    struct Case
+    {
+        const char* name;
+        QByteArray payload;
+        bool cut;
+        int events;  // Once parsed.
+        const char* last_cursor;
+    };
+    const Case cases[] = {
+        {"a full page", bytesOf(pageOfEvents(1000)), false, 1000, "old"},
+        {"one more tells the page", bytesOf(pageOfEvents(1001)), false, 1001, "old"},
+        {"two more", bytesOf(pageOfEvents(1002)), true, 1001, "old"},
+        {"a flood of empty events", bytesOf(pageOfEvents(100000)), true, 1001, "old"},
+        // Parsing joins the two fields; the cut counts across them and keeps the rest of both.
+        {"split over two fields", bytesOf(split) + bytesOf(second), true, 1001, "older"},
+        {"another category", bytesOf(applications), false, 0, ""},
+        {"no message at all", QByteArray("\x0a\xff\xff", 3), false, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QByteArray result;
+        const QString log =
+            test::capturedLog([&]() { result = SysInfoRequester::cutEventLogPage(c.payload); });
+        EXPECT_EQ(log.contains(QStringLiteral("Event log page cut to 1000 of")), c.cut)
+            << log.toStdString();
+        if (!c.cut)
+        {
+            EXPECT_EQ(result, c.payload);
+            continue;
+        }
+        EXPECT_LT(result.size(), c.payload.size());
+        SystemInfo parsed;
+        ASSERT_TRUE(parseFromBytes(result, &parsed));
+        EXPECT_EQ(parsed.header().category(), kSystemInfo_EventLogs);
+        ASSERT_EQ(parsed.event_logs().event_size(), c.events);
+        for (int i = 0; i < c.events; ++i)
+            ASSERT_EQ(parsed.event_logs().event(i).event_id(), static_cast<uint32_t>(i));
+        EXPECT_EQ(parsed.event_logs().first_cursor(), std::string("new\0", 4));
+        EXPECT_EQ(parsed.event_logs().last_cursor(), c.last_cursor);
+        EXPECT_TRUE(parsed.event_logs().at_oldest());
+    }
+
+    // The requester takes the cut page as any other.
+    SysInfoRequester requester;
+    SystemInfo parsed;
+    ASSERT_TRUE(requester.onPayload(bytesOf(pageOfEvents(5000)), &parsed));
+    EXPECT_EQ(parsed.event_logs().event_size(), 1001);
+    EXPECT_TRUE(requester.canMove(Move::FIRST));
+}

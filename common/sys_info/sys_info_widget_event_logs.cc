@@ -6,7 +6,11 @@
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_event_logs.h"
 
+#include <QHash>
+#include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 using proto::system_info::EventLogs_Event;
 
@@ -42,11 +46,12 @@ private:
     const int64_t time_;
 };
 
-// The icons of the levels, made once per reply rather than once per row.
-class LevelIcons
+// The icons and texts of the levels, made once per reply rather than once per row: every row of
+// a level shares them.
+class Levels
 {
 public:
-    const QIcon& of(EventLogs_Event::Level level) const
+    const QIcon& icon(EventLogs_Event::Level level) const
     {
         switch (level)
         {
@@ -60,10 +65,19 @@ public:
         }
     }
 
+    const QString& text(EventLogs_Event::Level level)
+    {
+        auto it = texts_.find(level);
+        if (it == texts_.end())
+            it = texts_.insert(level, SysInfoWidgetEventLogs::levelToString(level));
+        return *it;
+    }
+
 private:
     const QIcon info_{QString::fromLatin1(SysInfoWidget::kInfoIcon)};
     const QIcon important_{QString::fromLatin1(SysInfoWidget::kBoxImportantIcon)};
     const QIcon high_{QString::fromLatin1(SysInfoWidget::kHighImportanceIcon)};
+    QHash<int, QString> texts_;
 };
 
 }  // namespace
@@ -72,6 +86,13 @@ SysInfoWidgetEventLogs::SysInfoWidgetEventLogs(QWidget* parent)
     : SysInfoWidget(parent), ui(std::make_unique<Ui::SysInfoEventLogs>())
 {
     ui->setupUi(this);
+
+    // Between the paging controls and the list; shown only over a page the host sent too long.
+    label_cut_ = new QLabel(this);
+    label_cut_->setObjectName(QStringLiteral("label_cut"));
+    label_cut_->setWordWrap(true);
+    label_cut_->hide();
+    ui->verticalLayout_2->insertWidget(1, label_cut_);
 
     ui->combobox_type->addItem(QIcon(), tr("Application"),
                                static_cast<uint>(EventLogs_Event::TYPE_APPLICATION));
@@ -127,6 +148,7 @@ void SysInfoWidgetEventLogs::setSystemInfo(const proto::system_info::SystemInfo&
 {
     ui->tree->clear();
     onCurrentItemChanged(nullptr);
+    label_cut_->hide();
     ui->combobox_type->setEnabled(true);
     const bool carried = updateTreeEnabled(system_info);
     for (Move each : {FIRST, PREVIOUS, NEXT, LAST})
@@ -137,16 +159,30 @@ void SysInfoWidgetEventLogs::setSystemInfo(const proto::system_info::SystemInfo&
     const proto::system_info::EventLogs& logs = system_info.event_logs();
     LOG(LS_INFO) << "Events count:" << logs.event_size();
 
-    const LevelIcons icons;
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(logs.event_size());
-    for (const EventLogs_Event& event : logs.event())
+    // The page asked for so many events; a host that sends more gets its page cut to them (the
+    // window cuts the payload already, leaving one more to tell), so that the list stays the size
+    // of a page.
+    constexpr int kAsked = static_cast<int>(SysInfoRequester::kEventLogRecordCount);
+    const int shown = std::min(logs.event_size(), kAsked);
+    if (shown < logs.event_size())
     {
+        label_cut_->setText(
+            tr("The host sent more events than the %1 asked for; only the first %1 are shown.")
+                .arg(kAsked));
+        label_cut_->show();
+    }
+
+    Levels levels;
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(shown);
+    for (int i = 0; i < shown; ++i)
+    {
+        const EventLogs_Event& event = logs.event(i);
         auto* item = new EventItem(event.time());
         const QString description = QString::fromStdString(event.description());
-        item->setIcon(kTime, icons.of(event.level()));
+        item->setIcon(kTime, levels.icon(event.level()));
         item->setText(kTime, Formatter::timeToString(event.time()));
-        item->setText(kLevel, levelToString(event.level()));
+        item->setText(kLevel, levels.text(event.level()));
         item->setText(kEventId, QString::number(event.event_id()));
         item->setText(kSource, QString::fromStdString(event.source()));
         item->setText(kDescription, shortDescription(description));

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
 namespace Ui
@@ -19,7 +20,8 @@ class SysInfoEventLogs;
 // this page only offers them. It serves the MCP connector's choice of log and moves too.
 //
 // The list shows each description on one line, cut to 150 UTF-16 units; the pane below it and the
-// report carry the whole text.
+// report carry the whole text. A page of more events than asked for shows the first of them, as
+// many as were asked for, under a line that says so.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetEventLogs final : public SysInfoWidget
@@ -69,6 +71,7 @@ private:
     void setWaiting() const;
 
     std::unique_ptr<Ui::SysInfoEventLogs> ui;
+    QLabel* label_cut_;                      // A child.
     SysInfoRequester* requester_ = nullptr;  // Not owned.
 };
 

@@ -1,14 +1,18 @@
 #include "common/sys_info/sys_info_widget_event_logs.h"
 
 #include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_view.h"
 #include "messages/system_info_constants.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -173,4 +177,101 @@ TEST(SysInfoWidgetEventLogsTest, EmptyAndMissingPages)
         EXPECT_FALSE(page.canMove(move));
     page.setSystemInfo(reply({{2, 1, 1, "x"}}));
     EXPECT_TRUE(tree->isEnabled());
+}
+
+namespace
+{
+
+// A page of |count| events, event id i for the i-th, between two cursors that the next move must
+// send back.
+SystemInfo pageOf(int count)
+{
+    SystemInfo result;
+    result.mutable_header()->set_category(kSystemInfo_EventLogs);
+    auto* logs = result.mutable_event_logs();
+    logs->set_first_cursor("newer-end");
+    logs->set_last_cursor("older-end");
+    for (int i = 0; i < count; ++i)
+    {
+        auto* event = logs->add_event();
+        event->set_level(EventLogs_Event::LEVEL_WARNING);
+        event->set_time(1700000000 - i);
+        event->set_event_id(static_cast<uint32_t>(i));
+    }
+    return result;
+}
+
+}  // namespace
+
+TEST(SysInfoWidgetEventLogsTest, APageLongerThanAskedIsCutToItAndSaysSo)
+{
+    SysInfoView view(nullptr);
+    auto* page = view.findChild<SysInfoWidgetEventLogs*>();
+    ASSERT_NE(page, nullptr);
+    QTreeWidget* tree = page->treeWidget();
+    auto* notice = page->findChild<QLabel*>(QStringLiteral("label_cut"));
+    ASSERT_NE(notice, nullptr);
+    std::vector<proto::system_info::SystemInfoRequest> requests;
+    QObject::connect(&view, &SysInfoView::sig_systemInfoRequest,
+                     [&requests](const proto::system_info::SystemInfoRequest& request)
+                     { requests.push_back(request); });
+    view.onRefresh();
+
+    struct Case
+    {
+        const char* name;
+        int sent;
+        int shown;
+        bool cut;
+    };
+    // The page asks for 1000; honest pages of up to 1000 show whole.
+    const Case cases[] = {
+        {"a whole page", 1000, 1000, false},
+        {"one more than asked", 1001, 1000, true},
+        {"a flood", 100000, 1000, true},
+        {"a short page", 3, 3, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        view.onSystemInfo(pageOf(c.sent));
+        EXPECT_EQ(tree->topLevelItemCount(), c.shown);
+        EXPECT_EQ(notice->isVisibleTo(page), c.cut);
+        if (c.cut)
+        {
+            EXPECT_EQ(notice->text(), QStringLiteral("The host sent more events than the 1000 "
+                                                     "asked for; only the first 1000 are shown."));
+        }
+
+        // The first events sent are the ones kept, each row sharing its level's icon and text.
+        QSet<uint32_t> ids;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            ids.insert(tree->topLevelItem(i)->text(2).toUInt());
+        EXPECT_EQ(ids.size(), c.shown);
+        EXPECT_TRUE(ids.contains(0));
+        EXPECT_TRUE(ids.contains(static_cast<uint32_t>(c.shown - 1)));
+        EXPECT_FALSE(ids.contains(static_cast<uint32_t>(c.shown)));
+        const QIcon first = tree->topLevelItem(0)->icon(0);
+        const QIcon last = tree->topLevelItem(c.shown - 1)->icon(0);
+        EXPECT_EQ(first.cacheKey(), last.cacheKey());
+        EXPECT_TRUE(
+            tree->topLevelItem(0)->text(1).isSharedWith(tree->topLevelItem(c.shown - 1)->text(1)));
+    }
+
+    // The cut page still moves: neither end is reached, so every move is offered, and Next asks
+    // for the events just older than the page.
+    for (auto move : {SysInfoWidgetEventLogs::FIRST, SysInfoWidgetEventLogs::PREVIOUS,
+                      SysInfoWidgetEventLogs::NEXT, SysInfoWidgetEventLogs::LAST})
+        EXPECT_TRUE(page->canMove(move));
+    view.onSystemInfo(pageOf(5000));
+    requests.clear();
+    ASSERT_TRUE(page->move(SysInfoWidgetEventLogs::NEXT));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].event_logs_data().cursor(), "older-end");
+    EXPECT_EQ(requests[0].event_logs_data().record_count(), 1000u);
+
+    // The next page, an honest one, takes the notice away.
+    view.onSystemInfo(pageOf(1000));
+    EXPECT_EQ(tree->topLevelItemCount(), 1000);
+    EXPECT_FALSE(notice->isVisibleTo(page));
 }

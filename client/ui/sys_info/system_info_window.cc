@@ -5,6 +5,7 @@
 #include "base/threading/thread_checker.h"
 #include "base/version_constants.h"
 #include "client/session/session_state.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget_event_logs.h"
 
@@ -152,7 +153,10 @@ void SystemInfoWindow::onChannelMessage(const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     proto::system_info::SystemInfo system_info;
-    if (!parseMessage(buffer, &system_info, "Unable to parse system info"))
+    // An event-log page longer than asked for is cut before it is parsed: millions of events
+    // would each become an object first.
+    if (!parseMessage(SysInfoRequester::cutEventLogPage(buffer), &system_info,
+                      "Unable to parse system info"))
         return;
     view_->onSystemInfo(system_info);
 }
