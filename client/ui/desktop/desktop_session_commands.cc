@@ -5,6 +5,7 @@
 #include "base/threading/thread_checker.h"
 #include "client/media/video_worker.h"
 #include "client/session/session_state.h"
+#include "client/ui/desktop/screen_entries.h"
 #include "messages/desktop_power.h"
 #include "messages/desktop_screen.h"
 #include "messages/desktop_user.pb.h"
@@ -36,7 +37,9 @@ void DesktopSessionCommands::onScreenMessage(const QByteArray& buffer)
         LOG(LS_WARNING) << "Unhandled screen message";
         return;
     }
-    screen_list_ = message.screen_list();
+    // Kept for the MCP tools as well as shown: no more than the tool bar offers.
+    ScreenEntries::cut(message.mutable_screen_list());
+    screen_list_ = std::move(*message.mutable_screen_list());
     Q_EMIT sig_screenListChanged(screen_list_);
 }
 

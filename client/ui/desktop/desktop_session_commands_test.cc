@@ -41,6 +41,36 @@ protected:
     QSignalSpy sent_;
 };
 
+TEST_F(DesktopSessionCommandsTest, AListLongerThanAnyComputerHasIsCutWithALogLine)
+{
+    QSignalSpy changed(&commands_, &DesktopSessionCommands::sig_screenListChanged);
+    proto::screen::HostToClient message;
+    for (int id = 0; id < 100000; ++id) message.mutable_screen_list()->add_screen()->set_id(id);
+    for (int i = 0; i < 1000; ++i) message.mutable_screen_list()->add_resolution()->set_width(i);
+    const QString log = test::capturedLog(
+        [&]()
+        { commands_.onScreenMessage(QByteArray::fromStdString(message.SerializeAsString())); });
+
+    EXPECT_TRUE(log.contains(QStringLiteral("Screen list cut to 64 of 100000 screens")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Resolution list cut to 256 of 1000 resolutions")));
+    ASSERT_EQ(changed.count(), 1);
+    // What the tool bar and the MCP tools get is the first of them, in the host's order.
+    const proto::screen::ScreenList& kept = commands_.screenList();
+    ASSERT_EQ(kept.screen_size(), 64);
+    EXPECT_EQ(kept.screen(63).id(), 63);
+    ASSERT_EQ(kept.resolution_size(), 256);
+    EXPECT_EQ(kept.resolution(255).width(), 255);
+
+    // A list within the bounds stays whole and says nothing.
+    proto::screen::HostToClient real;
+    for (int id : {7, 8}) real.mutable_screen_list()->add_screen()->set_id(id);
+    const QString quiet = test::capturedLog(
+        [&]() { commands_.onScreenMessage(QByteArray::fromStdString(real.SerializeAsString())); });
+    EXPECT_FALSE(quiet.contains(QStringLiteral("cut to")));
+    EXPECT_EQ(commands_.screenList().screen_size(), 2);
+}
+
 TEST_F(DesktopSessionCommandsTest, ScreenListsAreKeptAndChoicesSentAsGiven)
 {
     QSignalSpy changed(&commands_, &DesktopSessionCommands::sig_screenListChanged);

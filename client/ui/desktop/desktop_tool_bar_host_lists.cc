@@ -13,6 +13,8 @@
 #include "ui_desktop_tool_bar.h"
 
 #include <QActionGroup>
+#include <QHash>
+#include <QIcon>
 #include <QMenu>
 
 void DesktopToolBar::setScreenList(const proto::screen::ScreenList& screen_list)
@@ -29,6 +31,8 @@ void DesktopToolBar::setScreenList(const proto::screen::ScreenList& screen_list)
     current_resolution_ = entries.currentResolution();
     current_screen_id_ = entries.currentScreenId();
 
+    // Entries of one kind share their icon: from the tenth monitor on they all show the same.
+    QHash<QString, QIcon> icons;
     for (const ScreenEntries::Entry& entry : entries.entries())
     {
         QAction* action;
@@ -47,7 +51,10 @@ void DesktopToolBar::setScreenList(const proto::screen::ScreenList& screen_list)
             action =
                 new SelectScreenAction(entry.screen, entry.number, entry.primary, ui_->toolbar);
         }
-        action->setIcon(QIcon(entry.icon));
+        auto icon = icons.find(entry.icon);
+        if (icon == icons.end())
+            icon = icons.insert(entry.icon, QIcon(entry.icon));
+        action->setIcon(*icon);
 
         if (entry.kind != ScreenEntries::Kind::RESOLUTION_SELECTION)
         {
@@ -59,11 +66,7 @@ void DesktopToolBar::setScreenList(const proto::screen::ScreenList& screen_list)
             action->setMenu(resolutions_menu_);
         if (!entry.visible)
             action->setVisible(false);
-
-        ui_->toolbar->insertAction(ui_->action_power_control, action);
         screen_actions_.append(action);
-        if (entry.has_resolutions_menu)
-            setInstantPopup(action);
 
         // Connected after the initial check, which is the host's state, not a choice.
         if (entry.kind != ScreenEntries::Kind::RESOLUTION_SELECTION)
@@ -75,6 +78,13 @@ void DesktopToolBar::setScreenList(const proto::screen::ScreenList& screen_list)
                             onChangeScreenAction(action);
                     });
         }
+    }
+    // Into the tool bar together, once every entry is made.
+    ui_->toolbar->insertActions(ui_->action_power_control, screen_actions_);
+    for (QAction* action : std::as_const(screen_actions_))
+    {
+        if (action->menu())
+            setInstantPopup(action);
     }
 
     for (const ScreenEntries::Resolution& resolution : entries.resolutions())

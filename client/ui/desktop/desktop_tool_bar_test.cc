@@ -3,6 +3,7 @@
 
 #include "client/ui/desktop/desktop_tool_bar.h"
 
+#include "client/ui/desktop/screen_entries.h"
 #include "client/ui/desktop/select_screen_action.h"
 #include "common/ui/ui_test_util.h"
 
@@ -453,6 +454,65 @@ TEST_F(DesktopToolBarTest, ScreenEntriesAndResolutionChoices)
     entries = screenEntries();
     ASSERT_EQ(entries.size(), 1);
     EXPECT_FALSE(entries[0]->isVisible());
+}
+
+// Counts the actions a widget is given and loses.
+class ActionEvents : public QObject
+{
+public:
+    explicit ActionEvents(QWidget* widget) { widget->installEventFilter(this); }
+
+    int added = 0;
+    int removed = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ActionAdded)
+            ++added;
+        else if (event->type() == QEvent::ActionRemoved)
+            ++removed;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(DesktopToolBarTest, AFloodOfScreensGivesAToolBarsWorthInsertedOnce)
+{
+    QSignalSpy actions_changed(bar_, &DesktopToolBar::sig_actionsChanged);
+    ActionEvents events(toolbar());
+
+    proto::screen::ScreenList list;
+    for (int id = 0; id < 100000; ++id) list.add_screen()->set_id(id);
+    list.set_current_screen(70000);
+    list.set_full_desktop_supported(true);
+    for (int i = 0; i < 10000; ++i) list.add_resolution()->set_width(640 + i);
+    bar_->setScreenList(list);
+
+    // The first 64 monitors and the whole desktop, each inserted once, and one notice to the
+    // window, whose main tool bar takes the set again in one go.
+    const QList<QAction*> entries = screenEntries();
+    ASSERT_EQ(entries.size(), ScreenEntries::kMaxScreens + 1);
+    EXPECT_EQ(entries[63]->text(), u"Monitor 64"_s);
+    EXPECT_EQ(entries[64]->text(), u"Full Desktop"_s);
+    EXPECT_EQ(events.added, ScreenEntries::kMaxScreens + 1);
+    EXPECT_EQ(actions_changed.count(), 1);
+    EXPECT_EQ(bar_->tabActionGroups()[0].second.mid(0, 65), entries);
+    // The current screen is past the cut: nothing is checked but what the host may still pick.
+    for (QAction* entry : entries) EXPECT_FALSE(entry->isChecked());
+    // From the tenth monitor on they share one icon.
+    EXPECT_EQ(entries[9]->icon().cacheKey(), entries[63]->icon().cacheKey());
+
+    // A real computer's list replaces them all in one step.
+    events.added = 0;
+    proto::screen::ScreenList three;
+    for (int id : {1, 2, 3}) three.add_screen()->set_id(id);
+    three.set_current_screen(2);
+    bar_->setScreenList(three);
+    EXPECT_EQ(events.removed, ScreenEntries::kMaxScreens + 1);
+    EXPECT_EQ(events.added, 3);
+    EXPECT_EQ(actions_changed.count(), 2);
+    ASSERT_EQ(screenEntries().size(), 3);
+    EXPECT_TRUE(screenEntries()[1]->isChecked());
 }
 
 TEST_F(DesktopToolBarTest, SessionMenuListsConsoleAndActiveSessions)

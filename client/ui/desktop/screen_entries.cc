@@ -1,5 +1,9 @@
 #include "client/ui/desktop/screen_entries.h"
 
+#include "base/logging.h"
+
+#include <algorithm>
+
 namespace
 {
 
@@ -10,9 +14,11 @@ const char kComputerIcon[] = ":/img/computer.svg";
 ScreenEntries::ScreenEntries(const proto::screen::ScreenList& list)
     : current_screen_id_(list.current_screen())
 {
+    const int screens = std::min(list.screen_size(), kMaxScreens);
     // The last match wins, as with a host that lists one id twice.
-    for (const proto::screen::Screen& screen : list.screen())
+    for (int i = 0; i < screens; ++i)
     {
+        const proto::screen::Screen& screen = list.screen(i);
         if (screen.id() == list.current_screen())
         {
             current_resolution_ = QSize(screen.resolution().width(), screen.resolution().height());
@@ -21,9 +27,9 @@ ScreenEntries::ScreenEntries(const proto::screen::ScreenList& list)
 
     const bool has_resolutions = list.resolution_size() > 0;
 
-    if (list.screen_size() >= 2)
+    if (screens >= 2)
     {
-        for (int i = 0; i < list.screen_size(); ++i)
+        for (int i = 0; i < screens; ++i)
         {
             const proto::screen::Screen& screen = list.screen(i);
             Entry entry;
@@ -57,12 +63,31 @@ ScreenEntries::ScreenEntries(const proto::screen::ScreenList& list)
         entries_.append(entry);
     }
 
-    for (const proto::screen::Size& size : list.resolution())
+    for (int i = 0; i < std::min(list.resolution_size(), kMaxResolutions); ++i)
     {
+        const proto::screen::Size& size = list.resolution(i);
         Resolution resolution;
         resolution.size = QSize(size.width(), size.height());
         resolution.checked = resolution.size == current_resolution_;
         resolutions_.append(resolution);
+    }
+}
+
+// static
+void ScreenEntries::cut(proto::screen::ScreenList* list)
+{
+    if (list->screen_size() > kMaxScreens)
+    {
+        LOG(LS_WARNING) << "Screen list cut to" << kMaxScreens << "of" << list->screen_size()
+                        << "screens";
+        list->mutable_screen()->DeleteSubrange(kMaxScreens, list->screen_size() - kMaxScreens);
+    }
+    if (list->resolution_size() > kMaxResolutions)
+    {
+        LOG(LS_WARNING) << "Resolution list cut to" << kMaxResolutions << "of"
+                        << list->resolution_size() << "resolutions";
+        list->mutable_resolution()->DeleteSubrange(kMaxResolutions,
+                                                   list->resolution_size() - kMaxResolutions);
     }
 }
 

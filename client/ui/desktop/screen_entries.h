@@ -9,7 +9,8 @@
 
 // The entries the desktop tool bar makes from the host's screen list: one per monitor when there
 // are several (plus "Full Desktop" when the host can capture them all), else a single
-// "Resolution selection" entry; and the resolutions of the captured screen. Texts are left to
+// "Resolution selection" entry; and the resolutions of the captured screen. Only the first
+// kMaxScreens screens and kMaxResolutions resolutions of a list count. Texts are left to
 // the actions, so this stays plain and is tested without a window. Any thread.
 class ScreenEntries
 {
@@ -43,6 +44,14 @@ public:
     static constexpr qint64 kFullDesktopId = -1;
     // Numbered icons exist for this many monitors; the rest share one.
     static constexpr int kNumberedIcons = 9;
+    // More monitors than any computer drives, and more resolutions than any monitor offers: a
+    // longer list is cut to these, so that the entries stay a tool bar's worth.
+    static constexpr int kMaxScreens = 64;
+    static constexpr int kMaxResolutions = 256;
+
+    // Cuts a host's |list| to kMaxScreens screens and kMaxResolutions resolutions, with a log
+    // line for each list that was longer.
+    static void cut(proto::screen::ScreenList* list);
 
     explicit ScreenEntries(const proto::screen::ScreenList& list);
 
