@@ -222,7 +222,8 @@ void RouterAccessLogWidget::onAccessLogReceived(const proto::router::AccessLogLi
 
     QTreeView* tree = ui->tree_log;
     const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(tree, *model_);
-    model_->setEntries(list);
+    model_->setRows(RouterPageFrame::pageRows<proto::router::AccessLogEntry>(
+        list.entry(), requested_page_size_, "access log entries", &page_cut_));
     query_.onReply(list.max_entry_id());
     RouterPageFrame::restoreSelection(tree, kept, *model_, true);
 
@@ -244,7 +245,8 @@ void RouterAccessLogWidget::onRouterStatusChanged(RouterStatus status)
 
 void RouterAccessLogWidget::updateCountLabel()
 {
-    ui->label_count->setText(tr("%n entry(s)", nullptr, static_cast<int>(page_model_.total_count)));
+    ui->label_count->setText(
+        page_cut_.appendTo(tr("%n entry(s)", nullptr, static_cast<int>(page_model_.total_count))));
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
 #include "client/ui/router_admin/access_log_query.h"
+#include "client/ui/router_admin/router_page_frame.h"
 #include "messages/router_admin.pb.h"
 
 #include <QPoint>
@@ -93,6 +94,7 @@ private:
     // The page size of the last request: the paging bar asks for a fetch on page moves and on
     // page-size changes alike, and only a page move belongs to the same listing.
     qint64 requested_page_size_ = 0;
+    RouterPageFrame::PageCut page_cut_;  // Of the last page reply.
 
     Q_DISABLE_COPY(RouterAccessLogWidget)
 };

@@ -163,7 +163,8 @@ void RouterClientsWidget::onClientListReceived(const proto::router::ClientList& 
 
     QTreeView* tree = ui->tree_clients;
     const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(tree, *model_);
-    model_->setClients(clients);
+    model_->setRows(RouterPageFrame::pageRows<proto::router::ClientInfo>(
+        clients.client(), page_model_.page_size, "clients", &page_cut_));
     RouterPageFrame::restoreSelection(tree, kept, *model_);
 
     if (paging_bar_->applyTotalCount(clients.total_count()))
@@ -188,7 +189,8 @@ void RouterClientsWidget::onClientsChanged()
 
 void RouterClientsWidget::updateCountLabel()
 {
-    ui->label_clients_count->setText(tr("%n client(s)", nullptr, model_->rowCount()));
+    ui->label_clients_count->setText(
+        page_cut_.appendTo(tr("%n client(s)", nullptr, model_->rowCount())));
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "client/router/router_status.h"
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
+#include "client/ui/router_admin/router_page_frame.h"
 #include "messages/router_admin.pb.h"
 
 #include <QList>
@@ -82,6 +83,7 @@ private:
     PageModel page_model_;
     PagingBar* paging_bar_ = nullptr;
     bool shown_ = false;
+    RouterPageFrame::PageCut page_cut_;  // Of the last page reply.
 
     Q_DISABLE_COPY(RouterClientsWidget)
 };

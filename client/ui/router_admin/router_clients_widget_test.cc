@@ -4,6 +4,7 @@
 #include "client/ui/router_admin/router_monitor_page_test.h"
 #include "common/text/router_error_text.h"
 #include "messages/router_constants.h"
+#include "tests/support/captured_log.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,6 +111,31 @@ TEST_F(RouterClientsWidgetTest, PagesThroughClientsAndCapsTheTotal)
     EXPECT_EQ(page_->pageModel().total_count, 500000);
     EXPECT_EQ(page_->pageModel().pageCount(), 20000);
     EXPECT_EQ(child<QLabel>(u"label_clients_count"_s)->text(), u"1 client(s)"_s);
+}
+
+TEST_F(RouterClientsWidgetTest, APageOfMoreClientsThanAskedIsCutAndSaysSo)
+{
+    monitor_.setClients(clients(30));
+    start(proto::router::SESSION_TYPE_ADMIN);
+    child<QComboBox>(u"combo_clients_page_size"_s)->setCurrentIndex(0);  // 25 a page.
+    page_->showRouter();
+    ASSERT_TRUE(waitForRows(25));
+
+    proto::router::ClientList flood;
+    flood.set_error_code(proto::router::kErrorOk);
+    flood.set_total_count(5000);
+    for (const proto::router::ClientInfo& client : clients(5000)) *flood.add_client() = client;
+    const QString log = test::capturedLog([&]() { page_->onClientListReceived(flood); });
+    EXPECT_TRUE(log.contains(u"Page of clients cut to 25 of 5000 rows"_s)) << log.toStdString();
+    EXPECT_EQ(page_->model()->rowCount(), 25);
+    EXPECT_EQ(child<QLabel>(u"label_clients_count"_s)->text(),
+              u"25 client(s)  The router sent 5000 rows for a page of 25; only the first 25 are "
+              u"shown."_s);
+
+    // An honest page again: the notice goes.
+    page_->reload();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return child<QLabel>(u"label_clients_count"_s)->text() == u"25 client(s)"_s; }));
 }
 
 TEST_F(RouterClientsWidgetTest, ALastPageThatVanishedIsClampedAndFetchedAtOnce)

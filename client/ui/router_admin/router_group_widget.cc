@@ -198,7 +198,8 @@ void RouterGroupWidget::onHostListReceived(const RouterHostList& list)
         return;
     }
 
-    host_table_->setHostsKeepingSelection(list.hosts);
+    host_table_->setHostsKeepingSelection(RouterPageFrame::pageRows<RouterHost>(
+        list.hosts, page_model_.page_size, "hosts", &page_cut_));
 
     const bool moved = paging_bar_->applyTotalCount(list.total_count);
     updateCountLabel();
@@ -215,7 +216,8 @@ void RouterGroupWidget::onSortChanged()
 
 void RouterGroupWidget::updateCountLabel()
 {
-    ui->label_hosts_count->setText(tr("%n host(s)", nullptr, model_->rowCount()));
+    ui->label_hosts_count->setText(
+        page_cut_.appendTo(tr("%n host(s)", nullptr, model_->rowCount())));
 }
 
 //--------------------------------------------------------------------------------------------------

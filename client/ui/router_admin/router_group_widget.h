@@ -7,6 +7,7 @@
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
 #include "client/ui/router_admin/router_host_table.h"
+#include "client/ui/router_admin/router_page_frame.h"
 
 #include <QList>
 #include <QPoint>
@@ -108,6 +109,7 @@ private:
     PageModel page_model_;
     PagingBar* paging_bar_ = nullptr;
     qint64 request_seq_ = 0;
+    RouterPageFrame::PageCut page_cut_;  // Of the last page reply.
 
     Q_DISABLE_COPY(RouterGroupWidget)
 };

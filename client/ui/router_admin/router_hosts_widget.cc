@@ -287,7 +287,8 @@ void RouterHostsWidget::onHostListReceived(const RouterHostList& list)
     }
 
     model_->setWorkspaceNames(workspace_names_);
-    host_table_->setHostsKeepingSelection(list.hosts);
+    host_table_->setHostsKeepingSelection(RouterPageFrame::pageRows<RouterHost>(
+        list.hosts, page_model_.page_size, "hosts", &page_cut_));
 
     const bool moved = paging_bar_->applyTotalCount(list.total_count);
     if (moved)
@@ -391,7 +392,8 @@ void RouterHostsWidget::updateWorkspaceFilter()
 
 void RouterHostsWidget::updateCountLabel()
 {
-    ui->label_hosts_count->setText(tr("%n host(s)", nullptr, model_->rowCount()));
+    ui->label_hosts_count->setText(
+        page_cut_.appendTo(tr("%n host(s)", nullptr, model_->rowCount())));
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
 #include "client/ui/router_admin/router_host_table.h"
+#include "client/ui/router_admin/router_page_frame.h"
 #include "messages/router_admin.pb.h"
 #include "messages/router_client.pb.h"
 
@@ -133,6 +134,7 @@ private:
     QTimer filter_timer_;
     QHash<long long, QString> workspace_names_;
     bool shown_ = false;
+    RouterPageFrame::PageCut page_cut_;  // Of the last page reply.
 
     Q_DISABLE_COPY(RouterHostsWidget)
 };

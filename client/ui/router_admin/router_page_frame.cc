@@ -1,17 +1,46 @@
 #include "client/ui/router_admin/router_page_frame.h"
 
+#include "base/logging.h"
 #include "client/config/router_config.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTreeView>
 
+#include <algorithm>
+
 const QString RouterPageFrame::kColumnsKey = QStringLiteral("columns");
+
+QString RouterPageFrame::PageCut::appendTo(const QString& count) const
+{
+    if (!isCut())
+        return count;
+    return count + QStringLiteral("  ") +
+           QCoreApplication::translate("RouterPageFrame",
+                                       "The router sent %1 rows for a page of %2; only the first "
+                                       "%2 are shown.")
+               .arg(received)
+               .arg(asked);
+}
+
+// static
+qsizetype RouterPageFrame::pageRowCount(qsizetype received, qint64 asked, const char* what,
+                                        PageCut* cut)
+{
+    const qint64 page = std::max<qint64>(asked, 0);
+    cut->received = received;
+    cut->asked = page;
+    if (received <= page)
+        return received;
+    LOG(LS_WARNING) << "Page of" << what << "cut to" << page << "of" << received << "rows";
+    return static_cast<qsizetype>(page);
+}
 
 QVariantMap RouterPageFrame::saveColumns(QHeaderView* header)
 {

@@ -88,6 +88,28 @@ public:
             current_only);
     }
 
+    // What became of the last page reply of a page: how many rows came for how many asked.
+    struct PageCut
+    {
+        qsizetype received = 0;
+        qint64 asked = 0;
+
+        bool isCut() const { return received > asked; }
+        // |count| (the page's count text), and after a cut page the line that says so.
+        QString appendTo(const QString& count) const;
+    };
+
+    // The rows of a page reply to show, |asked| at most: a router that sends more has its page
+    // cut to what was asked for, with a log line naming |what|, so that the table holds a page
+    // and no more. |cut| learns what came.
+    template <class Row, class Rows>
+    static QList<Row> pageRows(const Rows& rows, qint64 asked, const char* what, PageCut* cut)
+    {
+        const qsizetype count = pageRowCount(static_cast<qsizetype>(rows.size()), asked, what, cut);
+        return QList<Row>(rows.begin(), rows.begin() + count);
+    }
+    static qsizetype pageRowCount(qsizetype received, qint64 asked, const char* what, PageCut* cut);
+
     // Before a row's context menu: the row under |pos| becomes current unless it is one of the
     // selected rows, which stay selected. The index under |pos|; invalid off the rows.
     static QModelIndex prepareRowMenu(QTreeView* tree, const QPoint& pos);

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -351,6 +353,42 @@ TEST(HostListModelTest, IconSectionAndSortFollowTheColumnList)
     EXPECT_EQ(id_first.hostSort(3, Qt::AscendingOrder).ByteSizeLong(), 0u);
     EXPECT_EQ(name_first.hostSort(0, Qt::AscendingOrder).field(),
               proto::router::HostSort::FIELD_NAME);
+}
+
+TEST(RouterPageFrameTest, APageReplyHoldsAtMostTheRowsAsked)
+{
+    struct Case
+    {
+        const char* name;
+        int received;
+        qint64 asked;
+        int shown;
+    };
+    const Case cases[] = {
+        {"a full page", 25, 25, 25},      {"a short page", 3, 25, 3},
+        {"one row too many", 26, 25, 25}, {"a flood", 100000, 100, 100},
+        {"nothing asked", 5, 0, 0},       {"a negative page size", 5, -1, 0},
+        {"an empty reply", 0, 50, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QList<int> sent(c.received);
+        std::iota(sent.begin(), sent.end(), 0);
+        RouterPageFrame::PageCut cut;
+        const QList<int> shown = RouterPageFrame::pageRows<int>(sent, c.asked, "rows", &cut);
+        ASSERT_EQ(shown.size(), c.shown);
+        EXPECT_EQ(shown, sent.mid(0, c.shown));
+        EXPECT_EQ(cut.isCut(), c.received > c.shown);
+        const QString text = cut.appendTo(u"%1 row(s)"_s.arg(c.shown));
+        if (cut.isCut())
+            EXPECT_EQ(text,
+                      u"%1 row(s)  The router sent %2 rows for a page of %1; only the first "
+                      u"%1 are shown."_s.arg(c.shown)
+                          .arg(c.received));
+        else
+            EXPECT_EQ(text, u"%1 row(s)"_s.arg(c.shown));
+    }
 }
 
 }  // namespace

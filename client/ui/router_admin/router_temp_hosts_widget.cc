@@ -166,7 +166,8 @@ void RouterTempHostsWidget::onTempHostListReceived(const RouterTempHostList& lis
 
     QTreeView* tree = ui->tree_temp_hosts;
     const RouterPageFrame::KeptSelection kept = RouterPageFrame::keepSelection(tree, *model_);
-    model_->setHosts(list.hosts);
+    model_->setHosts(RouterPageFrame::pageRows<RouterTempHost>(list.hosts, page_model_.page_size,
+                                                               "temporary hosts", &page_cut_));
     RouterPageFrame::restoreSelection(tree, kept, *model_);
 
     if (paging_bar_->applyTotalCount(list.total_count))

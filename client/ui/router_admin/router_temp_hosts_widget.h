@@ -6,6 +6,7 @@
 #include "client/router/router_temp_host.h"
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
+#include "client/ui/router_admin/router_page_frame.h"
 
 #include <QList>
 #include <QPoint>
@@ -87,6 +88,7 @@ private:
     PageModel page_model_;
     PagingBar* paging_bar_ = nullptr;
     bool shown_ = false;
+    RouterPageFrame::PageCut page_cut_;  // Of the last page reply.
 
     Q_DISABLE_COPY(RouterTempHostsWidget)
 };

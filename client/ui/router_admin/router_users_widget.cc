@@ -152,7 +152,8 @@ void RouterUsersWidget::onUserListReceived(const proto::router::UserList& list)
     list_error_ = false;
     const RouterUser* current = model_->userAt(tree_users_->currentIndex().row());
     const qint64 current_id = current ? current->entry_id : 0;
-    model_->setUsers(list);
+    model_->setUsers(list, RouterPageFrame::pageRowCount(list.user_size(), page_model_.page_size,
+                                                         "users", &page_cut_));
     const int row = model_->rowOf(current_id);
     if (current_id != 0 && row >= 0)
         tree_users_->setCurrentIndex(model_->index(row, UserListModel::COLUMN_NAME));
@@ -165,7 +166,7 @@ void RouterUsersWidget::onUserListReceived(const proto::router::UserList& list)
 
 void RouterUsersWidget::updateCountLabel()
 {
-    label_users_count_->setText(tr("%n user(s)", nullptr, model_->rowCount()));
+    label_users_count_->setText(page_cut_.appendTo(tr("%n user(s)", nullptr, model_->rowCount())));
 }
 
 void RouterUsersWidget::onAddUser()

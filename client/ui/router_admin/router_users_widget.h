@@ -3,6 +3,7 @@
 
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/page_model.h"
+#include "client/ui/router_admin/router_page_frame.h"
 
 #include <memory>
 
@@ -77,6 +78,7 @@ private:
     PagingBar* paging_bar_ = nullptr;  // Child of the page.
     bool list_error_ = false;
     bool shown_ = false;
+    RouterPageFrame::PageCut page_cut_;  // Of the last page reply.
 };
 
 #endif  // CLIENT_UI_ROUTER_ADMIN_ROUTER_USERS_WIDGET_H

@@ -5,6 +5,7 @@
 #include "client/router/router_session.h"
 #include "client/settings/user_settings.h"
 #include "client/ui/router_admin/router_name_form.h"
+#include "client/ui/router_admin/router_page_frame.h"
 #include "common/text/router_error_text.h"
 #include "common/ui/msg_box.h"
 #include "messages/router_constants.h"
@@ -318,10 +319,13 @@ void RouterWorkspaceDialog::onUserListReceived(const proto::router::UserList& li
         return;
     }
 
+    RouterPageFrame::PageCut cut;
+    const qsizetype count =
+        RouterPageFrame::pageRowCount(list.user_size(), users_page_.page_size, "users", &cut);
     QList<WorkspaceEditModel::User> users;
-    users.reserve(list.user_size());
-    for (const proto::router::User& user : list.user())
-        users.append({user.entry_id(), QString::fromStdString(user.name())});
+    users.reserve(count);
+    for (int i = 0; i < count; ++i)
+        users.append({list.user(i).entry_id(), QString::fromStdString(list.user(i).name())});
     model_->applyUserPage(users);
 
     if (users_page_.setTotalCount(std::max<qint64>(list.total_count(), 0)))

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -29,11 +30,13 @@ UserListModel::UserListModel(QObject* parent)
 {
 }
 
-void UserListModel::setUsers(const proto::router::UserList& list)
+void UserListModel::setUsers(const proto::router::UserList& list, qsizetype count)
 {
+    const qsizetype shown =
+        count < 0 ? list.user_size() : std::min<qsizetype>(count, list.user_size());
     QList<RouterUser> users;
-    users.reserve(list.user_size());
-    for (const proto::router::User& user : list.user()) users.append(RouterUser::parseFrom(user));
+    users.reserve(shown);
+    for (int i = 0; i < shown; ++i) users.append(RouterUser::parseFrom(list.user(i)));
     setRows(std::move(users));
 }
 

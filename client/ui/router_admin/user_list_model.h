@@ -30,7 +30,8 @@ public:
 
     explicit UserListModel(QObject* parent = nullptr);
 
-    void setUsers(const proto::router::UserList& list);
+    // The first |count| users of |list| (all of them when |count| is negative).
+    void setUsers(const proto::router::UserList& list, qsizetype count = -1);
 
     // Null outside the rows; valid until the next reset or sort.
     const RouterUser* userAt(int row) const { return rowAt(row); }
