@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the clipboard's two channels. The first byte picks the road:
 //   0: a clipboard message from the host, sanitised both ways and mapped to X targets and back;
 //      whatever survives must be supported, non-empty, unique per type and within the budget.
-//   1: clipboard file messages, one per length-prefixed record, against a small local list.
+//   1: clipboard file messages, one per payload of record_reader.h (a 32-bit big-endian length,
+//      up to one TCP frame), against a small local list.
 
+#include "base/net/tcp_channel.h"
 #include "base/serialization.h"
 #include "common/clipboard/clipboard.h"
 #include "common/clipboard/clipboard_file_transfer.h"
 #include "common/clipboard/clipboard_x11.h"
+#include "fuzz/record_reader.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -107,16 +110,8 @@ void fileRoad(const uint8_t* data, size_t size)
                 message.data().data().size() > ClipboardFileTransfer::kChunkSize)
                 abort();
         });
-    size_t offset = 0;
-    while (offset + 2 <= size)
-    {
-        const size_t length =
-            std::min<size_t>((data[offset] << 8) | data[offset + 1], size - offset - 2);
-        offset += 2;
-        transfer.onIncomingMessage(QByteArray(reinterpret_cast<const char*>(data + offset),
-                                              static_cast<qsizetype>(length)));
-        offset += length;
-    }
+    RecordReader reader(data, size);
+    while (!reader.empty()) transfer.onIncomingMessage(reader.payload(TcpChannel::kMaxFrameSize));
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ def audio_records(channels, encodings=()):
 
 
 def clipboard_seeds():
-    """Road 0: host clipboard messages; road 1: length-prefixed clipboard file messages."""
+    """Road 0: host clipboard messages; road 1: clipboard file messages, each after its 32-bit
+    big-endian length."""
     def event(*formats):
         message = clipboard.HostToClient()
         for mime_type, data in formats:
@@ -148,7 +149,7 @@ def clipboard_seeds():
         out = b"\x01"
         for message in messages:
             data = message.SerializeToString()
-            out += struct.pack(">H", len(data)) + data
+            out += struct.pack(">I", len(data)) + data
         return out
 
     def request(transfer_id, index, offset=0):
@@ -173,6 +174,11 @@ def clipboard_seeds():
             clipboard_file.Message(error=clipboard_file.Error(
                 transfer_id=1, file_index=0, error_id="open_failed")),
             clipboard_file.Message(cancel=clipboard_file.Cancel(transfer_id=9)))),
+        # A chunk as large as the sender's, and one byte larger.
+        ("receive_largest_chunks", records(*(
+            clipboard_file.Message(data=clipboard_file.Data(
+                transfer_id=1, file_index=0, data=b"d" * size, is_last=False))
+            for size in (262144, 262145)))),
     ]
 
 
