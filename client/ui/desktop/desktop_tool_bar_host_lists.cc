@@ -132,7 +132,16 @@ void DesktopToolBar::onChangeScreenAction(QAction* action)
 void DesktopToolBar::setSessionList(const proto::control::SessionList& session_list)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    LOG(LS_INFO) << "Received:" << session_list;
+    // A list longer than the menu is not printed whole: it could fill the log.
+    if (session_list.session_size() > SessionEntries::kMaxEntries)
+    {
+        LOG(LS_WARNING) << "Session list cut to" << SessionEntries::kMaxEntries << "of"
+                        << session_list.session_size() << "sessions";
+    }
+    else
+    {
+        LOG(LS_INFO) << "Received:" << session_list;
+    }
 
     const bool has_sessions = session_list.session_size() > 0;
     ui_->action_switch_session->setVisible(has_sessions);

@@ -5,7 +5,9 @@
 
 #include "client/ui/desktop/screen_entries.h"
 #include "client/ui/desktop/select_screen_action.h"
+#include "client/ui/desktop/session_entries.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/captured_log.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -513,6 +515,23 @@ TEST_F(DesktopToolBarTest, AFloodOfScreensGivesAToolBarsWorthInsertedOnce)
     EXPECT_EQ(actions_changed.count(), 2);
     ASSERT_EQ(screenEntries().size(), 3);
     EXPECT_TRUE(screenEntries()[1]->isChecked());
+}
+
+TEST_F(DesktopToolBarTest, AFloodOfSessionsGivesAMenusWorthAndALogLine)
+{
+    proto::control::SessionList list;
+    for (quint32 id = 1; id <= 100000; ++id)
+    {
+        proto::control::Session* session = list.add_session();
+        session->set_session_id(id);
+        session->set_is_active(true);
+    }
+    const QString log = test::capturedLog([&]() { bar_->setSessionList(list); });
+    EXPECT_TRUE(log.contains(u"Session list cut to 256 of 100000 sessions"_s))
+        << log.left(500).toStdString();
+    EXPECT_FALSE(log.contains(u"Received:"_s));
+    EXPECT_EQ(action("action_switch_session")->menu()->actions().size(),
+              SessionEntries::kMaxEntries);
 }
 
 TEST_F(DesktopToolBarTest, SessionMenuListsConsoleAndActiveSessions)

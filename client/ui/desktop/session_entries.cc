@@ -6,7 +6,7 @@
 QList<SessionEntries::Entry> SessionEntries::build(const proto::control::SessionList& list)
 {
     QList<Entry> entries;
-    for (int i = 0; i < list.session_size(); ++i)
+    for (int i = 0; i < list.session_size() && entries.size() < kMaxEntries; ++i)
     {
         const proto::control::Session& session = list.session(i);
         const bool console = session.session_id() == list.console_session_id();

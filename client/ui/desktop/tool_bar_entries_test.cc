@@ -263,6 +263,21 @@ TEST(SessionEntriesTest, ConsoleAndActiveSessionsKeepTheirPlaceNumbers)
     EXPECT_EQ(SessionEntries::text(1, u"%1%2"_s, false), u"Session 2 (%1%2)"_s);
 }
 
+TEST(SessionEntriesTest, AFloodOfSessionsGivesAMenusWorth)
+{
+    proto::control::SessionList list;
+    for (quint32 id = 1; id <= 100000; ++id)
+    {
+        proto::control::Session* session = list.add_session();
+        session->set_session_id(id);
+        session->set_is_active(id % 2 == 0);
+    }
+    const QList<SessionEntries::Entry> entries = SessionEntries::build(list);
+    ASSERT_EQ(entries.size(), SessionEntries::kMaxEntries);
+    EXPECT_EQ(entries.first().session_id, 2u);
+    EXPECT_EQ(entries.last().session_id, 2u * SessionEntries::kMaxEntries);
+}
+
 quint32 pngCrc(const QByteArray& bytes)
 {
     quint32 crc = 0xffffffffu;
