@@ -30,6 +30,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QDropEvent>
@@ -490,6 +491,49 @@ TEST_F(FileTransferWindowTest, FailedCopyQueueBoxClosedWithoutAnswerEndsTheCopy)
     ASSERT_TRUE(window_->mcpCloseDialog(false));
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(window_->mcpTaskState().dialog, QString());
+}
+
+TEST_F(FileTransferWindowTest, HostNestingFoldersWithoutEndIsStoppedWithTheBoundNamed)
+{
+    // Below "deep" the host answers every listing with one more folder of 255 characters.
+    const std::string deep = (remote_root_ + QStringLiteral("deep")).toStdString();
+    QDir().mkpath(remote_root_ + QStringLiteral("deep"));
+    files_.setHook(
+        [deep](const proto::file_transfer::Request& request)
+            -> std::optional<proto::file_transfer::Reply>
+        {
+            if (!request.has_file_list_request() ||
+                !request.file_list_request().path().starts_with(deep))
+                return std::nullopt;
+            proto::file_transfer::Reply reply;
+            reply.set_error_code(proto::file_transfer::ERROR_CODE_SUCCESS);
+            auto* folder = reply.mutable_file_list()->add_item();
+            folder->set_name(std::string(255, 'n'));
+            folder->set_is_directory(true);
+            return reply;
+        });
+    open(LOCAL, local_root_);
+    open(REMOTE, remote_root_);
+    const QString bound =
+        QStringLiteral("A path in the chosen folders is longer than %1 characters.")
+            .arg(QLocale().toString(FileWalk::kMaxPathLength));
+
+    window_->sendItems(window_->filePanel(REMOTE), {{QStringLiteral("deep"), true, 0}});
+    EXPECT_EQ(
+        waitDialog(),
+        QStringLiteral("An error occurred while building the file queue for copying\n") + bound);
+    ASSERT_TRUE(window_->mcpCloseDialog(false));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_FALSE(QFileInfo::exists(local_root_ + QStringLiteral("deep")));
+
+    FileRemover::TaskList tasks;
+    tasks.enqueue(FileRemover::Task(remote_root_ + QStringLiteral("deep"), true));
+    window_->removeItems(window_->filePanel(REMOTE), tasks);
+    EXPECT_EQ(waitDialog(),
+              QStringLiteral("An error occurred while retrieving the list of files: ") + bound);
+    ASSERT_TRUE(window_->mcpCloseDialog(true));
+    ASSERT_TRUE(waitIdle());
+    EXPECT_TRUE(QFileInfo(remote_root_ + QStringLiteral("deep")).isDir());
 }
 
 TEST_F(FileTransferWindowTest, CreateAndRenameRunLaterAndRefreshThePanel)
