@@ -52,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
@@ -69,6 +70,9 @@ constexpr size_t kMaxInputSize = 256 * 1024;
 // What one output frame may expand to: beyond the 2 MB at which one write of it overflowed the
 // emulator's stack, and bounded so that one input stays quick.
 constexpr size_t kMaxShellOutput = 8 * 1024 * 1024;
+// And all of one input's: compressing is the harness's own work, and hundreds of frames of
+// megabytes would make an input slow without reaching anything new.
+constexpr size_t kMaxShellOutputs = 32 * 1024 * 1024;
 // A valid history id: 32 lower-case hexadecimal digits.
 const char kHistoryId[] = "0123456789abcdef0123456789abcdef";
 
@@ -138,6 +142,7 @@ void fuzzTerminal(unsigned choices, const Frames& frames)
     window->resize(700, 500);
     window->onRegisterWorkers();
     TerminalWidget* terminal = window->terminal();
+    size_t outputs_left = kMaxShellOutputs;
 
     for (const Frame& frame : frames)
     {
@@ -146,9 +151,12 @@ void fuzzTerminal(unsigned choices, const Frames& frames)
             case 0:
             {
                 proto::terminal::HostToClient message;
+                size_t size = 0;
                 message.mutable_data()->set_data(zstdPatternFrame(
                     std::string_view(frame.bytes.constData(), size_t(frame.bytes.size())),
-                    kMaxShellOutput));
+                    std::max(std::min(kMaxShellOutput, outputs_left), size_t(frame.bytes.size())),
+                    &size));
+                outputs_left -= std::min(outputs_left, size);
                 window->onChannelMessage(QByteArray::fromStdString(message.SerializeAsString()));
                 break;
             }

@@ -16,8 +16,10 @@
 #include <string_view>
 
 // |spec| is a little-endian 24-bit repeat count and the pattern; the output is the pattern that
-// many times (a missing pattern is one 'x'), cut to |limit| bytes, as one frame.
-inline std::string zstdPatternFrame(std::string_view spec, size_t limit)
+// many times (a missing pattern is one 'x'), cut to |limit| bytes, as one frame. |output_size|,
+// when given, learns how large the output is.
+inline std::string zstdPatternFrame(std::string_view spec, size_t limit,
+                                    size_t* output_size = nullptr)
 {
     size_t count = 0;
     for (size_t i = 0; i < 3 && i < spec.size(); ++i)
@@ -26,6 +28,8 @@ inline std::string zstdPatternFrame(std::string_view spec, size_t limit)
         spec.size() > 3 ? QByteArray(spec.data() + 3, static_cast<qsizetype>(spec.size() - 3))
                         : QByteArray("x");
     const QByteArray output = repeatedBytes(pattern, count, limit);
+    if (output_size)
+        *output_size = static_cast<size_t>(output.size());
 
     std::string frame(ZSTD_compressBound(static_cast<size_t>(output.size())), '\0');
     const size_t size = ZSTD_compress(frame.data(), frame.size(), output.constData(),
