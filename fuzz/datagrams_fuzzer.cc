@@ -727,21 +727,22 @@ void channelRoad(RecordReader& script)
 
 // UPnP ------------------------------------------------------------------------------------------
 
-// Whether the target runs in a network of its own.
+// Whether the target runs in a network and a run folder of its own, as road 3 needs.
 bool g_own_network = false;
 
 // Where the library asks the local SSDP daemon first.
 constexpr char kSsdpDaemonSocket[] = "/var/run/minissdpd.sock";
 
 // A network namespace of this process's own, whose loopback is up and takes multicast, and a
-// mount namespace whose run folder is a scratch one, for the SSDP daemon's socket.
+// mount namespace whose run folder is a scratch one, for the SSDP daemon's socket. True when both
+// were made.
 bool enterOwnNetwork()
 {
     if (::unshare(CLONE_NEWNET | CLONE_NEWNS) != 0)
         return false;
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", "/var/run", "tmpfs", 0, "size=1m,mode=0755") != 0)
-        abort();
+    // Without its own run folder the daemon's socket would land in the machine's.
+    const bool own_run_folder = ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                ::mount("tmpfs", "/var/run", "tmpfs", 0, "size=1m,mode=0755") == 0;
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     ifreq loopback{};
     std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
@@ -753,7 +754,7 @@ bool enterOwnNetwork()
         ::close(fd);
     if (!up)
         abort();  // A namespace without its loopback would fail every road.
-    return true;
+    return own_run_folder;
 }
 
 // Adds or removes the route of multicast to the loopback: without it the library's M-SEARCH
