@@ -4,7 +4,7 @@
 #include "base/logging.h"
 #include "client/app/bridge_mode.h"
 #include "client/app/client_mode.h"
-#include "client/app/start_command.h"
+#include "client/start/start_command.h"
 #include "client/app/updater_mode.h"
 
 #include <QGuiApplication>

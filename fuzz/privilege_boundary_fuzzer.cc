@@ -16,8 +16,8 @@
 #include "base/gui/translation_manager.h"
 #include "base/net/proxy_settings.h"
 #include "base/net/scoped_curl.h"
-#include "client/app/start_command.h"
-#include "client/app/updater_mode.h"
+#include "client/start/start_command.h"
+#include "client/start/updater_input.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -165,7 +165,7 @@ void standardInputRoad(const uint8_t* data, size_t size)
         QFile input;
         if (!input.open(stream, QIODevice::ReadOnly))
             abort();
-        password = UpdaterMode::readPassword(&input);
+        password = UpdaterInput::readPassword(&input);
     }
     std::fclose(stream);
 

@@ -4,7 +4,8 @@
 #include "base/logging.h"
 #include "base/net/proxy_settings.h"
 #include "client/app/display_check.h"
-#include "client/app/start_command.h"
+#include "client/start/start_command.h"
+#include "client/start/updater_input.h"
 #include "client/settings/system_settings.h"
 #include "client/ui/settings/update_server_dialog.h"
 #include "common/ui/update_dialog.h"
@@ -13,19 +14,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-
-// static
-SecureString UpdaterMode::readPassword(QIODevice* input)
-{
-    // Byte by byte: readLine() on the standard input's stream ends the line at a NUL byte and
-    // drops the rest of it.
-    QByteArray line;
-    char c = 0;
-    while (input && input->getChar(&c) && c != '\n') line.append(c);
-    SecureString password(QString::fromUtf8(line));
-    line.fill('\0');
-    return password;
-}
 
 // static
 int UpdaterMode::run(const StartCommand& command, int& argc, char* argv[])
@@ -69,7 +57,7 @@ int UpdaterMode::exec(const StartCommand& command, QIODevice* input, const Syste
         }
         proxy = std::move(*decoded);
         if (!proxy.user_name.isEmpty())
-            proxy.password = readPassword(input);
+            proxy.password = UpdaterInput::readPassword(input);
     }
 
     UpdateDialog dialog(settings.updateServer(), settings.updatePublicKey(), command.channel,

@@ -1,8 +1,6 @@
 #ifndef CLIENT_APP_UPDATER_MODE_H
 #define CLIENT_APP_UPDATER_MODE_H
 
-#include "base/crypto/secure_string.h"
-
 class QIODevice;
 class SystemSettings;
 struct StartCommand;
@@ -17,13 +15,9 @@ public:
     static int run(const StartCommand& command, int& argc, char* argv[]);
 
     // The mode's work once the application exists. |input| carries the proxy password line when
-    // the proxy names a user. 0 when the update was installed, 1 when not, 2 for a proxy
-    // argument that cannot be read.
+    // the proxy names a user (read by UpdaterInput). 0 when the update was installed, 1 when not, 2
+    // for a proxy argument that cannot be read.
     static int exec(const StartCommand& command, QIODevice* input, const SystemSettings& settings);
-
-    // The proxy password exec() reads from |input|: one line up to the first line feed or the
-    // end of the input, as UTF-8; empty for a null device.
-    static SecureString readPassword(QIODevice* input);
 
 private:
     UpdaterMode() = delete;

@@ -4,7 +4,7 @@
 #include "base/process_util.h"
 #include "base/update/package_tools.h"
 #include "base/update/update_installer.h"
-#include "client/app/start_command.h"
+#include "client/start/start_command.h"
 #include "client/settings/system_settings.h"
 #include "common/ui/ui_test_util.h"
 #include "common/ui/update_dialog.h"
@@ -337,43 +337,6 @@ TEST_F(UpdaterModeTest, ClosingWithoutAnUpdateEndsWithOne)
 
 namespace
 {
-
-// The password line as the updater reads it: from a stream over a pipe that the client wrote and
-// closed, up to the first line feed, every byte of it (a NUL byte once cut the line short).
-TEST(UpdaterModePasswordTest, ReadsTheFirstLineOfThePipe)
-{
-    struct Case
-    {
-        QByteArray input;
-        QString password;
-    } const cases[] = {
-        {"pässword 42\nrest\n", q("pässword 42")},
-        {"secret", q("secret")},
-        {"\n\n", QString()},
-        {"", QString()},
-        {"a\r\n", q("a\r")},
-        {QByteArray("\0\0\0\0\0\0\0\0,\n", 10), QString(8, QChar(0)) + q(",")},
-        {QByteArray("ab\0cd\nef", 9), q("ab") + QChar(0) + q("cd")},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.input.toHex().toStdString());
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        ASSERT_EQ(::write(fds[1], c.input.constData(), static_cast<size_t>(c.input.size())),
-                  c.input.size());
-        ::close(fds[1]);
-        FILE* stream = ::fdopen(fds[0], "r");
-        ASSERT_NE(stream, nullptr);
-        {
-            QFile input;
-            ASSERT_TRUE(input.open(stream, QIODevice::ReadOnly));
-            EXPECT_EQ(UpdaterMode::readPassword(&input).toString(), c.password);
-        }
-        std::fclose(stream);
-    }
-    EXPECT_TRUE(UpdaterMode::readPassword(nullptr).isEmpty());
-}
 
 // The update-server editor's mode: its exit code follows the dialog, and it writes the folder of
 // the settings it was given (tests never touch the machine's own).

@@ -1,5 +1,5 @@
-#ifndef CLIENT_APP_START_COMMAND_H
-#define CLIENT_APP_START_COMMAND_H
+#ifndef CLIENT_START_START_COMMAND_H
+#define CLIENT_START_START_COMMAND_H
 
 #include <QByteArray>
 #include <QList>
@@ -29,4 +29,4 @@ struct StartCommand
     static StartCommand classify(int argc, char* argv[]);
 };
 
-#endif  // CLIENT_APP_START_COMMAND_H
+#endif  // CLIENT_START_START_COMMAND_H

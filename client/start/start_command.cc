@@ -1,4 +1,4 @@
-#include "client/app/start_command.h"
+#include "client/start/start_command.h"
 
 #include <cstring>
 
