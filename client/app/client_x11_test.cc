@@ -730,7 +730,9 @@ TEST_F(ClientX11Test, UnsavedSettingsAreAskedAboutOnEveryWayOut)
                 const auto [list, pid] = desktop_->waitForOtherWindow(
                     run.pid(), QStringLiteral("Open Database"), 3000);
                 if (!list.isEmpty() && desktop_->key(list, {QStringLiteral("Escape")}))
+                {
                     EXPECT_TRUE(desktop_->waitForWindowGone(list));
+                }
                 break;
             }
         }
