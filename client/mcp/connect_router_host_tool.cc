@@ -5,6 +5,7 @@
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/router/router_controller.h"
+#include "client/router/router_page_cut.h"
 #include "client/router/router_session.h"
 #include "messages/router_constants.h"
 
@@ -47,7 +48,11 @@ void lookUpRouterHost(quint64 host_id, qint64 offset, LookupDone done)
                         QStringLiteral("The router failed to search: %1.").arg(list.error_code)});
                     return;
                 }
-                for (const RouterHost& host : list.hosts)
+                // A router that sends more than the page asked for is read a page at a time,
+                // and the next page starts after the rows read.
+                const qsizetype read = routerPageRowCount(
+                    list.hosts.size(), ConnectRouterHostTool::kPageSize, "router search matches");
+                for (const RouterHost& host : list.hosts.first(read))
                 {
                     if (host.host_id == host_id)
                     {
@@ -58,8 +63,8 @@ void lookUpRouterHost(quint64 host_id, qint64 offset, LookupDone done)
                         return;
                     }
                 }
-                const qint64 next = offset + list.hosts.size();
-                if (!list.hosts.isEmpty() && next < list.total_count)
+                const qint64 next = offset + read;
+                if (read > 0 && next < list.total_count)
                     lookUpRouterHost(host_id, next, done);
                 else
                     done(Lookup{});
@@ -86,7 +91,11 @@ void lookUpQuickSupportHost(quint64 temp_id, qint64 offset, LookupDone done)
                         QStringLiteral("The router failed to list: %1.").arg(list.error_code)});
                     return;
                 }
-                for (const RouterTempHost& host : list.hosts)
+                // A router that sends more than the page asked for is read a page at a time,
+                // and the next page starts after the rows read.
+                const qsizetype read = routerPageRowCount(
+                    list.hosts.size(), ConnectRouterHostTool::kPageSize, "quick support hosts");
+                for (const RouterTempHost& host : list.hosts.first(read))
                 {
                     if (host.temp_id == temp_id)
                     {
@@ -94,8 +103,8 @@ void lookUpQuickSupportHost(quint64 temp_id, qint64 offset, LookupDone done)
                         return;
                     }
                 }
-                const qint64 next = offset + list.hosts.size();
-                if (!list.hosts.isEmpty() && next < list.total_count)
+                const qint64 next = offset + read;
+                if (read > 0 && next < list.total_count)
                     lookUpQuickSupportHost(temp_id, next, done);
                 else
                     done(Lookup{});

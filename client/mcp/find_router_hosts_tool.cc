@@ -3,6 +3,7 @@
 #include "client/mcp/mcp_utils.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_host.h"
+#include "client/router/router_page_cut.h"
 #include "client/router/router_session.h"
 #include "messages/router_constants.h"
 
@@ -61,8 +62,11 @@ void FindRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
                                      .arg(result.error_code));
                     return;
                 }
+                // A router that sends more than the page asked for is answered a page.
+                const qsizetype listed =
+                    routerPageRowCount(result.hosts.size(), kMaxHosts, "router search matches");
                 QJsonArray hosts;
-                for (const RouterHost& host : result.hosts)
+                for (const RouterHost& host : result.hosts.first(listed))
                 {
                     hosts.append(
                         QJsonObject{{QStringLiteral("address"), host.address},
@@ -74,14 +78,14 @@ void FindRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
                                     {QStringLiteral("version"), host.version}});
                 }
                 QJsonObject answer{{QStringLiteral("hosts"), hosts}};
-                if (result.hosts.size() < result.total_count)
+                if (listed < result.total_count)
                 {
                     answer.insert(QStringLiteral("warnings"),
                                   QJsonArray{QStringLiteral("The router has %1 matches, only the "
                                                             "first %2 are listed. Refine the "
                                                             "query.")
                                                  .arg(result.total_count)
-                                                 .arg(result.hosts.size())});
+                                                 .arg(listed)});
                 }
                 reply(true, jsonText(answer));
             }});

@@ -2,6 +2,7 @@
 
 #include "client/mcp/mcp_utils.h"
 #include "client/router/router_controller.h"
+#include "client/router/router_page_cut.h"
 #include "client/router/router_session.h"
 #include "client/router/router_temp_host.h"
 #include "messages/router_constants.h"
@@ -57,8 +58,11 @@ void ListQuickSupportHostsTool::call(const QJsonObject& /* arguments */, Reply r
                                      .arg(result.error_code));
                     return;
                 }
+                // A router that sends more than the page asked for is answered a page.
+                const qsizetype listed =
+                    routerPageRowCount(result.hosts.size(), kMaxHosts, "quick support hosts");
                 QJsonArray hosts;
-                for (const RouterTempHost& host : result.hosts)
+                for (const RouterTempHost& host : result.hosts.first(listed))
                 {
                     hosts.append(QJsonObject{
                         {QStringLiteral("address"), host.address},
@@ -69,13 +73,13 @@ void ListQuickSupportHostsTool::call(const QJsonObject& /* arguments */, Reply r
                         {QStringLiteral("version"), host.version}});
                 }
                 QJsonObject answer{{QStringLiteral("hosts"), hosts}};
-                if (result.hosts.size() < result.total_count)
+                if (listed < result.total_count)
                 {
                     answer.insert(QStringLiteral("warnings"),
                                   QJsonArray{QStringLiteral("The router has %1 hosts, only the "
                                                             "first %2 are listed.")
                                                  .arg(result.total_count)
-                                                 .arg(result.hosts.size())});
+                                                 .arg(listed)});
                 }
                 reply(true, jsonText(answer));
             }});

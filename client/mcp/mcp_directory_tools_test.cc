@@ -22,6 +22,7 @@
 #include "messages/router_client.pb.h"
 #include "messages/router_constants.h"
 #include "tests/peers/fake_host.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/test_util.h"
 
 #include <QJsonArray>
@@ -586,6 +587,44 @@ TEST_F(McpRouterToolsTest, ReadsTheRoutersDirectory)
     EXPECT_EQ(hosts[1].toObject().value(u"connect_time"_s).toString(),
               QStringLiteral("1970-01-02T00:00:00Z"));
     EXPECT_EQ(listed.json().value(u"warnings"_s).toArray(),
+              QJsonArray{u"The router has 120 hosts, only the first 100 are listed."_s});
+}
+
+TEST_F(McpRouterToolsTest, ARouterThatSendsMoreThanAPageIsAnsweredAPage)
+{
+    FakeRouter::Options options = directoryOptions();
+    options.directory.page_overrun = 5000;  // Every page carries all the matches.
+    signIn(std::move(options));
+    makeMcpController();
+
+    FindRouterHostsTool find;
+    QJsonObject many;
+    QString log =
+        test::capturedLog([&]() { many = callAndWait(find, args(R"({"query":"many"})")).json(); });
+    EXPECT_TRUE(log.contains(u"Page of router search matches cut to 100 of 250 rows"_s))
+        << log.toStdString();
+    const QJsonArray hosts = many.value(u"hosts"_s).toArray();
+    ASSERT_EQ(hosts.size(), 100);
+    EXPECT_EQ(hosts[0].toObject().value(u"host_id"_s).toInteger(), 1000);
+    EXPECT_EQ(hosts[99].toObject().value(u"host_id"_s).toInteger(), 1099);
+    EXPECT_EQ(many.value(u"warnings"_s).toArray(),
+              QJsonArray{"The router has 250 matches, only the first 100 are listed. Refine the "
+                         u"query."_s});
+
+    // A page within its size is answered whole and logs nothing.
+    QJsonObject few;
+    log = test::capturedLog([&]() { few = callAndWait(find, args(R"({"query":"host"})")).json(); });
+    EXPECT_FALSE(log.contains(u"cut to"_s)) << log.toStdString();
+    EXPECT_EQ(few.value(u"hosts"_s).toArray().size(), 3);
+    EXPECT_FALSE(few.contains(u"warnings"_s));
+
+    ListQuickSupportHostsTool quick;
+    QJsonObject listed;
+    log = test::capturedLog([&]() { listed = callAndWait(quick, {}).json(); });
+    EXPECT_TRUE(log.contains(u"Page of quick support hosts cut to 100 of 120 rows"_s))
+        << log.toStdString();
+    EXPECT_EQ(listed.value(u"hosts"_s).toArray().size(), 100);
+    EXPECT_EQ(listed.value(u"warnings"_s).toArray(),
               QJsonArray{u"The router has 120 hosts, only the first 100 are listed."_s});
 }
 

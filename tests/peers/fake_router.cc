@@ -113,8 +113,10 @@ bool containsText(const std::string& haystack, const std::string& needle)
 }
 
 template <class T>
-std::vector<T> page(const std::vector<T>& items, int64_t offset, int64_t count)
+std::vector<T> page(const std::vector<T>& items, int64_t offset, int64_t count, int64_t overrun)
 {
+    if (count > 0)
+        count += overrun;
     std::vector<T> result;
     for (int64_t i = std::max<int64_t>(offset, 0);
          i < static_cast<int64_t>(items.size()) && (count <= 0 || int64_t(result.size()) < count);
@@ -638,7 +640,8 @@ QByteArray FakeRouter::Impl::answerClient(const proto::router::ClientToRouter& r
         list->set_workspace_id(query.workspace_id());
         list->set_group_id(query.group_id());
         list->set_total_count(static_cast<int64_t>(matches.size()));
-        for (const Host& host : page(matches, query.offset(), query.count()))
+        for (const Host& host :
+             page(matches, query.offset(), query.count(), directory_.page_overrun))
             *list->add_host() = host;
     }
     else if (request.has_host_search_request())
@@ -657,7 +660,8 @@ QByteArray FakeRouter::Impl::answerClient(const proto::router::ClientToRouter& r
         result->set_request_id(query.request_id());
         result->set_error_code(kErrorOk);
         result->set_total_count(static_cast<int64_t>(matches.size()));
-        for (const Host& host : page(matches, query.offset(), query.count()))
+        for (const Host& host :
+             page(matches, query.offset(), query.count(), directory_.page_overrun))
             *result->add_host() = host;
     }
     else if (request.has_temp_host_list_request())
@@ -673,7 +677,8 @@ QByteArray FakeRouter::Impl::answerClient(const proto::router::ClientToRouter& r
         list->set_request_id(query.request_id());
         list->set_error_code(kErrorOk);
         list->set_total_count(static_cast<int64_t>(matches.size()));
-        for (const TempHost& host : page(matches, query.offset(), query.count()))
+        for (const TempHost& host :
+             page(matches, query.offset(), query.count(), directory_.page_overrun))
             *list->add_host() = host;
     }
     else if (request.has_check_host_status() || request.has_connection_request())

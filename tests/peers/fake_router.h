@@ -46,6 +46,9 @@ public:
         std::map<int64_t, std::vector<proto::router::Group>> groups;
         std::vector<proto::router::Host> hosts;
         std::vector<proto::router::TempHost> temp_hosts;
+        // Rows past the count asked that every page of hosts, search matches or temporary hosts
+        // carries, as a router that sends too many does.
+        int64_t page_overrun = 0;
     };
 
     // An administration member's answer: fill |reply| (the member with the same number as the

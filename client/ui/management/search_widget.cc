@@ -4,6 +4,7 @@
 #include "base/peer/host_id.h"
 #include "base/threading/thread_checker.h"
 #include "client/router/router_controller.h"
+#include "client/router/router_page_cut.h"
 #include "client/router/router_session.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
@@ -416,7 +417,7 @@ void SearchWidget::onSliceReceived(quint64 generation, int index, const RouterHo
     PageSlice& slice = page_slices_[index];
     // A router that sends more than it was asked for does not grow the page beyond its size.
     if (list.error_code == QLatin1String(kErrorOk))
-        slice.hosts = list.hosts.mid(0, slice.count);
+        slice.hosts = routerPageRows<RouterHost>(list.hosts, slice.count, "router search matches");
     else
         LOG(LS_ERROR) << "Host search failed on the router:" << list.error_code;
     slice.done = true;

@@ -5,6 +5,7 @@
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
 #include "common/ui/icon_text_button.h"
+#include "tests/support/captured_log.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -87,9 +88,11 @@ protected:
         for (int i = 0; i < count; ++i) addHost(u"%1-%2"_s.arg(prefix).arg(i, 3, 10, QChar(u'0')));
     }
 
-    void signIn(int router_matches)
+    // |page_overrun|: rows past the count asked that every reply of the router carries.
+    void signIn(int router_matches, int64_t page_overrun = 0)
     {
         FakeRouter::Options options = routerOptions();
+        options.directory.page_overrun = page_overrun;
         options.directory.hosts.clear();
         for (int i = 0; i < router_matches; ++i)
         {
@@ -292,6 +295,54 @@ TEST_F(SearchWidgetTest, AFullLocalPageAsksTheRouterNothingForIt)
     page->nextButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&]() { return routerRows() == 20; }, 5000));
     EXPECT_EQ(searches().back(), (SearchRequest{"ab-", 0, 20}));
+}
+
+TEST_F(SearchWidgetTest, ARouterSliceLongerThanAskedIsCutToItWithALogLine)
+{
+    addHosts(u"ab-local"_s, 90);
+    signIn(500, 100000);  // Every reply carries all the matches from its offset on.
+    SearchWidget* page = makePage();
+
+    // The first page has room for 10 router rows after the local ones.
+    QString log = test::capturedLog(
+        [&]()
+        {
+            page->search(u"ab-"_s);
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return routerRows() > 0; }, 5000));
+        });
+    EXPECT_TRUE(log.contains(u"Page of router search matches cut to 10 of 500 rows"_s))
+        << log.toStdString();
+    EXPECT_EQ(page->model()->rowCount(), 100);
+    EXPECT_EQ(routerRows(), 10);
+    EXPECT_EQ(searches().back(), (SearchRequest{"ab-", 0, 10}));
+
+    log = test::capturedLog(
+        [&]()
+        {
+            page->nextButton()->click();
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return routerRows() == 100; }, 5000));
+        });
+    EXPECT_TRUE(log.contains(u"Page of router search matches cut to 100 of 490 rows"_s))
+        << log.toStdString();
+    EXPECT_EQ(page->model()->rowCount(), 100);
+    QStringList expected;
+    for (int i = 10; i < 110; ++i) expected.append(u"ab-router-%1"_s.arg(i));
+    QStringList shown = names();
+    shown.sort();
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(page->countLabel()->text(), u"590 result(s)"_s);
+
+    // The last page asks for the 90 that are left and gets them whole, with no log line.
+    log = test::capturedLog(
+        [&]()
+        {
+            page->pageCombo()->setCurrentIndex(5);
+            ASSERT_TRUE(QTest::qWaitFor([&]() { return routerRows() == 90; }, 5000));
+        });
+    EXPECT_FALSE(log.contains(u"cut to"_s)) << log.toStdString();
+    EXPECT_EQ(searches().back(), (SearchRequest{"ab-", 410, 90}));
+    EXPECT_TRUE(names().contains(u"ab-router-499"_s));
 }
 
 TEST_F(SearchWidgetTest, PageChangeWhileCountingKeepsTheRoutersMatches)

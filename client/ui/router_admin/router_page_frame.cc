@@ -1,8 +1,8 @@
 #include "client/ui/router_admin/router_page_frame.h"
 
-#include "base/logging.h"
 #include "client/config/router_config.h"
 #include "client/router/router_controller.h"
+#include "client/router/router_page_cut.h"
 #include "client/router/router_session.h"
 
 #include <QAbstractItemView>
@@ -33,13 +33,9 @@ QString RouterPageFrame::PageCut::appendTo(const QString& count) const
 qsizetype RouterPageFrame::pageRowCount(qsizetype received, qint64 asked, const char* what,
                                         PageCut* cut)
 {
-    const qint64 page = std::max<qint64>(asked, 0);
     cut->received = received;
-    cut->asked = page;
-    if (received <= page)
-        return received;
-    LOG(LS_WARNING) << "Page of" << what << "cut to" << page << "of" << received << "rows";
-    return static_cast<qsizetype>(page);
+    cut->asked = std::max<qint64>(asked, 0);
+    return routerPageRowCount(received, asked, what);
 }
 
 QVariantMap RouterPageFrame::saveColumns(QHeaderView* header)
