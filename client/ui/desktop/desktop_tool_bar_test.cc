@@ -6,11 +6,13 @@
 #include "client/ui/desktop/screen_entries.h"
 #include "client/ui/desktop/select_screen_action.h"
 #include "client/ui/desktop/session_entries.h"
+#include "client/ui/desktop/tool_entries.h"
 #include "common/ui/ui_test_util.h"
 #include "tests/support/captured_log.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -532,6 +534,72 @@ TEST_F(DesktopToolBarTest, AFloodOfSessionsGivesAMenusWorthAndALogLine)
     EXPECT_FALSE(log.contains(u"Received:"_s));
     EXPECT_EQ(action("action_switch_session")->menu()->actions().size(),
               SessionEntries::kMaxEntries);
+}
+
+TEST_F(DesktopToolBarTest, AFloodOfToolsGivesAMenusWorthWithOneIconPerPicture)
+{
+    QSignalSpy actions_changed(bar_, &DesktopToolBar::sig_actionsChanged);
+    const auto png = [](Qt::GlobalColor colour)
+    {
+        QImage image(16, 16, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes.toStdString();
+    };
+    const std::string red = png(Qt::red);
+    proto::tools::ToolList list;
+    for (int id = 0; id < 100000; ++id)
+    {
+        proto::tools::Tool* tool = list.add_tool();
+        tool->set_id(id);
+        tool->set_name("tool");
+        tool->set_icon(red);
+        proto::tools::Script* script = list.add_script();
+        script->set_id(id);
+        script->set_name("script");
+    }
+    list.mutable_tool(5)->set_icon(png(Qt::blue));
+    list.mutable_tool(6)->clear_icon();
+
+    const QString log = test::capturedLog([&]() { bar_->setToolList(list); });
+    EXPECT_EQ(log.count(u"Tool list cut to 64 of 100000 tools"_s), 1) << log.toStdString();
+    EXPECT_EQ(log.count(u"Script list cut to 64 of 100000 scripts"_s), 1) << log.toStdString();
+    EXPECT_EQ(actions_changed.count(), 1);
+
+    QMenu* menu = action("action_tools")->menu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), 2 + ToolEntries::kMaxTools);  // Scripts, separator, the tools.
+    ASSERT_NE(entries[0]->menu(), nullptr);
+    const QList<QAction*> scripts = entries[0]->menu()->actions();
+    ASSERT_EQ(scripts.size(), ToolEntries::kMaxScripts);
+    EXPECT_EQ(scripts.last()->data().toInt(), 63);
+    EXPECT_EQ(scripts[0]->icon().cacheKey(), scripts.last()->icon().cacheKey());
+
+    // In the host's order; one icon for the many tools with the same picture, and their own for
+    // the others.
+    const QList<QAction*> tools = entries.mid(2);
+    EXPECT_EQ(tools[0]->data().toInt(), 0);
+    EXPECT_EQ(tools.last()->data().toInt(), 63);
+    const qint64 shared = tools[0]->icon().cacheKey();
+    EXPECT_EQ(tools[4]->icon().cacheKey(), shared);
+    EXPECT_EQ(tools.last()->icon().cacheKey(), shared);
+    EXPECT_NE(tools[5]->icon().cacheKey(), shared);
+    EXPECT_NE(tools[6]->icon().cacheKey(), shared);
+    EXPECT_EQ(tools[5]->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+
+    // A list within the bounds is shown whole, with no cut.
+    list.mutable_tool()->DeleteSubrange(ToolEntries::kMaxTools,
+                                        list.tool_size() - ToolEntries::kMaxTools);
+    list.mutable_script()->DeleteSubrange(3, list.script_size() - 3);
+    const QString quiet = test::capturedLog([&]() { bar_->setToolList(list); });
+    EXPECT_FALSE(quiet.contains(u"cut to"_s)) << quiet.toStdString();
+    ASSERT_NE(action("action_tools")->menu(), nullptr);
+    EXPECT_EQ(action("action_tools")->menu()->actions().size(), 2 + ToolEntries::kMaxTools);
+    EXPECT_EQ(action("action_tools")->menu()->actions()[0]->menu()->actions().size(), 3);
 }
 
 TEST_F(DesktopToolBarTest, SessionMenuListsConsoleAndActiveSessions)

@@ -10,6 +10,8 @@
 #include "common/ui/msg_box.h"
 #include "ui_desktop_tool_bar.h"
 
+#include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QPixmap>
 
@@ -48,33 +50,50 @@ void DesktopToolBar::setToolList(const proto::tools::ToolList& tool_list)
     QMenu* menu = new QMenu();
     tools_menu_.reset(menu);
 
+    // Every entry is made first and the menus take them in one step; entries of one kind share
+    // one icon.
     if (has_scripts)
     {
         const QIcon terminal_icon =
             GuiApplication::svgIcon(QStringLiteral(":/img/terminal.svg"), kMenuIconSize);
         QMenu* scripts_menu = menu->addMenu(terminal_icon, tr("Scripts"));
         scripts_menu->setToolTipsVisible(true);
+        QList<QAction*> actions;
+        actions.reserve(entries.scripts().size());
         for (const ToolEntries::Script& script : entries.scripts())
         {
-            QAction* action = scripts_menu->addAction(terminal_icon, script.name);
+            QAction* action = new QAction(terminal_icon, script.name, scripts_menu);
             action->setData(script.id);
             action->setToolTip(script.description);
             action->setProperty(kScriptProperty, true);
             action->setProperty(kConfirmProperty, script.confirm);
+            actions.append(action);
         }
+        scripts_menu->addActions(actions);
         if (has_tools)
             menu->addSeparator();
     }
 
     const QIcon fallback_icon =
         GuiApplication::svgIcon(QStringLiteral(":/img/application-window.svg"), kMenuIconSize);
+    QHash<qint64, QIcon> icons;  // By the cache key of the tools' shared images.
+    QList<QAction*> actions;
+    actions.reserve(entries.tools().size());
     for (const ToolEntries::Tool& tool : entries.tools())
     {
-        const QIcon icon =
-            tool.icon.isNull() ? fallback_icon : QIcon(QPixmap::fromImage(tool.icon));
-        QAction* action = menu->addAction(icon, tool.name);
+        QIcon icon = fallback_icon;
+        if (!tool.icon.isNull())
+        {
+            auto shared = icons.constFind(tool.icon.cacheKey());
+            if (shared == icons.cend())
+                shared = icons.insert(tool.icon.cacheKey(), QIcon(QPixmap::fromImage(tool.icon)));
+            icon = *shared;
+        }
+        QAction* action = new QAction(icon, tool.name, menu);
         action->setData(tool.id);
+        actions.append(action);
     }
+    menu->addActions(actions);
 
     ui_->action_tools->setMenu(menu);
     setInstantPopup(ui_->action_tools);

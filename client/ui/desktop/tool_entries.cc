@@ -1,6 +1,9 @@
 #include "client/ui/desktop/tool_entries.h"
 
+#include "base/logging.h"
+
 #include <QBuffer>
+#include <QHash>
 #include <QImageReader>
 
 #include <png.h>
@@ -89,6 +92,11 @@ QByteArray firstIcoImage(const QByteArray& data)
 
 ToolEntries::ToolEntries(const proto::tools::ToolList& list)
 {
+    if (list.script_size() > kMaxScripts)
+    {
+        LOG(LS_WARNING) << "Script list cut to" << kMaxScripts << "of" << list.script_size()
+                        << "scripts";
+    }
     for (int i = 0; i < list.script_size() && i < kMaxScripts; ++i)
     {
         const proto::tools::Script& script = list.script(i);
@@ -96,12 +104,20 @@ ToolEntries::ToolEntries(const proto::tools::ToolList& list)
             Script{script.id(), cut(script.name()), cut(script.description()), script.confirm()});
     }
 
+    if (list.tool_size() > kMaxTools)
+        LOG(LS_WARNING) << "Tool list cut to" << kMaxTools << "of" << list.tool_size() << "tools";
+    // A host that gives many tools the same icon has it decoded once, and its tools share the
+    // one image (and so one icon in the menu).
+    QHash<QByteArray, QImage> decoded;
     for (int i = 0; i < list.tool_size() && i < kMaxTools; ++i)
     {
         const proto::tools::Tool& tool = list.tool(i);
-        tools_.append(Tool{tool.id(), cut(tool.name()),
-                           decodeIcon(QByteArray::fromRawData(tool.icon().data(),
-                                                              qsizetype(tool.icon().size())))});
+        const QByteArray bytes =
+            QByteArray::fromRawData(tool.icon().data(), qsizetype(tool.icon().size()));
+        auto icon = decoded.constFind(bytes);
+        if (icon == decoded.cend())
+            icon = decoded.insert(QByteArray(bytes), decodeIcon(bytes));
+        tools_.append(Tool{tool.id(), cut(tool.name()), *icon});
     }
 }
 

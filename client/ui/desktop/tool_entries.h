@@ -9,10 +9,12 @@
 #include <QString>
 
 // The entries of the tool bar's Tools menu made from the host's tool list: at most 64 tools and
-// 64 scripts, names and descriptions cut to 128 characters, and each tool's icon decoded from
-// the host's bytes. The bytes come from the host, so only PNG, BMP and ICO are decoded (no
-// vector or plugin format), and only after the header has told a size within 256 pixels a side.
-// Any thread.
+// 64 scripts (a longer list is cut with a log line; a menu of more is of no use to anyone, and
+// each entry costs the GUI thread an action and, for a tool, an icon decode), names and
+// descriptions cut to 128 characters, and each tool's icon decoded from the host's bytes, once
+// for the tools that carry the same bytes. The bytes come from the host, so only PNG, BMP and ICO
+// are decoded (no vector or plugin format), and only after the header has told a size within 256
+// pixels a side. Any thread.
 class ToolEntries
 {
 public:
@@ -20,7 +22,7 @@ public:
     {
         int id = 0;
         QString name;
-        QImage icon;  // Null: the fall-back icon.
+        QImage icon;  // Null: the fall-back icon. Tools with the same bytes share one image.
     };
 
     struct Script
