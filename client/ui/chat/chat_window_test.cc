@@ -80,6 +80,42 @@ protected:
 
     ChatWidget* chat() const { return window_->findChild<ChatWidget*>(); }
 
+    // A chat host on loopback that lets "operator" in; the window signs in as "Operator".
+    struct ChatHostOnLoopback
+    {
+        ChatHostOnLoopback() : host(options()) { chat_host.attach(&host); }
+
+        FakeHost::Options options()
+        {
+            FakeHost::Options result;
+            result.accounts.push_back({QStringLiteral("operator"),
+                                       QStringLiteral("pw"),
+                                       QStringLiteral("4096"),
+                                       proto::peer::SESSION_TYPE_CHAT,
+                                       {}});
+            result.echo_user_data = false;
+            result.responder = [this](uint8_t channel, const QByteArray& payload)
+            {
+                return chat_host.answer(channel, payload);
+            };
+            return result;
+        }
+
+        FakeChatHost chat_host;
+        FakeHost host;
+    };
+
+    // Connects the window to |remote| and waits until it shows.
+    bool signIn(const ChatHostOnLoopback& remote)
+    {
+        HostConfig config;
+        config.address = QStringLiteral("127.0.0.1:%1").arg(remote.host.port());
+        config.username = QStringLiteral("operator");
+        config.password = SecureString(QStringLiteral("pw"));
+        return window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")) &&
+               pumpUntil([&] { return window_->isVisible(); });
+    }
+
     std::unique_ptr<ChatWindow> window_ = std::make_unique<ChatWindow>();
 };
 
@@ -190,28 +226,11 @@ TEST_F(ChatWindowTest, ToolsButtonOnlyOutsideATabAndTheActionsGoToTheFileMenu)
 
 TEST_F(ChatWindowTest, ChatWithAHostOverTheSession)
 {
-    FakeChatHost chat_host;
-    FakeHost::Options options;
-    options.accounts.push_back({QStringLiteral("operator"),
-                                QStringLiteral("pw"),
-                                QStringLiteral("4096"),
-                                proto::peer::SESSION_TYPE_CHAT,
-                                {}});
-    options.echo_user_data = false;
-    options.responder = [&chat_host](uint8_t channel, const QByteArray& payload)
-    {
-        return chat_host.answer(channel, payload);
-    };
-    FakeHost host(options);
-    chat_host.attach(&host);
+    ChatHostOnLoopback remote;
+    FakeChatHost& chat_host = remote.chat_host;
     RouterController controller;
 
-    HostConfig config;
-    config.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
-    config.username = QStringLiteral("operator");
-    config.password = SecureString(QStringLiteral("pw"));
-    ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")));
-    ASSERT_TRUE(pumpUntil([&] { return window_->isVisible(); }));
+    ASSERT_TRUE(signIn(remote));
 
     ASSERT_TRUE(window_->mcpSendText(QStringLiteral("<b>hi</b>")));
     ASSERT_TRUE(pumpUntil([&] { return !chat_host.received().empty(); }));
@@ -234,28 +253,11 @@ TEST_F(ChatWindowTest, ChatWithAHostOverTheSession)
 // and the window keeps only a screenful of item widgets.
 TEST_F(ChatWindowTest, AHostsFloodArrivesWholeAndCut)
 {
-    FakeChatHost chat_host;
-    FakeHost::Options options;
-    options.accounts.push_back({QStringLiteral("operator"),
-                                QStringLiteral("pw"),
-                                QStringLiteral("4096"),
-                                proto::peer::SESSION_TYPE_CHAT,
-                                {}});
-    options.echo_user_data = false;
-    options.responder = [&chat_host](uint8_t channel, const QByteArray& payload)
-    {
-        return chat_host.answer(channel, payload);
-    };
-    FakeHost host(options);
-    chat_host.attach(&host);
+    ChatHostOnLoopback remote;
+    FakeChatHost& chat_host = remote.chat_host;
     RouterController controller;
 
-    HostConfig config;
-    config.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
-    config.username = QStringLiteral("operator");
-    config.password = SecureString(QStringLiteral("pw"));
-    ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")));
-    ASSERT_TRUE(pumpUntil([&] { return window_->isVisible(); }));
+    ASSERT_TRUE(signIn(remote));
 
     constexpr int kCount = 5000;
     for (int i = 0; i < kCount; ++i) chat_host.sendMessage("Host user", "hello", 1700000000);
@@ -274,32 +276,15 @@ TEST_F(ChatWindowTest, AHostsFloodArrivesWholeAndCut)
 // The chat tool on the real window, with the fake host's side of the chat.
 TEST_F(ChatWindowTest, ChatToolWaitsForTheHostsAnswerAndKeepsWhatTheUserTypes)
 {
-    FakeChatHost chat_host;
-    FakeHost::Options options;
-    options.accounts.push_back({QStringLiteral("operator"),
-                                QStringLiteral("pw"),
-                                QStringLiteral("4096"),
-                                proto::peer::SESSION_TYPE_CHAT,
-                                {}});
-    options.echo_user_data = false;
-    options.responder = [&chat_host](uint8_t channel, const QByteArray& payload)
-    {
-        return chat_host.answer(channel, payload);
-    };
-    FakeHost host(options);
-    chat_host.attach(&host);
+    ChatHostOnLoopback remote;
+    FakeChatHost& chat_host = remote.chat_host;
     RouterController controller;
     test::McpMainWindow main_window;
     McpController mcp(&main_window, nullptr, std::vector<std::unique_ptr<McpTool>>());
     main_window.addClient(4, proto::peer::SESSION_TYPE_CHAT);
     main_window.chat_windows.insert(4, window_.get());
 
-    HostConfig config;
-    config.address = QStringLiteral("127.0.0.1:%1").arg(host.port());
-    config.username = QStringLiteral("operator");
-    config.password = SecureString(QStringLiteral("pw"));
-    ASSERT_TRUE(window_->connectToHost(config, ProfileConfig(), QStringLiteral("Operator")));
-    ASSERT_TRUE(pumpUntil([&] { return window_->isVisible(); }));
+    ASSERT_TRUE(signIn(remote));
 
     ChatClientTool tool;
     const auto call = [&](const char* arguments, test::McpAnswers* answers)
