@@ -13,30 +13,80 @@ constexpr unsigned char kDelete = 0x7F;
 
 }  // namespace
 
+inline bool TerminalParserGuard::Follower::take(unsigned char c)
+{
+    switch (state)
+    {
+        case State::TEXT:
+            if (c == kEscape)
+                state = State::ESCAPE;
+            return true;
+
+        case State::ESCAPE:
+            // Control characters run inside an escape without ending it; the parser skips DEL.
+            if (c == '[')
+            {
+                state = State::SEQUENCE;
+                separators = 0;
+                dropping = false;
+            }
+            else if (c == kCancel || c == kSubstitute ||
+                     (c >= 0x20 && c != kEscape && c != kDelete))
+            {
+                state = State::TEXT;
+            }
+            return true;
+
+        case State::SEQUENCE:
+            if (c == ';' || c == ':')
+            {
+                if (separators >= kMaxSeparators)
+                {
+                    dropping = true;
+                    return false;
+                }
+                ++separators;
+                return true;
+            }
+            if (c >= '0' && c <= '9')
+                return !dropping;
+            if (c == kEscape)
+                state = State::ESCAPE;
+            else if (c == kCancel || c == kSubstitute || (c >= 0x40 && c <= 0x7E))
+                state = State::TEXT;
+            // Anything else (controls, leaders, intermediates, bytes the parser refuses) keeps the
+            // count: where the parser may still be reading arguments, more separators stay out.
+            return true;
+    }
+    return true;
+}
+
 void TerminalParserGuard::write(VTerm* vterm, const char* bytes, size_t length)
 {
+    Follower follower = follower_;
     // Runs of bytes the parser takes go on together; almost all output is one run.
     size_t run = 0;
     size_t i = 0;
     while (i < length)
     {
-        if (state_ == State::TEXT)
+        if (follower.state == State::TEXT)
         {
             // Text is most of any output and only an escape can start what the guard follows.
             const void* escape = std::memchr(bytes + i, kEscape, length - i);
             if (!escape)
                 break;
             i = static_cast<size_t>(static_cast<const char*>(escape) - bytes) + 1;
-            state_ = State::ESCAPE;
+            follower.state = State::ESCAPE;
             continue;
         }
-        if (!take(static_cast<unsigned char>(bytes[i])))
+        if (!follower.take(static_cast<unsigned char>(bytes[i])))
         {
             pass(vterm, bytes, run, i);
             run = i + 1;
         }
         ++i;
     }
+    follower_ = follower;
     pass(vterm, bytes, run, length);
 }
 
@@ -49,52 +99,4 @@ void TerminalParserGuard::pass(VTerm* vterm, const char* bytes, size_t from, siz
         vterm_input_write(vterm, bytes + from, size);
         from += size;
     }
-}
-
-bool TerminalParserGuard::take(unsigned char c)
-{
-    switch (state_)
-    {
-        case State::TEXT:
-            if (c == kEscape)
-                state_ = State::ESCAPE;
-            return true;
-
-        case State::ESCAPE:
-            // Control characters run inside an escape without ending it; the parser skips DEL.
-            if (c == '[')
-            {
-                state_ = State::SEQUENCE;
-                separators_ = 0;
-                dropping_ = false;
-            }
-            else if (c == kCancel || c == kSubstitute ||
-                     (c >= 0x20 && c != kEscape && c != kDelete))
-            {
-                state_ = State::TEXT;
-            }
-            return true;
-
-        case State::SEQUENCE:
-            if (c == ';' || c == ':')
-            {
-                if (separators_ >= kMaxSeparators)
-                {
-                    dropping_ = true;
-                    return false;
-                }
-                ++separators_;
-                return true;
-            }
-            if (c >= '0' && c <= '9')
-                return !dropping_;
-            if (c == kEscape)
-                state_ = State::ESCAPE;
-            else if (c == kCancel || c == kSubstitute || (c >= 0x40 && c <= 0x7E))
-                state_ = State::TEXT;
-            // Anything else (controls, leaders, intermediates, bytes the parser refuses) keeps the
-            // count: where the parser may still be reading arguments, more separators stay out.
-            return true;
-    }
-    return true;
 }

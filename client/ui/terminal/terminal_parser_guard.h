@@ -37,14 +37,22 @@ private:
         SEQUENCE,
     };
 
-    // Whether |c| goes to the parser; follows the parser's state.
-    bool take(unsigned char c);
+    // Where the parser is. write() follows it in a copy of its own: a member would be read back
+    // from memory after every byte, since the bytes may alias it.
+    struct Follower
+    {
+        State state = State::TEXT;
+        int separators = 0;
+        bool dropping = false;
+
+        // Whether |c| goes to the parser; follows the parser's state.
+        bool take(unsigned char c);
+    };
+
     // Hands bytes [from, to) to the parser in calls of at most kMaxWriteSize.
     static void pass(VTerm* vterm, const char* bytes, size_t from, size_t to);
 
-    State state_ = State::TEXT;
-    int separators_ = 0;
-    bool dropping_ = false;
+    Follower follower_;
 };
 
 #endif  // CLIENT_UI_TERMINAL_TERMINAL_PARSER_GUARD_H

@@ -139,7 +139,8 @@ void TerminalScrollback::push(const VTermScreenCell* cells, int count)
 
     // One pass over the cells the emulator has just written (still in the cache) puts their
     // first code points and the runs of their looks into the scratch buffer; the block is sized
-    // and filled from there.
+    // and filled from there. The code points go in as bytes, as nearly all are; a line with a
+    // larger one reads them again as words.
     const auto columns = static_cast<uint32_t>(count);
     const size_t scratch_words = size_t(columns) * (1 + kRunWords);
     if (scratch_capacity_ < scratch_words)
@@ -148,6 +149,7 @@ void TerminalScrollback::push(const VTermScreenCell* cells, int count)
         scratch_ = std::make_unique_for_overwrite<uint32_t[]>(scratch_capacity_);
     }
     uint32_t* const first_chars = scratch_.get();
+    auto* const first_bytes = reinterpret_cast<uint8_t*>(first_chars);
     uint32_t* const run_words = first_chars + columns;
     uint32_t* run_end = run_words;
     uint32_t all_chars = 0;  // The bits of every first code point, to tell bytes from words.
@@ -158,12 +160,15 @@ void TerminalScrollback::push(const VTermScreenCell* cells, int count)
     {
         const VTermScreenCell& cell = cells[i];
         const uint32_t c = cell.chars[0];
-        first_chars[i] = c;
+        first_bytes[i] = static_cast<uint8_t>(c);
         all_chars |= c;
-        chars = c != 0 ? i + 1 : chars;
-        extras += hasMoreChars(cell);
+        if (c != 0)
+        {
+            chars = i + 1;
+            extras += cell.chars[1] != 0;
+        }
         const Looks looks = looksOf(cell);
-        if (i == 0 || looks != current)
+        if (looks != current || i == 0) [[unlikely]]
         {
             run_end[0] = i;
             std::memcpy(run_end + 1, &looks, kLooksBytes);
@@ -193,12 +198,11 @@ void TerminalScrollback::push(const VTermScreenCell* cells, int count)
     {
         if (chars_words > 0)
             out[chars_words - 1] = 0;  // The bytes after the last.
-        auto* bytes = reinterpret_cast<uint8_t*>(out);
-        for (uint32_t i = 0; i < chars; ++i) bytes[i] = static_cast<uint8_t>(first_chars[i]);
+        std::memcpy(out, first_bytes, chars);
     }
     else
     {
-        std::memcpy(out, first_chars, chars * sizeof(uint32_t));
+        for (uint32_t i = 0; i < chars; ++i) out[i] = cells[i].chars[0];
     }
     out += chars_words;
 
