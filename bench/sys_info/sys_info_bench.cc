@@ -393,7 +393,7 @@ void BM_EventLogFlood(benchmark::State& state)
         {
             // As the window takes a payload of channel 0 (SystemInfoWindow::onChannelMessage).
             proto::system_info::SystemInfo received;
-            parseFromBytes(SysInfoRequester::cutEventLogPage(payload), &received);
+            parseFromBytes(SysInfoRequester::cutLists(payload), &received);
             view.onSystemInfo(received);
         }
         page->treeWidget()->viewport()->repaint();

@@ -2,6 +2,7 @@
 // test_cases/), with the menu and copy actions of each page's variant.
 
 #include "common/sys_info/sys_info_page_test_util.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_widget_applications.h"
 #include "common/sys_info/sys_info_widget_connections.h"
 #include "common/sys_info/sys_info_widget_drivers.h"
@@ -33,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -183,6 +185,32 @@ TEST(SysInfoPagesTest, ListPagesSortNumbersAsText)
         metrics.append(tree->topLevelItem(i)->text(3));
     EXPECT_EQ(metrics,
               (QStringList{QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("9")}));
+}
+
+TEST(SysInfoPagesTest, AListLongerThanAnyComputerHasShowsTheBoundsRows)
+{
+    constexpr int kBound = static_cast<int>(SysInfoRequester::kMaxListEntries);
+    SystemInfo sent;
+    sent.mutable_header()->set_category(kSystemInfo_Routes);
+    for (int i = 0; i < kBound + 50000; ++i)
+        sent.mutable_routes()->add_route()->set_metric(static_cast<uint32_t>(i));
+
+    SysInfoRequester requester;
+    SystemInfo received;
+    ASSERT_TRUE(
+        requester.onPayload(QByteArray::fromStdString(sent.SerializeAsString()), &received));
+    SysInfoWidgetRoutes page(nullptr);
+    page.setSystemInfo(received);
+    const QTreeWidget* tree = page.treeWidget();
+    ASSERT_EQ(tree->topLevelItemCount(), kBound);
+    // The tree sorts, so the rows are checked as a set: the first ones sent, each once.
+    std::vector<bool> shown(kBound, false);
+    for (int i = 0; i < kBound; ++i)
+    {
+        const int metric = tree->topLevelItem(i)->text(3).toInt();
+        ASSERT_TRUE(metric >= 0 && metric < kBound && !shown[metric]) << metric;
+        shown[metric] = true;
+    }
 }
 
 TEST(SysInfoPagesTest, MissingFieldsAreLoggedByThePagesThatSaySo)

@@ -55,11 +55,33 @@ FieldBytes bodyOf(FieldBytes field)
     return field.substr(static_cast<size_t>(input.CurrentPosition()), size);
 }
 
-bool isEventLogs(FieldBytes field, int number)
+// Reply fields 2 to 26 each carry one category; its message holds the category's lists.
+constexpr int kListOwners = SystemInfo::kDmiFieldNumber + 1;
+// The fields of a category's message that are counted. Every list of every category has a
+// smaller number; a higher one is unknown to the parser, which keeps it as bytes, not objects.
+constexpr int kCountedFields = 64;
+using ListCounts = std::array<std::array<int64_t, kCountedFields>, kListOwners>;
+
+bool isCategory(FieldBytes field, int number)
 {
-    return number == SystemInfo::kEventLogsFieldNumber &&
+    return number > SystemInfo::kHeaderFieldNumber && number < kListOwners &&
            WireFormatLite::GetTagWireType(static_cast<uint8_t>(field.front())) ==
                WireFormatLite::WIRETYPE_LENGTH_DELIMITED;
+}
+
+bool isCounted(int inner)
+{
+    return inner >= 0 && inner < kCountedFields;
+}
+
+// How many of field |inner| of category field |number| are kept: the event-log page asked for
+// and one more (which tells the page that the host sent too many), and for every other list
+// the bound that no computer reaches.
+int64_t keptOf(int number, int inner)
+{
+    if (number == SystemInfo::kEventLogsFieldNumber && inner == EventLogs::kEventFieldNumber)
+        return SysInfoRequester::kEventLogRecordCount + 1;
+    return SysInfoRequester::kMaxListEntries;
 }
 
 struct Category
@@ -174,7 +196,7 @@ std::optional<proto::system_info::SystemInfoRequest> SysInfoRequester::move(Even
 bool SysInfoRequester::onPayload(const QByteArray& payload, proto::system_info::SystemInfo* reply)
 {
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
-    if (!parseMessage(cutEventLogPage(payload), reply, "Unable to parse system info"))
+    if (!parseMessage(cutLists(payload), reply, "Unable to parse system info"))
         return false;
     onReply(*reply);
     return true;
@@ -202,53 +224,82 @@ void SysInfoRequester::onReply(const proto::system_info::SystemInfo& reply)
 }
 
 // static
-QByteArray SysInfoRequester::cutEventLogPage(const QByteArray& payload)
+QByteArray SysInfoRequester::cutLists(const QByteArray& payload)
 {
-    constexpr int64_t kKeep = kEventLogRecordCount + 1;
     const FieldBytes bytes(payload.constData(), static_cast<size_t>(payload.size()));
 
-    // A host may send the event-log field more than once; parsing joins their events.
-    int64_t events = 0;
-    const bool readable =
-        forEachField(bytes,
-                     [&](FieldBytes field, int number)
-                     {
-                         if (!isEventLogs(field, number))
-                             return;
-                         forEachField(bodyOf(field), [&](FieldBytes, int inner)
-                                      { events += inner == EventLogs::kEventFieldNumber; });
-                     });
+    // A host may send a category's field more than once; parsing joins their lists, so the
+    // entries of each list are counted across every copy.
+    ListCounts counts{};
+    bool readable = true;
+    readable &= forEachField(bytes,
+                             [&](FieldBytes field, int number)
+                             {
+                                 if (!isCategory(field, number))
+                                     return;
+                                 readable &= forEachField(bodyOf(field),
+                                                          [&](FieldBytes, int inner)
+                                                          {
+                                                              if (isCounted(inner))
+                                                                  ++counts[number][inner];
+                                                          });
+                             });
     // What does not read as a message is the parser's to refuse.
-    if (!readable || events <= kKeep)
+    if (!readable)
         return payload;
-    LOG(LS_WARNING) << "Event log page cut to" << kEventLogRecordCount << "of" << events
-                    << "events";
+
+    bool over = false;
+    for (int number = 0; number < kListOwners; ++number)
+    {
+        for (int inner = 0; inner < kCountedFields; ++inner)
+        {
+            const int64_t count = counts[number][inner];
+            if (count <= keptOf(number, inner))
+                continue;
+            over = true;
+            if (number == SystemInfo::kEventLogsFieldNumber &&
+                inner == EventLogs::kEventFieldNumber)
+            {
+                LOG(LS_WARNING) << "Event log page cut to" << kEventLogRecordCount << "of" << count
+                                << "events";
+            }
+            else
+            {
+                LOG(LS_WARNING) << "System information list cut to" << kMaxListEntries << "of"
+                                << count << "entries in list field" << inner << "of reply field"
+                                << number;
+            }
+        }
+    }
+    if (!over)
+        return payload;
 
     std::string cut;
-    int64_t kept = 0;
+    ListCounts kept{};
     forEachField(
         bytes,
         [&](FieldBytes field, int number)
         {
-            if (!isEventLogs(field, number))
+            if (!isCategory(field, number))
             {
                 cut.append(field);
                 return;
             }
-            std::string logs;
+            std::string list;
             forEachField(bodyOf(field),
                          [&](FieldBytes inner, int inner_number)
                          {
-                             if (inner_number != EventLogs::kEventFieldNumber || kept++ < kKeep)
-                                 logs.append(inner);
+                             if (!isCounted(inner_number) ||
+                                 kept[number][inner_number]++ < keptOf(number, inner_number))
+                                 list.append(inner);
                          });
             uint8_t head[16];
             uint8_t* end = WireFormatLite::WriteTagToArray(
                 number, WireFormatLite::WIRETYPE_LENGTH_DELIMITED, head);
             end = google::protobuf::io::CodedOutputStream::WriteVarint32ToArray(
-                static_cast<uint32_t>(logs.size()), end);
+                static_cast<uint32_t>(list.size()), end);
             cut.append(reinterpret_cast<const char*>(head), static_cast<size_t>(end - head));
-            cut.append(logs);
+            cut.append(list);
         });
     return QByteArray::fromStdString(cut);
 }

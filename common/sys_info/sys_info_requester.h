@@ -34,6 +34,10 @@ public:
 
     // Events asked for per page: enough for a screen, never the whole log.
     static constexpr uint32_t kEventLogRecordCount = 1000;
+    // Entries kept of any other list of a reply (processes, applications, connections, open
+    // files, ...): well above what a busy server lists, so that no honest list is cut, and few
+    // enough that its page is built in seconds rather than the minutes a flood of millions takes.
+    static constexpr int64_t kMaxListEntries = 100000;
 
     SysInfoRequester();
 
@@ -58,12 +62,13 @@ public:
     // outstanding.
     bool onPayload(const QByteArray& payload, proto::system_info::SystemInfo* reply);
 
-    // A reply payload cut to the event-log page that was asked for: the events past
-    // kEventLogRecordCount + 1 are left out before anything is parsed (the one more tells the page
-    // that the host sent too many), with a log line; so parsing a page of millions costs a walk
-    // over its bytes, not an object per event. Any other payload, one within the page and one
-    // that does not read as a message, comes back unchanged.
-    static QByteArray cutEventLogPage(const QByteArray& payload);
+    // A reply payload whose lists are cut before anything is parsed, so that parsing a list of
+    // millions costs a walk over its bytes, not an object per entry. Each list of the category
+    // field keeps its first kMaxListEntries entries; the event-log page keeps the
+    // kEventLogRecordCount events asked for and one more (which tells the page that the host
+    // sent too many). Each cut list gets a log line. Every other byte is kept as sent; a payload
+    // within the bounds, and one that does not read as a message, comes back unchanged.
+    static QByteArray cutLists(const QByteArray& payload);
     // The reply's category is no longer outstanding (whether or not it was); an event-log reply
     // replaces the cursors and the moves on offer, and one without a page offers no move.
     void onReply(const proto::system_info::SystemInfo& reply);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -312,7 +313,7 @@ TEST(SysInfoRequesterTest, AnEventLogPageIsCutToTheAskedOnesBeforeItIsParsed)
         SCOPED_TRACE(c.name);
         QByteArray result;
         const QString log =
-            test::capturedLog([&]() { result = SysInfoRequester::cutEventLogPage(c.payload); });
+            test::capturedLog([&]() { result = SysInfoRequester::cutLists(c.payload); });
         EXPECT_EQ(log.contains(QStringLiteral("Event log page cut to 1000 of")), c.cut)
             << log.toStdString();
         if (!c.cut)
@@ -338,4 +339,117 @@ TEST(SysInfoRequesterTest, AnEventLogPageIsCutToTheAskedOnesBeforeItIsParsed)
     ASSERT_TRUE(requester.onPayload(bytesOf(pageOfEvents(5000)), &parsed));
     EXPECT_EQ(parsed.event_logs().event_size(), 1001);
     EXPECT_TRUE(requester.canMove(Move::FIRST));
+}
+
+namespace
+{
+
+constexpr int kBound = static_cast<int>(SysInfoRequester::kMaxListEntries);
+
+}  // namespace
+
+TEST(SysInfoRequesterTest, EveryListOfAReplyIsCutToTheBoundBeforeItIsParsed)
+{
+    const auto applications = [](int from, int to)
+    {
+        SystemInfo r = reply(kSystemInfo_Applications);
+        for (int i = from; i < to; ++i)
+            r.mutable_applications()->add_application()->set_version(std::to_string(i));
+        return r;
+    };
+    const auto processes = [](int count)
+    {
+        SystemInfo r;
+        for (int i = 0; i < count; ++i)
+            r.mutable_processes()->add_process()->set_pid(static_cast<uint32_t>(i));
+        return r;
+    };
+    // Two lists over the bound and one within it, with a field that is no list among them.
+    SystemInfo dmi = reply(kSystemInfo_Dmi);
+    for (int i = 0; i < kBound + 2; ++i) dmi.mutable_dmi()->add_bios();
+    for (int i = 0; i < kBound + 1; ++i) dmi.mutable_dmi()->add_oem_string(std::to_string(i));
+    for (int i = 0; i < 10; ++i) dmi.mutable_dmi()->add_memory_device();
+    dmi.mutable_dmi()->set_boot_status("ok");
+    SystemInfo vars = reply(kSystemInfo_EnvironmentVariables);
+    for (int i = 0; i < kBound; ++i) vars.mutable_env_vars()->add_variable()->set_name("PATH");
+    // A category field whose body is no message: the parser refuses it, not the cut.
+    QByteArray broken = bytesOf(processes(kBound + 5));
+    broken += QByteArray("\xc2\x01\x03\xff\xff\xff", 6);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray payload;
+        std::vector<std::string> logs;  // Empty: the payload comes back unchanged.
+        std::function<void(const SystemInfo&)> check;
+    };
+    const Case cases[] = {
+        {"applications at the bound", bytesOf(applications(0, kBound)), {}, {}},
+        {"environment at the bound", bytesOf(vars), {}, {}},
+        {"one application more",
+         bytesOf(applications(0, kBound + 1)),
+         {"System information list cut to 100000 of 100001 entries in list field 1 of reply "
+          "field 20"},
+         [](const SystemInfo& parsed)
+         {
+             EXPECT_EQ(parsed.header().category(), kSystemInfo_Applications);
+             ASSERT_EQ(parsed.applications().application_size(), kBound);
+             EXPECT_EQ(parsed.applications().application(kBound - 1).version(),
+                       std::to_string(kBound - 1));
+         }},
+        // Parsing joins the two fields; the cut counts across them and keeps the first ones.
+        {"applications split over two fields, the header last",
+         bytesOf(applications(0, 60000)) + bytesOf(applications(60000, 150000)),
+         {"System information list cut to 100000 of 150000 entries"},
+         [](const SystemInfo& parsed)
+         {
+             ASSERT_EQ(parsed.applications().application_size(), kBound);
+             for (int i = 0; i < kBound; i += 9999)
+                 EXPECT_EQ(parsed.applications().application(i).version(), std::to_string(i));
+         }},
+        {"a flood of empty processes before the header",
+         bytesOf(processes(2000000)) + bytesOf(reply(kSystemInfo_Processes)),
+         {"System information list cut to 100000 of 2000000 entries in list field 1 of reply "
+          "field 24"},
+         [](const SystemInfo& parsed)
+         {
+             EXPECT_EQ(parsed.header().category(), kSystemInfo_Processes);
+             ASSERT_EQ(parsed.processes().process_size(), kBound);
+             EXPECT_EQ(parsed.processes().process(kBound - 1).pid(), kBound - 1u);
+         }},
+        {"each list of the tables on its own",
+         bytesOf(dmi),
+         {"of 100002 entries in list field 1 of reply field 26",
+          "of 100001 entries in list field 9 of reply field 26"},
+         [](const SystemInfo& parsed)
+         {
+             EXPECT_EQ(parsed.dmi().bios_size(), kBound);
+             ASSERT_EQ(parsed.dmi().oem_string_size(), kBound);
+             EXPECT_EQ(parsed.dmi().oem_string(kBound - 1), std::to_string(kBound - 1));
+             EXPECT_EQ(parsed.dmi().memory_device_size(), 10);
+             EXPECT_EQ(parsed.dmi().boot_status(), "ok");
+         }},
+        {"a category that is no message", broken, {}, {}},
+        {"a truncated payload", bytesOf(processes(kBound + 5)).chopped(1), {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QByteArray result;
+        const QString log =
+            test::capturedLog([&]() { result = SysInfoRequester::cutLists(c.payload); });
+        if (c.logs.empty())
+        {
+            EXPECT_FALSE(log.contains(QStringLiteral("cut to"))) << log.toStdString();
+            EXPECT_EQ(result, c.payload);
+            continue;
+        }
+        for (const std::string& line : c.logs)
+            EXPECT_TRUE(log.contains(QString::fromStdString(line))) << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("cut to")), static_cast<int>(c.logs.size()))
+            << log.toStdString();
+        SystemInfo parsed;
+        ASSERT_TRUE(parseFromBytes(result, &parsed));
+        c.check(parsed);
+    }
 }

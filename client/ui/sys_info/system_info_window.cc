@@ -153,9 +153,9 @@ void SystemInfoWindow::onChannelMessage(const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     proto::system_info::SystemInfo system_info;
-    // An event-log page longer than asked for is cut before it is parsed: millions of events
-    // would each become an object first.
-    if (!parseMessage(SysInfoRequester::cutEventLogPage(buffer), &system_info,
+    // Lists longer than asked for or than any computer has are cut before the reply is parsed:
+    // millions of entries would each become an object first.
+    if (!parseMessage(SysInfoRequester::cutLists(buffer), &system_info,
                       "Unable to parse system info"))
         return;
     view_->onSystemInfo(system_info);
