@@ -113,6 +113,11 @@ void UpdateDialog::setApplicationExitForTesting(std::function<void(int)> exit)
     applicationExit() = std::move(exit);
 }
 
+void UpdateDialog::setUnsavedWorkQuestion(std::function<QString()> question)
+{
+    unsaved_work_question_ = std::move(question);
+}
+
 void UpdateDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
@@ -158,18 +163,26 @@ void UpdateDialog::onUpdateNow()
         return;
     }
 
-    if (action_ == CHECK_AND_OFFER)
+    // The install ends this program: what the caller would lose is asked about first.
+    const QString unsaved = unsaved_work_question_ ? unsaved_work_question_() : QString();
+    if (action_ == CHECK_AND_OFFER || !unsaved.isEmpty())
     {
-        const QString question =
-            tr("An update will be downloaded. After the download is complete, the application "
-               "will automatically close.") +
-            QLatin1Char('\n') +
-            tr("All connected sessions will be terminated. You cannot establish a connection "
-               "until the update is complete.") +
-            QLatin1Char('\n') + tr("All unsaved data will be lost.") + QLatin1Char('\n') +
-            tr("Continue?");
-        if (MsgBox::question(this, question, MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
+        QStringList lines;
+        if (action_ == CHECK_AND_OFFER)
+        {
+            lines = {tr("An update will be downloaded. After the download is complete, the "
+                        "application will automatically close."),
+                     tr("All connected sessions will be terminated. You cannot establish a "
+                        "connection until the update is complete."),
+                     tr("All unsaved data will be lost.")};
+        }
+        lines.append(unsaved.isEmpty() ? tr("Continue?") : unsaved);
+        if (MsgBox::question(this, lines.join(QLatin1Char('\n')), MsgBox::Yes | MsgBox::No) !=
+            MsgBox::Yes)
+        {
+            LOG_IF(LS_INFO, !unsaved.isEmpty()) << "[ACTION] Update with unsaved changes rejected";
             return;
+        }
         LOG(LS_INFO) << "[ACTION] Update confirmed by user";
     }
 

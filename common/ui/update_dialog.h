@@ -48,6 +48,12 @@ public:
     // Tests keep their process's event loops usable; null restores the default.
     static void setApplicationExitForTesting(std::function<void(int)> exit);
 
+    // Asked on "Update now!", before anything is installed, for work of the caller's that the
+    // program's end would drop: a question ("... Install the update without saving?") while there
+    // is some, else empty. That question ends the confirmation in place of "Continue?", so that
+    // one answer covers both; No installs nothing and leaves the dialog as it was.
+    void setUnsavedWorkQuestion(std::function<QString()> question);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +85,7 @@ private:
     QPointer<UpdateInstaller> installer_;
     QPointer<HttpFileDownloader> downloader_;
     QPointer<ElevateUtil> elevator_;
+    std::function<QString()> unsaved_work_question_;
 
     Q_DISABLE_COPY(UpdateDialog)
 };

@@ -104,8 +104,9 @@ protected:
         return !dialog.findChild<QLabel*>(q("label_error"))->isHidden();
     }
 
-    // Presses "Update now!" and answers the question with Yes; returns the question's text.
-    static QString confirmUpdate(UpdateDialog& dialog)
+    // Presses "Update now!" and answers the question; returns the question's text.
+    static QString confirmUpdate(UpdateDialog& dialog,
+                                 QMessageBox::StandardButton answer = QMessageBox::Yes)
     {
         QString question;
         test::withModal(
@@ -119,7 +120,7 @@ protected:
                 auto* box = qobject_cast<QMessageBox*>(window);
                 ASSERT_TRUE(box);
                 question = box->text();
-                box->button(QMessageBox::Yes)->click();
+                box->button(answer)->click();
             });
         return question;
     }
@@ -305,6 +306,45 @@ TEST_F(UpdateDialogTest, OfferAsksThenWaitsForTheElevatedUpdater)
         // The elevator is gone again, so the idle lock no longer sees a running copy.
         EXPECT_TRUE(test::waitFor([&]() { return !dialog->findChild<ElevateUtil*>(); }));
     }
+}
+
+TEST_F(UpdateDialogTest, UnsavedWorkIsAskedAboutInTheOneQuestionBeforeAnythingIsInstalled)
+{
+    RUN_UNPRIVILEGED(UnsavedWorkIsAskedAboutInTheOneQuestionBeforeAnythingIsInstalled)
+
+    const QString consequences =
+        q("An update will be downloaded. After the download is complete, the application will "
+          "automatically close.\n"
+          "All connected sessions will be terminated. You cannot establish a connection until the "
+          "update is complete.\n"
+          "All unsaved data will be lost.\n");
+    const QString unsaved_question =
+        q("The settings have unsaved changes. Install the update without saving?");
+    std::unique_ptr<UpdateDialog> dialog = openDialog(q("r"));
+    bool unsaved = false;
+    dialog->setUnsavedWorkQuestion([&]() { return unsaved ? unsaved_question : QString(); });
+    ASSERT_TRUE(button(*dialog, "button_update")->isEnabled());
+
+    // Nothing unsaved: the plain confirmation. With unsaved work its question takes the last
+    // line; No installs nothing and leaves the offer as it was.
+    EXPECT_EQ(confirmUpdate(*dialog, QMessageBox::No), consequences + q("Continue?"));
+    unsaved = true;
+    EXPECT_EQ(confirmUpdate(*dialog, QMessageBox::No), consequences + unsaved_question);
+    EXPECT_FALSE(dialog->findChild<ElevateUtil*>());
+    EXPECT_FALSE(pkexec_->hasRun());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(button(*dialog, "button_update")->isEnabled());
+    EXPECT_TRUE(button(*dialog, "button_close")->isEnabled());
+    EXPECT_EQ(description(*dialog), q("Release 3.7.0"));
+    EXPECT_TRUE(exit_codes_.isEmpty());
+
+    // Yes drops the work and installs.
+    pkexec_->setExit(q("0"));
+    EXPECT_EQ(confirmUpdate(*dialog), consequences + unsaved_question);
+    ASSERT_TRUE(test::waitFor([&]() { return !dialog->isVisible(); }));
+    EXPECT_TRUE(pkexec_->hasRun());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(exit_codes_, QList<int>{0});
 }
 
 TEST_F(UpdateDialogTest, ProxyPasswordReachesTheUpdaterOnlyOnItsInput)

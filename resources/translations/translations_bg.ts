@@ -4109,6 +4109,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Настройките имат незапазени промени. Инсталиране на обновлението без запазване?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Общи</translation>
     </message>

@@ -4142,6 +4142,10 @@ Nahrazené přihlašovací údaje: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Nastavení obsahuje neuložené změny. Nainstalovat aktualizaci bez uložení?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Obecné</translation>
     </message>

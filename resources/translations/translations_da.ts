@@ -4109,6 +4109,10 @@ Erstattede legitimationsoplysninger: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Indstillingerne har ændringer, der ikke er gemt. Vil du installere opdateringen uden at gemme?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Generelt</translation>
     </message>

@@ -4109,6 +4109,10 @@ Ersetzte Zugangsdaten: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Die Einstellungen enthalten ungespeicherte Änderungen. Die Aktualisierung ohne Speichern installieren?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>

@@ -4109,6 +4109,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Οι ρυθμίσεις έχουν μη αποθηκευμένες αλλαγές. Εγκατάσταση της ενημέρωσης χωρίς αποθήκευση;</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Γενικά</translation>
     </message>

@@ -4109,6 +4109,10 @@ Credenciales reemplazadas: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>La configuración tiene cambios sin guardar. ¿Instalar la actualización sin guardar?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>General</translation>
     </message>

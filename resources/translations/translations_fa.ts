@@ -4076,6 +4076,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>تنظیمات تغییرات ذخیره‌نشده دارد. به‌روزرسانی بدون ذخیره نصب شود؟</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>عمومی</translation>
     </message>

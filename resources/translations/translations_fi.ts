@@ -4109,6 +4109,10 @@ Korvatut tunnistetiedot: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Asetuksissa on tallentamattomia muutoksia. Asennetaanko päivitys tallentamatta?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Yleiset</translation>
     </message>

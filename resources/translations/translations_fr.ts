@@ -4109,6 +4109,10 @@ Identifiants remplacés&#xa0;: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Les paramètres comportent des modifications non enregistrées. Installer la mise à jour sans enregistrer ?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Général</translation>
     </message>

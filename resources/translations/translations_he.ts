@@ -4109,6 +4109,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>יש בהגדרות שינויים שלא נשמרו. להתקין את העדכון בלי לשמור?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>כללי</translation>
     </message>

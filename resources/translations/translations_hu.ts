@@ -4076,6 +4076,10 @@ Lecserélt hitelesítő adatok: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>A beállításokban nem mentett módosítások vannak. Telepíti a frissítést mentés nélkül?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Általános</translation>
     </message>

@@ -4109,6 +4109,10 @@ Credenziali sostituite: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Le impostazioni contengono modifiche non salvate. Installare l&apos;aggiornamento senza salvare?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Generale</translation>
     </message>

@@ -4076,6 +4076,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>設定に未保存の変更があります。保存せずにアップデートをインストールしますか?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>全般</translation>
     </message>

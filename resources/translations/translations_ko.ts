@@ -4076,6 +4076,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>설정에 저장되지 않은 변경 내용이 있습니다. 저장하지 않고 업데이트를 설치하시겠습니까?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>일반</translation>
     </message>

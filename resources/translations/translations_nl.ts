@@ -4109,6 +4109,10 @@ Aanmeldgegevens vervangen: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>De instellingen bevatten niet-opgeslagen wijzigingen. De update installeren zonder op te slaan?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Algemeen</translation>
     </message>

@@ -4109,6 +4109,10 @@ Påloggingsinformasjon erstattet: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Innstillingene har endringer som ikke er lagret. Vil du installere oppdateringen uten å lagre?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Generelt</translation>
     </message>

@@ -4142,6 +4142,10 @@ Zastąpione poświadczenia: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Ustawienia zawierają niezapisane zmiany. Zainstalować aktualizację bez zapisywania?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Ogólne</translation>
     </message>

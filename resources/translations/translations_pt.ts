@@ -4109,6 +4109,10 @@ Credenciais substituídas: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>As definições têm alterações não guardadas. Instalar a atualização sem guardar?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Geral</translation>
     </message>

@@ -4109,6 +4109,10 @@ Credenciais substituídas: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>As configurações têm alterações não salvas. Instalar a atualização sem salvar?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Geral</translation>
     </message>

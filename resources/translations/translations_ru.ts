@@ -4142,6 +4142,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>В настройках есть несохранённые изменения. Установить обновление без сохранения?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Общие</translation>
     </message>

@@ -4109,6 +4109,10 @@ Ersatta inloggningsuppgifter: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Inställningarna har osparade ändringar. Installera uppdateringen utan att spara?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Allmänt</translation>
     </message>

@@ -4076,6 +4076,10 @@ Değiştirilen kimlik bilgileri: %2</translation>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>Ayarlarda kaydedilmemiş değişiklikler var. Güncelleme kaydedilmeden yüklensin mi?</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Genel</translation>
     </message>

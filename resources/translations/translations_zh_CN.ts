@@ -4076,6 +4076,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>设置中有未保存的更改。是否不保存并安装更新？</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>常规</translation>
     </message>

@@ -4076,6 +4076,10 @@ Credentials replaced: %2</source>
 <context>
     <name>SettingsTab</name>
     <message>
+        <source>The settings have unsaved changes. Install the update without saving?</source>
+        <translation>設定中有尚未儲存的變更。是否不儲存並安裝更新？</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>一般</translation>
     </message>

@@ -469,6 +469,10 @@ void MainWindow::onUpdateAvailable()
         new UpdateDialog(system_settings.updateServer(), system_settings.updatePublicKey(),
                          UserSettings().updateChannel(), QStringLiteral("client"), proxy,
                          QVersionNumber(), UpdateDialog::CHECK_AND_OFFER, this));
+    // The install ends the program, and with it the settings tab.
+    dialog->setUnsavedWorkQuestion(
+        [this]()
+        { return hasUnsavedSettings() ? SettingsTab::installUpdateQuestion() : QString(); });
     dialog->exec();
 }
 

@@ -42,6 +42,8 @@ public:
     // A field of the General page differs from what it was loaded or last saved with, so that
     // "Save Settings" has something to write; an edit taken back again does not count.
     bool hasUnsavedChanges() const;
+    // What an update dialog asks before its install ends the program and drops unsaved edits.
+    static QString installUpdateQuestion();
 
     // The folder of the system-wide settings the Update page reads and the in-process editor
     // writes; empty (the default) for the machine's own. Tests only.

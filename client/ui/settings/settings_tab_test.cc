@@ -1,6 +1,7 @@
 #include "client/ui/settings/settings_tab.h"
 
 #include "base/gui/gui_application.h"
+#include "base/net/scoped_curl.h"
 #include "base/process_util.h"
 #include "base/update/package_tools.h"
 #include "client/router/router_controller.h"
@@ -14,7 +15,10 @@
 #include "client/ui/settings/general_settings_saver.h"
 #include "client/ui/settings/update_server_dialog.h"
 #include "common/ui/password_edit.h"
+#include "common/ui/update_dialog.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/peers/test_signing_key.h"
+#include "tests/peers/update_server.h"
 #include "tests/support/stand_in_tool.h"
 #include "tests/support/test_util.h"
 
@@ -700,6 +704,88 @@ TEST_F(SettingsTabTest, UnprivilegedEditsTheServerThroughTheElevatedCopy)
     // Whatever the exit code, the labels are read again.
     EXPECT_EQ(child<QLabel>("label_update_server_value")->text(), q("https://elevated.example"));
     PackageTools::setForTesting(PackageTools::Paths());
+}
+
+// Installing an update ends the program, and with it the tab's staged edits.
+TEST_F(SettingsTabTest, InstallingAnUpdateAsksAboutUnsavedEditsBeforeAnythingIsInstalled)
+{
+    if (ProcessUtil::isPrivileged())
+    {
+        test::runAsNobody(
+            q("SettingsTabTest.InstallingAnUpdateAsksAboutUnsavedEditsBeforeAnythingIsInstalled"));
+        return;
+    }
+    std::unique_ptr<UpdateServer> server = UpdateServer::start();
+    if (!server)
+        GTEST_SKIP() << "update server not available: " << UpdateServer::lastError().toStdString();
+    ScopedCURL::setCaBundleForTesting(server->caFile());
+    std::unique_ptr<TestSigningKey> key = TestSigningKey::create(server->scratchDir(), q("key"));
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(server->publishRelease(q("r"), q("3.7.0"), *key));
+    {
+        SystemSettings settings(system_dir_);
+        settings.setUpdateServer(server->url(q("/r")));
+        settings.setUpdatePublicKey(key->publicKey());
+    }
+    test::StandInTool pkexec(server->scratchDir(), q("pkexec"));
+    ASSERT_TRUE(pkexec.isValid());
+    pkexec.setExit(q("0"));
+    PackageTools::Paths paths;
+    paths.pkexec = pkexec.path();
+    PackageTools::setForTesting(paths);
+    QList<int> exits;
+    UpdateDialog::setApplicationExitForTesting([&](int code) { exits.append(code); });
+
+    makeTab();
+    auto* name = child<QLineEdit>("edit_display_name");
+    name->setText(q("Front desk"));
+    ASSERT_TRUE(tab_->hasUnsavedChanges());
+
+    // Opens the dialog, waits for the offer and answers "Update now!"'s question.
+    auto install = [&](QMessageBox::StandardButton answer)
+    {
+        QStringList asked;
+        test::withModal(
+            [&]()
+            {
+                child<QPushButton>("button_check_for_updates")->click();
+                return 0;
+            },
+            [&](QWidget* modal)
+            {
+                auto* dialog = qobject_cast<UpdateDialog*>(modal);
+                ASSERT_TRUE(dialog);
+                auto* update = dialog->findChild<QPushButton*>(q("button_update"));
+                ASSERT_TRUE(
+                    test::waitFor([&]() { return update->isEnabled(); }, std::chrono::seconds(15)));
+                asked = answerMessageBoxes([&]() { update->click(); }, {answer});
+                if (answer == QMessageBox::Yes)
+                    ASSERT_TRUE(test::waitFor([&]() { return !dialog->isVisible(); }));
+                else
+                    dialog->reject();
+            });
+        return asked;
+    };
+    const QString question =
+        q("The settings have unsaved changes. Install the update without saving?");
+    QStringList asked = install(QMessageBox::No);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].endsWith(q("\n") + question)) << asked[0].toStdString();
+    EXPECT_FALSE(pkexec.hasRun());
+    EXPECT_TRUE(exits.isEmpty());
+    EXPECT_EQ(name->text(), q("Front desk"));
+    EXPECT_TRUE(tab_->hasUnsavedChanges());
+
+    asked = install(QMessageBox::Yes);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].endsWith(q("\n") + question)) << asked[0].toStdString();
+    EXPECT_TRUE(pkexec.hasRun());
+    EXPECT_EQ(exits, QList<int>{0});
+    EXPECT_TRUE(SettingsStore(db()).displayName().isEmpty());
+
+    UpdateDialog::setApplicationExitForTesting(nullptr);
+    PackageTools::setForTesting(PackageTools::Paths());
+    ScopedCURL::setCaBundleForTesting(QString());
 }
 
 }  // namespace

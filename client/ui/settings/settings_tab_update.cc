@@ -110,7 +110,15 @@ void SettingsTab::onCheckForUpdatesClicked()
         settings->updateServer(), settings->updatePublicKey(),
         ui_->combobox_update_channel->currentData().toString(), QStringLiteral("client"), proxy,
         QVersionNumber(), UpdateDialog::CHECK_AND_OFFER, this));
+    dialog->setUnsavedWorkQuestion(
+        [this]() { return hasUnsavedChanges() ? installUpdateQuestion() : QString(); });
     dialog->exec();
+}
+
+// static
+QString SettingsTab::installUpdateQuestion()
+{
+    return tr("The settings have unsaved changes. Install the update without saving?");
 }
 
 void SettingsTab::onUpdateServerClicked()
