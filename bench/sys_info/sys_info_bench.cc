@@ -19,6 +19,7 @@
 #include "common/sys_info/sys_info_widget.h"
 #include "common/sys_info/sys_info_widget_applications.h"
 #include "common/sys_info/sys_info_widget_event_logs.h"
+#include "common/sys_info/sys_info_widget_processes.h"
 #include "messages/system_info_constants.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,7 @@
 #include <malloc.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -357,20 +359,18 @@ void resetPeak()
         clear_refs.write("5");
 }
 
-void BM_EventLogFlood(benchmark::State& state)
+// Takes |reply| (of |category|, |sent| entries) from the bytes of channel 0 to the shown page
+// |Page| as the window does, and reports the memory it adds and the time the GUI thread spends.
+template <typename Page>
+void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, const char* category,
+               int sent)
 {
-    // A page of events that carry nothing: two bytes each on the wire.
-    const int events = static_cast<int>(state.range(0));
-    proto::system_info::SystemInfo reply = eventLogPage();
-    auto* logs = reply.mutable_event_logs();
-    for (int i = 0; i < events; ++i) logs->add_event();
     const QByteArray payload = serialize(reply);
     reply.Clear();
-
     SysInfoView view(nullptr);
     view.resize(990, 703);
     view.show();
-    auto* page = view.findChild<SysInfoWidgetEventLogs*>();
+    auto* page = view.findChild<Page*>();
     QCoreApplication::processEvents();
 
     double peak_mb = 0;
@@ -378,10 +378,9 @@ void BM_EventLogFlood(benchmark::State& state)
     double gui_ms = 0;
     for (auto _ : state)
     {
-        // An empty page first, so that each pass starts from the same state.
+        // An empty reply first, so that each pass starts from the same state.
         proto::system_info::SystemInfo empty;
-        empty.mutable_header()->set_category(kSystemInfo_EventLogs);
-        empty.mutable_event_logs();
+        empty.mutable_header()->set_category(category);
         view.onSystemInfo(empty);
         QCoreApplication::processEvents();
         malloc_trim(0);
@@ -403,15 +402,40 @@ void BM_EventLogFlood(benchmark::State& state)
         kept_mb = (residentKb() - before) / 1024;
     }
     state.counters["host_mb"] = payload.size() / 1e6;
-    state.counters["events_sent"] = events;
+    state.counters["entries_sent"] = sent;
     state.counters["rows_shown"] = page->treeWidget()->topLevelItemCount();
     state.counters["peak_added_mb"] = peak_mb;
     state.counters["kept_added_mb"] = kept_mb;
     state.counters["gui_ms"] = gui_ms;
 }
+
+void BM_EventLogFlood(benchmark::State& state)
+{
+    // A page of events that carry nothing: two bytes each on the wire.
+    const int events = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply = eventLogPage();
+    auto* logs = reply.mutable_event_logs();
+    for (int i = 0; i < events; ++i) logs->add_event();
+    floodPage<SysInfoWidgetEventLogs>(state, std::move(reply), kSystemInfo_EventLogs, events);
+}
 BENCHMARK(BM_EventLogFlood)
     ->ArgName("events")
     ->Arg(1300000)
+    ->Arg(2600000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_ProcessListFlood(benchmark::State& state)
+{
+    // A process list of processes that carry nothing: two bytes each on the wire.
+    const int processes = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_Processes);
+    for (int i = 0; i < processes; ++i) reply.mutable_processes()->add_process();
+    floodPage<SysInfoWidgetProcesses>(state, std::move(reply), kSystemInfo_Processes, processes);
+}
+BENCHMARK(BM_ProcessListFlood)
+    ->ArgName("processes")
     ->Arg(2600000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
