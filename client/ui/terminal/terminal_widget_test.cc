@@ -25,6 +25,14 @@ using namespace std::chrono_literals;
 namespace
 {
 
+// Writes |data| and waits until the screen has taken all of it: a pass takes output for a
+// bounded time, so on a busy machine even a short write may finish on a later pass.
+void writeWhole(TerminalWidget* terminal, const QByteArray& data)
+{
+    terminal->writeOutput(data);
+    EXPECT_TRUE(test::pumpUntil([&] { return !terminal->hasPendingOutput(); }));
+}
+
 QByteArray inputOf(const QSignalSpy& spy)
 {
     QByteArray all;
@@ -81,7 +89,7 @@ protected:
     {
         QByteArray data;
         for (int i = 0; i < count; ++i) data += "line " + QByteArray::number(i) + "\r\n";
-        terminal_->writeOutput(data);
+        writeWhole(terminal_.get(), data);
     }
 
     QByteArray takeInput()
@@ -232,8 +240,8 @@ TEST(TerminalWidgetSavedNameTest, AgentsReadAndSeeNoSavedUserName)
         blanks.resize(500, 300);
         saved.login(c.name, SecureString(QStringLiteral("pw")));
         blanks.login(QString(c.name.size(), QLatin1Char(' ')), SecureString(QStringLiteral("pw")));
-        saved.writeOutput(c.output);
-        blanks.writeOutput(c.output);
+        writeWhole(&saved, c.output);
+        writeWhole(&blanks, c.output);
 
         EXPECT_TRUE(saved.lines(1000).join(QString()).contains(c.name.left(20)));
         EXPECT_EQ(saved.linesWithoutSavedNames(1000), blanks.lines(1000));
@@ -905,7 +913,7 @@ TEST(TerminalWidgetTmuxIntegrationTest, ScreensOfRealProgramsMatchTmux)
 
         TerminalWidget terminal;
         terminal.startView(80, 24);
-        terminal.writeOutput(output);
+        writeWhole(&terminal, output);
         const QStringList reference = tmuxScreen(output, false);
         ASSERT_EQ(reference.size(), 24);
         EXPECT_TRUE(reference.join(QLatin1Char('\n')).contains(c.shown));
@@ -917,7 +925,7 @@ TEST(TerminalWidgetTmuxIntegrationTest, ScreensOfRealProgramsMatchTmux)
     const QByteArray listing = recordInPty(QStringLiteral("ls -d --color=always /usr/share/doc"));
     TerminalWidget terminal;
     terminal.startView(80, 24);
-    terminal.writeOutput(listing);
+    writeWhole(&terminal, listing);
     VTermScreenCell cell;
     ASSERT_TRUE(terminal.cellAtLine(0, 0, &cell));
     EXPECT_TRUE(cell.attrs.bold);
