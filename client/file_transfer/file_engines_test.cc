@@ -678,7 +678,9 @@ protected:
     void runToEnd(FileRemover* remover)
     {
         QMetaObject::invokeMethod(remover, &FileRemover::start, Qt::QueuedConnection);
-        EXPECT_TRUE(test::waitFor([this] { return run_.finished; }));
+        // A bound that only catches a hang: a walk up to the entries bound takes seconds under
+        // the sanitizers on a busy machine.
+        EXPECT_TRUE(test::waitFor([this] { return run_.finished; }, std::chrono::seconds(120)));
     }
 
     std::vector<std::string> removed() const
