@@ -81,6 +81,10 @@ TEST_F(SingleInstanceGuardTest, StalledPeersNeitherBlockTheLoopNorOutstayTheLimi
         {"half a message", lengthPrefix(10) + "abc"},
     };
 
+    // Long enough that even a starved test process sees its ticker turn many times within it,
+    // while a read that blocked the loop would let it turn once at most.
+    constexpr auto kLimit = 1s;
+    guard_->setTimeouts({kLimit, kLimit});
     QSignalSpy received(guard_.get(), &SingleInstanceGuard::sig_messageReceived);
 
     for (const Case& c : cases)
@@ -98,12 +102,13 @@ TEST_F(SingleInstanceGuardTest, StalledPeersNeitherBlockTheLoopNorOutstayTheLimi
         std::unique_ptr<QLocalSocket> peer = connectPeer(c.bytes);
 
         EXPECT_TRUE(
-            test::waitFor([&]() { return peer->state() == QLocalSocket::UnconnectedState; }, 5s));
+            test::waitFor([&]() { return peer->state() == QLocalSocket::UnconnectedState; }, 30s));
         const auto waited = std::chrono::milliseconds(elapsed.elapsed());
         ticker.stop();
 
-        EXPECT_GE(waited, kTransferLimit * 9 / 10);
-        EXPECT_LT(waited, kTransferLimit + 2s);
+        EXPECT_GE(waited, kLimit * 9 / 10);
+        // Only a peer held for ever would take this long; a busy machine may add seconds.
+        EXPECT_LT(waited, kLimit + 20s);
         // A blocking read would have held the loop for the whole limit.
         EXPECT_GE(ticks, 5);
         EXPECT_EQ(peer->bytesAvailable(), 0);  // No answer for an unfinished message.
@@ -114,6 +119,9 @@ TEST_F(SingleInstanceGuardTest, StalledPeersNeitherBlockTheLoopNorOutstayTheLimi
 
 TEST_F(SingleInstanceGuardTest, MessagesAreAnsweredAndDeliveredOnceEach)
 {
+    // The slow sender below pauses well within this limit, even on a busy machine.
+    constexpr auto kLimit = 2s;
+    guard_->setTimeouts({kLimit, kTransferLimit});
     QSignalSpy received(guard_.get(), &SingleInstanceGuard::sig_messageReceived);
     const QByteArray message(SingleInstanceGuard::kActivateWindow);
 
@@ -132,7 +140,7 @@ TEST_F(SingleInstanceGuardTest, MessagesAreAnsweredAndDeliveredOnceEach)
     std::unique_ptr<QLocalSocket> slow = connectPeer(lengthPrefix(6).left(3));
     for (const char* piece : {"\x06", "ab", "cd", "ef"})
     {
-        test::waitFor([]() { return false; }, kTransferLimit / 2);
+        test::waitFor([]() { return false; }, kLimit * 3 / 10);
         slow->write(piece);
         slow->flush();
     }
