@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -46,8 +47,10 @@ constexpr size_t kMaxOpenPeers = 4;
 constexpr int kMaxConnections = 8;
 constexpr std::chrono::milliseconds kNever = std::chrono::hours(1);
 
-// What a pipe takes before its writer would wait for a reader.
-constexpr size_t kMaxPipedInput = 65536;
+// What a pipe takes before its writer would wait for a reader: the default, or as much as the
+// pipe is grown to (enough to pass the password's bound).
+constexpr size_t kDefaultPipeSize = 65536;
+constexpr int kGrownPipeSize = 1024 * 1024;
 
 void readProxyArgument(const QString& argument)
 {
@@ -143,12 +146,17 @@ void commandLineRoad(const uint8_t* data, size_t size)
 
 void standardInputRoad(const uint8_t* data, size_t size)
 {
-    if (size > kMaxPipedInput)
-        return;
     // As the updater reads it: a QFile over the stream of a pipe that the client wrote and closed.
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         abort();
+    const int pipe_size = ::fcntl(fds[1], F_SETPIPE_SZ, kGrownPipeSize);
+    if (size > (pipe_size > 0 ? static_cast<size_t>(pipe_size) : kDefaultPipeSize))
+    {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return;
+    }
     for (size_t written = 0; written < size;)
     {
         const ssize_t result = ::write(fds[1], data + written, size - written);
@@ -160,7 +168,7 @@ void standardInputRoad(const uint8_t* data, size_t size)
     FILE* stream = ::fdopen(fds[0], "r");
     if (!stream)
         abort();
-    SecureString password;
+    std::optional<SecureString> password;
     {
         QFile input;
         if (!input.open(stream, QIODevice::ReadOnly))
@@ -172,8 +180,15 @@ void standardInputRoad(const uint8_t* data, size_t size)
     const auto* end = static_cast<const uint8_t*>(std::memchr(data, '\n', size));
     const QByteArray line(reinterpret_cast<const char*>(data),
                           static_cast<qsizetype>(end ? end - data : size));
-    if (password.toString() != QString::fromUtf8(line))
+    if (line.size() > UpdaterInput::kMaxPasswordBytes)
+    {
+        if (password)
+            abort();
+    }
+    else if (!password || password->toString() != QString::fromUtf8(line))
+    {
         abort();
+    }
 }
 
 class GuardScript

@@ -57,7 +57,15 @@ int UpdaterMode::exec(const StartCommand& command, QIODevice* input, const Syste
         }
         proxy = std::move(*decoded);
         if (!proxy.user_name.isEmpty())
-            proxy.password = UpdaterInput::readPassword(input);
+        {
+            std::optional<SecureString> password = UpdaterInput::readPassword(input);
+            if (!password)
+            {
+                LOG(LS_ERROR) << "Proxy password is too long";
+                return 2;
+            }
+            proxy.password = std::move(*password);
+        }
     }
 
     UpdateDialog dialog(settings.updateServer(), settings.updatePublicKey(), command.channel,

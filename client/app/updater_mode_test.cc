@@ -5,6 +5,7 @@
 #include "base/update/package_tools.h"
 #include "base/update/update_installer.h"
 #include "client/start/start_command.h"
+#include "client/start/updater_input.h"
 #include "client/settings/system_settings.h"
 #include "common/ui/ui_test_util.h"
 #include "common/ui/update_dialog.h"
@@ -200,7 +201,8 @@ TEST_F(UpdaterModeTest, ProxyWithPasswordFromTheInput)
     proxy.user_name = q("operator");
     const QString argument = ProxySettings::proxyArgument(proxy);
 
-    // Only the right password gets the check and the download through the proxy.
+    // Only the right password gets the check and the download through the proxy; a line past the
+    // bound ends the updater before it shows anything.
     struct Case
     {
         QByteArray input;
@@ -209,10 +211,11 @@ TEST_F(UpdaterModeTest, ProxyWithPasswordFromTheInput)
         {password.toUtf8() + "\nrest", 0},
         {password.toUtf8(), 0},
         {"wrong\n", 1},
+        {QByteArray(UpdaterInput::kMaxPasswordBytes + 1, 'p') + "\n", 2},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.input.toStdString());
+        SCOPED_TRACE(c.input.left(40).toStdString());
         QBuffer input;
         input.setData(c.input);
         input.open(QIODevice::ReadOnly);

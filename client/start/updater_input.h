@@ -3,6 +3,10 @@
 
 #include "base/crypto/secure_string.h"
 
+#include <QtGlobal>
+
+#include <optional>
+
 class QIODevice;
 
 // What the elevated updater reads from its standard input: the proxy password the client writes
@@ -12,9 +16,12 @@ class QIODevice;
 class UpdaterInput
 {
 public:
+    // Far beyond any proxy's password; the line comes from the unprivileged side of the pipe.
+    static constexpr qsizetype kMaxPasswordBytes = 64 * 1024;
+
     // One line up to the first line feed or the end of |input|, as UTF-8; empty for a null
-    // device.
-    static SecureString readPassword(QIODevice* input);
+    // device. Nothing when the line runs past kMaxPasswordBytes (the rest is left unread).
+    static std::optional<SecureString> readPassword(QIODevice* input);
 
 private:
     UpdaterInput() = delete;

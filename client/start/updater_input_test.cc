@@ -1,5 +1,6 @@
 #include "client/start/updater_input.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -46,11 +47,44 @@ TEST(UpdaterInputTest, ReadsTheFirstLineOfThePipe)
         {
             QFile input;
             ASSERT_TRUE(input.open(stream, QIODevice::ReadOnly));
-            EXPECT_EQ(UpdaterInput::readPassword(&input).toString(), c.password);
+            const std::optional<SecureString> password = UpdaterInput::readPassword(&input);
+            ASSERT_TRUE(password);
+            EXPECT_EQ(password->toString(), c.password);
         }
         std::fclose(stream);
     }
-    EXPECT_TRUE(UpdaterInput::readPassword(nullptr).isEmpty());
+    EXPECT_TRUE(UpdaterInput::readPassword(nullptr).value().isEmpty());
+}
+
+// The unprivileged side cannot make the updater hold more than the bound: a longer line is
+// refused, one at the bound is read whole.
+TEST(UpdaterInputTest, RefusesALineLongerThanTheBound)
+{
+    constexpr qsizetype kMax = UpdaterInput::kMaxPasswordBytes;
+    struct Case
+    {
+        QByteArray input;
+        bool read;
+    } const cases[] = {
+        {QByteArray(kMax, 'p'), true},
+        {QByteArray(kMax, 'p') + "\nrest", true},
+        {QByteArray(kMax + 1, 'p'), false},
+        {QByteArray(kMax + 1, 'p') + "\n", false},
+        {QByteArray(8 * kMax, '\0'), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.input.size());
+        QBuffer input;
+        input.setData(c.input);
+        ASSERT_TRUE(input.open(QIODevice::ReadOnly));
+        const std::optional<SecureString> password = UpdaterInput::readPassword(&input);
+        ASSERT_EQ(password.has_value(), c.read);
+        if (c.read)
+            EXPECT_EQ(password->toString(), QString(kMax, u'p'));
+        else
+            EXPECT_LE(input.pos(), kMax + 1);  // Stopped at the bound, the rest left unread.
+    }
 }
 
 }  // namespace

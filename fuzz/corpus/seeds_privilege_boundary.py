@@ -106,4 +106,7 @@ def corpora():
         ("stdin_no_line_feed", standard_input(b"secret")),
         ("stdin_empty_line", standard_input(b"\n\n")),
         ("stdin_bad_utf8_crlf", standard_input(b"\xff\xfe\xc3(\r\nafter")),
+        # The longest password line the updater takes, and one byte past it.
+        ("stdin_longest_password", standard_input(b"p" * 65536 + b"\nrest")),
+        ("stdin_password_past_bound", standard_input(b"p" * 65537)),
     ]}
