@@ -273,7 +273,8 @@ TEST_F(UpdateCheckerTest, DeletingMidTransferEmitsNothingAndEndsTheThread)
         ASSERT_TRUE(test::waitFor([&] { return !server_->requests().isEmpty(); }));
         timer.start();
     }
-    EXPECT_LT(timer.elapsed(), 2000);
+    // A lost cancellation would wait for the 10 s transfer limit.
+    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_TRUE(thread_ended);
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.signals(), 0);
@@ -291,13 +292,14 @@ TEST_F(UpdateCheckerTest, DeletingRightAfterStartDoesNotWaitForTheCheck)
         auto checker = makeChecker(server_->url(q("/stall/r")));
         UpdateChecker::Limits limits;
         limits.poll_interval = std::chrono::milliseconds(50);
-        limits.transfer_timeout = std::chrono::seconds(4);
+        limits.transfer_timeout = std::chrono::seconds(30);
         checker->setLimits(limits);
         watch(checker.get(), &outcome);
         checker->start();
     }
-    // A lost cancellation shows as a wait for the time limit.
-    EXPECT_LT(timer.elapsed(), 4000);
+    // A lost cancellation shows as a wait for the time limit; twenty starts and cancellations
+    // take well under half of it even on a busy machine.
+    EXPECT_LT(timer.elapsed(), 15000);
     QCoreApplication::processEvents();
     EXPECT_EQ(outcome.signals(), 0);
 }

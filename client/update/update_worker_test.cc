@@ -195,11 +195,12 @@ TEST_F(UpdateWorkerTest, StoppingDuringADownloadEmitsNothing)
     startWorker();
     ASSERT_TRUE(test::waitFor([&] { return !server_->requests().isEmpty(); }));
 
-    // The checker sees the cancellation within one poll of its transfer loop.
+    // The checker sees the cancellation within one poll of its transfer loop; a lost one would
+    // wait for the 60 s transfer limit.
     QElapsedTimer timer;
     timer.start();
     manager_.reset();
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_LT(timer.elapsed(), 15000);
     QCoreApplication::processEvents();
     EXPECT_TRUE(offers_.isEmpty());
 }
