@@ -351,6 +351,16 @@ void UdpChannel::processEvents()
 {
     while (host_)
     {
+        if (!reading())
+        {
+            // Only what we send goes out; the socket stays readable, so its notifier would fire
+            // without end.
+            if (notifier_)
+                notifier_->setEnabled(false);
+            enet_host_flush(host_);
+            return;
+        }
+
         ENetEvent event;
         int ret = enet_host_service(host_, &event, 0);
 
@@ -730,6 +740,7 @@ void UdpChannel::onMessageReceived(quint8 channel_id, ENetPacket* packet)
 {
     if (paused_)
     {
+        held_bytes_ += packet->dataLength;
         held_packets_.push_back({channel_id, packet});
         return;
     }
@@ -793,8 +804,12 @@ void UdpChannel::setPaused(bool paused)
     {
         HeldPacket held = held_packets_.front();
         held_packets_.pop_front();
+        held_bytes_ -= held.packet->dataLength;
         onMessageReceived(held.channel_id, held.packet);
     }
+    // The pump reads again on its next turn; what waited in the socket meanwhile comes first.
+    if (notifier_ && reading())
+        notifier_->setEnabled(true);
 }
 
 int UdpChannel::speedRx()
@@ -846,6 +861,7 @@ void UdpChannel::close()
         for (const HeldPacket& held : held_packets_)
             enet_packet_destroy(held.packet);
         held_packets_.clear();
+        held_bytes_ = 0;
         for (const PendingPacket& item : pending_packets_)
             enet_packet_destroy(item.packet);
         pending_packets_.clear();

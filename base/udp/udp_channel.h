@@ -49,6 +49,12 @@ public:
     static constexpr size_t kTagSize = 16;
     static constexpr size_t kMaxSparePackets = 64;
     static constexpr std::chrono::milliseconds kInterruptionTolerance{10000};
+    // What a paused channel takes in of received packets (plus the one that passes it) before it
+    // stops reading its socket. From then on ENet acknowledges nothing more, so the peer's send
+    // window fills and what it sends waits on its side; the socket's own buffer is the kernel's.
+    // The channel goes on sending meanwhile. A peer whose unacknowledged data waits longer than
+    // its ENet timeout (45 s on our side) gives up, and the channel fails on resuming.
+    static constexpr size_t kMaxHeldBytes = 1024 * 1024;
 
     explicit UdpChannel(QObject* parent = nullptr);
     ~UdpChannel() override;
@@ -66,7 +72,11 @@ public:
     void setDecryptor(std::unique_ptr<DatagramDecryptor> decryptor);
 
     void send(quint8 channel_id, const QByteArray& message);
+    // Holds the delivery of received messages, and then reading (see kMaxHeldBytes); false
+    // delivers what was held, in order, and reads on.
     void setPaused(bool paused);
+    // Bytes of the received packets held while paused.
+    size_t heldBytes() const { return held_bytes_; }
 
     Mode mode() const { return mode_; }
     // How the owner found this path (the session reports it; the channel only carries it).
@@ -133,6 +143,8 @@ private:
     bool createHost(const void* address, size_t peer_count);
     void start();
     void processEvents();
+    // Whether the pump reads the socket: not while paused with enough held.
+    bool reading() const { return !paused_ || held_bytes_ < kMaxHeldBytes; }
     void onConnected(_ENetPeer* peer);
     void onPacket(_ENetPeer* peer, quint8 channel_id, _ENetPacket* packet);
     void onMessageReceived(quint8 channel_id, _ENetPacket* packet);
@@ -165,6 +177,7 @@ private:
     bool paused_ = true;
     bool closed_ = false;
     std::deque<HeldPacket> held_packets_;
+    size_t held_bytes_ = 0;
     std::vector<PacketBuffer*> spare_packets_;
     QByteArray receive_buffer_;
     std::chrono::steady_clock::time_point interruption_start_{};

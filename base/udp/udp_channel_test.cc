@@ -137,6 +137,40 @@ TEST_F(UdpChannelPairTest, ExchangesMessagesBothWaysInOrder)
     EXPECT_EQ(server.totalRx(), client.totalTx());
 }
 
+TEST_F(UdpChannelPairTest, PausedChannelStopsReadingAtItsBoundAndStillSends)
+{
+    ASSERT_NO_FATAL_FAILURE(openReady());
+    server.setPaused(true);
+    constexpr int kSize = 64 * 1024;
+    std::vector<QByteArray> sent;
+    for (int i = 0; i < 128; ++i)
+    {
+        sent.push_back(pattern(kSize, i));
+        client.send(3, sent.back());
+    }
+
+    // The held packets reach the bound and stay there, the rest waits with the sender; what the
+    // paused side sends still goes out.
+    ASSERT_TRUE(
+        test::waitFor([&]() { return server.heldBytes() >= UdpChannel::kMaxHeldBytes; }, 10s));
+    server.send(1, "while paused");
+    ASSERT_TRUE(test::waitFor([&]() { return client_sink.messages.size() == 1; }));
+    EXPECT_EQ(client_sink.messages[0].message, QByteArray("while paused"));
+    EXPECT_LE(server.heldBytes(),
+              UdpChannel::kMaxHeldBytes + kSize + UdpChannel::kHeaderSize + UdpChannel::kTagSize);
+    EXPECT_TRUE(server_sink.messages.empty());
+
+    server.setPaused(false);
+    ASSERT_TRUE(test::waitFor([&]() { return server_sink.messages.size() == sent.size(); }, 30s));
+    for (size_t i = 0; i < sent.size(); ++i)
+    {
+        ASSERT_EQ(server_sink.messages[i].channel_id, 3);
+        ASSERT_EQ(server_sink.messages[i].message, sent[i]) << i;
+    }
+    EXPECT_EQ(server.heldBytes(), 0u);
+    EXPECT_EQ(server_error.count() + client_error.count(), 0);
+}
+
 TEST_F(UdpChannelPairTest, ReadyOnlyAfterConnectionAndBothCiphers)
 {
     udp_test::CipherPair up = udp_test::makeCipherPair();
