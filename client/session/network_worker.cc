@@ -23,6 +23,8 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -55,6 +57,22 @@ constexpr quint32 kGatewayMethods =
     ProfileConfig::kUdpPcp | ProfileConfig::kUdpNatPmp | ProfileConfig::kUdpUpnp;
 
 }  // namespace
+
+ReceiveBacklog::ReceiveBacklog(qint64 high_mark, qint64 low_mark)
+    : high_mark_(high_mark), low_mark_(std::min(low_mark, high_mark))
+{
+}
+
+void ReceiveBacklog::add(qint64 size)
+{
+    bytes_.fetch_add(size, std::memory_order_acq_rel);
+}
+
+bool ReceiveBacklog::release(qint64 size)
+{
+    const qint64 before = bytes_.fetch_sub(size, std::memory_order_acq_rel);
+    return before >= low_mark_ && before - size < low_mark_;
+}
 
 NetworkWorker::NetworkWorker(quint32 udp_methods, std::chrono::milliseconds tick_interval)
     : Worker(Thread::ASIO, tick_interval),
@@ -102,7 +120,8 @@ void NetworkWorker::onSessionReady()
 
     tcp_channel_->setReadBufferSize(kSessionBufferSize);
     tcp_channel_->setWriteBufferSize(kSessionBufferSize);
-    tcp_channel_->setPaused(false);
+    if (!receive_held_)
+        tcp_channel_->setPaused(false);
 
     rate_bytes_ = totalRx();
     rate_time_ = std::chrono::steady_clock::now();
@@ -144,6 +163,20 @@ void NetworkWorker::setUdpAttemptTimeout(std::chrono::milliseconds timeout)
     udp_attempt_timeout_ = timeout;
 }
 
+void NetworkWorker::setReceiveBacklog(quint8 channel_id, std::shared_ptr<ReceiveBacklog> backlog)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    CHECK(channel_id <= kLastApplicationChannel);
+    backlogs_[channel_id] = std::move(backlog);
+    resumeReceivingIfDrained();
+}
+
+void NetworkWorker::onBacklogReleased()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    resumeReceivingIfDrained();
+}
+
 // static
 NetworkWorker::ChannelSignal NetworkWorker::channelSignal(quint8 channel_id)
 {
@@ -160,6 +193,8 @@ void NetworkWorker::onStop()
     udp_switched_ = false;
     udp_switch_received_ = false;
     dropHeldMessages();
+    receive_held_ = false;
+    backlogs_ = {};
     releaseRelayPeer();
     releaseUdpChannel();
     releaseTcpChannel();
@@ -411,6 +446,8 @@ void NetworkWorker::connectionLost(TcpChannel::ErrorCode error_code)
     host_bandwidth_ = 0;
     releaseUdpChannel();
     releaseTcpChannel();
+    // Nothing is left to hold: a hold never outlives the channels it stopped.
+    receive_held_ = false;
 
     // A refused login is never retried: the window asks for other credentials instead.
     if (session_state_->isAutoReconnect() && error_code != TcpChannel::ErrorCode::ACCESS_DENIED)
@@ -535,7 +572,56 @@ void NetworkWorker::routeMessage(quint8 channel_id, const QByteArray& buffer)
         LOG(LS_WARNING) << "Message for unhandled channel" << static_cast<int>(channel_id);
         return;
     }
+    const std::shared_ptr<ReceiveBacklog> backlog = backlogs_[channel_id];
+    if (!backlog)
+    {
+        Q_EMIT(this->*kChannelSignals[channel_id])(buffer);
+        return;
+    }
+    // Counted before it is handed over, so the subscriber never takes off more than was added.
+    backlog->add(buffer.size());
     Q_EMIT(this->*kChannelSignals[channel_id])(buffer);
+    // Held at once, from inside the channel's own delivery: deciding on the subscriber's thread
+    // would let everything that arrives meanwhile through, and a cross-thread round trip can take
+    // long on a busy machine.
+    if (backlog->isFull())
+        holdReceiving();
+}
+
+void NetworkWorker::holdReceiving()
+{
+    if (receive_held_)
+        return;
+    receive_held_ = true;
+    // The TCP channel stops reading its socket, so the kernel's window closes and the host's
+    // sends block; the UDP channel stops reading its socket once a bounded few packets are in.
+    if (tcp_channel_)
+        tcp_channel_->setPaused(true);
+    if (udp_channel_)
+        udp_channel_->setPaused(true);
+}
+
+void NetworkWorker::resumeReceivingIfDrained()
+{
+    if (!receive_held_)
+        return;
+    for (const std::shared_ptr<ReceiveBacklog>& backlog : backlogs_)
+    {
+        // A subscriber still at or above its low mark will post again when it goes below.
+        if (backlog && !backlog->isBelowLowMark())
+            return;
+    }
+    receive_held_ = false;
+
+    // What waited for the switch notice goes first, then the channels deliver again; any of it
+    // may fill a backlog again and hold reading anew.
+    if (!wait_udp_switch_)
+        routeHeldMessages();
+    // The TCP channel delivers only once the window has set up its side (onSessionReady).
+    if (!receive_held_ && tcp_channel_ && metrics_enabled_)
+        tcp_channel_->setPaused(false);
+    if (!receive_held_ && udp_channel_)
+        udp_channel_->setPaused(false);
 }
 
 bool NetworkWorker::acceptsUdpRequest(quint32 methods) const
@@ -648,6 +734,8 @@ void NetworkWorker::selectAttempt(UdpAttempt* attempt)
             &NetworkWorker::onUdpMessageReceived);
     connect(udp_channel_.get(), &UdpChannel::sig_errorOccurred, this,
             &NetworkWorker::onUdpErrorOccurred);
+    if (receive_held_)
+        udp_channel_->setPaused(true);
 }
 
 void NetworkWorker::onUdpMessageReceived(quint8 channel_id, const QByteArray& buffer)
@@ -657,7 +745,8 @@ void NetworkWorker::onUdpMessageReceived(quint8 channel_id, const QByteArray& bu
 
     if (!isPeerMessageChannel(channel_id))
     {
-        if (wait_udp_switch_)
+        // Behind what is still held, also after the notice, so that nothing overtakes it.
+        if (wait_udp_switch_ || !pending_messages_.empty())
             holdMessage(channel_id, buffer);
         else
             routeMessage(channel_id, buffer);
@@ -721,16 +810,19 @@ void NetworkWorker::dropHeldMessages()
 void NetworkWorker::readUdpSwitch()
 {
     wait_udp_switch_ = false;
+    routeHeldMessages();
+    closeTcpIfSwitched();
+}
 
-    while (!pending_messages_.empty())
+void NetworkWorker::routeHeldMessages()
+{
+    while (!pending_messages_.empty() && !receive_held_)
     {
         std::pair<quint8, QByteArray> message = std::move(pending_messages_.front());
         pending_messages_.pop_front();
         pending_bytes_ -= message.second.size();
         routeMessage(message.first, message.second);
     }
-
-    closeTcpIfSwitched();
 }
 
 void NetworkWorker::closeTcpIfSwitched()

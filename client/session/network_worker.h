@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QVariant>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <list>
@@ -28,6 +30,40 @@ class BandwidthProbe;
 class ClientToHost;
 class HostToClient;
 }  // namespace proto::peer
+
+// What the subscriber of one application channel holds of the payloads the network worker has
+// handed it and it has not yet finished with: those still queued to its thread, waiting in its
+// own queue or being shown. The worker adds each payload as it hands it over and stops reading
+// from the host while the backlog is at its high mark, so the host's sends wait on the host
+// rather than in our memory; the subscriber takes off what it is done with and, when that brings
+// the backlog below its low mark, tells the worker (NetworkWorker::onBacklogReleased), which reads
+// on. The gap between the marks keeps the subscriber busy while the host's data flows again.
+//
+// Shared by the worker's thread and the subscriber's; sizes in bytes.
+class ReceiveBacklog
+{
+public:
+    ReceiveBacklog(qint64 high_mark, qint64 low_mark);
+
+    qint64 highMark() const { return high_mark_; }
+    qint64 lowMark() const { return low_mark_; }
+    qint64 bytes() const { return bytes_.load(std::memory_order_acquire); }
+    bool isFull() const { return bytes() >= high_mark_; }
+    bool isBelowLowMark() const { return bytes() < low_mark_; }
+
+    // Worker's thread: a payload of |size| bytes is about to be handed over.
+    void add(qint64 size);
+    // Subscriber's thread: |size| bytes are done with. True when they took the backlog from the
+    // low mark or above to below it: the worker may be holding for that.
+    bool release(qint64 size);
+
+private:
+    const qint64 high_mark_;
+    const qint64 low_mark_;
+    std::atomic<qint64> bytes_{0};
+
+    Q_DISABLE_COPY_MOVE(ReceiveBacklog)
+};
 
 // The network side of one connection attempt of one session: connects to the host directly or
 // through the router's relay, authenticates, reports each step to the window, hands every received
@@ -103,6 +139,15 @@ public:
     void startOnChannelForTesting(std::shared_ptr<SessionState> session_state,
                                   std::unique_ptr<TcpChannel> channel);
 
+    // From now on every payload of |channel_id| counts into |backlog| as it is handed over (null:
+    // no longer). Worker's thread; meant to be posted before the attempt starts.
+    void setReceiveBacklog(quint8 channel_id, std::shared_ptr<ReceiveBacklog> backlog);
+    // A subscriber's backlog went below its low mark: reading goes on once every backlog is below
+    // its own. Worker's thread; subscribers post it.
+    void onBacklogReleased();
+    // Whether reading from the host waits for a subscriber. Worker's thread.
+    bool isReceiveHeld() const { return receive_held_; }
+
     // The signal of application channel |channel_id| (0 to 12), for subscribers that take several.
     using ChannelSignal = void (NetworkWorker::*)(const QByteArray& buffer);
     static ChannelSignal channelSignal(quint8 channel_id);
@@ -164,6 +209,9 @@ private:
     void readBandwidthProbe(const proto::peer::BandwidthProbe& probe, quint8 channel_id,
                             bool over_udp);
     void routeMessage(quint8 channel_id, const QByteArray& buffer);
+    // Stops reading from the host (both paths) until every backlog is below its low mark.
+    void holdReceiving();
+    void resumeReceivingIfDrained();
     void sendControl(quint8 channel_id, const proto::peer::ClientToHost& message);
     void sendControlOverUdp(quint8 channel_id, const proto::peer::ClientToHost& message);
     void reportReceiveRate(const TimePoint& now);
@@ -179,6 +227,8 @@ private:
     void selectAttempt(UdpAttempt* attempt);
     void holdMessage(quint8 channel_id, const QByteArray& buffer);
     void readUdpSwitch();
+    // Routes the payloads held for the switch notice, in order, while nothing holds reading.
+    void routeHeldMessages();
     void closeTcpIfSwitched();
     void dropHeldMessages();
 
@@ -194,6 +244,9 @@ private:
     std::deque<std::pair<quint8, QByteArray>> pending_messages_;
     qint64 pending_bytes_ = 0;
     std::chrono::milliseconds udp_attempt_timeout_;
+
+    std::array<std::shared_ptr<ReceiveBacklog>, kLastApplicationChannel + 1> backlogs_;
+    bool receive_held_ = false;
 
     bool metrics_enabled_ = false;
     TimePoint rate_time_;

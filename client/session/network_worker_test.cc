@@ -1173,6 +1173,112 @@ TEST_F(NetworkWorkerUdpTest, UdpErrorBeforeTheSwitchFallsBackToTcp)
     EXPECT_EQ(tick(std::chrono::steady_clock::now()).udp_method, 0);
 }
 
+TEST_F(NetworkWorkerUdpTest, AFullBacklogHoldsReadingUntilItsSubscriberCatchesUp)
+{
+    constexpr qint64 kHighMark = 256 * 1024;
+    constexpr qint64 kLowMark = 128 * 1024;
+    constexpr qsizetype kPayload = 32 * 1024;
+    enum class Road
+    {
+        TCP,
+        UDP,
+        // Payloads that waited for the host's switch notice fill the backlog once it comes.
+        UDP_AFTER_NOTICE
+    };
+    struct Case
+    {
+        const char* name;
+        Road road;
+        int count;
+    };
+    const Case cases[] = {
+        {"TCP", Road::TCP, 512},
+        {"UDP", Road::UDP, 512},
+        {"UDP, held for the notice", Road::UDP_AFTER_NOTICE, 64},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeHostUdp udp;
+        if (c.road == Road::TCP)
+            open(6, 1);
+        else
+            openSwitched(udp, 0, c.road == Road::UDP ? 33 : 34);
+        auto backlog = std::make_shared<ReceiveBacklog>(kHighMark, kLowMark);
+        onWorker(worker_, [&]() { worker_->setReceiveBacklog(3, backlog); });
+
+        // Numbered payloads, except those the UDP host paces through ENet's queue: copies.
+        std::vector<QByteArray> payloads;
+        for (int i = 0; i < c.count; ++i)
+        {
+            QByteArray payload(kPayload, 'r');
+            if (c.road != Road::UDP)
+                payload.replace(0, 8, QByteArray::number(i).rightJustified(8, '0'));
+            payloads.push_back(payload);
+        }
+        switch (c.road)
+        {
+            case Road::TCP:
+                for (const QByteArray& payload : payloads) host_->send(3, payload);
+                break;
+            case Road::UDP:
+                udp.sendRepeated(3, payloads.front(), c.count);
+                break;
+            case Road::UDP_AFTER_NOTICE:
+                for (const QByteArray& payload : payloads) udp.send(3, payload);
+                syncThroughUdpProbe(udp);
+                EXPECT_TRUE(received(3).empty());
+                sendTcpSwitch(false);
+                break;
+        }
+
+        // Nothing takes the payloads off: reading stops at the high mark, and what the host has
+        // left waits on its side.
+        ASSERT_TRUE(pumpUntil([&]() { return backlog->isFull(); }, 30s));
+        pumpFor(300ms);
+        EXPECT_LE(backlog->bytes(), kHighMark + kPayload);
+        bool held = false;
+        onWorker(worker_, [&]() { held = worker_->isReceiveHeld(); });
+        EXPECT_TRUE(held);
+        if (c.road == Road::TCP)
+            EXPECT_GT(host_->unwrittenBytes(), static_cast<uint64_t>(c.count * kPayload / 4));
+        if (c.road == Road::UDP)
+            EXPECT_GT(udp.repeatedLeft(), c.count / 4);
+
+        // A subscriber that finishes what it got, and says so when that takes the backlog below
+        // the low mark.
+        size_t taken = 0;
+        qint64 peak = 0;
+        ASSERT_TRUE(pumpUntil(
+            [&]()
+            {
+                const std::vector<std::pair<int, QByteArray>> got = received(3);
+                for (; taken < got.size(); ++taken)
+                {
+                    if (backlog->release(got[taken].second.size()))
+                        worker_->post([worker = worker_]() { worker->onBacklogReleased(); });
+                }
+                peak = std::max(peak, backlog->bytes());
+                return taken >= payloads.size();
+            },
+            120s));
+        EXPECT_LE(peak, kHighMark + kPayload);
+        EXPECT_EQ(backlog->bytes(), 0);
+        const std::vector<std::pair<int, QByteArray>> got = received(3);
+        ASSERT_EQ(got.size(), payloads.size());
+        for (size_t i = 0; i < got.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(got[i].second, payloads[i]);
+        }
+        onWorker(worker_, [&]() { held = worker_->isReceiveHeld(); });
+        EXPECT_FALSE(held);
+
+        attempt_.reset();
+        window_ = Window();
+    }
+}
+
 TEST_F(NetworkWorkerUdpTest, LossDropsHeldPayloadsUnrouted)
 {
     FakeHostUdp udp;

@@ -285,6 +285,12 @@ uint64_t FakeHost::userDataBytesSent() const
     return impl_->journal_.user_data_bytes_sent;
 }
 
+uint64_t FakeHost::unwrittenBytes() const
+{
+    std::lock_guard lock(impl_->journal_.mutex);
+    return impl_->journal_.unwritten_bytes;
+}
+
 int FakeHost::connectionCount() const
 {
     std::lock_guard lock(impl_->journal_.mutex);

@@ -105,6 +105,9 @@ public:
     int badControlCount() const;
     // Bytes the host wrote after the handshake, frame headers included.
     uint64_t userDataBytesSent() const;
+    // Bytes the host has queued for its sockets and not written yet: what waits on the host while
+    // the client reads no more.
+    uint64_t unwrittenBytes() const;
 
 private:
     class Impl;

@@ -600,6 +600,10 @@ void HostConnection::sendFrame(uint8_t type, uint8_t param, const QByteArray& pa
 
 void HostConnection::queueWrite(std::shared_ptr<QByteArray> bytes)
 {
+    {
+        std::lock_guard lock(journal_->mutex);
+        journal_->unwritten_bytes += static_cast<uint64_t>(bytes->size());
+    }
     write_queue_.push_back(std::move(bytes));
     if (write_queue_.size() == 1)
         doWrite();
@@ -612,6 +616,11 @@ void HostConnection::doWrite()
                       [self = shared_from_this(), front](const std::error_code& error_code, size_t)
                       {
                           self->write_queue_.erase(self->write_queue_.begin());
+                          {
+                              std::lock_guard lock(self->journal_->mutex);
+                              self->journal_->unwritten_bytes -=
+                                  static_cast<uint64_t>(front->size());
+                          }
                           // Kept for a later frame once only this handler holds it; bytes
                           // shared with a sender's array are never written over (the array
                           // detaches first).
@@ -621,6 +630,10 @@ void HostConnection::doWrite()
                               self->spare_frames_.push_back(front);
                           if (error_code)
                           {
+                              std::lock_guard lock(self->journal_->mutex);
+                              for (const std::shared_ptr<QByteArray>& frame : self->write_queue_)
+                                  self->journal_->unwritten_bytes -=
+                                      static_cast<uint64_t>(frame->size());
                               self->write_queue_.clear();
                               return;
                           }

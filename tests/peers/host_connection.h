@@ -106,6 +106,8 @@ public:
         std::string error;      // Why the peer gave up on the last connection.
         uint64_t user_data_bytes = 0;
         uint64_t user_data_bytes_sent = 0;  // Frame headers included.
+        // Bytes queued for the socket and not yet written, of every connection.
+        uint64_t unwritten_bytes = 0;
     };
 
     // The 8-byte frame header: type, parameter, two zero bytes, the length little-endian.
