@@ -64,11 +64,33 @@ void TerminalWindow::onInternalReset() {}
 void TerminalWindow::onRegisterWorkers()
 {
     decompressor_ = std::make_shared<ZstdStreamDecompressor>();
+    backlog_ = std::make_shared<ReceiveBacklog>(backlog_high_mark_, backlog_low_mark_);
     if (NetworkWorker* worker = networkWorker())
     {
-        connect(worker, &NetworkWorker::sig_channel_0, this, &TerminalWindow::onChannelMessage,
-                Qt::QueuedConnection);
+        // Before the attempt starts: posted work runs ahead of the connection.
+        worker->post([worker, backlog = backlog_]()
+                     { worker->setReceiveBacklog(proto::peer::CHANNEL_ID_0, backlog); });
+        // Each message keeps the stream and the backlog of its own attempt, also when it is
+        // still queued here after a reconnection has replaced both.
+        connect(
+            worker, &NetworkWorker::sig_channel_0, this,
+            [this, stream = decompressor_, backlog = backlog_](const QByteArray& buffer)
+            { receiveMessage(buffer, stream, backlog); },
+            Qt::QueuedConnection);
     }
+}
+
+qint64 TerminalWindow::backlogBytes() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return backlog_ ? backlog_->bytes() : 0;
+}
+
+void TerminalWindow::setBacklogMarksForTesting(qint64 high_mark, qint64 low_mark)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    backlog_high_mark_ = high_mark;
+    backlog_low_mark_ = low_mark;
 }
 
 void TerminalWindow::onSessionStarted()
@@ -114,15 +136,43 @@ void TerminalWindow::onResize(int columns, int rows)
 
 void TerminalWindow::onChannelMessage(const QByteArray& buffer)
 {
+    receiveMessage(buffer, decompressor_, nullptr);
+}
+
+void TerminalWindow::receiveMessage(const QByteArray& buffer,
+                                    std::shared_ptr<ZstdStreamDecompressor> stream,
+                                    std::shared_ptr<ReceiveBacklog> backlog)
+{
     DCHECK_ON_OBJECT_THREAD(this);
     proto::terminal::HostToClient message;
     if (!parseFromBytes(buffer, &message))
     {
         LOG(LS_ERROR) << "Unable to parse message";
+        releaseMessage(backlog, buffer.size());
         return;
     }
-    pending_.push_back(PendingMessage{std::move(message), decompressor_});
+    pending_.push_back(
+        PendingMessage{std::move(message), std::move(stream), std::move(backlog), buffer.size()});
     processMessages();
+}
+
+void TerminalWindow::popMessage()
+{
+    const std::shared_ptr<ReceiveBacklog> backlog = std::move(pending_.front().backlog);
+    const qint64 size = pending_.front().size;
+    pending_.pop_front();
+    releaseMessage(backlog, size);
+}
+
+void TerminalWindow::releaseMessage(const std::shared_ptr<ReceiveBacklog>& backlog, qint64 size)
+{
+    if (!backlog || !backlog->release(size))
+        return;
+    // An earlier attempt's worker is gone with its attempt; the current one has nothing to
+    // resume for another attempt's backlog.
+    NetworkWorker* worker = networkWorker();
+    if (worker && backlog == backlog_)
+        worker->post([worker]() { worker->onBacklogReleased(); });
 }
 
 void TerminalWindow::processMessages()
@@ -148,11 +198,11 @@ void TerminalWindow::processMessages()
             if (terminal_->hasPendingOutput())
                 return;
             const int code = next.message.result().code();
-            pending_.pop_front();
+            popMessage();
             onResult(code);
             continue;
         }
-        pending_.pop_front();
+        popMessage();
     }
 }
 

@@ -39,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <thread>
 
 using namespace std::chrono_literals;
 using test::pumpFor;
@@ -493,6 +495,8 @@ protected:
         window_ = std::make_unique<TerminalWindow>();
         window_->resize(800, 600);
         window_->show();
+        if (backlog_high_mark_ > 0)
+            window_->setBacklogMarksForTesting(backlog_high_mark_, backlog_low_mark_);
 
         HostConfig config;
         config.address = QStringLiteral("127.0.0.1:%1").arg(host_->port());
@@ -544,6 +548,9 @@ protected:
 
     // The shell's account; a derived fixture may set another before SetUp.
     FakeTerminalHost::Options shell_options_;
+    // Other backlog marks than the window's own, when a derived fixture sets them before SetUp.
+    qint64 backlog_high_mark_ = 0;
+    qint64 backlog_low_mark_ = 0;
     QTemporaryDir work_dir_;
     std::unique_ptr<FakeTerminalHost> shell_;
     std::unique_ptr<FakeHost> host_;
@@ -620,6 +627,90 @@ TEST_F(TerminalWindowIntegrationTest, PastedEndMarkerCannotRunTheRestAsACommand)
     // The shell shows all of it as one pasted text waiting on the command line.
     EXPECT_TRUE(waitForScreen(QStringLiteral("$ echo a\n[201~\nrm x")));
     EXPECT_TRUE(victim.exists());
+}
+
+// A host that writes output as fast as it can, with marks small beside the flood, so that the
+// kernel's socket buffers (a few MiB) cannot hide where the rest of it waits.
+class TerminalFloodTest : public TerminalWindowIntegrationTest
+{
+protected:
+    static constexpr qint64 kHighMark = 1024 * 1024;
+    static constexpr qint64 kLowMark = 512 * 1024;
+
+    void SetUp() override
+    {
+        backlog_high_mark_ = kHighMark;
+        backlog_low_mark_ = kLowMark;
+        TerminalWindowIntegrationTest::SetUp();
+    }
+};
+
+TEST_F(TerminalFloodTest, WaitsOnTheHostAndShowsEveryLineInOrder)
+{
+    terminal()->startView(100, 30);
+    // Numbered lines of random text, which compresses little: the bytes on the wire are near
+    // the bytes shown.
+    std::mt19937 random(7);
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr qsizetype kChunk = 48 * 1024;
+    // A message: a chunk, at worst not compressed at all, and its framing.
+    constexpr qint64 kLargestMessage = kChunk + 2 * 1024;
+    std::vector<QByteArray> lines;
+    QByteArray chunk;
+    const qint64 sent_before = static_cast<qint64>(host_->userDataBytesSent());
+    for (qint64 i = 0, text = 0; text < (32 << 20); ++i)
+    {
+        QByteArray line = QByteArray::number(i).rightJustified(7, '0') + ' ';
+        for (int c = 0; c < 56; ++c) line += alphabet[random() % 64];
+        chunk += line + "\r\n";
+        text += line.size() + 2;
+        lines.push_back(std::move(line));
+        if (chunk.size() + 66 > kChunk)
+        {
+            shell_->sendOutput(chunk);
+            chunk.clear();
+        }
+    }
+    shell_->sendOutput(chunk + "flood end");
+
+    // While this thread takes nothing, the worker reads up to the high mark and stops: the rest
+    // waits on the host, beyond what the socket buffers of both sides hold.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (window_->backlogBytes() < kHighMark && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GE(window_->backlogBytes(), kHighMark);
+    std::this_thread::sleep_for(300ms);
+    const qint64 flood = static_cast<qint64>(host_->userDataBytesSent()) - sent_before;
+    EXPECT_GT(flood, 16 << 20);
+    EXPECT_LE(window_->backlogBytes(), kHighMark + kLargestMessage);
+    EXPECT_GT(static_cast<qint64>(host_->unwrittenBytes()), flood / 2);
+
+    // Then the window takes it all, the worker reading again below the low mark, never again
+    // holding more than the high mark and a message.
+    qint64 peak = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            peak = std::max(peak, window_->backlogBytes());
+            return window_->backlogBytes() == 0 && host_->unwrittenBytes() == 0 &&
+                   window_->pendingMessages() == 0 && !terminal()->hasPendingOutput();
+        },
+        300s));
+    EXPECT_LE(peak, kHighMark + kLargestMessage);
+
+    // One zstd stream: the tail decodes to the right lines only if every message before it came
+    // whole and in order.
+    QStringList shown = terminal()->lines(TerminalWidget::kMaxScrollback);
+    while (!shown.isEmpty() && shown.back().isEmpty()) shown.removeLast();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.back(), QStringLiteral("flood end"));
+    shown.removeLast();
+    ASSERT_GE(shown.size(), TerminalWidget::kMaxScrollback);
+    for (qsizetype i = 1; i <= shown.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(shown[shown.size() - i], QString::fromLatin1(lines[lines.size() - i]));
+    }
 }
 
 // ---- MCP ----
