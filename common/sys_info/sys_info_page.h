@@ -6,8 +6,8 @@
 // One category page as the system-information view lists it: its key (the name under which the
 // saved state and the MCP connector know it), its text in the category tree and the text of the
 // group above it (empty for a top-level page), whether its tree shows anything, and whether a
-// reply it waits for is still missing. A plain value without widgets, so that the MCP connector
-// can read the list; the view calls it SysInfoView::Page.
+// reply it waits for is still missing or still going into its tree. A plain value without widgets,
+// so that the MCP connector can read the list; the view calls it SysInfoView::Page.
 struct SysInfoPage
 {
     QString key;

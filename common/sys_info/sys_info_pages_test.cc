@@ -21,6 +21,7 @@
 #include "common/sys_info/sys_info_widget_services.h"
 #include "messages/system_info_constants.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/test_util.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -201,6 +203,8 @@ TEST(SysInfoPagesTest, AListLongerThanAnyComputerHasShowsTheBoundsRows)
         requester.onPayload(QByteArray::fromStdString(sent.SerializeAsString()), &received));
     SysInfoWidgetRoutes page(nullptr);
     page.setSystemInfo(received);
+    // So many rows go in over several passes of the event loop.
+    ASSERT_TRUE(test::waitFor([&page] { return !page.isFilling(); }, std::chrono::minutes(5)));
     const QTreeWidget* tree = page.treeWidget();
     ASSERT_EQ(tree->topLevelItemCount(), kBound);
     // The tree sorts, so the rows are checked as a set: the first ones sent, each once.

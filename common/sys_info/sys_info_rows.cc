@@ -2,9 +2,23 @@
 
 #include <QTreeWidget>
 
+bool SysInfoListItem::lessThan(const SysInfoListItem& other, int column) const
+{
+    return text(column) < other.text(column);
+}
+
+bool SysInfoListItem::operator<(const QTreeWidgetItem& other) const
+{
+    const auto* theirs = dynamic_cast<const SysInfoListItem*>(&other);
+    if (!theirs)
+        return QTreeWidgetItem::operator<(other);
+    const QTreeWidget* tree = treeWidget();
+    return lessThan(*theirs, tree ? tree->sortColumn() : 0);
+}
+
 QTreeWidgetItem* sysInfoListRow(const QIcon& icon, const QStringList& texts)
 {
-    auto* item = new QTreeWidgetItem();
+    auto* item = new SysInfoListItem();
     item->setIcon(0, icon);
     for (int column = 0; column < texts.size(); ++column) item->setText(column, texts[column]);
     return item;

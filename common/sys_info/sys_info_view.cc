@@ -217,7 +217,7 @@ bool SysInfoView::showPage(const QString& key)
 
 void SysInfoView::buildReport(SysInfoReport* report)
 {
-    widgets_[current_index_]->buildReport(report);
+    reportPage()->buildReport(report);
 }
 
 QVariantMap SysInfoView::saveState() const
@@ -316,7 +316,7 @@ void SysInfoView::onSave()
         return;
 
     SysInfoReport report;
-    widgets_[current_index_]->buildReport(&report);
+    reportPage()->buildReport(&report);
 
     QString error;
     if (!report.save(path, &error))
@@ -326,7 +326,7 @@ void SysInfoView::onSave()
 void SysInfoView::onPrint()
 {
     SysInfoReport report;
-    widgets_[current_index_]->buildReport(&report);
+    reportPage()->buildReport(&report);
 
     QTextDocument document;
     document.setHtml(report.toString());
@@ -438,8 +438,19 @@ void SysInfoView::requestSystemInfo(const proto::system_info::SystemInfoRequest&
     Q_EMIT sig_systemInfoRequest(requester_.request(request.category()));
 }
 
+SysInfoWidget* SysInfoView::reportPage()
+{
+    // A report holds the whole page, not the slices of a long list that are in so far.
+    SysInfoWidget* page = widgets_[current_index_];
+    page->finishFill();
+    return page;
+}
+
 bool SysInfoView::isRefreshing(const SysInfoWidget* page) const
 {
+    // Rows still going in are a reply not yet shown.
+    if (page->isFilling())
+        return true;
     const std::string category = page->category();
     if (!category.empty())
         return requester_.isPending(category);

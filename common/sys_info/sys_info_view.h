@@ -87,6 +87,8 @@ private:
     void buildCategoryTree();
     void requestSystemInfo(const proto::system_info::SystemInfoRequest& request);
     bool isRefreshing(const SysInfoWidget* page) const;
+    // The page on screen, whole, for a report.
+    SysInfoWidget* reportPage();
     void updateExportActions();
 
     std::unique_ptr<Ui::SysInfoView> ui;

@@ -8,13 +8,17 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
 class QPoint;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SysInfoListItem;
 class SysInfoReport;
 
 // The base of every category page of the system-information view, and the page's contract with
@@ -73,6 +77,11 @@ public:
     static constexpr char kVideoCardIcon[] = ":/img/video-card.svg";
     static constexpr char kVirtualMachineIcon[] = ":/img/virtual-machine.svg";
 
+    // A slice of a fill ends after this many milliseconds of making rows, but never before it
+    // holds kFillSliceMinRows rows (or the fill's last one): a list that short is whole at once.
+    static constexpr int kFillSliceMs = 20;
+    static constexpr int kFillSliceMinRows = 1000;
+
     explicit SysInfoWidget(QWidget* parent);
     ~SysInfoWidget() override;
 
@@ -88,6 +97,12 @@ public:
     virtual QVariantMap saveState() const;
     virtual void restoreState(const QVariantMap& state);
 
+    // Whether rows of the last reply are still going into the tree (see fillTree): what the page
+    // shows is not whole yet.
+    bool isFilling() const { return fill_ != nullptr; }
+    // Puts the rest of a fill in at once, for a reader that needs the whole page now.
+    void finishFill();
+
     // Opens a web search for |text| in the desktop's browser.
     static void searchInGoogle(const QString& text);
     // The address searchInGoogle opens for |text|.
@@ -98,6 +113,36 @@ Q_SIGNALS:
     void sig_systemInfoRequest(const proto::system_info::SystemInfoRequest& request);
 
 protected:
+    // Makes top-level row |index| of a fill, with its children; null for an entry without a row.
+    using RowMaker = std::function<QTreeWidgetItem*(int index)>;
+    // Which rows of a fill are expanded as they go in.
+    enum class Expand
+    {
+        NONE,
+        TOP_LEVEL,
+        ALL
+    };
+
+    // Puts |count| rows made by |make_row| into the page's tree. A list of a host can be long,
+    // and a pass of the event loop must not spend long on it: rows go in slices of about
+    // kFillSliceMs, the first at once (so a list of some hundred rows is whole on return) and the
+    // rest in the event-loop passes that follow. A sorting tree sorts once, when the last slice
+    // is in; |done| runs after that. A new reply (updateTreeEnabled) or fill drops the fill under
+    // way with its rows.
+    void fillTree(int count, RowMaker make_row, Expand expand = Expand::NONE,
+                  std::function<void()> done = {});
+    // fillTree over |entries|, a row each from |make_row(entry)|. The fill keeps a copy of the
+    // list: the reply is gone once setSystemInfo returns.
+    template <typename Entry, typename MakeRow>
+    void fillTreeFrom(const google::protobuf::RepeatedPtrField<Entry>& entries, MakeRow make_row,
+                      Expand expand = Expand::NONE, std::function<void()> done = {})
+    {
+        auto kept = std::make_shared<const google::protobuf::RepeatedPtrField<Entry>>(entries);
+        fillTree(
+            kept->size(), [kept, make_row](int index) { return make_row(kept->Get(index)); },
+            expand, std::move(done));
+    }
+
     // Fits columns 0 to |count| - 1 of the tree to their contents, unless a restored state keeps
     // its widths or the tree is empty.
     void fitColumns(int count);
@@ -125,7 +170,14 @@ protected:
     int currentColumn() const { return current_column_; }
 
 private:
+    class RowSort;
+    struct Fill;
+
     QTreeWidgetItem* actionItem() const;
+    // Drops a fill under way, with the rows it put in.
+    void cancelFill();
+    // The next slice of the fill; all that is left when |whole|.
+    void fillSlice(bool whole);
 
     // The tree the copy actions work on; null until the first context menu of a page.
     QTreeWidget* action_tree_ = nullptr;
@@ -134,6 +186,9 @@ private:
     bool columns_restored_ = false;
     // List variant: the column the mouse last entered.
     int current_column_ = 0;
+
+    std::unique_ptr<Fill> fill_;
+    QTimer* fill_timer_ = nullptr;  // A child; runs the next slice in the next pass.
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_H

@@ -33,14 +33,13 @@ void SysInfoWidgetApplications::setSystemInfo(const proto::system_info::SystemIn
         return;
 
     const QIcon icon(QString::fromLatin1(kSoftwareIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const auto& application : system_info.applications().application())
-    {
-        rows.append(sysInfoListRow(icon, {QString::fromStdString(application.name()),
-                                          QString::fromStdString(application.version()),
-                                          QString::fromStdString(application.publisher())}));
-    }
-    ui->tree->addTopLevelItems(rows);
+    fillTreeFrom(system_info.applications().application(),
+                 [icon](const proto::system_info::Applications_Application& application)
+                 {
+                     return sysInfoListRow(icon, {QString::fromStdString(application.name()),
+                                                  QString::fromStdString(application.version()),
+                                                  QString::fromStdString(application.publisher())});
+                 });
 }
 
 QTreeWidget* SysInfoWidgetApplications::treeWidget() const

@@ -37,22 +37,21 @@ void SysInfoWidgetConnections::setSystemInfo(const proto::system_info::SystemInf
 
     // Numbers are kept as text, so a numeric column sorts as text does.
     const QIcon icon(QString::fromLatin1(kConnectedIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const proto::system_info::Connections_Connection& connection :
-         system_info.connections().connection())
-    {
-        rows.append(sysInfoListRow(
-            icon,
-            {QString::fromStdString(connection.process_name()),
-             QString::fromStdString(connection.protocol()),
-             QString::fromStdString(connection.local_address()),
-             QString::number(connection.local_port()),
-             QString::fromStdString(connection.remote_address()),
-             // A listening socket has no remote port.
-             connection.remote_port() != 0 ? QString::number(connection.remote_port()) : QString(),
-             QString::fromStdString(connection.state())}));
-    }
-    ui->tree->addTopLevelItems(rows);
+    fillTreeFrom(system_info.connections().connection(),
+                 [icon](const proto::system_info::Connections_Connection& connection)
+                 {
+                     return sysInfoListRow(
+                         icon,
+                         {QString::fromStdString(connection.process_name()),
+                          QString::fromStdString(connection.protocol()),
+                          QString::fromStdString(connection.local_address()),
+                          QString::number(connection.local_port()),
+                          QString::fromStdString(connection.remote_address()),
+                          // A listening socket has no remote port.
+                          connection.remote_port() != 0 ? QString::number(connection.remote_port())
+                                                        : QString(),
+                          QString::fromStdString(connection.state())});
+                 });
 }
 
 QTreeWidget* SysInfoWidgetConnections::treeWidget() const

@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_devices.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_devices.h"
 
@@ -37,21 +38,18 @@ void SysInfoWidgetDevices::setSystemInfo(const proto::system_info::SystemInfo& s
         return;
 
     const QIcon icon(QString::fromLatin1(kNetworkCardIcon));
-    QList<QTreeWidgetItem*> items;
-    for (const auto& device : system_info.windows_devices().device())
-    {
-        const std::string& name =
-            device.friendly_name().empty() ? device.description() : device.friendly_name();
-        if (name.empty())
-            continue;
-        auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(name),
-                                                     QString::fromStdString(device.driver_vendor()),
-                                                     QString::fromStdString(device.device_id())});
-        item->setIcon(0, icon);
-        items.append(item);
-    }
-    // Added at once, the rows are placed by the current sort column and order.
-    tree->addTopLevelItems(items);
+    fillTreeFrom(system_info.windows_devices().device(),
+                 [icon](const proto::system_info::WindowsDevices_Device& device) -> QTreeWidgetItem*
+                 {
+                     const std::string& name = device.friendly_name().empty()
+                                                   ? device.description()
+                                                   : device.friendly_name();
+                     if (name.empty())
+                         return nullptr;
+                     return sysInfoListRow(icon, {QString::fromStdString(name),
+                                                  QString::fromStdString(device.driver_vendor()),
+                                                  QString::fromStdString(device.device_id())});
+                 });
 }
 
 QTreeWidget* SysInfoWidgetDevices::treeWidget() const

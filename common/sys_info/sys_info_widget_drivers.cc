@@ -37,17 +37,16 @@ void SysInfoWidgetDrivers::setSystemInfo(const proto::system_info::SystemInfo& s
         return;
 
     const QIcon icon(QString::fromLatin1(kNetworkCardIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const Drivers_Driver& driver : system_info.drivers().driver())
-    {
-        rows.append(sysInfoListRow(
-            icon,
-            {QString::fromStdString(driver.display_name()), QString::fromStdString(driver.name()),
-             QString::fromStdString(driver.description()), statusToString(driver.status()),
-             startupTypeToString(driver.startup_type()),
-             QString::fromStdString(driver.binary_path())}));
-    }
-    ui->tree->addTopLevelItems(rows);
+    fillTreeFrom(system_info.drivers().driver(),
+                 [icon](const Drivers_Driver& driver)
+                 {
+                     return sysInfoListRow(icon, {QString::fromStdString(driver.display_name()),
+                                                  QString::fromStdString(driver.name()),
+                                                  QString::fromStdString(driver.description()),
+                                                  statusToString(driver.status()),
+                                                  startupTypeToString(driver.startup_type()),
+                                                  QString::fromStdString(driver.binary_path())});
+                 });
 }
 
 QTreeWidget* SysInfoWidgetDrivers::treeWidget() const

@@ -29,14 +29,14 @@ void SysInfoWidgetEnvVars::setSystemInfo(const proto::system_info::SystemInfo& s
         return;
 
     const QIcon icon(QString::fromLatin1(kDayViewIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const auto& variable : system_info.env_vars().variable())
-    {
-        rows.append(sysInfoListRow(icon, {QString::fromStdString(variable.name()),
-                                          QString::fromStdString(variable.value())}));
-    }
-    ui->tree->addTopLevelItems(rows);
-    fitColumns(1);
+    fillTreeFrom(
+        system_info.env_vars().variable(),
+        [icon](const proto::system_info::EnvironmentVariables_Variable& variable)
+        {
+            return sysInfoListRow(icon, {QString::fromStdString(variable.name()),
+                                         QString::fromStdString(variable.value())});
+        },
+        Expand::NONE, [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetEnvVars::treeWidget() const

@@ -32,7 +32,7 @@ void SysInfoWidgetLicenses::setSystemInfo(const proto::system_info::SystemInfo& 
     if (!updateTreeEnabled(system_info))
         return;
 
-    for (const Licenses_License& license : system_info.licenses().license())
+    auto make_row = [](const Licenses_License& license) -> QTreeWidgetItem*
     {
         QList<QTreeWidgetItem*> rows;
         for (const Licenses_License_Field& field : license.field())
@@ -41,13 +41,12 @@ void SysInfoWidgetLicenses::setSystemInfo(const proto::system_info::SystemInfo& 
                 rows.append(SysInfoGroupItem::row(fieldTypeToString(field.type()), field.value()));
         }
         if (rows.isEmpty())
-            continue;
-        ui->tree->addTopLevelItem(new SysInfoGroupItem(
-            kCertificateIcon, QString::fromStdString(license.product_name()), rows));
-    }
-
-    sysInfoExpandTopLevel(ui->tree);
-    fitColumns(1);
+            return nullptr;
+        return new SysInfoGroupItem(kCertificateIcon,
+                                    QString::fromStdString(license.product_name()), rows);
+    };
+    fillTreeFrom(system_info.licenses().license(), make_row, Expand::TOP_LEVEL,
+                 [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetLicenses::treeWidget() const

@@ -29,14 +29,15 @@ void SysInfoWidgetLocalUserGroups::setSystemInfo(const proto::system_info::Syste
         return;
 
     const QIcon icon(QString::fromLatin1(kUserAccountIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const auto& group : system_info.local_user_groups().local_user_group())
-    {
-        if (!group.name().empty())
-            rows.append(sysInfoListRow(icon, {QString::fromStdString(group.name())}));
-    }
-    ui->tree->addTopLevelItems(rows);
-    fitColumns(1);
+    fillTreeFrom(
+        system_info.local_user_groups().local_user_group(),
+        [icon](const proto::system_info::LocalUserGroups_LocalUserGroup& group) -> QTreeWidgetItem*
+        {
+            if (group.name().empty())
+                return nullptr;
+            return sysInfoListRow(icon, {QString::fromStdString(group.name())});
+        },
+        Expand::NONE, [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetLocalUserGroups::treeWidget() const

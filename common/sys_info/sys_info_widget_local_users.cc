@@ -40,10 +40,10 @@ void SysInfoWidgetLocalUsers::setSystemInfo(const proto::system_info::SystemInfo
         return value ? tr("Yes") : tr("No");
     };
 
-    for (const LocalUsers_LocalUser& user : system_info.local_users().local_user())
+    auto make_row = [yesNo](const LocalUsers_LocalUser& user) -> QTreeWidgetItem*
     {
         if (user.name().empty())
-            continue;
+            return nullptr;
 
         QList<QTreeWidgetItem*> rows;
         if (!user.full_name().empty())
@@ -70,13 +70,11 @@ void SysInfoWidgetLocalUsers::setSystemInfo(const proto::system_info::SystemInfo
             rows.append(row);
         }
 
-        ui->tree->addTopLevelItem(
-            new SysInfoGroupItem(user.disabled() ? kLockedUserIcon : kUserIcon,
-                                 QString::fromStdString(user.name()), rows));
-    }
-
-    ui->tree->expandAll();
-    fitColumns(1);
+        return new SysInfoGroupItem(user.disabled() ? kLockedUserIcon : kUserIcon,
+                                    QString::fromStdString(user.name()), rows);
+    };
+    fillTreeFrom(system_info.local_users().local_user(), make_row, Expand::ALL,
+                 [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetLocalUsers::treeWidget() const

@@ -58,7 +58,7 @@ void SysInfoWidgetNetAdapters::setSystemInfo(const proto::system_info::SystemInf
         return;
     }
 
-    for (const NetworkAdapters_Adapter& adapter : system_info.network_adapters().adapter())
+    auto make_row = [](const NetworkAdapters_Adapter& adapter)
     {
         QList<QTreeWidgetItem*> rows;
         if (!adapter.adapter_name().empty())
@@ -84,12 +84,10 @@ void SysInfoWidgetNetAdapters::setSystemInfo(const proto::system_info::SystemInf
         appendNumbered(&rows, adapter.dns(), QStringLiteral("DNS"), QStringLiteral("DNS #%1"),
                        utf8);
 
-        ui->tree->addTopLevelItem(
-            new SysInfoGroupItem(kNetworkCardIcon, utf8(adapter.connection_name()), rows));
-    }
-
-    sysInfoExpandTopLevel(ui->tree);
-    fitColumns(1);
+        return new SysInfoGroupItem(kNetworkCardIcon, utf8(adapter.connection_name()), rows);
+    };
+    fillTreeFrom(system_info.network_adapters().adapter(), make_row, Expand::TOP_LEVEL,
+                 [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetNetAdapters::treeWidget() const

@@ -37,7 +37,7 @@ void SysInfoWidgetNetShares::setSystemInfo(const proto::system_info::SystemInfo&
         return;
     }
 
-    for (const NetworkShares_Share& share : system_info.network_shares().share())
+    auto make_row = [](const NetworkShares_Share& share)
     {
         QList<QTreeWidgetItem*> rows;
         if (!share.description().empty())
@@ -54,12 +54,10 @@ void SysInfoWidgetNetShares::setSystemInfo(const proto::system_info::SystemInfo&
                                               ? tr("Not limited")
                                               : QString::number(share.max_uses())));
 
-        ui->tree->addTopLevelItem(
-            new SysInfoGroupItem(kNasIcon, QString::fromStdString(share.name()), rows));
-    }
-
-    sysInfoExpandTopLevel(ui->tree);
-    fitColumns(1);
+        return new SysInfoGroupItem(kNasIcon, QString::fromStdString(share.name()), rows);
+    };
+    fillTreeFrom(system_info.network_shares().share(), make_row, Expand::TOP_LEVEL,
+                 [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetNetShares::treeWidget() const

@@ -33,14 +33,13 @@ void SysInfoWidgetOpenFiles::setSystemInfo(const proto::system_info::SystemInfo&
 
     // Numbers are kept as text, so a numeric column sorts as text does.
     const QIcon icon(QString::fromLatin1(kNasIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const proto::system_info::OpenFiles_OpenFile& file : system_info.open_files().open_file())
-    {
-        rows.append(sysInfoListRow(
-            icon, {QString::fromStdString(file.file_path()),
-                   QString::fromStdString(file.user_name()), QString::number(file.lock_count())}));
-    }
-    ui->tree->addTopLevelItems(rows);
+    fillTreeFrom(system_info.open_files().open_file(),
+                 [icon](const proto::system_info::OpenFiles_OpenFile& file)
+                 {
+                     return sysInfoListRow(icon, {QString::fromStdString(file.file_path()),
+                                                  QString::fromStdString(file.user_name()),
+                                                  QString::number(file.lock_count())});
+                 });
 }
 
 QTreeWidget* SysInfoWidgetOpenFiles::treeWidget() const

@@ -39,7 +39,7 @@ void SysInfoWidgetPrinters::setSystemInfo(const proto::system_info::SystemInfo& 
     {
         return value ? tr("Yes") : tr("No");
     };
-    for (const Printers_Printer& printer : system_info.printers().printer())
+    auto make_row = [yesNo](const Printers_Printer& printer)
     {
         QList<QTreeWidgetItem*> rows;
         rows.append(SysInfoGroupItem::row(tr("Default"), yesNo(printer.is_default())));
@@ -53,12 +53,10 @@ void SysInfoWidgetPrinters::setSystemInfo(const proto::system_info::SystemInfo& 
             rows.append(SysInfoGroupItem::row(tr("Share Name"), printer.share_name()));
         rows.append(SysInfoGroupItem::row(tr("Jobs Count"), QString::number(printer.jobs_count())));
 
-        ui->tree->addTopLevelItem(
-            new SysInfoGroupItem(kPrinterIcon, QString::fromStdString(printer.name()), rows));
-    }
-
-    sysInfoExpandTopLevel(ui->tree);
-    fitColumns(1);
+        return new SysInfoGroupItem(kPrinterIcon, QString::fromStdString(printer.name()), rows);
+    };
+    fillTreeFrom(system_info.printers().printer(), make_row, Expand::TOP_LEVEL,
+                 [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetPrinters::treeWidget() const

@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget_processes.h"
 
+#include "common/sys_info/sys_info_rows.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_processes.h"
@@ -20,15 +21,15 @@ enum Column
 };
 
 // A row that keeps its record, so that the numeric columns sort by value.
-class ProcessTreeItem final : public QTreeWidgetItem
+class ProcessTreeItem final : public SysInfoListItem
 {
 public:
     explicit ProcessTreeItem(const Processes_Process& process) : process_(process) {}
 
-    bool operator<(const QTreeWidgetItem& other) const override
+    bool lessThan(const SysInfoListItem& other, int column) const override
     {
         const Processes_Process& theirs = static_cast<const ProcessTreeItem&>(other).process_;
-        switch (treeWidget()->sortColumn())
+        switch (column)
         {
             case kId:
                 return process_.pid() < theirs.pid();
@@ -37,7 +38,7 @@ public:
             case kSession:
                 return process_.sid() < theirs.sid();
             default:
-                return QTreeWidgetItem::operator<(other);
+                return SysInfoListItem::lessThan(other, column);
         }
     }
 
@@ -92,22 +93,22 @@ void SysInfoWidgetProcesses::setSystemInfo(const proto::system_info::SystemInfo&
         return;
 
     const QIcon icon(QString::fromLatin1(kHeartMonitorIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const Processes_Process& process : system_info.processes().process())
-    {
-        auto* item = new ProcessTreeItem(process);
-        item->setIcon(kName, icon);
-        item->setText(kName, processName(process));
-        item->setText(kId, QString::number(process.pid()));
-        item->setText(kMemory, memoryText(process.memory()));
-        item->setText(kSession, QString::number(process.sid()));
-        // The idle process belongs to the system whatever the host names.
-        item->setText(kUser, process.pid() != 0 ? QString::fromStdString(process.user())
-                                                : QStringLiteral("SYSTEM"));
-        item->setText(kPath, QString::fromStdString(process.path()));
-        rows.append(item);
-    }
-    ui->tree->addTopLevelItems(rows);
+    fillTreeFrom(system_info.processes().process(),
+                 [icon](const Processes_Process& process)
+                 {
+                     auto* item = new ProcessTreeItem(process);
+                     item->setIcon(kName, icon);
+                     item->setText(kName, processName(process));
+                     item->setText(kId, QString::number(process.pid()));
+                     item->setText(kMemory, memoryText(process.memory()));
+                     item->setText(kSession, QString::number(process.sid()));
+                     // The idle process belongs to the system whatever the host names.
+                     item->setText(kUser, process.pid() != 0
+                                              ? QString::fromStdString(process.user())
+                                              : QStringLiteral("SYSTEM"));
+                     item->setText(kPath, QString::fromStdString(process.path()));
+                     return item;
+                 });
 }
 
 QTreeWidget* SysInfoWidgetProcesses::treeWidget() const

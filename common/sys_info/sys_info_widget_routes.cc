@@ -34,15 +34,14 @@ void SysInfoWidgetRoutes::setSystemInfo(const proto::system_info::SystemInfo& sy
 
     // Numbers are kept as text, so a numeric column sorts as text does.
     const QIcon icon(QString::fromLatin1(kFlowChartIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const proto::system_info::Routes_Route& route : system_info.routes().route())
-    {
-        rows.append(sysInfoListRow(
-            icon,
-            {QString::fromStdString(route.destonation()), QString::fromStdString(route.mask()),
-             QString::fromStdString(route.gateway()), QString::number(route.metric())}));
-    }
-    ui->tree->addTopLevelItems(rows);
+    fillTreeFrom(system_info.routes().route(),
+                 [icon](const proto::system_info::Routes_Route& route)
+                 {
+                     return sysInfoListRow(icon, {QString::fromStdString(route.destonation()),
+                                                  QString::fromStdString(route.mask()),
+                                                  QString::fromStdString(route.gateway()),
+                                                  QString::number(route.metric())});
+                 });
 }
 
 QTreeWidget* SysInfoWidgetRoutes::treeWidget() const

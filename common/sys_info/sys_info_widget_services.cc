@@ -38,18 +38,17 @@ void SysInfoWidgetServices::setSystemInfo(const proto::system_info::SystemInfo& 
         return;
 
     const QIcon icon(QString::fromLatin1(kGearIcon));
-    QList<QTreeWidgetItem*> rows;
-    for (const Services_Service& service : system_info.services().service())
-    {
-        rows.append(sysInfoListRow(
-            icon,
-            {QString::fromStdString(service.display_name()), QString::fromStdString(service.name()),
-             QString::fromStdString(service.description()), statusToString(service.status()),
-             startupTypeToString(service.startup_type()),
-             QString::fromStdString(service.start_name()),
-             QString::fromStdString(service.binary_path())}));
-    }
-    ui->tree->addTopLevelItems(rows);
+    fillTreeFrom(system_info.services().service(),
+                 [icon](const Services_Service& service)
+                 {
+                     return sysInfoListRow(icon, {QString::fromStdString(service.display_name()),
+                                                  QString::fromStdString(service.name()),
+                                                  QString::fromStdString(service.description()),
+                                                  statusToString(service.status()),
+                                                  startupTypeToString(service.startup_type()),
+                                                  QString::fromStdString(service.start_name()),
+                                                  QString::fromStdString(service.binary_path())});
+                 });
 }
 
 QTreeWidget* SysInfoWidgetServices::treeWidget() const
