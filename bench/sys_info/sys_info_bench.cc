@@ -34,6 +34,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -376,8 +378,11 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
     double peak_mb = 0;
     double kept_mb = 0;
     double gui_ms = 0;
+    double longest_ms = 0;
+    int passes = 0;
     for (auto _ : state)
     {
+        passes = 1;
         // An empty reply first, so that each pass starts from the same state.
         proto::system_info::SystemInfo empty;
         empty.mutable_header()->set_category(category);
@@ -396,6 +401,20 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
             view.onSystemInfo(received);
         }
         page->treeWidget()->viewport()->repaint();
+        longest_ms = timer.nsecsElapsed() / 1e6;
+        // The passes that follow, until the page is whole: a fill that goes on in slices, and
+        // the tree's own deferred work (a pending sort, its layout) in the passes after it.
+        int quiet_passes = 0;
+        while (quiet_passes < 3)
+        {
+            quiet_passes = page->isFilling() ? 0 : quiet_passes + 1;
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents();
+            page->treeWidget()->viewport()->repaint();
+            longest_ms = std::max(longest_ms, pass.nsecsElapsed() / 1e6);
+            ++passes;
+        }
         gui_ms = timer.nsecsElapsed() / 1e6;
         peak_mb = (peakKb() - before) / 1024;
         malloc_trim(0);
@@ -407,6 +426,8 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
     state.counters["peak_added_mb"] = peak_mb;
     state.counters["kept_added_mb"] = kept_mb;
     state.counters["gui_ms"] = gui_ms;
+    state.counters["longest_pass_ms"] = longest_ms;
+    state.counters["passes"] = passes;
 }
 
 void BM_EventLogFlood(benchmark::State& state)
