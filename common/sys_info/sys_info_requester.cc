@@ -7,6 +7,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -17,9 +18,22 @@ namespace
 {
 
 using google::protobuf::internal::WireFormatLite;
+using proto::system_info::Dmi;
+using proto::system_info::Dmi_Bios;
+using proto::system_info::Dmi_FirmwareInventory;
 using proto::system_info::EventLogs;
 using proto::system_info::EventLogs_Event;
 using proto::system_info::EventLogsData;
+using proto::system_info::Licenses;
+using proto::system_info::Licenses_License;
+using proto::system_info::LocalUsers;
+using proto::system_info::LocalUsers_LocalUser;
+using proto::system_info::Monitors;
+using proto::system_info::Monitors_Monitor;
+using proto::system_info::NetworkAdapters;
+using proto::system_info::NetworkAdapters_Adapter;
+using proto::system_info::PhysicalDrives;
+using proto::system_info::PhysicalDrives_Drive;
 using proto::system_info::SystemInfo;
 
 using FieldBytes = std::string_view;
@@ -81,7 +95,137 @@ int64_t keptOf(int number, int inner)
 {
     if (number == SystemInfo::kEventLogsFieldNumber && inner == EventLogs::kEventFieldNumber)
         return SysInfoRequester::kEventLogRecordCount + 1;
+    // The processor's lists (identities, caches and feature sets) describe one chip.
+    if (number == SystemInfo::kProcessorFieldNumber &&
+        inner >= proto::system_info::Processor::kIdentityFieldNumber)
+        return SysInfoRequester::kMaxNestedEntries;
     return SysInfoRequester::kMaxListEntries;
+}
+
+// A list inside each entry of a category's list: field |list| of the entries in field |entry|
+// of reply field |category|.
+struct NestedList
+{
+    int category;
+    int entry;
+    int list;
+};
+
+// Every nested list the pages show. Each entry keeps its first kMaxNestedEntries of each, and
+// the entries of a category together keep kMaxListEntries of each, so that a host cannot make up
+// for the bound with many entries.
+constexpr std::array<NestedList, 10> kNestedLists = {{
+    {SystemInfo::kNetworkAdaptersFieldNumber, NetworkAdapters::kAdapterFieldNumber,
+     NetworkAdapters_Adapter::kGatewayFieldNumber},
+    {SystemInfo::kNetworkAdaptersFieldNumber, NetworkAdapters::kAdapterFieldNumber,
+     NetworkAdapters_Adapter::kAddressFieldNumber},
+    {SystemInfo::kNetworkAdaptersFieldNumber, NetworkAdapters::kAdapterFieldNumber,
+     NetworkAdapters_Adapter::kDnsFieldNumber},
+    {SystemInfo::kNetworkAdaptersFieldNumber, NetworkAdapters::kAdapterFieldNumber,
+     NetworkAdapters_Adapter::kDhcpFieldNumber},
+    {SystemInfo::kMonitorsFieldNumber, Monitors::kMonitorFieldNumber,
+     Monitors_Monitor::kTimingsFieldNumber},
+    {SystemInfo::kLicensesFieldNumber, Licenses::kLicenseFieldNumber,
+     Licenses_License::kFieldFieldNumber},
+    {SystemInfo::kLocalUsersFieldNumber, LocalUsers::kLocalUserFieldNumber,
+     LocalUsers_LocalUser::kGroupFieldNumber},
+    {SystemInfo::kPhysicalDrivesFieldNumber, PhysicalDrives::kDriveFieldNumber,
+     PhysicalDrives_Drive::kSmartAttributeFieldNumber},
+    {SystemInfo::kDmiFieldNumber, Dmi::kBiosFieldNumber, Dmi_Bios::kCharacteristicFieldNumber},
+    {SystemInfo::kDmiFieldNumber, Dmi::kFirmwareInventoryFieldNumber,
+     Dmi_FirmwareInventory::kComponentFieldNumber},
+}};
+
+// The index in kNestedLists of list |list| of the entries in field |entry| of reply field
+// |category|; -1 for none.
+int nestedIndex(int category, int entry, int list)
+{
+    for (size_t i = 0; i < kNestedLists.size(); ++i)
+    {
+        const NestedList& nested = kNestedLists[i];
+        if (nested.category == category && nested.entry == entry && nested.list == list)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Whether the entries in field |entry| of reply field |category| hold a nested list.
+bool hasNestedLists(int category, int entry)
+{
+    return std::any_of(kNestedLists.begin(), kNestedLists.end(),
+                       [&](const NestedList& nested)
+                       { return nested.category == category && nested.entry == entry; });
+}
+
+bool isMessageField(FieldBytes field)
+{
+    return WireFormatLite::GetTagWireType(static_cast<uint8_t>(field.front())) ==
+           WireFormatLite::WIRETYPE_LENGTH_DELIMITED;
+}
+
+// Appends field |number| with the length-delimited |body| to |out|.
+void appendMessageField(std::string* out, int number, std::string_view body)
+{
+    uint8_t head[16];
+    uint8_t* end =
+        WireFormatLite::WriteTagToArray(number, WireFormatLite::WIRETYPE_LENGTH_DELIMITED, head);
+    end = google::protobuf::io::CodedOutputStream::WriteVarint32ToArray(
+        static_cast<uint32_t>(body.size()), end);
+    out->append(reinterpret_cast<const char*>(head), static_cast<size_t>(end - head));
+    out->append(body);
+}
+
+// What the nested lists of a payload hold and what their cut keeps, kNestedLists' order.
+struct NestedCounts
+{
+    // Entries kept of each nested list, across the entries of its category.
+    std::array<int64_t, kNestedLists.size()> total{};
+    // Entries whose list is longer than an entry keeps, and the longest such list.
+    std::array<int64_t, kNestedLists.size()> long_entries{};
+    std::array<int64_t, kNestedLists.size()> longest{};
+    // Entries sent of each nested list, across the entries of its category.
+    std::array<int64_t, kNestedLists.size()> sent{};
+};
+
+// The fields of the entry |body| (in field |entry| of reply field |category|) that its nested
+// lists keep, counted into |counts|: the first kMaxNestedEntries of each list, while its
+// category keeps fewer than kMaxListEntries in all. Calls |keep| with each field kept, in order,
+// and returns whether a field was dropped; false also when |body| does not read as a message.
+bool cutEntry(FieldBytes body, int category, int entry, NestedCounts* counts,
+              const std::function<void(FieldBytes field)>& keep)
+{
+    std::array<int64_t, kNestedLists.size()> in_entry{};
+    bool dropped = false;
+    const bool readable =
+        forEachField(body,
+                     [&](FieldBytes field, int number)
+                     {
+                         const int index = nestedIndex(category, entry, number);
+                         if (index < 0)
+                         {
+                             keep(field);
+                             return;
+                         }
+                         const auto i = static_cast<size_t>(index);
+                         ++counts->sent[i];
+                         if (++in_entry[i] <= SysInfoRequester::kMaxNestedEntries &&
+                             counts->total[i] < SysInfoRequester::kMaxListEntries)
+                         {
+                             ++counts->total[i];
+                             keep(field);
+                             return;
+                         }
+                         dropped = true;
+                     });
+    for (size_t i = 0; i < kNestedLists.size(); ++i)
+    {
+        if (in_entry[i] > SysInfoRequester::kMaxNestedEntries)
+        {
+            ++counts->long_entries[i];
+            counts->longest[i] = std::max(counts->longest[i], in_entry[i]);
+        }
+    }
+    return readable && dropped;
 }
 
 struct Category
@@ -229,26 +373,36 @@ QByteArray SysInfoRequester::cutLists(const QByteArray& payload)
     const FieldBytes bytes(payload.constData(), static_cast<size_t>(payload.size()));
 
     // A host may send a category's field more than once; parsing joins their lists, so the
-    // entries of each list are counted across every copy.
+    // entries of each list are counted across every copy. The nested lists of an entry are
+    // counted in the entries that are kept.
     ListCounts counts{};
+    NestedCounts nested{};
+    bool nested_over = false;
     bool readable = true;
     readable &= forEachField(bytes,
                              [&](FieldBytes field, int number)
                              {
                                  if (!isCategory(field, number))
                                      return;
-                                 readable &= forEachField(bodyOf(field),
-                                                          [&](FieldBytes, int inner)
-                                                          {
-                                                              if (isCounted(inner))
-                                                                  ++counts[number][inner];
-                                                          });
+                                 readable &= forEachField(
+                                     bodyOf(field),
+                                     [&](FieldBytes entry, int inner)
+                                     {
+                                         if (!isCounted(inner))
+                                             return;
+                                         if (counts[number][inner]++ < keptOf(number, inner) &&
+                                             hasNestedLists(number, inner) && isMessageField(entry))
+                                         {
+                                             nested_over |= cutEntry(bodyOf(entry), number, inner,
+                                                                     &nested, [](FieldBytes) {});
+                                         }
+                                     });
                              });
     // What does not read as a message is the parser's to refuse.
     if (!readable)
         return payload;
 
-    bool over = false;
+    bool over = nested_over;
     for (int number = 0; number < kListOwners; ++number)
     {
         for (int inner = 0; inner < kCountedFields; ++inner)
@@ -265,10 +419,27 @@ QByteArray SysInfoRequester::cutLists(const QByteArray& payload)
             }
             else
             {
-                LOG(LS_WARNING) << "System information list cut to" << kMaxListEntries << "of"
+                LOG(LS_WARNING) << "System information list cut to" << keptOf(number, inner) << "of"
                                 << count << "entries in list field" << inner << "of reply field"
                                 << number;
             }
+        }
+    }
+    for (size_t i = 0; i < kNestedLists.size(); ++i)
+    {
+        const NestedList& list = kNestedLists[i];
+        if (nested.long_entries[i] > 0)
+        {
+            LOG(LS_WARNING) << "System information list cut to" << kMaxNestedEntries << "of"
+                            << nested.longest[i] << "entries in list field" << list.list
+                            << "of list field" << list.entry << "of reply field" << list.category
+                            << "in" << nested.long_entries[i] << "entries";
+        }
+        if (nested.sent[i] > nested.total[i] && nested.total[i] == kMaxListEntries)
+        {
+            LOG(LS_WARNING) << "System information lists cut to" << kMaxListEntries << "of"
+                            << nested.sent[i] << "entries in all in list field" << list.list
+                            << "of list field" << list.entry << "of reply field" << list.category;
         }
     }
     if (!over)
@@ -276,31 +447,41 @@ QByteArray SysInfoRequester::cutLists(const QByteArray& payload)
 
     std::string cut;
     ListCounts kept{};
-    forEachField(
-        bytes,
-        [&](FieldBytes field, int number)
-        {
-            if (!isCategory(field, number))
-            {
-                cut.append(field);
-                return;
-            }
-            std::string list;
-            forEachField(bodyOf(field),
-                         [&](FieldBytes inner, int inner_number)
+    NestedCounts nested_kept{};
+    forEachField(bytes,
+                 [&](FieldBytes field, int number)
+                 {
+                     if (!isCategory(field, number))
+                     {
+                         cut.append(field);
+                         return;
+                     }
+                     std::string list;
+                     forEachField(
+                         bodyOf(field),
+                         [&](FieldBytes entry, int inner)
                          {
-                             if (!isCounted(inner_number) ||
-                                 kept[number][inner_number]++ < keptOf(number, inner_number))
-                                 list.append(inner);
+                             if (!isCounted(inner))
+                             {
+                                 list.append(entry);
+                                 return;
+                             }
+                             if (kept[number][inner]++ >= keptOf(number, inner))
+                                 return;
+                             if (!hasNestedLists(number, inner) || !isMessageField(entry))
+                             {
+                                 list.append(entry);
+                                 return;
+                             }
+                             std::string body;
+                             if (cutEntry(bodyOf(entry), number, inner, &nested_kept,
+                                          [&](FieldBytes kept_field) { body.append(kept_field); }))
+                                 appendMessageField(&list, inner, body);
+                             else
+                                 list.append(entry);
                          });
-            uint8_t head[16];
-            uint8_t* end = WireFormatLite::WriteTagToArray(
-                number, WireFormatLite::WIRETYPE_LENGTH_DELIMITED, head);
-            end = google::protobuf::io::CodedOutputStream::WriteVarint32ToArray(
-                static_cast<uint32_t>(list.size()), end);
-            cut.append(reinterpret_cast<const char*>(head), static_cast<size_t>(end - head));
-            cut.append(list);
-        });
+                     appendMessageField(&cut, number, list);
+                 });
     return QByteArray::fromStdString(cut);
 }
 

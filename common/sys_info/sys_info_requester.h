@@ -38,6 +38,10 @@ public:
     // files, ...): well above what a busy server lists, so that no honest list is cut, and few
     // enough that its page is built in seconds rather than the minutes a flood of millions takes.
     static constexpr int64_t kMaxListEntries = 100000;
+    // Entries kept of a list inside one entry (an adapter's addresses, a drive's attributes, a
+    // user's groups, a monitor's timings, ...) and of each of the processor's lists: honest ones
+    // hold some dozens at most, and a page shows each as a row of its entry.
+    static constexpr int64_t kMaxNestedEntries = 1000;
 
     SysInfoRequester();
 
@@ -64,9 +68,11 @@ public:
 
     // A reply payload whose lists are cut before anything is parsed, so that parsing a list of
     // millions costs a walk over its bytes, not an object per entry. Each list of the category
-    // field keeps its first kMaxListEntries entries; the event-log page keeps the
-    // kEventLogRecordCount events asked for and one more (which tells the page that the host
-    // sent too many). Each cut list gets a log line. Every other byte is kept as sent; a payload
+    // field keeps its first kMaxListEntries entries (the processor's lists kMaxNestedEntries);
+    // the event-log page keeps the kEventLogRecordCount events asked for and one more (which
+    // tells the page that the host sent too many). A list inside an entry keeps its first
+    // kMaxNestedEntries, and kMaxListEntries across the category's entries. Each cut list gets a
+    // log line. Every other byte is kept as sent; a payload
     // within the bounds, and one that does not read as a message, comes back unchanged.
     static QByteArray cutLists(const QByteArray& payload);
     // The reply's category is no longer outstanding (whether or not it was); an event-log reply

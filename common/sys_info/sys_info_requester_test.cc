@@ -453,3 +453,199 @@ TEST(SysInfoRequesterTest, EveryListOfAReplyIsCutToTheBoundBeforeItIsParsed)
         c.check(parsed);
     }
 }
+
+TEST(SysInfoRequesterTest, ListsInsideAnEntryAreCutToTheirBoundBeforeTheReplyIsParsed)
+{
+    constexpr int kNested = static_cast<int>(SysInfoRequester::kMaxNestedEntries);
+    struct Case
+    {
+        const char* name;
+        // A reply whose list under test holds |count| entries, beside other data.
+        std::function<SystemInfo(int count)> make;
+        // The end of the log line of a cut.
+        const char* log;
+    };
+    const Case cases[] = {
+        {"an adapter's addresses",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_NetworkAdapters);
+             auto* adapter = r.mutable_network_adapters()->add_adapter();
+             adapter->set_adapter_name("eth0");
+             adapter->add_dns("192.0.2.53");
+             for (int i = 0; i < count; ++i)
+                 adapter->add_address()->set_ip("10.0." + std::to_string(i));
+             adapter->set_mac("00:00:5e:00:53:01");
+             r.mutable_network_adapters()->add_adapter()->set_adapter_name("eth1");
+             return r;
+         },
+         "entries in list field 8 of list field 1 of reply field 7 in 1 entries"},
+        {"an adapter's gateways",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_NetworkAdapters);
+             auto* adapter = r.mutable_network_adapters()->add_adapter();
+             for (int i = 0; i < count; ++i) adapter->add_gateway(std::to_string(i));
+             return r;
+         },
+         "in list field 7 of list field 1 of reply field 7"},
+        {"the BIOS characteristics",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_Dmi);
+             auto* bios = r.mutable_dmi()->add_bios();
+             bios->set_vendor("Firmware Vendor");
+             for (int i = 0; i < count; ++i) bios->add_characteristic(std::to_string(i));
+             r.mutable_dmi()->add_oem_string("oem");
+             return r;
+         },
+         "in list field 8 of list field 1 of reply field 26"},
+        {"a firmware's components",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_Dmi);
+             auto* firmware = r.mutable_dmi()->add_firmware_inventory();
+             for (int i = 0; i < count; ++i) firmware->add_component(std::to_string(i));
+             return r;
+         },
+         "in list field 13 of list field 24 of reply field 26"},
+        {"a drive's attributes",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_Drives);
+             auto* drive = r.mutable_physical_drives()->add_drive();
+             drive->set_model("Disk");
+             for (int i = 0; i < count; ++i)
+                 drive->add_smart_attribute()->set_id(static_cast<uint32_t>(i));
+             drive->mutable_nvme_health()->set_power_cycles(7);
+             return r;
+         },
+         "in list field 11 of list field 1 of reply field 25"},
+        {"a user's groups",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_LocalUsers);
+             auto* user = r.mutable_local_users()->add_local_user();
+             user->set_name("admin");
+             for (int i = 0; i < count; ++i) user->add_group()->set_name(std::to_string(i));
+             return r;
+         },
+         "in list field 4 of list field 1 of reply field 22"},
+        {"a monitor's timings",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_Monitors);
+             auto* monitor = r.mutable_monitors()->add_monitor();
+             for (int i = 0; i < count; ++i) monitor->add_timings()->set_width(i);
+             return r;
+         },
+         "in list field 28 of list field 1 of reply field 11"},
+        {"a license's fields",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_Licenses);
+             auto* license = r.mutable_licenses()->add_license();
+             license->set_product_name("Product");
+             for (int i = 0; i < count; ++i) license->add_field()->set_value(std::to_string(i));
+             return r;
+         },
+         "in list field 2 of list field 1 of reply field 19"},
+        {"the processor's caches",
+         [](int count)
+         {
+             SystemInfo r = reply(kSystemInfo_Processor);
+             r.mutable_processor()->set_model("Processor Model 9000");
+             for (int i = 0; i < count; ++i)
+                 r.mutable_processor()->add_cache()->set_level(static_cast<uint32_t>(i));
+             r.mutable_processor()->add_instruction_set()->set_name("sse2");
+             return r;
+         },
+         "entries in list field 8 of reply field 4"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QByteArray at_bound = bytesOf(c.make(kNested));
+        QByteArray result;
+        QString log = test::capturedLog([&] { result = SysInfoRequester::cutLists(at_bound); });
+        EXPECT_EQ(result, at_bound);
+        EXPECT_FALSE(log.contains(QStringLiteral("cut to"))) << log.toStdString();
+
+        // One more: the reply as if the last had not been sent, everything else as it was.
+        log = test::capturedLog(
+            [&] { result = SysInfoRequester::cutLists(bytesOf(c.make(kNested + 1))); });
+        EXPECT_EQ(log.count(QStringLiteral("cut to")), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("System information list cut to 1000 of 1001 ")))
+            << log.toStdString();
+        EXPECT_TRUE(log.contains(QString::fromLatin1(c.log))) << log.toStdString();
+        SystemInfo parsed;
+        ASSERT_TRUE(parseFromBytes(result, &parsed));
+        EXPECT_EQ(parsed.SerializeAsString(), c.make(kNested).SerializeAsString());
+    }
+}
+
+TEST(SysInfoRequesterTest, EachEntryKeepsItsOwnNestedListsAndTheCategoryABoundInAll)
+{
+    constexpr int kNested = static_cast<int>(SysInfoRequester::kMaxNestedEntries);
+    const auto adapters = [](int first, int last, int dns)
+    {
+        SystemInfo r = reply(kSystemInfo_NetworkAdapters);
+        for (int a = first; a < last; ++a)
+        {
+            auto* adapter = r.mutable_network_adapters()->add_adapter();
+            adapter->set_adapter_name("eth" + std::to_string(a));
+            for (int i = 0; i < dns; ++i)
+                adapter->add_dns(std::to_string(a) + "." + std::to_string(i));
+        }
+        return r;
+    };
+    const auto cut = [](const QByteArray& payload, QString* log)
+    {
+        QByteArray result;
+        *log = test::capturedLog([&] { result = SysInfoRequester::cutLists(payload); });
+        SystemInfo parsed;
+        EXPECT_TRUE(parseFromBytes(result, &parsed));
+        return parsed;
+    };
+
+    // Three adapters over the bound among ones within it, sent in two copies of the category
+    // field: each adapter is cut on its own, with one log line for them all.
+    SystemInfo within = adapters(0, 2, 3);
+    QString log;
+    SystemInfo parsed = cut(bytesOf(adapters(0, 2, kNested + 5)) + bytesOf(within) +
+                                bytesOf(adapters(2, 3, kNested + 1)),
+                            &log);
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "System information list cut to 1000 of 1005 entries in list field 9 of list field 1 "
+        "of reply field 7 in 3 entries")))
+        << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("cut to")), 1) << log.toStdString();
+    ASSERT_EQ(parsed.network_adapters().adapter_size(), 5);
+    const int kept[] = {kNested, kNested, 3, 3, kNested};
+    for (int a = 0; a < 5; ++a)
+    {
+        const auto& adapter = parsed.network_adapters().adapter(a);
+        ASSERT_EQ(adapter.dns_size(), kept[a]) << a;
+        EXPECT_EQ(adapter.dns(kept[a] - 1),
+                  adapter.adapter_name().substr(3) + "." + std::to_string(kept[a] - 1));
+    }
+
+    // Many adapters within their own bound: the category keeps kMaxListEntries in all, the first
+    // ones sent.
+    constexpr int kAdapters = static_cast<int>(SysInfoRequester::kMaxListEntries) / kNested + 2;
+    parsed = cut(bytesOf(adapters(0, kAdapters, kNested)), &log);
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("System information lists cut to 100000 of 102000 "
+                                    "entries in all in list field 9 of list field 1 of "
+                                    "reply field 7")))
+        << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("cut to")), 1) << log.toStdString();
+    ASSERT_EQ(parsed.network_adapters().adapter_size(), kAdapters);
+    int64_t total = 0;
+    for (const auto& adapter : parsed.network_adapters().adapter()) total += adapter.dns_size();
+    EXPECT_EQ(total, SysInfoRequester::kMaxListEntries);
+    EXPECT_EQ(parsed.network_adapters().adapter(kAdapters - 3).dns_size(), kNested);
+    EXPECT_EQ(parsed.network_adapters().adapter(kAdapters - 1).dns_size(), 0);
+    EXPECT_EQ(parsed.network_adapters().adapter(kAdapters - 1).adapter_name(),
+              "eth" + std::to_string(kAdapters - 1));
+}
