@@ -298,8 +298,16 @@ def main():
     write_corpus("system_info_fuzzer", [
         (name, system_info[name]) for name in (
             "computer", "devices", "drives", "environment_variables", "licenses")])
-    # Every category's reply, so that each page starts from rows of its own.
-    write_corpus("system_info_pages_fuzzer", sorted(system_info.items()))
+    # Every category's reply, so that each page starts from rows of its own, and an adapter with
+    # one address more than a list inside an entry keeps.
+    over = dict(messages_reference.system_info_fixtures())["network_adapters"]
+    adapter = over.network_adapters.adapter[0]
+    for i in range(1001 - len(adapter.address)):
+        address = adapter.address.add()
+        address.ip = "10.1.%d.%d" % (i // 256, i % 256)
+        address.mask = "255.255.0.0"
+    write_corpus("system_info_pages_fuzzer", sorted(system_info.items()) + [
+        ("network_adapters_address_over_bound", over.SerializeToString())])
 
     # The rules file and the release manifest, shaped as the update tests write them.
     def compact(document):
