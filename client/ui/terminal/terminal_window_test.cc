@@ -12,6 +12,7 @@
 #include "client/ui/credentials/credential_test_util.h"
 #include "client/ui/main_window/main_window.h"
 #include "client/ui/main_window/session_window_factory.h"
+#include "client/session/session_state.h"
 #include "client/ui/session/status_overlay.h"
 #include "client/ui/terminal/terminal_widget.h"
 // The terminal tool on the real window.
@@ -636,49 +637,78 @@ class TerminalFloodTest : public TerminalWindowIntegrationTest
 protected:
     static constexpr qint64 kHighMark = 1024 * 1024;
     static constexpr qint64 kLowMark = 512 * 1024;
+    static constexpr qsizetype kChunk = 48 * 1024;
+    // A message: a chunk, at worst not compressed at all, and its framing.
+    static constexpr qint64 kLargestMessage = kChunk + 2 * 1024;
 
     void SetUp() override
     {
         backlog_high_mark_ = kHighMark;
         backlog_low_mark_ = kLowMark;
         TerminalWindowIntegrationTest::SetUp();
+        terminal()->startView(100, 30);
     }
+
+    // Has the host send |text| bytes of numbered lines of random text, which compresses little
+    // (the bytes on the wire are near the bytes shown), in messages of a chunk each, and then
+    // "flood end"; all of it queued on the host at once.
+    void flood(qint64 text)
+    {
+        std::mt19937 random(7);
+        const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        QByteArray chunk;
+        for (qint64 i = 0, size = 0; size < text; ++i)
+        {
+            QByteArray line = QByteArray::number(i).rightJustified(7, '0') + ' ';
+            for (int c = 0; c < 56; ++c) line += alphabet[random() % 64];
+            chunk += line + "\r\n";
+            size += line.size() + 2;
+            lines_.push_back(QString::fromLatin1(line));
+            if (chunk.size() + 66 > kChunk)
+            {
+                shell_->sendOutput(chunk);
+                chunk.clear();
+            }
+        }
+        shell_->sendOutput(chunk + "flood end");
+    }
+
+    // While this thread takes nothing, the worker reads up to the high mark.
+    void waitForTheHighMark()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (window_->backlogBytes() < kHighMark && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_GE(window_->backlogBytes(), kHighMark);
+    }
+
+    // Whether |shown| is a run of the flood's lines in their order, from its first.
+    ::testing::AssertionResult floodRun(const QStringList& shown) const
+    {
+        if (shown.isEmpty())
+            return ::testing::AssertionFailure() << "no lines";
+        const qsizetype first = shown.front().left(7).toLongLong();
+        for (qsizetype i = 0; i < shown.size(); ++i)
+        {
+            const size_t at = static_cast<size_t>(first + i);
+            if (at >= lines_.size() || shown[i] != lines_[at])
+                return ::testing::AssertionFailure()
+                       << "line " << i << ": " << shown[i].toStdString();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::vector<QString> lines_;
 };
 
 TEST_F(TerminalFloodTest, WaitsOnTheHostAndShowsEveryLineInOrder)
 {
-    terminal()->startView(100, 30);
-    // Numbered lines of random text, which compresses little: the bytes on the wire are near
-    // the bytes shown.
-    std::mt19937 random(7);
-    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    constexpr qsizetype kChunk = 48 * 1024;
-    // A message: a chunk, at worst not compressed at all, and its framing.
-    constexpr qint64 kLargestMessage = kChunk + 2 * 1024;
-    std::vector<QByteArray> lines;
-    QByteArray chunk;
     const qint64 sent_before = static_cast<qint64>(host_->userDataBytesSent());
-    for (qint64 i = 0, text = 0; text < (32 << 20); ++i)
-    {
-        QByteArray line = QByteArray::number(i).rightJustified(7, '0') + ' ';
-        for (int c = 0; c < 56; ++c) line += alphabet[random() % 64];
-        chunk += line + "\r\n";
-        text += line.size() + 2;
-        lines.push_back(std::move(line));
-        if (chunk.size() + 66 > kChunk)
-        {
-            shell_->sendOutput(chunk);
-            chunk.clear();
-        }
-    }
-    shell_->sendOutput(chunk + "flood end");
+    flood(32 << 20);
 
-    // While this thread takes nothing, the worker reads up to the high mark and stops: the rest
-    // waits on the host, beyond what the socket buffers of both sides hold.
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (window_->backlogBytes() < kHighMark && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(10ms);
-    ASSERT_GE(window_->backlogBytes(), kHighMark);
+    // The worker stops at the high mark: the rest waits on the host, beyond what the socket
+    // buffers of both sides hold.
+    ASSERT_NO_FATAL_FAILURE(waitForTheHighMark());
     std::this_thread::sleep_for(300ms);
     const qint64 flood = static_cast<qint64>(host_->userDataBytesSent()) - sent_before;
     EXPECT_GT(flood, 16 << 20);
@@ -705,12 +735,32 @@ TEST_F(TerminalFloodTest, WaitsOnTheHostAndShowsEveryLineInOrder)
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.back(), QStringLiteral("flood end"));
     shown.removeLast();
-    ASSERT_GE(shown.size(), TerminalWidget::kMaxScrollback);
-    for (qsizetype i = 1; i <= shown.size(); ++i)
-    {
-        SCOPED_TRACE(i);
-        ASSERT_EQ(shown[shown.size() - i], QString::fromLatin1(lines[lines.size() - i]));
-    }
+    EXPECT_GE(shown.size(), TerminalWidget::kMaxScrollback);
+    EXPECT_TRUE(floodRun(shown));
+    EXPECT_EQ(shown.back(), lines_.back());
+}
+
+TEST_F(TerminalFloodTest, AHostThatGoesAwayDuringAHoldIsSeenOnceItsOutputIsShown)
+{
+    window_->setReconnectTimings(100ms, 20s);
+    window_->sessionState()->setAutoReconnect(true);
+    flood(16 << 20);
+    ASSERT_NO_FATAL_FAILURE(waitForTheHighMark());
+    host_->closeConnections();
+
+    // What arrived is shown first; the loss is read after it, and the next attempt reads freely
+    // from the start, in a stream of its own.
+    ASSERT_TRUE(pumpUntil([&] { return host_->authenticatedCount() == 2; }, 60s));
+    pumpFor(200ms);
+    host_->send(0, outputMessage(zstdFrame("\r\nnew stream")));
+    ASSERT_TRUE(waitForScreen(QStringLiteral("new stream"), 60s));
+    QStringList shown = terminal()->lines(TerminalWidget::kMaxScrollback);
+    const qsizetype next = shown.indexOf(QStringLiteral("new stream"));
+    ASSERT_GT(next, 0);
+    shown = shown.mid(0, next);
+    while (!shown.isEmpty() && !shown.back().startsWith(QLatin1Char('0'))) shown.removeLast();
+    EXPECT_TRUE(floodRun(shown));
+    EXPECT_GE(shown.size(), 1000);
 }
 
 // ---- MCP ----
