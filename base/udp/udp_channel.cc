@@ -328,6 +328,12 @@ void UdpChannel::setInterruptionToleranceForTesting(std::chrono::milliseconds to
     interruption_tolerance_ = tolerance;
 }
 
+void UdpChannel::setPeerTimeoutForTesting(std::chrono::milliseconds timeout)
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    peer_timeout_ = timeout;
+}
+
 void UdpChannel::start()
 {
     timer_id_ = startTimer(kPumpInterval, Qt::PreciseTimer);
@@ -460,7 +466,8 @@ void UdpChannel::applyConnectSettings(ENetPeer* peer)
 {
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferSize);
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferSize);
-    enet_peer_timeout(peer, 32, 45000, 45000);
+    const auto timeout = static_cast<enet_uint32>(peer_timeout_.count());
+    enet_peer_timeout(peer, 32, timeout, timeout);
     enet_peer_throttle_configure(peer, 5000, 2, 0);
 }
 

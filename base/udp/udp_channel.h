@@ -49,11 +49,13 @@ public:
     static constexpr size_t kTagSize = 16;
     static constexpr size_t kMaxSparePackets = 64;
     static constexpr std::chrono::milliseconds kInterruptionTolerance{10000};
+    // How long ENet waits for the peer to acknowledge before it gives the connection up.
+    static constexpr std::chrono::milliseconds kPeerTimeout{45000};
     // What a paused channel takes in of received packets (plus the one that passes it) before it
     // stops reading its socket. From then on ENet acknowledges nothing more, so the peer's send
     // window fills and what it sends waits on its side; the socket's own buffer is the kernel's.
     // The channel goes on sending meanwhile. A peer whose unacknowledged data waits longer than
-    // its ENet timeout (45 s on our side) gives up, and the channel fails on resuming.
+    // ENet timeout (kPeerTimeout on our side) gives up, and the channel fails on resuming.
     static constexpr size_t kMaxHeldBytes = 1024 * 1024;
 
     explicit UdpChannel(QObject* parent = nullptr);
@@ -91,6 +93,8 @@ public:
 
     // Test seam: how long a network interruption is tolerated.
     void setInterruptionToleranceForTesting(std::chrono::milliseconds tolerance);
+    // Test seam: kPeerTimeout for a peer that connects from now on.
+    void setPeerTimeoutForTesting(std::chrono::milliseconds timeout);
 
 Q_SIGNALS:
     void sig_ready();
@@ -182,6 +186,7 @@ private:
     QByteArray receive_buffer_;
     std::chrono::steady_clock::time_point interruption_start_{};
     std::chrono::milliseconds interruption_tolerance_ = kInterruptionTolerance;
+    std::chrono::milliseconds peer_timeout_ = kPeerTimeout;
     quint64 total_rx_ = 0;
     quint64 total_tx_ = 0;
     SpeedMeter rx_speed_;

@@ -171,6 +171,35 @@ TEST_F(UdpChannelPairTest, PausedChannelStopsReadingAtItsBoundAndStillSends)
     EXPECT_EQ(server_error.count() + client_error.count(), 0);
 }
 
+TEST_F(UdpChannelPairTest, HoldPastThePeerTimeoutFailsTheChannelOnResuming)
+{
+    constexpr auto kTimeout = 1000ms;
+    server.setPeerTimeoutForTesting(kTimeout);
+    client.setPeerTimeoutForTesting(kTimeout);
+    ASSERT_NO_FATAL_FAILURE(openReady());
+    server.setPaused(true);
+    std::vector<QByteArray> sent;
+    for (int i = 0; i < 64; ++i)
+    {
+        sent.push_back(pattern(64 * 1024, i));
+        client.send(3, sent.back());
+    }
+    ASSERT_TRUE(
+        test::waitFor([&]() { return server.heldBytes() >= UdpChannel::kMaxHeldBytes; }, 10s));
+
+    // The sender gives up on what is never acknowledged; the held side, which reads nothing,
+    // learns of it once it reads again, and fails as a lost connection does, after handing over
+    // what it held, in order.
+    ASSERT_TRUE(test::waitFor([&]() { return client_error.count() == 1; }, 30s));
+    test::waitFor([]() { return false; }, 2 * kTimeout);
+    EXPECT_EQ(server_error.count(), 0);
+    server.setPaused(false);
+    ASSERT_TRUE(test::waitFor([&]() { return server_error.count() == 1; }, 30s));
+    ASSERT_FALSE(server_sink.messages.empty());
+    for (size_t i = 0; i < server_sink.messages.size(); ++i)
+        ASSERT_EQ(server_sink.messages[i].message, sent[i]) << i;
+}
+
 TEST_F(UdpChannelPairTest, ReadyOnlyAfterConnectionAndBothCiphers)
 {
     udp_test::CipherPair up = udp_test::makeCipherPair();
