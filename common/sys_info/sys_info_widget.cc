@@ -1,6 +1,7 @@
 #include "common/sys_info/sys_info_widget.h"
 
 #include "base/memory/auto_qpointer.h"
+#include "base/sliced_sort.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_rows.h"
@@ -9,7 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -52,90 +53,6 @@ void expandAll(QTreeWidgetItem* item)
 
 }  // namespace
 
-// The sort of a fill's rows before they go into the tree, a slice at a time: runs of kRun rows
-// sorted at once, then merged pairwise, wider each round, with a merge that can stop at any row
-// and go on in the next pass. It orders rows as the tree does when the user sorts (both ask the
-// rows' lessThan), keeping rows that compare equal in the order they came.
-class SysInfoWidget::RowSort
-{
-public:
-    // Sorts |rows| in place by |column| in |order|; |rows| holds every row at any time.
-    RowSort(std::vector<SysInfoListItem*>* rows, int column, Qt::SortOrder order)
-        : rows_(*rows),
-          merged_(rows->size()),
-          column_(column),
-          descending_(order == Qt::DescendingOrder)
-    {
-    }
-
-    // Sorts while |more()| says go on; true when the rows are sorted.
-    bool run(const std::function<bool()>& more)
-    {
-        const size_t count = rows_.size();
-        auto less = [this](const SysInfoListItem* left, const SysInfoListItem* right)
-        {
-            return descending_ ? right->lessThan(*left, column_) : left->lessThan(*right, column_);
-        };
-
-        while (run_start_ < count)
-        {
-            const auto begin = rows_.begin() + static_cast<std::ptrdiff_t>(run_start_);
-            run_start_ = std::min(run_start_ + kRun, count);
-            std::stable_sort(begin, rows_.begin() + static_cast<std::ptrdiff_t>(run_start_), less);
-            if (!more())
-                return false;
-        }
-        while (width_ < count)
-        {
-            if (!merging_)
-            {
-                if (low_ >= count)
-                {
-                    rows_.swap(merged_);
-                    width_ *= 2;
-                    low_ = 0;
-                    continue;
-                }
-                middle_ = std::min(low_ + width_, count);
-                high_ = std::min(low_ + 2 * width_, count);
-                left_ = low_;
-                right_ = middle_;
-                out_ = low_;
-                merging_ = true;
-            }
-            while (out_ < high_)
-            {
-                if (right_ >= high_ || (left_ < middle_ && !less(rows_[right_], rows_[left_])))
-                    merged_[out_++] = rows_[left_++];
-                else
-                    merged_[out_++] = rows_[right_++];
-                if (out_ % 256 == 0 && !more())
-                    return false;
-            }
-            merging_ = false;
-            low_ = high_;
-        }
-        return true;
-    }
-
-private:
-    static constexpr size_t kRun = 32;
-
-    std::vector<SysInfoListItem*>& rows_;
-    std::vector<SysInfoListItem*> merged_;
-    const int column_;
-    const bool descending_;
-    size_t run_start_ = 0;
-    size_t width_ = kRun;
-    size_t low_ = 0;
-    bool merging_ = false;
-    size_t middle_ = 0;
-    size_t high_ = 0;
-    size_t left_ = 0;
-    size_t right_ = 0;
-    size_t out_ = 0;
-};
-
 struct SysInfoWidget::Fill
 {
     ~Fill()
@@ -151,11 +68,13 @@ struct SysInfoWidget::Fill
     // The tree sorted before the fill. Its rows are sorted before they go in, then put in in
     // order (|rows| from |inserted| on are not in the tree yet); a row that cannot be sorted
     // so (not a SysInfoListItem) sends every row straight in for the tree's own sort at the end.
+    // The sort orders the rows as the tree does when the user sorts: both ask the rows' lessThan.
     bool sorting = false;
     bool presort = false;
     std::vector<SysInfoListItem*> rows;
+    std::unique_ptr<SlicedSort> sort;
+    bool sorted = false;
     size_t inserted = 0;
-    std::unique_ptr<RowSort> sort;
 };
 
 SysInfoWidget::SysInfoWidget(QWidget* parent) : QWidget(parent), fill_timer_(new QTimer(this))
@@ -309,13 +228,13 @@ void SysInfoWidget::fillSlice(bool whole)
 {
     QTreeWidget* tree = treeWidget();
     Fill& fill = *fill_;
-    QElapsedTimer clock;
-    clock.start();
     // A short list is whole in the pass it came in, however busy the machine.
     whole = whole || fill.count <= kFillSliceMinRows;
+    const QDeadlineTimer deadline =
+        whole ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(kFillSliceMs);
     auto more = [&]
     {
-        return whole || clock.elapsed() < kFillSliceMs;
+        return !deadline.hasExpired();
     };
     auto again = [this]
     {
@@ -343,8 +262,8 @@ void SysInfoWidget::fillSlice(bool whole)
         }
         if (row)
             rows.append(row);
-        // The clock is read every few rows only: a row takes some microseconds.
-        if (fill.next % 64 == 0 && fill.next - first >= kFillSliceMinRows && !more())
+        // The clock is read after every entry: one entry can make many rows (a group's).
+        if (fill.next - first >= kFillSliceMinRows && !more())
             break;
     }
     tree->addTopLevelItems(rows);
@@ -363,10 +282,30 @@ void SysInfoWidget::fillSlice(bool whole)
         QHeaderView* header = tree->header();
         const int column = header->sortIndicatorSection();
         const Qt::SortOrder order = header->sortIndicatorOrder();
-        if (!fill.sort)
-            fill.sort = std::make_unique<RowSort>(&fill.rows, column, order);
-        if (!fill.sort->run(more))
-            return again();
+        if (!fill.sorted)
+        {
+            if (!fill.sort)
+            {
+                const bool descending = order == Qt::DescendingOrder;
+                fill.sort = std::make_unique<SlicedSort>(
+                    fill.rows.size(),
+                    [rows = &fill.rows, column, descending](uint32_t left, uint32_t right)
+                    {
+                        const SysInfoListItem* a = (*rows)[left];
+                        const SysInfoListItem* b = (*rows)[right];
+                        return descending ? b->lessThan(*a, column) : a->lessThan(*b, column);
+                    });
+            }
+            if (!fill.sort->run(deadline))
+                return again();
+            std::vector<SysInfoListItem*> in_order;
+            in_order.reserve(fill.rows.size());
+            for (const uint32_t position : fill.sort->takeOrder())
+                in_order.push_back(fill.rows[position]);
+            fill.rows.swap(in_order);
+            fill.sort.reset();
+            fill.sorted = true;
+        }
         // In order, a block at a time: a block of rows going into a tree that shows many costs
         // about a microsecond a row.
         constexpr size_t kBlock = 5000;

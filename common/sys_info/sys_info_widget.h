@@ -170,7 +170,6 @@ protected:
     int currentColumn() const { return current_column_; }
 
 private:
-    class RowSort;
     struct Fill;
 
     QTreeWidgetItem* actionItem() const;

@@ -1,5 +1,6 @@
 #include "client/ui/file_transfer/file_list_model.h"
 
+#include "base/sliced_sort.h"
 #include "base/threading/thread_checker.h"
 #include "client/ui/file_transfer/file_mime_data.h"
 #include "common/file/file_platform_util.h"
@@ -25,89 +26,6 @@ constexpr int kImmediateRows = 4096;
 constexpr std::chrono::milliseconds kSliceTime{20};
 // Steps between two looks at the clock.
 constexpr int kStepsPerCheck = 256;
-
-// A bottom-up merge sort of the positions 0 to count - 1 that stops when its deadline has passed
-// and goes on from there on the next call. Stable.
-class SlicedSort
-{
-public:
-    using Less = std::function<bool(uint32_t, uint32_t)>;
-
-    SlicedSort(size_t count, Less less) : less_(std::move(less)), order_(count), buffer_(count)
-    {
-        std::iota(order_.begin(), order_.end(), 0u);
-    }
-
-    // True when sorted.
-    bool run(const QDeadlineTimer& deadline)
-    {
-        const size_t count = order_.size();
-        while (run_start_ < count)
-        {
-            const size_t end = std::min(run_start_ + kRunSize, count);
-            std::stable_sort(order_.begin() + run_start_, order_.begin() + end, less_);
-            run_start_ = end;
-            if (deadline.hasExpired())
-                return false;
-        }
-
-        while (width_ < count)
-        {
-            if (!merging_)
-            {
-                if (start_ >= count)
-                {
-                    order_.swap(buffer_);
-                    width_ *= 2;
-                    start_ = 0;
-                    continue;
-                }
-                mid_ = std::min(start_ + width_, count);
-                end_ = std::min(start_ + 2 * width_, count);
-                left_ = start_;
-                right_ = mid_;
-                out_ = start_;
-                merging_ = true;
-            }
-
-            for (size_t steps = 0; out_ < end_ && steps < kMergeSteps; ++steps)
-            {
-                if (right_ >= end_ || (left_ < mid_ && !less_(order_[right_], order_[left_])))
-                    buffer_[out_++] = order_[left_++];
-                else
-                    buffer_[out_++] = order_[right_++];
-            }
-            if (out_ == end_)
-            {
-                merging_ = false;
-                start_ = end_;
-            }
-            if (deadline.hasExpired())
-                return false;
-        }
-        return true;
-    }
-
-    std::vector<uint32_t> takeOrder() { return std::move(order_); }
-
-private:
-    static constexpr size_t kRunSize = 2048;
-    static constexpr size_t kMergeSteps = 4096;
-
-    const Less less_;
-    std::vector<uint32_t> order_;
-    std::vector<uint32_t> buffer_;
-
-    size_t run_start_ = 0;
-    size_t width_ = kRunSize;
-    bool merging_ = false;
-    size_t start_ = 0;
-    size_t mid_ = 0;
-    size_t end_ = 0;
-    size_t left_ = 0;
-    size_t right_ = 0;
-    size_t out_ = 0;
-};
 
 constexpr Qt::ItemFlags kRowFlags =
     Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
