@@ -70,6 +70,9 @@ TEST(TerminalScrollbackTest, LinesComeBackCellForCell)
         "\x1b[1;3;4;5;7;9;19m\x1b[38;5;200;48;2;1;2;3mx\x1b[4:3my",  // every attribute, both kinds
         "\x1b#6wide line",                              // a double-width line
         "\x1b#3top half",                               // the top of a double-height line
+        "ab\x1b[41m\x1b[K",                             // the blanks after the text look new
+        "\x1b[42m\x1b[2K",                              // a blank line of one colour
+        "\x1b[42m\x1b[2K\x1b[0m\x1b[20G ",              // ... but for its last cell
         "\x1b[31ma\x1b[0m \x1b[32mb\x1b[0m  \x1b[41m \x1b[0m",  // blanks of different colours
     };
     for (const char* output : kOutputs)
