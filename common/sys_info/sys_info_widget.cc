@@ -81,10 +81,13 @@ SysInfoWidget::SysInfoWidget(QWidget* parent) : QWidget(parent), fill_timer_(new
 {
     fill_timer_->setSingleShot(true);
     fill_timer_->setInterval(0);
-    connect(fill_timer_, &QTimer::timeout, this, [this] { fillSlice(false); });
+    connect(fill_timer_, &QTimer::timeout, this, &SysInfoWidget::fillPass);
 }
 
-SysInfoWidget::~SysInfoWidget() = default;
+SysInfoWidget::~SysInfoWidget()
+{
+    qDeleteAll(retired_);
+}
 
 std::vector<proto::system_info::SystemInfoRequest> SysInfoWidget::requests() const
 {
@@ -216,12 +219,44 @@ void SysInfoWidget::cancelFill()
 {
     if (!fill_)
         return;
+
     fill_timer_->stop();
     const std::unique_ptr<Fill> fill = std::move(fill_);
+    // The rows made so far go a slice at a time in the passes that follow: a list re-sent before
+    // its fill ended would otherwise spend a tenth of a second deleting 100,000.
+    const auto pending = fill->rows.begin() + static_cast<std::ptrdiff_t>(fill->inserted);
+    retired_.insert(retired_.end(), pending, fill->rows.end());
+    fill->rows.erase(pending, fill->rows.end());
     QTreeWidget* tree = treeWidget();
-    tree->clear();
+    retireRows();
     if (fill->sorting)
         tree->setSortingEnabled(true);
+}
+
+void SysInfoWidget::retireRows()
+{
+    // Taking the rows out of the tree is quick; deleting 100,000 is not.
+    const QList<QTreeWidgetItem*> rows = treeWidget()->invisibleRootItem()->takeChildren();
+    retired_.insert(retired_.end(), rows.begin(), rows.end());
+    if (!retired_.empty())
+        fill_timer_->start();
+}
+
+void SysInfoWidget::fillPass()
+{
+    const QDeadlineTimer deadline(kFillSliceMs);
+    while (!retired_.empty() && !deadline.hasExpired())
+    {
+        for (int i = 0; i < 256 && !retired_.empty(); ++i)
+        {
+            delete retired_.back();
+            retired_.pop_back();
+        }
+    }
+    if (!retired_.empty())
+        fill_timer_->start();
+    else if (fill_)
+        fillSlice(false);
 }
 
 void SysInfoWidget::fillSlice(bool whole)
@@ -327,7 +362,11 @@ void SysInfoWidget::fillSlice(bool whole)
         header->setSortIndicator(column, order);
     }
 
-    fill_timer_->stop();
+    // Done, but for the rows of a dropped fill.
+    if (retired_.empty())
+        fill_timer_->stop();
+    else
+        fill_timer_->start();
     const std::unique_ptr<Fill> done = std::move(fill_);
     if (done->sorting)
         tree->setSortingEnabled(true);
@@ -341,8 +380,8 @@ bool SysInfoWidget::updateTreeEnabled(const proto::system_info::SystemInfo& syst
     const bool carried = SysInfoRequester::carries(system_info, category());
     if (QTreeWidget* tree = treeWidget())
     {
-        if (!carried)
-            tree->clear();
+        // The last reply's rows make way for this one's whether or not it carries the field.
+        retireRows();
         tree->setEnabled(carried);
     }
     return carried;

@@ -149,8 +149,9 @@ protected:
     void copyRow(QTreeWidgetItem* item);
     void copyColumn(QTreeWidgetItem* item, int column);
 
-    // The one rule of every page: a reply that carries the page's field enables the tree, one
-    // that lacks it empties and disables it. Returns whether the field is there.
+    // The one rule of every page: a reply empties the tree (the rows it held are deleted over
+    // the next passes of the event loop) and drops a fill under way; one that carries the page's
+    // field enables the tree, one that lacks it disables it. Returns whether the field is there.
     bool updateTreeEnabled(const proto::system_info::SystemInfo& system_info);
 
     // Wiring of the two page variants: Copy Row, Copy Name (column 0) and Copy Value (column 1)
@@ -175,6 +176,10 @@ private:
     QTreeWidgetItem* actionItem() const;
     // Drops a fill under way, with the rows it put in.
     void cancelFill();
+    // Takes every row out of the tree, to be deleted a slice at a time.
+    void retireRows();
+    // A pass of the fill timer: rows of a dropped fill deleted, else the next slice of the fill.
+    void fillPass();
     // The next slice of the fill; all that is left when |whole|.
     void fillSlice(bool whole);
 
@@ -187,6 +192,8 @@ private:
     int current_column_ = 0;
 
     std::unique_ptr<Fill> fill_;
+    // Rows of a reply that another replaced, out of the tree, deleted a slice at a time.
+    std::vector<QTreeWidgetItem*> retired_;
     QTimer* fill_timer_ = nullptr;  // A child; runs the next slice in the next pass.
 };
 

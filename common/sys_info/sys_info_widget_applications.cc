@@ -28,7 +28,6 @@ std::string SysInfoWidgetApplications::category() const
 
 void SysInfoWidgetApplications::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

@@ -31,7 +31,6 @@ std::string SysInfoWidgetConnections::category() const
 
 void SysInfoWidgetConnections::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

@@ -32,8 +32,6 @@ std::string SysInfoWidgetDevices::category() const
 
 void SysInfoWidgetDevices::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    QTreeWidget* tree = ui->tree;
-    tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

@@ -32,7 +32,6 @@ std::string SysInfoWidgetDrivers::category() const
 
 void SysInfoWidgetDrivers::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

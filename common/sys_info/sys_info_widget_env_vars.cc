@@ -24,7 +24,6 @@ std::string SysInfoWidgetEnvVars::category() const
 
 void SysInfoWidgetEnvVars::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

@@ -28,7 +28,6 @@ std::string SysInfoWidgetLicenses::category() const
 
 void SysInfoWidgetLicenses::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

@@ -24,7 +24,6 @@ std::string SysInfoWidgetLocalUserGroups::category() const
 
 void SysInfoWidgetLocalUserGroups::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

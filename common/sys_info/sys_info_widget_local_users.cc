@@ -31,7 +31,6 @@ std::string SysInfoWidgetLocalUsers::category() const
 
 void SysInfoWidgetLocalUsers::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

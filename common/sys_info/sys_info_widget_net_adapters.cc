@@ -51,7 +51,6 @@ std::string SysInfoWidgetNetAdapters::category() const
 
 void SysInfoWidgetNetAdapters::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
     {
         LOG(LS_INFO) << "No network adapters";

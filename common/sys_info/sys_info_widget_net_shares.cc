@@ -30,7 +30,6 @@ std::string SysInfoWidgetNetShares::category() const
 
 void SysInfoWidgetNetShares::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
     {
         LOG(LS_INFO) << "No network shares";

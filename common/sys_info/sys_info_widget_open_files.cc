@@ -27,7 +27,6 @@ std::string SysInfoWidgetOpenFiles::category() const
 
 void SysInfoWidgetOpenFiles::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

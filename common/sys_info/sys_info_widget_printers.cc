@@ -28,7 +28,6 @@ std::string SysInfoWidgetPrinters::category() const
 
 void SysInfoWidgetPrinters::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
     {
         LOG(LS_INFO) << "No printers";

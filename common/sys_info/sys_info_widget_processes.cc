@@ -88,7 +88,6 @@ std::string SysInfoWidgetProcesses::category() const
 
 void SysInfoWidgetProcesses::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 

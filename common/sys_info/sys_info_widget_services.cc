@@ -33,7 +33,6 @@ std::string SysInfoWidgetServices::category() const
 
 void SysInfoWidgetServices::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 
