@@ -7,8 +7,11 @@
 //    page's setSystemInfo to its tree's first paint, beside a plain QTreeWidget filled with the
 //    same texts under the same sort setting and painted the same way;
 //  - an event-log page of 1.3 and 2.6 million empty events (2.6 and 5.2 MB) where 1,000 were
-//    asked for, from the payload to the shown page: the memory it adds at its peak and what
-//    stays, the time on the GUI thread, and the rows shown.
+//    asked for, and a process list of 2.6 million empty processes, from the payload to the shown
+//    page: the memory it adds at its peak and what stays, the time on the GUI thread, its longest
+//    pass of the event loop, and the rows shown;
+//  - a process list of 100,000 sent again every second while the last is still filling: the
+//    longest pass and the memory over ten rounds.
 
 #include "base/gui/gui_application.h"
 #include "base/serialization.h"
@@ -36,7 +39,9 @@
 
 #include <algorithm>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -458,6 +463,93 @@ void BM_ProcessListFlood(benchmark::State& state)
 BENCHMARK(BM_ProcessListFlood)
     ->ArgName("processes")
     ->Arg(2600000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A task manager's list of 100,000 processes that carry what a real one does, sent again every
+// second: while the last one is still going into the page (each reply replaces the fill under
+// way), or once it is whole. The passes stay short and the memory stays flat over the rounds.
+void BM_ProcessListRefresh(benchmark::State& state)
+{
+    constexpr int kProcesses = 100000;
+    constexpr int kRounds = 10;
+    // The passes of the event loop a reply gets before the next one comes.
+    constexpr int kPassesPerRound = 5;
+    const bool whole = state.range(0) != 0;
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_Processes);
+    for (int i = 0; i < kProcesses; ++i)
+    {
+        auto* process = reply.mutable_processes()->add_process();
+        process->set_name("process-" + std::to_string((i * 7919) % kProcesses));
+        process->set_pid(static_cast<uint32_t>(i + 1));
+        process->set_memory(int64_t{4096} * (i % 5000));
+        process->set_sid(static_cast<uint32_t>(i % 4));
+        process->set_user("user" + std::to_string(i % 50));
+        process->set_path("/usr/lib/application-" + std::to_string(i % 300) + "/bin/process-" +
+                          std::to_string(i));
+    }
+    const QByteArray payload = serialize(reply);
+    reply.Clear();
+    SysInfoView view(nullptr);
+    view.resize(990, 703);
+    view.show();
+    view.showPage(QStringLiteral("processes"));
+    auto* page = view.findChild<SysInfoWidgetProcesses*>();
+    QCoreApplication::processEvents();
+
+    double longest_ms = 0;
+    double second_round_mb = 0;
+    double last_round_mb = 0;
+    for (auto _ : state)
+    {
+        malloc_trim(0);
+        const double before = residentKb();
+        auto timed = [&](const std::function<void()>& pass)
+        {
+            QElapsedTimer timer;
+            timer.start();
+            pass();
+            page->treeWidget()->viewport()->repaint();
+            longest_ms = std::max(longest_ms, timer.nsecsElapsed() / 1e6);
+        };
+        for (int round = 0; round < kRounds; ++round)
+        {
+            timed(
+                [&]
+                {
+                    proto::system_info::SystemInfo received;
+                    parseFromBytes(SysInfoRequester::cutLists(payload), &received);
+                    view.onSystemInfo(received);
+                });
+            // Mid-fill, or once the page is whole (a fill takes less than the second between two
+            // replies on this machine).
+            for (int i = 0; i < kPassesPerRound || (whole && page->isFilling()); ++i)
+                timed([] { QCoreApplication::processEvents(); });
+            malloc_trim(0);
+            const double mb = (residentKb() - before) / 1024;
+            if (round == 1)
+                second_round_mb = mb;
+            last_round_mb = mb;
+        }
+        // The last reply is left to fill.
+        int quiet_passes = 0;
+        while (quiet_passes < 3)
+        {
+            quiet_passes = page->isFilling() ? 0 : quiet_passes + 1;
+            timed([] { QCoreApplication::processEvents(); });
+        }
+    }
+    state.counters["rounds"] = kRounds;
+    state.counters["longest_pass_ms"] = longest_ms;
+    state.counters["added_mb_after_round_2"] = second_round_mb;
+    state.counters["added_mb_after_round_10"] = last_round_mb;
+    state.counters["rows_shown"] = page->treeWidget()->topLevelItemCount();
+}
+BENCHMARK(BM_ProcessListRefresh)
+    ->ArgName("whole_before_next")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
