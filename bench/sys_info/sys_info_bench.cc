@@ -4,8 +4,8 @@
 //  - the memory of one window with every page given its reply, over 10 windows, beside the
 //    memory of 24 bare QTreeWidgets holding the same rows as the pages show;
 //  - a reply of 10,000 installed applications and one of 100,000 event-log entries, from the
-//    page's setSystemInfo to its tree's first paint, beside a plain QTreeWidget filled with the
-//    same texts under the same sort setting and painted the same way;
+//    page's setSystemInfo to its tree's first paint with every row in, beside a plain QTreeWidget
+//    filled with the same texts under the same sort setting and painted the same way;
 //  - an event-log page of 1.3 and 2.6 million empty events (2.6 and 5.2 MB) where 1,000 were
 //    asked for, and a process list of 2.6 million empty processes, from the payload to the shown
 //    page: the memory it adds at its peak and what stays, the time on the GUI thread, its longest
@@ -265,6 +265,8 @@ void timeToFirstPaint(benchmark::State& state, SysInfoWidget* page,
         QElapsedTimer timer;
         timer.start();
         page->setSystemInfo(reply);
+        // A long list goes in over several passes of the event loop: the time is to the whole.
+        while (page->isFilling()) QCoreApplication::processEvents();
         page_tree->viewport()->repaint();
         page_ms += timer.nsecsElapsed() / 1e6;
 
