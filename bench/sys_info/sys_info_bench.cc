@@ -403,9 +403,9 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
         timer.start();
         {
             // As the window takes a payload of channel 0 (SystemInfoWindow::onChannelMessage).
-            proto::system_info::SystemInfo received;
-            parseFromBytes(SysInfoRequester::cutLists(payload), &received);
-            view.onSystemInfo(received);
+            auto received = std::make_shared<proto::system_info::SystemInfo>();
+            parseFromBytes(SysInfoRequester::cutLists(payload), received.get());
+            view.showReply(std::move(received));
         }
         page->treeWidget()->viewport()->repaint();
         longest_ms = timer.nsecsElapsed() / 1e6;
@@ -520,9 +520,9 @@ void BM_ProcessListRefresh(benchmark::State& state)
             timed(
                 [&]
                 {
-                    proto::system_info::SystemInfo received;
-                    parseFromBytes(SysInfoRequester::cutLists(payload), &received);
-                    view.onSystemInfo(received);
+                    auto received = std::make_shared<proto::system_info::SystemInfo>();
+                    parseFromBytes(SysInfoRequester::cutLists(payload), received.get());
+                    view.showReply(std::move(received));
                 });
             // Mid-fill, or once the page is whole (a fill takes less than the second between two
             // replies on this machine).

@@ -260,6 +260,17 @@ void SysInfoView::setPrintDialog(PrintDialog dialog)
 
 void SysInfoView::onSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
+    deliver(system_info, nullptr);
+}
+
+void SysInfoView::showReply(std::shared_ptr<const proto::system_info::SystemInfo> reply)
+{
+    deliver(*reply, reply);
+}
+
+void SysInfoView::deliver(const proto::system_info::SystemInfo& system_info,
+                          const std::shared_ptr<const proto::system_info::SystemInfo>& shared)
+{
     // Taken whether or not it was asked for.
     requester_.onReply(system_info);
 
@@ -267,7 +278,11 @@ void SysInfoView::onSystemInfo(const proto::system_info::SystemInfo& system_info
     for (SysInfoWidget* page : widgets_)
     {
         if (page == summary_ || page->category() == category)
+        {
+            page->setSharedReply(shared);
             page->setSystemInfo(system_info);
+            page->setSharedReply(nullptr);
+        }
     }
     updateExportActions();
 }

@@ -70,6 +70,10 @@ public:
     void setSaveFileDialog(SaveFileDialog dialog);
     void setPrintDialog(PrintDialog dialog);
 
+    // onSystemInfo for a reply its caller gives up: the pages keep their lists from it rather
+    // than copies.
+    void showReply(std::shared_ptr<const proto::system_info::SystemInfo> reply);
+
 Q_SIGNALS:
     void sig_systemInfoRequest(const proto::system_info::SystemInfoRequest& request);
 
@@ -85,6 +89,8 @@ private Q_SLOTS:
 
 private:
     void buildCategoryTree();
+    void deliver(const proto::system_info::SystemInfo& system_info,
+                 const std::shared_ptr<const proto::system_info::SystemInfo>& shared);
     void requestSystemInfo(const proto::system_info::SystemInfoRequest& request);
     bool isRefreshing(const SysInfoWidget* page) const;
     // The page on screen, whole, for a report.

@@ -244,6 +244,8 @@ void SysInfoWidget::retireRows()
 
 void SysInfoWidget::fillPass()
 {
+    // The replaced rows first, so that replies coming faster than their rows are deleted do not
+    // pile them up.
     const QDeadlineTimer deadline(kFillSliceMs);
     while (!retired_.empty() && !deadline.hasExpired())
     {

@@ -102,6 +102,12 @@ public:
     bool isFilling() const { return fill_ != nullptr; }
     // Puts the rest of a fill in at once, for a reader that needs the whole page now.
     void finishFill();
+    // The reply the next setSystemInfo calls are given, shared (null for none): a fill then keeps
+    // its list from it instead of a copy. The view sets it around the calls.
+    void setSharedReply(std::shared_ptr<const proto::system_info::SystemInfo> reply)
+    {
+        shared_reply_ = std::move(reply);
+    }
 
     // Opens a web search for |text| in the desktop's browser.
     static void searchInGoogle(const QString& text);
@@ -131,13 +137,15 @@ protected:
     // way with its rows.
     void fillTree(int count, RowMaker make_row, Expand expand = Expand::NONE,
                   std::function<void()> done = {});
-    // fillTree over |entries|, a row each from |make_row(entry)|. The fill keeps a copy of the
-    // list: the reply is gone once setSystemInfo returns.
+    // fillTreeFrom over |entries| (a list of the reply setSystemInfo was given), a row each from
+    // |make_row(entry)|. The fill keeps the list: with the shared reply, else as a copy.
     template <typename Entry, typename MakeRow>
     void fillTreeFrom(const google::protobuf::RepeatedPtrField<Entry>& entries, MakeRow make_row,
                       Expand expand = Expand::NONE, std::function<void()> done = {})
     {
-        auto kept = std::make_shared<const google::protobuf::RepeatedPtrField<Entry>>(entries);
+        using List = google::protobuf::RepeatedPtrField<Entry>;
+        auto kept = shared_reply_ ? std::shared_ptr<const List>(shared_reply_, &entries)
+                                  : std::make_shared<const List>(entries);
         fillTree(
             kept->size(), [kept, make_row](int index) { return make_row(kept->Get(index)); },
             expand, std::move(done));
@@ -178,7 +186,8 @@ private:
     void cancelFill();
     // Takes every row out of the tree, to be deleted a slice at a time.
     void retireRows();
-    // A pass of the fill timer: rows of a dropped fill deleted, else the next slice of the fill.
+    // A pass of the fill timer: a slice of the replaced rows deleted, else the next slice of the
+    // fill.
     void fillPass();
     // The next slice of the fill; all that is left when |whole|.
     void fillSlice(bool whole);
@@ -191,6 +200,7 @@ private:
     // List variant: the column the mouse last entered.
     int current_column_ = 0;
 
+    std::shared_ptr<const proto::system_info::SystemInfo> shared_reply_;
     std::unique_ptr<Fill> fill_;
     // Rows of a reply that another replaced, out of the tree, deleted a slice at a time.
     std::vector<QTreeWidgetItem*> retired_;

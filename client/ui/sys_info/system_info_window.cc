@@ -152,13 +152,14 @@ void SystemInfoWindow::onSessionStarted()
 void SystemInfoWindow::onChannelMessage(const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    proto::system_info::SystemInfo system_info;
+    auto system_info = std::make_shared<proto::system_info::SystemInfo>();
     // Lists longer than asked for or than any computer has are cut before the reply is parsed:
     // millions of entries would each become an object first.
-    if (!parseMessage(SysInfoRequester::cutLists(buffer), &system_info,
+    if (!parseMessage(SysInfoRequester::cutLists(buffer), system_info.get(),
                       "Unable to parse system info"))
         return;
-    view_->onSystemInfo(system_info);
+    // Given up, so that a page filling over several passes keeps its list from it.
+    view_->showReply(std::move(system_info));
 }
 
 void SystemInfoWindow::onSystemInfoRequest(const proto::system_info::SystemInfoRequest& request)
