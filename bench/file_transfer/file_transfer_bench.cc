@@ -26,6 +26,7 @@
 #include "common/file/file_packetizer.h"
 #include "bench/pass_ratios.h"
 #include "messages/file_transfer.pb.h"
+#include "messages/peer.pb.h"
 #include "tests/peers/asio_thread_runner.h"
 
 #include <QCoreApplication>
@@ -197,6 +198,9 @@ public:
             [this]()
             {
                 context_ = new QObject();
+                // The file worker no longer takes the replies, so its backlog would fill and
+                // hold reading for good; this exchange takes each reply at once.
+                network_->clearReceiveBacklogs(proto::peer::CHANNEL_ID_0);
                 QObject::connect(network_, &NetworkWorker::sig_channel_0, context_,
                                  [this](const QByteArray& buffer) { onReply(buffer); });
             },

@@ -9,6 +9,7 @@
 #include "common/file/file_request_handler.h"
 #include "common/file/file_task_factory.h"
 #include "messages/file_transfer.h"
+#include "messages/peer.pb.h"
 
 #include <QMetaObject>
 
@@ -56,8 +57,10 @@ void FileWorker::onPrepare()
         return;
     }
 
-    connect(network_worker, &NetworkWorker::sig_channel_0, this, &FileWorker::onChannelMessage,
-            Qt::QueuedConnection);
+    // Replies carry file packets of a quarter MiB, or a folder's listing: the marks leave room
+    // for dozens of packets, so that a download never waits on the host while the disk keeps up.
+    network_worker->subscribe(proto::peer::CHANNEL_ID_0, 8 << 20, 4 << 20, this,
+                              [this](const QByteArray& buffer) { onChannelMessage(buffer); });
     connect(this, &FileWorker::sig_sendMessage, network_worker, &NetworkWorker::onSendMessage,
             Qt::QueuedConnection);
 }

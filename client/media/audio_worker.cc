@@ -48,8 +48,10 @@ void AudioWorker::onPrepare()
     NetworkWorker* network_worker = findWorker<NetworkWorker>();
     if (network_worker)
     {
-        connect(network_worker, &NetworkWorker::sig_channel_7, this, &AudioWorker::onAudioMessage,
-                Qt::QueuedConnection);
+        // Audio packets are small, and the player drops what it cannot play in time: a
+        // packet is done with once it is handled.
+        network_worker->subscribe(7, 2 << 20, 1 << 20, this,
+                                  [this](const QByteArray& buffer) { onAudioMessage(buffer); });
     }
     else
     {

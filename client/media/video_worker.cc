@@ -69,13 +69,17 @@ void VideoWorker::onPrepare()
         return;
     }
 
-    connect(network_worker, &NetworkWorker::sig_channel_3, this, &VideoWorker::onVideoMessage,
-            Qt::QueuedConnection);
-    connect(network_worker, &NetworkWorker::sig_channel_4, this, &VideoWorker::onCursorMessage,
-            Qt::QueuedConnection);
-    // The audio worker listens to the same channel to play it; here it is only recorded.
-    connect(network_worker, &NetworkWorker::sig_channel_7, this, &VideoWorker::onAudioMessage,
-            Qt::QueuedConnection);
+    // Frames are large (a full screen may take several MiB): the marks leave room for a few of
+    // them so that decoding never waits on the host while it keeps up. Cursor shapes are at most
+    // a few hundred KiB.
+    network_worker->subscribe(proto::peer::CHANNEL_ID_3, 16 << 20, 8 << 20, this,
+                              [this](const QByteArray& buffer) { onVideoMessage(buffer); });
+    network_worker->subscribe(proto::peer::CHANNEL_ID_4, 4 << 20, 2 << 20, this,
+                              [this](const QByteArray& buffer) { onCursorMessage(buffer); });
+    // The audio worker listens to the same channel to play it; here it is only recorded. Audio
+    // packets are small and the recorder writes them at once.
+    network_worker->subscribe(7, 2 << 20, 1 << 20, this,
+                              [this](const QByteArray& buffer) { onAudioMessage(buffer); });
     connect(this, &VideoWorker::sig_sendMessage, network_worker, &NetworkWorker::onSendMessage,
             Qt::QueuedConnection);
 }

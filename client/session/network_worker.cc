@@ -56,6 +56,8 @@ const char* errorName(TcpChannel::ErrorCode error_code)
 constexpr quint32 kGatewayMethods =
     ProfileConfig::kUdpPcp | ProfileConfig::kUdpNatPmp | ProfileConfig::kUdpUpnp;
 
+NetworkWorker::BacklogFactory g_backlog_factory;
+
 }  // namespace
 
 ReceiveBacklog::ReceiveBacklog(qint64 high_mark, qint64 low_mark)
@@ -71,7 +73,18 @@ void ReceiveBacklog::add(qint64 size)
 bool ReceiveBacklog::release(qint64 size)
 {
     const qint64 before = bytes_.fetch_sub(size, std::memory_order_acq_rel);
-    return before >= low_mark_ && before - size < low_mark_;
+    if (before < low_mark_ || before - size >= low_mark_)
+        return false;
+    std::scoped_lock lock(waker_lock_);
+    if (waker_)
+        waker_();
+    return true;
+}
+
+void ReceiveBacklog::setWaker(std::function<void()> waker)
+{
+    std::scoped_lock lock(waker_lock_);
+    waker_ = std::move(waker);
 }
 
 NetworkWorker::NetworkWorker(quint32 udp_methods, std::chrono::milliseconds tick_interval)
@@ -163,12 +176,42 @@ void NetworkWorker::setUdpAttemptTimeout(std::chrono::milliseconds timeout)
     udp_attempt_timeout_ = timeout;
 }
 
-void NetworkWorker::setReceiveBacklog(quint8 channel_id, std::shared_ptr<ReceiveBacklog> backlog)
+void NetworkWorker::addReceiveBacklog(quint8 channel_id, std::shared_ptr<ReceiveBacklog> backlog)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     CHECK(channel_id <= kLastApplicationChannel);
-    backlogs_[channel_id] = std::move(backlog);
+    CHECK(backlog);
+    // Worker::post outlives nothing: it drops what comes after the stop, and onStop takes the
+    // waker away before the worker is gone.
+    backlog->setWaker([this]() { post([this]() { onBacklogReleased(); }); });
+    backlogs_[channel_id].push_back(std::move(backlog));
     resumeReceivingIfDrained();
+}
+
+// static
+void NetworkWorker::setBacklogFactoryForTesting(BacklogFactory factory)
+{
+    g_backlog_factory = std::move(factory);
+}
+
+void NetworkWorker::clearReceiveBacklogs(quint8 channel_id)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    CHECK(channel_id <= kLastApplicationChannel);
+    for (const std::shared_ptr<ReceiveBacklog>& backlog : backlogs_[channel_id])
+        backlog->setWaker(nullptr);
+    backlogs_[channel_id].clear();
+    resumeReceivingIfDrained();
+}
+
+std::shared_ptr<ReceiveBacklog> NetworkWorker::countReceived(quint8 channel_id, qint64 high_mark,
+                                                             qint64 low_mark)
+{
+    std::shared_ptr<ReceiveBacklog> backlog =
+        g_backlog_factory ? g_backlog_factory(channel_id, high_mark, low_mark)
+                          : std::make_shared<ReceiveBacklog>(high_mark, low_mark);
+    post([this, channel_id, backlog]() { addReceiveBacklog(channel_id, backlog); });
+    return backlog;
 }
 
 void NetworkWorker::onBacklogReleased()
@@ -194,6 +237,10 @@ void NetworkWorker::onStop()
     udp_switch_received_ = false;
     dropHeldMessages();
     receive_held_ = false;
+    for (const std::vector<std::shared_ptr<ReceiveBacklog>>& channel : backlogs_)
+    {
+        for (const std::shared_ptr<ReceiveBacklog>& backlog : channel) backlog->setWaker(nullptr);
+    }
     backlogs_ = {};
     releaseRelayPeer();
     releaseUdpChannel();
@@ -572,20 +619,21 @@ void NetworkWorker::routeMessage(quint8 channel_id, const QByteArray& buffer)
         LOG(LS_WARNING) << "Message for unhandled channel" << static_cast<int>(channel_id);
         return;
     }
-    const std::shared_ptr<ReceiveBacklog> backlog = backlogs_[channel_id];
-    if (!backlog)
-    {
-        Q_EMIT(this->*kChannelSignals[channel_id])(buffer);
-        return;
-    }
+    const std::vector<std::shared_ptr<ReceiveBacklog>>& backlogs = backlogs_[channel_id];
     // Counted before it is handed over, so the subscriber never takes off more than was added.
-    backlog->add(buffer.size());
+    for (const std::shared_ptr<ReceiveBacklog>& backlog : backlogs) backlog->add(buffer.size());
     Q_EMIT(this->*kChannelSignals[channel_id])(buffer);
     // Held at once, from inside the channel's own delivery: deciding on the subscriber's thread
     // would let everything that arrives meanwhile through, and a cross-thread round trip can take
     // long on a busy machine.
-    if (backlog->isFull())
-        holdReceiving();
+    for (const std::shared_ptr<ReceiveBacklog>& backlog : backlogs)
+    {
+        if (backlog->isFull())
+        {
+            holdReceiving();
+            break;
+        }
+    }
 }
 
 void NetworkWorker::holdReceiving()
@@ -605,11 +653,14 @@ void NetworkWorker::resumeReceivingIfDrained()
 {
     if (!receive_held_)
         return;
-    for (const std::shared_ptr<ReceiveBacklog>& backlog : backlogs_)
+    for (const std::vector<std::shared_ptr<ReceiveBacklog>>& channel : backlogs_)
     {
-        // A subscriber still at or above its low mark will post again when it goes below.
-        if (backlog && !backlog->isBelowLowMark())
-            return;
+        for (const std::shared_ptr<ReceiveBacklog>& backlog : channel)
+        {
+            // A subscriber still at or above its low mark will post again when it goes below.
+            if (!backlog->isBelowLowMark())
+                return;
+        }
     }
     receive_held_ = false;
 

@@ -13,9 +13,12 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 class ClientAuthenticator;
 class ProxyConfig;
@@ -54,13 +57,19 @@ public:
     // Worker's thread: a payload of |size| bytes is about to be handed over.
     void add(qint64 size);
     // Subscriber's thread: |size| bytes are done with. True when they took the backlog from the
-    // low mark or above to below it: the worker may be holding for that.
+    // low mark or above to below it: the worker may be holding for that, and the waker it left
+    // here (if it still counts into this backlog) has been run.
     bool release(qint64 size);
+    // Worker's thread: run |waker| (from the subscriber's thread) whenever a release takes the
+    // backlog below its low mark; null once the worker stops, so that nothing reaches it after.
+    void setWaker(std::function<void()> waker);
 
 private:
     const qint64 high_mark_;
     const qint64 low_mark_;
     std::atomic<qint64> bytes_{0};
+    std::mutex waker_lock_;
+    std::function<void()> waker_;  // Guarded by waker_lock_.
 
     Q_DISABLE_COPY_MOVE(ReceiveBacklog)
 };
@@ -139,9 +148,33 @@ public:
     void startOnChannelForTesting(std::shared_ptr<SessionState> session_state,
                                   std::unique_ptr<TcpChannel> channel);
 
-    // From now on every payload of |channel_id| counts into |backlog| as it is handed over (null:
-    // no longer). Worker's thread; meant to be posted before the attempt starts.
-    void setReceiveBacklog(quint8 channel_id, std::shared_ptr<ReceiveBacklog> backlog);
+    // From now on every payload of |channel_id| also counts into |backlog| as it is handed over
+    // (each subscriber of a channel has its own). Worker's thread; meant to be posted before the
+    // attempt starts.
+    void addReceiveBacklog(quint8 channel_id, std::shared_ptr<ReceiveBacklog> backlog);
+    // No payload of |channel_id| counts into a backlog any more: for a subscriber that has been
+    // disconnected and so releases nothing. Worker's thread.
+    void clearReceiveBacklogs(quint8 channel_id);
+    // A new backlog with the given marks that counts every payload of |channel_id| from the
+    // attempt's start: posted to the worker, so from any thread before the attempt starts. The
+    // subscriber releases each payload once it is done with it.
+    std::shared_ptr<ReceiveBacklog> countReceived(quint8 channel_id, qint64 high_mark,
+                                                  qint64 low_mark);
+    // Hands every payload of |channel_id| to |handler| on |receiver|'s thread, through a backlog
+    // of its own with the given marks: a payload counts from when the worker hands it over until
+    // |handler| has returned, so a host never fills the receiver's queue past the high mark. For
+    // subscribers that are done with a payload when their handler returns; the connection ends
+    // with either object. From any thread before the attempt starts; returns the backlog.
+    template <typename Handler>
+    std::shared_ptr<ReceiveBacklog> subscribe(quint8 channel_id, qint64 high_mark, qint64 low_mark,
+                                              const QObject* receiver, Handler handler);
+    // Test seam: while set, countReceived (and so subscribe) takes each backlog from |factory|,
+    // given the subscriber's channel and marks, so that a test can shrink the marks and watch the
+    // count. Set and cleared only while no worker runs; |factory| is called from the
+    // subscribers' threads.
+    using BacklogFactory = std::function<std::shared_ptr<ReceiveBacklog>(
+        quint8 channel_id, qint64 high_mark, qint64 low_mark)>;
+    static void setBacklogFactoryForTesting(BacklogFactory factory);
     // A subscriber's backlog went below its low mark: reading goes on once every backlog is below
     // its own. Worker's thread; subscribers post it.
     void onBacklogReleased();
@@ -245,7 +278,7 @@ private:
     qint64 pending_bytes_ = 0;
     std::chrono::milliseconds udp_attempt_timeout_;
 
-    std::array<std::shared_ptr<ReceiveBacklog>, kLastApplicationChannel + 1> backlogs_;
+    std::array<std::vector<std::shared_ptr<ReceiveBacklog>>, kLastApplicationChannel + 1> backlogs_;
     bool receive_held_ = false;
 
     bool metrics_enabled_ = false;
@@ -257,5 +290,22 @@ private:
 };
 
 Q_DECLARE_METATYPE(NetworkWorker::Metrics)
+
+template <typename Handler>
+std::shared_ptr<ReceiveBacklog> NetworkWorker::subscribe(quint8 channel_id, qint64 high_mark,
+                                                         qint64 low_mark, const QObject* receiver,
+                                                         Handler handler)
+{
+    std::shared_ptr<ReceiveBacklog> backlog = countReceived(channel_id, high_mark, low_mark);
+    connect(
+        this, channelSignal(channel_id), receiver,
+        [backlog, handler = std::move(handler)](const QByteArray& buffer)
+        {
+            handler(buffer);
+            backlog->release(buffer.size());
+        },
+        Qt::QueuedConnection);
+    return backlog;
+}
 
 #endif  // CLIENT_SESSION_NETWORK_WORKER_H

@@ -1205,7 +1205,7 @@ TEST_F(NetworkWorkerUdpTest, AFullBacklogHoldsReadingUntilItsSubscriberCatchesUp
         else
             openSwitched(udp, 0, c.road == Road::UDP ? 33 : 34);
         auto backlog = std::make_shared<ReceiveBacklog>(kHighMark, kLowMark);
-        onWorker(worker_, [&]() { worker_->setReceiveBacklog(3, backlog); });
+        onWorker(worker_, [&]() { worker_->addReceiveBacklog(3, backlog); });
 
         // Numbered payloads, except those the UDP host paces through ENet's queue: copies.
         std::vector<QByteArray> payloads;

@@ -130,8 +130,10 @@ void ChatWindow::onRegisterWorkers()
     }
     if (NetworkWorker* worker = networkWorker())
     {
-        connect(worker, &NetworkWorker::sig_channel_0, this, &ChatWindow::onChannelMessage,
-                Qt::QueuedConnection);
+        // Chat messages are small and the user reads them one by one: a few MiB is thousands
+        // of them, and a host that sends faster waits on its side.
+        worker->subscribe(proto::peer::CHANNEL_ID_0, 4 << 20, 2 << 20, this,
+                          [this](const QByteArray& buffer) { onChannelMessage(buffer); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "client/config/profile_config.h"
 #include "client/config/router_config.h"
 #include "client/router/router_controller.h"
+#include "client/session/backlog_probe.h"
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_store.h"
 #include "client/ui/client_ui_test.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 using namespace std::chrono_literals;
 using test::pumpFor;
@@ -271,6 +273,52 @@ TEST_F(ChatWindowTest, AHostsFloodArrivesWholeAndCut)
     EXPECT_EQ(messages[kCount].text,
               QString(ChatWidget::kMaxMessageLength, QChar(1)) + QChar(ChatHistory::kCutMark));
     EXPECT_LT(window_->findChildren<ChatMessage*>().size(), 100);
+}
+
+// A host that sends chat messages as fast as it can while the window takes none: the worker
+// stops reading once the window's backlog is full, and the window shows every message in order
+// once it handles them.
+TEST_F(ChatWindowTest, AFloodWaitsOnTheHostWhileTheWindowIsBusy)
+{
+    constexpr qint64 kHighMark = 32 * 1024;
+    constexpr qint64 kLowMark = 16 * 1024;
+    // Far more than any one message below takes on the wire.
+    constexpr qint64 kLargestPayload = 1024;
+    constexpr int kCount = 3000;  // About 750 KB: many times the high mark.
+    BacklogProbe probe(proto::peer::CHANNEL_ID_0, kHighMark, kLowMark);
+    ChatHostOnLoopback remote;
+    RouterController controller;
+    ASSERT_TRUE(signIn(remote));
+
+    const auto text = [](int i)
+    {
+        return QStringLiteral("message %1 ").arg(i, 5, 10, QChar(u'0')) + QString(200, u'x');
+    };
+    for (int i = 0; i < kCount; ++i)
+        remote.chat_host.sendMessage("Host user", text(i).toStdString(), 1700000000);
+
+    // This thread is busy: the backlog fills to its high mark and no further.
+    ASSERT_TRUE(probe.waitUntilFull(30s));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(probe.bytes(), kHighMark + kLargestPayload);
+
+    // Handling them lets the worker read on; the backlog stays bounded on the way.
+    const ChatMessageModel* model = chat()->findChild<ChatListView*>()->model();
+    qint64 peak = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            peak = std::max(peak, probe.bytes());
+            return model->rowCount() == kCount;
+        },
+        120s))
+        << model->rowCount();
+    EXPECT_LE(peak, kHighMark + kLargestPayload);
+    EXPECT_EQ(probe.bytes(), 0);
+
+    const QList<ChatListEntry> messages = window_->mcpMessages();
+    ASSERT_EQ(messages.size(), kCount);
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(messages[i].text, text(i)) << i;
 }
 
 // The chat tool on the real window, with the fake host's side of the chat.

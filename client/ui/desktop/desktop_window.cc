@@ -176,8 +176,9 @@ void DesktopWindow::onRegisterWorkers()
 
     if (NetworkWorker* network_worker = networkWorker())
     {
-        connect(network_worker, &NetworkWorker::sig_channel_1, this,
-                &DesktopWindow::onControlMessage, Qt::QueuedConnection);
+        // Control messages (capabilities, sessions, config answers) are small.
+        network_worker->subscribe(proto::peer::CHANNEL_ID_1, 4 << 20, 2 << 20, this,
+                                  [this](const QByteArray& buffer) { onControlMessage(buffer); });
     }
 
     VideoWorker* video = video_worker_;

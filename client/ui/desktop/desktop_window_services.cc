@@ -44,12 +44,19 @@ void DesktopWindow::registerServiceChannels()
     commands_->setVideoWorker(video_worker_);
     if (NetworkWorker* network_worker = networkWorker())
     {
-        connect(network_worker, &NetworkWorker::sig_channel_2, commands_,
-                &DesktopSessionCommands::onScreenMessage, Qt::QueuedConnection);
-        connect(network_worker, &NetworkWorker::sig_channel_6, clipboard_channels_,
-                &DesktopClipboard::onClipboardMessage, Qt::QueuedConnection);
-        connect(network_worker, &NetworkWorker::sig_channel_10, clipboard_channels_,
-                &DesktopClipboard::onFileMessage, Qt::QueuedConnection);
+        // Screen lists are small. A clipboard may carry an image or a file's chunks, several
+        // MiB each: the marks leave room for a few of those.
+        DesktopSessionCommands* commands = commands_;
+        DesktopClipboard* clipboard = clipboard_channels_;
+        network_worker->subscribe(proto::peer::CHANNEL_ID_2, 4 << 20, 2 << 20, commands,
+                                  [commands](const QByteArray& buffer)
+                                  { commands->onScreenMessage(buffer); });
+        network_worker->subscribe(6, 16 << 20, 8 << 20, clipboard,
+                                  [clipboard](const QByteArray& buffer)
+                                  { clipboard->onClipboardMessage(buffer); });
+        network_worker->subscribe(10, 16 << 20, 8 << 20, clipboard,
+                                  [clipboard](const QByteArray& buffer)
+                                  { clipboard->onFileMessage(buffer); });
     }
     clipboard_channels_->onRegisterWorkers();
     registerToolsChannel();

@@ -25,8 +25,18 @@ void DesktopWindow::registerToolsChannel()
 {
     if (NetworkWorker* network_worker = networkWorker())
     {
-        connect(network_worker, &NetworkWorker::sig_channel_12, this,
-                &DesktopWindow::onToolsMessage, Qt::QueuedConnection);
+        // Script output, in chunks; the dialog shows it as it comes.
+        network_worker->subscribe(12, 4 << 20, 2 << 20, this,
+                                  [this](const QByteArray& buffer) { onToolsMessage(buffer); });
+        // Process and user lists, for the task manager while one is open. Subscribed here, from
+        // the attempt's start, so that every list is counted and released whether or not a
+        // window takes it.
+        network_worker->subscribe(11, 4 << 20, 2 << 20, this,
+                                  [this](const QByteArray& buffer)
+                                  {
+                                      if (task_manager_)
+                                          task_manager_->onNetworkMessage(buffer);
+                                  });
     }
 }
 
@@ -64,8 +74,6 @@ void DesktopWindow::onStartTaskManager()
         // before a new worker exists.
         auto* window = new TaskManagerWindow();
         window->setAttribute(Qt::WA_DeleteOnClose);
-        connect(network_worker, &NetworkWorker::sig_channel_11, window,
-                &TaskManagerWindow::onNetworkMessage, Qt::QueuedConnection);
         connect(window, &TaskManagerWindow::sig_sendMessage, network_worker,
                 &NetworkWorker::onSendMessage, Qt::QueuedConnection);
         task_manager_ = window;

@@ -129,8 +129,13 @@ void SystemInfoWindow::onInternalReset()
 void SystemInfoWindow::onRegisterWorkers()
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    connect(networkWorker(), &NetworkWorker::sig_channel_0, this,
-            &SystemInfoWindow::onChannelMessage, Qt::QueuedConnection);
+    // One reply per category asked for; the largest (event logs, process lists) stay well below
+    // the high mark, so only a host that sends unasked waits.
+    if (NetworkWorker* worker = networkWorker())
+    {
+        worker->subscribe(proto::peer::CHANNEL_ID_0, 8 << 20, 4 << 20, this,
+                          [this](const QByteArray& buffer) { onChannelMessage(buffer); });
+    }
 }
 
 void SystemInfoWindow::onSessionStarted()

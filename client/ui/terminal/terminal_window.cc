@@ -64,12 +64,12 @@ void TerminalWindow::onInternalReset() {}
 void TerminalWindow::onRegisterWorkers()
 {
     decompressor_ = std::make_shared<ZstdStreamDecompressor>();
-    backlog_ = std::make_shared<ReceiveBacklog>(backlog_high_mark_, backlog_low_mark_);
+    backlog_.reset();
     if (NetworkWorker* worker = networkWorker())
     {
-        // Before the attempt starts: posted work runs ahead of the connection.
-        worker->post([worker, backlog = backlog_]()
-                     { worker->setReceiveBacklog(proto::peer::CHANNEL_ID_0, backlog); });
+        // Released when the widget has taken a message's output, not when the slot returns.
+        backlog_ =
+            worker->countReceived(proto::peer::CHANNEL_ID_0, backlog_high_mark_, backlog_low_mark_);
         // Each message keeps the stream and the backlog of its own attempt, also when it is
         // still queued here after a reconnection has replaced both.
         connect(
@@ -166,13 +166,10 @@ void TerminalWindow::popMessage()
 
 void TerminalWindow::releaseMessage(const std::shared_ptr<ReceiveBacklog>& backlog, qint64 size)
 {
-    if (!backlog || !backlog->release(size))
-        return;
-    // An earlier attempt's worker is gone with its attempt; the current one has nothing to
-    // resume for another attempt's backlog.
-    NetworkWorker* worker = networkWorker();
-    if (worker && backlog == backlog_)
-        worker->post([worker]() { worker->onBacklogReleased(); });
+    // The backlog tells its worker when that lets it read again; an earlier attempt's worker no
+    // longer listens.
+    if (backlog)
+        backlog->release(size);
 }
 
 void TerminalWindow::processMessages()

@@ -95,8 +95,8 @@ private:
                         std::shared_ptr<ReceiveBacklog> backlog);
     // Drops the handled message at the front and takes it off its backlog.
     void popMessage();
-    // Takes a handled message off its backlog; the current attempt's worker hears of it when that
-    // brings the backlog below its low mark.
+    // Takes a handled message off its backlog; the worker that counts into it hears of it when
+    // that brings the backlog below its low mark.
     void releaseMessage(const std::shared_ptr<ReceiveBacklog>& backlog, qint64 size);
 
     // Handles waiting messages while the widget takes output in this pass.
