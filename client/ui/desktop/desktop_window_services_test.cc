@@ -8,6 +8,7 @@
 
 #include "client/config/profile_config.h"
 #include "client/router/router_controller.h"
+#include "client/session/backlog_probe.h"
 #include "client/session/session_state.h"
 #include "client/ui/client_ui_test.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
@@ -33,6 +34,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace std::chrono_literals;
 using test::pumpUntil;
@@ -438,6 +441,78 @@ TEST_F(DesktopWindowServicesTest, ScriptsRunWithTheirOutputInATerminalView)
     ASSERT_TRUE(pumpUntil([&]() { return dialog.isNull(); }, 10s));
     EXPECT_EQ(window_->scriptRuns().stoppedId(), -1);
     EXPECT_TRUE(window_->scriptRuns().requestedIds().isEmpty());
+}
+
+// A host that floods a script's output window in small messages while the window takes none: the
+// worker stops reading once the tools channel's backlog is full, and every line shows in order
+// once the window handles them.
+class DesktopWindowToolsFloodTest : public DesktopWindowServicesTest
+{
+protected:
+    static constexpr qint64 kHighMark = 32 * 1024;
+    static constexpr qint64 kLowMark = 16 * 1024;
+    // Far more than any one message below takes on the wire.
+    static constexpr qint64 kLargestPayload = 1024;
+
+    // Made before the fixture connects, so that the window's backlog gets these marks.
+    BacklogProbe probe_{12, kHighMark, kLowMark};
+};
+
+TEST_F(DesktopWindowToolsFloodTest, AFloodWaitsOnTheHostWhileTheWindowIsBusy)
+{
+    proto::tools::HostToClient tools;
+    proto::tools::Script* script = tools.mutable_tool_list()->add_script();
+    script->set_id(7);
+    script->set_name("Disk report");
+    host_->sendTools(tools);
+    ASSERT_TRUE(pumpUntil([&]() { return window_->toolBar()->scriptName(7) == u"Disk report"; }));
+    Q_EMIT window_->toolBar()->sig_executeScript(7);
+    ASSERT_TRUE(pumpUntil([&]() { return host_->toolsMessages().size() == 1; }));
+
+    // 1500 messages of three lines, about 330 KB: many times the high mark, and fewer lines
+    // than the output keeps.
+    constexpr int kMessages = 1500;
+    QStringList lines;
+    for (int i = 0; i < kMessages; ++i)
+    {
+        QByteArray data;
+        for (int j = 0; j < 3; ++j)
+        {
+            const QString line =
+                QStringLiteral("line %1 ").arg(i * 3 + j, 5, 10, QChar(u'0')) + QString(60, u'x');
+            lines.append(line);
+            data += line.toLatin1() + "\r\n";
+        }
+        proto::tools::HostToClient message;
+        message.mutable_script_output()->set_id(7);
+        message.mutable_script_output()->set_data(data.toStdString());
+        host_->sendTools(message);
+    }
+
+    // This thread is busy: the backlog fills to its high mark and no further.
+    ASSERT_TRUE(probe_.waitUntilFull(30s));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(probe_.bytes(), kHighMark + kLargestPayload);
+
+    // Handling them lets the worker read on; the backlog stays bounded on the way.
+    qint64 peak = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        {
+            peak = std::max(peak, probe_.bytes());
+            ScriptOutputDialog* dialog = window_->currentScriptDialog();
+            return dialog && !dialog->output()->hasPendingOutput() &&
+                   dialog->output()->lines(TerminalWidget::kMaxScrollback).contains(lines.back());
+        },
+        120s));
+    EXPECT_LE(peak, kHighMark + kLargestPayload);
+
+    QStringList shown =
+        window_->currentScriptDialog()->output()->lines(TerminalWidget::kMaxScrollback);
+    while (!shown.isEmpty() && !shown.front().startsWith(u"line ")) shown.removeFirst();
+    while (!shown.isEmpty() && !shown.back().startsWith(u"line ")) shown.removeLast();
+    EXPECT_EQ(shown.size(), lines.size());
+    EXPECT_TRUE(shown == lines);
 }
 
 }  // namespace
