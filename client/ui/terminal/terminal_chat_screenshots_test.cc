@@ -6,6 +6,7 @@
 #include "client/ui/terminal/terminal_widget.h"
 #include "common/ui/chat_widget.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/peers/asio_thread_runner.h"
 #include "tests/support/test_util.h"
 
 #include <QDir>
@@ -66,6 +67,8 @@ TEST_F(TerminalChatScreenshotsTest, TerminalAndChatInBothThemes)
             "\x1b[38;5;208morange\x1b[0m \x1b[48;2;40;90;160m blue background \x1b[0m "
             "\xe4\xb8\xad\xe6\x96\x87 wide\r\n"
             "\x1b[1;32muser@host\x1b[0m:\x1b[1;34m~\x1b[0m$ ");
+        // A pass takes output for a bounded time: on a busy machine the rest comes later.
+        ASSERT_TRUE(test::pumpUntil([&] { return !terminal.hasPendingOutput(); }));
         terminal.selectWordAt({terminal.scrollbackSize() + 5, 21});
         const QImage terminal_picture = take(&terminal);
         ASSERT_FALSE(terminal_picture.isNull());

@@ -1,6 +1,7 @@
 #include "client/ui/terminal/terminal_parser_guard.h"
 
 #include "client/ui/terminal/terminal_widget.h"
+#include "tests/peers/asio_thread_runner.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -159,6 +160,8 @@ TEST(TerminalParserGuardTest, TheTerminalTakesALongSequenceAndGoesOn)
         terminal.writeOutput("\x1b[" + QByteArray(count, ';') + "31mred\r\n" + "\x1b[" +
                              numbers(1, count) + "Hnext\r\n");
         terminal.writeOutput("\x1b[H\x1b[2Jafter");
+        // A pass takes output for a bounded time: on a busy machine the rest comes later.
+        ASSERT_TRUE(test::pumpUntil([&] { return !terminal.hasPendingOutput(); }));
         EXPECT_EQ(terminal.lines(0).value(0), QStringLiteral("after"));
     }
 }

@@ -124,6 +124,15 @@ protected:
     std::unique_ptr<QSignalSpy> sent_;
 };
 
+// What a host sends, and everything written until the widget has it: a pass takes output for a
+// bounded time, so on a busy machine even a short message may finish on a later pass.
+void deliverAndWait(BareTerminalWindow* window, const QList<QByteArray>& messages)
+{
+    for (const QByteArray& message : messages) window->onChannelMessage(message);
+    ASSERT_TRUE(test::pumpUntil(
+        [&] { return window->pendingMessages() == 0 && !window->terminal()->hasPendingOutput(); }));
+}
+
 TEST_F(TerminalWindowTest, OutputSplitAnywhereInAFrameDecodesAsOneStream)
 {
     QByteArray text;
@@ -134,6 +143,7 @@ TEST_F(TerminalWindowTest, OutputSplitAnywhereInAFrameDecodesAsOneStream)
 
     TerminalWidget reference;
     reference.writeOutput(text);
+    ASSERT_TRUE(test::pumpUntil([&] { return !reference.hasPendingOutput(); }));
     const QStringList expected = reference.lines(1000);
 
     for (qsizetype offset = 0; offset <= frame.size(); ++offset)
@@ -145,8 +155,8 @@ TEST_F(TerminalWindowTest, OutputSplitAnywhereInAFrameDecodesAsOneStream)
         window_->onRegisterWorkers();
         window_->onChannelMessage(outputMessage(frame.left(offset / 2)));
         window_->onRegisterWorkers();
-        window_->onChannelMessage(outputMessage(frame.left(offset)));
-        window_->onChannelMessage(outputMessage(frame.mid(offset)));
+        ASSERT_NO_FATAL_FAILURE(deliverAndWait(
+            window_.get(), {outputMessage(frame.left(offset)), outputMessage(frame.mid(offset))}));
         ASSERT_EQ(window_->terminal()->lines(1000), expected);
     }
 }
@@ -158,17 +168,18 @@ TEST_F(TerminalWindowTest, OutputBeyondTheLimitOrBrokenWritesNothingAndTheSessio
 
     const QByteArray huge = zstdFrame(QByteArray(TerminalWindow::kMaxOutputSize + 1, 'x'));
     ASSERT_FALSE(huge.isEmpty());
-    window_->onChannelMessage(outputMessage(huge));
+    ASSERT_NO_FATAL_FAILURE(deliverAndWait(window_.get(), {outputMessage(huge)}));
     EXPECT_EQ(screen(), before);
 
-    window_->onChannelMessage(outputMessage("not zstd at all"));
+    ASSERT_NO_FATAL_FAILURE(deliverAndWait(window_.get(), {outputMessage("not zstd at all")}));
     EXPECT_EQ(screen(), before);
 
     const QString log = test::capturedLog([&] { window_->onChannelMessage("\xff\xff\xff"); });
     EXPECT_TRUE(log.contains(QStringLiteral("Unable to parse message")));
 
     // The next frame decodes.
-    window_->onChannelMessage(outputMessage(zstdFrame("\r\nstill here")));
+    ASSERT_NO_FATAL_FAILURE(
+        deliverAndWait(window_.get(), {outputMessage(zstdFrame("\r\nstill here"))}));
     EXPECT_TRUE(screen().contains(QStringLiteral("still here")));
     EXPECT_NE(window_->mcpLastOutputTime(), std::chrono::steady_clock::time_point());
 }
@@ -182,7 +193,8 @@ TEST_F(TerminalWindowTest, OutputComesBeforeARefusalInTheSameMessage)
     const QByteArray frame = zstdFrame("Login incorrect");
     message.mutable_data()->set_data(frame.constData(), static_cast<size_t>(frame.size()));
     message.mutable_result()->set_code(proto::terminal::Result::CODE_ACCESS_DENIED);
-    window_->onChannelMessage(QByteArray::fromStdString(message.SerializeAsString()));
+    ASSERT_NO_FATAL_FAILURE(
+        deliverAndWait(window_.get(), {QByteArray::fromStdString(message.SerializeAsString())}));
 
     const QStringList lines = window_->terminal()->lines(0);
     const qsizetype incorrect = lines.indexOf(QStringLiteral("Login incorrect"));
@@ -198,14 +210,6 @@ TEST_F(TerminalWindowTest, OutputComesBeforeARefusalInTheSameMessage)
     other.mutable_result()->set_code(static_cast<proto::terminal::Result_Code>(7));
     window_->onChannelMessage(QByteArray::fromStdString(other.SerializeAsString()));
     EXPECT_EQ(window_->terminal()->mode(), TerminalWidget::CONNECTED);
-}
-
-// What a host sends as one frame of its stream, and everything written until the widget has it.
-void deliverAndWait(BareTerminalWindow* window, const QList<QByteArray>& messages)
-{
-    for (const QByteArray& message : messages) window->onChannelMessage(message);
-    ASSERT_TRUE(test::pumpUntil(
-        [&] { return window->pendingMessages() == 0 && !window->terminal()->hasPendingOutput(); }));
 }
 
 TEST_F(TerminalWindowTest, SmallFramesThatExpandToMegabytesShowWhole)
