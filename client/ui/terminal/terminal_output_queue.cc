@@ -1,6 +1,7 @@
 #include "client/ui/terminal/terminal_output_queue.h"
 
 #include <algorithm>
+#include <utility>
 
 TerminalOutputQueue::TerminalOutputQueue(Clock clock) : clock_(std::move(clock)) {}
 
@@ -10,7 +11,12 @@ bool TerminalOutputQueue::append(const QByteArray& bytes)
         return true;
     if (bytes.size() > kMaxQueued - queued_)
         return false;
-    chunks_.push_back(bytes);
+    // The bytes stay here past the caller's return: a view of someone else's buffer (made with
+    // fromRawData) is copied, while an array that owns its data is only shared.
+    QByteArray kept = bytes;
+    if (!kept.data_ptr().isMutable())
+        kept = QByteArray(bytes.constData(), bytes.size());
+    chunks_.push_back(std::move(kept));
     queued_ += bytes.size();
     return true;
 }

@@ -32,6 +32,7 @@ public:
     explicit TerminalOutputQueue(Clock clock);
 
     // Whether all of |bytes| was queued; nothing of it is when the queue would pass kMaxQueued.
+    // The queue keeps bytes of its own: the caller's buffer may go once this returns.
     bool append(const QByteArray& bytes);
     bool empty() const { return queued_ == 0; }
     qsizetype size() const { return queued_; }

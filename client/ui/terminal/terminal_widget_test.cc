@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 using namespace std::chrono_literals;
 
@@ -403,6 +405,30 @@ int countOf(const QStringList& lines, QChar c)
     int count = 0;
     for (const QString& line : lines) count += static_cast<int>(line.count(c));
     return count;
+}
+
+// Output left for later passes no longer belongs to the caller: a view of a buffer that goes away
+// once the call returns (the script dialog hands on a view of the host's message) still comes
+// out whole, as it was.
+TEST_F(TerminalWidgetTest, OutputLeftForLaterPassesOutlivesTheCallersBuffer)
+{
+    auto now = std::make_shared<std::chrono::steady_clock::time_point>();
+    terminal_->setClockForTesting([now] { return *now += TerminalOutputQueue::kPassBudget; });
+    terminal_->startView(80, 24);
+
+    {
+        auto buffer = std::make_unique<std::string>(std::string(4096, 'y') + "\r\nend");
+        terminal_->writeOutput(
+            QByteArray::fromRawData(buffer->data(), static_cast<qsizetype>(buffer->size())));
+        ASSERT_TRUE(terminal_->hasPendingOutput());
+        std::fill(buffer->begin(), buffer->end(), 'z');
+    }
+
+    ASSERT_TRUE(test::pumpUntil([&] { return !terminal_->hasPendingOutput(); }));
+    const QStringList lines = terminal_->lines(TerminalWidget::kMaxScrollback);
+    EXPECT_EQ(countOf(lines, u'y'), 4096);
+    EXPECT_EQ(countOf(lines, u'z'), 0);
+    EXPECT_TRUE(terminal_->lines(0).contains(QStringLiteral("end")));
 }
 
 TEST_F(TerminalWidgetTest, APassWritesABoundedSliceAndTheRestFollowsOnLaterPasses)
