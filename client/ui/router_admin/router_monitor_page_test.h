@@ -59,7 +59,8 @@ protected:
     }
 
     // Runs |action| with the message boxes answered in turn (Ok once the list runs out); the
-    // boxes' texts.
+    // boxes' texts. answeredBoxes() counts every box answered so, for an action that waits for a
+    // box a later reply opens.
     QStringList answerBoxes(const std::function<void()>& action,
                             std::deque<QMessageBox::StandardButton> answers)
     {
@@ -67,6 +68,7 @@ protected:
         MsgBox::setAnswerForTesting(
             [&](MsgBox* box)
             {
+                ++answered_boxes_;
                 texts.append(box->text());
                 QMessageBox::StandardButton answer = QMessageBox::Ok;
                 if (!answers.empty())
@@ -87,11 +89,14 @@ protected:
         return QLocale().toString(QDateTime::fromSecsSinceEpoch(secs), QLocale::ShortFormat);
     }
 
+    int answeredBoxes() const { return answered_boxes_; }
+
     FakeRouterMonitor monitor_;
     QTemporaryDir dir_;
 
 private:
     QLocale old_locale_;
+    int answered_boxes_ = 0;
 };
 
 #endif  // CLIENT_UI_ROUTER_ADMIN_ROUTER_MONITOR_PAGE_TEST_H

@@ -344,6 +344,7 @@ TEST_F(RouterRelaysWidgetTest, RelayDisconnectsAskFirstAndSumUpOnce)
         selectRelays(c.ids);
         const size_t sent_before = relayDisconnects().size();
         const size_t lists_before = listRequests().size();
+        const int boxes_before = this->answeredBoxes();
 
         const QStringList texts = answerBoxes(
             [&]()
@@ -352,6 +353,13 @@ TEST_F(RouterRelaysWidgetTest, RelayDisconnectsAskFirstAndSumUpOnce)
                 if (c.sent > 0)
                 {
                     ASSERT_TRUE(waitForLists(lists_before + 1));
+                }
+                // A success's notice may bring the list before the last answer: the summary
+                // opens once every answer is in.
+                if (!c.summary.isEmpty())
+                {
+                    ASSERT_TRUE(QTest::qWaitFor(
+                        [&]() { return this->answeredBoxes() >= boxes_before + 2; }, 60000));
                 }
             },
             {c.answer});
