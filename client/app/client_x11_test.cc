@@ -58,8 +58,9 @@ public:
 
     // The id of the visible window of |pid| titled |title|, once it is there; empty after
     // |timeout_ms| without it. xdotool's own pid match also lets windows of other processes
-    // through, so each is checked.
-    QString waitForWindow(qint64 pid, const QString& title, int timeout_ms = 15000)
+    // through, so each is checked. The default only bounds a wait that fails: a sanitizer build
+    // on a busy machine may take tens of seconds to open the address book and its window.
+    QString waitForWindow(qint64 pid, const QString& title, int timeout_ms = 60000)
     {
         QElapsedTimer timer;
         timer.start();
