@@ -316,11 +316,7 @@ void BM_TerminalFloodOverSession(benchmark::State& state)
     {
         FakeTerminalHost shell(FakeTerminalHost::Options{});
         FakeHost::Options options;
-        options.accounts.push_back({QStringLiteral("operator"),
-                                    QStringLiteral("pw"),
-                                    QStringLiteral("4096"),
-                                    proto::peer::SESSION_TYPE_TERMINAL,
-                                    {}});
+        options.accounts.push_back(FakeHost::operatorAccount(proto::peer::SESSION_TYPE_TERMINAL));
         options.echo_user_data = false;
         options.record_payloads = false;
         options.responder = [&shell](uint8_t channel, const QByteArray& payload)

@@ -32,6 +32,16 @@ class FakeHost
 {
 public:
     using Account = HostConnection::Account;
+    // The account the session-window tests and benches sign in with: "operator", "pw", in the
+    // 4096-bit group, allowed |session_types|.
+    static Account operatorAccount(uint32_t session_types)
+    {
+        return {QStringLiteral("operator"),
+                QStringLiteral("pw"),
+                QStringLiteral("4096"),
+                session_types,
+                {}};
+    }
     using SrpNumbers = HostConnection::SrpNumbers;
     using Step = HostConnection::Step;
 

@@ -90,11 +90,7 @@ protected:
         FakeHost::Options options()
         {
             FakeHost::Options result;
-            result.accounts.push_back({QStringLiteral("operator"),
-                                       QStringLiteral("pw"),
-                                       QStringLiteral("4096"),
-                                       proto::peer::SESSION_TYPE_CHAT,
-                                       {}});
+            result.accounts.push_back(FakeHost::operatorAccount(proto::peer::SESSION_TYPE_CHAT));
             result.echo_user_data = false;
             result.responder = [this](uint8_t channel, const QByteArray& payload)
             {

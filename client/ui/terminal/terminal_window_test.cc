@@ -483,11 +483,7 @@ protected:
         shell_ = std::make_unique<FakeTerminalHost>(shell_options);
 
         FakeHost::Options options;
-        options.accounts.push_back({QStringLiteral("operator"),
-                                    QStringLiteral("pw"),
-                                    QStringLiteral("4096"),
-                                    proto::peer::SESSION_TYPE_TERMINAL,
-                                    {}});
+        options.accounts.push_back(FakeHost::operatorAccount(proto::peer::SESSION_TYPE_TERMINAL));
         options.echo_user_data = false;
         options.responder = [this](uint8_t channel, const QByteArray& payload)
         {

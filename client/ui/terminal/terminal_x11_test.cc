@@ -53,11 +53,7 @@ TEST(TerminalWidgetX11Test, CursorBlinksAtTheSignInPromptOfANewSession)
         GTEST_SKIP() << "openbox is needed (scripts/packages.txt)";
 
     FakeHost::Options options;
-    options.accounts.push_back({QStringLiteral("operator"),
-                                QStringLiteral("pw"),
-                                QStringLiteral("4096"),
-                                proto::peer::SESSION_TYPE_TERMINAL,
-                                {}});
+    options.accounts.push_back(FakeHost::operatorAccount(proto::peer::SESSION_TYPE_TERMINAL));
     options.echo_user_data = false;
     FakeHost host(options);
 
