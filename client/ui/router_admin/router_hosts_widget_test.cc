@@ -112,6 +112,7 @@ protected:
         MsgBox::setAnswerForTesting(
             [&](MsgBox* box)
             {
+                ++answered_boxes_;
                 texts.append(box->text());
                 if (yes_was_disabled && box->button(QMessageBox::Yes))
                     *yes_was_disabled = !box->button(QMessageBox::Yes)->isEnabled();
@@ -126,6 +127,12 @@ protected:
         action();
         return texts;
     }
+
+    // Every box answerBoxes() has answered, for an action that waits for a box a reply opens.
+    int answeredBoxes() const { return answered_boxes_; }
+
+private:
+    int answered_boxes_ = 0;
 };
 
 TEST_F(RouterHostsWidgetTest, FirstPageComesSortedByHostIdWithSpaceNames)
@@ -307,12 +314,16 @@ TEST_F(RouterHostsWidgetTest, DisconnectSumsUpTheFailuresOnceAndRefreshes)
 
     selectIds({12, 120});
     const size_t lists_before = hostListRequests().size();
+    const int boxes_before = answeredBoxes();
     const QStringList texts = answerBoxes(
         [&]()
         {
             page_->onDisconnectHost();
             (void)QTest::qWaitFor([&]() { return hostCommands().size() == 2; });
             (void)QTest::qWaitFor([&]() { return hostListRequests().size() > lists_before; });
+            // A success's notice may bring the list before the refusal: the summary opens once
+            // both answers are in.
+            (void)QTest::qWaitFor([&]() { return answeredBoxes() >= boxes_before + 2; }, 10000);
         },
         {QMessageBox::Yes});
     ASSERT_EQ(texts.size(), 2);
@@ -325,13 +336,13 @@ TEST_F(RouterHostsWidgetTest, DisconnectSumsUpTheFailuresOnceAndRefreshes)
 
     // One host: the router's own words.
     selectIds({120});
-    const int boxes = test::answeredMessageBoxes();
+    const int boxes = answeredBoxes();
     const QStringList single = answerBoxes(
         [&]()
         {
             page_->onDisconnectHost();
             // The question, then the answer's box once the reply is in.
-            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 2; },
+            (void)QTest::qWaitFor([&]() { return answeredBoxes() >= boxes + 2; },
                                   10000);
             QTest::qWait(100);
         },
@@ -408,14 +419,14 @@ TEST_F(RouterHostsWidgetTest, ALostConnectionMidBatchCountsAsFailures)
     showAndWait(4);
     selectIds({12, 120, 3000});
     router_->misbehave(FakeRouter::Misbehaviour::CLOSE);
-    const int boxes = test::answeredMessageBoxes();
+    const int boxes = answeredBoxes();
     const QStringList texts = answerBoxes(
         [&]()
         {
             page_->onCheckHostUpdates();
             (void)QTest::qWaitFor([&]()
                                   { return RouterController::status() != RouterStatus::ONLINE; });
-            (void)QTest::qWaitFor([&]() { return test::answeredMessageBoxes() >= boxes + 1; },
+            (void)QTest::qWaitFor([&]() { return answeredBoxes() >= boxes + 1; },
                                   10000);
             QTest::qWait(100);
         },
