@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,6 +77,28 @@ bool moveIntoPlace(const QByteArray& from, const QByteArray& to)
     if (unlink(from.constData()) != 0)
         PLOG(LS_WARNING) << "Unable to remove file:" << QFile::decodeName(from);
     return true;
+}
+
+// Whether the volume that holds |file| has room for |size| more bytes, as far as the user may
+// fill it; true when the volume does not tell.
+bool volumeHasRoom(const QFile& file, qint64 size)
+{
+    struct statvfs volume;
+    if (fstatvfs(file.handle(), &volume) != 0)
+    {
+        PLOG(LS_WARNING) << "Unable to get the free space of the volume";
+        return true;
+    }
+    const quint64 block_size = volume.f_frsize ? volume.f_frsize : volume.f_bsize;
+    const quint64 blocks = volume.f_bavail;
+    if (block_size != 0 && blocks > std::numeric_limits<quint64>::max() / block_size)
+        return true;
+    const quint64 available = blocks * block_size;
+    if (static_cast<quint64>(size) <= available)
+        return true;
+    LOG(LS_ERROR) << "Not enough free space for the file:" << size << "bytes announced,"
+                  << available << "bytes free";
+    return false;
 }
 
 }  // namespace
@@ -170,7 +193,12 @@ bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packe
             LOG(LS_ERROR) << "Wrong file size:" << packet.file_size();
             return false;
         }
-        file_size_ = static_cast<qint64>(packet.file_size());
+        // A file larger than the volume's free space fails now, as its writes would fail once
+        // the volume is full, and before the first of them: nothing of it fills the disk.
+        const qint64 file_size = static_cast<qint64>(packet.file_size());
+        if (!volumeHasRoom(*file_, file_size))
+            return false;
+        file_size_ = file_size;
         left_size_ = file_size_;
     }
     else if (packet_size == 0)

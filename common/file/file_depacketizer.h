@@ -18,6 +18,9 @@ class QFile;
 // A replacement has the old file's mode and is renamed over it, which leaves the old file as it
 // was until then. A new file never replaces one that took its name while it was copied.
 //
+// The size the first packet announces must fit the free space of the target's volume: a larger
+// file fails at once, as a write to a full volume would, with nothing of it written.
+//
 // Owned by the request handler for the length of one upload; not safe for concurrent use.
 class FileDepacketizer
 {

@@ -241,6 +241,8 @@ TEST_F(FilePacketizingTest, PacketsThatBreakTheStreamAreRefusedAndTheTargetDelet
         {"empty first without last", {}, makePacket(kFirst, 0, {})},
         // An empty "complete" file that claims a size: a faulty peer could empty any file.
         {"empty first and last with a size", {}, makePacket(kFirst | kLast, 1000, {})},
+        // More than any volume has free: refused before the first byte is written.
+        {"larger than the free space", {}, makePacket(kFirst, quint64(1) << 62, k100)},
     };
 
     for (const Case& c : cases)
