@@ -6,6 +6,7 @@
 #include "common/file/file_request_handler.h"
 #include "common/file/file_task_factory.h"
 #include "tests/peers/fake_file_host.h"
+#include "tests/support/full_file_system.h"
 #include "tests/support/test_util.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <deque>
@@ -171,9 +173,11 @@ protected:
 
     // Makes a transfer wired like the worker wires it; |decide| answers each error.
     FileTransfer* makeTransfer(FileTransfer::Type type, const QList<FileTransfer::Item>& items,
-                               std::function<void(FileTransfer*, const Error&)> decide = {})
+                               std::function<void(FileTransfer*, const Error&)> decide = {},
+                               const QString& target = QString())
     {
-        transfer_ = std::make_unique<FileTransfer>(type, src_.path(), dst_.path(), items);
+        transfer_ = std::make_unique<FileTransfer>(type, src_.path(),
+                                                   target.isEmpty() ? dst_.path() : target, items);
         FileTransfer* transfer = transfer_.get();
         FileTransfer::Timing timing;
         timing.cancel_timeout = 150ms;
@@ -549,6 +553,136 @@ TEST_F(FileTransferEngineTest, EmptyLastPacketClaimingASizeIsAWriteError)
     EXPECT_EQ(run_.errors[0].type(), Error::TYPE_WRITE_FILE);
     EXPECT_EQ(run_.errors[0].code(), ft::ERROR_CODE_FILE_WRITE_ERROR);
     EXPECT_FALSE(QFile::exists(dst(QStringLiteral("f"))));
+}
+
+// Downloads onto a small volume (1 MiB of tmpfs) of files whose first packet announces a size
+// other than the listed one. A size the volume cannot take fails before anything is written,
+// with the error a write to a full volume gives; a file that grew honestly copies whole, and
+// the progress follows its real size.
+TEST_F(FileTransferEngineTest, DownloadLargerThanListedMeetsTheTargetsFreeSpace)
+{
+    constexpr qint64 kListed = 1000;
+    constexpr qint64 kPacket = 262144;
+    enum class End
+    {
+        COPIED,
+        REFUSED,     // At the first packet, before any write.
+        WRITE_FAILED  // A write on the full volume.
+    };
+    struct Case
+    {
+        const char* name;
+        quint64 announced;
+        qint64 sent;  // Its last packet ends the file, complete or not.
+        int fill_at;  // The volume fills up at this packet request; 0 never.
+        End end;
+    };
+    const Case cases[] = {
+        {"announces 2^62, sends 3 packets", quint64(1) << 62, 3 * kPacket, 0, End::REFUSED},
+        {"announces and sends 2 MiB", 2 << 20, 2 << 20, 0, End::REFUSED},
+        {"grew to 600 KiB since listed", 600 << 10, 600 << 10, 0, End::COPIED},
+        {"fits, but the volume fills meanwhile", 600 << 10, 600 << 10, 3, End::WRITE_FAILED},
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        test::FullFileSystem disk;
+        ASSERT_TRUE(disk.isValid());
+        if (!disk.isTmpfs())
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        const QString target = QFileInfo(disk.filePath(QStringLiteral("f"))).path();
+        const auto freeBytes = [&]()
+        {
+            struct statvfs volume;
+            EXPECT_EQ(statvfs(QFile::encodeName(target).constData(), &volume), 0);
+            return qint64(volume.f_bavail) * qint64(volume.f_frsize);
+        };
+        writeFile(src(QStringLiteral("later")), "later");
+        const qint64 free_before = freeBytes();
+        const QByteArray content = patternOf(c.sent, 3);
+
+        // The host serves "f" from memory; the rest from its files.
+        const std::string f = src(QStringLiteral("f")).toStdString();
+        bool serving = false;
+        qint64 served = 0;
+        int packet_requests = 0;
+        qint64 most_written = 0;
+        runner_.host.setHook(
+            [&](const ft::Request& request) -> std::optional<ft::Reply>
+            {
+                ft::Reply reply;
+                reply.set_error_code(ft::ERROR_CODE_SUCCESS);
+                if (request.has_download_request())
+                {
+                    serving = request.download_request().path() == f;
+                    served = 0;
+                    return serving ? std::optional(reply) : std::nullopt;
+                }
+                if (!request.has_packet_request() || !serving)
+                    return std::nullopt;
+                ++packet_requests;
+                most_written = std::max(most_written, free_before - freeBytes());
+                if (packet_requests == c.fill_at)
+                {
+                    EXPECT_TRUE(disk.fill(0));
+                }
+                ft::Packet* packet = reply.mutable_packet();
+                const qint64 size = std::min(kPacket, c.sent - served);
+                if (served == 0)
+                {
+                    packet->set_flags(ft::Packet::FIRST_PACKET);
+                    packet->set_file_size(c.announced);
+                }
+                packet->set_data(content.constData() + served, size_t(size));
+                served += size;
+                if (served == c.sent)
+                {
+                    packet->set_flags(packet->flags() | ft::Packet::LAST_PACKET);
+                    serving = false;
+                }
+                return reply;
+            });
+
+        run_ = Run();
+        runToEnd(makeTransfer(
+            FileTransfer::DOWNLOADER,
+            {{QStringLiteral("f"), false, kListed}, {QStringLiteral("later"), false, 5}},
+            [](FileTransfer* t, const Error& error) { answer(t, error.type(), Error::ACTION_SKIP); },
+            target));
+        runner_.host.setHook({});
+
+        const QString f_target = disk.filePath(QStringLiteral("f"));
+        QStringList left = QDir(target).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll(QStringLiteral(".filler"));
+        EXPECT_EQ(readFile(disk.filePath(QStringLiteral("later"))), "later");
+        if (c.end == End::COPIED)
+        {
+            EXPECT_TRUE(run_.errors.empty());
+            EXPECT_EQ(readFile(f_target), content);
+            // The first packet made the file and the whole copy as large as the file really is.
+            ASSERT_FALSE(run_.progress.empty());
+            EXPECT_EQ(run_.progress.front(), std::make_pair(42, 42));
+            EXPECT_EQ(run_.progress.back(), std::make_pair(100, 100));
+            EXPECT_EQ(left, QStringList({QStringLiteral("f"), QStringLiteral("later")}));
+            continue;
+        }
+
+        // The same error either way: the same text and the same question.
+        ASSERT_EQ(run_.errors.size(), 1u);
+        EXPECT_EQ(run_.errors[0].type(), Error::TYPE_WRITE_FILE);
+        EXPECT_EQ(run_.errors[0].code(), ft::ERROR_CODE_FILE_WRITE_ERROR);
+        EXPECT_EQ(run_.errors[0].path(), f_target);
+        EXPECT_EQ(left, QStringList({QStringLiteral("later")}));
+        if (c.end == End::REFUSED)
+        {
+            // Nothing of it reached the volume; the next packet had been asked for while the
+            // first was on its way to the disk, and no further one.
+            EXPECT_EQ(most_written, 0);
+            EXPECT_EQ(packet_requests, 2);
+            EXPECT_EQ(freeBytes(), free_before - sysconf(_SC_PAGESIZE)) << "the page of later";
+        }
+    }
 }
 
 TEST_F(FileTransferEngineTest, ReplaceCutOffByTheHostKeepsTheOldFile)

@@ -3,13 +3,13 @@
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
 #include "client/file_transfer/file_transfer_queue_builder.h"
-#include "common/file/file_packetizer.h"
 #include "common/file/file_task_factory.h"
 #include "messages/file_transfer.h"
 
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace
@@ -204,7 +204,7 @@ void FileTransfer::onQueueReady(proto::file_transfer::ErrorCode error_code)
         {
             steps_ = queue_builder_->takeQueue();
             next_step_ = 0;
-            total_size_ = queue_builder_->totalSize();
+            progress_.setTotalSize(queue_builder_->totalSize());
             loadNextStep();
         }
         limit = queue_builder_->limit();
@@ -244,11 +244,10 @@ void FileTransfer::doFrontTask(bool overwrite)
     if (tasks_.empty())
         return;
 
-    task_transfered_size_ = 0;
-    task_percentage_ = 0;
-
     Task& task = tasks_.front();
     task.overwrite = overwrite;
+    progress_.startFile(task.is_directory ? 0 : task.size);
+    task_percentage_ = 0;
 
     Q_EMIT sig_currentItemChanged(task.source_path, task.target_path);
 
@@ -364,7 +363,7 @@ void FileTransfer::targetReply(const proto::file_transfer::Request& request,
             return;
         }
 
-        doUpdateProgress();
+        doUpdateProgress(request.packet());
 
         if (request.packet().flags() & proto::file_transfer::Packet::LAST_PACKET)
         {
@@ -428,21 +427,21 @@ void FileTransfer::dropReadAhead()
     source_packets_to_drop_ = source_packets_out_;
 }
 
-void FileTransfer::doUpdateProgress()
+void FileTransfer::doUpdateProgress(const proto::file_transfer::Packet& packet)
 {
-    const qint64 task_size = tasks_.front().size;
-    if (task_size == 0 || total_size_ == 0)
-        return;
+    if (packet.flags() & proto::file_transfer::Packet::FIRST_PACKET)
+    {
+        // The file is as large as its source says now, not as it was listed: the target has
+        // taken the size, so it will write that much. Kept in the step for a new start of it.
+        const quint64 file_size = packet.file_size();
+        progress_.setFileSize(static_cast<qint64>(
+            std::min<quint64>(file_size, std::numeric_limits<qint64>::max())));
+        tasks_.front().size = progress_.fileSize();
+    }
+    bytes_per_time_ += progress_.addWritten(static_cast<qint64>(packet.data().size()));
 
-    const qint64 done = std::min(task_transfered_size_ + FilePacketizer::kPacketSize, task_size);
-    const qint64 added = done - task_transfered_size_;
-    task_transfered_size_ = done;
-    total_transfered_size_ += added;
-    bytes_per_time_ += added;
-
-    const int task_percentage = static_cast<int>(task_transfered_size_ * 100 / task_size);
-    const int total_percentage = static_cast<int>(total_transfered_size_ * 100 / total_size_);
-
+    const int task_percentage = progress_.filePercentage();
+    const int total_percentage = progress_.totalPercentage();
     if (task_percentage != task_percentage_ || total_percentage != total_percentage_)
     {
         task_percentage_ = task_percentage;

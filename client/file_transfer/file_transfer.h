@@ -3,6 +3,7 @@
 
 #include "base/location.h"
 #include "base/threading/time_point.h"
+#include "client/file_transfer/file_transfer_progress.h"
 #include "client/file_transfer/file_walk.h"
 #include "common/file/file_task.h"
 #include "messages/file_transfer.pb.h"
@@ -167,7 +168,8 @@ private:
     void requestSourcePacket(quint32 flags);
     // Forgets the packet read ahead and whatever packet requests are still out.
     void dropReadAhead();
-    void doUpdateProgress();
+    // Counts a packet the target has written.
+    void doUpdateProgress(const proto::file_transfer::Packet& packet);
     void onError(Error::Type type, proto::file_transfer::ErrorCode code, const QString& path,
                  FileWalk::Limit limit = FileWalk::Limit::NONE);
     void onFinished(const Location& location);
@@ -191,9 +193,7 @@ private:
     FileWalk::Index next_step_ = 0;
     QMap<Error::Type, Error::Action> actions_;
 
-    qint64 total_size_ = 0;
-    qint64 total_transfered_size_ = 0;
-    qint64 task_transfered_size_ = 0;
+    FileTransferProgress progress_;
     int total_percentage_ = 0;
     int task_percentage_ = 0;
 
