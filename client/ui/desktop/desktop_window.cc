@@ -246,6 +246,7 @@ void DesktopWindow::onInternalReset()
         script_dialog_->close();
     }
     script_runs_.reset();
+    dropToolsMessages();
 
     resize_timer_->stop();
     remote_screen_size_ = QSize(-1, -1);

@@ -24,6 +24,7 @@
 #include <QSize>
 
 #include <chrono>
+#include <deque>
 #include <memory>
 
 class AudioWorker;
@@ -37,6 +38,7 @@ class QScreen;
 class QScrollArea;
 class QTimer;
 class QWindow;
+class ReceiveBacklog;
 class ScriptOutputDialog;
 class TaskManagerWindow;
 class VideoWorker;
@@ -114,6 +116,9 @@ public:
     TaskManagerWindow* taskManagerWindow() const;
     ScriptOutputDialog* currentScriptDialog() const;
     const ScriptRuns& scriptRuns() const { return script_runs_; }
+    // Tools messages received and not yet handled: output waits here until the script's window
+    // has taken what came before it.
+    size_t pendingToolsMessages() const { return pending_tools_.size(); }
 
     // For tests: shorter timers.
     void setResizeInterval(std::chrono::milliseconds interval);
@@ -192,6 +197,15 @@ private:
     // The host record's name, else the address the session reached.
     QString hostDisplayName() const;
 
+    // A tools message in the order it came, with the backlog of the attempt that counted it
+    // (none for one handed to onToolsMessage).
+    struct PendingToolsMessage
+    {
+        proto::tools::HostToClient message;
+        std::shared_ptr<ReceiveBacklog> backlog;
+        qint64 size = 0;
+    };
+
     // Task manager, tools and scripts (desktop_window_tools.cc).
     void setUpTools();
     void registerToolsChannel();
@@ -200,6 +214,13 @@ private:
     void onExecuteTool(int tool_id);
     void onExecuteScript(int script_id);
     void sendToolsMessage(const proto::tools::ClientToHost& message);
+    void receiveToolsMessage(const QByteArray& buffer, std::shared_ptr<ReceiveBacklog> backlog);
+    // Handles the waiting tools messages in order while the script's window takes output.
+    void processToolsMessages();
+    // Whether the front message waits for the tracked script window's terminal.
+    bool toolsMessageWaits(const proto::tools::HostToClient& message) const;
+    // Forgets the waiting messages of an ended connection.
+    void dropToolsMessages();
     void readScriptOutput(const proto::tools::ScriptOutput& script_output);
     void readScriptResult(const proto::tools::ScriptResult& script_result);
     // The window for |id|: the tracked one, or a new one, or none as |target| says.
@@ -243,6 +264,7 @@ private:
     QPointer<TaskManagerWindow> task_manager_;        // Top-level, deleted when closed.
     QPointer<ScriptOutputDialog> script_dialog_;      // A child, deleted when closed.
     ScriptRuns script_runs_;
+    std::deque<PendingToolsMessage> pending_tools_;
 
     QPoint panel_drag_start_;
     bool panel_dragging_ = false;

@@ -515,4 +515,101 @@ TEST_F(DesktopWindowToolsFloodTest, AFloodWaitsOnTheHostWhileTheWindowIsBusy)
     EXPECT_TRUE(shown == lines);
 }
 
+// A script that prints faster than the output window's terminal takes it (its clock makes
+// every slice of output look expensive, so each pass takes a few bytes only): the window hands
+// the terminal a message only once it has taken the one before, and releases it only then, so
+// the rest waits on the host. Once the terminal is fast again, every line shows, in order.
+TEST_F(DesktopWindowToolsFloodTest, AFloodWaitsOnTheHostWhileTheTerminalIsBehind)
+{
+    proto::tools::HostToClient tools;
+    proto::tools::Script* script = tools.mutable_tool_list()->add_script();
+    script->set_id(7);
+    script->set_name("Disk report");
+    host_->sendTools(tools);
+    ASSERT_TRUE(pumpUntil([&]() { return window_->toolBar()->scriptName(7) == u"Disk report"; }));
+    Q_EMIT window_->toolBar()->sig_executeScript(7);
+    ASSERT_TRUE(pumpUntil([&]() { return host_->toolsMessages().size() == 1; }));
+
+    const auto output = [&](const QByteArray& data)
+    {
+        proto::tools::HostToClient message;
+        message.mutable_script_output()->set_id(7);
+        message.mutable_script_output()->set_data(data.toStdString());
+        host_->sendTools(message);
+    };
+    output("\x1b[2Jstart\r\n");
+    ASSERT_TRUE(pumpUntil([&]() { return window_->currentScriptDialog() != nullptr; }));
+    QPointer<ScriptOutputDialog> dialog = window_->currentScriptDialog();
+    TerminalWidget* terminal = dialog->output();
+    ASSERT_TRUE(pumpUntil([&]() { return !terminal->hasPendingOutput(); }));
+
+    // Every reading of the clock is 30 ms after the one before while the terminal is slow.
+    auto slow = std::make_shared<bool>(true);
+    auto now = std::make_shared<std::chrono::steady_clock::time_point>();
+    terminal->setClockForTesting(
+        [slow, now]()
+        {
+            *now += *slow ? 30ms : 1us;
+            return *now;
+        });
+
+    // 20000 lines of 80 characters in messages of 10 lines: about 1.6 MB, many times the high
+    // mark, and more than the terminal takes in the time this case looks at it while it is slow.
+    constexpr int kMessages = 2000;
+    QStringList lines;
+    for (int i = 0; i < kMessages; ++i)
+    {
+        QByteArray data;
+        for (int j = 0; j < 10; ++j)
+        {
+            const QString line =
+                QStringLiteral("line %1 ").arg(i * 10 + j, 5, 10, QChar(u'0')) + QString(69, u'y');
+            lines.append(line);
+            data += line.toLatin1() + "\r\n";
+        }
+        output(data);
+    }
+
+    // The host is held while the terminal is behind: what came waits in the window, counted in
+    // the backlog, and the terminal holds no more than a message of it.
+    ASSERT_TRUE(pumpUntil([&]() { return probe_.backlog() && probe_.backlog()->isFull(); }, 30s));
+    qint64 least_held = kHighMark;
+    qsizetype most_in_terminal = 0;
+    const auto slow_until = std::chrono::steady_clock::now() + 500ms;
+    pumpUntil(
+        [&]()
+        {
+            least_held = std::min(least_held, probe_.bytes());
+            most_in_terminal = std::max(most_in_terminal, terminal->pendingOutputSize());
+            return std::chrono::steady_clock::now() >= slow_until;
+        });
+    EXPECT_GE(least_held, kLowMark / 2);
+    EXPECT_LE(most_in_terminal, kLargestPayload);
+    EXPECT_GT(window_->pendingToolsMessages(), 0u);
+    EXPECT_FALSE(terminal->lines(TerminalWidget::kMaxScrollback).contains(lines.back()));
+
+    // A fast terminal takes the rest; the backlog never grows past its high mark and a message.
+    *slow = false;
+    qint64 peak = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&]()
+        {
+            peak = std::max(peak, probe_.bytes());
+            return probe_.bytes() == 0 && window_->pendingToolsMessages() == 0 &&
+                   !terminal->hasPendingOutput() &&
+                   terminal->lines(TerminalWidget::kMaxScrollback).contains(lines.back());
+        },
+        120s));
+    EXPECT_LE(peak, kHighMark + kLargestPayload);
+
+    // The newest lines, as many as the scrollback keeps, each in its place.
+    QStringList shown = terminal->lines(TerminalWidget::kMaxScrollback);
+    while (!shown.isEmpty() && !shown.front().startsWith(u"line ")) shown.removeFirst();
+    while (!shown.isEmpty() && !shown.back().startsWith(u"line ")) shown.removeLast();
+    ASSERT_GE(shown.size(), TerminalWidget::kMaxScrollback);
+    EXPECT_TRUE(shown == lines.mid(lines.size() - shown.size()))
+        << shown.front().toStdString() << " … " << shown.back().toStdString();
+    EXPECT_EQ(dialog, window_->currentScriptDialog());
+}
+
 }  // namespace

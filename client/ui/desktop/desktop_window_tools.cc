@@ -11,6 +11,7 @@
 #include "client/ui/desktop/desktop_tool_bar.h"
 #include "client/ui/desktop/script_output_dialog.h"
 #include "client/ui/desktop/task_manager_window.h"
+#include "client/ui/terminal/terminal_widget.h"
 #include "common/ui/msg_box.h"
 
 void DesktopWindow::setUpTools()
@@ -25,9 +26,15 @@ void DesktopWindow::registerToolsChannel()
 {
     if (NetworkWorker* network_worker = networkWorker())
     {
-        // Script output, in chunks; the dialog shows it as it comes.
-        network_worker->subscribe(12, 4 << 20, 2 << 20, this,
-                                  [this](const QByteArray& buffer) { onToolsMessage(buffer); });
+        // Script output, in chunks. A message counts until the script's window has taken its
+        // output, not only until it waits here: a script that prints faster than the terminal
+        // draws is held on the host, and nothing of what it prints is lost.
+        std::shared_ptr<ReceiveBacklog> backlog =
+            network_worker->countReceived(kToolsChannel, 4 << 20, 2 << 20);
+        connect(
+            network_worker, &NetworkWorker::sig_channel_12, this,
+            [this, backlog](const QByteArray& buffer) { receiveToolsMessage(buffer, backlog); },
+            Qt::QueuedConnection);
         // Process and user lists, for the task manager while one is open. Subscribed here, from
         // the attempt's start, so that every list is counted and released whether or not a
         // window takes it.
@@ -88,17 +95,85 @@ void DesktopWindow::onStartTaskManager()
 
 void DesktopWindow::onToolsMessage(const QByteArray& buffer)
 {
+    receiveToolsMessage(buffer, nullptr);
+}
+
+void DesktopWindow::receiveToolsMessage(const QByteArray& buffer,
+                                        std::shared_ptr<ReceiveBacklog> backlog)
+{
     DCHECK_ON_OBJECT_THREAD(this);
     proto::tools::HostToClient message;
     if (!parseMessage(buffer, &message, "Unable to parse tools message"))
+    {
+        if (backlog)
+            backlog->release(buffer.size());
         return;
+    }
+    pending_tools_.push_back({std::move(message), std::move(backlog), buffer.size()});
+    processToolsMessages();
+}
 
+bool DesktopWindow::toolsMessageWaits(const proto::tools::HostToClient& message) const
+{
     if (message.has_tool_list())
-        tool_bar_->setToolList(message.tool_list());
-    else if (message.has_script_output())
-        readScriptOutput(message.script_output());
+        return false;
+
+    // Only the tracked window of a running script is ever waited for: output for any other
+    // script opens a fresh window or is dropped.
+    int id;
+    if (message.has_script_output())
+        id = message.script_output().id();
     else if (message.has_script_result())
-        readScriptResult(message.script_result());
+        id = message.script_result().id();
+    else
+        return false;
+    if (id == script_runs_.stoppedId() || !currentScriptRuns(id))
+        return false;
+
+    const TerminalWidget* terminal = script_dialog_->output();
+    // Output goes on once the terminal has taken what came before; the end once it is shown.
+    return message.has_script_output() ? !terminal->readyForOutput()
+                                       : terminal->hasPendingOutput();
+}
+
+void DesktopWindow::processToolsMessages()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    // Each message leaves the queue before it is handled: a warning box runs an event loop of
+    // its own, in which later messages are handled in turn.
+    while (!pending_tools_.empty() && !toolsMessageWaits(pending_tools_.front().message))
+    {
+        PendingToolsMessage next = std::move(pending_tools_.front());
+        pending_tools_.pop_front();
+        const auto release = [&next]()
+        {
+            if (next.backlog)
+                next.backlog->release(next.size);
+        };
+
+        const proto::tools::HostToClient& message = next.message;
+        if (message.has_script_output() && !message.has_tool_list())
+        {
+            readScriptOutput(message.script_output());
+            release();  // The terminal holds its own copy now.
+            continue;
+        }
+        release();
+        if (message.has_tool_list())
+            tool_bar_->setToolList(message.tool_list());
+        else if (message.has_script_result())
+            readScriptResult(message.script_result());
+    }
+}
+
+void DesktopWindow::dropToolsMessages()
+{
+    for (const PendingToolsMessage& message : pending_tools_)
+    {
+        if (message.backlog)
+            message.backlog->release(message.size);
+    }
+    pending_tools_.clear();
 }
 
 void DesktopWindow::sendToolsMessage(const proto::tools::ClientToHost& message)
@@ -153,8 +228,17 @@ ScriptOutputDialog* DesktopWindow::scriptOutputDialog(int id, ScriptRuns::Target
                     proto::tools::ClientToHost message;
                     message.mutable_stop_script()->set_id(dialog->scriptId());
                     sendToolsMessage(message);
+                    // What waited for the window goes now: a stopped script's output is dropped.
+                    QMetaObject::invokeMethod(
+                        this, [this]() { processToolsMessages(); }, Qt::QueuedConnection);
                 }
             });
+    // Output that waits for the window goes on as the terminal takes it, or once it is gone.
+    connect(dialog->output(), &TerminalWidget::sig_outputWritten, this,
+            &DesktopWindow::processToolsMessages);
+    connect(
+        dialog, &QObject::destroyed, this, [this]() { processToolsMessages(); },
+        Qt::QueuedConnection);
     script_dialog_ = dialog;
     dialog->setWindowTitle(name + QStringLiteral(" - ") + hostDisplayName());
     dialog->show();

@@ -85,6 +85,8 @@ public:
     void writeOutput(const QByteArray& data);
     // Whether output handed over is still waiting for a later pass.
     bool hasPendingOutput() const { return !output_.empty(); }
+    // Bytes of it that wait.
+    qsizetype pendingOutputSize() const { return output_.size(); }
     // Whether output handed over now would go into the emulator at once: nothing is waiting and
     // this pass has time left. A writer that holds more waits for sig_outputWritten otherwise.
     bool readyForOutput() const { return output_.empty() && !output_.passSpent(); }
