@@ -5,12 +5,13 @@
 // byte and a payload of record_reader.h with a little-endian length (up to the channel's own
 // |limit|; the last frame takes what is left when the length runs past the end), and a scratch
 // folder in memory where the system has one, since every commit of an address book syncs its file
-// and a disk would make that the slowest step of an input.
+// and a disk would make that the slowest step of an input; the folder goes when the process does.
 
 // Included after the storage headers (as the fuzz/ headers come after client/ ones): the network
 // headers' system headers define names the storage enums use.
 #include "base/net/tcp_channel.h"
 #include "fuzz/record_reader.h"
+#include "fuzz/scratch_cleanup.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,7 +33,8 @@ void forEachFrame(const uint8_t* data, size_t size, size_t limit, Take take)
     }
 }
 
-// A fresh folder for |target|, in /dev/shm when it is there.
+// A fresh folder for |target|, in /dev/shm when it is there, removed when the process ends (also
+// by a crash or libFuzzer's time limit).
 inline std::unique_ptr<QTemporaryDir> memoryScratchDir(const char* target)
 {
     auto dir = std::make_unique<QTemporaryDir>(
@@ -41,6 +43,7 @@ inline std::unique_ptr<QTemporaryDir> memoryScratchDir(const char* target)
         dir = std::make_unique<QTemporaryDir>();
     if (!dir->isValid())
         abort();
+    removeWhenProcessEnds(dir->path());
     return dir;
 }
 
