@@ -15,9 +15,10 @@
 //      the local SSDP daemon that the library asks first or as SSDP datagrams, then the HTTP
 //      answers (device description, SOAP results) to each connection in turn, for a mapping, its
 //      renewal and its deletion. A mapping may only succeed for the port asked, with a public
-//      address. The library listens for SSDP datagrams for at least a second, so multicast is
-//      routed only for scripts whose first byte is odd; the others answer through the daemon
-//      alone and run far faster.
+//      address. The library listens for SSDP answers for at least a second after the last one,
+//      whatever delay it is given, so the gateway ends each M-SEARCH's answers with an empty
+//      datagram, which the library reads as the end of them; and the library's lines on standard
+//      error are kept from the terminal.
 //
 // The discovery is multicast, and what the answers name can be any address, so the target runs
 // in a network namespace of its own, with nothing but its loopback (multicast routed to it), and
@@ -58,6 +59,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -425,7 +427,8 @@ class ChannelScript
 {
 public:
     static constexpr int kRemotes = 3;
-    static constexpr size_t kMaxLargePacket = 1048576;
+    // One byte past the largest datagram the channel takes.
+    static constexpr size_t kMaxLargePacket = UdpChannel::kMaxDatagramSize + 1;
 
     ~ChannelScript()
     {
@@ -556,12 +559,18 @@ private:
                 sendPacket(remote, flags, channel_id, payload);
                 break;
             }
-            case 3:  // A large packet of a few bytes repeated, sealed or not.
+            case 3:  // A large packet of a few bytes repeated, sealed or not; sealed, the
+                     // datagram comes to the size asked.
             {
                 const uint8_t flags = script.byte();
-                const size_t size = std::min<size_t>(script.length16() * 16u, kMaxLargePacket);
-                QByteArray payload = repeatedBytes(script.bytes(script.byte()), size, size);
-                if (flags & 0x20)
+                const size_t size = std::min<size_t>(script.length32(), kMaxLargePacket);
+                const bool sealed = flags & 0x20;
+                const size_t message_size =
+                    sealed ? size - std::min(size, UdpChannel::kHeaderSize + UdpChannel::kTagSize)
+                           : size;
+                QByteArray payload =
+                    repeatedBytes(script.bytes(script.byte()), message_size, message_size);
+                if (sealed)
                     payload = seal(script.length16(), false, payload);
                 sendPacket(remote, flags, script.byte(), payload);
                 pump(4);
@@ -757,13 +766,10 @@ bool enterOwnNetwork()
     return own_run_folder;
 }
 
-// Adds or removes the route of multicast to the loopback: without it the library's M-SEARCH
-// fails at once instead of listening for a second.
-void routeMulticast(bool routed)
+// Routes multicast to the loopback, where the gateway answers the library's M-SEARCH. Without
+// the route the M-SEARCH fails, and the library still listens for a second for nothing.
+void routeMulticast()
 {
-    static bool current = false;
-    if (routed == current)
-        return;
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     rtentry route{};
     auto* destination = reinterpret_cast<sockaddr_in*>(&route.rt_dst);
@@ -775,10 +781,9 @@ void routeMulticast(bool routed)
     route.rt_flags = RTF_UP;
     char device[] = "lo";
     route.rt_dev = device;
-    if (fd < 0 || ::ioctl(fd, routed ? SIOCADDRT : SIOCDELRT, &route) != 0)
+    if (fd < 0 || ::ioctl(fd, SIOCADDRT, &route) != 0)
         abort();
     ::close(fd);
-    current = routed;
 }
 
 // Where the seeds' SSDP answers say the device description is.
@@ -867,14 +872,14 @@ void readRequest(int fd)
 }
 
 // Answers for the gateway while the mapper's steps run on the calling thread: every M-SEARCH
-// gets the SSDP answers (the first one all of them, later ones none), every connection the next
-// HTTP answer, every question to the daemon its next answer; each connection then ends. Records:
-// a kind (modulo 3: SSDP, HTTP, daemon), a 16-bit length, the bytes, after the byte that says
-// whether multicast is routed.
+// gets the SSDP answers (the first one all of them, later ones none) and then the empty datagram
+// that ends them, every connection the next HTTP answer, every question to the daemon its next
+// answer; each connection then ends. Records: a kind (modulo 3: SSDP, HTTP, daemon), a 16-bit
+// length, the bytes.
 class IgdScript
 {
 public:
-    explicit IgdScript(RecordReader& script) : multicast_(script.byte() & 1)
+    explicit IgdScript(RecordReader& script)
     {
         while (!script.empty())
         {
@@ -887,7 +892,6 @@ public:
     void run()
     {
         UpnpPortMapper::setTimingForTesting(20ms, std::chrono::hours(1));
-        routeMulticast(multicast_);
         std::atomic<bool> stop{false};
         std::thread gateway([&]() { serve(stop); });
 
@@ -923,10 +927,17 @@ private:
             {
                 sockaddr_in sender{};
                 const QByteArray search = receive(igd.ssdp_fd, &sender, 0ms);
-                if (search.startsWith("M-SEARCH") && !answered)
+                if (search.startsWith("M-SEARCH"))
                 {
+                    if (!answered)
+                    {
+                        for (const QByteArray& answer : ssdp_)
+                            sendTo(igd.ssdp_fd, sender, answer);
+                    }
                     answered = true;
-                    for (const QByteArray& answer : ssdp_) sendTo(igd.ssdp_fd, sender, answer);
+                    // An empty datagram after the answers: the library reads it as no data,
+                    // which ends its wait for this search at once.
+                    sendTo(igd.ssdp_fd, sender, QByteArray());
                 }
             }
             if (items[1].revents & POLLIN)
@@ -964,10 +975,32 @@ private:
         ::close(connection);
     }
 
-    const bool multicast_;
     std::vector<QByteArray> ssdp_;
     std::vector<QByteArray> http_;
     std::vector<QByteArray> daemon_;
+};
+
+// The UPnP library reports each failed socket step on standard error (perror, and fprintf to
+// stderr), which a hostile gateway brings about on almost every input. Its steps run on the
+// calling thread and print through the stdio stream |stderr|, so that stream is a /dev/null one
+// while they run. What reports a fault still gets through: the sanitizers write to the
+// descriptor, and libFuzzer to the stream it took at its start.
+class QuietLibraryOutput
+{
+public:
+    QuietLibraryOutput() : saved_(stderr)
+    {
+        static FILE* const null = std::fopen("/dev/null", "we");
+        if (!null)
+            abort();
+        stderr = null;
+    }
+    ~QuietLibraryOutput() { stderr = saved_; }
+
+private:
+    FILE* const saved_;
+
+    Q_DISABLE_COPY_MOVE(QuietLibraryOutput)
 };
 
 void upnpRoad(RecordReader& script)
@@ -975,6 +1008,7 @@ void upnpRoad(RecordReader& script)
     if (!g_own_network)
         return;
     IgdScript igd(script);
+    const QuietLibraryOutput quiet;
     igd.run();
 }
 
@@ -991,7 +1025,10 @@ extern "C" int LLVMFuzzerInitialize(int* /* argc */, char*** /* argv */)
     Gateway::instance();
     StunServer::instance();
     if (g_own_network)
+    {
         Igd::instance();
+        routeMulticast();
+    }
     return 0;
 }
 

@@ -1,8 +1,8 @@
 #ifndef FUZZ_RECORD_READER_H
 #define FUZZ_RECORD_READER_H
 
-// Takes a fuzz input apart into the records of a session: single bytes, 16-bit big-endian
-// lengths, runs of bytes and payloads, each cut short where the input ends (a byte past the end
+// Takes a fuzz input apart into the records of a session: single bytes, 16-bit and 32-bit
+// lengths (big-endian unless asked otherwise), runs of bytes and payloads, each cut short where the input ends (a byte past the end
 // reads as 0).
 //
 // A payload is a 32-bit length and that many bytes. A length with its top bit set builds a long
@@ -55,6 +55,7 @@ public:
     bool empty() const { return pos_ >= size_; }
     uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
     size_t length16() { return number(2); }
+    size_t length32() { return number(4); }
     QByteArray bytes(size_t count)
     {
         count = std::min(count, size_ - std::min(pos_, size_));
@@ -64,7 +65,7 @@ public:
     }
     QByteArray payload(size_t limit)
     {
-        const size_t length = number(4);
+        const size_t length = length32();
         if (!(length & 0x80000000u))
             return bytes(length);
         const QByteArray pattern = bytes(number(2));

@@ -151,9 +151,10 @@ def sealed(remote, message, counter, flags=0, channel_id=0, marked=False):
 
 
 def large(remote, size, counter=None, channel_id=0):
+    """A packet of |size| bytes; sealed (with a counter), the datagram comes to that size."""
     flags = 0x20 if counter is not None else 0
     # The bytes repeated: the flags byte, as any one would do.
-    out = bytes([3, remote, flags]) + struct.pack(">H", size // 16) + bytes([1, flags])
+    out = bytes([3, remote, flags]) + struct.pack(">I", size) + bytes([1, flags])
     if counter is not None:
         out += struct.pack(">H", counter)
     return out + bytes([channel_id])
@@ -218,21 +219,25 @@ def channel_seeds():
         # answer.
         ("connect_host_hangs_up", channel(1, sealed(0, b"last words", 1), pump(2), leave(0),
                                           pump(4))),
+        # The largest datagram the channel takes, sealed, and one byte more: ENet sends each in
+        # fragments, which take many rounds of the loop.
+        ("bound_largest_datagram", channel(0, connect(0), pump(2), large(0, 5242880, counter=1),
+                                           *[pump(4)] * 100)),
+        ("bound_datagram_past_largest", channel(0, connect(0), pump(2),
+                                                large(0, 5242881, counter=1), *[pump(4)] * 100)),
         ("bound_rude_leavers", channel(0, connect(0), connect(1), pump(), sealed(1, b"x", 3),
                                        leave(1, 4), leave(0, 7), pump(3))),
     ]
 
 
-# Reader 3: the UPnP gateway. A byte (odd: multicast is routed, for the SSDP answers), then records
-# of a kind (0 an SSDP answer, 1 the next HTTP answer, 2 the local SSDP daemon's next answer) and a
-# 16-bit big-endian length.
+# Reader 3: the UPnP gateway. Records of a kind (0 an SSDP answer, 1 the next HTTP answer, 2 the
+# local SSDP daemon's next answer) and a 16-bit big-endian length.
 IGD_LOCATION = "http://127.0.0.1:5000/rootDesc.xml"
 IGD_TYPE = "urn:schemas-upnp-org:device:InternetGatewayDevice:1"
 
 
 def upnp(*records):
-    multicast = any(record[0] == 0 for record in records)
-    return b"\x03" + bytes([1 if multicast else 0]) + b"".join(records)
+    return b"\x03" + b"".join(records)
 
 
 def upnp_record(kind, data):
@@ -318,6 +323,7 @@ def upnp_seeds():
                               http(igd_peer.fault(718, "ConflictInMappingEntry"),
                                    "500 Internal Server Error"))),
         ("upnp_disconnected", upnp(ssdp(), description, status("Disconnected"), external())),
+        ("upnp_no_answers", upnp()),
         ("upnp_chunked_garbage", upnp(ssdp(), http(igd_peer.DESCRIPTION, chunked=True), status(),
                                       external("300.1.2.3.4.5.6.7.8.9"), external("not an address"),
                                       http("<s:Envelope><u:AddPortMappingResponse>", chunked=True),
