@@ -1,13 +1,16 @@
 // Hostile audio messages, as a host could send them on the audio channel: the input is a run of
-// records, each a 2-byte length and that many bytes of a serialised HostToClient message. They go
+// records, each a payload of record_reader.h (up to one byte past a TCP frame) holding a
+// serialised HostToClient message. They go
 // through one Opus decoder, kept across records so that refusals and decoding errors are followed
 // by further packets, as in a session; then the same records arrive on a session's audio worker,
 // on its own thread, which parses and decodes each into its player. There is no sound server
 // here, so the player only queues.
 
 #include "base/codec/audio_decoder.h"
+#include "base/net/tcp_channel.h"
 #include "base/serialization.h"
 #include "client/media/audio_worker.h"
+#include "fuzz/record_reader.h"
 #include "fuzz/worker_session.h"
 #include "messages/desktop_audio.pb.h"
 
@@ -25,16 +28,9 @@ constexpr int kMaxRecords = 16;
 std::vector<QByteArray> recordsOf(const uint8_t* data, size_t size)
 {
     std::vector<QByteArray> records;
-    size_t pos = 0;
-    while (records.size() < kMaxRecords && pos + 2 <= size)
-    {
-        const size_t length =
-            std::min<size_t>((size_t{data[pos]} << 8) | data[pos + 1], size - pos - 2);
-        pos += 2;
-        records.emplace_back(reinterpret_cast<const char*>(data + pos),
-                             static_cast<qsizetype>(length));
-        pos += length;
-    }
+    RecordReader reader(data, size);
+    while (records.size() < kMaxRecords && !reader.empty())
+        records.push_back(reader.payload(TcpChannel::kMaxFrameSize));
     return records;
 }
 

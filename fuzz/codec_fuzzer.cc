@@ -1,8 +1,9 @@
 // Hostile video packets and cursor shapes through the decoders, as a host could send them. The
 // first byte picks the road:
-//   0, 1  a run of VP8 (0) or VP9 (1) packets: each is a 2-byte length and that many bytes of
-//         bitstream; every key-frame-looking packet carries a format whose size comes from the
-//         next 4 bytes, and each decoded picture is converted with rectangles from the input;
+//   0, 1  a run of VP8 (0) or VP9 (1) packets: each a flags byte, with its bit 0 a format whose
+//         size comes from the next 4 bytes, then a payload of record_reader.h of bitstream (up to
+//         one byte past a TCP frame); each decoded picture is converted with rectangles from the
+//         input;
 //   2     the rest as a serialised cursor shape, decoded three times over one cache;
 //   3     the rest as a zstd stream, split in two calls, under a small output limit.
 // With bit 2 of the first byte, the compressed bytes of roads 2 (the shape's data) and 3 are made
@@ -13,7 +14,9 @@
 #include "base/codec/video_decoder.h"
 #include "base/codec/yuv_converter.h"
 #include "base/codec/zstd_stream_decompressor.h"
+#include "base/net/tcp_channel.h"
 #include "base/serialization.h"
+#include "fuzz/record_reader.h"
 #include "fuzz/zstd_pattern.h"
 
 #include <cstdint>
@@ -24,35 +27,7 @@
 namespace
 {
 
-class Reader
-{
-public:
-    Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool empty() const { return pos_ >= size_; }
-
-    uint32_t number(size_t bytes)
-    {
-        uint32_t value = 0;
-        for (size_t i = 0; i < bytes && pos_ < size_; ++i) value = (value << 8) | data_[pos_++];
-        return value;
-    }
-
-    std::string_view bytes(size_t count)
-    {
-        count = std::min(count, size_ - pos_);
-        std::string_view out(reinterpret_cast<const char*>(data_ + pos_), count);
-        pos_ += count;
-        return out;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-};
-
-void fuzzVideo(proto::video::Encoding encoding, Reader& reader)
+void fuzzVideo(proto::video::Encoding encoding, RecordReader& reader)
 {
     std::unique_ptr<VideoDecoder> decoder = VideoDecoder::create(encoding);
     YuvConverter converter;
@@ -61,18 +36,18 @@ void fuzzVideo(proto::video::Encoding encoding, Reader& reader)
 
     for (int packets = 0; packets < 8 && !reader.empty(); ++packets)
     {
-        const uint32_t flags = reader.number(1);
+        const uint8_t flags = reader.byte();
         proto::video::Packet packet;
         packet.set_encoding(encoding);
         if (flags & 1)
         {
             // Sizes up to 1023 on a side keep each run quick; the budget is checked apart.
             proto::video::Rect* rect = packet.mutable_format()->mutable_video_rect();
-            rect->set_width(static_cast<int>(reader.number(2) % 1024));
-            rect->set_height(static_cast<int>(reader.number(2) % 1024));
+            rect->set_width(static_cast<int>(reader.length16() % 1024));
+            rect->set_height(static_cast<int>(reader.length16() % 1024));
         }
-        const std::string_view data = reader.bytes(reader.number(2));
-        packet.set_data(data.data(), data.size());
+        const QByteArray data = reader.payload(TcpChannel::kMaxFrameSize);
+        packet.set_data(data.constData(), static_cast<size_t>(data.size()));
 
         if (decoder->decode(packet) != VideoDecoder::Result::SUCCESS)
             continue;
@@ -81,8 +56,8 @@ void fuzzVideo(proto::video::Encoding encoding, Reader& reader)
         for (int i = 0; i < 3; ++i)
         {
             rects.append(QRect(
-                static_cast<int16_t>(reader.number(2)), static_cast<int16_t>(reader.number(2)),
-                static_cast<int16_t>(reader.number(2)), static_cast<int16_t>(reader.number(2))));
+                static_cast<int16_t>(reader.length16()), static_cast<int16_t>(reader.length16()),
+                static_cast<int16_t>(reader.length16()), static_cast<int16_t>(reader.length16())));
         }
         rects.append(QRect(QPoint(0, 0), decoder->yuvView().size));
         converter.convert(decoder->yuvView(), rects);
@@ -92,11 +67,11 @@ void fuzzVideo(proto::video::Encoding encoding, Reader& reader)
 // Far beyond the largest image (512 x 512) and the stream's limit in this target (1 MiB).
 constexpr size_t kMaxPatternOutput = 4 * 1024 * 1024;
 
-void fuzzCursor(Reader& reader, bool compress)
+void fuzzCursor(RecordReader& reader, bool compress)
 {
-    const std::string_view bytes = reader.bytes(SIZE_MAX);
+    const QByteArray bytes = reader.bytes(SIZE_MAX);
     proto::cursor::Shape shape;
-    if (!parseFromBytes(bytes.data(), bytes.size(), &shape))
+    if (!parseFromBytes(bytes, &shape))
         return;
     if (compress)
         shape.set_data(zstdPatternFrame(shape.data(), kMaxPatternOutput));
@@ -109,9 +84,10 @@ void fuzzCursor(Reader& reader, bool compress)
     decoder.decode(shape);
 }
 
-void fuzzZstd(Reader& reader, bool compress)
+void fuzzZstd(RecordReader& reader, bool compress)
 {
-    std::string_view bytes = reader.bytes(SIZE_MAX);
+    const QByteArray rest = reader.bytes(SIZE_MAX);
+    std::string_view bytes(rest.constData(), static_cast<size_t>(rest.size()));
     std::string frame;
     if (compress)
     {
@@ -128,8 +104,8 @@ void fuzzZstd(Reader& reader, bool compress)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Reader reader(data, size);
-    const uint32_t road = reader.number(1);
+    RecordReader reader(data, size);
+    const uint8_t road = reader.byte();
     const bool compress = road & 4;
     switch (road % 4)
     {

@@ -1,5 +1,6 @@
 // Hostile file data. The first byte picks the subject, the rest is a run of chunks, each a
-// two-byte little-endian length and that many bytes:
+// four-byte little-endian length and that many bytes (so that a packet can carry the 256 KiB of
+// data a sender puts in one, and more):
 //   0, 1: every chunk is a packet written through the request handler into a new file (0) or a
 //         replacement of an existing one (1). Afterwards the folder holds nothing but the target,
 //         and a replaced target is whole: either its old bytes or a complete new file.
@@ -12,6 +13,7 @@
 #include "client/file_transfer/file_transfer.h"
 #include "common/file/file_request_handler.h"
 #include "common/file/file_task_factory.h"
+#include "fuzz/record_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,12 +36,11 @@ namespace ft = proto::file_transfer;
 std::deque<std::string> chunksOf(const uint8_t* data, size_t size)
 {
     std::deque<std::string> chunks;
-    while (size >= 2)
+    RecordReader reader(data, size, RecordReader::LITTLE_ENDIAN_LENGTHS);
+    while (!reader.empty())
     {
-        const size_t length = std::min<size_t>(data[0] | (data[1] << 8), size - 2);
-        chunks.emplace_back(reinterpret_cast<const char*>(data + 2), length);
-        data += 2 + length;
-        size -= 2 + length;
+        const QByteArray chunk = reader.bytes(reader.length32());
+        chunks.emplace_back(chunk.constData(), static_cast<size_t>(chunk.size()));
     }
     return chunks;
 }

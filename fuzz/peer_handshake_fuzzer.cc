@@ -1,6 +1,7 @@
 // Hostile answers to the client's handshake: after a genuine ServerHello, any bytes as the SRP
 // key exchange (raw, or with the group right and the fuzzer's salt, B and IV in it) and then
-// any bytes as the session challenge. The client must end the handshake with a code or go on;
+// any bytes as the session challenge. Each part but the last is a 16-bit big-endian length and
+// that many bytes; the challenge is what is left. The client must end the handshake with a code or go on;
 // it must never crash or report success for a challenge it has refused.
 //
 // With bit 1 of the first byte the rest is instead the router's connection offer, whose relay key
@@ -29,14 +30,18 @@
 namespace
 {
 
-// Splits off a part whose length is given by the next byte.
+// Splits off a part whose length is given by the next two bytes (big-endian): enough for every
+// message up to one byte past the 16 KiB of a frame before authentication.
 QByteArray take(const uint8_t*& data, size_t& size)
 {
     if (!size)
         return QByteArray();
     size_t length = data[0];
-    ++data;
-    --size;
+    if (size >= 2)
+        length = length << 8 | data[1];
+    const size_t head = std::min<size_t>(size, 2);
+    data += head;
+    size -= head;
     length = std::min(length, size);
     QByteArray part(reinterpret_cast<const char*>(data), qsizetype(length));
     data += length;

@@ -31,6 +31,7 @@ sys.path.insert(0, HERE)
 import backup_reference  # noqa: E402
 import crypto_reference  # noqa: E402
 import messages_reference  # noqa: E402
+import srp_reference  # noqa: E402
 from messages import desktop_audio_pb2 as audio  # noqa: E402
 from messages import desktop_clipboard_pb2 as clipboard  # noqa: E402
 from messages import desktop_cursor_pb2 as cursor  # noqa: E402
@@ -40,7 +41,13 @@ from messages import key_exchange_pb2 as key_exchange  # noqa: E402
 from messages import router_peer_pb2 as router_peer  # noqa: E402
 
 
+# The targets named on the command line; empty: all of them.
+ONLY = set()
+
+
 def write_corpus(target, seeds):
+    if ONLY and target not in ONLY:
+        return
     folder = os.path.join(HERE, target)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
@@ -68,6 +75,39 @@ def record(frame_type, param, payload):
 def zstd(data):
     return subprocess.run(["zstd", "-q", "-c", "--no-check"], input=data, check=True,
                           capture_output=True).stdout
+
+
+# The largest frame a TCP channel takes (base/net/tcp_channel.h).
+MAX_FRAME = 5 * 1024 * 1024
+
+
+def built(pattern, count):
+    """A payload of fuzz/record_reader.h that the harness builds: |pattern| |count| times (cut one
+    byte past the channel's limit)."""
+    return struct.pack(">IH", 0x80000000 | count, len(pattern)) + pattern
+
+
+def padded_bytes(data, size):
+    assert len(data) <= size
+    return data + b"\x00" * (size - len(data))
+
+
+def padded(message, size, field=15):
+    """|message| with an unknown length-delimited field that brings it to |size| bytes."""
+    key = bytes([(field << 3) | 2])
+    for length_size in range(1, 6):
+        length = size - len(message) - len(key) - length_size
+        encoded = b""
+        n = length
+        while n >= 0x80:
+            encoded += bytes([(n & 0x7f) | 0x80])
+            n >>= 7
+        encoded += bytes([n])
+        if len(encoded) == length_size:
+            out = message + key + encoded + b"\x00" * length
+            assert len(out) == size
+            return out
+    raise ValueError(size)
 
 
 def vp8_packets(frames=2, width=32, height=16, codec="vp8"):
@@ -114,20 +154,29 @@ def opus_frames(channels, seconds=0.3):
     return packets[2:]  # after OpusHead and OpusTags
 
 
-def audio_records(channels, encodings=()):
+def audio_records(channels, encodings=(), largest=None):
     """Audio messages as the audio fuzzer reads them: good packets with refused ones between,
-    after a packet of each of |encodings|, which the worker's player refuses or starts with."""
+    after a packet of each of |encodings|, which the worker's player refuses or starts with.
+    With |largest| (0 or 1), a message of a whole frame instead, or one byte more."""
     frames = opus_frames(channels)
 
-    def message(data, channels, rate=48000, encoding=audio.ENCODING_OPUS):
+    def packet_message(data, channels, rate=48000, encoding=audio.ENCODING_OPUS):
         packet = audio.HostToClient()
         packet.packet.encoding = encoding
         packet.packet.sampling_rate = rate
         packet.packet.channels = channels
         packet.packet.data.extend(data)
-        body = packet.SerializeToString()
-        return struct.pack(">H", len(body)) + body
+        return packet.SerializeToString()
 
+    def message(*args, **options):
+        body = packet_message(*args, **options)
+        return struct.pack(">I", len(body)) + body
+
+    if largest is not None:
+        # One message repeated into one of the frame's size (or one byte more): its lists are
+        # that many times as long.
+        pattern = packet_message(frames[0:3], channels)
+        return built(padded(pattern, 2048), MAX_FRAME // 2048 + largest)
     return (b"".join(message(frames[0:2], channels, encoding=e) for e in encodings) +
             message(frames[0:5], channels) +
             message(frames[5:8], channels, rate=44100) +
@@ -184,13 +233,13 @@ def clipboard_seeds():
 
 def file_transfer_seeds():
     """First byte: 0 packets into a new file, 1 into a replacement, 2 host replies to a download,
-    3 host replies to an upload; then chunks, each a little-endian 16-bit length and a serialised
+    3 host replies to an upload; then chunks, each a little-endian 32-bit length and a serialised
     message."""
     def chunks(*messages):
         out = b""
         for message in messages:
             data = message.SerializeToString()
-            out += struct.pack("<H", len(data)) + data
+            out += struct.pack("<I", len(data)) + data
         return out
 
     def packet(flags, size, data):
@@ -227,7 +276,13 @@ def file_transfer_seeds():
             reply(file_transfer.ERROR_CODE_DISK_FULL), reply(ok))),
         ("upload_unasked_answers", b"\x03" + chunks(
             reply(ok, items=[("..", True, 0)]), reply(ok, packet=packet(3, 3, b"abc")),
-            reply(ok), reply(ok, packet=packet(1, 10 ** 12, b"x"))) + b"\x05\x00bad"),
+            reply(ok), reply(ok, packet=packet(1, 10 ** 12, b"x"))) + b"\x05\x00\x00\x00bad"),
+        # A packet of as much data as a sender puts in one, and one byte more.
+        ("new_largest_packet", b"\x00" + chunks(packet(3, 262144, b"p" * 262144))),
+        ("new_packet_past_largest", b"\x00" + chunks(packet(3, 262145, b"p" * 262145))),
+        ("download_largest_packets", b"\x02" + chunks(
+            reply(ok), reply(ok), reply(ok), reply(ok, packet=packet(1, 524289, b"q" * 262144)),
+            reply(ok, packet=packet(2, 0, b"q" * 262145)))),
     ]
 
 
@@ -331,14 +386,22 @@ def main():
     video = b"\x00"
     for index, packet in enumerate(vp8_packets()):
         video += b"\x01" + struct.pack(">HH", 32, 16) if index == 0 else b"\x00"
-        video += struct.pack(">H", len(packet)) + packet
+        video += struct.pack(">I", len(packet)) + packet
         video += struct.pack(">hhhh", 0, 0, 16, 8) + struct.pack(">hhhh", 8, 4, 32, 16) * 2
     shape = cursor.Shape()
     shape.flags = cursor.Shape.RESET_CACHE
     shape.width, shape.height, shape.hotspot_x, shape.hotspot_y = 4, 4, 1, 1
     shape.data = zstd(bytes(range(64)))
+    # A key frame with zeros after it, as large as a frame, and one byte larger.
+    key_frame = padded_bytes(vp8_packets(frames=1)[0], 1024)
+
+    def largest_video(extra):
+        return (b"\x00\x01" + struct.pack(">HH", 32, 16) + built(key_frame, MAX_FRAME // 1024 + extra)
+                + struct.pack(">hhhh", 0, 0, 16, 8) * 3)
     write_corpus("codec_fuzzer", [
         ("vp8_packets", video),
+        ("vp8_largest_packet", largest_video(0)),
+        ("vp8_packet_past_largest", largest_video(1)),
         ("cursor_shape", b"\x02" + shape.SerializeToString()),
         ("zstd_stream", b"\x03" + zstd(b"clipboard text " * 20)),
     ])
@@ -348,6 +411,8 @@ def main():
         ("stereo_stream", audio_records(2)),
         ("encoding_changes", audio_records(2, encodings=(audio.ENCODING_RAW, 7,
                                                           audio.ENCODING_OPUS, 0))),
+        ("largest_message", audio_records(2, largest=0)),
+        ("message_past_largest", audio_records(2, largest=1)),
     ])
 
     write_corpus("backup_content_fuzzer", [
@@ -376,13 +441,36 @@ def main():
     challenge.arch = "x86_64"
     challenge.display_name = "Host"
     salt, b, iv = b"\x11" * 32, bytes((i * 7 + 3) % 256 for i in range(200)), b"\x22" * 12
-    structured = (b"\x01" + bytes([len(salt)]) + salt + bytes([len(b)]) + b + bytes([len(iv)])
-                  + iv)
+
+    def part(data):
+        # A part of the handshake input: a 16-bit big-endian length and the bytes.
+        return struct.pack(">H", len(data)) + data
+
+    def structured(b=b):
+        return b"\x01" + part(salt) + part(b) + part(iv)
+
+    def group_exchange(name, b=b):
+        bits, _, generator = srp_reference.GROUPS[name]
+        return key_exchange.SrpServerKeyExchange(
+            number=srp_reference.to_bytes(srp_reference.group_prime(name), bits // 8),
+            generator=bytes([generator]), salt=salt, B=b, iv=iv).SerializeToString()
+
+    n_4096 = srp_reference.to_bytes(srp_reference.group_prime("4096"), 512)
     exchange = messages["srp_server_key_exchange"]
+    # The most a frame carries before authentication, and one byte more.
+    largest = padded(group_exchange("4096"), 16384)
+    past_largest = padded(group_exchange("4096"), 16385)
     write_corpus("peer_handshake_fuzzer", [
-        ("structured_with_challenge", structured + challenge.SerializeToString()),
-        ("structured_no_challenge", structured),
-        ("raw_exchange", b"\x00" + bytes([min(len(exchange), 255)]) + exchange[:255]
+        ("structured_with_challenge", structured() + challenge.SerializeToString()),
+        ("structured_no_challenge", structured()),
+        ("structured_b_is_n", structured(b=n_4096) + challenge.SerializeToString()),
+        ("raw_exchange", b"\x00" + part(exchange) + challenge.SerializeToString()),
+        ("raw_group_4096", b"\x00" + part(group_exchange("4096")) + challenge.SerializeToString()),
+        ("raw_group_6144", b"\x00" + part(group_exchange("6144")) + challenge.SerializeToString()),
+        ("raw_group_8192_b_is_n", b"\x00" + part(group_exchange(
+            "8192", b=srp_reference.to_bytes(srp_reference.group_prime("8192"), 1024)))),
+        ("raw_exchange_largest", b"\x00" + part(largest) + challenge.SerializeToString()),
+        ("raw_exchange_past_largest", b"\x00" + part(past_largest)
          + challenge.SerializeToString()),
     ] + relay_offer_seeds())
 
@@ -439,9 +527,7 @@ def module_corpora():
 
 if __name__ == "__main__":
     # make_corpus.py <build dir> [target ...]: with targets named, only those are written.
-    only = set(sys.argv[2:])
-    if not only:
-        main()
+    ONLY.update(sys.argv[2:])
+    main()
     for target, seeds in module_corpora().items():
-        if not only or target in only:
-            write_corpus(target, seeds)
+        write_corpus(target, seeds)
