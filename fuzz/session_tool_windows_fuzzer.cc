@@ -67,12 +67,12 @@ namespace ft = proto::file_transfer;
 
 // Far more than any seed needs, and bounded so that one input stays quick.
 constexpr size_t kMaxInputSize = 256 * 1024;
-// What one output frame may expand to: beyond the 2 MB at which one write of it overflowed the
-// emulator's stack, and bounded so that one input stays quick.
-constexpr size_t kMaxShellOutput = 8 * 1024 * 1024;
-// And all of one input's: compressing is the harness's own work, and hundreds of frames of
-// megabytes would make an input slow without reaching anything new.
-constexpr size_t kMaxShellOutputs = 32 * 1024 * 1024;
+// What one output frame may expand to: one byte past what the window takes of one message.
+constexpr size_t kMaxShellOutput = static_cast<size_t>(TerminalWindow::kMaxOutputSize) + 1;
+// And all of one input's, room for one output at that limit and one past it: compressing is the
+// harness's own work, and hundreds of frames of megabytes would make an input slow without
+// reaching anything new.
+constexpr size_t kMaxShellOutputs = 2 * kMaxShellOutput;
 // A valid history id: 32 lower-case hexadecimal digits.
 const char kHistoryId[] = "0123456789abcdef0123456789abcdef";
 

@@ -125,6 +125,11 @@ def terminal_seeds():
         ("terminal_expanding_output", head(TERMINAL) + frames(
             sign_in("user"), output(b"x", 3 << 20), output(b"%-98d\r\n" % 7, 30000),
             output(b"\x1b#8\x07", 200000), output(b"\x1b[6n"))),
+        # The most output one message may expand to, and one byte more.
+        ("terminal_largest_output", head(TERMINAL) + frames(
+            output(b"ab\r\n", (32 << 20) // 4), output(b"\x1b[6n"))),
+        ("terminal_output_past_largest", head(TERMINAL) + frames(
+            output(b"ab\r\n", (32 << 20) // 4 + 1), output(b"\x1b[6n"))),
         ("terminal_stream_and_refusal", head(TERMINAL) + frames(
             as_is(host_output(stream[:half])), as_is(host_output(stream[half:])),
             sign_in("user"), as_is(refusal()), RECONNECT,
