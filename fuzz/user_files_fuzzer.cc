@@ -1,5 +1,6 @@
 // Files a user opens, read from a scratch folder. The first byte picks the reader, the rest is the
-// file (or what it is built from):
+// file (or what it is built from); the files of readers 0 to 2 are built of pieces (see
+// FileBuilder), up to one byte past what their reader takes:
 //   0  an exported credentials file, whole, through CredentialFile::importFromFile;
 //   1  the sealed content of a credentials file whose envelope is right for the password;
 //   2  a backup file, whole, through the shared sealed-file framing into Backup::importFromFile
@@ -25,14 +26,20 @@
 #include "client/storage/unlock_store.h"
 #include "common/chat/chat_history.h"
 #include "common/ui/chat_widget.h"
+#include "fuzz/record_reader.h"
 #include "fuzz/scratch_files.h"
 #include "messages/storage.pb.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -47,8 +54,106 @@ const QByteArray kSalt(32, '\x5a');
 // The master key of the scratch address book.
 const QByteArray kDataKey(32, 'k');
 
-// Far more than any seed needs.
-constexpr size_t kMaxFileSize = 64 * 1024;
+// Far more than any seed needs: the large files are built.
+constexpr size_t kMaxInputSize = 64 * 1024;
+
+// Builds a file, or a credentials file's content, out of pieces: each a 32-bit big-endian length
+// and that many bytes, or, with the length's top bit set, a run: a 16-bit length and a pattern,
+// repeated as often as the low 31 bits say (zeros when the pattern is empty). What comes past
+// |limit| bytes is left out, so that one input can stand for a file at a reader's limit, or one
+// byte past it, without holding it: a file goes to disk a piece at a time.
+class FileBuilder
+{
+public:
+    FileBuilder(RecordReader& reader, qint64 limit) : reader_(reader), room_(limit) {}
+
+    void writeTo(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            abort();
+        build([&file](const char* data, qint64 size)
+              {
+                  if (file.write(data, size) != size)
+                      abort();
+              });
+    }
+
+    QByteArray bytes()
+    {
+        QByteArray out;
+        build([&out](const char* data, qint64 size) { out.append(data, size); });
+        return out;
+    }
+
+private:
+    template <class Take>
+    void build(Take take)
+    {
+        while (!reader_.empty() && room_ > 0)
+        {
+            const size_t length = reader_.length32();
+            if (!(length & 0x80000000u))
+            {
+                const QByteArray piece = reader_.bytes(length);
+                const qint64 size = std::min<qint64>(piece.size(), room_);
+                take(piece.constData(), size);
+                room_ -= size;
+                continue;
+            }
+            QByteArray pattern = reader_.bytes(reader_.length16());
+            if (pattern.isEmpty())
+                pattern = QByteArray(1, '\0');
+            qint64 left = std::min<qint64>(static_cast<qint64>(length & 0x7fffffffu) * pattern.size(),
+                                           room_);
+            room_ -= left;
+            // A megabyte of whole patterns at a time.
+            const QByteArray block =
+                pattern.repeated(std::max<qsizetype>(1, (1 << 20) / pattern.size()));
+            while (left > 0)
+            {
+                const qint64 size = std::min<qint64>(left, block.size());
+                take(block.constData(), size);
+                left -= size;
+            }
+        }
+    }
+
+    RecordReader& reader_;
+    qint64 room_;
+};
+
+// What tells a file apart from a rewritten one: a read must leave it as it found it. The file's
+// times are set back first, so that a write shows even within the tick of the clock in which the
+// harness wrote it.
+struct FileStamp
+{
+    static FileStamp backdated(const QString& path)
+    {
+        const timespec times[2] = {{1, 0}, {1, 0}};
+        if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+            abort();
+        return FileStamp(path);
+    }
+
+    explicit FileStamp(const QString& path)
+    {
+        struct stat status{};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            abort();
+        inode = status.st_ino;
+        size = status.st_size;
+        modified = status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec;
+        changed = status.st_ctim.tv_sec * 1000000000LL + status.st_ctim.tv_nsec;
+    }
+
+    bool operator==(const FileStamp&) const = default;
+
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0;
+    long long changed = 0;
+};
 
 // The scratch address book that backups are restored into, the file that each input is written
 // to, and the credentials envelope that reader 1 puts its content in.
@@ -115,11 +220,11 @@ QList<CredentialConfig> sentinelList()
 
 void importCredentials(const QString& path)
 {
-    const QByteArray before = readScratchFile(path);
+    const FileStamp before = FileStamp::backdated(path);
     QList<CredentialConfig> list = sentinelList();
     const CredentialFile::Result result =
         CredentialFile::importFromFile(path, SecureString(QString::fromLatin1(kPassword)), &list);
-    if (readScratchFile(path) != before)
+    if (FileStamp(path) != before)
         abort();
     if (result != CredentialFile::Result::OK)
     {
@@ -151,16 +256,17 @@ void credentialsContent(Scratch& s, QByteArrayView content)
     importCredentials(s.file);
 }
 
-void restoreBackup(Scratch& s, bool with_password, QByteArrayView bytes)
+void restoreBackup(Scratch& s, bool with_password, RecordReader& pieces)
 {
-    writeScratchFile(s.file, bytes);
+    FileBuilder(pieces, Backup::kMaxFileSize + 1).writeTo(s.file);
+    const FileStamp before = FileStamp::backdated(s.file);
     Database& database = Database::instance();
     const std::optional<SqlDatabase::ChangeMark> mark = database.db().changeMark();
     Backup::Report report;
     const Backup::Result result = Backup::importFromFile(
         database, s.file,
         with_password ? SecureString(QString::fromLatin1(kPassword)) : SecureString(), &report);
-    if (readScratchFile(s.file) != bytes.toByteArray())
+    if (FileStamp(s.file) != before)
         abort();
     if (result != Backup::Result::OK && database.db().changeMark() != mark)
         abort();
@@ -214,23 +320,27 @@ void chatWidgetHistory(QByteArrayView bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Scratch& s = scratch();
-    if (size == 0 || size > kMaxFileSize)
+    if (size == 0 || size > kMaxInputSize)
         return 0;
     const QByteArrayView rest(reinterpret_cast<const char*>(data) + 1,
                               static_cast<qsizetype>(size - 1));
+    RecordReader pieces(data + 1, size - 1);
 
     switch (data[0] % 5)
     {
         case 0:
-            writeScratchFile(s.file, rest);
+            FileBuilder(pieces, CredentialFile::kMaxFileSize + 1).writeTo(s.file);
             importCredentials(s.file);
             break;
         case 1:
-            credentialsContent(s, rest);
+            credentialsContent(s, FileBuilder(pieces, CredentialFile::kMaxFileSize + 1).bytes());
             break;
         case 2:
             if (!rest.isEmpty())
-                restoreBackup(s, rest[0] & 1, rest.sliced(1));
+            {
+                const bool with_password = pieces.byte() & 1;
+                restoreBackup(s, with_password, pieces);
+            }
             break;
         case 3:
             chatHistory(rest);

@@ -3,7 +3,11 @@ releases left, shaped as the storage tests and the reference writers
 (tests/reference/credentials_reference.py, backup_reference.py) write them.
 
 user_files_fuzzer: one reader byte (0 credentials file, 1 credentials content, 2 backup file,
-3 chat history, 4 chat history loaded by a chat widget), then the file. The harness derives file keys with Argon2id at its smallest cost
+3 chat history, 4 chat history loaded by a chat widget), then the file: for readers 0 to 2 in
+pieces (after the backup's password byte), each a 32-bit big-endian length and the bytes, or with
+the length's top bit set a 16-bit length and a pattern repeated that many times, so that a small
+input stands for a file at a reader's limit. The harness derives file keys with Argon2id at its
+smallest cost
 (one pass over 8 KiB), so the keys here are derived the same way; seals use a fixed IV so that
 the seeds come out the same every time.
 
@@ -193,18 +197,64 @@ def chat(entries):
     return json.dumps(entries, separators=(",", ":")).encode()
 
 
+# The readers' limits (CredentialFile::kMaxFileSize, Backup::kMaxFileSize).
+MAX_CREDENTIALS_FILE = 64 * 1024 * 1024
+MAX_BACKUP_FILE = 512 * 1024 * 1024
+
+
+def piece(data):
+    """A piece of the file that readers 0 to 2 build: a 32-bit length and the bytes."""
+    return struct.pack(">I", len(data)) + data
+
+
+def run(pattern, count):
+    """A piece of the file made of |pattern| |count| times."""
+    return struct.pack(">IH", 0x80000000 | count, len(pattern)) + pattern
+
+
+def varint(n):
+    out = b""
+    while n >= 0x80:
+        out += bytes([(n & 0x7f) | 0x80])
+        n >>= 7
+    return out + bytes([n])
+
+
+def padded_pieces(message, size, field=15):
+    """The pieces of |message| followed by an unknown field of zeros that brings the file to
+    |size| bytes."""
+    key = bytes([(field << 3) | 2])
+    for length_size in range(1, 6):
+        length = size - len(message) - len(key) - length_size
+        if len(varint(length)) == length_size:
+            return piece(message + key + varint(length)) + run(b"\x00", length)
+    raise ValueError(size)
+
+
 def corpora():
     message = {"outgoing": False, "source": "Host", "status": False, "text": "hello",
                "timestamp": 1700000000000}
     return {"user_files_fuzzer": [
-        ("credentials_file", bytes([CREDENTIALS]) + credentials_file(credentials_content(RECORDS))),
+        ("credentials_file",
+         bytes([CREDENTIALS]) + piece(credentials_file(credentials_content(RECORDS)))),
         ("credentials_unsupported_version",
-         bytes([CREDENTIALS]) + credentials_file(b"\x0a\x00", version=2)),
-        ("credentials_content", bytes([CREDENTIALS_CONTENT]) + credentials_content(RECORDS)),
-        ("credentials_duplicate_guid", bytes([CREDENTIALS_CONTENT])
-         + credentials_content([RECORDS[0], RECORDS[0][:2] + ("Again", "u", "p")])),
-        ("backup_master_key", bytes([BACKUP, 0]) + backup_file(DATA_KEY)),
-        ("backup_password", bytes([BACKUP, 1]) + backup_file(derive(PASSWORD, b"\x62" * 32))),
+         bytes([CREDENTIALS]) + piece(credentials_file(b"\x0a\x00", version=2))),
+        # A file as large as the reader takes, and one byte larger.
+        ("credentials_file_largest", bytes([CREDENTIALS]) + padded_pieces(
+            credentials_file(credentials_content(RECORDS)), MAX_CREDENTIALS_FILE)),
+        ("credentials_file_past_largest", bytes([CREDENTIALS]) + padded_pieces(
+            credentials_file(credentials_content(RECORDS)), MAX_CREDENTIALS_FILE + 1)),
+        ("credentials_content",
+         bytes([CREDENTIALS_CONTENT]) + piece(credentials_content(RECORDS))),
+        ("credentials_duplicate_guid", bytes([CREDENTIALS_CONTENT]) + piece(
+            credentials_content([RECORDS[0], RECORDS[0][:2] + ("Again", "u", "p")]))),
+        ("backup_master_key", bytes([BACKUP, 0]) + piece(backup_file(DATA_KEY))),
+        ("backup_password",
+         bytes([BACKUP, 1]) + piece(backup_file(derive(PASSWORD, b"\x62" * 32)))),
+        ("backup_largest", bytes([BACKUP, 0]) + padded_pieces(backup_file(DATA_KEY),
+                                                               MAX_BACKUP_FILE)),
+        ("backup_past_largest", bytes([BACKUP, 0]) + padded_pieces(backup_file(DATA_KEY),
+                                                                    MAX_BACKUP_FILE + 1)),
         ("chat_history", bytes([CHAT]) + chat([
             message, dict(message, outgoing=True, source="", text="hi"),
             {"status": True, "text": "Host left (12:00)"}, 5, {"text": ""}])),
