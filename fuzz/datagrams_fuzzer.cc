@@ -429,6 +429,10 @@ public:
     static constexpr int kRemotes = 3;
     // One byte past the largest datagram the channel takes.
     static constexpr size_t kMaxLargePacket = UdpChannel::kMaxDatagramSize + 1;
+    // And all of one script's large packets: room for one past that limit. ENet sends each in
+    // fragments of a datagram each, so that megabytes take many rounds of the loop, and dozens of
+    // large packets would make a script slow without reaching anything new.
+    static constexpr size_t kMaxLargePackets = kMaxLargePacket;
 
     ~ChannelScript()
     {
@@ -563,7 +567,9 @@ private:
                      // datagram comes to the size asked.
             {
                 const uint8_t flags = script.byte();
-                const size_t size = std::min<size_t>(script.length32(), kMaxLargePacket);
+                const size_t size =
+                    std::min<size_t>({script.length32(), kMaxLargePacket, large_left_});
+                large_left_ -= size;
                 const bool sealed = flags & 0x20;
                 const size_t message_size =
                     sealed ? size - std::min(size, UdpChannel::kHeaderSize + UdpChannel::kTagSize)
@@ -724,6 +730,7 @@ private:
     bool key_given_ = false;
     std::vector<Sealed> sealed_;
     bool any_sealed_ = false;
+    size_t large_left_ = kMaxLargePackets;
     int ready_ = 0;
     int errors_ = 0;
 };
@@ -860,9 +867,11 @@ void readRequest(int fd)
         }
         if (wanted >= 0 && request.size() >= wanted)
             return;
+        // The library sends a request in one piece, so once its head is in, a body it announces
+        // either came with it or is never coming (a hostile path may hold a Content-Length).
         pollfd item{fd, POLLIN, 0};
         char buffer[4096];
-        if (::poll(&item, 1, 2000) != 1)
+        if (::poll(&item, 1, wanted < 0 ? 2000 : 100) != 1)
             return;
         const ssize_t received = ::recv(fd, buffer, sizeof(buffer), 0);
         if (received <= 0)
