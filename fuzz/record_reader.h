@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // |pattern| repeated |count| times, cut at |limit| bytes; zeros when |pattern| is empty.
 inline QByteArray repeatedBytes(const QByteArray& pattern, size_t count, size_t limit)
@@ -25,12 +26,16 @@ inline QByteArray repeatedBytes(const QByteArray& pattern, size_t count, size_t 
     if (pattern.isEmpty())
         return QByteArray(static_cast<qsizetype>(std::min(count, limit)), '\0');
     const size_t size = std::min(count * static_cast<size_t>(pattern.size()), limit);
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(size));
-    while (static_cast<size_t>(out.size()) < size)
+    // The pattern once, then what is there copied after itself: a few copies even for megabytes
+    // of a single byte.
+    QByteArray out(static_cast<qsizetype>(size), Qt::Uninitialized);
+    size_t filled = std::min(size, static_cast<size_t>(pattern.size()));
+    std::memcpy(out.data(), pattern.constData(), filled);
+    while (filled < size)
     {
-        out.append(pattern.constData(),
-                   std::min(pattern.size(), static_cast<qsizetype>(size) - out.size()));
+        const size_t copied = std::min(filled, size - filled);
+        std::memcpy(out.data() + filled, out.constData(), copied);
+        filled += copied;
     }
     return out;
 }
