@@ -880,11 +880,44 @@ void readRequest(int fd)
     }
 }
 
+// What the local SSDP daemon can say: a count, then each device's three strings, each a length
+// (seven bits a byte, the high ones first, the top bit set on all but the last) and that many
+// bytes. The daemon relays what it heard from the network in datagrams, so it never announces a
+// string longer than what it sends, and the library trusts it as a service of the system: it
+// allocates whatever length it is told before reading. The script's answers are held to that;
+// the strings themselves and the count stay the fuzzer's.
+QByteArray daemonAnswer(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return bytes;
+    QByteArray out(1, bytes[0]);
+    qsizetype pos = 1;
+    while (pos < bytes.size())
+    {
+        uint64_t length = 0;
+        for (int groups = 0; pos < bytes.size() && groups < 5; ++groups)
+        {
+            const auto group = static_cast<uint8_t>(bytes[pos++]);
+            length = length << 7 | (group & 0x7f);
+            if (!(group & 0x80))
+                break;
+        }
+        length = std::min<uint64_t>(length, static_cast<uint64_t>(bytes.size() - pos));
+        QByteArray encoded(1, static_cast<char>(length & 0x7f));
+        for (uint64_t rest = length >> 7; rest; rest >>= 7)
+            encoded.prepend(static_cast<char>((rest & 0x7f) | 0x80));
+        out.append(encoded);
+        out.append(bytes.mid(pos, static_cast<qsizetype>(length)));
+        pos += static_cast<qsizetype>(length);
+    }
+    return out;
+}
+
 // Answers for the gateway while the mapper's steps run on the calling thread: every M-SEARCH
 // gets the SSDP answers (the first one all of them, later ones none) and then the empty datagram
 // that ends them, every connection the next HTTP answer, every question to the daemon its next
-// answer; each connection then ends. Records: a kind (modulo 3: SSDP, HTTP, daemon), a 16-bit
-// length, the bytes.
+// answer (see daemonAnswer); each connection then ends. Records: a kind (modulo 3: SSDP, HTTP,
+// daemon), a 16-bit length, the bytes.
 class IgdScript
 {
 public:
@@ -894,7 +927,10 @@ public:
         {
             const uint8_t kind = script.byte() % 3;
             QByteArray bytes = script.bytes(script.length16());
-            (kind == 0 ? ssdp_ : kind == 1 ? http_ : daemon_).push_back(std::move(bytes));
+            if (kind == 2)
+                daemon_.push_back(daemonAnswer(bytes));
+            else
+                (kind == 0 ? ssdp_ : http_).push_back(std::move(bytes));
         }
     }
 
