@@ -17,16 +17,22 @@
 #include "common/file/file_platform_util.h"
 #include "common/text/formatter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 
 #include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
@@ -181,6 +187,112 @@ BENCHMARK(BM_ListingFlood)
     ->Arg(250000)
     ->Arg(500000)
     ->Arg(1000000);
+
+proto::file_transfer::List numberedListing(int entries)
+{
+    proto::file_transfer::List list;
+    for (int i = 0; i < entries; ++i)
+    {
+        proto::file_transfer::List::Item* item = list.add_item();
+        char name[32];
+        std::snprintf(name, sizeof(name), "file-%06d.txt", i);
+        item->set_name(name);
+        item->set_size(static_cast<uint64_t>(i));
+        item->set_modification_time(1600000000 + i);
+    }
+    return list;
+}
+
+// Clicks row 13 and types |name| a key at a time, each key an event of its own with the passes
+// that paint after it; returns the longest pass.
+double typeAhead(FileList* list, const QString& name)
+{
+    list->selectionModel()->setCurrentIndex(
+        list->model()->index(13, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Typed after a pause: a new search, not the continuation of the last one.
+    QElapsedTimer pause;
+    pause.start();
+    while (pause.elapsed() < QApplication::keyboardInputInterval() + 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    PassProbe probe;
+    probe.start();
+    for (const QChar ch : name)
+    {
+        bool handled = false;
+        QMetaObject::invokeMethod(
+            list,
+            [list, ch, &handled]
+            {
+                QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(list, &press);
+                QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+                QCoreApplication::sendEvent(list, &release);
+                handled = true;
+            },
+            Qt::QueuedConnection);
+        processEventsUntil([&handled] { return handled; });
+        // The repaint that follows the key.
+        QElapsedTimer paint_time;
+        paint_time.start();
+        while (paint_time.elapsed() < 30)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return probe.stopMs();
+}
+
+void BM_TypeAhead(benchmark::State& state)
+{
+    const int entries = int(state.range(0));
+    const proto::file_transfer::List listing = numberedListing(entries);
+    const QString target = QString::asprintf("file-%06d", entries * 8 / 10);
+    double first_ms = 0, again_ms = 0, after_sort_ms = 0, kept = 0;
+    bool found = true;
+
+    for (auto _ : state)
+    {
+        FileList list;
+        list.resize(800, 600);
+        list.setSortingEnabled(true);
+        list.show();
+        settle();
+        const double before = heapBytes();
+
+        list.showFileList(listing);
+        processEventsUntil([&]
+                           { return isWhole(list, entries) && !list.fileListModel()->isBusy(); });
+        settle();
+
+        first_ms = std::max(first_ms, typeAhead(&list, target));
+        found = found && list.currentIndex().data().toString().startsWith(target);
+        again_ms = std::max(again_ms, typeAhead(&list, target));
+
+        for (const auto& [column, order] :
+             {std::pair{1, Qt::DescendingOrder}, std::pair{0, Qt::AscendingOrder}})
+        {
+            list.sortByColumn(column, order);
+            processEventsUntil([&list] { return !list.fileListModel()->isBusy(); });
+        }
+        settle();
+        after_sort_ms = std::max(after_sort_ms, typeAhead(&list, target));
+        found = found && list.currentIndex().data().toString().startsWith(target);
+
+        kept = std::max(kept, heapBytes() - before);
+    }
+
+    if (!found)
+        state.SkipWithError("the typed name was not found");
+    state.counters["rows"] = entries;
+    state.counters["max_pass_ms"] = std::max({first_ms, again_ms, after_sort_ms});
+    state.counters["target_pass_ms"] = 100;
+    state.counters["first_ms"] = first_ms;
+    state.counters["again_ms"] = again_ms;
+    state.counters["after_sort_ms"] = after_sort_ms;
+    state.counters["kept_MiB"] = kept / (1024.0 * 1024.0);
+    state.counters["bytes_per_row"] = kept / entries;
+}
+BENCHMARK(BM_TypeAhead)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000)->Arg(100000);
 
 void BM_ShowListing(benchmark::State& state)
 {
