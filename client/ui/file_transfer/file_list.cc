@@ -28,6 +28,10 @@ FileList::FileList(QWidget* parent)
     setStyle(proxy_style_.get());
     setItemDelegate(item_delegate_);
     sortByColumn(0, Qt::AscendingOrder);
+    // Every row is one line beside a small icon. Without this the view measures each row through
+    // the delegate, all of them between the top and a row it moves to: a type-ahead landing far
+    // down a listing of 100,000 held the window for seconds.
+    setUniformRowHeights(true);
 
     connect(file_list_model_, &FileListModel::sig_nameChangeRequest, this,
             &FileList::sig_nameChangeRequest);
@@ -166,6 +170,16 @@ void FileList::keyPressEvent(QKeyEvent* event)
             edit(rows.first());
     }
     QTreeView::keyPressEvent(event);
+}
+
+void FileList::keyboardSearch(const QString& search)
+{
+    const QModelIndex current = currentIndex();
+    QTreeView::keyboardSearch(search);
+    // The row found is what Send, Delete and the rest act on from now: it is painted before any
+    // further input is taken, so that a click right after never acts on a row not shown yet.
+    if (currentIndex() != current)
+        viewport()->repaint();
 }
 
 void FileList::mouseDoubleClickEvent(QMouseEvent* event)

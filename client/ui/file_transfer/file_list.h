@@ -43,6 +43,8 @@ public:
     FileListModel* fileListModel() const { return file_list_model_; }
     FileItemDelegate* itemDelegate() const { return item_delegate_; }
 
+    void keyboardSearch(const QString& search) override;
+
 Q_SIGNALS:
     void sig_nameChangeRequest(const QString& old_name, const QString& new_name);
     void sig_createFolderRequest(const QString& name);
