@@ -1,6 +1,7 @@
 #include "client/ui/file_transfer/file_list_model.h"
 
 #include "base/sliced_sort.h"
+#include "base/threading/parallel_runner.h"
 #include "base/threading/thread_checker.h"
 #include "client/ui/file_transfer/file_mime_data.h"
 #include "common/file/file_platform_util.h"
@@ -9,11 +10,15 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -24,18 +29,98 @@ namespace
 constexpr int kImmediateRows = 4096;
 // Work on a larger one per event-loop pass, leaving the rest of the pass to the view.
 constexpr std::chrono::milliseconds kSliceTime{20};
+// Of that, what deleting replaced rows takes at most.
+constexpr std::chrono::milliseconds kRetireSliceTime{10};
 // Steps between two looks at the clock.
 constexpr int kStepsPerCheck = 256;
+// A listing is copied in parts of this many items, on the helper threads and the GUI thread side
+// by side: most of the time of a long listing's copy goes on the kernel handing out fresh pages,
+// and that goes on in parallel.
+constexpr int kCopyPartItems = 32768;
 
 constexpr Qt::ItemFlags kRowFlags =
     Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 
+// glibc keeps small blocks freed one at a time aside and sorts them all out at the next large
+// allocation: after a million names were freed over many slices, that one allocation (as likely
+// as not a paint's) took a tenth of a second. One such allocation after each batch of frees
+// keeps that work with the batch.
+void settleFreedBlocks()
+{
+#ifdef __GLIBC__
+    void* volatile block = std::malloc(4096);
+    std::free(block);
+#endif
+}
+
 }  // namespace
+
+// Rows out of the model or out of a job, deleted a slice at a time in the passes that follow:
+// deleting a million names and icons at once held the window for a tenth of a second.
+class FileListModel::RetiredRows
+{
+public:
+    // Takes |list|'s entries, leaving it empty; a short list is deleted at once.
+    template <typename List>
+    void add(List* list)
+    {
+        if (list->size() > kImmediateRows)
+            lists<List>().push_back(std::exchange(*list, List()));
+        else
+            *list = List();
+    }
+
+    bool empty() const { return folders_.empty() && files_.empty() && keys_.empty(); }
+
+    // True when all are deleted.
+    bool run(const QDeadlineTimer& deadline)
+    {
+        return drain(&files_, deadline) && drain(&folders_, deadline) && drain(&keys_, deadline);
+    }
+
+private:
+    template <typename List>
+    std::vector<List>& lists()
+    {
+        if constexpr (std::is_same_v<List, QList<Folder>>)
+            return folders_;
+        else if constexpr (std::is_same_v<List, QList<File>>)
+            return files_;
+        else
+            return keys_;
+    }
+
+    template <typename List>
+    static bool drain(std::vector<List>* lists, const QDeadlineTimer& deadline)
+    {
+        // Oldest first, so that lists retired again and again cannot hold back the first ones.
+        while (!lists->empty())
+        {
+            // Nothing else holds these lists, so shrinking one only deletes its last entries.
+            List& list = lists->front();
+            while (!list.empty())
+            {
+                const auto size = list.size();
+                list.resize(size > kStepsPerCheck ? size - kStepsPerCheck : 0);
+                settleFreedBlocks();
+                if (deadline.hasExpired())
+                    return false;
+            }
+            lists->erase(lists->begin());
+        }
+        return true;
+    }
+
+    std::vector<QList<Folder>> folders_;
+    std::vector<QList<File>> files_;
+    std::vector<std::vector<QString>> keys_;
+};
 
 // A listing being filled, or the model's rows being sorted, in steps that each stop at a
 // deadline. A fill keeps its own rows until they are whole and sorted; a sort of the model's
 // rows orders positions and copies the rows into their new order (copies share the texts and
-// icons), and the model takes the new lists at the end.
+// icons), and the model takes the new lists at the end. What a job leaves (the old order, its
+// sort keys) is deleted in the slices after it.
 struct FileListModel::Job
 {
     enum class Kind
@@ -53,47 +138,59 @@ struct FileListModel::Job
         DONE
     };
 
-    // The listing as it came, compact: one block of UTF-8 names and one entry per item.
+    // The listing as it came, compact: per part of it, one block of UTF-8 names and one entry
+    // per item.
     struct Item
     {
-        size_t name_offset;
-        size_t name_size;
-        bool is_directory;
+        uint64_t name_offset;
         int64_t size;
         int64_t modification_time;
+        uint32_t name_size;
+        bool is_directory;
     };
 
-    Job(Kind kind, QList<Folder>* folders, QList<File>* files, int column, Qt::SortOrder order)
-        : kind(kind), folders(folders), files(files), column(column), order(order)
+    struct Part
+    {
+        std::string names;
+        std::vector<Item> items;
+        qsizetype folder_count = 0;
+    };
+
+    Job(Kind kind, QList<Folder>* folders, QList<File>* files, int column, Qt::SortOrder order,
+        RetiredRows* retired)
+        : kind(kind), folders(folders), files(files), column(column), order(order), retired(retired)
     {
     }
 
+    // The copy is the part of a listing done within the call; |copier| splits it.
     static std::unique_ptr<Job> fill(const proto::file_transfer::List& list, int column,
-                                     Qt::SortOrder order)
+                                     Qt::SortOrder order, ParallelRunner* copier,
+                                     RetiredRows* retired)
     {
-        auto job = std::unique_ptr<Job>(new Job(Kind::FILL, nullptr, nullptr, column, order));
+        auto job =
+            std::unique_ptr<Job>(new Job(Kind::FILL, nullptr, nullptr, column, order, retired));
         job->folders = &job->own_folders;
         job->files = &job->own_files;
 
-        // One walk only: this copy is the part of a listing done within the call.
-        job->items.reserve(static_cast<size_t>(list.item_size()));
-        for (const proto::file_transfer::List::Item& item : list.item())
-        {
-            // A size past the signed range cannot be a real file; keep it sortable.
-            const int64_t size = static_cast<int64_t>(
-                std::min<uint64_t>(item.size(), static_cast<uint64_t>(INT64_MAX)));
-            job->items.push_back(Item{job->names.size(), item.name().size(), item.is_directory(),
-                                      size, item.modification_time()});
-            job->names.append(item.name());
-            job->folder_count += item.is_directory() ? 1 : 0;
-        }
+        const int count = list.item_size();
+        job->parts.resize(static_cast<size_t>((count + kCopyPartItems - 1) / kCopyPartItems));
+        // Each part is written by one thread only, and read by none until the call returns.
+        copier->run(static_cast<int>(job->parts.size()),
+                    [&list, count, parts = job->parts.data()](int index)
+                    {
+                        const int begin = index * kCopyPartItems;
+                        copyItems(list, begin, std::min(count, begin + kCopyPartItems),
+                                  &parts[index]);
+                    });
+        for (const Part& part : job->parts) job->folder_count += part.folder_count;
         return job;
     }
 
     static std::unique_ptr<Job> sortRows(QList<Folder>* folders, QList<File>* files, int column,
-                                         Qt::SortOrder order)
+                                         Qt::SortOrder order, RetiredRows* retired)
     {
-        auto job = std::unique_ptr<Job>(new Job(Kind::SORT, folders, files, column, order));
+        auto job =
+            std::unique_ptr<Job>(new Job(Kind::SORT, folders, files, column, order, retired));
         job->stage = Stage::FOLDERS;
         return job;
     }
@@ -106,7 +203,7 @@ struct FileListModel::Job
         if (stage == Stage::BUILD)
             return;
         stage = Stage::FOLDERS;
-        keys.clear();
+        retired->add(&keys);
         next_key = 0;
         sorter.reset();
         folder_order.clear();
@@ -130,19 +227,28 @@ struct FileListModel::Job
             switch (stage)
             {
                 case Stage::BUILD:
-                    if (next_item == 0)
+                    if (next_part == 0 && next_item == 0)
                     {
+                        qsizetype count = 0;
+                        for (const Part& part : parts)
+                            count += static_cast<qsizetype>(part.items.size());
                         folders->reserve(folder_count);
-                        files->reserve(static_cast<qsizetype>(items.size()) - folder_count);
+                        files->reserve(count - folder_count);
                     }
-                    while (next_item < items.size())
+                    while (next_part < parts.size())
                     {
-                        buildRow(items[next_item++]);
-                        if (time_up())
-                            return false;
+                        Part& part = parts[next_part];
+                        while (next_item < part.items.size())
+                        {
+                            buildRow(part, part.items[next_item++]);
+                            if (time_up())
+                                return false;
+                        }
+                        part = Part();
+                        ++next_part;
+                        next_item = 0;
                     }
-                    names = std::string();
-                    items = std::vector<Item>();
+                    parts = std::vector<Part>();
                     type_texts.clear();
                     stage = Stage::FOLDERS;
                     break;
@@ -171,6 +277,14 @@ struct FileListModel::Job
                     {
                         return false;
                     }
+                    if (kind == Kind::FILL)
+                    {
+                        // The rows in the order they came are deleted before the listing is
+                        // shown, not in the pass that lays out the view anew.
+                        takeSortedRows();
+                        retired->add(&sorted_folders);
+                        retired->add(&sorted_files);
+                    }
                     stage = Stage::DONE;
                     break;
 
@@ -180,13 +294,26 @@ struct FileListModel::Job
         }
     }
 
-    // Puts the rows into their new order once done. The old rows go with the job.
+    // Puts the rows into their new order once done. The old rows stay with the job.
     void takeSortedRows()
     {
         if (!folder_order.empty())
             folders->swap(sorted_folders);
         if (!file_order.empty())
             files->swap(sorted_files);
+        folder_order.clear();
+        file_order.clear();
+    }
+
+    // Hands the rows the job holds of its own (a fill's rows, the copies a sort made, the old
+    // order a finished sort left) to be deleted a slice at a time.
+    void retireRows()
+    {
+        retired->add(&own_folders);
+        retired->add(&own_files);
+        retired->add(&sorted_folders);
+        retired->add(&sorted_files);
+        retired->add(&keys);
     }
 
     const Kind kind;
@@ -195,12 +322,33 @@ struct FileListModel::Job
     QList<File>* files;      // Not owned when sorting the model's rows.
     int column;
     Qt::SortOrder order;
+    RetiredRows* const retired;  // The model's; not owned.
 
 private:
-    void buildRow(const Item& item)
+    static void copyItems(const proto::file_transfer::List& list, int begin, int end, Part* part)
+    {
+        size_t name_bytes = 0;
+        for (int i = begin; i < end; ++i) name_bytes += list.item(i).name().size();
+        part->names.reserve(name_bytes);
+        part->items.reserve(static_cast<size_t>(end - begin));
+        for (int i = begin; i < end; ++i)
+        {
+            const proto::file_transfer::List::Item& item = list.item(i);
+            // A size past the signed range cannot be a real file; keep it sortable.
+            const int64_t size = static_cast<int64_t>(
+                std::min<uint64_t>(item.size(), static_cast<uint64_t>(INT64_MAX)));
+            part->items.push_back(Item{part->names.size(), size, item.modification_time(),
+                                       static_cast<uint32_t>(item.name().size()),
+                                       item.is_directory()});
+            part->names.append(item.name());
+            part->folder_count += item.is_directory() ? 1 : 0;
+        }
+    }
+
+    void buildRow(const Part& part, const Item& item)
     {
         const QString name =
-            QString::fromUtf8(names.data() + item.name_offset, qsizetype(item.name_size));
+            QString::fromUtf8(part.names.data() + item.name_offset, qsizetype(item.name_size));
         if (item.is_directory)
         {
             folders->append(Folder{name, item.modification_time});
@@ -296,7 +444,8 @@ private:
 
         *result = sorter->takeOrder();
         sorter.reset();
-        keys = std::vector<QString>();
+        // Deleting a million keys is a slice's work of its own, done in the slices that follow.
+        retired->add(&keys);
         next_key = 0;
         return true;
     }
@@ -321,8 +470,8 @@ private:
         return true;
     }
 
-    std::string names;
-    std::vector<Item> items;
+    std::vector<Part> parts;
+    size_t next_part = 0;
     size_t next_item = 0;
     qsizetype folder_count = 0;
     QSet<QString> type_texts;
@@ -343,10 +492,11 @@ private:
 FileListModel::FileListModel(QObject* parent)
     : QAbstractItemModel(parent),
       folder_icon_(FilePlatformUtil::directoryIcon()),
-      folder_type_(tr("Folder"))
+      folder_type_(tr("Folder")),
+      retired_(std::make_unique<RetiredRows>()),
+      runner_(kSliceTime),
+      copier_(ParallelRunner::defaultHelpers(QThread::idealThreadCount()))
 {
-    job_timer_.setInterval(0);
-    connect(&job_timer_, &QTimer::timeout, this, &FileListModel::onJobTimer);
 }
 
 FileListModel::~FileListModel() = default;
@@ -366,7 +516,7 @@ void FileListModel::setFileList(const proto::file_transfer::List& list)
     if (list.item_size() == 0)
         return;
 
-    std::unique_ptr<Job> job = Job::fill(list, sort_column_, sort_order_);
+    std::unique_ptr<Job> job = Job::fill(list, sort_column_, sort_order_, &copier_, retired_.get());
     if (list.item_size() > kImmediateRows)
     {
         startJob(std::move(job));
@@ -378,35 +528,53 @@ void FileListModel::setFileList(const proto::file_transfer::List& list)
 
 void FileListModel::startJob(std::unique_ptr<Job> job)
 {
+    cancelJob();
     job_ = std::move(job);
-    job_timer_.start();
+    doSchedule();
 }
 
 void FileListModel::cancelJob()
 {
-    job_timer_.stop();
-    job_.reset();
+    if (job_)
+        doRetireJob(std::move(job_));
 }
 
-void FileListModel::onJobTimer()
+void FileListModel::doRetireJob(std::unique_ptr<Job> job)
+{
+    job->retireRows();
+    if (!retired_->empty())
+        doSchedule();
+}
+
+void FileListModel::doSchedule()
+{
+    if (!runner_.running())
+        runner_.start([this](const QDeadlineTimer& deadline) { return doSlice(deadline); });
+}
+
+bool FileListModel::doSlice(const QDeadlineTimer& deadline)
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
-    if (!job_)
-    {
-        job_timer_.stop();
-        return;
-    }
-    if (!job_->run(QDeadlineTimer(kSliceTime)))
-        return;
+    // Rows replaced go first: a listing sent again and again before its fill ends must not pile
+    // up the rows of the ones before. They go in short pieces: a pass after rows were shown or
+    // moved also holds the view's layout of all of them.
+    if (!retired_->run(std::min(deadline, QDeadlineTimer(kRetireSliceTime))))
+        return false;
 
-    job_timer_.stop();
-    const std::unique_ptr<Job> job = std::move(job_);
-    if (job->kind == Job::Kind::FILL)
-        doFinishFill(job.get());
-    else
-        doFinishSort(job.get());
-    Q_EMIT sig_ready();
+    // A job's rows are shown once what it left is deleted.
+    if (job_ && job_->run(deadline) && retired_->empty())
+    {
+        std::unique_ptr<Job> job = std::move(job_);
+        if (job->kind == Job::Kind::FILL)
+            doFinishFill(job.get());
+        else
+            doFinishSort(job.get());
+        doRetireJob(std::move(job));
+        // A receiver may start other work; the runner goes on while there is any.
+        Q_EMIT sig_ready();
+    }
+    return !job_ && retired_->empty();
 }
 
 void FileListModel::doFinishFill(Job* job)
@@ -418,15 +586,15 @@ void FileListModel::doFinishFill(Job* job)
 
     // Nothing adds rows while a listing is being filled, so the model is empty here.
     beginInsertRows(QModelIndex(), 0, static_cast<int>(count - 1));
-    folders_ = std::move(*job->folders);
-    files_ = std::move(*job->files);
+    folders_ = std::exchange(*job->folders, QList<Folder>());
+    files_ = std::exchange(*job->files, QList<File>());
     endInsertRows();
 }
 
 void FileListModel::doRestartSort()
 {
     if (job_ && job_->kind == Job::Kind::SORT)
-        job_ = Job::sortRows(&folders_, &files_, job_->column, job_->order);
+        startJob(Job::sortRows(&folders_, &files_, job_->column, job_->order, retired_.get()));
 }
 
 void FileListModel::clear()
@@ -439,9 +607,11 @@ void FileListModel::clear()
         return;
 
     beginRemoveRows(QModelIndex(), 0, count - 1);
-    folders_.clear();
-    files_.clear();
+    retired_->add(&folders_);
+    retired_->add(&files_);
     endRemoveRows();
+    if (!retired_->empty())
+        doSchedule();
 }
 
 QModelIndex FileListModel::createFolder()
@@ -488,9 +658,10 @@ void FileListModel::sortItems(int column, Qt::SortOrder order)
     sort_column_ = column;
     sort_order_ = order;
 
-    const std::unique_ptr<Job> job = Job::sortRows(&folders_, &files_, column, order);
+    std::unique_ptr<Job> job = Job::sortRows(&folders_, &files_, column, order, retired_.get());
     job->run(QDeadlineTimer(QDeadlineTimer::Forever));
     job->takeSortedRows();
+    doRetireJob(std::move(job));
 }
 
 void FileListModel::sort(int column, Qt::SortOrder order)
@@ -508,7 +679,7 @@ void FileListModel::sort(int column, Qt::SortOrder order)
     }
 
     cancelJob();
-    std::unique_ptr<Job> job = Job::sortRows(&folders_, &files_, column, order);
+    std::unique_ptr<Job> job = Job::sortRows(&folders_, &files_, column, order, retired_.get());
     if (rowCount() > kImmediateRows)
     {
         startJob(std::move(job));
@@ -516,6 +687,7 @@ void FileListModel::sort(int column, Qt::SortOrder order)
     }
     job->run(QDeadlineTimer(QDeadlineTimer::Forever));
     doFinishSort(job.get());
+    doRetireJob(std::move(job));
 }
 
 void FileListModel::doFinishSort(Job* job)

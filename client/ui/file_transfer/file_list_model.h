@@ -1,13 +1,14 @@
 #ifndef CLIENT_UI_FILE_TRANSFER_FILE_LIST_MODEL_H
 #define CLIENT_UI_FILE_TRANSFER_FILE_LIST_MODEL_H
 
+#include "base/sliced_runner.h"
+#include "base/threading/parallel_runner.h"
 #include "client/file_transfer/file_transfer.h"
 #include "messages/file_transfer.pb.h"
 
 #include <QAbstractItemModel>
 #include <QIcon>
 #include <QList>
-#include <QTimer>
 
 #include <memory>
 
@@ -17,10 +18,11 @@
 // sig_fileListDropped; the panel checks names and builds paths.
 //
 // A host decides how long a listing is, so a large listing is not built and sorted in one go:
-// setFileList keeps a compact copy and builds, sorts and inserts the rows in slices across
-// event-loop passes, and a header click on a large model sorts the same way before the rows
-// move. Meanwhile the window keeps answering; isBusy tells, and sig_ready ends it. A new
-// listing or clear drops the work in progress, so two listings never mix.
+// setFileList keeps a compact copy (made by a few helper threads beside the GUI thread) and
+// builds, sorts and inserts the rows in slices across event-loop passes, and a header click on
+// a large model sorts the same way before the rows move. Meanwhile the window keeps answering;
+// isBusy tells, and sig_ready ends it. A new listing or clear drops the work in progress, so two
+// listings never mix; the rows they replace are deleted in slices in the passes after.
 //
 // GUI thread only; owned by its FileList.
 class FileListModel final : public QAbstractItemModel
@@ -103,10 +105,16 @@ Q_SIGNALS:
 
 private:
     struct Job;
+    class RetiredRows;
 
+    // Drops the work in progress, if any, for |job|.
     void startJob(std::unique_ptr<Job> job);
     void cancelJob();
-    void onJobTimer();
+    // The rows |job| holds are deleted in the slices that follow.
+    void doRetireJob(std::unique_ptr<Job> job);
+    void doSchedule();
+    // One slice: replaced rows deleted, then the job worked on; true when nothing is left.
+    bool doSlice(const QDeadlineTimer& deadline);
     void doFinishFill(Job* job);
     void doFinishSort(Job* job);
     // Rows were added or removed while a header sort was being worked: its positions are stale.
@@ -124,7 +132,10 @@ private:
     const QString folder_type_;
 
     std::unique_ptr<Job> job_;
-    QTimer job_timer_;
+    std::unique_ptr<RetiredRows> retired_;
+    SlicedRunner runner_;
+    // Splits the copy of a long listing.
+    ParallelRunner copier_;
 
     int sort_column_ = COLUMN_NAME;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
