@@ -391,13 +391,16 @@ TEST(FileListModelTest, LargeListingFillsAcrossPassesAndEndsWholeAndSorted)
     {
         int column;
         Qt::SortOrder order;
+        int count = 20000;
     };
+    // The last is copied in several parts side by side, one of them short.
     for (const Case& c : QList<Case>{{0, Qt::AscendingOrder},
                                      {0, Qt::DescendingOrder},
                                      {1, Qt::DescendingOrder},
-                                     {2, Qt::AscendingOrder}})
+                                     {2, Qt::AscendingOrder},
+                                     {0, Qt::AscendingOrder, 70001}})
     {
-        const proto::file_transfer::List list = largeListing("Entry ");
+        const proto::file_transfer::List list = largeListing("Entry ", c.count);
         FileListModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -415,7 +418,8 @@ TEST(FileListModelTest, LargeListingFillsAcrossPassesAndEndsWholeAndSorted)
         EXPECT_EQ(inserted.count(), 1);
         ASSERT_EQ(model.rowCount(), list.item_size());
 
-        const int folders = list.item_size() / 10;
+        // Every tenth from the first on.
+        const int folders = (list.item_size() + 9) / 10;
         for (int row = 0; row < model.rowCount(); ++row)
             ASSERT_EQ(model.isFolder(model.index(row, 0)), row < folders) << row;
 
@@ -517,4 +521,48 @@ TEST(FileListModelTest, LargeHeaderSortMovesRowsOnceAndKeepsTheSelection)
     model.sort(0, Qt::DescendingOrder);
     ASSERT_TRUE(waitUntilReady(model));
     EXPECT_EQ(names(model), expectedByName(list, Qt::DescendingOrder));
+}
+
+// Replaced rows are deleted in the passes after the listing or clear that replaced them (a
+// million at once held the window), and none are kept for good: not those a clear leaves, nor
+// those a listing sent again every pass, faster than it fills, keeps replacing. A row's name
+// shares its text with the copy taken here until the row is deleted.
+TEST(FileListModelTest, ReplacedRowsGoInLaterPassesAndNoneAreKept)
+{
+    const proto::file_transfer::List first = largeListing("first ", 50000);
+    const proto::file_transfer::List second = largeListing("second ", 50000);
+    const auto held = [](const QString& name)
+    {
+        return name.data_ptr()->isShared();
+    };
+    const auto released = [&held](const QString& name)
+    {
+        return QTest::qWaitFor([&] { return !held(name); }, 120000);
+    };
+
+    FileListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.setFileList(first);
+    ASSERT_TRUE(waitUntilReady(model));
+
+    QString name = model.nameAt(model.index(40000, 0));
+    ASSERT_TRUE(held(name));
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_TRUE(held(name));
+    EXPECT_TRUE(released(name));
+
+    model.setFileList(first);
+    ASSERT_TRUE(waitUntilReady(model));
+    name = model.nameAt(model.index(40000, 0));
+    for (int pass = 0; pass < 100; ++pass)
+    {
+        model.setFileList(pass % 2 ? first : second);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(held(name));
+    ASSERT_TRUE(waitUntilReady(model));
+    EXPECT_EQ(names(model), expectedByName(first, Qt::AscendingOrder));
 }

@@ -12,14 +12,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,43 @@ proto::file_transfer::List listing(std::initializer_list<std::pair<const char*, 
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// The rows of |list| that its window shows highlighted now, as painted so far into the window's
+// backing store (nothing is painted here): what the user sees selected.
+QStringList shownSelected(const FileList* list)
+{
+    const QPaintDevice* device = list->window()->backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+    {
+        ADD_FAILURE() << "the window's backing store is not an image";
+        return {};
+    }
+    const QImage& image = *static_cast<const QImage*>(device);
+    const QRgb active = list->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb inactive = list->palette().color(QPalette::Inactive, QPalette::Highlight).rgb();
+    // The style may shade the highlight a little.
+    const auto near = [](QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) <= 16 && std::abs(qGreen(a) - qGreen(b)) <= 16 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 16;
+    };
+
+    // The right end of the Size cell: past its text, the row's own background.
+    const int x = list->columnViewportPosition(1) + list->columnWidth(1) - 3;
+    QStringList names;
+    for (QModelIndex index = list->indexAt(QPoint(x, 0)); index.isValid();
+         index = list->indexBelow(index))
+    {
+        const QRect rect = list->visualRect(index);
+        if (rect.top() >= list->viewport()->height())
+            break;
+        const QPoint at = list->viewport()->mapTo(list->window(), QPoint(x, rect.center().y()));
+        const QRgb pixel = image.pixel(at * image.devicePixelRatio());
+        if (near(pixel, active) || near(pixel, inactive))
+            names.append(index.siblingAtColumn(0).data().toString());
+    }
+    return names;
 }
 
 // Two panels of one window, each answering its listings from a small tree: every folder holds
@@ -354,6 +396,95 @@ TEST_F(FilePanelTest, LargeFolderIsListedWholeThenSelectsAndSends)
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].name, QStringLiteral("file 77777.txt"));
     EXPECT_EQ(items[1].size, 5);
+}
+
+// A folder of 100,000 files, a click on a row and a name typed after it: before anything else
+// is handled (a click on Send that waited behind the keys), the row found is the one shown
+// highlighted, and Send and Delete take it. So after the fill, on the same rows again, after the
+// listing came anew and after two header clicks, for a search that wraps past the end and for
+// one that finds nothing.
+TEST_F(FilePanelTest, TypeAheadInALargeFolderActsOnTheRowItShows)
+{
+    open(left_, QStringLiteral("/home/u/"));
+    open(right_, QStringLiteral("/home/u/"));
+    FileList* list = left_->fileList();
+
+    proto::file_transfer::List big;
+    for (int i = 0; i < 100000; ++i)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "file-%06d.txt", i);
+        proto::file_transfer::List::Item* item = big.add_item();
+        item->set_name(name);
+        item->set_size(static_cast<uint64_t>(i));
+    }
+    const auto fill = [&]
+    {
+        left_->onFileList(kSuccess, big);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return left_->isCurrentPathListed(); }, 120000));
+    };
+    const auto sortBy = [list](int column, Qt::SortOrder order)
+    {
+        list->sortByColumn(column, order);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->fileListModel()->isBusy(); }, 120000));
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> before;
+        int clicked_row;
+        const char* typed;
+        const char* found;
+    };
+    const QList<Case> cases = {
+        {"after the fill", fill, 13, "file-08", "file-080000.txt"},
+        {"on the same rows again", nullptr, 13, "file-08", "file-080000.txt"},
+        {"after the listing came anew", fill, 13, "file-08", "file-080000.txt"},
+        {"after two header clicks",
+         [&]
+         {
+             sortBy(1, Qt::DescendingOrder);
+             sortBy(0, Qt::AscendingOrder);
+         },
+         13, "file-08", "file-080000.txt"},
+        {"past the end", nullptr, 99990, "file-00001", "file-000010.txt"},
+        {"nothing found", nullptr, 13, "zz", "file-000013.txt"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.before)
+            c.before();
+        ASSERT_EQ(list->model()->rowCount(), 100000);
+
+        const QModelIndex clicked = list->model()->index(c.clicked_row, 0);
+        list->scrollTo(clicked);
+        settle();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(clicked).center());
+        settle();
+        const QString clicked_name = clicked.data().toString();
+        // The probe sees what is painted: the row clicked, once the window has painted it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return shownSelected(list) == QStringList{clicked_name}; }, 10000));
+        // Typed after a pause, the name starts a search of its own.
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);
+
+        QTest::keyClicks(list, QString::fromUtf8(c.typed));
+        const QString found = QString::fromUtf8(c.found);
+        EXPECT_EQ(shownSelected(list), QStringList{found});
+        EXPECT_EQ(status(left_), QStringLiteral("1 object(s) selected"));
+
+        QSignalSpy sent(left_, &FilePanel::sig_sendItems);
+        EXPECT_TRUE(left_->sendSelection());
+        ASSERT_EQ(sent.count(), 1);
+        const auto items = sent.at(0).at(1).value<QList<FileTransfer::Item>>();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(items[0].name, found);
+        const FileRemover::TaskList tasks = left_->selectedRemoveTasks();
+        ASSERT_EQ(tasks.size(), 1);
+        EXPECT_EQ(tasks[0].path, QStringLiteral("/home/u/") + found);
+    }
 }
 
 TEST_F(FilePanelTest, SendFollowsTheSelectionHereAndAFolderThere)
