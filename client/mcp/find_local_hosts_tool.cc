@@ -1,5 +1,6 @@
 #include "client/mcp/find_local_hosts_tool.h"
 
+#include "client/mcp/group_paths.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
@@ -7,33 +8,36 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QList>
+#include <QSet>
 
 namespace
 {
 
 const QString kUnreadable = QStringLiteral("Unable to read the database.");
 
-// Whether a host in group |group_id| lies in the subtree of |root|. The walk stops after as many
-// steps as there are groups, so a cycle of parents in a damaged table ends.
-bool inSubtree(qint64 group_id, qint64 root, const QHash<qint64, LocalGroupConfig>& groups)
+// |root| and every group below it, found breadth first from the parent links; the visited set
+// keeps the walk finite whatever cycle a damaged table holds.
+QSet<qint64> subtreeOf(qint64 root, const QHash<qint64, LocalGroupConfig>& groups)
 {
-    if (group_id == 0)
-        return false;
-    if (group_id == root)
-        return true;
-    qint64 id = group_id;
-    for (qint64 steps = 0;;)
+    QHash<qint64, QList<qint64>> children;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
+        children[it->parent_id].append(it.key());
+
+    QSet<qint64> visited{root};
+    QList<qint64> queue{root};
+    for (qsizetype i = 0; i < queue.size(); ++i)
     {
-        const auto it = groups.constFind(id);
-        if (it == groups.cend())
-            return false;
-        ++steps;
-        id = it->parent_id;
-        if (id == 0 || steps > groups.size())
-            return false;
-        if (id == root)
-            return true;
+        for (qint64 child : children.value(queue[i]))
+        {
+            if (!visited.contains(child))
+            {
+                visited.insert(child);
+                queue.append(child);
+            }
+        }
     }
+    return visited;
 }
 
 }  // namespace
@@ -103,16 +107,18 @@ void FindLocalHostsTool::call(const QJsonObject& arguments, Reply reply)
         return;
     }
 
+    const QSet<qint64> subtree = filter != 0 ? subtreeOf(filter, groups) : QSet<qint64>();
+    GroupPaths paths(groups);
     QJsonArray answer_hosts;
     for (const LocalHostConfig& host : hosts)
     {
-        if (filter != 0 && !inSubtree(host.group_id, filter, groups))
+        if (filter != 0 && !subtree.contains(host.group_id))
             continue;
         answer_hosts.append(
             QJsonObject{{QStringLiteral("id"), host.id},
                         {QStringLiteral("name"), host.name},
                         {QStringLiteral("address"), host.address},
-                        {QStringLiteral("group"), localGroupPath(host.group_id, groups)}});
+                        {QStringLiteral("group"), paths.path(host.group_id)}});
     }
     QJsonObject answer{{QStringLiteral("hosts"), answer_hosts}};
     if (read == Database::ReadResult::INCOMPLETE)

@@ -1,5 +1,6 @@
 #include "client/mcp/list_local_groups_tool.h"
 
+#include "client/mcp/group_paths.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
@@ -32,6 +33,7 @@ void ListLocalGroupsTool::call(const QJsonObject& /* arguments */, Reply reply)
     }
     QHash<qint64, LocalGroupConfig> groups;
     for (const LocalGroupConfig& group : group_list) groups.insert(group.id, group);
+    GroupPaths paths(groups);
 
     QJsonArray answer_groups;
     for (const LocalGroupConfig& group : group_list)
@@ -40,7 +42,7 @@ void ListLocalGroupsTool::call(const QJsonObject& /* arguments */, Reply reply)
             QJsonObject{{QStringLiteral("id"), group.id},
                         {QStringLiteral("name"), group.name},
                         {QStringLiteral("parent_id"), group.parent_id},
-                        {QStringLiteral("path"), localGroupPath(group.id, groups)}});
+                        {QStringLiteral("path"), paths.path(group.id)}});
     }
     reply(true, jsonText(QJsonObject{{QStringLiteral("groups"), answer_groups}}));
 }

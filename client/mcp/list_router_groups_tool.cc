@@ -1,5 +1,6 @@
 #include "client/mcp/list_router_groups_tool.h"
 
+#include "client/mcp/group_paths.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_group.h"
@@ -28,15 +29,17 @@ struct Listing
 
 QJsonArray groupObjects(const QList<RouterGroup>& list)
 {
+    // A later group with the same id replaces an earlier one.
     QHash<qint64, RouterGroup> groups;
     for (const RouterGroup& group : list) groups.insert(group.entry_id, group);
+    GroupPaths paths(groups);
     QJsonArray objects;
     for (const RouterGroup& group : list)
     {
         objects.append(QJsonObject{{QStringLiteral("group_id"), group.entry_id},
                                    {QStringLiteral("name"), group.name},
                                    {QStringLiteral("parent_id"), group.parent_id},
-                                   {QStringLiteral("path"), groupPath(group.entry_id, groups)}});
+                                   {QStringLiteral("path"), paths.path(group.entry_id)}});
     }
     return objects;
 }

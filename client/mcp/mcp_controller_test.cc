@@ -1,6 +1,7 @@
 #include "client/mcp/mcp_controller.h"
 
 #include "client/config/router_config.h"
+#include "client/mcp/group_paths.h"
 #include "client/mcp/mcp_test_agent.h"
 #include "client/mcp/mcp_test_main_window.h"
 #include "client/mcp/mcp_tool.h"
@@ -24,9 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -410,40 +415,119 @@ TEST(McpUtilsTest, UserSettingsDecideTypesAndSignIn)
                              "It is changed in the MCP settings of Fyrel Client."));
 }
 
-TEST(McpUtilsTest, LocalGroupPaths)
+LocalGroupConfig pathGroup(qint64 id, qint64 parent, const QString& name)
 {
-    const auto group = [](qint64 id, qint64 parent, const char* name)
-    {
-        LocalGroupConfig config;
-        config.id = id;
-        config.parent_id = parent;
-        config.name = QString::fromUtf8(name);
-        return config;
-    };
-    const QHash<qint64, LocalGroupConfig> office = {
-        {1, group(1, 0, "Office")},  {2, group(2, 1, "Servers")}, {3, group(3, 2, "Linux")},
-        {4, group(4, 99, "Orphan")}, {5, group(5, 6, "Ping")},    {6, group(6, 5, "Pong")}};
-    const QHash<qint64, LocalGroupConfig> one_loop = {{7, group(7, 7, "Self")}};
-    const QHash<qint64, LocalGroupConfig> loop_among_three = {
-        {7, group(7, 7, "Self")}, {1, group(1, 0, "A")}, {2, group(2, 0, "B")}};
+    LocalGroupConfig config;
+    config.id = id;
+    config.parent_id = parent;
+    config.name = name;
+    return config;
+}
 
+// Every path of |groups|, asked in ascending and in descending order of the ids: the paths shared
+// between groups must not depend on which group was asked first.
+std::vector<QHash<qint64, QString>> pathsInBothOrders(const QHash<qint64, LocalGroupConfig>& groups)
+{
+    QList<qint64> ids = groups.keys();
+    std::sort(ids.begin(), ids.end());
+    std::vector<QHash<qint64, QString>> out;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        GroupPaths paths(groups);
+        QHash<qint64, QString>& found = out.emplace_back();
+        for (qint64 id : ids) found.insert(id, paths.path(id));
+        std::reverse(ids.begin(), ids.end());
+    }
+    return out;
+}
+
+TEST(McpUtilsTest, GroupPathsOfTreesOrphansAndCycles)
+{
+    const QHash<qint64, LocalGroupConfig> office = {
+        {1, pathGroup(1, 0, u"Office"_s)},  {2, pathGroup(2, 1, u"Servers"_s)},
+        {3, pathGroup(3, 2, u"Linux"_s)},   {4, pathGroup(4, 99, u"Orphan"_s)},
+        {5, pathGroup(5, 6, u"Ping"_s)},    {6, pathGroup(6, 5, u"Pong"_s)},
+        {7, pathGroup(7, 7, u"Self"_s)},    {8, pathGroup(8, 5, u"Tail"_s)},
+        {9, pathGroup(9, 8, u"Tip"_s)},     {10, pathGroup(10, 6, u"Other"_s)},
+        {11, pathGroup(11, 1, u"A/B"_s)},   {12, pathGroup(12, 11, QString())},
+        {13, pathGroup(13, 12, u"Leaf"_s)}, {14, pathGroup(14, 7, u"Under self"_s)}};
+    const QHash<qint64, QString> expected = {
+        {1, u"Office"_s},
+        {2, u"Office/Servers"_s},
+        {3, u"Office/Servers/Linux"_s},
+        {4, u"Orphan"_s},
+        // A cycle ends at the first group met again, whichever group the walk starts from.
+        {5, u"Pong/Ping"_s},
+        {6, u"Ping/Pong"_s},
+        {7, u"Self"_s},
+        {8, u"Pong/Ping/Tail"_s},
+        {9, u"Pong/Ping/Tail/Tip"_s},
+        {10, u"Ping/Pong/Other"_s},
+        // Names are taken as they are, a slash or an empty name too.
+        {11, u"Office/A/B"_s},
+        {12, u"Office/A/B/"_s},
+        {13, u"Office/A/B//Leaf"_s},
+        {14, u"Self/Under self"_s},
+    };
+    for (const QHash<qint64, QString>& found : pathsInBothOrders(office))
+    {
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(found.value(it.key()), it.value()) << it.key();
+    }
+    GroupPaths paths(office);
+    EXPECT_EQ(paths.path(0), QString());
+    EXPECT_EQ(paths.path(42), QString());
+    EXPECT_FALSE(paths.wasCut());
+}
+
+// Chains and cycles of many depths: each path holds the innermost names up to the limit, ends at
+// the group itself, and only a nesting deeper than the limit is cut.
+TEST(McpUtilsTest, GroupPathsOfDeepChainsAndLongCyclesAreBounded)
+{
+    const qsizetype limit = GroupPaths::kMaxDepth;
     const struct
     {
-        qint64 id;
-        const QHash<qint64, LocalGroupConfig>& groups;
-        const char* path;
-    } cases[] = {
-        {3, office, "Office/Servers/Linux"},
-        {1, office, "Office"},
-        {0, office, ""},
-        {42, office, ""},
-        {4, office, "Orphan"},
-        {5, office, "Pong/Ping/Pong/Ping/Pong/Ping"},
-        {7, one_loop, "Self"},
-        {7, loop_among_three, "Self/Self/Self"},
-    };
+        bool cycle;
+        qsizetype length;
+    } cases[] = {{false, 1},     {false, limit}, {false, limit + 1}, {false, 10000},
+                 {true, 1},      {true, 2},      {true, limit},      {true, limit + 1},
+                 {true, 20000}};
     for (const auto& c : cases)
-        EXPECT_EQ(localGroupPath(c.id, c.groups), QString::fromUtf8(c.path)) << c.id;
+    {
+        SCOPED_TRACE(testing::Message() << (c.cycle ? "cycle of " : "chain of ") << c.length);
+        // Group k (1-based) lies under group k - 1; the first under the top or, in a cycle, under
+        // the last.
+        QHash<qint64, LocalGroupConfig> groups;
+        for (qsizetype k = 1; k <= c.length; ++k)
+        {
+            const qint64 parent = k > 1 ? k - 1 : (c.cycle ? c.length : 0);
+            groups.insert(k, pathGroup(k, parent, u"g%1"_s.arg(k)));
+        }
+        for (const QHash<qint64, QString>& found : pathsInBothOrders(groups))
+        {
+            qsizetype wrong = 0;
+            for (qsizetype k = 1; k <= c.length; ++k)
+            {
+                const qsizetype names = std::min(c.cycle ? c.length : k, limit);
+                // The outermost name: |names| - 1 groups up, going round a cycle.
+                qsizetype top = k - names + 1;
+                if (top < 1)
+                    top += c.length;
+                const QString path = found.value(k);
+                const QList<QStringView> parts = QStringView(path).split(QLatin1Char('/'));
+                if (parts.size() != names || parts.first() != u"g%1"_s.arg(top) ||
+                    parts.last() != u"g%1"_s.arg(k))
+                {
+                    if (++wrong <= 3)
+                        ADD_FAILURE() << "group " << k << ": " << path.left(80).toStdString();
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+        GroupPaths paths(groups);
+        for (qsizetype k = 1; k <= c.length; ++k) paths.path(k);
+        EXPECT_EQ(paths.wasCut(), c.length > limit);
+    }
 }
 
 TEST_F(McpControllerTest, ClientLookupsFollowTheMainWindow)

@@ -7,6 +7,7 @@
 #include "client/mcp/find_local_hosts_tool.h"
 #include "client/mcp/find_router_hosts_tool.h"
 #include "client/mcp/get_router_tool.h"
+#include "client/mcp/group_paths.h"
 #include "client/mcp/list_local_groups_tool.h"
 #include "client/mcp/list_quick_support_hosts_tool.h"
 #include "client/mcp/list_router_groups_tool.h"
@@ -29,6 +30,8 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -260,7 +263,9 @@ TEST_F(McpAddressBookToolsTest, ADamagedRecordIsListedWithAWarningAndACycleEnds)
     const QJsonArray list =
         callAndWait(groups, {}).json().value(QStringLiteral("groups")).toArray();
     ASSERT_EQ(list.size(), 3);
-    EXPECT_EQ(list[0].toObject().value(QStringLiteral("path")).toString(), QStringLiteral("A/B/A"));
+    // Each path ends at the first group met again.
+    EXPECT_EQ(list[0].toObject().value(QStringLiteral("path")).toString(), QStringLiteral("B/A"));
+    EXPECT_EQ(list[1].toObject().value(QStringLiteral("path")).toString(), QStringLiteral("A/B"));
     Q_UNUSED(c);
 }
 
@@ -474,7 +479,7 @@ protected:
 
 const char kGroupsAnswer[] =
     R"({"workspaces":[{"groups":[{"group_id":21,"name":"Self","parent_id":21,)"
-    R"("path":"Self/Self/Self"},{"group_id":22,"name":"X","parent_id":0,"path":"X"},)"
+    R"("path":"Self"},{"group_id":22,"name":"X","parent_id":0,"path":"X"},)"
     R"({"group_id":23,"name":"Y","parent_id":0,"path":"Y"}],"name":"admin",)"
     R"("workspace_id":2},{"groups":[],"name":"Empty","workspace_id":3},)"
     R"({"groups":[{"group_id":11,"name":"A","parent_id":0,"path":"A"},)"
@@ -654,6 +659,100 @@ TEST_F(McpRouterToolsTest, ListsGroupsFromTheRouterAndTheSameFromTheCache)
     QCoreApplication::processEvents();
     EXPECT_EQ(requests().size(), sent);
     EXPECT_EQ(cached.list.size(), 1);
+}
+
+// A router that nests its groups thousands deep, or in a long cycle: the answer grows with the
+// groups, not with the square of the depth. Each path is cut to the innermost names and ends with
+// the group itself; a cycle's paths end at the first group met again.
+TEST_F(McpRouterToolsTest, DeepOrCyclicGroupsGiveAnAnswerInProportionToTheGroups)
+{
+    constexpr int kChain = 3000;
+    constexpr int kCycle = 5000;
+    const int limit = int(GroupPaths::kMaxDepth);
+    auto name = [](char kind, int k) { return QStringLiteral("%1%2").arg(kind).arg(k, 5, 10, QLatin1Char('0')); };
+
+    FakeRouter::Options options = directoryOptions();
+    auto& directory = options.directory;
+    directory.workspaces.resize(2);
+    directory.workspaces[0].set_name("Deep");
+    directory.workspaces[1].set_name("Round");
+    directory.groups.clear();
+    // Group k lies under group k - 1; the first of the chain at the top, the first of the cycle
+    // under its last.
+    for (int k = 1; k <= kChain; ++k)
+    {
+        proto::router::Group group;
+        group.set_entry_id(k);
+        group.set_parent_id(k - 1);
+        group.set_name(name('d', k).toStdString());
+        directory.groups[1].push_back(group);
+    }
+    for (int k = 1; k <= kCycle; ++k)
+    {
+        proto::router::Group group;
+        group.set_entry_id(100000 + k);
+        group.set_parent_id(100000 + (k > 1 ? k - 1 : kCycle));
+        group.set_name(name('c', k).toStdString());
+        directory.groups[2].push_back(group);
+    }
+    signIn(options);
+    makeMcpController();
+
+    ListRouterGroupsTool tool;
+    ToolAnswers answers;
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            tool.call({}, answers.reply());
+            ASSERT_TRUE(answers.wait(60000));
+        });
+    ASSERT_TRUE(answers.list.first().ok);
+    EXPECT_TRUE(log.contains(u"Groups nest deeper than 256 levels, their paths are cut"_s));
+    const QJsonArray workspaces = answers.list.first().json().value(u"workspaces"_s).toArray();
+    ASSERT_EQ(workspaces.size(), 2);
+
+    const struct
+    {
+        const char* workspace;
+        char kind;
+        int groups;
+        bool cycle;
+    } cases[] = {{"Deep", 'd', kChain, false}, {"Round", 'c', kCycle, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.workspace);
+        QJsonObject workspace;
+        for (const QJsonValue& value : workspaces)
+        {
+            if (value.toObject().value(u"name"_s).toString() == QLatin1String(c.workspace))
+                workspace = value.toObject();
+        }
+        const QJsonArray groups = workspace.value(u"groups"_s).toArray();
+        ASSERT_EQ(groups.size(), c.groups);
+        // Every path at most |limit| names of 6 characters: linear in the groups. Walked to the
+        // top, the chain alone would be over 27 MB, the cycle's paths 5000 names each.
+        const qsizetype size = QJsonDocument(groups).toJson(QJsonDocument::Compact).size();
+        EXPECT_LT(size, qsizetype(c.groups) * (limit * 7 + 80));
+        int wrong = 0;
+        for (const QJsonValue& value : groups)
+        {
+            const QJsonObject group = value.toObject();
+            const int k = int(group.value(u"group_id"_s).toInteger() % 100000);
+            const int names = std::min(c.cycle ? c.groups : k, limit);
+            int top = k - names + 1;
+            if (top < 1)
+                top += c.groups;
+            const QStringList parts = group.value(u"path"_s).toString().split(QLatin1Char('/'));
+            if ((parts.size() != names || parts.first() != name(c.kind, top) ||
+                 parts.last() != name(c.kind, k)) &&
+                ++wrong <= 3)
+            {
+                ADD_FAILURE() << "group " << k << ": "
+                              << group.value(u"path"_s).toString().left(80).toStdString();
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(McpRouterToolsTest, AFailedGroupsReplyWarnsAndAnEndedSessionAnswersLostConnection)

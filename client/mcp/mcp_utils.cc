@@ -246,11 +246,6 @@ RouterSession* routerSession(const McpTool::Reply& reply)
     return session;
 }
 
-QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups)
-{
-    return groupPath(group_id, groups);
-}
-
 void replyAfterConnect(const QString& session_type_name, const QString& host, McpTool::Reply reply)
 {
     McpController* controller = McpController::instance();

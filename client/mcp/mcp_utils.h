@@ -19,8 +19,8 @@
 class RouterSession;
 
 // What the MCP tools share: reading and checking arguments, the user's MCP settings, client
-// lookups, the router session, group paths and the answer after a session was asked for. The
-// texts reach the AI agent unchanged, so they are not translated.
+// lookups, the router session and the answer after a session was asked for. The texts reach the
+// AI agent unchanged, so they are not translated. Group paths are GroupPaths'.
 //
 // GUI thread only.
 
@@ -72,25 +72,6 @@ bool isClientConnected(qint64 client_id);
 RouterSession* routerSession(QString* error);
 // The same, answering why there is none through |reply|.
 RouterSession* routerSession(const McpTool::Reply& reply);
-// "Top/Middle/Group" for a local group; empty for the top level or an unknown id. Stops after
-// as many names as there are groups, so a cycle of parents ends.
-QString localGroupPath(qint64 group_id, const QHash<qint64, LocalGroupConfig>& groups);
-// The same walk over any group kind with |name| and |parent_id| (the router's groups too).
-template <class Group>
-QString groupPath(qint64 group_id, const QHash<qint64, Group>& groups)
-{
-    QStringList names;
-    qint64 id = group_id;
-    while (id != 0 && names.size() < groups.size())
-    {
-        const auto it = groups.constFind(id);
-        if (it == groups.cend())
-            break;
-        names.prepend(it->name);
-        id = it->parent_id;
-    }
-    return names.join(QLatin1Char('/'));
-}
 // Answers |reply| one event-loop pass after a tool asked the controller to open a session:
 // which window opened, that the user is asked to sign in, or that nothing opened.
 void replyAfterConnect(const QString& session_type_name, const QString& host, McpTool::Reply reply);
