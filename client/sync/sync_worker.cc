@@ -15,6 +15,8 @@
 #include "messages/router_constants.h"
 #include "messages/router_sync.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -87,6 +89,9 @@ void SyncWorker::onTimer(const TimePoint& tick_time)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     const TimePoint time = clock_ ? clock_() : tick_time;
+    // A reading that stalls between pages still shows what it stored.
+    if (unannounced_since_ && time - *unannounced_since_ >= kAnnounceInterval)
+        announceRecordsChanged();
     if (!deadline_ || time < *deadline_ || state_ != State::IDLE)
         return;
 
@@ -212,6 +217,8 @@ void SyncWorker::scheduleRouterReading()
 
 void SyncWorker::abortRecordExchange()
 {
+    // The pages stored before the exchange stopped stay stored.
+    announceRecordsChanged();
     if (state_ == State::RECEIVING_RECORDS || state_ == State::SENDING_RECORDS)
         LOG(LS_WARNING) << "Exchange aborted, state:" << state_;
     setState(State::IDLE);
@@ -245,6 +252,22 @@ void SyncWorker::announceFailure(SyncRecords::SyncResult result)
         case SyncRecords::SyncResult::DONE:
             break;
     }
+}
+
+void SyncWorker::noteRecordsChanged(proto::router::SyncDataType type)
+{
+    if (std::find(unannounced_.begin(), unannounced_.end(), type) == unannounced_.end())
+        unannounced_.push_back(type);
+    if (!unannounced_since_)
+        unannounced_since_ = now();
+}
+
+void SyncWorker::announceRecordsChanged()
+{
+    const std::vector<proto::router::SyncDataType> types = std::move(unannounced_);
+    unannounced_.clear();
+    unannounced_since_.reset();
+    for (proto::router::SyncDataType type : types) Q_EMIT sig_recordsChanged(type);
 }
 
 void SyncWorker::startRecordExchange()
@@ -346,14 +369,17 @@ void SyncWorker::readRecordList(const proto::router::SyncRecordList& list)
 
     LOG(LS_INFO) << "Records received:" << list.record_size();
     if (list.record_size() > 0)
-        Q_EMIT sig_recordsChanged(records.type());
+        noteRecordsChanged(records.type());
 
     if (!list.has_more())
     {
+        announceRecordsChanged();
         sendRecordRequest();
     }
     else if (records.receivedRevision() > revision)
     {
+        if (unannounced_since_ && now() - *unannounced_since_ >= kAnnounceInterval)
+            announceRecordsChanged();
         sendRecordListRequest();
     }
     else
@@ -437,6 +463,7 @@ void SyncWorker::readRecordResult(const proto::router::SyncRecordResult& result)
 void SyncWorker::finishRecordExchange()
 {
     LOG(LS_INFO) << "Exchange finished";
+    announceRecordsChanged();
     setState(State::IDLE);
     records_.clear();
     scheduleRecordExchange();

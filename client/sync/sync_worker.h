@@ -40,6 +40,10 @@ public:
     static constexpr std::chrono::seconds kRouterReadingInterval{15};
     // Records asked for in one page.
     static constexpr int kRecordsPerRequest = 100;
+    // Stored pages are announced once per burst: when the pages of their type end, when the
+    // exchange stops, and during a long reading once this long after the first page not yet
+    // announced.
+    static constexpr std::chrono::milliseconds kAnnounceInterval{1000};
 
     enum class State
     {
@@ -79,7 +83,8 @@ public:
 Q_SIGNALS:
     // A serialised SyncToRouter for the router; |channel_id| is always 5.
     void sig_sendMessage(quint8 channel_id, const QByteArray& buffer);
-    // Records of |type| changed on this device through synchronisation.
+    // Records of |type| changed on this device through synchronisation: once for a burst of
+    // pages, not for each page.
     void sig_recordsChanged(proto::router::SyncDataType type);
     // For ROUTER_ERROR |error_code| is the router's error code; the other events carry none.
     void sig_event(SyncWorker::Event event, const QString& error_code);
@@ -110,6 +115,10 @@ private:
     void abortRecordExchange();
     void forgetStorage();
     void announceFailure(SyncRecords::SyncResult result);
+    // A stored page of |type| held records; announced with the burst it belongs to.
+    void noteRecordsChanged(proto::router::SyncDataType type);
+    // Emits sig_recordsChanged for each type noted since the last announcement.
+    void announceRecordsChanged();
 
     void startRecordExchange();
     void startReceivingRecords();
@@ -144,6 +153,10 @@ private:
     bool exchange_pending_ = false;
     // When onTimer acts next; none means never.
     std::optional<TimePoint> deadline_;
+    // Types with stored records not announced yet, in the order first stored, and when the first
+    // of those pages was stored.
+    std::vector<proto::router::SyncDataType> unannounced_;
+    std::optional<TimePoint> unannounced_since_;
     Clock clock_;
 
     Q_DISABLE_COPY(SyncWorker)

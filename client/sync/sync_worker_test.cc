@@ -13,10 +13,12 @@
 #include "tests/support/test_util.h"
 
 #include <QMetaObject>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -70,7 +72,7 @@ protected:
         manager_->add(std::move(router_worker));
         auto sync_worker = std::make_unique<SyncWorker>(kTick);
         worker_ = sync_worker.get();
-        worker_->setClockForTesting([this] { return std::chrono::steady_clock::now() + offset(); });
+        worker_->setClockForTesting([this] { return clockNow(); });
         QObject::connect(
             worker_, &SyncWorker::sig_event, worker_,
             [this](Event event, const QString& code)
@@ -85,6 +87,8 @@ protected:
             {
                 std::lock_guard lock(mutex_);
                 changed_.push_back(type);
+                if (on_changed_)
+                    on_changed_(type);
             },
             Qt::DirectConnection);
         manager_->add(std::move(sync_worker));
@@ -96,6 +100,10 @@ protected:
 
     void TearDown() override
     {
+        {
+            std::lock_guard lock(mutex_);
+            on_changed_ = nullptr;
+        }
         manager_.reset();
         router_.reset();
         OSCrypt::setHardwareIdSourceForTesting(nullptr);
@@ -104,6 +112,18 @@ protected:
 
     std::chrono::seconds offset() const { return std::chrono::seconds(offset_seconds_.load()); }
     void advance(std::chrono::seconds by) { offset_seconds_ += by.count(); }
+    // The worker's clock: the steady clock, or the moment of freezeClock(), plus the advances.
+    TimePoint clockNow() const
+    {
+        const int64_t frozen = frozen_at_.load();
+        const TimePoint base = frozen != 0 ? TimePoint(std::chrono::steady_clock::duration(frozen))
+                                           : std::chrono::steady_clock::now();
+        return base + offset();
+    }
+    void freezeClock()
+    {
+        frozen_at_ = std::chrono::steady_clock::now().time_since_epoch().count();
+    }
 
     RouterConfig record(bool sync_enabled = true) const
     {
@@ -205,6 +225,10 @@ protected:
     RouterWorker* router_worker_ = nullptr;  // Owned by manager_.
     SyncWorker* worker_ = nullptr;           // Owned by manager_.
     std::atomic<int64_t> offset_seconds_{0};
+    std::atomic<int64_t> frozen_at_{0};
+    // Called on the worker's thread with each sig_recordsChanged, under |mutex_|; set before the
+    // worker emits any.
+    std::function<void(proto::router::SyncDataType)> on_changed_;
 
     mutable std::mutex mutex_;
     std::vector<std::pair<Event, QString>> events_;
@@ -814,6 +838,125 @@ TEST_F(SyncExchangeTest, AnExchangeWalksTheTypesInOrder)
               u"from elsewhere"_s);
     EXPECT_EQ(changed(),
               std::vector<proto::router::SyncDataType>{proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS});
+}
+
+// Many pages of one type are announced once, after the last page, however many there are; a
+// reading that goes on for seconds is announced along the way, at most once a second.
+TEST_F(SyncExchangeTest, PagesAreAnnouncedOncePerBurst)
+{
+    struct Announcement
+    {
+        TimePoint time;
+        size_t group_lists;  // Lists of groups asked for by then.
+    };
+    std::vector<Announcement> announced;
+    freezeClock();
+    attach();
+    const SecureByteArray key = stored().sync_storage_key;
+    {
+        std::lock_guard lock(mutex_);
+        on_changed_ = [&](proto::router::SyncDataType type)
+        {
+            size_t lists = 0;
+            for (const std::string& kind : recordTraffic(storage_, 0))
+                lists += kind == "list:4";
+            EXPECT_EQ(type, proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS);
+            announced.push_back({clockNow(), lists});
+        };
+    }
+
+    // |count| groups of another device, as pages of 100 after what the router already holds.
+    int planted = 0;
+    auto plant = [&](int count)
+    {
+        FakeSyncStorage::Storage at_router = *storage_.storage(kAccount);
+        for (int i = 0; i < count; ++i, ++planted)
+        {
+            proto::router::SyncLocalGroup payload;
+            payload.set_name("remote " + std::to_string(planted));
+            const std::string guid =
+                QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+            std::optional<QByteArray> data = SyncCrypto::encryptRecord(
+                key, proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS, QByteArray::fromStdString(guid),
+                QByteArray::fromStdString(payload.SerializeAsString()));
+            ASSERT_TRUE(data);
+            proto::router::SyncRecord record;
+            record.set_type(proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS);
+            record.set_id(guid);
+            record.set_revision(++at_router.revision);
+            record.set_data(data->toStdString());
+            at_router.records[{proto::router::SYNC_DATA_TYPE_LOCAL_GROUPS, guid}] = record;
+        }
+        storage_.setStorage(kAccount, at_router);
+    };
+    auto lists = [&]()
+    {
+        size_t count = 0;
+        for (const std::string& kind : recordTraffic(storage_, 0)) count += kind == "list:4";
+        return count;
+    };
+    auto run = [&]()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            announced.clear();
+        }
+        const size_t from = storage_.recordRequests().size();
+        exchange();
+        EXPECT_TRUE(settled(from + 9));
+        drainWorker();
+        std::lock_guard lock(mutex_);
+        return announced;
+    };
+
+    // A quick reading of five pages: one announcement, after the fifth page.
+    plant(450);
+    size_t before = lists();
+    std::vector<Announcement> seen = run();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].group_lists, before + 5);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups"_s), 450);
+
+    // Two seconds pass before each page: announced along the way, never twice within a second,
+    // and once more after the last page.
+    plant(450);
+    storage_.setBeforeRecordList([this]() { advance(2s); });
+    before = lists();
+    seen = run();
+    storage_.setBeforeRecordList(nullptr);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_LE(seen.size(), 5u);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_GE(seen[i].time - seen[i - 1].time, SyncWorker::kAnnounceInterval) << i;
+    EXPECT_LT(seen.front().group_lists, before + 5);
+    EXPECT_EQ(seen.back().group_lists, before + 5);
+    EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups"_s), 900);
+
+    // A page that fails after two were stored: what was stored is announced when the exchange
+    // stops.
+    plant(250);
+    storage_.failRecords(Fault::NONE);  // credentials
+    storage_.failRecords(Fault::NONE);  // profiles
+    storage_.failRecords(Fault::NONE);  // router hosts
+    storage_.failRecords(Fault::NONE);  // groups, page 1
+    storage_.failRecords(Fault::NONE);  // groups, page 2
+    storage_.failRecords(Fault::ERROR_CODE);
+    before = lists();
+    {
+        std::lock_guard lock(mutex_);
+        announced.clear();
+    }
+    const size_t from = storage_.recordRequests().size();
+    exchange();
+    EXPECT_TRUE(settled(from + 6));
+    drainWorker();
+    {
+        std::lock_guard lock(mutex_);
+        seen = announced;
+        on_changed_ = nullptr;
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].group_lists, before + 3);
 }
 
 // What the router gets wrong or refuses ends or shortens the exchange as it should.

@@ -266,6 +266,16 @@ void FakeSyncStorage::onMessage(const QByteArray& message, const FakeRouter::Syn
     proto::router::SyncToRouter request;
     if (!request.ParseFromArray(message.constData(), static_cast<int>(message.size())))
         return;
+    if (request.has_record_list_request())
+    {
+        std::function<void()> before;
+        {
+            std::lock_guard lock(mutex_);
+            before = before_record_list_;
+        }
+        if (before)
+            before();
+    }
 
     const QString account = call.account.toLower();
     proto::router::RouterToSync reply;

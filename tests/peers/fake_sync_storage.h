@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -83,6 +84,13 @@ public:
         take_stale_ = take;
     }
 
+    // Runs |action| on the router's thread before each record list is answered (none: nothing).
+    void setBeforeRecordList(std::function<void()> action)
+    {
+        std::lock_guard lock(mutex_);
+        before_record_list_ = std::move(action);
+    }
+
     // By account name in lower case.
     void setStorage(const QString& account, const Storage& storage);
     void clear(const QString& account);
@@ -125,6 +133,7 @@ private:
     std::string error_code_ = "access_denied";
     proto::router::SyncStorageKey another_key_;
     bool take_stale_ = false;
+    std::function<void()> before_record_list_;
 };
 
 #endif  // TESTS_PEERS_FAKE_SYNC_STORAGE_H
