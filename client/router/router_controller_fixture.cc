@@ -106,13 +106,16 @@ void RouterControllerFixture::startWorkers(bool router_worker, bool sync_worker)
     manager_->start();
 }
 
-void RouterControllerFixture::startWorkersWithSync()
+void RouterControllerFixture::startWorkersWithSync(SyncWorker::Clock clock)
 {
     manager_ = std::make_unique<WorkerManager>();
     auto worker = std::make_unique<RouterWorker>(tick_);
     router_worker_ = worker.get();
     manager_->add(std::move(worker));
-    manager_->add(std::make_unique<SyncWorker>(tick_));
+    auto sync_worker = std::make_unique<SyncWorker>(tick_);
+    if (clock)
+        sync_worker->setClockForTesting(std::move(clock));
+    manager_->add(std::move(sync_worker));
     WorkerManager::setApplicationWide(manager_.get());
     manager_->start();
 }

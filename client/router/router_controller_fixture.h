@@ -60,8 +60,9 @@ protected:
     // Starts the router (when |options| is given) and the workers.
     void startRouter(FakeRouter::Options options);
     void startWorkers(bool router_worker = true, bool sync_worker = true);
-    // The same with the program's own sync worker in place of the recording one.
-    void startWorkersWithSync();
+    // The same with the program's own sync worker in place of the recording one, on |clock| when
+    // given.
+    void startWorkersWithSync(SyncWorker::Clock clock = {});
 
     RouterConfig account(const QString& user, const QString& password) const;
     void store(const RouterConfig& config);

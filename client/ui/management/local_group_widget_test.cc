@@ -1,11 +1,16 @@
 #include "client/ui/management/local_group_widget.h"
 
+#include "client/online_checker/online_checker.h"
 #include "client/router/router_controller_fixture.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
+#include "client/sync/sync_crypto.h"
 #include "client/ui/management/local_host_list_model.h"
 #include "client/ui/management/local_host_mime_data.h"
+#include "messages/router_sync.pb.h"
+#include "tests/peers/fake_sync_storage.h"
+#include "tests/support/test_util.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -16,8 +21,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -295,6 +308,108 @@ TEST_F(LocalGroupWidgetTest, HeaderStateRestoresOnlyFromNonEmptyBytes)
 
     page_->restoreState(state);
     EXPECT_TRUE(view()->header()->isSectionHidden(2));
+}
+
+// The program's sync worker, on a clock that stands still, against a router that keeps a
+// storage: another device's hosts arrive in many pages while the hosts without a group are shown.
+class LocalGroupSyncTest : public router_test::RouterControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        RouterControllerFixture::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
+        FakeRouter::Options options = routerOptions();
+        options.sync_peer_hook = storage_.hook();
+        startRouter(std::move(options));
+        const TimePoint frozen = std::chrono::steady_clock::now();
+        startWorkersWithSync([frozen]() { return frozen; });
+        makeController();
+    }
+    void TearDown() override
+    {
+        page_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstanceSettings::select(QString());
+        RouterControllerFixture::TearDown();
+    }
+
+    // No record request for a while, after at least |count|.
+    bool settled(size_t count)
+    {
+        if (!test::waitFor([&]() { return storage_.recordRequests().size() >= count; }, 90s))
+            return false;
+        for (size_t seen = SIZE_MAX; seen != storage_.recordRequests().size();)
+        {
+            seen = storage_.recordRequests().size();
+            QTest::qWait(300);
+        }
+        return true;
+    }
+
+    // |count| hosts of another device, without a group, sealed with the storage's key.
+    void plantHosts(int count)
+    {
+        const SecureByteArray key = stored().sync_storage_key;
+        FakeSyncStorage::Storage at_router = *storage_.storage(QStringLiteral("plain"));
+        for (int i = 0; i < count; ++i)
+        {
+            proto::router::SyncLocalHost payload;
+            payload.set_name("remote " + std::to_string(i));
+            payload.set_address("127.0.0.1:1");
+            const std::string guid =
+                QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+            const std::optional<QByteArray> data = SyncCrypto::encryptRecord(
+                key, proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS, QByteArray::fromStdString(guid),
+                QByteArray::fromStdString(payload.SerializeAsString()));
+            ASSERT_TRUE(data);
+            proto::router::SyncRecord record;
+            record.set_type(proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS);
+            record.set_id(guid);
+            record.set_revision(++at_router.revision);
+            record.set_data(data->toStdString());
+            at_router.records[{proto::router::SYNC_DATA_TYPE_LOCAL_HOSTS, guid}] = record;
+        }
+        storage_.setStorage(QStringLiteral("plain"), at_router);
+    }
+
+    FakeSyncStorage storage_;
+    std::unique_ptr<LocalGroupWidget> page_;
+};
+
+// Four pages of hosts end in one merge into the page and one online check, after the last page.
+TEST_F(LocalGroupSyncTest, ManyPagesOfHostsAreShownOnce)
+{
+    RouterConfig config = account(QStringLiteral("plain"), QStringLiteral("plain pass"));
+    config.sync_enabled = true;
+    store(config);
+    controller_->reload();
+    signInPlain();
+    ASSERT_TRUE(test::waitFor(
+        [&] { return eventTexts().contains(QStringLiteral("Data synchronization is on.")); },
+        90s));
+    ASSERT_TRUE(settled(5));
+
+    page_ = std::make_unique<LocalGroupWidget>(nullptr);
+    page_->show();
+    page_->showGroup(0);
+    ASSERT_NO_FATAL_FAILURE(plantHosts(350));
+    QSignalSpy announced(controller_.get(), &RouterController::sig_localHostsChanged);
+    QSignalSpy inserted(page_->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy checked(page_->findChild<OnlineChecker*>(), &OnlineChecker::sig_checkerFinished);
+
+    const size_t from = storage_.recordRequests().size();
+    RouterController::startSyncRecordExchange();
+    ASSERT_TRUE(settled(from + 8));
+    EXPECT_EQ(storage_.recordRequests().size(), from + 8);  // Five types, four pages of hosts.
+    ASSERT_TRUE(test::waitFor([&]() { return page_->model()->rowCount() == 350; }, 30s));
+    ASSERT_TRUE(test::waitFor([&]() { return checked.count() >= 1; }, 30s));
+    QTest::qWait(300);
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(checked.count(), 1);
 }
 
 }  // namespace
