@@ -160,8 +160,12 @@ void LocalHostListModel::updateHosts(const QList<LocalHostConfig>& hosts)
             doRemoveRow(row);
     }
 
-    // After the removals the index is rebuilt once; the first row wins for a repeated id.
+    // After the removals the index is rebuilt once; the first row wins for a repeated id. The
+    // rows updated in place are announced as one range: a view handles each signal on its own,
+    // which for a whole large group costs far more than one repaint.
     QList<LocalHostConfig> added;
+    int first_updated = -1;
+    int last_updated = -1;
     for (const LocalHostConfig& host : hosts)
     {
         const int row = rowOf(host.id);
@@ -171,7 +175,13 @@ void LocalHostListModel::updateHosts(const QList<LocalHostConfig>& hosts)
             continue;
         }
         hosts_[row] = host;
-        emitRowChanged(row);
+        first_updated = first_updated == -1 ? row : std::min(first_updated, row);
+        last_updated = std::max(last_updated, row);
+    }
+    if (first_updated != -1)
+    {
+        Q_EMIT dataChanged(index(first_updated, 0), index(last_updated, COLUMN_COUNT - 1),
+                           {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole});
     }
 
     if (!added.isEmpty())
