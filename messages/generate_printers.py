@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""protoc plugin: debug printers and Qt meta-type registrations of the session and router schemas.
+"""protoc plugin: debug printers and Qt meta-type registrations of the session and router schemas,
+and the wire shape of the schemas whose bytes are read before they are parsed.
 
 The messages are compiled for the lite runtime, which has no reflection and no text format, so
 the printers are written out here from the schema instead. For each schema in PRINTED it writes
@@ -10,6 +11,11 @@ The printed form: the message's innermost name and "(" as one item; every field 
 order (scalars always, sub-messages only when present, repeated fields as "name#", the index and
 ':' before each element); ')' last. Strings are quoted by the stream, bytes print as lowercase
 hexadecimal text, enums by name. The few exceptions are in the tables below.
+
+The wire shape (schemas in WIRE_SHAPED): every message of the schema gets a number,
+kWireIndex<Message>, and wireField(index, number, &message) tells what field |number| of message
+|index| holds: text (a string), bytes, a message of the schema (its number in |message|) or
+anything else.
 
 Usage: protoc --plugin=protoc-gen-fyrel=generate_printers.py --fyrel_out=<dir> <schemas>
 """
@@ -42,6 +48,11 @@ PRINTED = {
     "router_manager",
     "router_peer",
     "router_sync",
+    "system_info",
+}
+
+# Schemas whose wire shape is written out beside their printers.
+WIRE_SHAPED = {
     "system_info",
 }
 
@@ -248,6 +259,67 @@ def registrations(t):
     return [t.nested_qualified]
 
 
+def wire_shape_header(messages):
+    lines = []
+    lines.append("// The shape of this schema's messages on the wire, for code that reads their bytes without")
+    lines.append("// parsing them (the lite runtime has no descriptors).")
+    lines.append("enum class WireField")
+    lines.append("{")
+    lines.append("    OTHER,    // a number, or a field number the message does not have")
+    lines.append("    TEXT,     // a string")
+    lines.append("    BYTES,")
+    lines.append("    MESSAGE,  // a message of this schema")
+    lines.append("};")
+    lines.append("")
+    lines.append("// The number of message T in wireField.")
+    lines.append("template <typename T>")
+    lines.append("inline constexpr int kWireIndex = -1;")
+    for index, t in enumerate(messages):
+        lines.append("template <>")
+        lines.append("inline constexpr int kWireIndex<%s> = %d;" % (t.cpp_name, index))
+    lines.append("")
+    lines.append("// What field |number| of message |index| holds; for a message, |*message| gets its number.")
+    lines.append("WireField wireField(int index, int number, int* message);")
+    lines.append("")
+    return lines
+
+
+def wire_shape_source(messages):
+    numbers = {"." + t.full_name: index for index, t in enumerate(messages)}
+    lines = []
+    lines.append("WireField wireField(int index, int number, int* message)")
+    lines.append("{")
+    lines.append("    switch (index)")
+    lines.append("    {")
+    for index, t in enumerate(messages):
+        cases = []
+        for field in sorted(t.descriptor.field, key=lambda f: f.number):
+            if field.type == FieldDescriptor.TYPE_STRING:
+                cases.append((field.number, ["return WireField::TEXT;"]))
+            elif field.type == FieldDescriptor.TYPE_BYTES:
+                cases.append((field.number, ["return WireField::BYTES;"]))
+            elif field.type == FieldDescriptor.TYPE_MESSAGE and field.type_name in numbers:
+                cases.append((field.number, ["*message = %d;" % numbers[field.type_name],
+                                             "return WireField::MESSAGE;"]))
+        if not cases:
+            continue
+        lines.append("        case %d:  // %s" % (index, t.cpp_name))
+        lines.append("            switch (number)")
+        lines.append("            {")
+        for number, body in cases:
+            lines.append("                case %d:" % number)
+            for statement in body:
+                lines.append("                    " + statement)
+        lines.append("                default:")
+        lines.append("                    return WireField::OTHER;")
+        lines.append("            }")
+    lines.append("        default:")
+    lines.append("            return WireField::OTHER;")
+    lines.append("    }")
+    lines.append("}")
+    return lines
+
+
 def generate_schema(file_descriptor, printed_files):
     schema = schema_name(file_descriptor.name)
     types = collect(file_descriptor)
@@ -273,7 +345,10 @@ def generate_schema(file_descriptor, printed_files):
     header.append("// Registers every message and enum of this schema with Qt's meta-type system. Runs")
     header.append("// during static initialisation already; calling it again does nothing new.")
     header.append("void %s();" % register_function(schema))
-    header.append("\n} // namespace %s\n" % namespace)
+    header.append("")
+    if schema in WIRE_SHAPED:
+        header.extend(wire_shape_header(messages))
+    header.append("} // namespace %s\n" % namespace)
     header.append("#endif // %s\n" % guard)
 
     masked_seen = set()
@@ -292,6 +367,8 @@ def generate_schema(file_descriptor, printed_files):
         for name in registrations(t):
             source.append('    qRegisterMetaType<%s>("%s");' % (t.qualified, name))
     source.append("}\n")
+    if schema in WIRE_SHAPED:
+        source.append("\n".join(wire_shape_source(messages)) + "\n")
     source.append("namespace {\n")
     source.append("// Before main, so that queued signals and QVariant can carry the types from the start.")
     source.append("const bool kMetaTypesRegistered = (%s(), true);\n" % register_function(schema))
