@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/serialization.h"
+#include "messages/system_info.h"
 #include "messages/system_info_constants.h"
 
 #include <google/protobuf/io/coded_stream.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -99,6 +101,9 @@ int64_t keptOf(int number, int inner)
     if (number == SystemInfo::kProcessorFieldNumber &&
         inner >= proto::system_info::Processor::kIdentityFieldNumber)
         return SysInfoRequester::kMaxNestedEntries;
+    // The DMI tables describe one computer's boards, chips and slots.
+    if (number == SystemInfo::kDmiFieldNumber)
+        return SysInfoRequester::kMaxDmiRecords;
     return SysInfoRequester::kMaxListEntries;
 }
 
@@ -227,6 +232,103 @@ bool cutEntry(FieldBytes body, int category, int entry, NestedCounts* counts,
     }
     return readable && dropped;
 }
+
+// What the text cut dropped: the texts cut and the longest of them, in bytes.
+struct TextCuts
+{
+    int64_t count = 0;
+    int64_t longest = 0;
+};
+
+// The start of |text| that is kept when it is cut: whole characters only, room for the mark.
+std::string_view keptText(std::string_view text)
+{
+    constexpr size_t kMark = std::char_traits<char>::length(SysInfoRequester::kCutMark);
+    size_t keep = static_cast<size_t>(SysInfoRequester::kMaxTextBytes) - kMark;
+    // A character of UTF-8 is four bytes at most: back over the continuation bytes of the one
+    // that the cut would split.
+    for (int i = 0; i < 3 && keep > 0 && (static_cast<uint8_t>(text[keep]) & 0xC0) == 0x80; ++i)
+        --keep;
+    return text.substr(0, keep);
+}
+
+// The schema nests messages four deep (no message holds one of its own type), so a walk over it
+// never goes deeper than this, whatever the bytes say.
+constexpr int kMaxMessageDepth = 8;
+
+// The bytes of message |type| (a number of proto::system_info::wireField) with every text longer
+// than kMaxTextBytes cut (keptText and the mark), in it and in its messages. Only a field longer
+// than the bound can hold such a text, so a walk looks into no other. Nothing when no text is
+// cut, also when the bytes do not read as a message (the parser's to refuse).
+std::optional<std::string> cutTexts(FieldBytes bytes, int type, int depth, TextCuts* cuts)
+{
+    using proto::system_info::WireField;
+    constexpr auto kBound = static_cast<size_t>(SysInfoRequester::kMaxTextBytes);
+
+    std::string out;
+    size_t copied = 0;  // |bytes| before this offset are in |out|.
+    bool cut = false;
+    const bool readable = forEachField(
+        bytes,
+        [&](FieldBytes field, int number)
+        {
+            if (field.size() <= kBound || !isMessageField(field))
+                return;
+            const FieldBytes body = bodyOf(field);
+            if (body.size() <= kBound)
+                return;
+
+            std::string replaced;
+            int message = -1;
+            switch (proto::system_info::wireField(type, number, &message))
+            {
+                case WireField::TEXT:
+                    ++cuts->count;
+                    cuts->longest = std::max(cuts->longest, static_cast<int64_t>(body.size()));
+                    replaced.append(keptText(body));
+                    replaced.append(SysInfoRequester::kCutMark);
+                    break;
+                case WireField::MESSAGE:
+                {
+                    if (depth >= kMaxMessageDepth)
+                        return;
+                    std::optional<std::string> inner = cutTexts(body, message, depth + 1, cuts);
+                    if (!inner)
+                        return;
+                    replaced = std::move(*inner);
+                    break;
+                }
+                default:
+                    return;
+            }
+            const auto start = static_cast<size_t>(field.data() - bytes.data());
+            out.append(bytes.substr(copied, start - copied));
+            appendMessageField(&out, number, replaced);
+            copied = start + field.size();
+            cut = true;
+        });
+    if (!readable || !cut)
+        return std::nullopt;
+    out.append(bytes.substr(copied));
+    return out;
+}
+
+// |payload| with every text cut to kMaxTextBytes (cutTexts), and a log line when one was.
+QByteArray cutLongTexts(const QByteArray& payload)
+{
+    TextCuts cuts;
+    std::optional<std::string> cut =
+        cutTexts(FieldBytes(payload.constData(), static_cast<size_t>(payload.size())),
+                 proto::system_info::kWireIndex<SystemInfo>, 0, &cuts);
+    if (!cut)
+        return payload;
+    LOG(LS_WARNING) << "System information texts cut to" << SysInfoRequester::kMaxTextBytes
+                    << "bytes:" << cuts.count << "texts, the longest of" << cuts.longest << "bytes";
+    return QByteArray::fromStdString(*cut);
+}
+
+// |payload| with its lists cut (SysInfoRequester::cutLists).
+QByteArray cutListEntries(const QByteArray& payload);
 
 struct Category
 {
@@ -370,6 +472,20 @@ void SysInfoRequester::onReply(const proto::system_info::SystemInfo& reply)
 // static
 QByteArray SysInfoRequester::cutLists(const QByteArray& payload)
 {
+    // The lists first: the texts of the entries dropped are not worth a walk.
+    return cutLongTexts(cutListEntries(payload));
+}
+
+namespace
+{
+
+QByteArray cutListEntries(const QByteArray& payload)
+{
+    using Requester = SysInfoRequester;
+    constexpr int64_t kEventLogRecordCount = Requester::kEventLogRecordCount;
+    constexpr int64_t kMaxNestedEntries = Requester::kMaxNestedEntries;
+    constexpr int64_t kMaxListEntries = Requester::kMaxListEntries;
+
     const FieldBytes bytes(payload.constData(), static_cast<size_t>(payload.size()));
 
     // A host may send a category's field more than once; parsing joins their lists, so the
@@ -484,6 +600,8 @@ QByteArray SysInfoRequester::cutLists(const QByteArray& payload)
                  });
     return QByteArray::fromStdString(cut);
 }
+
+}  // namespace
 
 bool SysInfoRequester::isPending(std::string_view category) const
 {

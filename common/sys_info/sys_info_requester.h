@@ -42,6 +42,13 @@ public:
     // user's groups, a monitor's timings, ...) and of each of the processor's lists: honest ones
     // hold some dozens at most, and a page shows each as a row of its entry.
     static constexpr int64_t kMaxNestedEntries = 1000;
+    // Records kept of each table of the DMI reply (its BIOS, processors, memory devices, ...): a
+    // computer has some dozens of a type at most.
+    static constexpr int64_t kMaxDmiRecords = 1000;
+    // The longest text of a reply that is kept whole, in bytes of UTF-8: more than a cell shows.
+    // A longer one keeps what fits before kCutMark, whole characters only, and ends with the mark.
+    static constexpr int64_t kMaxTextBytes = 64 * 1024;
+    static constexpr char kCutMark[] = "\xE2\x80\xA6";  // U+2026, an ellipsis.
 
     SysInfoRequester();
 
@@ -70,10 +77,12 @@ public:
     // millions costs a walk over its bytes, not an object per entry. Each list of the category
     // field keeps its first kMaxListEntries entries (the processor's lists kMaxNestedEntries);
     // the event-log page keeps the kEventLogRecordCount events asked for and one more (which
-    // tells the page that the host sent too many). A list inside an entry keeps its first
-    // kMaxNestedEntries, and kMaxListEntries across the category's entries. Each cut list gets a
-    // log line. Every other byte is kept as sent; a payload
-    // within the bounds, and one that does not read as a message, comes back unchanged.
+    // tells the page that the host sent too many), and each table of the DMI reply its first
+    // kMaxDmiRecords. A list inside an entry keeps its first kMaxNestedEntries, and
+    // kMaxListEntries across the category's entries. Every text longer than kMaxTextBytes is cut
+    // to that length with kCutMark at its end, at any depth of the reply. Each cut list gets a
+    // log line, and the cut texts one. Every other byte is kept as sent; a payload within the
+    // bounds, and one that does not read as a message, comes back unchanged.
     static QByteArray cutLists(const QByteArray& payload);
     // The reply's category is no longer outstanding (whether or not it was); an event-log reply
     // replaces the cursors and the moves on offer, and one without a page offers no move.

@@ -345,6 +345,7 @@ namespace
 {
 
 constexpr int kBound = static_cast<int>(SysInfoRequester::kMaxListEntries);
+constexpr int kTable = static_cast<int>(SysInfoRequester::kMaxDmiRecords);
 
 }  // namespace
 
@@ -364,11 +365,12 @@ TEST(SysInfoRequesterTest, EveryListOfAReplyIsCutToTheBoundBeforeItIsParsed)
             r.mutable_processes()->add_process()->set_pid(static_cast<uint32_t>(i));
         return r;
     };
-    // Two lists over the bound and one within it, with a field that is no list among them.
+    // Two tables over the bound of a computer's and one within it, with a field that is no list
+    // among them.
     SystemInfo dmi = reply(kSystemInfo_Dmi);
-    for (int i = 0; i < kBound + 2; ++i) dmi.mutable_dmi()->add_bios();
-    for (int i = 0; i < kBound + 1; ++i) dmi.mutable_dmi()->add_oem_string(std::to_string(i));
-    for (int i = 0; i < 10; ++i) dmi.mutable_dmi()->add_memory_device();
+    for (int i = 0; i < 90000; ++i) dmi.mutable_dmi()->add_bios();
+    for (int i = 0; i < kTable + 1; ++i) dmi.mutable_dmi()->add_oem_string(std::to_string(i));
+    for (int i = 0; i < kTable; ++i) dmi.mutable_dmi()->add_memory_device();
     dmi.mutable_dmi()->set_boot_status("ok");
     SystemInfo vars = reply(kSystemInfo_EnvironmentVariables);
     for (int i = 0; i < kBound; ++i) vars.mutable_env_vars()->add_variable()->set_name("PATH");
@@ -419,14 +421,14 @@ TEST(SysInfoRequesterTest, EveryListOfAReplyIsCutToTheBoundBeforeItIsParsed)
          }},
         {"each list of the tables on its own",
          bytesOf(dmi),
-         {"of 100002 entries in list field 1 of reply field 26",
-          "of 100001 entries in list field 9 of reply field 26"},
+         {"System information list cut to 1000 of 90000 entries in list field 1 of reply field 26",
+          "System information list cut to 1000 of 1001 entries in list field 9 of reply field 26"},
          [](const SystemInfo& parsed)
          {
-             EXPECT_EQ(parsed.dmi().bios_size(), kBound);
-             ASSERT_EQ(parsed.dmi().oem_string_size(), kBound);
-             EXPECT_EQ(parsed.dmi().oem_string(kBound - 1), std::to_string(kBound - 1));
-             EXPECT_EQ(parsed.dmi().memory_device_size(), 10);
+             EXPECT_EQ(parsed.dmi().bios_size(), kTable);
+             ASSERT_EQ(parsed.dmi().oem_string_size(), kTable);
+             EXPECT_EQ(parsed.dmi().oem_string(kTable - 1), std::to_string(kTable - 1));
+             EXPECT_EQ(parsed.dmi().memory_device_size(), kTable);
              EXPECT_EQ(parsed.dmi().boot_status(), "ok");
          }},
         {"a category that is no message", broken, {}, {}},
@@ -648,4 +650,128 @@ TEST(SysInfoRequesterTest, EachEntryKeepsItsOwnNestedListsAndTheCategoryABoundIn
     EXPECT_EQ(parsed.network_adapters().adapter(kAdapters - 1).dns_size(), 0);
     EXPECT_EQ(parsed.network_adapters().adapter(kAdapters - 1).adapter_name(),
               "eth" + std::to_string(kAdapters - 1));
+}
+
+namespace
+{
+
+constexpr auto kTextBound = static_cast<size_t>(SysInfoRequester::kMaxTextBytes);
+
+// |text| as the cut leaves it: |kept| bytes of it and the mark.
+std::string cutText(const std::string& text, size_t kept)
+{
+    return text.substr(0, kept) + SysInfoRequester::kCutMark;
+}
+
+// |count| characters of |character| (UTF-8).
+std::string repeated(const std::string& character, size_t count)
+{
+    std::string text;
+    text.reserve(character.size() * count);
+    for (size_t i = 0; i < count; ++i) text += character;
+    return text;
+}
+
+}  // namespace
+
+TEST(SysInfoRequesterTest, EveryTextLongerThanACellShowsIsCutWithAMark)
+{
+    // What the cut keeps of a text over the bound: the bytes before the mark, whole characters.
+    constexpr size_t kBeforeMark = kTextBound - 3;
+    const std::string ascii_over(kTextBound + 1, 'n');
+    const std::string huge(5000000, 'W');
+    // 65,533 bytes would keep two bytes of a three-byte character (at 65,531), and three of a
+    // four-byte one (at 65,530): they go too.
+    const std::string euros = "ab" + repeated("\xe2\x82\xac", 30000);
+    const std::string faces = "ab" + repeated("\xf0\x9f\x98\x80", 20000);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(SystemInfo*, bool cut)> make;  // The reply as sent, or as cut.
+        int texts_cut;                                    // 0: the payload comes back unchanged.
+        size_t longest;
+    };
+    const Case cases[] = {
+        {"a name that fills a cell",
+         [](SystemInfo* r, bool) { r->mutable_computer()->set_name(std::string(kTextBound, 'n')); },
+         0, 0},
+        {"one byte more",
+         [&](SystemInfo* r, bool cut)
+         {
+             r->mutable_computer()->set_name(cut ? cutText(ascii_over, kBeforeMark) : ascii_over);
+             r->mutable_computer()->set_domain("corp.example");
+         },
+         1, kTextBound + 1},
+        {"five million characters",
+         [&](SystemInfo* r, bool cut)
+         {
+             r->mutable_header()->set_category(kSystemInfo_Computer);
+             r->mutable_computer()->set_name(cut ? cutText(huge, kBeforeMark) : huge);
+             r->mutable_computer()->set_uptime(42);
+         },
+         1, huge.size()},
+        {"whole characters of three bytes",
+         [&](SystemInfo* r, bool cut) {
+             r->mutable_operating_system()->set_name(cut ? cutText(euros, kBeforeMark - 2) : euros);
+         },
+         1, euros.size()},
+        {"whole characters of four bytes",
+         [&](SystemInfo* r, bool cut)
+         { r->mutable_operating_system()->set_key(cut ? cutText(faces, kBeforeMark - 3) : faces); },
+         1, faces.size()},
+        {"in a list inside a table entry",
+         [&](SystemInfo* r, bool cut)
+         {
+             auto* bios = r->mutable_dmi()->add_bios();
+             bios->set_vendor("Firmware Vendor");
+             bios->add_characteristic("PCI");
+             bios->add_characteristic(cut ? cutText(huge, kBeforeMark) : huge);
+             r->mutable_dmi()->add_bios()->set_version("2");
+         },
+         1, huge.size()},
+        {"in several entries of a list",
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < 3; ++i)
+             {
+                 auto* process = r->mutable_processes()->add_process();
+                 process->set_pid(static_cast<uint32_t>(i));
+                 if (i != 1)
+                     process->set_path(cut ? cutText(ascii_over, kBeforeMark) : ascii_over);
+             }
+         },
+         2, kTextBound + 1},
+        // Cursors are the host's own bytes, sent back as they came.
+        {"event-log cursors",
+         [&](SystemInfo* r, bool) { r->mutable_event_logs()->set_first_cursor(huge); }, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SystemInfo sent;
+        c.make(&sent, false);
+        const QByteArray payload = bytesOf(sent);
+        QByteArray result;
+        const QString log =
+            test::capturedLog([&]() { result = SysInfoRequester::cutLists(payload); });
+        if (c.texts_cut == 0)
+        {
+            EXPECT_EQ(result, payload);
+            EXPECT_FALSE(log.contains(QStringLiteral("cut to"))) << log.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(log.contains(QStringLiteral("System information texts cut to 65536 bytes: %1 "
+                                                "texts, the longest of %2 bytes")
+                                     .arg(c.texts_cut)
+                                     .arg(c.longest)))
+            << log.toStdString();
+        SystemInfo parsed;
+        ASSERT_TRUE(parseFromBytes(result, &parsed));
+        SystemInfo expected;
+        c.make(&expected, true);
+        EXPECT_EQ(parsed.SerializeAsString(), expected.SerializeAsString());
+        // What is cut stays cut: a second pass changes nothing.
+        EXPECT_EQ(SysInfoRequester::cutLists(result), result);
+    }
 }
