@@ -1,11 +1,30 @@
 #include "common/sys_info/sys_info_group_item.h"
 
+#include <QHash>
 #include <QIcon>
+
+namespace
+{
+
+// The icon of the resource at |path|, one for every row that shows it: an icon made from a path
+// reads and parses its image for itself, which a page of a thousand records paid a thousand times.
+QIcon resourceIcon(const char* path)
+{
+    // Never destroyed: icons must not outlive the application's end in a static's destructor.
+    static auto* const icons = new QHash<QString, QIcon>();
+    const QString name = QString::fromLatin1(path);
+    auto it = icons->constFind(name);
+    if (it == icons->constEnd())
+        it = icons->insert(name, QIcon(name));
+    return *it;
+}
+
+}  // namespace
 
 SysInfoGroupItem::SysInfoGroupItem(const char* icon_path, const QString& text,
                                    const QList<QTreeWidgetItem*>& children)
 {
-    const QIcon icon(QString::fromLatin1(icon_path));
+    const QIcon icon = resourceIcon(icon_path);
     setIcon(0, icon);
     setText(0, text);
 
@@ -45,7 +64,7 @@ QTreeWidgetItem* SysInfoGroupItem::row(const char* icon_path, const QString& lab
                                        const QString& value)
 {
     QTreeWidgetItem* item = row(label, value);
-    item->setIcon(0, QIcon(QString::fromLatin1(icon_path)));
+    item->setIcon(0, resourceIcon(icon_path));
     return item;
 }
 
