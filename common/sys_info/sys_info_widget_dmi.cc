@@ -1,14 +1,18 @@
 #include "common/sys_info/sys_info_widget_dmi.h"
 
+#include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
 #include "common/sys_info/sys_info_group_item.h"
 #include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_dmi.h"
 
 #include <QCoreApplication>
 #include <QIcon>
+
+#include <algorithm>
 
 namespace
 {
@@ -43,6 +47,8 @@ enum Kind
     kMisc = 24,
     kKindCount = 25
 };
+
+constexpr int kMaxRecords = static_cast<int>(SysInfoRequester::kMaxDmiRecords);
 
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
@@ -104,6 +110,10 @@ std::string SysInfoWidgetDmi::category() const
 
 void SysInfoWidgetDmi::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
+    report_runner_.cancel();
+    report_tables_.clear();
+    report_group_ = 0;
+    report_record_ = 0;
     ui->tree->clear();
     ui->tree->setRootIsDecorated(false);
     ui->tree_params->clear();
@@ -118,6 +128,11 @@ void SysInfoWidgetDmi::setSystemInfo(const proto::system_info::SystemInfo& syste
 
     for (int kind = 0; kind < kKindCount; ++kind)
     {
+        if (const int sent = sentRecordCount(kind); sent > kMaxRecords)
+        {
+            LOG(LS_WARNING) << "DMI table" << groupCaption(kind) << "cut to" << kMaxRecords << "of"
+                            << sent << "records";
+        }
         QStringList titles;
         if (kind == kMisc)
         {
@@ -141,6 +156,9 @@ void SysInfoWidgetDmi::setSystemInfo(const proto::system_info::SystemInfo& syste
     fitColumns(1);
     if (ui->tree->topLevelItemCount() > 0)
         ui->tree->setCurrentItem(ui->tree->topLevelItem(0));
+
+    report_runner_.start([this](const QDeadlineTimer& deadline)
+                         { return buildReportSlice(deadline); });
 }
 
 QTreeWidget* SysInfoWidgetDmi::treeWidget() const
@@ -152,14 +170,34 @@ void SysInfoWidgetDmi::buildReport(SysInfoReport* report)
 {
     if (!dmi_)
         return;
+    // Made since the reply; what is left, now.
+    report_runner_.finishNow();
+    for (const SysInfoReport::Table& table : report_tables_) report->addTable(table);
+}
+
+bool SysInfoWidgetDmi::buildReportSlice(const QDeadlineTimer& deadline)
+{
     const QStringList header = parametersHeader();
-    for (int i = 0; i < ui->tree->topLevelItemCount(); ++i)
+    for (; report_group_ < ui->tree->topLevelItemCount(); ++report_group_, report_record_ = 0)
     {
-        const QTreeWidgetItem* group = ui->tree->topLevelItem(i);
-        const QList<QTreeWidgetItem*> items = tableItems(group->data(0, kKindRole).toInt(), -1);
-        report->addItems(group->text(0), header, items);
-        qDeleteAll(items);
+        const QTreeWidgetItem* group = ui->tree->topLevelItem(report_group_);
+        const int kind = group->data(0, kKindRole).toInt();
+        const int count = isSingleTable(kind) ? 1 : recordCount(kind);
+        if (report_record_ == 0)
+            report_tables_.append({group->text(0), header, {}});
+        SysInfoReport::Table& table = report_tables_.last();
+        // Every record of the type, whatever is picked on the page, as its rows show it.
+        while (report_record_ < count)
+        {
+            const QList<QTreeWidgetItem*> items = tableItems(kind, report_record_++);
+            for (const QTreeWidgetItem* item : items)
+                SysInfoReport::addRow(&table, item, static_cast<int>(header.size()), 0);
+            qDeleteAll(items);
+            if (deadline.hasExpired())
+                return false;
+        }
     }
+    return true;
 }
 
 void SysInfoWidgetDmi::onContextMenu(const QPoint& point)
@@ -249,6 +287,11 @@ QStringList SysInfoWidgetDmi::parametersHeader() const
 }
 
 int SysInfoWidgetDmi::recordCount(int kind) const
+{
+    return std::min(sentRecordCount(kind), kMaxRecords);
+}
+
+int SysInfoWidgetDmi::sentRecordCount(int kind) const
 {
     if (!dmi_)
         return 0;
@@ -948,7 +991,7 @@ QList<QTreeWidgetItem*> SysInfoWidgetDmi::onBoardDeviceParameters(int index) con
 QList<QTreeWidgetItem*> SysInfoWidgetDmi::oemStringsParameters() const
 {
     QList<QTreeWidgetItem*> rows;
-    for (int i = 0; i < dmi_->oem_string_size(); ++i)
+    for (int i = 0; i < recordCount(kOemStrings); ++i)
         rows.append(mk(tr("String %1").arg(i + 1), text(dmi_->oem_string(i))));
     return rows;
 }
@@ -956,7 +999,7 @@ QList<QTreeWidgetItem*> SysInfoWidgetDmi::oemStringsParameters() const
 QList<QTreeWidgetItem*> SysInfoWidgetDmi::configurationOptionParameters() const
 {
     QList<QTreeWidgetItem*> rows;
-    for (int i = 0; i < dmi_->configuration_option_size(); ++i)
+    for (int i = 0; i < recordCount(kConfigurationOptions); ++i)
         rows.append(mk(tr("Option %1").arg(i + 1), text(dmi_->configuration_option(i))));
     return rows;
 }

@@ -1,8 +1,11 @@
 #ifndef COMMON_SYS_INFO_SYS_INFO_WIDGET_DMI_H
 #define COMMON_SYS_INFO_SYS_INFO_WIDGET_DMI_H
 
+#include "base/sliced_runner.h"
+#include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_widget.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -15,7 +18,10 @@ class SysInfoDmi;
 // The page of the SMBIOS tables as the host decoded them: the tables tree lists the structure
 // types present (one group per type, one child per record where a type has several), and the
 // parameters tree shows the records of the table picked there with their labelled values. The
-// page only groups, labels and formats; it decodes nothing itself.
+// page only groups, labels and formats; it decodes nothing itself. A table shows its first
+// SysInfoRequester::kMaxDmiRecords records. Only the records of the table picked are made into
+// rows; the report's tables are made after each reply, a slice per pass of the event loop, and
+// every report takes them as they are.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetDmi final : public SysInfoWidget
@@ -32,6 +38,10 @@ public:
     // One table per shown group, each with every record of its type.
     void buildReport(SysInfoReport* report) override;
 
+    // Whether the report's tables of the last reply are still being made; a report asked for
+    // meanwhile makes the rest at once.
+    bool isBuildingReport() const { return report_runner_.running(); }
+
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);
     void onParametersContextMenu(const QPoint& point);
@@ -44,6 +54,9 @@ private:
     // when it is outside the list). The caller owns them.
     QList<QTreeWidgetItem*> tableItems(int kind, int index) const;
     QStringList parametersHeader() const;
+    // The report's tables, from where the last slice left them until |deadline|; true when all
+    // are made.
+    bool buildReportSlice(const QDeadlineTimer& deadline);
 
     QString biosTitle(int index) const;
     QString baseboardTitle(int index) const;
@@ -89,8 +102,10 @@ private:
     QList<QTreeWidgetItem*> firmwareInventoryParameters(int index) const;
     QList<QTreeWidgetItem*> miscParameters() const;
 
-    // The kind's record count, title, rows, caption and icon; a kind outside 0 to 24 has none.
+    // The kind's record count (of those sent, the first kMaxDmiRecords), title, rows, caption
+    // and icon; a kind outside 0 to 24 has none.
     int recordCount(int kind) const;
+    int sentRecordCount(int kind) const;
     QString recordTitle(int kind, int index) const;
     QList<QTreeWidgetItem*> recordParameters(int kind, int index) const;
     QString groupCaption(int kind) const;
@@ -100,6 +115,13 @@ private:
     std::unique_ptr<Ui::SysInfoDmi> ui;
     // The last reply's tables; null before the first and after a reply without them.
     std::unique_ptr<proto::system_info::Dmi> dmi_;
+
+    // The report of the last reply: its tables made so far, and where the next slice goes on
+    // (a top-level item of the tables tree and a record of it).
+    QList<SysInfoReport::Table> report_tables_;
+    int report_group_ = 0;
+    int report_record_ = 0;
+    SlicedRunner report_runner_;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_DMI_H

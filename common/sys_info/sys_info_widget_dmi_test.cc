@@ -1,11 +1,21 @@
 #include "common/sys_info/sys_info_widget_dmi.h"
 
+#include "base/serialization.h"
 #include "common/sys_info/sys_info_page_test_util.h"
+#include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_requester.h"
+#include "common/sys_info/sys_info_view.h"
+#include "common/sys_info/sys_info_widget_summary.h"
 #include "messages/system_info_constants.h"
+#include "tests/support/captured_log.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -68,4 +78,156 @@ TEST(SysInfoWidgetDmiTest, MenusAndCopiesFollowTheTreeAskedLast)
     EXPECT_EQ(clipboardText(), QStringLiteral("Features: "));
     Q_EMIT tree->itemDoubleClicked(tree->topLevelItem(0), 0);
     EXPECT_EQ(clipboardText(), QStringLiteral("Features: "));
+}
+
+namespace
+{
+
+constexpr int kTable = static_cast<int>(SysInfoRequester::kMaxDmiRecords);
+
+// Every row of every table of |report|, one text per row.
+QStringList reportLines(const SysInfoReport& report)
+{
+    QStringList lines;
+    for (const SysInfoReport::Table& table : report.tables())
+    {
+        lines.append(QStringLiteral("## ") + table.title + QStringLiteral(" | ") +
+                     table.columns.join(QStringLiteral(" | ")));
+        for (const SysInfoReport::Row& row : table.rows)
+            lines.append(QString::number(row.level) + QStringLiteral(" ") +
+                         row.values.join(QStringLiteral(" | ")));
+    }
+    return lines;
+}
+
+}  // namespace
+
+// A table keeps the records a computer can have: more are cut, with a log line, on the page and
+// in its report; the other tables and an honest count stay whole.
+TEST(SysInfoWidgetDmiTest, ATableShowsTheRecordsAComputerCanHave)
+{
+    struct Case
+    {
+        const char* name;
+        int sent;
+        std::function<void(proto::system_info::Dmi*, int index)> add;
+        int children;     // Of the table's group in the tables tree.
+        int report_rows;  // Of its table in the report.
+    };
+    const Case cases[] = {
+        {"three BIOS records", 3, [](auto* dmi, int) { dmi->add_bios(); }, 3, 3},
+        {"a BIOS flood", 100000, [](auto* dmi, int) { dmi->add_bios(); }, kTable, kTable},
+        {"memory errors one over", kTable + 1, [](auto* dmi, int) { dmi->add_memory_error(); },
+         kTable, kTable},
+        // One record of as many rows as strings.
+        {"OEM strings", 5000, [](auto* dmi, int i) { dmi->add_oem_string(std::to_string(i)); }, 0,
+         1 + kTable},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        proto::system_info::SystemInfo reply;
+        for (int i = 0; i < c.sent; ++i) c.add(reply.mutable_dmi(), i);
+        reply.mutable_dmi()->mutable_misc()->set_smbios_version("3.4");
+        reply.mutable_dmi()->mutable_misc()->set_structure_count(12);
+
+        SysInfoWidgetDmi page(nullptr);
+        const QString log = test::capturedLog([&] { page.setSystemInfo(reply); });
+        const bool cut = c.sent > kTable;
+        EXPECT_EQ(log.contains(QStringLiteral("cut to 1000 of %1 records").arg(c.sent)), cut)
+            << log.toStdString();
+
+        auto* tree = page.findChild<QTreeWidget*>(QStringLiteral("tree"));
+        auto* params = page.findChild<QTreeWidget*>(QStringLiteral("tree_params"));
+        ASSERT_EQ(tree->topLevelItemCount(), 2);
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), c.children);
+        // The first table is on screen, and its records alone are rows.
+        const int records = c.children == 0 ? 1 : c.children;
+        ASSERT_EQ(params->topLevelItemCount(), records);
+        if (c.children == 0)
+        {
+            EXPECT_EQ(params->topLevelItem(0)->childCount(), kTable);
+        }
+
+        SysInfoReport report;
+        page.buildReport(&report);
+        ASSERT_EQ(report.tables().size(), 2);
+        EXPECT_EQ(report.tables()[0].rows.size(), c.report_rows);
+        // The tables that were not flooded are whole.
+        EXPECT_EQ(reportLines(report).mid(c.report_rows + 1),
+                  QStringList({QStringLiteral("## Misc | Parameter | Value"),
+                               QStringLiteral("0 DMI Properties | "),
+                               QStringLiteral("1 SMBIOS Version | 3.4"),
+                               QStringLiteral("1 Structures | 12")}));
+    }
+}
+
+// The report's tables are made in the passes after a reply; a report asked for before they are
+// done makes the rest at once, and every later one takes what was made. A new reply starts over.
+TEST(SysInfoWidgetDmiTest, ReportsTakeTheTablesMadeSinceTheReply)
+{
+    proto::system_info::SystemInfo first;
+    proto::system_info::Dmi* dmi = first.mutable_dmi();
+    for (int i = 0; i < kTable; ++i)
+    {
+        auto* device = dmi->add_memory_device();
+        device->set_present(true);
+        device->set_location("DIMM" + std::to_string(i));
+        device->set_size(uint64_t{8} << 30);
+        device->set_speed(3200);
+        dmi->add_cache()->set_level(static_cast<uint32_t>(i % 3 + 1));
+        dmi->add_oem_string("oem " + std::to_string(i));
+    }
+    dmi->set_boot_status("No errors detected");
+
+    // At once, and after the passes that make it.
+    SysInfoWidgetDmi at_once(nullptr);
+    at_once.setSystemInfo(first);
+    SysInfoReport report;
+    at_once.buildReport(&report);
+    const QStringList lines = reportLines(report);
+    EXPECT_FALSE(at_once.isBuildingReport());
+
+    SysInfoWidgetDmi sliced(nullptr);
+    sliced.setSystemInfo(first);
+    EXPECT_TRUE(sliced.isBuildingReport());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sliced.isBuildingReport(); }, 30000));
+    for (int i = 0; i < 2; ++i)
+    {
+        SysInfoReport again;
+        sliced.buildReport(&again);
+        EXPECT_EQ(reportLines(again), lines);
+    }
+
+    // Every record of each table, a record's rows below it; the tables in the tree's order.
+    ASSERT_EQ(lines.size(), (1 + kTable * 4) + (1 + kTable * 4) + (1 + 1 + kTable) + (1 + 2));
+    EXPECT_EQ(lines[0], QStringLiteral("## Caches | Parameter | Value"));
+    EXPECT_EQ(lines[1], QStringLiteral("0 L1 Cache | "));
+    EXPECT_EQ(lines.indexOf(QStringLiteral("## OEM Strings | Parameter | Value")), 1 + kTable * 4);
+    EXPECT_EQ(lines.indexOf(QStringLiteral("## Memory Devices | Parameter | Value")),
+              (1 + kTable * 4) + (2 + kTable));
+    EXPECT_TRUE(lines.contains(QStringLiteral("0 DIMM999 | ")));
+    EXPECT_EQ(lines.mid(lines.size() - 3),
+              QStringList({QStringLiteral("## System Boot | Parameter | Value"),
+                           QStringLiteral("0 System Boot | "),
+                           QStringLiteral("1 Boot Status | No errors detected")}));
+
+    // A reply while the tables of the last are being made: the report holds the new one alone.
+    proto::system_info::SystemInfo second;
+    second.mutable_dmi()->add_bios()->set_vendor("Firmware Co");
+    sliced.setSystemInfo(first);
+    QCoreApplication::processEvents();
+    sliced.setSystemInfo(second);
+    SysInfoReport replaced;
+    sliced.buildReport(&replaced);
+    EXPECT_EQ(reportLines(replaced), QStringList({QStringLiteral("## BIOS | Parameter | Value"),
+                                                  QStringLiteral("0 Firmware Co | "),
+                                                  QStringLiteral("1 Vendor | Firmware Co")}));
+
+    // A reply without the tables: no report, and nothing left to make.
+    sliced.setSystemInfo(proto::system_info::SystemInfo());
+    EXPECT_FALSE(sliced.isBuildingReport());
+    SysInfoReport none;
+    sliced.buildReport(&none);
+    EXPECT_TRUE(none.tables().isEmpty());
 }
