@@ -1,6 +1,7 @@
 #include "common/sys_info/sys_info_widget_summary.h"
 
 #include "common/sys_info/sys_info_group_item.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
 #include "ui_sys_info_widget_summary.h"
@@ -8,6 +9,7 @@
 #include <QIcon>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -225,9 +227,13 @@ void SysInfoWidgetSummary::doRebuild()
 
     if (dmi_ && dmi_->memory_device_size() > 0)
     {
+        // The modules the DMI page shows: the ones a computer can have.
+        const int count = std::min(dmi_->memory_device_size(),
+                                   static_cast<int>(SysInfoRequester::kMaxDmiRecords));
         QList<QTreeWidgetItem*> modules;
-        for (const proto::system_info::Dmi_MemoryDevice& device : dmi_->memory_device())
+        for (int index = 0; index < count; ++index)
         {
+            const proto::system_info::Dmi_MemoryDevice& device = dmi_->memory_device(index);
             QList<QTreeWidgetItem*> rows;
             if (device.present())
             {
@@ -239,9 +245,8 @@ void SysInfoWidgetSummary::doRebuild()
                     rows.append(mk(tr("Type"), device.type()));
                 if (device.speed() != 0)
                 {
-                    QTreeWidgetItem* speed = mk(tr("Speed"), tr("%1 MT/s").arg(device.speed()));
-                    speed->setIcon(0, QIcon(QString::fromLatin1(kFrequencyIcon)));
-                    rows.append(speed);
+                    rows.append(SysInfoGroupItem::row(kFrequencyIcon, tr("Speed"),
+                                                      tr("%1 MT/s").arg(device.speed())));
                 }
             }
             else

@@ -1,6 +1,8 @@
 #include "common/sys_info/sys_info_widget_summary.h"
 
+#include "base/serialization.h"
 #include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/text/formatter.h"
 #include "messages/system_info_constants.h"
 
@@ -271,4 +273,69 @@ TEST_F(SysInfoWidgetSummaryTest, CopyRowAndReportLevels)
     EXPECT_EQ(report.tables()[0].rows[0].values,
               (QStringList{QStringLiteral("Computer"), QString()}));
     EXPECT_EQ(report.tables()[0].rows[1].level, 1);
+}
+
+// A text longer than a cell shows arrives cut, with the mark, as the window takes a reply; the
+// rebuilds for the other kinds keep it so. One that fills a cell is whole.
+TEST_F(SysInfoWidgetSummaryTest, LongTextsAreCutBeforeTheyAreShown)
+{
+    constexpr int kBound = static_cast<int>(SysInfoRequester::kMaxTextBytes);
+    const auto take = [this](const SystemInfo& sent)
+    {
+        const QByteArray payload = QByteArray::fromStdString(sent.SerializeAsString());
+        SystemInfo received;
+        ASSERT_TRUE(parseFromBytes(SysInfoRequester::cutLists(payload), &received));
+        page.setSystemInfo(received);
+    };
+    const QString mark = QString::fromUtf8(SysInfoRequester::kCutMark);
+
+    struct Case
+    {
+        const char* name;
+        size_t length;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"five million characters", 5000000, QString(kBound - 3, u'W') + mark},
+        {"one over", kBound + 1, QString(kBound - 3, u'W') + mark},
+        {"a cell full", kBound, QString(kBound, u'W')},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SystemInfo computer = reply(kSystemInfo_Computer);
+        computer.mutable_computer()->set_name(std::string(c.length, 'W'));
+        take(computer);
+        SystemInfo os = reply(kSystemInfo_OperatingSystem);
+        os.mutable_operating_system()->set_name("Debian GNU/Linux");
+        take(os);
+        SystemInfo dmi = reply(kSystemInfo_Dmi);
+        dmi.mutable_dmi()->add_bios()->set_vendor("Firmware Co");
+        take(dmi);
+
+        EXPECT_EQ(groups(tree),
+                  QStringList({QStringLiteral("Computer"), QStringLiteral("Operating System"),
+                               QStringLiteral("BIOS")}));
+        ASSERT_EQ(tree->topLevelItem(0)->childCount(), 1);
+        EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(1), c.shown);
+    }
+}
+
+// The memory modules are those the DMI page shows: the first ones a computer can have.
+TEST_F(SysInfoWidgetSummaryTest, MemoryShowsTheModulesAComputerCanHave)
+{
+    constexpr int kTable = static_cast<int>(SysInfoRequester::kMaxDmiRecords);
+    for (const int sent : {4, kTable + 500})
+    {
+        SCOPED_TRACE(sent);
+        SystemInfo dmi = reply(kSystemInfo_Dmi);
+        for (int i = 0; i < sent; ++i)
+            dmi.mutable_dmi()->add_memory_device()->set_location("DIMM" + std::to_string(i));
+        page.setSystemInfo(dmi);
+        ASSERT_EQ(groups(tree), QStringList({QStringLiteral("Memory")}));
+        const QTreeWidgetItem* memory = tree->topLevelItem(0);
+        const int shown = std::min(sent, kTable);
+        ASSERT_EQ(memory->childCount(), shown);
+        EXPECT_EQ(memory->child(shown - 1)->text(0), QStringLiteral("DIMM%1").arg(shown - 1));
+    }
 }
