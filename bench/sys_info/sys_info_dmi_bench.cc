@@ -73,8 +73,9 @@ double msSince(const QElapsedTimer& timer)
 }
 
 // Hands |payloads| to a view showing page |key| as the window does, one pass of the event loop
-// each, then runs passes until three in a row take under 5 ms (the slices of whatever the pages
-// go on with in later passes are done). Every pass ends with a repaint of the page's tree.
+// each, then runs passes until three in a row do under 5 ms of work (the slices of whatever the
+// pages go on with in later passes are done). Every pass ends with a repaint of the page's tree,
+// counted in the pass.
 void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads, const char* key,
                bool read_reports)
 {
@@ -91,6 +92,7 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
     QCoreApplication::processEvents();
 
     double longest_ms = 0;
+    double repaint_ms = 0;
     double gui_ms = 0;
     double peak_mb = 0;
     double kept_mb = 0;
@@ -105,16 +107,19 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
         resetPeak();
         QElapsedTimer whole;
         whole.start();
+        // The time of the work, before the repaint.
         auto timed = [&](const std::function<void()>& work)
         {
             QElapsedTimer timer;
             timer.start();
             work();
+            const double work_ms = msSince(timer);
             page->treeWidget()->viewport()->repaint();
             const double ms = msSince(timer);
+            repaint_ms = ms - work_ms;
             longest_ms = std::max(longest_ms, ms);
             ++passes;
-            return ms;
+            return work_ms;
         };
         for (const QByteArray& payload : payloads)
         {
@@ -153,6 +158,7 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
     for (const QByteArray& payload : payloads) bytes += static_cast<size_t>(payload.size());
     state.counters["host_mb"] = static_cast<double>(bytes) / 1e6;
     state.counters["longest_pass_ms"] = longest_ms;
+    state.counters["last_repaint_ms"] = repaint_ms;
     state.counters["gui_ms"] = gui_ms;
     state.counters["passes"] = passes;
     state.counters["peak_added_mb"] = peak_mb;
