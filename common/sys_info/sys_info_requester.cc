@@ -117,7 +117,7 @@ struct NestedList
 };
 
 // Every nested list the pages show. Each entry keeps its first kMaxNestedEntries of each, and
-// the entries of a category together keep kMaxListEntries of each, so that a host cannot make up
+// the entries of a category together keep nestedTotal of each, so that a host cannot make up
 // for the bound with many entries.
 constexpr std::array<NestedList, 10> kNestedLists = {{
     {SystemInfo::kNetworkAdaptersFieldNumber, NetworkAdapters::kAdapterFieldNumber,
@@ -140,6 +140,15 @@ constexpr std::array<NestedList, 10> kNestedLists = {{
     {SystemInfo::kDmiFieldNumber, Dmi::kFirmwareInventoryFieldNumber,
      Dmi_FirmwareInventory::kComponentFieldNumber},
 }};
+
+// Entries of nested list |index| (of kNestedLists) that the entries of its category keep in all:
+// the tables of one computer's DMI describe its own few firmware features and components.
+int64_t nestedTotal(size_t index)
+{
+    return kNestedLists[index].category == SystemInfo::kDmiFieldNumber
+               ? SysInfoRequester::kMaxDmiRecords
+               : SysInfoRequester::kMaxListEntries;
+}
 
 // The index in kNestedLists of list |list| of the entries in field |entry| of reply field
 // |category|; -1 for none.
@@ -190,38 +199,42 @@ struct NestedCounts
     std::array<int64_t, kNestedLists.size()> longest{};
     // Entries sent of each nested list, across the entries of its category.
     std::array<int64_t, kNestedLists.size()> sent{};
+    // Entries dropped from a list within an entry's bound, its category's being reached.
+    std::array<int64_t, kNestedLists.size()> over_total{};
 };
 
 // The fields of the entry |body| (in field |entry| of reply field |category|) that its nested
 // lists keep, counted into |counts|: the first kMaxNestedEntries of each list, while its
-// category keeps fewer than kMaxListEntries in all. Calls |keep| with each field kept, in order,
+// category keeps fewer than nestedTotal in all. Calls |keep| with each field kept, in order,
 // and returns whether a field was dropped; false also when |body| does not read as a message.
 bool cutEntry(FieldBytes body, int category, int entry, NestedCounts* counts,
               const std::function<void(FieldBytes field)>& keep)
 {
     std::array<int64_t, kNestedLists.size()> in_entry{};
     bool dropped = false;
-    const bool readable =
-        forEachField(body,
-                     [&](FieldBytes field, int number)
-                     {
-                         const int index = nestedIndex(category, entry, number);
-                         if (index < 0)
-                         {
-                             keep(field);
-                             return;
-                         }
-                         const auto i = static_cast<size_t>(index);
-                         ++counts->sent[i];
-                         if (++in_entry[i] <= SysInfoRequester::kMaxNestedEntries &&
-                             counts->total[i] < SysInfoRequester::kMaxListEntries)
-                         {
-                             ++counts->total[i];
-                             keep(field);
-                             return;
-                         }
-                         dropped = true;
-                     });
+    const bool readable = forEachField(body,
+                                       [&](FieldBytes field, int number)
+                                       {
+                                           const int index = nestedIndex(category, entry, number);
+                                           if (index < 0)
+                                           {
+                                               keep(field);
+                                               return;
+                                           }
+                                           const auto i = static_cast<size_t>(index);
+                                           ++counts->sent[i];
+                                           if (++in_entry[i] <= SysInfoRequester::kMaxNestedEntries)
+                                           {
+                                               if (counts->total[i] < nestedTotal(i))
+                                               {
+                                                   ++counts->total[i];
+                                                   keep(field);
+                                                   return;
+                                               }
+                                               ++counts->over_total[i];
+                                           }
+                                           dropped = true;
+                                       });
     for (size_t i = 0; i < kNestedLists.size(); ++i)
     {
         if (in_entry[i] > SysInfoRequester::kMaxNestedEntries)
@@ -484,7 +497,6 @@ QByteArray cutListEntries(const QByteArray& payload)
     using Requester = SysInfoRequester;
     constexpr int64_t kEventLogRecordCount = Requester::kEventLogRecordCount;
     constexpr int64_t kMaxNestedEntries = Requester::kMaxNestedEntries;
-    constexpr int64_t kMaxListEntries = Requester::kMaxListEntries;
 
     const FieldBytes bytes(payload.constData(), static_cast<size_t>(payload.size()));
 
@@ -551,9 +563,9 @@ QByteArray cutListEntries(const QByteArray& payload)
                             << "of list field" << list.entry << "of reply field" << list.category
                             << "in" << nested.long_entries[i] << "entries";
         }
-        if (nested.sent[i] > nested.total[i] && nested.total[i] == kMaxListEntries)
+        if (nested.over_total[i] > 0)
         {
-            LOG(LS_WARNING) << "System information lists cut to" << kMaxListEntries << "of"
+            LOG(LS_WARNING) << "System information lists cut to" << nestedTotal(i) << "of"
                             << nested.sent[i] << "entries in all in list field" << list.list
                             << "of list field" << list.entry << "of reply field" << list.category;
         }

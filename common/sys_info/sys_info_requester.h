@@ -79,7 +79,7 @@ public:
     // the event-log page keeps the kEventLogRecordCount events asked for and one more (which
     // tells the page that the host sent too many), and each table of the DMI reply its first
     // kMaxDmiRecords. A list inside an entry keeps its first kMaxNestedEntries, and
-    // kMaxListEntries across the category's entries. Every text longer than kMaxTextBytes is cut
+    // kMaxListEntries across the category's entries (kMaxDmiRecords across a DMI table's). Every text longer than kMaxTextBytes is cut
     // to that length with kCutMark at its end, at any depth of the reply. Each cut list gets a
     // log line, and the cut texts one. Every other byte is kept as sent; a payload within the
     // bounds, and one that does not read as a message, comes back unchanged.

@@ -650,6 +650,29 @@ TEST(SysInfoRequesterTest, EachEntryKeepsItsOwnNestedListsAndTheCategoryABoundIn
     EXPECT_EQ(parsed.network_adapters().adapter(kAdapters - 1).dns_size(), 0);
     EXPECT_EQ(parsed.network_adapters().adapter(kAdapters - 1).adapter_name(),
               "eth" + std::to_string(kAdapters - 1));
+
+    // A DMI table keeps as many of a nested list in all as it keeps records: the BIOS's
+    // characteristics over the records of one computer.
+    SystemInfo dmi = reply(kSystemInfo_Dmi);
+    for (int b = 0; b < 3; ++b)
+    {
+        auto* bios = dmi.mutable_dmi()->add_bios();
+        bios->set_vendor("Vendor " + std::to_string(b));
+        for (int i = 0; i < 600; ++i) bios->add_characteristic(std::to_string(i));
+    }
+    parsed = cut(bytesOf(dmi), &log);
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "System information lists cut to 1000 of 1800 entries in all in list field 8 of list "
+        "field 1 of reply field 26")))
+        << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("cut to")), 1) << log.toStdString();
+    ASSERT_EQ(parsed.dmi().bios_size(), 3);
+    const int characteristics[] = {600, 400, 0};
+    for (int b = 0; b < 3; ++b)
+    {
+        EXPECT_EQ(parsed.dmi().bios(b).characteristic_size(), characteristics[b]) << b;
+        EXPECT_EQ(parsed.dmi().bios(b).vendor(), "Vendor " + std::to_string(b));
+    }
 }
 
 namespace
