@@ -1,7 +1,9 @@
 // Hostile replies to the DMI and summary pages, from the payload of channel 0 to the shown page
 // as the window takes it, and the reports read from the page after:
 //  - a DMI reply of 23 tables of empty records (every list of the message; 90,000 and 9,000
-//    records each) and one of empty BIOS records (100,000 and 10,000), shown on the DMI page;
+//    records each), one of empty BIOS records (100,000 and 10,000), and one of the 1,000 BIOS
+//    records a table keeps with 10 and 100 characteristics each, and 100 and 1,000 memory devices
+//    with every row a device shows, shown on the DMI page;
 //  - a computer whose name is 5,000,000 (and 500,000) characters, shown on the summary page
 //    with the four other replies it rebuilds itself for;
 // each with the longest pass of the event loop (a repaint of the page included) until the page is
@@ -235,6 +237,74 @@ BENCHMARK(BM_DmiBiosFlood)
     ->ArgName("records")
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// BIOS records of |characteristics| each, as many records as a table keeps: the rows of the
+// table on screen are as many as the reply may nest.
+void BM_DmiBiosCharacteristics(benchmark::State& state)
+{
+    const int characteristics = static_cast<int>(state.range(0));
+    const int records = static_cast<int>(SysInfoRequester::kMaxDmiRecords);
+    const std::string characteristic = "PCI is supported";
+    proto::system_info::SystemInfo reply = dmiReply();
+    for (int i = 0; i < records; ++i)
+    {
+        auto* bios = reply.mutable_dmi()->add_bios();
+        for (int j = 0; j < characteristics; ++j) bios->add_characteristic(characteristic);
+    }
+    state.counters["records_sent"] = records;
+    state.counters["characteristics_sent"] = static_cast<double>(records) * characteristics;
+    floodView(state, {serialize(reply)}, "dmi", true);
+}
+BENCHMARK(BM_DmiBiosCharacteristics)
+    ->ArgName("each")
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// As many memory devices as a table keeps, each with every row a device shows: the most rows a
+// table of records without nested lists makes.
+void BM_DmiFullMemoryDevices(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply = dmiReply();
+    for (int i = 0; i < records; ++i)
+    {
+        auto* device = reply.mutable_dmi()->add_memory_device();
+        const std::string n = std::to_string(i);
+        device->set_present(true);
+        device->set_location("DIMM " + n);
+        device->set_bank("BANK " + n);
+        device->set_manufacturer("Memory Maker");
+        device->set_size(uint64_t{32} << 30);
+        device->set_type("DDR5");
+        device->set_type_detail("Synchronous");
+        device->set_form_factor("DIMM");
+        device->set_technology("DRAM");
+        device->set_speed(4800);
+        device->set_configured_speed(4400);
+        device->set_total_width(80);
+        device->set_data_width(64);
+        device->set_rank(2);
+        device->set_min_voltage(1100);
+        device->set_max_voltage(1100);
+        device->set_configured_voltage(1100);
+        device->set_part_number("PN-" + n);
+        device->set_serial_number("SN-" + n);
+        device->set_asset_tag("AT-" + n);
+        device->set_firmware_version("1.0");
+        device->set_volatile_size(uint64_t{32} << 30);
+        device->set_logical_size(uint64_t{32} << 30);
+    }
+    state.counters["records_sent"] = records;
+    floodView(state, {serialize(reply)}, "dmi", true);
+}
+BENCHMARK(BM_DmiFullMemoryDevices)
+    ->ArgName("records")
+    ->Arg(100)
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
