@@ -50,6 +50,10 @@ enum Kind
 
 constexpr int kMaxRecords = static_cast<int>(SysInfoRequester::kMaxDmiRecords);
 
+// Records of a table that go into the parameters pane in the pass that picks the table, however
+// long it takes: more than a computer has of any type.
+constexpr int kParametersAtOnce = 100;
+
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
 
@@ -68,6 +72,15 @@ QString text(const std::string& value)
 QString hex(uint64_t value)
 {
     return QStringLiteral("0x%1").arg(QString::number(value, 16).toUpper());
+}
+
+// Expands |item| and its rows that have rows, as deep as they go (a record, its flag groups).
+void expandItem(QTreeWidgetItem* item)
+{
+    if (item->childCount() == 0)
+        return;
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i) expandItem(item->child(i));
 }
 
 // The first text that is not empty, else an empty text.
@@ -111,6 +124,7 @@ std::string SysInfoWidgetDmi::category() const
 void SysInfoWidgetDmi::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
     report_runner_.cancel();
+    params_runner_.cancel();
     report_tables_.clear();
     report_group_ = 0;
     report_record_ = 0;
@@ -212,14 +226,44 @@ void SysInfoWidgetDmi::onParametersContextMenu(const QPoint& point)
 
 void SysInfoWidgetDmi::onCurrentTableChanged()
 {
+    params_runner_.cancel();
     ui->tree_params->clear();
     const QTreeWidgetItem* current = ui->tree->currentItem();
     if (!current || !dmi_)
         return;
 
-    ui->tree_params->addTopLevelItems(
-        tableItems(current->data(0, kKindRole).toInt(), current->data(0, kIndexRole).toInt()));
-    ui->tree_params->expandAll();
+    const int kind = current->data(0, kKindRole).toInt();
+    const int index = current->data(0, kIndexRole).toInt();
+    if (index >= 0 || isSingleTable(kind))
+    {
+        // One record.
+        ui->tree_params->addTopLevelItems(tableItems(kind, index));
+        ui->tree_params->expandAll();
+        fitParameters();
+        return;
+    }
+
+    // Every record of the type: the first ones at once, so that a table a computer has is whole
+    // in this pass, and the rest a slice at a time.
+    auto step =
+        [this, kind, count = recordCount(kind), next = 0](const QDeadlineTimer& deadline) mutable
+    {
+        QList<QTreeWidgetItem*> records;
+        while (next < count && (next < kParametersAtOnce || !deadline.hasExpired()))
+            records.append(tableItems(kind, next++));
+        ui->tree_params->addTopLevelItems(records);
+        for (QTreeWidgetItem* record : records) expandItem(record);
+        const bool first = records.size() == next;
+        if (first || next == count)
+            fitParameters();
+        return next == count;
+    };
+    if (!step(QDeadlineTimer(params_runner_.slice())))
+        params_runner_.start(std::move(step));
+}
+
+void SysInfoWidgetDmi::fitParameters()
+{
     for (int column = 0; column < ui->tree_params->columnCount(); ++column)
         ui->tree_params->resizeColumnToContents(column);
 }

@@ -20,8 +20,8 @@ class SysInfoDmi;
 // parameters tree shows the records of the table picked there with their labelled values. The
 // page only groups, labels and formats; it decodes nothing itself. A table shows its first
 // SysInfoRequester::kMaxDmiRecords records. Only the records of the table picked are made into
-// rows; the report's tables are made after each reply, a slice per pass of the event loop, and
-// every report takes them as they are.
+// rows, those past the first hundred a slice per pass of the event loop; the report's tables are
+// made after each reply in slices too, and every report takes them as they are.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetDmi final : public SysInfoWidget
@@ -41,6 +41,8 @@ public:
     // Whether the report's tables of the last reply are still being made; a report asked for
     // meanwhile makes the rest at once.
     bool isBuildingReport() const { return report_runner_.running(); }
+    // Whether records of the table picked are still going into the parameters pane.
+    bool isFillingParameters() const { return params_runner_.running(); }
 
 private Q_SLOTS:
     void onContextMenu(const QPoint& point);
@@ -54,6 +56,8 @@ private:
     // when it is outside the list). The caller owns them.
     QList<QTreeWidgetItem*> tableItems(int kind, int index) const;
     QStringList parametersHeader() const;
+    // Fits both columns of the parameters pane to their contents.
+    void fitParameters();
     // The report's tables, from where the last slice left them until |deadline|; true when all
     // are made.
     bool buildReportSlice(const QDeadlineTimer& deadline);
@@ -122,6 +126,8 @@ private:
     int report_group_ = 0;
     int report_record_ = 0;
     SlicedRunner report_runner_;
+    // The records of the table picked that go into the parameters pane in later passes.
+    SlicedRunner params_runner_;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_DMI_H

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -141,9 +142,14 @@ TEST(SysInfoWidgetDmiTest, ATableShowsTheRecordsAComputerCanHave)
         auto* params = page.findChild<QTreeWidget*>(QStringLiteral("tree_params"));
         ASSERT_EQ(tree->topLevelItemCount(), 2);
         EXPECT_EQ(tree->topLevelItem(0)->childCount(), c.children);
-        // The first table is on screen, and its records alone are rows.
+        // The first table is on screen, and its records alone are rows: a hundred of them at
+        // once, the rest in the passes that follow.
         const int records = c.children == 0 ? 1 : c.children;
+        EXPECT_GE(params->topLevelItemCount(), std::min(records, 100));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isFillingParameters(); }, 30000));
         ASSERT_EQ(params->topLevelItemCount(), records);
+        EXPECT_TRUE(params->topLevelItem(records - 1)->isExpanded() ||
+                    params->topLevelItem(records - 1)->childCount() == 0);
         if (c.children == 0)
         {
             EXPECT_EQ(params->topLevelItem(0)->childCount(), kTable);
@@ -230,4 +236,56 @@ TEST(SysInfoWidgetDmiTest, ReportsTakeTheTablesMadeSinceTheReply)
     SysInfoReport none;
     sliced.buildReport(&none);
     EXPECT_TRUE(none.tables().isEmpty());
+}
+
+// The records of the table picked: a hundred in the pass that picks it, the rest in the passes
+// that follow, each expanded; picking another table drops the rest.
+TEST(SysInfoWidgetDmiTest, TheTablePickedGoesInASliceAtATime)
+{
+    proto::system_info::SystemInfo reply;
+    proto::system_info::Dmi* dmi = reply.mutable_dmi();
+    for (int i = 0; i < kTable; ++i)
+    {
+        auto* device = dmi->add_memory_device();
+        device->set_present(true);
+        device->set_location("DIMM" + std::to_string(i));
+        device->set_manufacturer("Memory Maker");
+        device->set_part_number("PN-" + std::to_string(i));
+        device->set_speed(4800);
+    }
+    dmi->add_chassis()->set_manufacturer("Case Maker");
+
+    SysInfoWidgetDmi page(nullptr);
+    auto* tree = page.findChild<QTreeWidget*>(QStringLiteral("tree"));
+    auto* params = page.findChild<QTreeWidget*>(QStringLiteral("tree_params"));
+    page.setSystemInfo(reply);
+    ASSERT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Chassis"));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        tree->setCurrentItem(tree->topLevelItem(1));  // Memory Devices.
+        EXPECT_GE(params->topLevelItemCount(), 100);
+        EXPECT_EQ(params->topLevelItem(99)->text(0), QStringLiteral("DIMM99"));
+        if (round == 1)
+        {
+            // Another table before the rest is in.
+            tree->setCurrentItem(tree->topLevelItem(0));
+            EXPECT_FALSE(page.isFillingParameters());
+            ASSERT_EQ(params->topLevelItemCount(), 1);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(params->topLevelItemCount(), 1);
+            EXPECT_EQ(params->topLevelItem(0)->text(0), QStringLiteral("Case Maker"));
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isFillingParameters(); }, 30000));
+        ASSERT_EQ(params->topLevelItemCount(), kTable);
+        for (int i = 0; i < kTable; ++i)
+        {
+            const QTreeWidgetItem* record = params->topLevelItem(i);
+            ASSERT_EQ(record->text(0), QStringLiteral("DIMM%1").arg(i));
+            ASSERT_TRUE(record->isExpanded());
+            ASSERT_EQ(record->childCount(), 4);
+        }
+    }
 }
