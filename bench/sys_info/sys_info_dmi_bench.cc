@@ -7,8 +7,9 @@
 //  - a computer whose name is 5,000,000 (and 500,000) characters, shown on the summary page
 //    with the four other replies it rebuilds itself for;
 // each with the longest pass of the event loop (a repaint of the page included) until the page is
-// quiet, the memory the reply adds at its peak and what stays, and for the DMI page the time of
-// the report that an MCP read, Save and Print build, the first and the second time.
+// quiet, in wall time and in the GUI thread's processor time (the machine may be busy), the memory
+// the reply adds at its peak and what stays, and for the DMI page the time of the report that an
+// MCP read, Save and Print build, the first and the second time.
 
 #include "base/gui/gui_application.h"
 #include "base/serialization.h"
@@ -28,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -74,6 +76,15 @@ double msSince(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// The processor time of the calling thread, in milliseconds: what a pass costs the GUI thread
+// whatever else the machine runs meanwhile.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Hands |payloads| to a view showing page |key| as the window does, one pass of the event loop
 // each, then runs passes until three in a row do under 5 ms of work (the slices of whatever the
 // pages go on with in later passes are done). Every pass ends with a repaint of the page's tree,
@@ -94,6 +105,7 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
     QCoreApplication::processEvents();
 
     double longest_ms = 0;
+    double longest_cpu_ms = 0;
     double repaint_ms = 0;
     double gui_ms = 0;
     double peak_mb = 0;
@@ -114,12 +126,14 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
         {
             QElapsedTimer timer;
             timer.start();
+            const double cpu_start = threadCpuMs();
             work();
             const double work_ms = msSince(timer);
             page->treeWidget()->viewport()->repaint();
             const double ms = msSince(timer);
             repaint_ms = ms - work_ms;
             longest_ms = std::max(longest_ms, ms);
+            longest_cpu_ms = std::max(longest_cpu_ms, threadCpuMs() - cpu_start);
             ++passes;
             return work_ms;
         };
@@ -160,6 +174,7 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
     for (const QByteArray& payload : payloads) bytes += static_cast<size_t>(payload.size());
     state.counters["host_mb"] = static_cast<double>(bytes) / 1e6;
     state.counters["longest_pass_ms"] = longest_ms;
+    state.counters["longest_pass_cpu_ms"] = longest_cpu_ms;
     state.counters["last_repaint_ms"] = repaint_ms;
     state.counters["gui_ms"] = gui_ms;
     state.counters["passes"] = passes;
