@@ -20,6 +20,7 @@
 #include "client/ui/session/status_overlay.h"
 #include "common/sys_info/sys_info_widget_event_logs.h"
 #include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
 #include "messages/reference_encoder_test_util.h"
 #include "messages/system_info_constants.h"
@@ -243,17 +244,16 @@ using SystemInfoWindowSlowTest = SystemInfoWindowTest;
 TEST_F(SystemInfoWindowSlowTest, ReplyNearTheChannelLimitIsShownAndOneOverItEndsTheSession)
 {
     SystemInfoWindow* window = connect();
-    // Painting a five-megabyte cell takes seconds; what counts here is what the pages hold.
-    window->hide();
     // Room for the frame's own bytes around the payload.
     const int near = static_cast<int>(TcpChannel::kMaxFrameSize) - 4096;
+    // The name arrives cut to what a cell shows, with the mark.
+    const QString shown =
+        QString(static_cast<qsizetype>(SysInfoRequester::kMaxTextBytes) - 3, u'n') +
+        QString::fromUtf8(SysInfoRequester::kCutMark);
 
     host_->send(0, FakeSystemInfoHost::replyOfSize(kSystemInfo_Computer, near));
     ASSERT_TRUE(pumpUntil(
-        [&] {
-            return summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")).size() >
-                   near - 200;
-        },
+        [&] { return summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")) == shown; },
         30s));
 
     host_->send(0, FakeSystemInfoHost::replyOfSize(
@@ -264,7 +264,7 @@ TEST_F(SystemInfoWindowSlowTest, ReplyNearTheChannelLimitIsShownAndOneOverItEnds
     EXPECT_EQ(window->statusOverlay()->message(),
               QStringLiteral("Violation of the communication protocol."));
     // The pages keep what they showed.
-    EXPECT_GT(summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")).size(), near - 200);
+    EXPECT_EQ(summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")), shown);
 }
 
 TEST_F(SystemInfoWindowTest, ReconnectionAsksForEveryCategoryAgain)
