@@ -361,8 +361,18 @@ def main():
         address = adapter.address.add()
         address.ip = "10.1.%d.%d" % (i // 256, i % 256)
         address.mask = "255.255.0.0"
+    # A DMI table of one record more than a table keeps, and texts one byte longer than a cell
+    # shows, in a reply's category and inside a table's entry.
+    dmi = dict(messages_reference.system_info_fixtures())["dmi"]
+    for i in range(1001 - len(dmi.dmi.memory_error)):
+        dmi.dmi.memory_error.add().type = "Error %d" % i
+    dmi.dmi.bios[0].characteristic.append("c" * 65537)
+    computer = dict(messages_reference.system_info_fixtures())["computer"]
+    computer.computer.name = "\u20ac" * 21846
     write_corpus("system_info_pages_fuzzer", sorted(system_info.items()) + [
-        ("network_adapters_address_over_bound", over.SerializeToString())])
+        ("network_adapters_address_over_bound", over.SerializeToString()),
+        ("dmi_table_and_text_over_bound", dmi.SerializeToString()),
+        ("computer_name_over_text_bound", computer.SerializeToString())])
 
     # The rules file and the release manifest, shaped as the update tests write them.
     def compact(document):
