@@ -67,11 +67,14 @@ ReceiveBacklog::ReceiveBacklog(qint64 high_mark, qint64 low_mark)
 
 void ReceiveBacklog::add(qint64 size)
 {
-    bytes_.fetch_add(size, std::memory_order_acq_rel);
+    if (!isAbandoned())
+        bytes_.fetch_add(size, std::memory_order_acq_rel);
 }
 
 bool ReceiveBacklog::release(qint64 size)
 {
+    if (isAbandoned())
+        return false;
     const qint64 before = bytes_.fetch_sub(size, std::memory_order_acq_rel);
     if (before < low_mark_ || before - size >= low_mark_)
         return false;
@@ -79,6 +82,15 @@ bool ReceiveBacklog::release(qint64 size)
     if (waker_)
         waker_();
     return true;
+}
+
+void ReceiveBacklog::abandon()
+{
+    if (abandoned_.exchange(true, std::memory_order_acq_rel))
+        return;
+    std::scoped_lock lock(waker_lock_);
+    if (waker_)
+        waker_();
 }
 
 void ReceiveBacklog::setWaker(std::function<void()> waker)
@@ -184,6 +196,12 @@ void NetworkWorker::addReceiveBacklog(quint8 channel_id, std::shared_ptr<Receive
     // Worker::post outlives nothing: it drops what comes after the stop, and onStop takes the
     // waker away before the worker is gone.
     backlog->setWaker([this]() { post([this]() { onBacklogReleased(); }); });
+    // Read after the waker is in place: an abandon from now on runs it.
+    if (backlog->isAbandoned())
+    {
+        backlog->setWaker(nullptr);
+        return;
+    }
     backlogs_[channel_id].push_back(std::move(backlog));
     resumeReceivingIfDrained();
 }
@@ -217,6 +235,17 @@ std::shared_ptr<ReceiveBacklog> NetworkWorker::countReceived(quint8 channel_id, 
 void NetworkWorker::onBacklogReleased()
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    for (std::vector<std::shared_ptr<ReceiveBacklog>>& channel : backlogs_)
+    {
+        std::erase_if(channel,
+                      [](const std::shared_ptr<ReceiveBacklog>& backlog)
+                      {
+                          if (!backlog->isAbandoned())
+                              return false;
+                          backlog->setWaker(nullptr);
+                          return true;
+                      });
+    }
     resumeReceivingIfDrained();
 }
 

@@ -51,23 +51,32 @@ public:
     qint64 highMark() const { return high_mark_; }
     qint64 lowMark() const { return low_mark_; }
     qint64 bytes() const { return bytes_.load(std::memory_order_acquire); }
-    bool isFull() const { return bytes() >= high_mark_; }
-    bool isBelowLowMark() const { return bytes() < low_mark_; }
+    // An abandoned backlog is never full and always below its low mark.
+    bool isFull() const { return !isAbandoned() && bytes() >= high_mark_; }
+    bool isBelowLowMark() const { return isAbandoned() || bytes() < low_mark_; }
+    bool isAbandoned() const { return abandoned_.load(std::memory_order_acquire); }
 
-    // Worker's thread: a payload of |size| bytes is about to be handed over.
+    // Worker's thread: a payload of |size| bytes is about to be handed over. Not counted once
+    // the backlog is abandoned.
     void add(qint64 size);
     // Subscriber's thread: |size| bytes are done with. True when they took the backlog from the
     // low mark or above to below it: the worker may be holding for that, and the waker it left
     // here (if it still counts into this backlog) has been run.
     bool release(qint64 size);
+    // Subscriber's thread: the subscriber is gone and will release nothing more (what was queued
+    // to it went with it). From now on the backlog counts nothing and never holds the worker,
+    // and the waker runs once, so that a worker held for this backlog reads on.
+    void abandon();
     // Worker's thread: run |waker| (from the subscriber's thread) whenever a release takes the
-    // backlog below its low mark; null once the worker stops, so that nothing reaches it after.
+    // backlog below its low mark, or it is abandoned; null once the worker stops, so that nothing
+    // reaches it after.
     void setWaker(std::function<void()> waker);
 
 private:
     const qint64 high_mark_;
     const qint64 low_mark_;
     std::atomic<qint64> bytes_{0};
+    std::atomic<bool> abandoned_{false};
     std::mutex waker_lock_;
     std::function<void()> waker_;  // Guarded by waker_lock_.
 
@@ -164,7 +173,9 @@ public:
     // of its own with the given marks: a payload counts from when the worker hands it over until
     // |handler| has returned, so a host never fills the receiver's queue past the high mark. For
     // subscribers that are done with a payload when their handler returns; the connection ends
-    // with either object. From any thread before the attempt starts; returns the backlog.
+    // with either object. When |receiver| goes first, what was queued to it is dropped unhandled
+    // and its backlog is abandoned, so that it never holds reading for good. From any thread
+    // before the attempt starts; returns the backlog.
     template <typename Handler>
     std::shared_ptr<ReceiveBacklog> subscribe(quint8 channel_id, qint64 high_mark, qint64 low_mark,
                                               const QObject* receiver, Handler handler);
@@ -175,8 +186,9 @@ public:
     using BacklogFactory = std::function<std::shared_ptr<ReceiveBacklog>(
         quint8 channel_id, qint64 high_mark, qint64 low_mark)>;
     static void setBacklogFactoryForTesting(BacklogFactory factory);
-    // A subscriber's backlog went below its low mark: reading goes on once every backlog is below
-    // its own. Worker's thread; subscribers post it.
+    // A subscriber's backlog went below its low mark or was abandoned: abandoned backlogs are
+    // dropped, and reading goes on once every other backlog is below its own low mark. Worker's
+    // thread; the backlogs' wakers post it.
     void onBacklogReleased();
     // Whether reading from the host waits for a subscriber. Worker's thread.
     bool isReceiveHeld() const { return receive_held_; }
@@ -305,6 +317,8 @@ std::shared_ptr<ReceiveBacklog> NetworkWorker::subscribe(quint8 channel_id, qint
             backlog->release(buffer.size());
         },
         Qt::QueuedConnection);
+    // Direct, on the receiver's thread, as it goes.
+    connect(receiver, &QObject::destroyed, [backlog]() { backlog->abandon(); });
     return backlog;
 }
 

@@ -24,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <numeric>
+#include <thread>
 
 using namespace std::chrono_literals;
 using Status = NetworkWorker::Status;
@@ -255,6 +258,112 @@ protected:
 
     QTemporaryDir log_dir_;
 };
+
+// The backlog alone: where the marks put it, when a release wakes the worker, and what an
+// abandoned one does.
+TEST(ReceiveBacklogTest, MarksReleasesAndAbandoning)
+{
+    enum Op
+    {
+        ADD,
+        RELEASE,
+        ABANDON,
+        DROP_WAKER
+    };
+    struct Step
+    {
+        Op op;
+        qint64 size;
+        qint64 bytes;
+        bool full;
+        bool below;
+        bool released;  // What release returned.
+        int wakes;
+    };
+    struct Case
+    {
+        const char* name;
+        qint64 high;
+        qint64 low;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"high 100, low 50",
+         100,
+         50,
+         {{ADD, 60, 60, false, false, false, 0},
+          {ADD, 40, 100, true, false, false, 0},
+          {RELEASE, 30, 70, false, false, false, 0},
+          {RELEASE, 20, 50, false, false, false, 0},
+          {RELEASE, 1, 49, false, true, true, 1},
+          {RELEASE, 49, 0, false, true, false, 1},
+          // Below the low mark without ever having been at it: nobody waits.
+          {ADD, 30, 30, false, true, false, 1},
+          {RELEASE, 30, 0, false, true, false, 1}}},
+        {"one release across both marks",
+         100,
+         50,
+         {{ADD, 150, 150, true, false, false, 0}, {RELEASE, 150, 0, false, true, true, 1}}},
+        {"a low mark above the high one is the high one",
+         100,
+         500,
+         {{ADD, 100, 100, true, false, false, 0}, {RELEASE, 1, 99, false, true, true, 1}}},
+        {"equal marks",
+         64,
+         64,
+         {{ADD, 63, 63, false, true, false, 0},
+          {ADD, 1, 64, true, false, false, 0},
+          {RELEASE, 1, 63, false, true, true, 1}}},
+        {"without a waker a release still reports the way down",
+         100,
+         50,
+         {{DROP_WAKER, 0, 0, false, true, false, 0},
+          {ADD, 100, 100, true, false, false, 0},
+          {RELEASE, 60, 40, false, true, true, 0}}},
+        {"abandoned while full",
+         100,
+         50,
+         {{ADD, 120, 120, true, false, false, 0},
+          {ABANDON, 0, 120, false, true, false, 1},
+          {ABANDON, 0, 120, false, true, false, 1},
+          {ADD, 1000, 120, false, true, false, 1},
+          {RELEASE, 120, 120, false, true, false, 1}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ReceiveBacklog backlog(c.high, c.low);
+        EXPECT_EQ(backlog.lowMark(), std::min(c.low, c.high));
+        int wakes = 0;
+        backlog.setWaker([&wakes]() { ++wakes; });
+        for (size_t i = 0; i < c.steps.size(); ++i)
+        {
+            SCOPED_TRACE(i);
+            const Step& step = c.steps[i];
+            bool released = false;
+            switch (step.op)
+            {
+                case ADD:
+                    backlog.add(step.size);
+                    break;
+                case RELEASE:
+                    released = backlog.release(step.size);
+                    break;
+                case ABANDON:
+                    backlog.abandon();
+                    break;
+                case DROP_WAKER:
+                    backlog.setWaker(nullptr);
+                    break;
+            }
+            EXPECT_EQ(backlog.bytes(), step.bytes);
+            EXPECT_EQ(backlog.isFull(), step.full);
+            EXPECT_EQ(backlog.isBelowLowMark(), step.below);
+            EXPECT_EQ(released, step.released);
+            EXPECT_EQ(wakes, step.wakes);
+        }
+    }
+}
 
 TEST_F(NetworkWorkerTest, DirectRoadStatusesWithAndWithoutProxy)
 {
@@ -1241,23 +1350,23 @@ TEST_F(NetworkWorkerUdpTest, AFullBacklogHoldsReadingUntilItsSubscriberCatchesUp
         onWorker(worker_, [&]() { held = worker_->isReceiveHeld(); });
         EXPECT_TRUE(held);
         if (c.road == Road::TCP)
+        {
             EXPECT_GT(host_->unwrittenBytes(), static_cast<uint64_t>(c.count * kPayload / 4));
+        }
         if (c.road == Road::UDP)
+        {
             EXPECT_GT(udp.repeatedLeft(), c.count / 4);
+        }
 
-        // A subscriber that finishes what it got, and says so when that takes the backlog below
-        // the low mark.
+        // A subscriber that finishes what it got; the waker the worker left in the backlog alone
+        // tells the worker when that takes the backlog below the low mark.
         size_t taken = 0;
         qint64 peak = 0;
         ASSERT_TRUE(pumpUntil(
             [&]()
             {
                 const std::vector<std::pair<int, QByteArray>> got = received(3);
-                for (; taken < got.size(); ++taken)
-                {
-                    if (backlog->release(got[taken].second.size()))
-                        worker_->post([worker = worker_]() { worker->onBacklogReleased(); });
-                }
+                for (; taken < got.size(); ++taken) backlog->release(got[taken].second.size());
                 peak = std::max(peak, backlog->bytes());
                 return taken >= payloads.size();
             },
@@ -1271,6 +1380,130 @@ TEST_F(NetworkWorkerUdpTest, AFullBacklogHoldsReadingUntilItsSubscriberCatchesUp
             SCOPED_TRACE(i);
             ASSERT_EQ(got[i].second, payloads[i]);
         }
+        onWorker(worker_, [&]() { held = worker_->isReceiveHeld(); });
+        EXPECT_FALSE(held);
+
+        attempt_.reset();
+        window_ = Window();
+    }
+}
+
+// Receivers of one channel, each through a backlog with marks of its own: reading waits for the
+// tightest, a receiver deleted while the worker waits for it counts no more, and the others get
+// every payload in order, woken by their backlogs alone.
+TEST_F(NetworkWorkerUdpTest, SubscribersHoldReadingTillEachCatchesUpAndADeletedOneCountsNoMore)
+{
+    // Well beyond what the kernel's socket buffers take in.
+    constexpr qsizetype kPayload = 32 * 1024;
+    constexpr int kCount = 512;
+    constexpr qint64 kKiB = 1024;
+    struct Marks
+    {
+        qint64 high;
+        qint64 low;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Marks> marks;
+        int deleted;  // The receiver deleted while reading is held, or -1.
+    };
+    const Case cases[] = {
+        {"one", {{128 * kKiB, 64 * kKiB}}, -1},
+        {"one, deleted", {{128 * kKiB, 64 * kKiB}}, 0},
+        {"three", {{64 * kKiB, 32 * kKiB}, {256 * kKiB, 128 * kKiB}, {512 * kKiB, 16 * kKiB}}, -1},
+        {"three, the tightest deleted",
+         {{64 * kKiB, 32 * kKiB}, {256 * kKiB, 128 * kKiB}, {512 * kKiB, 16 * kKiB}},
+         0},
+        {"two with equal marks, one deleted", {{96 * kKiB, 96 * kKiB}, {96 * kKiB, 96 * kKiB}}, 1},
+    };
+
+    struct Receiver
+    {
+        std::unique_ptr<QObject> object = std::make_unique<QObject>();
+        std::shared_ptr<ReceiveBacklog> backlog;
+        qint64 high = 0;
+        std::vector<int> numbers;
+        qint64 peak = 0;
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        open(6, 1);
+        std::vector<std::unique_ptr<Receiver>> receivers;
+        for (const Marks& marks : c.marks)
+        {
+            auto receiver = std::make_unique<Receiver>();
+            Receiver* r = receiver.get();
+            r->high = marks.high;
+            r->backlog = worker_->subscribe(3, marks.high, marks.low, r->object.get(),
+                                            [r](const QByteArray& payload)
+                                            {
+                                                r->numbers.push_back(payload.left(8).toInt());
+                                                r->peak = std::max(r->peak, r->backlog->bytes());
+                                            });
+            receivers.push_back(std::move(receiver));
+        }
+        // The backlogs are in place before the host sends.
+        onWorker(worker_, []() {});
+
+        for (int i = 0; i < kCount; ++i)
+        {
+            QByteArray payload(kPayload, 'r');
+            payload.replace(0, 8, QByteArray::number(i).rightJustified(8, '0'));
+            host_->send(3, payload);
+        }
+
+        // This thread handles nothing meanwhile: reading stops once a backlog is full, and the
+        // rest waits on the host's side.
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        const auto anyFull = [&]()
+        {
+            return std::any_of(receivers.begin(), receivers.end(),
+                               [](const auto& r) { return r->backlog->isFull(); });
+        };
+        while (!anyFull() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(anyFull());
+        std::this_thread::sleep_for(300ms);
+        for (const auto& r : receivers) EXPECT_LE(r->backlog->bytes(), r->high + kPayload);
+        EXPECT_GT(host_->unwrittenBytes(), static_cast<uint64_t>(kCount * kPayload / 4));
+
+        if (c.deleted >= 0)
+        {
+            Receiver& gone = *receivers[size_t(c.deleted)];
+            gone.object.reset();
+            EXPECT_TRUE(gone.backlog->isAbandoned());
+            EXPECT_FALSE(gone.backlog->isFull());
+        }
+
+        // Everything reaches the receivers that stay, in order; with none left, the host's data
+        // still flows (the fixture's own subscriber counts it).
+        ASSERT_TRUE(pumpUntil(
+            [&]()
+            {
+                if (received(3).size() < size_t(kCount))
+                    return false;
+                for (const auto& r : receivers)
+                {
+                    if (r->object && r->numbers.size() < size_t(kCount))
+                        return false;
+                }
+                return true;
+            },
+            60s));
+        for (const auto& r : receivers)
+        {
+            if (!r->object)
+                continue;
+            std::vector<int> expected(kCount);
+            std::iota(expected.begin(), expected.end(), 0);
+            EXPECT_EQ(r->numbers, expected);
+            EXPECT_LE(r->peak, r->high + kPayload);
+            EXPECT_EQ(r->backlog->bytes(), 0);
+        }
+        bool held = true;
         onWorker(worker_, [&]() { held = worker_->isReceiveHeld(); });
         EXPECT_FALSE(held);
 
