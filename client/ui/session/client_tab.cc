@@ -71,11 +71,12 @@ ClientTab::~ClientTab()
     if (client_window_)
     {
         client_window_->close();
-        if (client_window_)
-        {
-            client_window_->deleteLater();
-            client_window_.clear();
-        }
+        // Gone with the tab, as an attached window goes with it as its child: a deferred delete
+        // would never run when the tab goes at the program's end (the event loop has returned
+        // by then), and the window's widgets would lose what they write as they go, such as the
+        // chat history's last messages. The tab is never deleted from inside its window's own
+        // handlers: the window's close request reaches the main window queued.
+        delete client_window_.data();
     }
 }
 

@@ -14,8 +14,8 @@ class ClientWindow;
 // type share one saved state.
 //
 // GUI thread only; owned by the main window's tab widget. The window is a child of the tab while
-// attached and a top-level window while detached; the tab's destructor closes it and has it
-// deleted.
+// attached and a top-level window while detached; the tab's destructor closes and deletes it
+// either way.
 class ClientTab : public Tab
 {
     Q_OBJECT

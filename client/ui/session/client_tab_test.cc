@@ -182,11 +182,11 @@ TEST_F(ClientTabTest, ClosingTheDetachedWindowAsksOnceToCloseTheTab)
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(window->close_events, 1);
 
-    // The main window then deletes the tab, which closes nothing a second time.
+    // The main window then deletes the tab, which closes nothing a second time and takes the
+    // window with it at once: after the event loop's end no deferred delete would run.
     QPointer<TestClientWindow> guard(window);
     delete tab;
     EXPECT_EQ(spy.count(), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
 }
 
