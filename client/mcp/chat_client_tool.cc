@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <chrono>
 
 namespace
@@ -33,14 +34,17 @@ QString directionName(ChatListEntry::Type type)
     }
 }
 
+// Reads only what it lists: a host may have filled the chat with a long history.
 QString messagesText(const McpController::ChatWindow* window, qint64 after)
 {
-    const QList<ChatListEntry> messages = window->mcpMessages();
-    const qint64 start = after > messages.size() ? 0 : after;
+    const qint64 count = window->mcpMessageCount();
+    const qint64 start = after > count ? 0 : after;
+    const QList<ChatListEntry> messages = window->mcpMessagesFrom(start);
     QJsonArray list;
-    for (qint64 id = start; id < messages.size(); ++id)
+    for (qsizetype i = 0; i < messages.size(); ++i)
     {
-        const ChatListEntry& message = messages.at(id);
+        const ChatListEntry& message = messages.at(i);
+        const qint64 id = start + i;
         QJsonObject object{{QStringLiteral("id"), id},
                            {QStringLiteral("direction"), directionName(message.type)},
                            {QStringLiteral("text"), message.text}};
@@ -50,8 +54,7 @@ QString messagesText(const McpController::ChatWindow* window, qint64 after)
             object.insert(QStringLiteral("source"), message.source);
         list.append(object);
     }
-    QJsonObject answer{{QStringLiteral("count"), messages.size()},
-                       {QStringLiteral("messages"), list}};
+    QJsonObject answer{{QStringLiteral("count"), count}, {QStringLiteral("messages"), list}};
     const QString status = window->mcpChatStatus();
     if (!status.isEmpty())
         answer.insert(QStringLiteral("status"), status);
@@ -61,13 +64,12 @@ QString messagesText(const McpController::ChatWindow* window, qint64 after)
 // Whether an incoming or status message has an id from |after| on.
 bool hasAnswer(const McpController::ChatWindow* window, qint64 after)
 {
-    const QList<ChatListEntry> messages = window->mcpMessages();
-    for (qint64 id = after; id < messages.size(); ++id)
-    {
-        if (messages.at(id).type != ChatListEntry::OUTGOING)
-            return true;
-    }
-    return false;
+    if (after >= window->mcpMessageCount())
+        return false;
+    const QList<ChatListEntry> messages = window->mcpMessagesFrom(after);
+    return std::any_of(messages.begin(), messages.end(),
+                       [](const ChatListEntry& message)
+                       { return message.type != ChatListEntry::OUTGOING; });
 }
 
 void doSend(qint64 client_id, McpController::ChatWindow* window, const QJsonObject& arguments,
@@ -96,7 +98,7 @@ void doSend(qint64 client_id, McpController::ChatWindow* window, const QJsonObje
     }
     reply(true, QStringLiteral("The message is sent. Use read with after %1 and wait to get the "
                                "answer.")
-                    .arg(window->mcpMessages().size()));
+                    .arg(window->mcpMessageCount()));
 }
 
 void doRead(qint64 client_id, const McpController::ChatWindow* window, const QJsonObject& arguments,

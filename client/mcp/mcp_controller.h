@@ -179,8 +179,13 @@ public:
     public:
         virtual ~ChatWindow() = default;
 
-        // The shown items in list order; the index is the id the tools report.
-        virtual QList<ChatListEntry> mcpMessages() const = 0;
+        // The index of a shown item in list order is the id the tools report. A read costs what
+        // it returns, not the whole list: the tools take the count and the items from an id on.
+        virtual qint64 mcpMessageCount() const = 0;
+        // The items from id |first| to the last; none when |first| is the count or beyond.
+        virtual QList<ChatListEntry> mcpMessagesFrom(qint64 first) const = 0;
+        // Every shown item.
+        QList<ChatListEntry> mcpMessages() const { return mcpMessagesFrom(0); }
         virtual QString mcpChatStatus() const = 0;
         // False when the chat refuses the text (disabled, or the user is typing).
         virtual bool mcpSendText(const QString& text) = 0;

@@ -212,7 +212,13 @@ public:
 class FakeChat : public McpController::ChatWindow
 {
 public:
-    QList<ChatListEntry> mcpMessages() const override { return messages; }
+    qint64 mcpMessageCount() const override { return messages.size(); }
+    QList<ChatListEntry> mcpMessagesFrom(qint64 first) const override
+    {
+        ++reads;
+        read_items += std::max<qint64>(0, messages.size() - first);
+        return first < messages.size() ? messages.mid(first) : QList<ChatListEntry>();
+    }
     QString mcpChatStatus() const override { return status; }
     bool mcpSendText(const QString& text) override
     {
@@ -225,6 +231,9 @@ public:
     QList<ChatListEntry> messages;
     QString status;
     QString field;
+    // What the tool has read through mcpMessagesFrom, in calls and in items.
+    mutable int reads = 0;
+    mutable qint64 read_items = 0;
 };
 
 class FakeSystemInfo : public McpController::SystemInfoWindow

@@ -463,6 +463,66 @@ TEST_F(McpWindowToolsTest, ChatSendThenReadWaitsForTheAnswer)
     EXPECT_EQ(none.list[0].text, uR"({"count":5,"messages":[]})"_s);
 }
 
+// A read costs what it returns: with a host's long history and with a short one, a read of the
+// newest message, of none, and a wait that ends with a new one take only those from the window;
+// an after past the end lists, and so reads, everything from 0.
+TEST_F(McpWindowToolsTest, ChatReadsTakeOnlyWhatTheyList)
+{
+    ChatClientTool tool;
+    for (const int count : {200000, 20})
+    {
+        SCOPED_TRACE(count);
+        chat_.messages.clear();
+        for (int i = 0; i < count; ++i)
+            chat_.messages.append(
+                {ChatListEntry::INCOMING, u"11:00:00"_s, u"Host"_s, QString::number(i)});
+        const auto read = [&](const QString& arguments, qint64* items)
+        {
+            chat_.read_items = 0;
+            const QJsonObject answer = callNow(tool, args(arguments)).json();
+            *items = chat_.read_items;
+            return answer;
+        };
+
+        qint64 items = -1;
+        QJsonObject answer =
+            read(uR"({"client_id":2,"action":"read","after":%1})"_s.arg(count - 1), &items);
+        EXPECT_EQ(answer[u"count"_s].toInteger(), count);
+        ASSERT_EQ(answer[u"messages"_s].toArray().size(), 1);
+        EXPECT_EQ(answer[u"messages"_s][0][u"id"_s].toInteger(), count - 1);
+        EXPECT_EQ(answer[u"messages"_s][0][u"text"_s].toString(), QString::number(count - 1));
+        EXPECT_EQ(items, 1);
+
+        answer = read(uR"({"client_id":2,"action":"read","after":%1})"_s.arg(count), &items);
+        EXPECT_EQ(answer[u"count"_s].toInteger(), count);
+        EXPECT_TRUE(answer[u"messages"_s].toArray().isEmpty());
+        EXPECT_EQ(items, 0);
+
+        answer = read(uR"({"client_id":2,"action":"read","after":%1})"_s.arg(count + 1), &items);
+        EXPECT_EQ(answer[u"messages"_s].toArray().size(), count);
+        EXPECT_EQ(items, count);
+
+        // The send's count, then a wait that the next incoming message ends.
+        chat_.read_items = 0;
+        const ToolAnswers::Answer sent =
+            callNow(tool, args(uR"({"client_id":2,"action":"send","text":"question"})"_s));
+        EXPECT_TRUE(sent.ok);
+        EXPECT_EQ(chat_.read_items, 0);
+        ToolAnswers answers;
+        tool.call(args(uR"({"client_id":2,"action":"read","after":%1,"wait":30})"_s.arg(count + 1)),
+                  answers.reply());
+        ticks(2);
+        EXPECT_TRUE(answers.list.isEmpty());
+        EXPECT_EQ(chat_.read_items, 0);
+        chat_.messages.append({ChatListEntry::INCOMING, u"11:00:01"_s, u"Host"_s, u"answer"_s});
+        ASSERT_TRUE(answers.wait());
+        ASSERT_EQ(answers.list.size(), 1);
+        EXPECT_EQ(answers.list[0].json()[u"messages"_s].toArray().size(), 1);
+        // The tick that found it and the answer it built: one message each.
+        EXPECT_EQ(chat_.read_items, 2);
+    }
+}
+
 // ---- system information ----
 
 void nestedReport(SysInfoReport* report, const QString& page)

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
+
 ChatMessageModel::ChatMessageModel(QObject* parent) : QAbstractListModel(parent) {}
 
 ChatMessageModel::~ChatMessageModel() = default;
@@ -57,12 +59,16 @@ void ChatMessageModel::clear()
     endResetModel();
 }
 
-ChatListEntries ChatMessageModel::entries() const
+ChatListEntries ChatMessageModel::entries(int first) const
 {
     ChatListEntries result;
-    result.reserve(rows_.size());
-    for (const Row& r : rows_)
+    const qsizetype start = std::max(first, 0);
+    if (start >= rows_.size())
+        return result;
+    result.reserve(rows_.size() - start);
+    for (qsizetype i = start; i < rows_.size(); ++i)
     {
+        const Row& r = rows_.at(i);
         ChatListEntry entry;
         entry.type = r.type;
         if (r.type != ChatListEntry::STATUS)

@@ -8,7 +8,8 @@
 
 // The items of a chat's list (incoming and outgoing messages, status lines) as plain rows: what
 // a row costs is its texts, however long the chat grows. The chat widget appends to it and its
-// list view shows it; the list's readers (the MCP chat tool, the text export) read it whole.
+// list view shows it; the list's readers read it from a row on: the MCP chat tool what is new,
+// the text export all of it.
 // Rows from the same sender share one copy of the sender's name.
 //
 // GUI thread only; owned by the chat widget.
@@ -42,9 +43,9 @@ public:
     void append(ChatListEntry::Type type, qint64 time, const QString& source, const QString& text);
     void clear();
 
-    // Every row as the list shows it: the time as "HH:mm:ss" in local time, empty for status
-    // lines.
-    ChatListEntries entries() const;
+    // The rows from |first| to the last as the list shows them: the time as "HH:mm:ss" in local
+    // time, empty for status lines. None when |first| is the count or beyond.
+    ChatListEntries entries(int first = 0) const;
 
     static QString timeText(qint64 time);
 

@@ -196,10 +196,16 @@ bool ChatWidget::eventFilter(QObject* object, QEvent* event)
 
 // The list -------------------------------------------------------------------------------------
 
-QList<ChatWidget::Message> ChatWidget::messages() const
+QList<ChatWidget::Message> ChatWidget::messages(int first) const
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    return model_->entries();
+    return model_->entries(first);
+}
+
+int ChatWidget::messageCount() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return model_->rowCount();
 }
 
 QString ChatWidget::statusText() const

@@ -52,7 +52,9 @@ public:
     // As if typed and sent by the user; false when the widget is disabled or the user is typing.
     bool sendText(const QString& text);
 
-    QList<Message> messages() const;
+    // The shown items from |first| on, in list order (all of them by default).
+    QList<Message> messages(int first = 0) const;
+    int messageCount() const;
     QString statusText() const;
     void setDisplayName(const QString& name);
     QString displayName() const { return display_name_; }

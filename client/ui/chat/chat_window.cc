@@ -15,6 +15,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -99,10 +101,19 @@ Tab::ActionGroupList ChatWindow::tabActionGroups() const
     return groups;
 }
 
-QList<ChatListEntry> ChatWindow::mcpMessages() const
+qint64 ChatWindow::mcpMessageCount() const
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    return ui_->text_chat_widget->messages();
+    return ui_->text_chat_widget->messageCount();
+}
+
+QList<ChatListEntry> ChatWindow::mcpMessagesFrom(qint64 first) const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    const qint64 count = ui_->text_chat_widget->messageCount();
+    if (first >= count)
+        return {};
+    return ui_->text_chat_widget->messages(int(std::max<qint64>(first, 0)));
 }
 
 QString ChatWindow::mcpChatStatus() const

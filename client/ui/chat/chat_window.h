@@ -33,7 +33,8 @@ public:
     Tab::ActionGroupList tabActionGroups() const override;
 
     // McpController::ChatWindow
-    QList<ChatListEntry> mcpMessages() const override;
+    qint64 mcpMessageCount() const override;
+    QList<ChatListEntry> mcpMessagesFrom(qint64 first) const override;
     QString mcpChatStatus() const override;
     bool mcpSendText(const QString& text) override;
 

@@ -174,6 +174,14 @@ TEST_F(ChatWindowTest, EnvelopesGoToTheWidgetMessageFirst)
 
     window_->onChannelMessage(envelope(false, true));
     EXPECT_EQ(window_->mcpMessages().size(), 2);
+    // The tools read from an id on: the count, the tail, nothing at or past the end.
+    EXPECT_EQ(window_->mcpMessageCount(), 2);
+    const QList<ChatListEntry> tail = window_->mcpMessagesFrom(1);
+    ASSERT_EQ(tail.size(), 1);
+    EXPECT_EQ(tail[0].type, ChatListEntry::STATUS);
+    EXPECT_EQ(tail[0].text, window_->mcpMessages()[1].text);
+    EXPECT_TRUE(window_->mcpMessagesFrom(2).isEmpty());
+    EXPECT_TRUE(window_->mcpMessagesFrom(3).isEmpty());
 
     QString log = test::capturedLog([&] { window_->onChannelMessage(envelope(false, false)); });
     EXPECT_TRUE(log.contains(QStringLiteral("Unhandled text chat message")));
