@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget.h"
 
+#include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
 #include "base/sliced_sort.h"
 #include "common/sys_info/sys_info_report.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -51,6 +51,21 @@ void expandAll(QTreeWidgetItem* item)
     for (int i = 0; i < item->childCount(); ++i) expandAll(item->child(i));
 }
 
+// |row| and all its descendants. The pages nest a few levels; a list keeps the walk flat.
+int rowCount(const QTreeWidgetItem* row)
+{
+    int count = 0;
+    std::vector<const QTreeWidgetItem*> pending{row};
+    while (!pending.empty())
+    {
+        const QTreeWidgetItem* item = pending.back();
+        pending.pop_back();
+        ++count;
+        for (int i = 0; i < item->childCount(); ++i) pending.push_back(item->child(i));
+    }
+    return count;
+}
+
 }  // namespace
 
 struct SysInfoWidget::Fill
@@ -65,6 +80,8 @@ struct SysInfoWidget::Fill
     int next = 0;
     Expand expand = Expand::NONE;
     std::function<void()> done;
+    // Rows made so far, children counted.
+    int made = 0;
     // The tree sorted before the fill. Its rows are sorted before they go in, then put in in
     // order (|rows| from |inserted| on are not in the tree yet); a row that cannot be sorted
     // so (not a SysInfoListItem) sends every row straight in for the tree's own sort at the end.
@@ -77,12 +94,7 @@ struct SysInfoWidget::Fill
     size_t inserted = 0;
 };
 
-SysInfoWidget::SysInfoWidget(QWidget* parent) : QWidget(parent), fill_timer_(new QTimer(this))
-{
-    fill_timer_->setSingleShot(true);
-    fill_timer_->setInterval(0);
-    connect(fill_timer_, &QTimer::timeout, this, &SysInfoWidget::fillPass);
-}
+SysInfoWidget::SysInfoWidget(QWidget* parent) : QWidget(parent) {}
 
 SysInfoWidget::~SysInfoWidget()
 {
@@ -192,7 +204,22 @@ void SysInfoWidget::copyColumn(QTreeWidgetItem* item, int column)
 void SysInfoWidget::finishFill()
 {
     if (fill_)
-        fillSlice(true);
+        fillSlice(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+void SysInfoWidget::setFillSlice(std::chrono::milliseconds slice)
+{
+    slicer_.setSlice(slice);
+}
+
+// static
+int SysInfoWidget::keptDevices(int count, const char* what)
+{
+    if (count <= kMaxDeviceEntries)
+        return count;
+    LOG(LS_WARNING) << "System information list of" << what << "cut to" << kMaxDeviceEntries << "of"
+                    << count << "entries";
+    return kMaxDeviceEntries;
 }
 
 void SysInfoWidget::fillTree(int count, RowMaker make_row, Expand expand,
@@ -212,7 +239,8 @@ void SysInfoWidget::fillTree(int count, RowMaker make_row, Expand expand,
     if (fill->sorting)
         tree->setSortingEnabled(false);
     fill_ = std::move(fill);
-    fillSlice(false);
+    fillSlice(QDeadlineTimer(slicer_.slice()));
+    runSlices();
 }
 
 void SysInfoWidget::cancelFill()
@@ -220,7 +248,6 @@ void SysInfoWidget::cancelFill()
     if (!fill_)
         return;
 
-    fill_timer_->stop();
     const std::unique_ptr<Fill> fill = std::move(fill_);
     // The rows made so far go a slice at a time in the passes that follow: a list re-sent before
     // its fill ended would otherwise spend a tenth of a second deleting 100,000.
@@ -238,51 +265,53 @@ void SysInfoWidget::retireRows()
     // Taking the rows out of the tree is quick; deleting 100,000 is not.
     const QList<QTreeWidgetItem*> rows = treeWidget()->invisibleRootItem()->takeChildren();
     retired_.insert(retired_.end(), rows.begin(), rows.end());
-    if (!retired_.empty())
-        fill_timer_->start();
+    runSlices();
 }
 
-void SysInfoWidget::fillPass()
+void SysInfoWidget::runSlices()
+{
+    if ((fill_ || !retired_.empty()) && !slicer_.running())
+        slicer_.start([this](const QDeadlineTimer& deadline) { return slice(deadline); });
+}
+
+bool SysInfoWidget::slice(const QDeadlineTimer& deadline)
 {
     // The replaced rows first, so that replies coming faster than their rows are deleted do not
     // pile them up.
-    const QDeadlineTimer deadline(kFillSliceMs);
-    while (!retired_.empty() && !deadline.hasExpired())
+    while (!retired_.empty())
     {
         for (int i = 0; i < 256 && !retired_.empty(); ++i)
         {
             delete retired_.back();
             retired_.pop_back();
         }
+        if (!retired_.empty() && deadline.hasExpired())
+            return false;
     }
-    if (!retired_.empty())
-        fill_timer_->start();
-    else if (fill_)
-        fillSlice(false);
+    if (fill_)
+        fillSlice(deadline);
+    return !fill_ && retired_.empty();
 }
 
-void SysInfoWidget::fillSlice(bool whole)
+void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
 {
     QTreeWidget* tree = treeWidget();
     Fill& fill = *fill_;
-    // A short list is whole in the pass it came in, however busy the machine.
-    whole = whole || fill.count <= kFillSliceMinRows;
-    const QDeadlineTimer deadline =
-        whole ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(kFillSliceMs);
+    // A short list is whole in the pass it came in, however busy the machine: the clock is read
+    // from the kFillSliceMinRows-th row of a slice on, and a list of no more rows is sorted and
+    // put in at once.
+    const int first = fill.made;
     auto more = [&]
     {
-        return !deadline.hasExpired();
-    };
-    auto again = [this]
-    {
-        fill_timer_->start();
+        return fill.made - first < kFillSliceMinRows || !deadline.hasExpired();
     };
 
-    const int first = fill.next;
     QList<QTreeWidgetItem*> rows;
     while (fill.next < fill.count)
     {
         QTreeWidgetItem* row = fill.make_row(fill.next++);
+        if (row)
+            fill.made += rowCount(row);
         if (row && fill.presort)
         {
             if (auto* item = dynamic_cast<SysInfoListItem*>(row))
@@ -300,7 +329,7 @@ void SysInfoWidget::fillSlice(bool whole)
         if (row)
             rows.append(row);
         // The clock is read after every entry: one entry can make many rows (a group's).
-        if (fill.next - first >= kFillSliceMinRows && !more())
+        if (!more())
             break;
     }
     tree->addTopLevelItems(rows);
@@ -312,7 +341,7 @@ void SysInfoWidget::fillSlice(bool whole)
             row->setExpanded(true);
     }
     if (fill.next < fill.count)
-        return again();
+        return;
 
     if (fill.presort)
     {
@@ -333,8 +362,9 @@ void SysInfoWidget::fillSlice(bool whole)
                         return descending ? b->lessThan(*a, column) : a->lessThan(*b, column);
                     });
             }
-            if (!fill.sort->run(deadline))
-                return again();
+            const bool short_list = fill.made <= kFillSliceMinRows;
+            if (!fill.sort->run(short_list ? QDeadlineTimer(QDeadlineTimer::Forever) : deadline))
+                return;
             std::vector<SysInfoListItem*> in_order;
             in_order.reserve(fill.rows.size());
             for (const uint32_t position : fill.sort->takeOrder())
@@ -352,8 +382,8 @@ void SysInfoWidget::fillSlice(bool whole)
             fill.inserted = std::min(fill.inserted + kBlock, fill.rows.size());
             tree->addTopLevelItems(QList<QTreeWidgetItem*>(
                 begin, fill.rows.begin() + static_cast<std::ptrdiff_t>(fill.inserted)));
-            if (fill.inserted < fill.rows.size() && !more())
-                return again();
+            if (fill.inserted < fill.rows.size() && deadline.hasExpired())
+                return;
         }
         // Sorting on again without the tree sorting every row again in one pass: a column of -1
         // sorts nothing, and the real column is set without the signal that would sort.
@@ -364,11 +394,6 @@ void SysInfoWidget::fillSlice(bool whole)
         header->setSortIndicator(column, order);
     }
 
-    // Done, but for the rows of a dropped fill.
-    if (retired_.empty())
-        fill_timer_->stop();
-    else
-        fill_timer_->start();
     const std::unique_ptr<Fill> done = std::move(fill_);
     if (done->sorting)
         tree->setSortingEnabled(true);

@@ -1,6 +1,7 @@
 #ifndef COMMON_SYS_INFO_SYS_INFO_WIDGET_H
 #define COMMON_SYS_INFO_SYS_INFO_WIDGET_H
 
+#include "base/sliced_runner.h"
 #include "messages/system_info.pb.h"
 
 #include <QList>
@@ -8,14 +9,15 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QAction;
 class QPoint;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SysInfoListItem;
@@ -78,9 +80,14 @@ public:
     static constexpr char kVirtualMachineIcon[] = ":/img/virtual-machine.svg";
 
     // A slice of a fill ends after this many milliseconds of making rows, but never before it
-    // holds kFillSliceMinRows rows (or the fill's last one): a list that short is whole at once.
+    // holds kFillSliceMinRows rows, children counted (or the fill's last one): a list that short
+    // is whole at once.
     static constexpr int kFillSliceMs = 20;
     static constexpr int kFillSliceMinRows = 1000;
+    // Entries kept of a list of a computer's own devices (drives, video adapters, monitors,
+    // batteries): more than any computer has, so that no honest list is cut, and few enough that
+    // the page is built at once.
+    static constexpr int kMaxDeviceEntries = 1000;
 
     explicit SysInfoWidget(QWidget* parent);
     ~SysInfoWidget() override;
@@ -102,6 +109,9 @@ public:
     bool isFilling() const { return fill_ != nullptr; }
     // Puts the rest of a fill in at once, for a reader that needs the whole page now.
     void finishFill();
+    // The time a slice of a fill or of the replaced rows' deletion may take (kFillSliceMs), for
+    // tests and benchmarks.
+    void setFillSlice(std::chrono::milliseconds slice);
     // The reply the next setSystemInfo calls are given, shared (null for none): a fill then keeps
     // its list from it instead of a copy. The view sets it around the calls.
     void setSharedReply(std::shared_ptr<const proto::system_info::SystemInfo> reply)
@@ -137,19 +147,28 @@ protected:
     // way with its rows.
     void fillTree(int count, RowMaker make_row, Expand expand = Expand::NONE,
                   std::function<void()> done = {});
-    // fillTreeFrom over |entries| (a list of the reply setSystemInfo was given), a row each from
-    // |make_row(entry)|. The fill keeps the list: with the shared reply, else as a copy.
+    // fillTree over |entries| (a list of the reply setSystemInfo was given), a row each from
+    // |make_row(entry)|, or |make_row(entry, index)|. The fill keeps the list: with the shared
+    // reply, else as a copy.
     template <typename Entry, typename MakeRow>
     void fillTreeFrom(const google::protobuf::RepeatedPtrField<Entry>& entries, MakeRow make_row,
                       Expand expand = Expand::NONE, std::function<void()> done = {})
     {
-        using List = google::protobuf::RepeatedPtrField<Entry>;
-        auto kept = shared_reply_ ? std::shared_ptr<const List>(shared_reply_, &entries)
-                                  : std::make_shared<const List>(entries);
-        fillTree(
-            kept->size(), [kept, make_row](int index) { return make_row(kept->Get(index)); },
-            expand, std::move(done));
+        fillTreeFromFirst(entries, entries.size(), std::move(make_row), expand, std::move(done));
     }
+    // fillTreeFrom over a list of the computer's own devices, named |what| in the log line of a
+    // list longer than kMaxDeviceEntries, which is cut to that many.
+    template <typename Entry, typename MakeRow>
+    void fillDeviceTreeFrom(const google::protobuf::RepeatedPtrField<Entry>& entries,
+                            const char* what, MakeRow make_row, Expand expand = Expand::NONE,
+                            std::function<void()> done = {})
+    {
+        fillTreeFromFirst(entries, keptDevices(entries.size(), what), std::move(make_row), expand,
+                          std::move(done));
+    }
+    // How many of |count| entries of a device list named |what| a page shows: at most
+    // kMaxDeviceEntries, with a log line when the list is longer.
+    static int keptDevices(int count, const char* what);
 
     // Fits columns 0 to |count| - 1 of the tree to their contents, unless a restored state keeps
     // its widths or the tree is empty.
@@ -181,16 +200,39 @@ protected:
 private:
     struct Fill;
 
+    // fillTree over the first |count| of |entries|.
+    template <typename Entry, typename MakeRow>
+    void fillTreeFromFirst(const google::protobuf::RepeatedPtrField<Entry>& entries, int count,
+                           MakeRow make_row, Expand expand, std::function<void()> done)
+    {
+        using List = google::protobuf::RepeatedPtrField<Entry>;
+        auto kept = shared_reply_ ? std::shared_ptr<const List>(shared_reply_, &entries)
+                                  : std::make_shared<const List>(entries);
+        fillTree(
+            count,
+            [kept, make_row](int index) -> QTreeWidgetItem*
+            {
+                if constexpr (std::is_invocable_v<const MakeRow&, const Entry&, int>)
+                    return make_row(kept->Get(index), index);
+                else
+                    return make_row(kept->Get(index));
+            },
+            expand, std::move(done));
+    }
+
     QTreeWidgetItem* actionItem() const;
     // Drops a fill under way, with the rows it put in.
     void cancelFill();
     // Takes every row out of the tree, to be deleted a slice at a time.
     void retireRows();
-    // A pass of the fill timer: a slice of the replaced rows deleted, else the next slice of the
-    // fill.
-    void fillPass();
-    // The next slice of the fill; all that is left when |whole|.
-    void fillSlice(bool whole);
+    // Runs the slices of the page's work (the replaced rows' deletion, the fill) from the next
+    // pass on, unless they run already.
+    void runSlices();
+    // A slice of the page's work: the replaced rows deleted, then the next rows of the fill, until
+    // |deadline|. True when nothing is left.
+    bool slice(const QDeadlineTimer& deadline);
+    // The next rows of the fill, until |deadline|; all that is left when it is Forever.
+    void fillSlice(const QDeadlineTimer& deadline);
 
     // The tree the copy actions work on; null until the first context menu of a page.
     QTreeWidget* action_tree_ = nullptr;
@@ -204,7 +246,7 @@ private:
     std::unique_ptr<Fill> fill_;
     // Rows of a reply that another replaced, out of the tree, deleted a slice at a time.
     std::vector<QTreeWidgetItem*> retired_;
-    QTimer* fill_timer_ = nullptr;  // A child; runs the next slice in the next pass.
+    SlicedRunner slicer_{std::chrono::milliseconds(kFillSliceMs)};
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_WIDGET_H

@@ -7,10 +7,12 @@
 #include "common/sys_info/sys_info_widget_event_logs.h"
 #include "common/sys_info/sys_info_widget_routes.h"
 #include "messages/system_info_constants.h"
+#include "tests/support/test_util.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QMenu>
@@ -338,6 +340,47 @@ TEST(SysInfoWidgetTest, TreeIsEnabledExactlyWhileTheReplyCarriesTheField)
     with.mutable_printers();  // Present even when empty.
     page.setSystemInfo(with);
     EXPECT_TRUE(page.tree->isEnabled());
+}
+
+// A row that counts its deletion.
+class CountedRow : public QTreeWidgetItem
+{
+public:
+    explicit CountedRow(int* deleted) : deleted_(deleted) {}
+    ~CountedRow() override { ++*deleted_; }
+
+private:
+    int* deleted_;
+};
+
+// The rows a reply replaces leave the tree at once and are deleted over the passes that follow,
+// each pass a slice; those still held back when the page goes are deleted with it.
+TEST(SysInfoWidgetTest, ReplacedRowsAreDeletedOverLaterPasses)
+{
+    constexpr int kRows = 20000;
+    SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_Printers);
+    reply.mutable_printers();
+    int deleted = 0;
+    {
+        TestPage page(kSystemInfo_Printers);
+        // A slice ends at its first look at the clock.
+        page.setFillSlice(std::chrono::milliseconds(0));
+        for (int i = 0; i < kRows; ++i) page.tree->addTopLevelItem(new CountedRow(&deleted));
+
+        page.setSystemInfo(reply);
+        EXPECT_EQ(page.tree->topLevelItemCount(), 0);
+        EXPECT_EQ(deleted, 0);
+        QCoreApplication::processEvents();
+        EXPECT_GT(deleted, 0);
+        EXPECT_LT(deleted, kRows);
+        ASSERT_TRUE(test::waitFor([&deleted] { return deleted == kRows; }));
+
+        for (int i = 0; i < kRows; ++i) page.tree->addTopLevelItem(new CountedRow(&deleted));
+        page.setSystemInfo(reply);
+        EXPECT_EQ(deleted, kRows);
+    }
+    EXPECT_EQ(deleted, 2 * kRows);
 }
 
 // The event-log page's controls follow the last page of the log: disabled while a request waits.
