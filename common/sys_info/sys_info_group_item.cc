@@ -1,20 +1,32 @@
 #include "common/sys_info/sys_info_group_item.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
 
 namespace
 {
 
-// The icon of the resource at |path|, one for every row that shows it: an icon made from a path
-// reads and parses its image for itself, which a page of a thousand records paid a thousand times.
-QIcon resourceIcon(const char* path)
+// The icon of the resource |path|, made once: each new QIcon of an SVG file reads and parses it,
+// and renders its own pixmaps, while copies share one. A page of some thousand rows would
+// otherwise spend most of its time there. The icons go with the application, before the icon
+// engines do.
+QIcon cachedIcon(const char* path)
 {
-    // Never destroyed: icons must not outlive the application's end in a static's destructor.
-    static auto* const icons = new QHash<QString, QIcon>();
+    static QHash<QString, QIcon>* icons = nullptr;
+    if (!icons)
+    {
+        icons = new QHash<QString, QIcon>();
+        qAddPostRoutine(
+            []
+            {
+                delete icons;
+                icons = nullptr;
+            });
+    }
     const QString name = QString::fromLatin1(path);
-    auto it = icons->constFind(name);
-    if (it == icons->constEnd())
+    auto it = icons->find(name);
+    if (it == icons->end())
         it = icons->insert(name, QIcon(name));
     return *it;
 }
@@ -24,7 +36,7 @@ QIcon resourceIcon(const char* path)
 SysInfoGroupItem::SysInfoGroupItem(const char* icon_path, const QString& text,
                                    const QList<QTreeWidgetItem*>& children)
 {
-    const QIcon icon = resourceIcon(icon_path);
+    const QIcon icon = cachedIcon(icon_path);
     setIcon(0, icon);
     setText(0, text);
 
@@ -64,7 +76,7 @@ QTreeWidgetItem* SysInfoGroupItem::row(const char* icon_path, const QString& lab
                                        const QString& value)
 {
     QTreeWidgetItem* item = row(label, value);
-    item->setIcon(0, resourceIcon(icon_path));
+    item->setIcon(0, cachedIcon(icon_path));
     return item;
 }
 
