@@ -68,12 +68,10 @@ std::string SysInfoWidgetDrives::category() const
 
 void SysInfoWidgetDrives::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    QTreeWidget* tree = ui->tree;
-    tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 
-    for (const auto& drive : system_info.physical_drives().drive())
+    auto make_row = [](const proto::system_info::PhysicalDrives_Drive& drive)
     {
         QList<QTreeWidgetItem*> rows;
         auto text = [&rows](const QString& label, const std::string& value)
@@ -103,13 +101,12 @@ void SysInfoWidgetDrives::setSystemInfo(const proto::system_info::SystemInfo& sy
             rows.append(mk(tr("Cache Size"), Formatter::sizeToString(drive.buffer_size())));
         rows.append(mk(tr("Removable"), drive.removable() ? tr("Yes") : tr("No")));
 
-        auto* item = new SysInfoGroupItem(
+        return new SysInfoGroupItem(
             kHddIcon, QString::fromStdString(drive.model().empty() ? drive.path() : drive.model()),
             rows);
-        tree->addTopLevelItem(item);
-        item->setExpanded(true);
-    }
-    fitColumns(1);
+    };
+    fillDeviceTreeFrom(system_info.physical_drives().drive(), "physical drives", make_row,
+                       Expand::TOP_LEVEL, [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetDrives::treeWidget() const

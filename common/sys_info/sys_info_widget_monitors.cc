@@ -42,15 +42,13 @@ std::string SysInfoWidgetMonitors::category() const
 
 void SysInfoWidgetMonitors::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    QTreeWidget* tree = ui->tree;
-    tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 
-    for (const auto& monitor : system_info.monitors().monitor())
+    auto make_row = [](const proto::system_info::Monitors_Monitor& monitor) -> QTreeWidgetItem*
     {
         if (monitor.system_name().empty())
-            continue;
+            return nullptr;
 
         QList<QTreeWidgetItem*> rows;
         auto text = [&rows](const QString& label, const std::string& value)
@@ -140,12 +138,10 @@ void SysInfoWidgetMonitors::setSystemInfo(const proto::system_info::SystemInfo& 
             rows.append(modes);
         }
 
-        tree->addTopLevelItem(
-            new SysInfoGroupItem(kImacIcon, QString::fromStdString(monitor.system_name()), rows));
-    }
-
-    tree->expandToDepth(0);
-    fitColumns(1);
+        return new SysInfoGroupItem(kImacIcon, QString::fromStdString(monitor.system_name()), rows);
+    };
+    fillDeviceTreeFrom(system_info.monitors().monitor(), "monitors", make_row, Expand::TOP_LEVEL,
+                       [this] { fitColumns(1); });
 }
 
 // static

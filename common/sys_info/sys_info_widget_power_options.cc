@@ -110,7 +110,6 @@ std::string SysInfoWidgetPowerOptions::category() const
 
 void SysInfoWidgetPowerOptions::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    ui->tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 
@@ -135,16 +134,16 @@ void SysInfoWidgetPowerOptions::setSystemInfo(const proto::system_info::SystemIn
 
     ui->tree->setIndentation(power.battery_size() > 0 ? 20 : 0);
 
-    for (int i = 0; i < power.battery_size(); ++i)
+    // Every battery takes its number, also one that shows no group.
+    auto make_row = [](const PowerOptions_Battery& battery, int index) -> QTreeWidgetItem*
     {
-        const QList<QTreeWidgetItem*> rows = batteryRows(power.battery(i));
-        if (!rows.isEmpty())
-            ui->tree->addTopLevelItem(
-                new SysInfoGroupItem(kElectricalIcon, tr("Battery #%1").arg(i + 1), rows));
-    }
-
-    sysInfoExpandTopLevel(ui->tree);
-    fitColumns(1);
+        const QList<QTreeWidgetItem*> rows = batteryRows(battery);
+        if (rows.isEmpty())
+            return nullptr;
+        return new SysInfoGroupItem(kElectricalIcon, tr("Battery #%1").arg(index + 1), rows);
+    };
+    fillDeviceTreeFrom(power.battery(), "batteries", make_row, Expand::TOP_LEVEL,
+                       [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetPowerOptions::treeWidget() const

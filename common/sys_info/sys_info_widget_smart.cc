@@ -259,7 +259,12 @@ void SysInfoWidgetSmart::setSystemInfo(const proto::system_info::SystemInfo& sys
     if (!carried)
         return;
 
-    drives_ = std::make_unique<proto::system_info::PhysicalDrives>(system_info.physical_drives());
+    // The drive list is the drives page's, cut as that page cuts it.
+    const auto& sent = system_info.physical_drives().drive();
+    drives_ = std::make_unique<proto::system_info::PhysicalDrives>();
+    const int kept = keptDevices(sent.size(), "physical drives");
+    drives_->mutable_drive()->Reserve(kept);
+    for (int i = 0; i < kept; ++i) *drives_->add_drive() = sent.Get(i);
     const QIcon icon(QString::fromLatin1(kHddIcon));
     for (int i = 0; i < drives_->drive_size(); ++i)
     {

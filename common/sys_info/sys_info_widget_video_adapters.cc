@@ -44,12 +44,10 @@ std::string SysInfoWidgetVideoAdapters::category() const
 
 void SysInfoWidgetVideoAdapters::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    QTreeWidget* tree = ui->tree;
-    tree->clear();
     if (!updateTreeEnabled(system_info))
         return;
 
-    for (const auto& adapter : system_info.video_adapters().adapter())
+    auto make_row = [](const proto::system_info::VideoAdapters_Adapter& adapter) -> QTreeWidgetItem*
     {
         QList<QTreeWidgetItem*> rows;
         auto text = [&rows](const QString& label, const std::string& value)
@@ -118,13 +116,12 @@ void SysInfoWidgetVideoAdapters::setSystemInfo(const proto::system_info::SystemI
         }
 
         if (rows.isEmpty())
-            continue;
-        tree->addTopLevelItem(new SysInfoGroupItem(
-            kVideoCardIcon, QString::fromStdString(adapter.description()), rows));
-    }
-
-    tree->expandToDepth(0);
-    fitColumns(1);
+            return nullptr;
+        return new SysInfoGroupItem(kVideoCardIcon, QString::fromStdString(adapter.description()),
+                                    rows);
+    };
+    fillDeviceTreeFrom(system_info.video_adapters().adapter(), "video adapters", make_row,
+                       Expand::TOP_LEVEL, [this] { fitColumns(1); });
 }
 
 QTreeWidget* SysInfoWidgetVideoAdapters::treeWidget() const
