@@ -11,7 +11,10 @@
 //    page: the memory it adds at its peak and what stays, the time on the GUI thread, its longest
 //    pass of the event loop, and the rows shown;
 //  - a process list of 100,000 sent again every second while the last is still filling: the
-//    longest pass and the memory over ten rounds.
+//    longest pass and the memory over ten rounds;
+//  - the pages of a computer's own devices given more than any computer has (physical drives,
+//    video adapters, monitors, batteries), at the sizes and a tenth of them: the memory
+//    added, the time on the GUI thread and its longest pass, and the rows shown.
 
 #include "base/gui/gui_application.h"
 #include "base/serialization.h"
@@ -21,8 +24,12 @@
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
 #include "common/sys_info/sys_info_widget_applications.h"
+#include "common/sys_info/sys_info_widget_drives.h"
 #include "common/sys_info/sys_info_widget_event_logs.h"
+#include "common/sys_info/sys_info_widget_monitors.h"
+#include "common/sys_info/sys_info_widget_power_options.h"
 #include "common/sys_info/sys_info_widget_processes.h"
+#include "common/sys_info/sys_info_widget_video_adapters.h"
 #include "messages/system_info_constants.h"
 
 #include <QElapsedTimer>
@@ -368,17 +375,20 @@ void resetPeak()
         clear_refs.write("5");
 }
 
-// Takes |reply| (of |category|, |sent| entries) from the bytes of channel 0 to the shown page
-// |Page| as the window does, and reports the memory it adds and the time the GUI thread spends.
+// Takes |reply| (of |category|, |sent| entries) from the bytes of channel 0 to the page |Page|
+// as the window does, and reports the memory it adds and the time the GUI thread spends. The
+// view shows the page of |key| (by default the summary).
 template <typename Page>
 void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, const char* category,
-               int sent)
+               int sent, const char* key = nullptr)
 {
     const QByteArray payload = serialize(reply);
     reply.Clear();
     SysInfoView view(nullptr);
     view.resize(990, 703);
     view.show();
+    if (key)
+        view.showPage(QString::fromLatin1(key));
     auto* page = view.findChild<Page*>();
     QCoreApplication::processEvents();
 
@@ -465,6 +475,74 @@ void BM_ProcessListFlood(benchmark::State& state)
 BENCHMARK(BM_ProcessListFlood)
     ->ArgName("processes")
     ->Arg(2600000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Entries that carry what a page needs to show them and no more: a drive, an adapter and a
+// monitor of two or three bytes on the wire, a battery of its name.
+void BM_PhysicalDriveFlood(benchmark::State& state)
+{
+    const int drives = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_Drives);
+    for (int i = 0; i < drives; ++i) reply.mutable_physical_drives()->add_drive();
+    floodPage<SysInfoWidgetDrives>(state, std::move(reply), kSystemInfo_Drives, drives, "drives");
+}
+BENCHMARK(BM_PhysicalDriveFlood)
+    ->ArgName("drives")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_VideoAdapterFlood(benchmark::State& state)
+{
+    const int adapters = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_VideoAdapters);
+    for (int i = 0; i < adapters; ++i) reply.mutable_video_adapters()->add_adapter();
+    floodPage<SysInfoWidgetVideoAdapters>(state, std::move(reply), kSystemInfo_VideoAdapters,
+                                          adapters, "video_adapters");
+}
+BENCHMARK(BM_VideoAdapterFlood)
+    ->ArgName("adapters")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_MonitorFlood(benchmark::State& state)
+{
+    const int monitors = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_Monitors);
+    for (int i = 0; i < monitors; ++i)
+        reply.mutable_monitors()->add_monitor()->set_system_name("M");
+    floodPage<SysInfoWidgetMonitors>(state, std::move(reply), kSystemInfo_Monitors, monitors,
+                                     "monitors");
+}
+BENCHMARK(BM_MonitorFlood)
+    ->ArgName("monitors")
+    ->Arg(25000)
+    ->Arg(250000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_BatteryFlood(benchmark::State& state)
+{
+    const int batteries = static_cast<int>(state.range(0));
+    proto::system_info::SystemInfo reply;
+    reply.mutable_header()->set_category(kSystemInfo_PowerOptions);
+    auto* power = reply.mutable_power_options();
+    power->set_battery_status(proto::system_info::PowerOptions::BATTERY_STATUS_HIGH);
+    for (int i = 0; i < batteries; ++i) power->add_battery()->set_device_name("Battery");
+    floodPage<SysInfoWidgetPowerOptions>(state, std::move(reply), kSystemInfo_PowerOptions,
+                                         batteries, "power_options");
+}
+BENCHMARK(BM_BatteryFlood)
+    ->ArgName("batteries")
+    ->Arg(30000)
+    ->Arg(300000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
