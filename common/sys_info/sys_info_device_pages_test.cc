@@ -183,7 +183,7 @@ TEST(SysInfoDevicePagesTest, EntriesOfManyRowsGoInOverSeveralPasses)
     {
         SCOPED_TRACE(c.monitors);
         const std::unique_ptr<SysInfoWidget> page = monitors.make();
-        // Every slice ends as soon as it may: after its first kFillSliceMinRows rows, however
+        // Every slice ends as soon as it may: after its first kFillSliceMaxRows rows, however
         // few entries made them.
         page->setFillSlice(std::chrono::milliseconds(0));
         page->setSystemInfo(reply(monitors, c.monitors, kTimings));
@@ -192,7 +192,7 @@ TEST(SysInfoDevicePagesTest, EntriesOfManyRowsGoInOverSeveralPasses)
         if (!c.whole_at_once)
         {
             EXPECT_GT(tree->topLevelItemCount(), 0);
-            EXPECT_LE(tree->topLevelItemCount(), SysInfoWidget::kFillSliceMinRows / kTimings + 1);
+            EXPECT_LE(tree->topLevelItemCount(), SysInfoWidget::kFillSliceMaxRows / kTimings + 1);
         }
         ASSERT_TRUE(waitForFill(page.get()));
         ASSERT_EQ(tree->topLevelItemCount(), c.monitors);

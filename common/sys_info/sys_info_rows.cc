@@ -2,6 +2,12 @@
 
 #include <QTreeWidget>
 
+SysInfoListItem::SysInfoListItem()
+{
+    // A row of a list: the view need not ask each of many rows for children when it lays them out.
+    setFlags(flags() | Qt::ItemNeverHasChildren);
+}
+
 bool SysInfoListItem::lessThan(const SysInfoListItem& other, int column) const
 {
     return text(column) < other.text(column);

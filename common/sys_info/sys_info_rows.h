@@ -18,7 +18,7 @@ class QTreeWidgetItem;
 class SysInfoListItem : public QTreeWidgetItem
 {
 public:
-    SysInfoListItem() = default;
+    SysInfoListItem();
 
     // Whether this row goes before |other| when |column| sorts in ascending order: by default
     // the column's texts, compared as the tree compares them.

@@ -239,7 +239,10 @@ void SysInfoWidget::fillTree(int count, RowMaker make_row, Expand expand,
     if (fill->sorting)
         tree->setSortingEnabled(false);
     fill_ = std::move(fill);
-    fillSlice(QDeadlineTimer(slicer_.slice()));
+    // The pass that brought the reply has parsed it and dropped the last one's rows: the first
+    // slice holds the fewest rows a slice may, so that a short list is whole on return and a long
+    // one adds little to that pass.
+    fillSlice(QDeadlineTimer(0));
     runSlices();
 }
 
@@ -248,16 +251,17 @@ void SysInfoWidget::cancelFill()
     if (!fill_)
         return;
 
-    const std::unique_ptr<Fill> fill = std::move(fill_);
+    std::unique_ptr<Fill> fill = std::move(fill_);
     // The rows made so far go a slice at a time in the passes that follow: a list re-sent before
     // its fill ended would otherwise spend a tenth of a second deleting 100,000.
     const auto pending = fill->rows.begin() + static_cast<std::ptrdiff_t>(fill->inserted);
     retired_.insert(retired_.end(), pending, fill->rows.end());
     fill->rows.erase(pending, fill->rows.end());
     QTreeWidget* tree = treeWidget();
-    retireRows();
     if (fill->sorting)
         tree->setSortingEnabled(true);
+    retireFill(std::move(fill));
+    retireRows();
 }
 
 void SysInfoWidget::retireRows()
@@ -268,9 +272,17 @@ void SysInfoWidget::retireRows()
     runSlices();
 }
 
+void SysInfoWidget::retireFill(std::unique_ptr<Fill> fill)
+{
+    // What the fill kept (the reply's list, its sort) goes in a later pass: 100,000 entries of a
+    // reply take a good part of a pass to free.
+    retired_fills_.push_back(std::move(fill));
+    runSlices();
+}
+
 void SysInfoWidget::runSlices()
 {
-    if ((fill_ || !retired_.empty()) && !slicer_.running())
+    if ((fill_ || !retired_.empty() || !retired_fills_.empty()) && !slicer_.running())
         slicer_.start([this](const QDeadlineTimer& deadline) { return slice(deadline); });
 }
 
@@ -278,6 +290,9 @@ bool SysInfoWidget::slice(const QDeadlineTimer& deadline)
 {
     // The replaced rows first, so that replies coming faster than their rows are deleted do not
     // pile them up.
+    // Freeing many small blocks costs the allocator about as much again at its next large
+    // allocation, later in the same pass: the deletion takes half the slice.
+    const QDeadlineTimer deletion(deadline.remainingTime() / 2);
     while (!retired_.empty())
     {
         for (int i = 0; i < 256 && !retired_.empty(); ++i)
@@ -285,12 +300,18 @@ bool SysInfoWidget::slice(const QDeadlineTimer& deadline)
             delete retired_.back();
             retired_.pop_back();
         }
-        if (!retired_.empty() && deadline.hasExpired())
+        if (!retired_.empty() && deletion.hasExpired())
+            return false;
+    }
+    while (!retired_fills_.empty())
+    {
+        retired_fills_.pop_back();
+        if (!retired_fills_.empty() && deadline.hasExpired())
             return false;
     }
     if (fill_)
         fillSlice(deadline);
-    return !fill_ && retired_.empty();
+    return !fill_ && retired_.empty() && retired_fills_.empty();
 }
 
 void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
@@ -298,12 +319,15 @@ void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
     QTreeWidget* tree = treeWidget();
     Fill& fill = *fill_;
     // A short list is whole in the pass it came in, however busy the machine: the clock is read
-    // from the kFillSliceMinRows-th row of a slice on, and a list of no more rows is sorted and
-    // put in at once.
-    const int first = fill.made;
+    // from the kFillSliceMinRows-th entry of a slice on (or its kFillSliceMaxRows-th row, children
+    // counted), and a list of no more rows is sorted and put in at once.
+    const int first_entry = fill.next;
+    const int first_row = fill.made;
     auto more = [&]
     {
-        return fill.made - first < kFillSliceMinRows || !deadline.hasExpired();
+        return (fill.next - first_entry < kFillSliceMinRows &&
+                fill.made - first_row < kFillSliceMaxRows) ||
+               !deadline.hasExpired();
     };
 
     QList<QTreeWidgetItem*> rows;
@@ -362,7 +386,7 @@ void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
                         return descending ? b->lessThan(*a, column) : a->lessThan(*b, column);
                     });
             }
-            const bool short_list = fill.made <= kFillSliceMinRows;
+            const bool short_list = fill.rows.size() <= size_t{kFillSliceMinRows};
             if (!fill.sort->run(short_list ? QDeadlineTimer(QDeadlineTimer::Forever) : deadline))
                 return;
             std::vector<SysInfoListItem*> in_order;
@@ -373,8 +397,9 @@ void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
             fill.sort.reset();
             fill.sorted = true;
         }
-        // In order, a block at a time: a block of rows going into a tree that shows many costs
-        // about a microsecond a row.
+        // In order, a block a slice: a block of rows going into a tree that shows many costs
+        // about a microsecond a row, and the tree then lays out every row it holds again later
+        // in the pass, which for 100,000 rows takes longer than the block.
         constexpr size_t kBlock = 5000;
         while (fill.inserted < fill.rows.size())
         {
@@ -382,7 +407,7 @@ void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
             fill.inserted = std::min(fill.inserted + kBlock, fill.rows.size());
             tree->addTopLevelItems(QList<QTreeWidgetItem*>(
                 begin, fill.rows.begin() + static_cast<std::ptrdiff_t>(fill.inserted)));
-            if (fill.inserted < fill.rows.size() && deadline.hasExpired())
+            if (fill.inserted < fill.rows.size() && !deadline.isForever())
                 return;
         }
         // Sorting on again without the tree sorting every row again in one pass: a column of -1
@@ -394,11 +419,12 @@ void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
         header->setSortIndicator(column, order);
     }
 
-    const std::unique_ptr<Fill> done = std::move(fill_);
+    std::unique_ptr<Fill> done = std::move(fill_);
     if (done->sorting)
         tree->setSortingEnabled(true);
     if (done->done)
         done->done();
+    retireFill(std::move(done));
 }
 
 bool SysInfoWidget::updateTreeEnabled(const proto::system_info::SystemInfo& system_info)

@@ -80,10 +80,12 @@ public:
     static constexpr char kVirtualMachineIcon[] = ":/img/virtual-machine.svg";
 
     // A slice of a fill ends after this many milliseconds of making rows, but never before it
-    // holds kFillSliceMinRows rows, children counted (or the fill's last one): a list that short
-    // is whole at once.
+    // holds kFillSliceMinRows top-level rows (or the fill's last one): a list that short is whole
+    // at once. Entries of many rows each (groups) end it from kFillSliceMaxRows rows on, their
+    // children counted.
     static constexpr int kFillSliceMs = 20;
     static constexpr int kFillSliceMinRows = 1000;
+    static constexpr int kFillSliceMaxRows = 10000;
     // Entries kept of a list of a computer's own devices (drives, video adapters, monitors,
     // batteries): more than any computer has, so that no honest list is cut, and few enough that
     // the page is built at once.
@@ -225,6 +227,8 @@ private:
     void cancelFill();
     // Takes every row out of the tree, to be deleted a slice at a time.
     void retireRows();
+    // Frees what |fill| holds in a later slice.
+    void retireFill(std::unique_ptr<Fill> fill);
     // Runs the slices of the page's work (the replaced rows' deletion, the fill) from the next
     // pass on, unless they run already.
     void runSlices();
@@ -246,6 +250,8 @@ private:
     std::unique_ptr<Fill> fill_;
     // Rows of a reply that another replaced, out of the tree, deleted a slice at a time.
     std::vector<QTreeWidgetItem*> retired_;
+    // Fills dropped or done, with the lists they kept, freed a slice at a time.
+    std::vector<std::unique_ptr<Fill>> retired_fills_;
     SlicedRunner slicer_{std::chrono::milliseconds(kFillSliceMs)};
 };
 
