@@ -5,7 +5,6 @@
 #include "base/threading/thread_checker.h"
 #include "base/version_constants.h"
 #include "client/session/session_state.h"
-#include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget_event_logs.h"
 
@@ -14,7 +13,10 @@
 SystemInfoWindow::SystemInfoWindow(QWidget* parent)
     : ClientWindow(proto::peer::SESSION_TYPE_SYSTEM_INFO, parent),
       view_(new SysInfoView(this)),
-      event_logs_(view_->findChild<SysInfoWidgetEventLogs*>())
+      event_logs_(view_->findChild<SysInfoWidgetEventLogs*>()),
+      // Given up, so that a page filling over several passes keeps its list from it.
+      parser_([this](std::shared_ptr<const proto::system_info::SystemInfo> reply)
+              { view_->showReply(std::move(reply)); })
 {
     LOG(LS_INFO) << "Ctor";
     CHECK(event_logs_);
@@ -157,14 +159,7 @@ void SystemInfoWindow::onSessionStarted()
 void SystemInfoWindow::onChannelMessage(const QByteArray& buffer)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    auto system_info = std::make_shared<proto::system_info::SystemInfo>();
-    // Lists longer than asked for or than any computer has are cut before the reply is parsed:
-    // millions of entries would each become an object first.
-    if (!parseMessage(SysInfoRequester::cutLists(buffer), system_info.get(),
-                      "Unable to parse system info"))
-        return;
-    // Given up, so that a page filling over several passes keeps its list from it.
-    view_->showReply(std::move(system_info));
+    parser_.parse(buffer);
 }
 
 void SystemInfoWindow::onSystemInfoRequest(const proto::system_info::SystemInfoRequest& request)

@@ -3,6 +3,7 @@
 
 #include "client/mcp/mcp_controller.h"
 #include "client/ui/session/client_window.h"
+#include "common/sys_info/sys_info_reply_parser.h"
 #include "messages/system_info.pb.h"
 
 class SysInfoView;
@@ -54,6 +55,8 @@ private Q_SLOTS:
 private:
     SysInfoView* view_;                   // A child.
     SysInfoWidgetEventLogs* event_logs_;  // The view's page.
+    // Parses the replies off the GUI thread; goes before the view.
+    SysInfoReplyParser parser_;
 
     Q_DISABLE_COPY(SystemInfoWindow)
 };
