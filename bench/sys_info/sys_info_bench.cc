@@ -20,6 +20,7 @@
 #include "base/serialization.h"
 #include "bench/scratch_address_book.h"
 #include "client/ui/sys_info/system_info_window.h"
+#include "common/sys_info/sys_info_reply_parser.h"
 #include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
@@ -38,6 +39,7 @@
 #include <QHeaderView>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -412,7 +414,9 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
         QElapsedTimer timer;
         timer.start();
         {
-            // As the window takes a payload of channel 0 (SystemInfoWindow::onChannelMessage).
+            // As the window takes a payload of channel 0, but parsed on the GUI thread, so that
+            // the first pass holds the parse and the peak its objects (the window parses on a
+            // thread of its own, SysInfoReplyParser).
             auto received = std::make_shared<proto::system_info::SystemInfo>();
             parseFromBytes(SysInfoRequester::cutLists(payload), received.get());
             view.showReply(std::move(received));
@@ -548,7 +552,8 @@ BENCHMARK(BM_BatteryFlood)
 
 // A task manager's list of 100,000 processes that carry what a real one does, sent again every
 // second: while the last one is still going into the page (each reply replaces the fill under
-// way), or once it is whole. The passes stay short and the memory stays flat over the rounds.
+// way), or once it is whole. The payloads are parsed off the GUI thread as the window does. The
+// passes stay short and the memory stays flat over the rounds.
 void BM_ProcessListRefresh(benchmark::State& state)
 {
     constexpr int kProcesses = 100000;
@@ -576,6 +581,13 @@ void BM_ProcessListRefresh(benchmark::State& state)
     view.show();
     view.showPage(QStringLiteral("processes"));
     auto* page = view.findChild<SysInfoWidgetProcesses*>();
+    int shown = 0;
+    SysInfoReplyParser parser(
+        [&view, &shown](std::shared_ptr<const proto::system_info::SystemInfo> reply)
+        {
+            view.showReply(std::move(reply));
+            ++shown;
+        });
     QCoreApplication::processEvents();
 
     double longest_ms = 0;
@@ -595,13 +607,15 @@ void BM_ProcessListRefresh(benchmark::State& state)
         };
         for (int round = 0; round < kRounds; ++round)
         {
-            timed(
-                [&]
-                {
-                    auto received = std::make_shared<proto::system_info::SystemInfo>();
-                    parseFromBytes(SysInfoRequester::cutLists(payload), received.get());
-                    view.showReply(std::move(received));
-                });
+            // As the window takes a payload of channel 0 (SystemInfoWindow::onChannelMessage);
+            // the passes until the parser hands the reply over are timed, the waits between not.
+            const int before_round = shown;
+            timed([&] { parser.parse(payload); });
+            while (shown == before_round)
+            {
+                QThread::msleep(1);
+                timed([] { QCoreApplication::processEvents(); });
+            }
             // Mid-fill, or once the page is whole (a fill takes less than the second between two
             // replies on this machine).
             for (int i = 0; i < kPassesPerRound || (whole && page->isFilling()); ++i)
