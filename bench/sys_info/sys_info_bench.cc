@@ -394,6 +394,14 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
     auto* page = view.findChild<Page*>();
     QCoreApplication::processEvents();
 
+    int shown = 0;
+    SysInfoReplyParser parser(
+        [&view, &shown](std::shared_ptr<const proto::system_info::SystemInfo> reply)
+        {
+            view.showReply(std::move(reply));
+            ++shown;
+        });
+
     double peak_mb = 0;
     double kept_mb = 0;
     double gui_ms = 0;
@@ -401,7 +409,9 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
     int passes = 0;
     for (auto _ : state)
     {
-        passes = 1;
+        passes = 0;
+        gui_ms = 0;
+        longest_ms = 0;
         // An empty reply first, so that each pass starts from the same state.
         proto::system_info::SystemInfo empty;
         empty.mutable_header()->set_category(category);
@@ -411,32 +421,34 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
 
         const double before = residentKb();
         resetPeak();
-        QElapsedTimer timer;
-        timer.start();
+        auto timed = [&](const std::function<void()>& work)
         {
-            // As the window takes a payload of channel 0, but parsed on the GUI thread, so that
-            // the first pass holds the parse and the peak its objects (the window parses on a
-            // thread of its own, SysInfoReplyParser).
-            auto received = std::make_shared<proto::system_info::SystemInfo>();
-            parseFromBytes(SysInfoRequester::cutLists(payload), received.get());
-            view.showReply(std::move(received));
+            QElapsedTimer pass;
+            pass.start();
+            work();
+            page->treeWidget()->viewport()->repaint();
+            const double ms = pass.nsecsElapsed() / 1e6;
+            longest_ms = std::max(longest_ms, ms);
+            gui_ms += ms;
+            ++passes;
+        };
+        // As the window takes a payload of channel 0 (SystemInfoWindow::onChannelMessage): the
+        // passes until the parser hands the reply over are timed, the waits between them not.
+        const int shown_before = shown;
+        timed([&] { parser.parse(payload); });
+        while (shown == shown_before)
+        {
+            QThread::msleep(1);
+            timed([] { QCoreApplication::processEvents(); });
         }
-        page->treeWidget()->viewport()->repaint();
-        longest_ms = timer.nsecsElapsed() / 1e6;
         // The passes that follow, until the page is whole: a fill that goes on in slices, and
         // the tree's own deferred work (a pending sort, its layout) in the passes after it.
         int quiet_passes = 0;
         while (quiet_passes < 3)
         {
             quiet_passes = page->isFilling() ? 0 : quiet_passes + 1;
-            QElapsedTimer pass;
-            pass.start();
-            QCoreApplication::processEvents();
-            page->treeWidget()->viewport()->repaint();
-            longest_ms = std::max(longest_ms, pass.nsecsElapsed() / 1e6);
-            ++passes;
+            timed([] { QCoreApplication::processEvents(); });
         }
-        gui_ms = timer.nsecsElapsed() / 1e6;
         peak_mb = (peakKb() - before) / 1024;
         malloc_trim(0);
         kept_mb = (residentKb() - before) / 1024;
