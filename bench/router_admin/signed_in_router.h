@@ -32,6 +32,8 @@ public:
     // here, as the router would answer it. False when the controller is not online after it.
     bool waitOnline();
 
+    FakeRouter* router() const { return router_.get(); }
+
 private:
     void inject(const proto::router::RouterToClient& message);
 

@@ -1,0 +1,277 @@
+// The sidebar taking in a router's directory after the sign-in, from a fake router on loopback,
+// with the address book and its instance settings on disk and the sidebar shown (offscreen):
+//
+// BM_SideBySideGroups/N   one workspace (expanded) holding N groups side by side
+// BM_GroupChain/N         one workspace holding a chain of N groups, each the parent of the next
+// BM_Workspaces/N         N workspaces without groups
+//
+//   longest_pass_ms  the longest a call posted to the GUI thread every 5 ms waited to run: the
+//                    longest the GUI thread spent in one pass of its event loop (targets: 100 ms
+//                    for an honest directory, 2 s for a hostile one)
+//   peak_MB          the most the resident set grew above where it stood before the sign-in
+//   directory_KB     the bytes of the router's replies (as serialised on the wire)
+//   rows             the sidebar rows shown once the directory has settled
+//   group_requests   the group lists the client asked for
+//   settle_s         from the sign-in until nothing changed for a second
+// The run ends when neither the rows nor the requests changed for a second (or after 300 s:
+// timed_out is then 1).
+
+#include "base/gui/gui_application.h"
+#include "bench/router_admin/signed_in_router.h"
+#include "bench/scratch_address_book.h"
+#include "client/router/router_controller.h"
+#include "client/settings/instance_settings.h"
+#include "client/storage/database.h"
+#include "client/ui/management/sidebar.h"
+#include "messages/router_client.pb.h"
+#include "tests/peers/fake_router.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int64_t kWorkspaceId = 5;
+
+double residentMb()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+// Posts a call to the GUI thread every 5 ms from a thread of its own and keeps the longest wait
+// for one to run; samples the resident set on the way.
+class FreezeProbe
+{
+public:
+    FreezeProbe()
+        : base_mb_(residentMb()),
+          thread_(
+              [this]
+              {
+                  while (!stop_)
+                  {
+                      const Clock::time_point posted = Clock::now();
+                      QMetaObject::invokeMethod(
+                          &receiver_,
+                          [this, posted]
+                          {
+                              longest_ = std::max(longest_, Clock::now() - posted);
+                              --pending_;
+                          },
+                          Qt::QueuedConnection);
+                      ++pending_;
+                      const double mb = residentMb();
+                      double peak = peak_mb_.load();
+                      while (mb > peak && !peak_mb_.compare_exchange_weak(peak, mb)) {}
+                      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                  }
+              })
+    {
+    }
+    ~FreezeProbe() { finish(); }
+
+    void finish()
+    {
+        if (!thread_.joinable())
+            return;
+        stop_ = true;
+        thread_.join();
+        while (pending_ > 0) QCoreApplication::processEvents();
+    }
+    double longestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
+    double peakMb() const { return std::max(0.0, peak_mb_.load() - base_mb_); }
+
+private:
+    QObject receiver_;
+    const double base_mb_;
+    std::atomic<double> peak_mb_ = 0;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> pending_ = 0;
+    Clock::duration longest_{};
+    std::thread thread_;
+};
+
+int rowCount(QTreeWidget* tree)
+{
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) ++rows;
+    return rows;
+}
+
+int groupRequests(const FakeRouter& router)
+{
+    int count = 0;
+    for (const FakeRouter::Received& message : router.received())
+    {
+        proto::router::ClientToRouter request;
+        if (message.channel_id == proto::router::CHANNEL_ID_CLIENT &&
+            request.ParseFromArray(message.payload.constData(), int(message.payload.size())) &&
+            request.has_group_list_request())
+            ++count;
+    }
+    return count;
+}
+
+proto::router::Group makeGroup(int64_t id, int64_t parent_id)
+{
+    proto::router::Group group;
+    group.set_entry_id(id);
+    group.set_parent_id(parent_id);
+    group.set_name("Group " + std::to_string(id));
+    return group;
+}
+
+proto::router::Workspace makeWorkspace(int64_t id)
+{
+    proto::router::Workspace workspace;
+    workspace.set_entry_id(id);
+    workspace.set_name("Workspace " + std::to_string(id));
+    return workspace;
+}
+
+// The directory's replies as the router serialises them.
+double directoryKb(const FakeRouter::Directory& directory)
+{
+    proto::router::RouterToClient workspaces;
+    for (const proto::router::Workspace& workspace : directory.workspaces)
+        *workspaces.mutable_workspace_list()->add_workspace() = workspace;
+    size_t bytes = workspaces.ByteSizeLong();
+    for (const auto& [id, groups] : directory.groups)
+    {
+        proto::router::RouterToClient list;
+        for (const proto::router::Group& group : groups)
+            *list.mutable_group_list()->add_group() = group;
+        bytes += list.ByteSizeLong();
+    }
+    return double(bytes) / 1024;
+}
+
+void run(benchmark::State& state, FakeRouter::Directory directory)
+{
+    const double directory_kb = directoryKb(directory);
+    FakeRouter::Options options = SignedInRouter::adminOptions();
+    options.directory = std::move(directory);
+
+    for (auto _ : state)
+    {
+        // The workspace is shown open, so its groups are laid out as they arrive.
+        InstanceSettings().setWorkspaceExpanded(kWorkspaceId, true);
+
+        SignedInRouter router(options);
+        FakeRouter* fake = router.router();
+        Sidebar sidebar(nullptr);
+        sidebar.resize(300, 700);
+        sidebar.show();
+
+        FreezeProbe probe;
+        QElapsedTimer timer;
+        timer.start();
+        if (!router.waitOnline())
+        {
+            state.SkipWithError("the fake router did not sign the administrator in");
+            return;
+        }
+
+        int rows = -1;
+        int requests = -1;
+        QElapsedTimer still;
+        still.start();
+        bool timed_out = false;
+        while (still.elapsed() < 1000)
+        {
+            QElapsedTimer pass;
+            pass.start();
+            while (pass.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            const int now_rows = rowCount(sidebar.treeWidget());
+            const int now_requests = groupRequests(*fake);
+            if (now_rows != rows || now_requests != requests)
+                still.restart();
+            rows = now_rows;
+            requests = now_requests;
+            if (timer.elapsed() > 300000)
+            {
+                timed_out = true;
+                break;
+            }
+        }
+        const double settle_s = double(timer.elapsed() - (timed_out ? 0 : 1000)) / 1e3;
+        probe.finish();
+
+        state.counters["longest_pass_ms"] = probe.longestMs();
+        state.counters["peak_MB"] = probe.peakMb();
+        state.counters["directory_KB"] = directory_kb;
+        state.counters["rows"] = rows;
+        state.counters["group_requests"] = requests;
+        state.counters["settle_s"] = settle_s;
+        state.counters["timed_out"] = timed_out ? 1 : 0;
+    }
+}
+
+void BM_SideBySideGroups(benchmark::State& state)
+{
+    FakeRouter::Directory directory;
+    directory.workspaces.push_back(makeWorkspace(kWorkspaceId));
+    std::vector<proto::router::Group>& groups = directory.groups[kWorkspaceId];
+    for (int64_t id = 1; id <= state.range(0); ++id) groups.push_back(makeGroup(id, 0));
+    run(state, std::move(directory));
+}
+BENCHMARK(BM_SideBySideGroups)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_GroupChain(benchmark::State& state)
+{
+    FakeRouter::Directory directory;
+    directory.workspaces.push_back(makeWorkspace(kWorkspaceId));
+    std::vector<proto::router::Group>& groups = directory.groups[kWorkspaceId];
+    for (int64_t id = 1; id <= state.range(0); ++id) groups.push_back(makeGroup(id, id - 1));
+    run(state, std::move(directory));
+}
+BENCHMARK(BM_GroupChain)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Workspaces(benchmark::State& state)
+{
+    FakeRouter::Directory directory;
+    for (int64_t id = 1; id <= state.range(0); ++id)
+        directory.workspaces.push_back(makeWorkspace(id));
+    run(state, std::move(directory));
+}
+BENCHMARK(BM_Workspaces)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    GuiApplication application(argc, argv);
+    ScratchAddressBook address_book;
+    InstanceSettings::select(Database::instance().guid());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    InstanceSettings::select(QString());
+    return 0;
+}
