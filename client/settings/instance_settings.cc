@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QVersionNumber>
 
+#include <atomic>
 #include <mutex>
 
 namespace
@@ -20,6 +21,8 @@ QString g_database_id;
 
 std::mutex g_version_mutex;
 bool g_version_checked = false;
+
+std::atomic<int> g_writes = 0;
 
 QString key(const char* name)
 {
@@ -57,10 +60,16 @@ InstanceSettings::~InstanceSettings()
     if (!settings_)
         return;
 
-    settings_->setValue(key(instance_settings::kVersionParam), kCurrentVersion.toString());
+    // An object that only read leaves the file as it is: no rewrite, no flush to disk.
+    const QString version = kCurrentVersion.toString();
+    if (!changed_ && settings_->value(key(instance_settings::kVersionParam)).toString() == version)
+        return;
+
+    settings_->setValue(key(instance_settings::kVersionParam), version);
     // The address-book folder is normally there already (0700, made with the database).
     prepareSettingsFile(settings_->fileName(), kPrivateDirMode, kPrivateFileMode);
     settings_.reset();
+    ++g_writes;
 }
 
 // static
@@ -103,6 +112,12 @@ QString InstanceSettings::filePathFor(const QString& database_id)
 }
 
 // static
+int InstanceSettings::writesForTesting()
+{
+    return g_writes;
+}
+
+// static
 void InstanceSettings::resetVersionCheckForTesting()
 {
     std::scoped_lock lock(g_version_mutex);
@@ -124,6 +139,7 @@ void InstanceSettings::doVersionCheck()
     settings_->remove(key(instance_settings::kLocalGroupExpandedParam));
     settings_->remove(key(instance_settings::kWorkspaceExpandedParam));
     settings_->remove(key(instance_settings::kRouterGroupExpandedParam));
+    changed_ = true;
 }
 
 QVariantMap InstanceSettings::tabState(const QString& tab_name) const
@@ -136,9 +152,11 @@ QVariantMap InstanceSettings::tabState(const QString& tab_name) const
 
 void InstanceSettings::setTabState(const QString& tab_name, const QVariantMap& state)
 {
-    if (settings_)
-        settings_->setValue(key(instance_settings::kTabStateParam) + QLatin1Char('/') + tab_name,
-                            state);
+    if (!settings_)
+        return;
+    changed_ = true;
+    settings_->setValue(key(instance_settings::kTabStateParam) + QLatin1Char('/') + tab_name,
+                        state);
 }
 
 QStringList InstanceSettings::quickConnectHistory() const
@@ -150,8 +168,10 @@ QStringList InstanceSettings::quickConnectHistory() const
 
 void InstanceSettings::setQuickConnectHistory(const QStringList& history)
 {
-    if (settings_)
-        settings_->setValue(key(instance_settings::kQuickConnectHistoryParam), history);
+    if (!settings_)
+        return;
+    changed_ = true;
+    settings_->setValue(key(instance_settings::kQuickConnectHistoryParam), history);
 }
 
 bool InstanceSettings::isLocalGroupExpanded(qint64 group_id) const
@@ -166,6 +186,7 @@ void InstanceSettings::setLocalGroupExpanded(qint64 group_id, bool expanded)
 {
     if (!settings_)
         return;
+    changed_ = true;
     const QString name = scopedKey(instance_settings::kLocalGroupExpandedParam, group_id);
     if (expanded)
         settings_->remove(name);
@@ -175,8 +196,10 @@ void InstanceSettings::setLocalGroupExpanded(qint64 group_id, bool expanded)
 
 void InstanceSettings::removeLocalGroupExpanded(qint64 group_id)
 {
-    if (settings_)
-        settings_->remove(scopedKey(instance_settings::kLocalGroupExpandedParam, group_id));
+    if (!settings_)
+        return;
+    changed_ = true;
+    settings_->remove(scopedKey(instance_settings::kLocalGroupExpandedParam, group_id));
 }
 
 bool InstanceSettings::isWorkspaceExpanded(qint64 workspace_id) const
@@ -192,6 +215,7 @@ void InstanceSettings::setWorkspaceExpanded(qint64 workspace_id, bool expanded)
 {
     if (!settings_)
         return;
+    changed_ = true;
     const QString name = scopedKey(instance_settings::kWorkspaceExpandedParam, workspace_id);
     if (expanded)
         settings_->setValue(name, true);
@@ -211,6 +235,7 @@ void InstanceSettings::setRouterGroupExpanded(qint64 group_id, bool expanded)
 {
     if (!settings_)
         return;
+    changed_ = true;
     const QString name = scopedKey(instance_settings::kRouterGroupExpandedParam, group_id);
     if (expanded)
         settings_->remove(name);

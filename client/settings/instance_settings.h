@@ -16,7 +16,8 @@ class QSettings;
 // of address book restarts the program).
 //
 // A short-lived value made on the GUI thread: make one on the stack, read or write, drop it.
-// Every object stores the program's version and writes the file when it is destroyed. Before a
+// An object that changed something (or found another version stored) stores the program's
+// version and writes the file when it is destroyed; one that only read writes nothing. Before a
 // database is selected (or without a data folder) there is no file: reads give the defaults and
 // writes are lost. A new file is created 0600.
 class InstanceSettings
@@ -55,6 +56,8 @@ public:
 
     // Lets the next object run the version check again. Tests only.
     static void resetVersionCheckForTesting();
+    // The objects so far that wrote their file when destroyed. Tests only.
+    static int writesForTesting();
 
 private:
     static QString filePathFor(const QString& database_id);
@@ -62,6 +65,7 @@ private:
 
     // Null when there is no file.
     std::unique_ptr<QSettings> settings_;
+    bool changed_ = false;
 
     Q_DISABLE_COPY_MOVE(InstanceSettings)
 };
