@@ -1,5 +1,7 @@
 #include "client/ui/management/group_combo_box.h"
 
+#include "base/logging.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QSet>
@@ -7,7 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
-#include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -102,20 +105,24 @@ void GroupComboBox::selectGroup(qint64 group_id)
     if (!model)
         return;
 
-    std::function<QStandardItem*(QStandardItem*)> find = [&](QStandardItem* parent)
+    // Depth first with a stack of its own: the groups may come from a peer and nest deeply.
+    QStandardItem* item = nullptr;
+    std::vector<std::pair<QStandardItem*, int>> stack{{model->invisibleRootItem(), 0}};
+    while (!stack.empty() && !item)
     {
-        for (int row = 0; row < parent->rowCount(); ++row)
+        auto& [parent, row] = stack.back();
+        if (row >= parent->rowCount())
         {
-            QStandardItem* item = parent->child(row);
-            if (!isSeparator(item->index()) && item->data(kGroupIdRole).toLongLong() == group_id)
-                return item;
-            if (QStandardItem* found = find(item))
-                return found;
+            stack.pop_back();
+            continue;
         }
-        return static_cast<QStandardItem*>(nullptr);
-    };
+        QStandardItem* child = parent->child(row++);
+        if (!isSeparator(child->index()) && child->data(kGroupIdRole).toLongLong() == group_id)
+            item = child;
+        else
+            stack.emplace_back(child, 0);
+    }
 
-    QStandardItem* item = find(model->invisibleRootItem());
     if (!item)
         return;
     setRootModelIndex(item->index().parent());
@@ -151,21 +158,43 @@ void GroupComboBox::addGroups(QStandardItem* parent_item, const QList<Entry>& en
     for (const Entry& entry : entries) by_parent[entry.parent_id].append(&entry);
 
     // A loop cannot be entered from the top level, but a repeated id could revisit a subtree.
+    // Level by level with a stack of its own, down to kMaxDepth: a router's groups may nest
+    // without end, and the items and the view recurse per level.
     QSet<qint64> visited;
-    std::function<void(qint64, QStandardItem*)> walk = [&](qint64 parent_id, QStandardItem* item)
+    bool cut_logged = false;
+    struct Level
     {
-        for (const Entry* entry : by_parent.value(parent_id))
+        qint64 parent_id;
+        QStandardItem* item;
+        int depth;
+    };
+    std::vector<Level> stack{{0, parent_item, 0}};
+    while (!stack.empty())
+    {
+        const Level level = stack.back();
+        stack.pop_back();
+        const auto children = by_parent.constFind(level.parent_id);
+        if (children == by_parent.cend())
+            continue;
+        if (level.depth >= kMaxDepth)
+        {
+            if (!cut_logged)
+                LOG(LS_WARNING) << "Groups nest deeper than" << kMaxDepth
+                                << "levels; the deeper ones are not listed";
+            cut_logged = true;
+            continue;
+        }
+        for (const Entry* entry : *children)
         {
             if (entry->id == exclude_id || visited.contains(entry->id))
                 continue;
             visited.insert(entry->id);
             auto* child = new QStandardItem(folderIcon(), entry->name);
             child->setData(entry->id, kGroupIdRole);
-            item->appendRow(child);
-            walk(entry->id, child);
+            level.item->appendRow(child);
+            stack.push_back({entry->id, child, level.depth + 1});
         }
-    };
-    walk(0, parent_item);
+    }
 }
 
 void GroupComboBox::setGroupModel(QStandardItemModel* model)

@@ -22,6 +22,8 @@ class GroupComboBox : public QComboBox
 public:
     // The data role of a row's group id.
     static constexpr int kGroupIdRole = Qt::UserRole + 1;
+    // Groups nested deeper are left out (logged).
+    static constexpr int kMaxDepth = 256;
 
     struct Entry
     {

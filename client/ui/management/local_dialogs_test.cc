@@ -139,6 +139,19 @@ TEST(GroupComboBoxTest, TreeLeavesOutSubtreesOrphansAndLoops)
     EXPECT_EQ(combo.model()->flags(separator), Qt::NoItemFlags);
     EXPECT_EQ(combo.currentGroupId(), 0);
 
+    // A router's chain far deeper than any site's stops at the limit, without a crash.
+    QList<GroupComboBox::Entry> chain;
+    for (qint64 id = 1; id <= 100000; ++id)
+        chain.append({id, id - 1, QStringLiteral("G%1").arg(id)});
+    combo.loadGroups(QStringLiteral("Local"), QIcon(), chain, -1);
+    int depth = 0;
+    for (QModelIndex index = combo.model()->index(0, 0); combo.model()->rowCount(index) > 0;
+         index = combo.model()->index(0, 0, index))
+        ++depth;
+    EXPECT_EQ(depth, GroupComboBox::kMaxDepth);
+    combo.selectGroup(GroupComboBox::kMaxDepth);
+    EXPECT_EQ(combo.currentGroupId(), GroupComboBox::kMaxDepth);
+
     combo.clearGroups();
     EXPECT_EQ(combo.currentGroupId(), 0);
 }
