@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using sidebar_util::asItem;
 using sidebar_util::deleteTopmost;
@@ -37,16 +39,22 @@ QString newMimeType()
 }
 
 // Every row below |item| in depth-first pre-order, children in their order; stops when |visit|
-// returns true and returns that row.
+// returns true and returns that row. A stack of its own, not one call per level.
 QTreeWidgetItem* walk(QTreeWidgetItem* item, const std::function<bool(QTreeWidgetItem*)>& visit)
 {
-    for (int i = 0; i < item->childCount(); ++i)
+    std::vector<std::pair<QTreeWidgetItem*, int>> stack{{item, 0}};
+    while (!stack.empty())
     {
-        QTreeWidgetItem* child = item->child(i);
+        auto& [parent, next] = stack.back();
+        if (next >= parent->childCount())
+        {
+            stack.pop_back();
+            continue;
+        }
+        QTreeWidgetItem* child = parent->child(next++);
         if (visit(child))
             return child;
-        if (QTreeWidgetItem* found = walk(child, visit))
-            return found;
+        stack.emplace_back(child, 0);
     }
     return nullptr;
 }
@@ -60,6 +68,11 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
     pending_timer_->setInterval(kPendingTimeout);
     local_group_mime_type_ = newMimeType();
     router_group_mime_type_ = newMimeType();
+    expansion_timer_ = new QTimer(this);
+    expansion_timer_->setSingleShot(true);
+    expansion_timer_->setInterval(0);
+    connect(expansion_timer_, &QTimer::timeout, this, &Sidebar::flushExpansionChanges);
+    group_runner_.setSlice(std::chrono::milliseconds(30));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -86,7 +99,7 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
     root.parent_id = 0;
     root.name = tr("Local");
     local_root_ = new SidebarLocalGroup(root, tree_);
-    local_root_->setExpanded(InstanceSettings().isLocalGroupExpanded(0));
+    restoreExpanded(local_root_, InstanceSettings().isLocalGroupExpanded(0));
 
     tree_->setAcceptDrops(true);
     tree_->viewport()->installEventFilter(this);
@@ -107,7 +120,10 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
         MsgBox::warning(this, tr("Failed to read data. The list may be out of date."), MsgBox::Ok);
 }
 
-Sidebar::~Sidebar() = default;
+Sidebar::~Sidebar()
+{
+    flushExpansionChanges();
+}
 
 SidebarItem* Sidebar::currentItem() const
 {
@@ -237,20 +253,43 @@ void Sidebar::onLocalGroupsChanged()
     const bool was_blocked = tree_->blockSignals(true);
     InstanceSettings settings;
 
-    // A group's parent chain always ends at the root here; a chain that does not is never
+    // Level by level with a stack of its own: a chain that does not lead to the root is never
     // reached, and a cycle cannot be entered from the root.
-    std::function<void(qint64, QTreeWidgetItem*)> merge =
-        [&](qint64 parent_id, QTreeWidgetItem* parent_item)
+    QSet<qint64> placed;
+    bool cut_logged = false;
+    struct Level
     {
-        for (const LocalGroupConfig* group : by_parent.value(parent_id))
-        {
-            SidebarLocalGroup* item = placeGroupItem(existing.take(group->id), *group, parent_item);
-            item->setExpanded(settings.isLocalGroupExpanded(group->id));
-            merge(group->id, item);
-        }
-        parent_item->sortChildren(0, Qt::AscendingOrder);
+        qint64 id;
+        QTreeWidgetItem* item;
+        int depth;
     };
-    merge(0, local_root_);
+    std::vector<Level> stack{{0, local_root_, 0}};
+    while (!stack.empty())
+    {
+        const Level level = stack.back();
+        stack.pop_back();
+        const auto children = by_parent.constFind(level.id);
+        if (children == by_parent.cend())
+            continue;
+        if (level.depth >= kMaxGroupDepth)
+        {
+            if (!cut_logged)
+                LOG(LS_WARNING) << "Local groups nest deeper than" << kMaxGroupDepth
+                                << "levels; the deeper ones are not shown";
+            cut_logged = true;
+            continue;
+        }
+        for (const LocalGroupConfig* group : *children)
+        {
+            if (placed.contains(group->id))
+                continue;
+            placed.insert(group->id);
+            SidebarLocalGroup* item = placeGroupItem(existing.take(group->id), *group, level.item);
+            item->setExpanded(settings.isLocalGroupExpanded(group->id));
+            stack.push_back({group->id, item, level.depth + 1});
+        }
+        level.item->sortChildren(0, Qt::AscendingOrder);
+    }
 
     // What is left in the index is gone from the address book.
     QSet<QTreeWidgetItem*> gone;
@@ -261,8 +300,14 @@ void Sidebar::onLocalGroupsChanged()
     if (!survivor)
         survivor = local_root_;
 
+    // A group left out for its depth is still in the address book: its state stays.
+    QSet<qint64> stored;
+    for (const LocalGroupConfig& group : groups) stored.insert(group.id);
     for (auto it = existing.cbegin(); it != existing.cend(); ++it)
-        settings.removeLocalGroupExpanded(it.key());
+    {
+        if (!stored.contains(it.key()))
+            settings.removeLocalGroupExpanded(it.key());
+    }
     deleteTopmost(gone);
 
     tree_->setCurrentItem(survivor);
@@ -387,44 +432,108 @@ void Sidebar::onItemCollapsed(QTreeWidgetItem* item)
 
 void Sidebar::storeExpanded(QTreeWidgetItem* item, bool expanded)
 {
+    if (restoring_expansion_)
+        return;
     SidebarItem* sidebar_item = asItem(item);
     if (!sidebar_item)
         return;
+    qint64 id = sidebar_item->itemId();
     switch (sidebar_item->itemType())
     {
         case SidebarItem::LOCAL_GROUP:
-            InstanceSettings().setLocalGroupExpanded(sidebar_item->itemId(), expanded);
+        case SidebarItem::ROUTER_GROUP:
             break;
         case SidebarItem::ROUTER_WORKSPACE:
-            InstanceSettings().setWorkspaceExpanded(
-                static_cast<SidebarRouterWorkspace*>(sidebar_item)->workspace().entry_id, expanded);
-            break;
-        case SidebarItem::ROUTER_GROUP:
-            InstanceSettings().setRouterGroupExpanded(sidebar_item->itemId(), expanded);
+            id = static_cast<SidebarRouterWorkspace*>(sidebar_item)->workspace().entry_id;
             break;
         default:
-            break;
+            return;
     }
+    // Written once the pass is over: one file write for a whole branch opened at once.
+    expansion_changes_.insert({sidebar_item->itemType(), id}, expanded);
+    expansion_timer_->start();
+}
+
+void Sidebar::flushExpansionChanges()
+{
+    expansion_timer_->stop();
+    if (expansion_changes_.isEmpty())
+        return;
+    InstanceSettings settings;
+    for (auto it = expansion_changes_.cbegin(); it != expansion_changes_.cend(); ++it)
+    {
+        switch (it.key().first)
+        {
+            case SidebarItem::LOCAL_GROUP:
+                settings.setLocalGroupExpanded(it.key().second, it.value());
+                break;
+            case SidebarItem::ROUTER_WORKSPACE:
+                settings.setWorkspaceExpanded(it.key().second, it.value());
+                break;
+            case SidebarItem::ROUTER_GROUP:
+                settings.setRouterGroupExpanded(it.key().second, it.value());
+                break;
+            default:
+                break;
+        }
+    }
+    expansion_changes_.clear();
+}
+
+void Sidebar::restoreExpanded(QTreeWidgetItem* item, bool expanded)
+{
+    ++restoring_expansion_;
+    item->setExpanded(expanded);
+    --restoring_expansion_;
 }
 
 bool Sidebar::loadGroups(qint64 parent_id, QTreeWidgetItem* parent_item)
 {
-    QList<LocalGroupConfig> groups;
-    if (!LocalGroupStore(Database::instance()).list(parent_id, &groups))
-    {
-        LOG(LS_ERROR) << "Unable to read the list of groups";
-        return false;
-    }
-
+    const InstanceSettings settings;
     bool result = true;
-    for (const LocalGroupConfig& group : groups)
+    bool cut_logged = false;
+    QSet<qint64> visited{parent_id};
+
+    struct Level
     {
-        auto* item = new SidebarLocalGroup(group, parent_item);
-        item->setExpanded(InstanceSettings().isLocalGroupExpanded(group.id));
-        if (!loadGroups(group.id, item))
+        qint64 id;
+        QTreeWidgetItem* item;
+        int depth;
+    };
+    std::vector<Level> stack{{parent_id, parent_item, 0}};
+    while (!stack.empty())
+    {
+        const Level level = stack.back();
+        stack.pop_back();
+
+        QList<LocalGroupConfig> groups;
+        if (!LocalGroupStore(Database::instance()).list(level.id, &groups))
+        {
+            LOG(LS_ERROR) << "Unable to read the list of groups";
             result = false;
+            continue;
+        }
+        if (!groups.isEmpty() && level.depth >= kMaxGroupDepth)
+        {
+            if (!cut_logged)
+                LOG(LS_WARNING) << "Local groups nest deeper than" << kMaxGroupDepth
+                                << "levels; the deeper ones are not shown";
+            cut_logged = true;
+            continue;
+        }
+
+        for (const LocalGroupConfig& group : groups)
+        {
+            // A damaged address book could name a group its own ancestor.
+            if (visited.contains(group.id))
+                continue;
+            visited.insert(group.id);
+            auto* item = new SidebarLocalGroup(group, level.item);
+            restoreExpanded(item, settings.isLocalGroupExpanded(group.id));
+            stack.push_back({group.id, item, level.depth + 1});
+        }
+        level.item->sortChildren(0, Qt::AscendingOrder);
     }
-    parent_item->sortChildren(0, Qt::AscendingOrder);
     return result;
 }
 

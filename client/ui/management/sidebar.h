@@ -5,14 +5,19 @@
 #include "client/router/router_group.h"
 #include "client/router/router_status.h"
 #include "client/router/router_workspace.h"
+#include "base/sliced_runner.h"
 #include "client/ui/management/sidebar_item.h"
 
 #include <QHash>
 #include <QPoint>
+#include <QSet>
 #include <QVariantMap>
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -21,6 +26,9 @@ class QMouseEvent;
 class QTimer;
 class QTreeWidget;
 class SidebarLocalGroup;
+class SidebarRouterGroup;
+class SidebarRouterWorkspace;
+class QTreeWidgetItem;
 
 // The navigation tree of the management tab: the router (while one is configured) with its
 // sections, workspaces and host groups, and the local address book's groups under "Local". It
@@ -32,6 +40,11 @@ class SidebarLocalGroup;
 // or on the router, and runs the local group commands. While a drag hovers the tree, refreshes
 // wait until it ends, so the rows that group drags point to stay.
 //
+// The router is a peer: the sidebar shows at most kMaxWorkspaces workspaces, kMaxGroups groups
+// of a workspace and kMaxGroupDepth levels of groups, asks for the groups of at most
+// kGroupListsInFlight workspaces at a time, and merges each group list in slices across
+// event-loop passes. Nothing walks the groups' parent links by recursion.
+//
 // GUI thread only; a child of the management tab. The router controller must exist before it.
 class Sidebar : public QWidget
 {
@@ -39,6 +52,14 @@ class Sidebar : public QWidget
 
 public:
     static constexpr std::chrono::milliseconds kPendingTimeout{30000};
+    // Far beyond any site's directory; what a router sends past them is left out (logged, and
+    // noted in the router's event log).
+    static constexpr qsizetype kMaxWorkspaces = 10000;
+    static constexpr qsizetype kMaxGroups = 100000;
+    // Groups nested deeper than this are left out, logged (local groups too): the tree's own
+    // items recurse per level.
+    static constexpr int kMaxGroupDepth = 256;
+    static constexpr int kGroupListsInFlight = 4;
 
     explicit Sidebar(QWidget* parent);
     ~Sidebar() override;
@@ -71,6 +92,14 @@ public:
     QTreeWidget* treeWidget() const { return tree_; }
     void setPendingTimeoutForTesting(std::chrono::milliseconds timeout);
     bool isDragActive() const;
+
+    // Whether router group lists wait to be merged into the tree or are being merged.
+    bool isMergingRouterGroups() const;
+    // Merges the waiting group lists now, in this pass (for a caller that needs the tree whole).
+    void finishRouterGroupMerges();
+    // Group lists asked for and not answered yet, and those still to be asked for.
+    int groupListsInFlight() const { return group_lists_in_flight_; }
+    qsizetype groupListsWaiting() const { return group_list_queue_.size(); }
 
 Q_SIGNALS:
     void sig_switchContent(SidebarItem::Type type);
@@ -134,9 +163,14 @@ private:
     void onItemExpanded(QTreeWidgetItem* item);
     void onItemCollapsed(QTreeWidgetItem* item);
     void storeExpanded(QTreeWidgetItem* item, bool expanded);
+    // Writes the expansion changes gathered since the last time, in one go.
+    void flushExpansionChanges();
+    // Expands or collapses |item| as it was remembered; that is no change to store.
+    void restoreExpanded(QTreeWidgetItem* item, bool expanded);
 
     RouterLoad loadRouter();
     SidebarItem* ensureRouterItem();
+    void deleteRouterItem();
     void buildRouterSections();
     void removeRouterSections();
     // The router row that a workspace or group refresh merges into; null without one, and while
@@ -145,7 +179,43 @@ private:
     void setRouterWorkspaces(const QList<RouterWorkspace>& workspaces);
     void setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>& groups);
     QList<qint64> routerWorkspaceIds() const;
+    // Queues a group list request for the workspace; sendGroupRequests() sends what the limit of
+    // requests in flight allows.
     void requestGroups(qint64 workspace_id);
+    void sendGroupRequests();
+    // Forgets the queued and the unanswered group requests (the session ended or began).
+    void resetGroupRequests();
+
+    // One group list being merged into its workspace's rows: the groups indexed by parent, the
+    // rows kept from before by id, and the walk from the workspace down, one frame per level,
+    // which can stop at any row and go on in a later pass.
+    struct GroupMerge
+    {
+        struct Frame
+        {
+            qint64 parent_id;
+            QTreeWidgetItem* item;
+            int depth;
+            qsizetype next = 0;
+        };
+
+        qint64 workspace_id = 0;
+        QList<RouterGroup> groups;
+        QHash<qint64, QList<qsizetype>> by_parent;
+        QHash<qint64, SidebarRouterGroup*> index;
+        QSet<qint64> visited;
+        std::vector<Frame> stack;
+        bool depth_logged = false;
+    };
+    // Starts the merge of the first waiting group list; false when none could be started.
+    bool beginGroupMerge();
+    // Runs the merge until |deadline|; true when it is done.
+    bool continueGroupMerge(const QDeadlineTimer& deadline);
+    bool stepGroupMerges(const QDeadlineTimer& deadline);
+    // Puts a merge in progress back at the front of the queue, to start over after the router
+    // branch changed under it.
+    void interruptGroupMerge();
+    void dropGroupMerges();
 
     bool loadGroups(qint64 parent_id, QTreeWidgetItem* parent_item);
     SidebarItem* findGroupItem(qint64 id, QTreeWidgetItem* start) const;
@@ -169,6 +239,25 @@ private:
     bool router_status_outdated_ = false;
     QTreeWidgetItem* drag_enter_item_ = nullptr;
     QPoint press_pos_;
+
+    // The workspace rows by entry id, as setRouterWorkspaces() left them.
+    QHash<qint64, SidebarRouterWorkspace*> workspace_items_;
+    // The group lists received and not merged yet, oldest first, at most one per workspace.
+    QList<std::pair<qint64, QList<RouterGroup>>> group_merge_queue_;
+    std::unique_ptr<GroupMerge> group_merge_;
+    SlicedRunner group_runner_;
+
+    QList<qint64> group_list_queue_;
+    QSet<qint64> group_list_queued_;
+    int group_lists_in_flight_ = 0;
+    // Counts the sessions, so that an answer of an earlier one leaves the count in flight alone.
+    quint64 group_list_serial_ = 0;
+
+    // Set while the sidebar itself expands or collapses rows (restored states, merges).
+    int restoring_expansion_ = 0;
+    // Expansion changes not written yet: by item type and id.
+    QHash<std::pair<int, qint64>, bool> expansion_changes_;
+    QTimer* expansion_timer_ = nullptr;
 
     Q_DISABLE_COPY(Sidebar)
 };

@@ -34,7 +34,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <functional>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using sidebar_util::asItem;
 using sidebar_util::deleteTopmost;
@@ -85,14 +87,18 @@ void Sidebar::reloadRouter()
             break;
 
         case Database::FindResult::NOT_FOUND:
-            delete routerItem();
+            deleteRouterItem();
             break;
 
         case Database::FindResult::FOUND:
             if (config.enabled)
+            {
                 ensureRouterItem();
+            }
             else
-                delete routerItem();
+            {
+                deleteRouterItem();
+            }
             break;
     }
     RouterController::instance()->reload();
@@ -113,13 +119,21 @@ void Sidebar::onRefreshWorkspaces()
             LOG(LS_ERROR) << "Unable to get the list of the workspaces:" << reply.error_code;
             return;
         }
-        setRouterWorkspaces(reply.workspaces);
-        for (const RouterWorkspace& workspace : reply.workspaces)
+        QList<RouterWorkspace> workspaces = reply.workspaces;
+        if (workspaces.size() > kMaxWorkspaces)
         {
-            if (!RouterController::session())
-                break;
-            requestGroups(workspace.entry_id);
+            LOG(LS_WARNING) << "The router sent" << workspaces.size()
+                            << "workspaces; only the first" << kMaxWorkspaces << "are shown";
+            RouterController::instance()->addEvent(
+                RouterEvent::WARNING, tr("The router sent %1 spaces; only the first %2 are shown.")
+                                          .arg(workspaces.size())
+                                          .arg(kMaxWorkspaces));
+            workspaces.resize(kMaxWorkspaces);
         }
+        setRouterWorkspaces(workspaces);
+        // Paced: a few lists in flight at a time, not one request per workspace at once.
+        for (const RouterWorkspace& workspace : std::as_const(workspaces))
+            requestGroups(workspace.entry_id);
     };
     session->listWorkspaces(RouterSession::CachePolicy::RELOAD, 0, std::move(callback));
 }
@@ -135,6 +149,8 @@ void Sidebar::onRouterStatusChanged(RouterStatus status)
 {
     const int value = static_cast<int>(status);
     setRouterStatus(value >= 1 && value <= 4 ? value : SidebarRouter::OFFLINE);
+    // A new session or none: the group requests of the one before are answered by its end.
+    resetGroupRequests();
 
     if (isDragActive())
     {
@@ -159,6 +175,7 @@ void Sidebar::onRouterStatusChanged(RouterStatus status)
         tree_->setCurrentItem(router);
         pending_key_ = key;
     }
+    dropGroupMerges();
     removeRouterSections();
     setRouterWorkspaces({});
 }
@@ -192,6 +209,13 @@ Sidebar::RouterLoad Sidebar::loadRouter()
     return result;
 }
 
+void Sidebar::deleteRouterItem()
+{
+    dropGroupMerges();
+    workspace_items_.clear();
+    delete routerItem();
+}
+
 SidebarItem* Sidebar::ensureRouterItem()
 {
     if (SidebarItem* router = routerItem())
@@ -203,7 +227,7 @@ SidebarItem* Sidebar::ensureRouterItem()
         tree_->insertTopLevelItem(root_index, router);
     else
         tree_->addTopLevelItem(router);
-    router->setExpanded(true);
+    restoreExpanded(router, true);
     return router;
 }
 
@@ -268,6 +292,9 @@ void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
     if (!router)
         return;
 
+    // A merge in progress holds rows that may go now; it starts over afterwards.
+    interruptGroupMerge();
+
     QSet<qint64> ids;
     for (const RouterWorkspace& workspace : workspaces) ids.insert(workspace.entry_id);
 
@@ -293,94 +320,209 @@ void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
         }
         auto* item = new SidebarRouterWorkspace(workspace, router);
         index.insert(workspace.entry_id, item);
-        item->setExpanded(settings.isWorkspaceExpanded(workspace.entry_id));
+        restoreExpanded(item, settings.isWorkspaceExpanded(workspace.entry_id));
     }
 
+    workspace_items_ = std::move(index);
     router->sortChildren(0, Qt::AscendingOrder);
-    router->setExpanded(true);
+    restoreExpanded(router, true);
     selectPendingItem();
 }
 
 void Sidebar::setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>& groups)
 {
-    SidebarItem* router = routerItemToRefresh();
-    if (!router)
+    if (!routerItemToRefresh())
         return;
 
-    SidebarRouterWorkspace* workspace_item = nullptr;
-    for (int i = 0; i < router->childCount() && !workspace_item; ++i)
-    {
-        auto* item = dynamic_cast<SidebarRouterWorkspace*>(router->child(i));
-        if (item && item->workspace().entry_id == workspace_id)
-            workspace_item = item;
-    }
-    if (!workspace_item)
-        return;
+    // A newer list of the same workspace replaces one still waiting.
+    auto waiting = std::find_if(group_merge_queue_.begin(), group_merge_queue_.end(),
+                                [workspace_id](const auto& entry)
+                                { return entry.first == workspace_id; });
+    if (waiting != group_merge_queue_.end())
+        waiting->second = groups;
+    else
+        group_merge_queue_.append({workspace_id, groups});
 
-    QHash<qint64, QList<const RouterGroup*>> by_parent;
-    QSet<qint64> ids;
-    for (const RouterGroup& group : groups)
+    if (!group_runner_.running())
+        group_runner_.start([this](const QDeadlineTimer& deadline)
+                            { return stepGroupMerges(deadline); });
+}
+
+bool Sidebar::isMergingRouterGroups() const
+{
+    return group_merge_ || !group_merge_queue_.isEmpty();
+}
+
+void Sidebar::finishRouterGroupMerges()
+{
+    group_runner_.finishNow();
+}
+
+bool Sidebar::stepGroupMerges(const QDeadlineTimer& deadline)
+{
+    // The rows a drag points to stay while it runs; the whole directory is fetched again after.
+    if (isDragActive())
     {
-        by_parent[group.parent_id].append(&group);
-        ids.insert(group.entry_id);
+        dropGroupMerges();
+        workspaces_outdated_ = true;
+        return true;
     }
 
-    QHash<qint64, SidebarRouterGroup*> index;
-    std::function<void(QTreeWidgetItem*)> prune = [&](QTreeWidgetItem* item)
+    ++restoring_expansion_;
+    bool done = false;
+    while (!deadline.hasExpired())
     {
-        for (int i = item->childCount() - 1; i >= 0; --i)
+        if (!group_merge_ && !beginGroupMerge())
         {
-            auto* child = dynamic_cast<SidebarRouterGroup*>(item->child(i));
-            if (!child)
-                continue;
-            if (ids.contains(child->itemId()))
+            done = true;
+            break;
+        }
+        if (continueGroupMerge(deadline))
+        {
+            group_merge_.reset();
+            selectPendingItem();
+        }
+    }
+    --restoring_expansion_;
+    return done || !isMergingRouterGroups();
+}
+
+bool Sidebar::beginGroupMerge()
+{
+    SidebarItem* router = routerItem();
+    while (router && !group_merge_queue_.isEmpty())
+    {
+        auto [workspace_id, groups] = group_merge_queue_.takeFirst();
+        SidebarRouterWorkspace* workspace_item = workspace_items_.value(workspace_id);
+        if (!workspace_item)
+            continue;
+
+        if (groups.size() > kMaxGroups)
+        {
+            LOG(LS_WARNING) << "The router sent" << groups.size() << "groups for workspace"
+                            << workspace_id << "and only the first" << kMaxGroups << "are shown";
+            RouterController::instance()->addEvent(
+                RouterEvent::WARNING,
+                tr("The router sent %1 groups of space \"%2\"; only the first %3 are shown.")
+                    .arg(groups.size())
+                    .arg(workspace_item->workspace().name)
+                    .arg(kMaxGroups));
+            groups.resize(kMaxGroups);
+        }
+
+        auto merge = std::make_unique<GroupMerge>();
+        merge->workspace_id = workspace_id;
+        merge->groups = std::move(groups);
+        QSet<qint64> ids;
+        for (qsizetype i = 0; i < merge->groups.size(); ++i)
+        {
+            const RouterGroup& group = merge->groups.at(i);
+            merge->by_parent[group.parent_id].append(i);
+            ids.insert(group.entry_id);
+        }
+
+        // Rows of groups that the list no longer has go with their subtrees; the others are
+        // indexed by id.
+        std::vector<QTreeWidgetItem*> pending{workspace_item};
+        while (!pending.empty())
+        {
+            QTreeWidgetItem* item = pending.back();
+            pending.pop_back();
+            for (int i = item->childCount() - 1; i >= 0; --i)
             {
-                index.insert(child->itemId(), child);
-                prune(child);
-            }
-            else
-            {
-                delete child;
+                auto* child = dynamic_cast<SidebarRouterGroup*>(item->child(i));
+                if (!child)
+                    continue;
+                if (ids.contains(child->itemId()))
+                {
+                    merge->index.insert(child->itemId(), child);
+                    pending.push_back(child);
+                }
+                else
+                {
+                    delete child;
+                }
             }
         }
-    };
-    prune(workspace_item);
 
-    InstanceSettings settings;
-    QSet<qint64> visited;
-    std::function<void(qint64, QTreeWidgetItem*)> merge =
-        [&](qint64 parent_id, QTreeWidgetItem* parent_item)
+        merge->stack.push_back({0, workspace_item, 0});
+        group_merge_ = std::move(merge);
+        return true;
+    }
+    return false;
+}
+
+bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
+{
+    GroupMerge& merge = *group_merge_;
+    const InstanceSettings settings;
+    int placed = 0;
+
+    while (!merge.stack.empty())
     {
-        for (const RouterGroup* group : by_parent.value(parent_id))
+        GroupMerge::Frame& frame = merge.stack.back();
+        const auto children = merge.by_parent.constFind(frame.parent_id);
+        const qsizetype count = children == merge.by_parent.cend() ? 0 : children->size();
+        if (frame.next < count && frame.depth >= kMaxGroupDepth)
         {
-            if (visited.contains(group->entry_id))
-                continue;
-            visited.insert(group->entry_id);
-
-            SidebarRouterGroup* known = index.value(group->entry_id);
-            SidebarRouterGroup* item = placeGroupItem(known, *group, parent_item);
-            if (!known)
-            {
-                item->setExpanded(settings.isRouterGroupExpanded(group->entry_id));
-                index.insert(group->entry_id, item);
-            }
-            merge(group->entry_id, item);
+            if (!merge.depth_logged)
+                LOG(LS_WARNING) << "The groups of workspace" << merge.workspace_id
+                                << "nest deeper than" << kMaxGroupDepth
+                                << "levels; the deeper ones are not shown";
+            merge.depth_logged = true;
+            frame.next = count;
         }
-        parent_item->sortChildren(0, Qt::AscendingOrder);
-    };
-    merge(0, workspace_item);
+        if (frame.next >= count)
+        {
+            frame.item->sortChildren(0, Qt::AscendingOrder);
+            merge.stack.pop_back();
+            continue;
+        }
+
+        const RouterGroup& group = merge.groups.at(children->at(frame.next++));
+        if (merge.visited.contains(group.entry_id))
+            continue;
+        merge.visited.insert(group.entry_id);
+
+        SidebarRouterGroup* known = merge.index.value(group.entry_id);
+        SidebarRouterGroup* item = placeGroupItem(known, group, frame.item);
+        if (!known)
+        {
+            item->setExpanded(settings.isRouterGroupExpanded(group.entry_id));
+            merge.index.insert(group.entry_id, item);
+        }
+        const int depth = frame.depth + 1;
+        merge.stack.push_back({group.entry_id, item, depth});
+
+        if (++placed % 64 == 0 && deadline.hasExpired())
+            return false;
+    }
 
     // Groups that the merge never reached (their parent chain does not lead to the workspace,
-    // or two name each other as parent) are not shown: a kept row of such a group goes.
+    // two name each other as parent, or they lie too deep) are not shown: a kept row goes.
     QSet<QTreeWidgetItem*> unreached;
-    for (SidebarRouterGroup* item : std::as_const(index))
+    for (SidebarRouterGroup* item : std::as_const(merge.index))
     {
-        if (!visited.contains(item->itemId()))
+        if (!merge.visited.contains(item->itemId()))
             unreached.insert(item);
     }
     deleteTopmost(unreached);
+    return true;
+}
 
-    selectPendingItem();
+void Sidebar::interruptGroupMerge()
+{
+    if (!group_merge_)
+        return;
+    group_merge_queue_.prepend({group_merge_->workspace_id, group_merge_->groups});
+    group_merge_.reset();
+}
+
+void Sidebar::dropGroupMerges()
+{
+    group_runner_.cancel();
+    group_merge_.reset();
+    group_merge_queue_.clear();
 }
 
 QList<qint64> Sidebar::routerWorkspaceIds() const
@@ -399,22 +541,55 @@ QList<qint64> Sidebar::routerWorkspaceIds() const
 
 void Sidebar::requestGroups(qint64 workspace_id)
 {
+    if (!group_list_queued_.contains(workspace_id))
+    {
+        group_list_queued_.insert(workspace_id);
+        group_list_queue_.append(workspace_id);
+    }
+    sendGroupRequests();
+}
+
+void Sidebar::sendGroupRequests()
+{
     RouterSession* session = RouterController::session();
     if (!session)
-        return;
-
-    RouterCallback<RouterGroupList> callback;
-    callback.owner = this;
-    callback.handler = [this, workspace_id](const RouterGroupList& reply)
     {
-        if (reply.error_code != QLatin1String("ok"))
+        group_list_queue_.clear();
+        group_list_queued_.clear();
+        return;
+    }
+
+    while (group_lists_in_flight_ < kGroupListsInFlight && !group_list_queue_.isEmpty())
+    {
+        const qint64 workspace_id = group_list_queue_.takeFirst();
+        group_list_queued_.remove(workspace_id);
+        ++group_lists_in_flight_;
+
+        RouterCallback<RouterGroupList> callback;
+        callback.owner = this;
+        callback.handler = [this, workspace_id, serial = group_list_serial_](
+                               const RouterGroupList& reply)
         {
-            LOG(LS_ERROR) << "Unable to get the list of the groups:" << reply.error_code;
-            return;
-        }
-        setRouterHostGroups(workspace_id, reply.groups);
-    };
-    session->listGroups(RouterSession::CachePolicy::RELOAD, workspace_id, std::move(callback));
+            if (serial == group_list_serial_)
+                --group_lists_in_flight_;
+            if (reply.error_code != QLatin1String("ok"))
+                LOG(LS_ERROR) << "Unable to get the list of the groups:" << reply.error_code;
+            else
+                setRouterHostGroups(workspace_id, reply.groups);
+            if (serial == group_list_serial_)
+                sendGroupRequests();
+        };
+        session->listGroups(RouterSession::CachePolicy::RELOAD, workspace_id,
+                            std::move(callback));
+    }
+}
+
+void Sidebar::resetGroupRequests()
+{
+    group_list_queue_.clear();
+    group_list_queued_.clear();
+    group_lists_in_flight_ = 0;
+    ++group_list_serial_;
 }
 
 void Sidebar::changeRouterPassword()

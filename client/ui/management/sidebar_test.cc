@@ -297,8 +297,9 @@ TEST_F(SidebarTest, LocalBranchLoadsNestedGroupsAndRemembersExpansion)
     SidebarItem* a_item = findText(QStringLiteral("a10"));
     EXPECT_FALSE(a_item->isExpanded());
 
+    // Stored once the pass is over.
     a_item->setExpanded(true);
-    EXPECT_TRUE(InstanceSettings().isLocalGroupExpanded(a));
+    EXPECT_TRUE(QTest::qWaitFor([a]() { return InstanceSettings().isLocalGroupExpanded(a); }));
 
     // Reloading with the current group's id still switches the page.
     sidebar->reloadGroups(child);

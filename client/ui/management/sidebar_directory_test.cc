@@ -1,0 +1,415 @@
+// The sidebar against a router's directory of hostile shapes and sizes: chains and cycles of
+// groups, expansion states restored and changed, the pacing of group-list requests and the cut of
+// a directory larger than any site's. The router is played by hand: the session has no worker,
+// so what the sidebar asks for stays pending until the test answers it by request id.
+
+#include "client/ui/management/sidebar.h"
+
+#include "base/logging.h"
+#include "client/router/router_controller_fixture.h"
+#include "client/router/two_factor_prompt.h"
+#include "client/settings/instance_settings.h"
+#include "client/storage/local_group_store.h"
+#include "client/ui/management/sidebar_router_group.h"
+#include "client/ui/management/sidebar_router_workspace.h"
+#include "messages/router.pb.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using router_test::RouterControllerFixture;
+
+constexpr int64_t kWorkspaceId = 5;
+
+// The request ids of a fresh session: the sidebar's workspace list is the first request, and
+// its group lists follow in the order it sends them.
+constexpr int64_t kWorkspaceRequest = 1;
+constexpr int64_t kFirstGroupRequest = 2;
+
+proto::router::Group group(int64_t id, int64_t parent_id, const std::string& name = {})
+{
+    proto::router::Group result;
+    result.set_entry_id(id);
+    result.set_parent_id(parent_id);
+    result.set_name(name.empty() ? "G" + std::to_string(id) : name);
+    return result;
+}
+
+// A chain of |depth| groups from the workspace down: group 1 at the top, each the parent of the
+// next.
+std::vector<proto::router::Group> chain(int depth)
+{
+    std::vector<proto::router::Group> groups;
+    for (int64_t id = 1; id <= depth; ++id) groups.push_back(group(id, id - 1));
+    return groups;
+}
+
+// The levels of groups below |item|, following each row's first child.
+int depthBelow(const QTreeWidgetItem* item)
+{
+    int depth = 0;
+    while (item->childCount() > 0)
+    {
+        item = item->child(0);
+        ++depth;
+    }
+    return depth;
+}
+
+class SidebarDirectoryTest : public RouterControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        RouterControllerFixture::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           data_dir_->filePath(QStringLiteral("config")));
+        InstanceSettings::select(database_id_);
+        // The file exists with this version, so only real changes write it.
+        InstanceSettings().setLocalGroupExpanded(1000, false);
+
+        LoggingSettings settings;
+        settings.destinations = LOG_TO_FILE;
+        settings.min_log_level = LOG_LS_INFO;
+        settings.log_dir = log_dir_.path();
+        ASSERT_TRUE(initLogging(settings));
+    }
+
+    void TearDown() override
+    {
+        sidebar_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstanceSettings::select(QString());
+        RouterControllerFixture::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shutdownLogging();
+    }
+
+    // The sidebar, and an administrator signed in on a connection without a worker.
+    Sidebar* signIn()
+    {
+        startWorkers(false, false);
+        makeController();
+        RouterConfig config = account(QStringLiteral("admin"), QStringLiteral("admin pass"));
+        config.session_type = proto::router::SESSION_TYPE_ADMIN;
+        store(config);
+        controller_->reload();
+        sidebar_ = std::make_unique<Sidebar>(nullptr);
+        controller_->onRouterAuthenticated(QVersionNumber(3, 6));
+        inject(challenge(proto::router::TWO_FACTOR_MODE_ACTIVE));
+        EXPECT_NE(RouterController::twoFactorPrompt(), nullptr);
+        if (RouterController::twoFactorPrompt())
+            RouterController::twoFactorPrompt()->submitCode(SecureString(QStringLiteral("1")));
+        inject(loginResult(7, "guid-admin"));
+        EXPECT_EQ(RouterController::status(), RouterStatus::ONLINE);
+        return sidebar_.get();
+    }
+
+    void answerWorkspaces(const std::vector<int64_t>& ids)
+    {
+        proto::router::RouterToClient message;
+        proto::router::WorkspaceList* list = message.mutable_workspace_list();
+        list->set_request_id(kWorkspaceRequest);
+        list->set_error_code("ok");
+        for (int64_t id : ids)
+        {
+            proto::router::Workspace* workspace = list->add_workspace();
+            workspace->set_entry_id(id);
+            workspace->set_name(QStringLiteral("W%1").arg(id, 5, 10, QLatin1Char('0'))
+                                    .toStdString());
+        }
+        inject(message);
+    }
+
+    void answerGroups(int64_t request_id, int64_t workspace_id,
+                      const std::vector<proto::router::Group>& groups)
+    {
+        proto::router::RouterToClient message;
+        proto::router::GroupList* list = message.mutable_group_list();
+        list->set_request_id(request_id);
+        list->set_error_code("ok");
+        list->set_workspace_id(workspace_id);
+        for (const proto::router::Group& item : groups) *list->add_group() = item;
+        inject(message);
+    }
+
+    // Lets the merges run their slices through the event loop.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this]() { return !sidebar_->isMergingRouterGroups(); },
+                                    30000));
+    }
+
+    SidebarRouterWorkspace* workspaceItem(int64_t id) const
+    {
+        QTreeWidgetItem* router = sidebar_->routerItem();
+        for (int i = 0; router && i < router->childCount(); ++i)
+        {
+            auto* item = dynamic_cast<SidebarRouterWorkspace*>(router->child(i));
+            if (item && item->workspace().entry_id == id)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // One workspace shown, with |groups| as its group list.
+    SidebarRouterWorkspace* showGroups(const std::vector<proto::router::Group>& groups)
+    {
+        answerWorkspaces({kWorkspaceId});
+        answerGroups(kFirstGroupRequest, kWorkspaceId, groups);
+        settle();
+        return workspaceItem(kWorkspaceId);
+    }
+
+    QString logText() const
+    {
+        QFile file(loggingFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QTemporaryDir log_dir_;
+    std::unique_ptr<Sidebar> sidebar_;
+};
+
+TEST_F(SidebarDirectoryTest, ChainsAndCyclesOfAnyDepthEndWithoutACrash)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<proto::router::Group> groups;
+        int shown_depth;
+        bool cut;
+    };
+    std::vector<proto::router::Group> loop = chain(3);
+    loop[0].set_parent_id(3);  // 1 -> 3 -> 2 -> 1: nothing leads to the workspace.
+    std::vector<proto::router::Group> tail_on_loop = loop;
+    tail_on_loop.push_back(group(4, 2));
+    std::vector<proto::router::Group> self = {group(1, 0), group(2, 2), group(3, 2)};
+    std::vector<Case> cases;
+    cases.push_back({"short chain", chain(10), 10, false});
+    cases.push_back({"chain at the limit", chain(Sidebar::kMaxGroupDepth),
+                     Sidebar::kMaxGroupDepth, false});
+    cases.push_back({"one level past the limit", chain(Sidebar::kMaxGroupDepth + 1),
+                     Sidebar::kMaxGroupDepth, true});
+    // Before, the merge called itself per level and overflowed the stack near 17,000.
+    cases.push_back({"hostile chain", chain(100000), Sidebar::kMaxGroupDepth, true});
+    cases.push_back({"cycle", loop, 0, false});
+    cases.push_back({"chain hanging off a cycle", tail_on_loop, 0, false});
+    cases.push_back({"group its own parent", self, 1, false});
+
+    Sidebar* sidebar = signIn();
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.name);
+        const qsizetype log_size = logText().size();
+        // Each case as the next refresh of the same workspace: the rows of the one before are
+        // pruned or kept by id.
+        if (i == 0)
+            answerWorkspaces({kWorkspaceId});
+        else
+            sidebar->onRefreshHostGroups();
+        answerGroups(kFirstGroupRequest + static_cast<int64_t>(i), kWorkspaceId, test.groups);
+        settle();
+
+        SidebarRouterWorkspace* workspace = workspaceItem(kWorkspaceId);
+        ASSERT_NE(workspace, nullptr);
+        EXPECT_EQ(depthBelow(workspace), test.shown_depth);
+        EXPECT_EQ(workspace->childCount(), test.shown_depth > 0 ? 1 : 0);
+        const QString log = logText().mid(log_size);
+        EXPECT_EQ(log.contains(QStringLiteral("nest deeper than 256 levels")), test.cut)
+            << log.toStdString();
+    }
+
+    // A chain cut at the limit and then sent shorter keeps its rows and drops the rest.
+    sidebar->onRefreshHostGroups();
+    answerGroups(kFirstGroupRequest + static_cast<int64_t>(cases.size()), kWorkspaceId,
+                 chain(300));
+    settle();
+    const QTreeWidgetItem* top = workspaceItem(kWorkspaceId)->child(0);
+    sidebar->onRefreshHostGroups();
+    answerGroups(kFirstGroupRequest + static_cast<int64_t>(cases.size()) + 1, kWorkspaceId,
+                 chain(20));
+    settle();
+    ASSERT_EQ(workspaceItem(kWorkspaceId)->child(0), top);
+    EXPECT_EQ(depthBelow(workspaceItem(kWorkspaceId)), 20);
+}
+
+TEST_F(SidebarDirectoryTest, LocalGroupChainsStopAtTheDepthLimit)
+{
+    // A chain deeper than the limit, as a synchronisation can store it.
+    qint64 parent = 0;
+    for (int level = 0; level < Sidebar::kMaxGroupDepth + 4; ++level)
+    {
+        LocalGroupConfig config;
+        config.name = QStringLiteral("L%1").arg(level);
+        config.parent_id = parent;
+        ASSERT_TRUE(LocalGroupStore(db()).add(config));
+        parent = config.id;
+    }
+    makeController();
+    sidebar_ = std::make_unique<Sidebar>(nullptr);
+    QTreeWidgetItem* root = sidebar_->treeWidget()->topLevelItem(0);
+    EXPECT_EQ(depthBelow(root), Sidebar::kMaxGroupDepth);
+    EXPECT_TRUE(logText().contains(QStringLiteral("Local groups nest deeper than 256 levels")));
+
+    // The merge after a synchronisation keeps the rows and the limit; a new group at the top
+    // joins them.
+    const QTreeWidgetItem* top = root->child(0);
+    LocalGroupConfig added;
+    added.name = QStringLiteral("added");
+    ASSERT_TRUE(LocalGroupStore(db()).add(added));
+    sidebar_->onLocalGroupsChanged();
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("added"));
+    EXPECT_EQ(root->child(1), top);
+    EXPECT_EQ(depthBelow(top), Sidebar::kMaxGroupDepth - 1);
+    // The groups left out are still in the address book: their state is not forgotten.
+    EXPECT_FALSE(InstanceSettings().isLocalGroupExpanded(1000));
+}
+
+TEST_F(SidebarDirectoryTest, RestoredExpansionWritesNothingAndAChangeIsStoredOnce)
+{
+    LocalGroupConfig local;
+    local.name = QStringLiteral("local");
+    ASSERT_TRUE(LocalGroupStore(db()).add(local));
+    {
+        InstanceSettings settings;
+        settings.setLocalGroupExpanded(local.id, false);
+        settings.setWorkspaceExpanded(kWorkspaceId, true);
+        settings.setRouterGroupExpanded(2, false);
+    }
+
+    const int before = InstanceSettings::writesForTesting();
+    Sidebar* sidebar = signIn();
+    std::vector<proto::router::Group> groups = {group(1, 0), group(2, 0), group(3, 2)};
+    for (int64_t id = 10; id < 2010; ++id) groups.push_back(group(id, 1));
+    SidebarRouterWorkspace* workspace = showGroups(groups);
+    ASSERT_NE(workspace, nullptr);
+    QTest::qWait(50);
+
+    // The remembered states are shown, and restoring them wrote nothing.
+    EXPECT_EQ(InstanceSettings::writesForTesting(), before);
+    EXPECT_FALSE(sidebar->treeWidget()->topLevelItem(1)->child(0)->isExpanded());
+    EXPECT_TRUE(workspace->isExpanded());
+    ASSERT_EQ(workspace->childCount(), 2);
+    QTreeWidgetItem* g1 = workspace->child(0);
+    QTreeWidgetItem* g2 = workspace->child(1);
+    EXPECT_TRUE(g1->isExpanded());
+    EXPECT_FALSE(g2->isExpanded());
+    EXPECT_EQ(g1->childCount(), 2000);
+
+    // The user collapses a branch and opens another in one go: stored once, both states.
+    g1->setExpanded(false);
+    g2->setExpanded(true);
+    workspace->setExpanded(false);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]() { return InstanceSettings::writesForTesting() == before + 1; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(InstanceSettings::writesForTesting(), before + 1);
+    InstanceSettings settings;
+    EXPECT_FALSE(settings.isRouterGroupExpanded(1));
+    EXPECT_TRUE(settings.isRouterGroupExpanded(2));
+    EXPECT_FALSE(settings.isWorkspaceExpanded(kWorkspaceId));
+}
+
+TEST_F(SidebarDirectoryTest, GroupListsArePacedAFewAtATime)
+{
+    constexpr int64_t kWorkspaces = 12;
+    static_assert(kWorkspaces > 2 * Sidebar::kGroupListsInFlight);
+    Sidebar* sidebar = signIn();
+    std::vector<int64_t> ids;
+    for (int64_t id = 1; id <= kWorkspaces; ++id) ids.push_back(id);
+    answerWorkspaces(ids);
+
+    // Group lists are asked for in workspace order, request ids following the workspace list.
+    // Answering every id the client could have used, from the last: only those it has sent are
+    // taken, and each answer lets one more request go.
+    auto answerAll = [this]()
+    {
+        for (int64_t request = kFirstGroupRequest + kWorkspaces - 1;
+             request >= kFirstGroupRequest; --request)
+        {
+            const int64_t workspace = request - kFirstGroupRequest + 1;
+            answerGroups(request, workspace, {group(100 + workspace, 0)});
+        }
+        settle();
+    };
+    auto shown = [this]()
+    {
+        std::vector<int64_t> result;
+        for (int64_t id = 1; id <= kWorkspaces; ++id)
+        {
+            if (workspaceItem(id) && workspaceItem(id)->childCount() == 1)
+                result.push_back(id);
+        }
+        return result;
+    };
+
+    answerAll();
+    EXPECT_EQ(shown(), (std::vector<int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(sidebar->groupListsInFlight(), Sidebar::kGroupListsInFlight);
+    EXPECT_EQ(sidebar->groupListsWaiting(), kWorkspaces - 2 * Sidebar::kGroupListsInFlight);
+
+    answerAll();
+    EXPECT_EQ(shown(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    answerAll();
+    EXPECT_EQ(shown().size(), static_cast<size_t>(kWorkspaces));
+    EXPECT_EQ(sidebar->groupListsInFlight(), 0);
+    EXPECT_EQ(sidebar->groupListsWaiting(), 0);
+
+    // A refresh of every workspace is paced the same way; the session's end forgets the rest.
+    sidebar->onRefreshHostGroups();
+    EXPECT_EQ(sidebar->groupListsInFlight(), Sidebar::kGroupListsInFlight);
+    EXPECT_EQ(sidebar->groupListsWaiting(), kWorkspaces - Sidebar::kGroupListsInFlight);
+    controller_->onRouterError(TcpChannel::ErrorCode::REMOTE_HOST_CLOSED);
+    EXPECT_EQ(sidebar->groupListsInFlight(), 0);
+    EXPECT_EQ(sidebar->groupListsWaiting(), 0);
+}
+
+TEST_F(SidebarDirectoryTest, DirectoryPastTheLimitsIsCutWithANotice)
+{
+    Sidebar* sidebar = signIn();
+    std::vector<int64_t> ids;
+    for (int64_t id = 1; id <= Sidebar::kMaxWorkspaces + 2; ++id) ids.push_back(id);
+    answerWorkspaces(ids);
+
+    int workspaces = 0;
+    for (int i = 0; i < sidebar->routerItem()->childCount(); ++i)
+        workspaces += dynamic_cast<SidebarRouterWorkspace*>(sidebar->routerItem()->child(i)) ? 1 : 0;
+    EXPECT_EQ(workspaces, Sidebar::kMaxWorkspaces);
+    // The first ones in name order are kept.
+    EXPECT_NE(workspaceItem(Sidebar::kMaxWorkspaces), nullptr);
+    EXPECT_EQ(workspaceItem(Sidebar::kMaxWorkspaces + 1), nullptr);
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("The router sent 10002 workspaces; only the first 10000 are shown")));
+    EXPECT_TRUE(eventTexts().contains(
+        QStringLiteral("The router sent 10002 spaces; only the first 10000 are shown.")));
+
+    // The groups of one workspace past theirs.
+    std::vector<proto::router::Group> groups;
+    for (int64_t id = 1; id <= Sidebar::kMaxGroups + 1; ++id) groups.push_back(group(id, 0));
+    answerGroups(kFirstGroupRequest, 1, groups);
+    settle();
+    EXPECT_EQ(workspaceItem(1)->childCount(), Sidebar::kMaxGroups);
+    EXPECT_TRUE(logText().contains(QStringLiteral("The router sent 100001 groups for workspace 1 and only the first 100000 are shown")));
+    EXPECT_TRUE(eventTexts().contains(QStringLiteral(
+        "The router sent 100001 groups of space \"W00001\"; only the first 100000 are shown.")));
+}
+
+}  // namespace
