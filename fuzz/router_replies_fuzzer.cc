@@ -4,14 +4,17 @@
 // session's reply routing, the list conversions and the cache into the callers' handlers (a
 // telemetry reply goes on into the telemetry model as the dialog shows it). A third kind of input
 // is a telemetry document alone. Nothing may crash, and no input may leave the controller unable
-// to sign in and route the next one.
+// to sign in and route the next one. The management tab's sidebar asks for the workspace list
+// last, after every other request, and merges what it gets with the group lists it then asks
+// for (a few at a time) into its tree.
 //
 // The first byte picks the kind (and, for a signed-in input, whether a password change is among
 // the requests: bit 0 of the byte divided by three); the rest of a router input is a series of
 // frames, each one byte (bits 0-1: channel 2, 3, 4 or 1; bit 2: answer an open two-factor prompt
 // afterwards) and a message of up to one TCP frame (framed_input.h). Every input starts
 // from a fresh sign-in stage, and a signed-in input from a fresh session, so the request ids of its
-// pending requests are always 1, 2, 3... in the order of issueRequests().
+// pending requests are always 1, 2, 3... in the order of issueRequests(); the sidebar's workspace
+// list comes next (37, or 38 after a password change), then its group lists.
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/os_crypt.h"
@@ -21,12 +24,13 @@
 #include "client/router/two_factor_prompt.h"
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
+#include "client/ui/management/sidebar.h"
 #include "client/ui/router_admin/telemetry_model.h"
 #include "fuzz/framed_input.h"
 #include "messages/router_constants.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QUuid>
 
 #include <cstdint>
@@ -123,7 +127,10 @@ struct Scratch
         // goes nowhere, as when the router worker is gone.
         controller = std::make_unique<RouterController>();
         controller->reload();
-        if (RouterController::status() != RouterStatus::CONNECTING)
+        // Driven by hand, so that the requests it sends come after issueRequests()'.
+        sidebar = std::make_unique<Sidebar>(nullptr);
+        QObject::disconnect(controller.get(), nullptr, sidebar.get(), nullptr);
+        if (RouterController::status() != RouterStatus::CONNECTING || !sidebar->routerItem())
             abort();
     }
 
@@ -146,6 +153,7 @@ struct Scratch
     const std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("router_replies_fuzzer");
     RouterConfig record;
     std::unique_ptr<RouterController> controller;
+    std::unique_ptr<Sidebar> sidebar;
 };
 
 void deleteDeferred()
@@ -331,7 +339,7 @@ extern "C" int LLVMFuzzerInitialize(int* /* argc */, char*** /* argv */)
     static int argc = 1;
     static char name[] = "router_replies_fuzzer";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    static QApplication application(argc, argv);
     return 0;
 }
 
@@ -360,13 +368,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         signIn(scratch);
         issueRequests(RouterController::session(), owner.get(), change_password);
+        scratch.sidebar->onRefreshWorkspaces();
     }
 
     feedFrames(scratch, data, size);
+    scratch.sidebar->finishRouterGroupMerges();
 
     if (RouterSession* session = RouterController::session())
         listFromCache(session, owner.get());
     // The session ends with this input: what it still waits for is answered "lost_connection".
     startSignIn(scratch);
+    // The router branch empties as when the router goes offline.
+    scratch.sidebar->onRouterStatusChanged(RouterStatus::OFFLINE);
     return 0;
 }

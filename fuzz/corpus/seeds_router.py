@@ -48,6 +48,10 @@ REQUEST_IDS = {
     "admin.access_log_list": 36,
 }
 
+# The sidebar's workspace list, asked for after the harness's own requests (without a password
+# change among them).
+SIDEBAR_WORKSPACES = 37
+
 TELEMETRY_V1 = {
     "version": 1,
     "general": {"start_time": 1700000000, "start_count": 1000},
@@ -146,7 +150,42 @@ def signed_in_seeds():
     seeds.append(("notice_twice_mismatch", bytes([SIGNED_IN]) + frame(CLIENT, lists) +
                   frame(CLIENT, notified) + frame(CLIENT, lists) + frame(CLIENT, mismatch) +
                   frame(MANAGER, delete) + frame(OTHER, lists) + frame(ADMIN, b"\x0a\xff")))
+    seeds.extend(sidebar_seeds())
     return seeds
+
+
+def sidebar_seeds():
+    """The sidebar's workspace list (the request after the harness's own) and the group lists it
+    then asks for: a chain 50,000 deep, which once overflowed the stack of a merge that called
+    itself per level, and groups in a cycle beside ones side by side."""
+    workspaces = router_client.RouterToClient()
+    workspaces.workspace_list.request_id = SIDEBAR_WORKSPACES
+    workspaces.workspace_list.error_code = "ok"
+    for entry_id, name in ((3, "Main"), (4, "Aux")):
+        w = workspaces.workspace_list.workspace.add()
+        w.entry_id, w.name = entry_id, name
+
+    def group_list(request_id, workspace_id, parents):
+        message = router_client.RouterToClient()
+        message.group_list.request_id = request_id
+        message.group_list.error_code = "ok"
+        message.group_list.workspace_id = workspace_id
+        for entry_id, parent_id in parents:
+            g = message.group_list.group.add()
+            g.entry_id, g.parent_id, g.name = entry_id, parent_id, "g"
+        return message
+
+    # Group lists are asked for in the workspaces' name order: "Aux" (4), then "Main" (3).
+    chain = group_list(SIDEBAR_WORKSPACES + 2, 3, [(i, i - 1) for i in range(1, 50001)])
+    cycle = group_list(SIDEBAR_WORKSPACES + 1, 4,
+                       [(1, 3), (2, 1), (3, 2), (4, 4), (5, 0), (6, 0), (7, 5), (8, 2)])
+    return [
+        ("sidebar_group_chain", bytes([SIGNED_IN]) + frame(CLIENT, workspaces) +
+         frame(CLIENT, chain)),
+        ("sidebar_group_cycle", bytes([SIGNED_IN]) + frame(CLIENT, workspaces) +
+         frame(CLIENT, cycle) +
+         frame(CLIENT, group_list(SIDEBAR_WORKSPACES + 2, 3, [(1, 0), (2, 0), (3, 1)]))),
+    ]
 
 
 def signing_in_seeds():
