@@ -29,6 +29,7 @@
 using sidebar_util::asItem;
 using sidebar_util::deleteTopmost;
 using sidebar_util::placeGroupItem;
+using sidebar_util::sortChildrenIfNeeded;
 
 namespace
 {
@@ -288,7 +289,7 @@ void Sidebar::onLocalGroupsChanged()
             item->setExpanded(settings.isLocalGroupExpanded(group->id));
             stack.push_back({group->id, item, level.depth + 1});
         }
-        level.item->sortChildren(0, Qt::AscendingOrder);
+        sortChildrenIfNeeded(level.item);
     }
 
     // What is left in the index is gone from the address book.
@@ -528,11 +529,12 @@ bool Sidebar::loadGroups(qint64 parent_id, QTreeWidgetItem* parent_item)
             if (visited.contains(group.id))
                 continue;
             visited.insert(group.id);
-            auto* item = new SidebarLocalGroup(group, level.item);
+            SidebarLocalGroup* item =
+                placeGroupItem(static_cast<SidebarLocalGroup*>(nullptr), group, level.item);
             restoreExpanded(item, settings.isLocalGroupExpanded(group.id));
             stack.push_back({group.id, item, level.depth + 1});
         }
-        level.item->sortChildren(0, Qt::AscendingOrder);
+        sortChildrenIfNeeded(level.item);
     }
     return result;
 }

@@ -196,6 +196,8 @@ private:
             qint64 parent_id;
             QTreeWidgetItem* item;
             int depth;
+            // New rows are appended (and sorted once at the end) rather than put in place.
+            bool append = false;
             qsizetype next = 0;
         };
 
@@ -211,6 +213,9 @@ private:
     bool beginGroupMerge();
     // Runs the merge until |deadline|; true when it is done.
     bool continueGroupMerge(const QDeadlineTimer& deadline);
+    // Starts the level below |item|: its groups in name order, so that new rows come in order.
+    static void pushGroupFrame(GroupMerge* merge, qint64 parent_id, QTreeWidgetItem* item,
+                               int depth);
     bool stepGroupMerges(const QDeadlineTimer& deadline);
     // Puts a merge in progress back at the front of the queue, to start over after the router
     // branch changed under it.

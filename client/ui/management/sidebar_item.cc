@@ -46,6 +46,17 @@ bool SidebarItem::operator<(const QTreeWidgetItem& other) const
     const bool other_named = other_item && isNamed(other_item->type_);
 
     if (self_named && other_named)
-        return sidebarCollator().compare(text(0), other.text(0)) < 0;
+        return sortKey().compare(other_item->sortKey()) < 0;
     return !self_named && other_named;
+}
+
+const QCollatorSortKey& SidebarItem::sortKey() const
+{
+    const QString current = text(0);
+    if (!sort_key_ || current != sort_key_text_)
+    {
+        sort_key_.emplace(sidebarCollator().sortKey(current));
+        sort_key_text_ = current;
+    }
+    return *sort_key_;
 }

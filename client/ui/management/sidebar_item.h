@@ -1,7 +1,10 @@
 #ifndef CLIENT_UI_MANAGEMENT_SIDEBAR_ITEM_H
 #define CLIENT_UI_MANAGEMENT_SIDEBAR_ITEM_H
 
+#include <QCollatorSortKey>
 #include <QTreeWidgetItem>
+
+#include <optional>
 
 // A row of the management tab's sidebar: what it stands for and a 64-bit id. Siblings sort
 // with the named rows (groups and workspaces) by collated name after the unnamed ones, which
@@ -40,8 +43,14 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
+    // The collation key of the row's text, made again when the text changed: a sort of many
+    // siblings compares keys, not texts.
+    const QCollatorSortKey& sortKey() const;
+
     const Type type_;
     const qint64 id_;
+    mutable std::optional<QCollatorSortKey> sort_key_;
+    mutable QString sort_key_text_;
 
     Q_DISABLE_COPY(SidebarItem)
 };

@@ -6,6 +6,7 @@
 
 #include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
+#include "base/strings/name_collator.h"
 #include "base/version_constants.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
@@ -29,6 +30,7 @@
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/msg_box.h"
 
+#include <QCollator>
 #include <QHash>
 #include <QSet>
 #include <QTimer>
@@ -40,8 +42,10 @@
 
 using sidebar_util::asItem;
 using sidebar_util::deleteTopmost;
+using sidebar_util::insertSorted;
 using sidebar_util::isAdministrator;
 using sidebar_util::placeGroupItem;
+using sidebar_util::sortChildrenIfNeeded;
 
 SidebarItem* Sidebar::routerItem() const
 {
@@ -310,21 +314,41 @@ void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
             delete item;
     }
 
-    InstanceSettings settings;
-    for (const RouterWorkspace& workspace : workspaces)
+    // New rows come in name order: appended when there are many (the shown tree would move
+    // every row after each one put in place), put in place when there are a few.
+    static const QCollator collator = nameCollator();
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(static_cast<size_t>(workspaces.size()));
+    int fresh = 0;
+    for (qsizetype i = 0; i < workspaces.size(); ++i)
     {
+        keys.emplace_back(collator.sortKey(workspaces.at(i).name), i);
+        fresh += index.contains(workspaces.at(i).entry_id) ? 0 : 1;
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& left, const auto& right)
+                     { return left.first.compare(right.first) < 0; });
+    const bool append = index.isEmpty() || fresh > 64;
+
+    const InstanceSettings settings;
+    for (const auto& [key, position] : keys)
+    {
+        const RouterWorkspace& workspace = workspaces.at(position);
         if (SidebarRouterWorkspace* item = index.value(workspace.entry_id))
         {
             item->update(workspace);
             continue;
         }
-        auto* item = new SidebarRouterWorkspace(workspace, router);
+        auto* item = new SidebarRouterWorkspace(workspace, nullptr);
         index.insert(workspace.entry_id, item);
+        if (append)
+            router->addChild(item);
+        else
+            insertSorted(router, item);
         restoreExpanded(item, settings.isWorkspaceExpanded(workspace.entry_id));
     }
 
     workspace_items_ = std::move(index);
-    router->sortChildren(0, Qt::AscendingOrder);
+    sortChildrenIfNeeded(router);
     restoreExpanded(router, true);
     selectPendingItem();
 }
@@ -445,11 +469,38 @@ bool Sidebar::beginGroupMerge()
             }
         }
 
-        merge->stack.push_back({0, workspace_item, 0});
+        pushGroupFrame(merge.get(), 0, workspace_item, 0);
         group_merge_ = std::move(merge);
         return true;
     }
     return false;
+}
+
+// static
+void Sidebar::pushGroupFrame(GroupMerge* merge, qint64 parent_id, QTreeWidgetItem* item,
+                             int depth)
+{
+    GroupMerge::Frame frame{parent_id, item, depth};
+    const auto children = merge->by_parent.find(parent_id);
+    if (children != merge->by_parent.end() && depth < kMaxGroupDepth && children->size() > 1)
+    {
+        static const QCollator collator = nameCollator();
+        std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+        keys.reserve(static_cast<size_t>(children->size()));
+        int fresh = 0;
+        for (qsizetype index : std::as_const(*children))
+        {
+            const RouterGroup& group = merge->groups.at(index);
+            keys.emplace_back(collator.sortKey(group.name), index);
+            fresh += merge->index.contains(group.entry_id) ? 0 : 1;
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& left, const auto& right)
+                         { return left.first.compare(right.first) < 0; });
+        for (qsizetype i = 0; i < children->size(); ++i) (*children)[i] = keys[size_t(i)].second;
+        // Many rows put in place one by one each make the shown tree move every row after them.
+        frame.append = item->childCount() == 0 || fresh > 64;
+    }
+    merge->stack.push_back(frame);
 }
 
 bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
@@ -474,7 +525,7 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
         }
         if (frame.next >= count)
         {
-            frame.item->sortChildren(0, Qt::AscendingOrder);
+            sortChildrenIfNeeded(frame.item);
             merge.stack.pop_back();
             continue;
         }
@@ -485,14 +536,13 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
         merge.visited.insert(group.entry_id);
 
         SidebarRouterGroup* known = merge.index.value(group.entry_id);
-        SidebarRouterGroup* item = placeGroupItem(known, group, frame.item);
+        SidebarRouterGroup* item = placeGroupItem(known, group, frame.item, frame.append);
         if (!known)
         {
             item->setExpanded(settings.isRouterGroupExpanded(group.entry_id));
             merge.index.insert(group.entry_id, item);
         }
-        const int depth = frame.depth + 1;
-        merge.stack.push_back({group.entry_id, item, depth});
+        pushGroupFrame(&merge, group.entry_id, item, frame.depth + 1);
 
         if (++placed % 64 == 0 && deadline.hasExpired())
             return false;

@@ -37,18 +37,61 @@ inline void deleteTopmost(const QSet<QTreeWidgetItem*>& items)
     qDeleteAll(topmost);
 }
 
-// The item of |group| under |parent|: |item| brought up to date and moved there when it sits
-// elsewhere, or a new item when |item| is null.
-template <class Item, class Group>
-Item* placeGroupItem(Item* item, const Group& group, QTreeWidgetItem* parent)
+// Puts |item| among |parent|'s children after the last one that does not sort after it. With
+// the children in order, they stay in order, and no sort of them all is needed afterwards.
+inline void insertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* item)
 {
+    int low = 0;
+    int high = parent->childCount();
+    while (low < high)
+    {
+        const int middle = low + (high - low) / 2;
+        if (*item < *parent->child(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    parent->insertChild(low, item);
+}
+
+// Sorts |parent|'s children unless they are in order already: a sort of many rows costs the
+// shown tree far more than the look at each pair.
+inline void sortChildrenIfNeeded(QTreeWidgetItem* parent)
+{
+    for (int i = 1; i < parent->childCount(); ++i)
+    {
+        if (*parent->child(i) < *parent->child(i - 1))
+        {
+            parent->sortChildren(0, Qt::AscendingOrder);
+            return;
+        }
+    }
+}
+
+// The item of |group| under |parent|: |item| brought up to date and moved there when it sits
+// elsewhere, or a new item when |item| is null. A row that joins |parent| takes its place in
+// the order, or is appended with |append| (cheaper for many rows; a sort follows).
+template <class Item, class Group>
+Item* placeGroupItem(Item* item, const Group& group, QTreeWidgetItem* parent, bool append = false)
+{
+    const auto join = [parent, append](QTreeWidgetItem* child)
+    {
+        if (append)
+            parent->addChild(child);
+        else
+            insertSorted(parent, child);
+    };
     if (!item)
-        return new Item(group, parent);
+    {
+        item = new Item(group, static_cast<QTreeWidgetItem*>(nullptr));
+        join(item);
+        return item;
+    }
     item->update(group);
     if (item->parent() != parent)
     {
         item->parent()->removeChild(item);
-        parent->addChild(item);
+        join(item);
     }
     return item;
 }
