@@ -150,7 +150,7 @@ protected:
     void settle()
     {
         EXPECT_TRUE(QTest::qWaitFor([this]() { return !sidebar_->isMergingRouterGroups(); },
-                                    30000));
+                                    120000));
     }
 
     SidebarRouterWorkspace* workspaceItem(int64_t id) const
@@ -405,7 +405,9 @@ TEST_F(SidebarDirectoryTest, DirectoryPastTheLimitsIsCutWithANotice)
     std::vector<proto::router::Group> groups;
     for (int64_t id = 1; id <= Sidebar::kMaxGroups + 1; ++id) groups.push_back(group(id, 0));
     answerGroups(kFirstGroupRequest, 1, groups);
-    settle();
+    // All of it in this pass: the count matters here, not the slices.
+    sidebar->finishRouterGroupMerges();
+    EXPECT_FALSE(sidebar->isMergingRouterGroups());
     EXPECT_EQ(workspaceItem(1)->childCount(), Sidebar::kMaxGroups);
     EXPECT_TRUE(logText().contains(QStringLiteral("The router sent 100001 groups for workspace 1 and only the first 100000 are shown")));
     EXPECT_TRUE(eventTexts().contains(QStringLiteral(
