@@ -661,9 +661,18 @@ TEST_F(ClientX11Test, UnsavedSettingsAreAskedAboutOnEveryWayOut)
 
     auto openSettingsAndType = [&](test::ClientRun& run, const QString& window)
     {
-        return desktop_->fileMenu(window, kSettingsEntry) &&
-               run.waitForLog("[ACTION] Settings clicked") &&
-               desktop_->click(window, kDisplayNameX, kDisplayNameY) &&
+        // On a busy machine the menu can open after the keys meant for it have gone: then
+        // nothing was picked, and the menu is closed and asked for again.
+        bool opened = false;
+        for (int attempt = 0; attempt < 5 && !opened; ++attempt)
+        {
+            if (!desktop_->fileMenu(window, kSettingsEntry))
+                return false;
+            opened = run.waitForLog("[ACTION] Settings clicked", 1, 8000);
+            if (!opened)
+                desktop_->key(window, {QStringLiteral("Escape")});
+        }
+        return opened && desktop_->click(window, kDisplayNameX, kDisplayNameY) &&
                desktop_->key(window, {QStringLiteral("End")}) &&
                desktop_->type(window, QStringLiteral("x"));
     };
