@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QThread>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // Turns the host's reply payloads into replies on a thread of its own: a list of 100,000
 // processes takes tens of milliseconds to parse, which the GUI thread spends on the pass that
@@ -32,12 +34,35 @@ public:
     void parse(const QByteArray& payload);
 
 private:
+    using Reply = std::shared_ptr<const proto::system_info::SystemInfo>;
+
+    // Gets an empty event for each payload or reply waiting and takes the oldest from the queue.
+    // The data goes through the queues under the lock, not through the events: the thread
+    // sanitizer sees the lock, and Qt's own hand-off of an event it cannot see.
+    class Ear : public QObject
+    {
+    public:
+        explicit Ear(std::function<void()> heard) : heard_(std::move(heard)) {}
+
+    protected:
+        void customEvent(QEvent*) override { heard_(); }
+
+    private:
+        const std::function<void()> heard_;
+    };
+
+    void onPayload();  // On |thread_|.
+    void onReply();    // On the caller's thread.
+
     const Handler handler_;
+    std::mutex lock_;
+    std::deque<QByteArray> payloads_;  // Under |lock_|.
+    std::deque<Reply> replies_;        // Under |lock_|.
     // Lives on the caller's thread: the replies are handed over through it.
-    QObject receiver_;
+    Ear receiver_;
     QThread thread_;
     // Lives on |thread_|: the payloads are parsed through it.
-    QObject* worker_;
+    Ear* worker_;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_REPLY_PARSER_H
