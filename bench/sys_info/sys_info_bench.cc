@@ -16,6 +16,7 @@
 //    video adapters, monitors, batteries), at the sizes and a tenth of them: the memory
 //    added, the time on the GUI thread and its longest pass, and the rows shown.
 
+#include "bench/process_memory.h"
 #include "base/gui/gui_application.h"
 #include "base/serialization.h"
 #include "bench/scratch_address_book.h"
@@ -145,16 +146,6 @@ std::vector<proto::system_info::SystemInfo> replies()
     list[23].mutable_local_user_groups();
     list[24].mutable_processes();
     return list;
-}
-
-// The resident memory of the process, in kilobytes.
-double residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * 4;  // Pages of 4 KiB.
 }
 
 void BM_ConstructWindow(benchmark::State& state)
@@ -355,27 +346,6 @@ void BM_HundredThousandEventsToFirstPaint(benchmark::State& state)
     timeToFirstPaint(state, &page, reply);
 }
 BENCHMARK(BM_HundredThousandEventsToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The peak resident memory of the process since the last resetPeak, in kilobytes.
-double peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-    {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
-    if (clear_refs.open(QIODevice::WriteOnly))
-        clear_refs.write("5");
-}
 
 // Takes |reply| (of |category|, |sent| entries) from the bytes of channel 0 to the page |Page|
 // as the window does, and reports the memory it adds and the time the GUI thread spends. The

@@ -11,6 +11,7 @@
 // the reply adds at its peak and what stays, and for the DMI page the time of the report that an
 // MCP read, Save and Print build, the first and the second time.
 
+#include "bench/process_memory.h"
 #include "base/gui/gui_application.h"
 #include "base/serialization.h"
 #include "common/sys_info/sys_info_report.h"
@@ -39,37 +40,6 @@
 
 namespace
 {
-
-// The resident memory of the process, in kilobytes.
-double residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * 4;  // Pages of 4 KiB.
-}
-
-// The peak resident memory of the process since the last resetPeak, in kilobytes.
-double peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-    {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile clear_refs(QStringLiteral("/proc/self/clear_refs"));
-    if (clear_refs.open(QIODevice::WriteOnly))
-        clear_refs.write("5");
-}
 
 double msSince(const QElapsedTimer& timer)
 {
