@@ -4,6 +4,7 @@
 #include "tests/support/codec_tools.h"
 #include "tests/support/pulse_server.h"
 #include "tests/support/test_util.h"
+#include "tests/support/tone_check.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cmath>
 #include <csignal>
 
 namespace
@@ -82,15 +82,8 @@ TEST(AudioOutputPulseIntegrationTest, ToneReachesTheSinkAtItsPitchAndLevel)
         EXPECT_TRUE(pulse.waitForCapture(silence + 48000 * 4 * 2));
         const QByteArray captured = pulse.stopCapture();
 
-        for (int channel : {0, 1})
-        {
-            const test::ToneMeasure m = test::measureTone(captured, channel);
-            RecordProperty("tone_" + std::to_string(channels) + "_" + std::to_string(channel),
-                           std::to_string(m.frequency) + " Hz, rms " + std::to_string(m.rms));
-            // Mono played without conversion would sound at 2 kHz.
-            EXPECT_NEAR(m.frequency, kToneHz, 10) << channel;
-            EXPECT_NEAR(m.rms, kToneAmplitude / std::sqrt(2.0), kToneAmplitude * 0.07) << channel;
-        }
+        test::expectTwoSecondTone(captured, kToneHz, kToneAmplitude,
+                                  "tone_" + std::to_string(channels));
     }
 }
 

@@ -6,13 +6,13 @@
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/support/codec_tools.h"
 #include "tests/support/pulse_server.h"
+#include "tests/support/tone_check.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <csignal>
 
 using namespace std::chrono_literals;
@@ -122,15 +122,8 @@ TEST_F(AudioWorkerTest, ToneFromTheHostIsPlayedAtItsPitchAndLevel)
         EXPECT_TRUE(pulse.waitForCapture(silence + 48000 * 4 * 23 / 10));
         const QByteArray captured = pulse.stopCapture();
 
-        for (int channel : {0, 1})
-        {
-            const test::ToneMeasure m = test::measureTone(captured, channel);
-            RecordProperty("tone_" + std::to_string(channels) + "_" + std::to_string(channel),
-                           std::to_string(m.frequency) + " Hz, rms " + std::to_string(m.rms));
-            // Mono played without conversion would sound at 2 kHz.
-            EXPECT_NEAR(m.frequency, kToneHz, 10) << channel;
-            EXPECT_NEAR(m.rms, kToneAmplitude / std::sqrt(2.0), kToneAmplitude * 0.07) << channel;
-        }
+        test::expectTwoSecondTone(captured, kToneHz, kToneAmplitude,
+                                  "tone_" + std::to_string(channels));
     }
 
     const QString log = logText();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <vector>
 
 namespace test
 {
@@ -111,22 +112,58 @@ ToneMeasure measureTone(const QByteArray& stereo_pcm, int channel)
 {
     const auto* samples = reinterpret_cast<const int16_t*>(stereo_pcm.constData());
     const qsizetype frames = stereo_pcm.size() / 4;
-    constexpr qsizetype kWindow = 24000;
+    constexpr qsizetype kSilentRun = 48;
+
+    // The channel without the sink's silence; |joined| marks a sample whose predecessor here was
+    // not its predecessor in the capture.
+    std::vector<int16_t> kept;
+    std::vector<bool> joined;
+    kept.reserve(static_cast<size_t>(frames));
+    joined.reserve(static_cast<size_t>(frames));
+    bool cut = false;
+    for (qsizetype i = 0; i < frames;)
+    {
+        qsizetype run = i;
+        while (run < frames && samples[run * 2] == 0 && samples[run * 2 + 1] == 0) ++run;
+        if (run - i >= kSilentRun)
+        {
+            cut = true;
+            i = run;
+            continue;
+        }
+        for (const qsizetype stop = std::max(run, i + 1); i < stop && i < frames; ++i)
+        {
+            kept.push_back(samples[i * 2 + channel]);
+            joined.push_back(cut);
+            cut = false;
+        }
+    }
+
+    constexpr size_t kWindow = 24000;
     ToneMeasure best;
-    for (qsizetype start = 0; start + kWindow <= frames; start += 4800)
+    best.sounding_seconds = kept.size() / 48000.0;
+    for (size_t start = 0; start + kWindow <= kept.size(); start += 4800)
     {
         double energy = 0;
         int crossings = 0;
-        for (qsizetype i = start; i < start + kWindow; ++i)
+        int pairs = 0;
+        for (size_t i = start; i < start + kWindow; ++i)
         {
-            const int16_t now = samples[i * 2 + channel];
+            const int16_t now = kept[i];
             energy += double(now) * now;
-            if (i > start && samples[(i - 1) * 2 + channel] < 0 && now >= 0)
-                ++crossings;
+            if (i > start && !joined[i])
+            {
+                ++pairs;
+                if (kept[i - 1] < 0 && now >= 0)
+                    ++crossings;
+            }
         }
         const double rms = std::sqrt(energy / kWindow);
-        if (rms > best.rms)
-            best = {crossings * 48000.0 / kWindow, rms};
+        if (rms > best.rms && pairs > 0)
+        {
+            best.frequency = crossings * 48000.0 / pairs;
+            best.rms = rms;
+        }
     }
     return best;
 }

@@ -46,11 +46,15 @@ private:
 };
 
 // Pitch (from rising zero crossings) and level of the loudest half second of one channel of
-// 16-bit stereo at 48000 Hz.
+// 16-bit stereo at 48000 Hz, and how long the capture sounds in all. The sink plays exact
+// silence while a stream it waits for has run dry, as a busy machine makes the output do now
+// and then: stretches of 1 ms or more where both channels are zero are taken out first, and no
+// crossing is counted across the place where one was.
 struct ToneMeasure
 {
     double frequency = 0;
     double rms = 0;
+    double sounding_seconds = 0;
 };
 ToneMeasure measureTone(const QByteArray& stereo_pcm, int channel);
 
