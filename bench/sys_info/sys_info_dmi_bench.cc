@@ -9,7 +9,8 @@
 // each with the longest pass of the event loop (a repaint of the page included) until the page is
 // quiet, in wall time and in the GUI thread's processor time (the machine may be busy), the memory
 // the reply adds at its peak and what stays, and for the DMI page the time of the report that an
-// MCP read, Save and Print build, the first and the second time.
+// MCP read, Save and Print build, the first and the second time. The cut and the parse, which the
+// window does on its parser thread, are timed apart (parse_ms) and are not in any pass.
 
 #include "bench/process_memory.h"
 #include "base/gui/gui_application.h"
@@ -77,6 +78,7 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
     double longest_ms = 0;
     double longest_cpu_ms = 0;
     double repaint_ms = 0;
+    double longest_parse_ms = 0;
     double gui_ms = 0;
     double peak_mb = 0;
     double kept_mb = 0;
@@ -109,13 +111,13 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
         };
         for (const QByteArray& payload : payloads)
         {
-            timed(
-                [&]
-                {
-                    auto received = std::make_shared<proto::system_info::SystemInfo>();
-                    parseFromBytes(SysInfoRequester::cutLists(payload), received.get());
-                    view.showReply(std::move(received));
-                });
+            // The window cuts and parses a reply on its parser thread, outside every pass.
+            QElapsedTimer parse;
+            parse.start();
+            auto received = std::make_shared<proto::system_info::SystemInfo>();
+            parseFromBytes(SysInfoRequester::cutLists(payload), received.get());
+            longest_parse_ms = std::max(longest_parse_ms, msSince(parse));
+            timed([&] { view.showReply(std::move(received)); });
         }
         for (int quiet = 0; quiet < 3;)
             quiet = timed([] { QCoreApplication::processEvents(); }) < 5 ? quiet + 1 : 0;
@@ -146,6 +148,7 @@ void floodView(benchmark::State& state, const std::vector<QByteArray>& payloads,
     state.counters["longest_pass_ms"] = longest_ms;
     state.counters["longest_pass_cpu_ms"] = longest_cpu_ms;
     state.counters["last_repaint_ms"] = repaint_ms;
+    state.counters["parse_ms"] = longest_parse_ms;
     state.counters["gui_ms"] = gui_ms;
     state.counters["passes"] = passes;
     state.counters["peak_added_mb"] = peak_mb;
