@@ -4546,6 +4546,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Неуспешно преместване на хостовете в избраната група.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Рутерът изпрати %1 пространства; показани са само първите %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Рутерът изпрати %1 групи на пространството „%2“; показани са само първите %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4584,6 +4584,14 @@ Nahrazené přihlašovací údaje: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Hostitele se nepodařilo přesunout do vybrané skupiny.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Router poslal %1 prostorů; zobrazeno je jen prvních %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Router poslal %1 skupin prostoru „%2“; zobrazeno je jen prvních %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Erstattede legitimationsoplysninger: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Værterne kunne ikke flyttes til den valgte gruppe.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Routeren sendte %1 områder; kun de første %2 vises.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Routeren sendte %1 grupper i området &quot;%2&quot;; kun de første %3 vises.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Die Hosts konnten nicht in die gewählte Gruppe verschoben werden.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Der Router hat %1 Bereiche gesendet; nur die ersten %2 werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Der Router hat %1 Gruppen des Bereichs &quot;%2&quot; gesendet; nur die ersten %3 werden angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Αποτυχία μετακίνησης των κεντρικών υπολογιστών στην επιλεγμένη ομάδα.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Ο δρομολογητής έστειλε %1 χώρους· εμφανίζονται μόνο οι πρώτοι %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Ο δρομολογητής έστειλε %1 ομάδες του χώρου «%2»· εμφανίζονται μόνο οι πρώτες %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Credenciales reemplazadas: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>No se pudieron mover los hosts al grupo seleccionado.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>El router envió %1 espacios; solo se muestran los primeros %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>El router envió %1 grupos del espacio &quot;%2&quot;; solo se muestran los primeros %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

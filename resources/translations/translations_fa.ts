@@ -4508,6 +4508,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>انتقال میزبان‌ها به گروه انتخاب‌شده ناموفق بود.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>مسیریاب %1 فضا فرستاد؛ فقط %2 فضای نخست نشان داده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>مسیریاب %1 گروه از فضای «%2» فرستاد؛ فقط %3 گروه نخست نشان داده می‌شوند.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

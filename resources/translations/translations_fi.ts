@@ -4546,6 +4546,14 @@ Korvatut tunnistetiedot: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Isäntien siirtäminen valittuun ryhmään epäonnistui.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Reititin lähetti %1 työtilaa; vain ensimmäiset %2 näytetään.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Reititin lähetti työtilan ”%2” %1 ryhmää; vain ensimmäiset %3 näytetään.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Identifiants remplacés&#xa0;: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Impossible de déplacer les hôtes vers le groupe sélectionné.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Le routeur a envoyé %1 espaces ; seuls les %2 premiers sont affichés.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Le routeur a envoyé %1 groupes de l&apos;espace «&#xa0;%2&#xa0;» ; seuls les %3 premiers sont affichés.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>העברת המארחים לקבוצה שנבחרה נכשלה.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>הנתב שלח %1 מרחבים; מוצגים רק %2 הראשונים.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>הנתב שלח %1 קבוצות של המרחב &quot;%2&quot;; מוצגות רק %3 הראשונות.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4508,6 +4508,14 @@ Lecserélt hitelesítő adatok: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Nem sikerült áthelyezni a gazdagépeket a kiválasztott csoportba.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Az útválasztó %1 teret küldött; csak az első %2 látható.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Az útválasztó %1 csoportot küldött a(z) „%2” térből; csak az első %3 látható.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

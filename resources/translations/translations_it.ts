@@ -4546,6 +4546,14 @@ Credenziali sostituite: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Impossibile spostare gli host nel gruppo selezionato.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Il router ha inviato %1 spazi; vengono mostrati solo i primi %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Il router ha inviato %1 gruppi dello spazio &quot;%2&quot;; vengono mostrati solo i primi %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4508,6 +4508,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>ホストを選択したグループに移動できませんでした。</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>ルーターは %1 個のスペースを送信しました。最初の %2 個のみ表示します。</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>ルーターはスペース「%2」のグループを %1 個送信しました。最初の %3 個のみ表示します。</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

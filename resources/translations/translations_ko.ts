@@ -4508,6 +4508,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>호스트를 선택한 그룹으로 이동하지 못했습니다.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>라우터가 %1개의 공간을 보냈습니다. 처음 %2개만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>라우터가 공간 &quot;%2&quot;의 그룹 %1개를 보냈습니다. 처음 %3개만 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

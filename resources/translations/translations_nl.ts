@@ -4546,6 +4546,14 @@ Aanmeldgegevens vervangen: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Verplaatsen van de hosts naar de geselecteerde groep mislukt.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>De router heeft %1 ruimten verzonden; alleen de eerste %2 worden getoond.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>De router heeft %1 groepen van ruimte &quot;%2&quot; verzonden; alleen de eerste %3 worden getoond.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Påloggingsinformasjon erstattet: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Kunne ikke flytte vertene til den valgte gruppen.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Ruteren sendte %1 områder; bare de første %2 vises.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Ruteren sendte %1 grupper i området «%2»; bare de første %3 vises.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

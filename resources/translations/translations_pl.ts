@@ -4584,6 +4584,14 @@ Zastąpione poświadczenia: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Nie udało się przenieść hostów do wybranej grupy.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Router wysłał %1 przestrzeni; wyświetlane są tylko pierwsze %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Router wysłał %1 grup przestrzeni „%2”; wyświetlane są tylko pierwsze %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Credenciais substituídas: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Falha ao mover os hosts para o grupo selecionado.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>O roteador enviou %1 espaços; só os primeiros %2 são mostrados.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>O roteador enviou %1 grupos do espaço &quot;%2&quot;; só os primeiros %3 são mostrados.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4584,6 +4584,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Не удалось переместить хосты в выбранную группу.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Маршрутизатор прислал %1 пространств; показаны только первые %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Маршрутизатор прислал %1 групп пространства &quot;%2&quot;; показаны только первые %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4546,6 +4546,14 @@ Ersatta inloggningsuppgifter: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Det gick inte att flytta värdarna till den valda gruppen.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Routern skickade %1 utrymmen; bara de första %2 visas.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Routern skickade %1 grupper i utrymmet &quot;%2&quot;; bara de första %3 visas.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

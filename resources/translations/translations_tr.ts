@@ -4508,6 +4508,14 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Ana makineler seçili gruba taşınamadı.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Yönlendirici %1 alan gönderdi; yalnızca ilk %2 alan gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Yönlendirici &quot;%2&quot; alanı için %1 grup gönderdi; yalnızca ilk %3 grup gösteriliyor.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

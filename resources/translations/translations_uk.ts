@@ -4584,6 +4584,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>Не вдалося перемістити хости у вибрану групу.</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>Маршрутизатор надіслав %1 просторів; показано лише перші %2.</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>Маршрутизатор надіслав %1 груп простору «%2»; показано лише перші %3.</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4508,6 +4508,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>将主机移动到所选组失败。</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>路由器发送了 %1 个空间；仅显示前 %2 个。</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>路由器为空间“%2”发送了 %1 个组；仅显示前 %3 个。</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>

@@ -4508,6 +4508,14 @@ Credentials replaced: %2</source>
         <source>Failed to move the hosts to the selected group.</source>
         <translation>將主機移至所選群組失敗。</translation>
     </message>
+    <message>
+        <source>The router sent %1 spaces; only the first %2 are shown.</source>
+        <translation>路由器傳送了 %1 個空間；僅顯示前 %2 個。</translation>
+    </message>
+    <message>
+        <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
+        <translation>路由器為空間「%2」傳送了 %1 個群組；僅顯示前 %3 個。</translation>
+    </message>
 </context>
 <context>
     <name>SidebarRouter</name>
