@@ -1,5 +1,6 @@
 #include "common/sys_info/sys_info_widget.h"
 
+#include "base/background_release.h"
 #include "base/logging.h"
 #include "base/memory/auto_qpointer.h"
 #include "base/sliced_sort.h"
@@ -76,6 +77,8 @@ struct SysInfoWidget::Fill
     }
 
     RowMaker make_row;
+    // What the rows are made from (the reply's list), if the fill holds it.
+    std::shared_ptr<const void> kept;
     int count = 0;
     int next = 0;
     Expand expand = Expand::NONE;
@@ -246,6 +249,14 @@ void SysInfoWidget::fillTree(int count, RowMaker make_row, Expand expand,
     runSlices();
 }
 
+void SysInfoWidget::keepForFill(std::shared_ptr<const void> data)
+{
+    if (fill_)
+        fill_->kept = std::move(data);
+    else
+        releaseInBackground(std::move(data));
+}
+
 void SysInfoWidget::cancelFill()
 {
     if (!fill_)
@@ -305,6 +316,8 @@ bool SysInfoWidget::slice(const QDeadlineTimer& deadline)
     }
     while (!retired_fills_.empty())
     {
+        // The list goes on another thread; the rest of a fill is small.
+        releaseInBackground(std::move(retired_fills_.back()->kept));
         retired_fills_.pop_back();
         if (!retired_fills_.empty() && deadline.hasExpired())
             return false;

@@ -210,18 +210,24 @@ private:
         using List = google::protobuf::RepeatedPtrField<Entry>;
         auto kept = shared_reply_ ? std::shared_ptr<const List>(shared_reply_, &entries)
                                   : std::make_shared<const List>(entries);
+        const List* list = kept.get();
         fillTree(
             count,
-            [kept, make_row](int index) -> QTreeWidgetItem*
+            [list, make_row](int index) -> QTreeWidgetItem*
             {
                 if constexpr (std::is_invocable_v<const MakeRow&, const Entry&, int>)
-                    return make_row(kept->Get(index), index);
+                    return make_row(list->Get(index), index);
                 else
-                    return make_row(kept->Get(index));
+                    return make_row(list->Get(index));
             },
             expand, std::move(done));
+        // The fill holds the list for as long as it makes rows from it.
+        keepForFill(std::move(kept));
     }
 
+    // Has the fill just started hold |data| until it is freed, which then drops it off the GUI
+    // thread (releaseInBackground): a reply of 100,000 entries takes most of a pass to free.
+    void keepForFill(std::shared_ptr<const void> data);
     QTreeWidgetItem* actionItem() const;
     // Drops a fill under way, with the rows it put in.
     void cancelFill();
