@@ -12,6 +12,8 @@
 #include "base/threading/thread_sanitizer.h"
 #include "messages/peer.pb.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -35,6 +37,16 @@ public:
     int threadIndex() const { return thread_index_; }
     void start();
 
+protected:
+    // The checker's start of a probe on another thread.
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return;
+        FYREL_TSAN_ACQUIRE(this);
+        start();
+    }
+
 private:
     void onTcpAuthenticated();
     void onTcpErrorOccurred(TcpChannel::ErrorCode error_code);
@@ -54,6 +66,20 @@ private:
     Q_DISABLE_COPY(Instance)
 };
 
+// A probe's report on its way from the probe's thread to the checker's (customEvent).
+class OnlineCheckerDirect::ReportEvent : public QEvent
+{
+public:
+    ReportEvent(Instance* instance, qint64 host_id, OnlineStatus status)
+        : QEvent(QEvent::User), instance(instance), host_id(host_id), status(status)
+    {
+    }
+
+    Instance* const instance;
+    const qint64 host_id;
+    const OnlineStatus status;
+};
+
 // The way a probe on another thread reports to the checker. The checker may be destroyed on its
 // own thread while such a probe reports: it cuts the link first, and a report already queued
 // goes with the checker's posted events.
@@ -68,17 +94,12 @@ public:
         std::lock_guard guard(lock_);
         if (!checker_)
             return;
-        OnlineCheckerDirect* checker = checker_;
-        // What this thread did to the probe happens before the checker deletes it.
-        FYREL_TSAN_RELEASE(this);
-        QMetaObject::invokeMethod(
-            checker,
-            [this, checker, instance, host_id, status]()
-            {
-                FYREL_TSAN_ACQUIRE(this);
-                checker->onChecked(instance, host_id, status);
-            },
-            Qt::QueuedConnection);
+        auto* event = new ReportEvent(instance, host_id, status);
+        // What this thread did to the probe and the event happens before the checker reads the
+        // event and deletes the probe. An event, not a queued functor: the checker's thread would
+        // read a functor's captures before it could tell the sanitizer of the hand-off.
+        FYREL_TSAN_RELEASE(event);
+        QCoreApplication::postEvent(checker_, event);
     }
 
     // From the checker's destructor.
@@ -185,16 +206,18 @@ void OnlineCheckerDirect::startInstance(Instance* instance)
         instance->start();
         return;
     }
-    // Made here, started and used there.
+    // Made here, started and used there (Instance::customEvent).
     FYREL_TSAN_RELEASE(instance);
-    QMetaObject::invokeMethod(
-        instance,
-        [instance]()
-        {
-            FYREL_TSAN_ACQUIRE(instance);
-            instance->start();
-        },
-        Qt::QueuedConnection);
+    QCoreApplication::postEvent(instance, new QEvent(QEvent::User));
+}
+
+void OnlineCheckerDirect::customEvent(QEvent* event)
+{
+    if (event->type() != QEvent::User)
+        return;
+    FYREL_TSAN_ACQUIRE(event);
+    const auto* report = static_cast<const ReportEvent*>(event);
+    onChecked(report->instance, report->host_id, report->status);
 }
 
 void OnlineCheckerDirect::onChecked(Instance* instance, qint64 host_id, OnlineStatus status)

@@ -31,7 +31,7 @@ class QThread;
 // The SRP arithmetic of a handshake is heavy, so the probes are spread over the checker's probe
 // threads: each new probe goes to the thread with the fewest under way and lives there from its
 // start to its deletion. The queue, the limit and the signals stay here: a probe on another
-// thread reports by a queued call, and its slot is refilled once the report has arrived, after
+// thread reports by a posted event, and its slot is refilled once the report has arrived, after
 // its connection is closed.
 class OnlineCheckerDirect : public QObject
 {
@@ -58,7 +58,11 @@ Q_SIGNALS:
 private:
     // One probe, and the way back for probes on other threads; defined beside the code.
     class Instance;
+    class ReportEvent;
     class ReportLink;
+
+    // A probe's report from another thread (ReportEvent).
+    void customEvent(QEvent* event) override;
 
     void onChecked(Instance* instance, qint64 host_id, OnlineStatus status);
     void onFinished(const Location& location);
