@@ -154,6 +154,16 @@ Database::ReadResult LocalHostStore::list(qint64 group_id, QList<LocalHostConfig
                        hosts, readLocalHost, group_id);
 }
 
+Database::ReadResult LocalHostStore::listPage(qint64 group_id, qint64 after_id, int limit,
+                                              QList<LocalHostConfig>* hosts) const
+{
+    return listRecords(database_,
+                       "SELECT " FYREL_LOCAL_HOST_COLUMNS
+                       " FROM local_hosts WHERE group_id IS NULLIF(?, 0) AND sync_state=0 AND "
+                       "id>? ORDER BY id LIMIT ?",
+                       hosts, readLocalHost, group_id, after_id, qint64{std::max(limit, 0)});
+}
+
 Database::ReadResult LocalHostStore::search(const QString& text,
                                             QList<LocalHostConfig>* hosts) const
 {

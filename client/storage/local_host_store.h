@@ -31,6 +31,10 @@ public:
     Database::FindResult find(qint64 id, LocalHostConfig* host) const;
     std::optional<HostCredentials> credentials(qint64 id) const;
     Database::ReadResult list(qint64 group_id, QList<LocalHostConfig>* hosts) const;
+    // Up to |limit| of the hosts list() gives, those with a row id above |after_id|, in row-id
+    // order: a large group read a page at a time, each page a seek in the group's index.
+    Database::ReadResult listPage(qint64 group_id, qint64 after_id, int limit,
+                                  QList<LocalHostConfig>* hosts) const;
     Database::ReadResult search(const QString& text, QList<LocalHostConfig>* hosts) const;
     Database::ReadResult all(Scope scope, QList<LocalHostConfig>* hosts) const;
     // The records all() lists, one at a time and none kept: |visit| gets each with whether it

@@ -103,6 +103,56 @@ TEST_F(LocalHostStoreTest, ListOrderAndGroups)
     EXPECT_TRUE(hosts[0].password == SecureString(u"pass"_s));
 }
 
+// Pages of a group, in row-id order, walk it whole without a host twice; a removed host, one of
+// another group and one waiting to be sent are not in them.
+TEST_F(LocalHostStoreTest, PagesOfAGroupFollowTheRowIds)
+{
+    LocalGroupConfig group;
+    group.name = u"g"_s;
+    ASSERT_TRUE(LocalGroupStore(db()).add(group));
+    QList<qint64> expected;
+    for (int i = 0; i < 7; ++i)
+    {
+        expected.append(addHost(u"host %1"_s.arg(6 - i), u"x"_s).id);
+        addHost(u"other %1"_s.arg(i), u"x"_s, QString(), group.id);
+    }
+    LocalHostStore store(db());
+    const qint64 removed = expected.takeAt(2);
+    ASSERT_TRUE(exec(u"UPDATE local_hosts SET sync_revision=1 WHERE id=%1"_s.arg(removed)));
+    ASSERT_TRUE(store.remove(removed));
+    const qint64 waiting = expected.takeAt(3);
+    ASSERT_TRUE(exec(u"UPDATE local_hosts SET sync_state=3 WHERE id=%1"_s.arg(waiting)));
+
+    for (const int limit : {1, 2, 5, 100})
+    {
+        QList<qint64> read;
+        qint64 after = 0;
+        for (int pages = 0; pages < 10; ++pages)
+        {
+            QList<LocalHostConfig> page;
+            ASSERT_EQ(store.listPage(0, after, limit, &page), Database::ReadResult::OK);
+            ASSERT_LE(page.size(), limit);
+            for (const LocalHostConfig& host : page)
+            {
+                read.append(host.id);
+                EXPECT_EQ(host.address, u"x"_s);
+            }
+            if (page.size() < limit)
+                break;
+            after = page.last().id;
+        }
+        EXPECT_EQ(read, expected) << limit;
+    }
+
+    QList<LocalHostConfig> page;
+    ASSERT_EQ(store.listPage(group.id, 0, 100, &page), Database::ReadResult::OK);
+    EXPECT_EQ(page.size(), 7);
+    // An unreadable host is listed and marks the page.
+    DataCryptor::instance().setKey(randomKey());
+    EXPECT_EQ(store.listPage(0, 0, 100, &page), Database::ReadResult::INCOMPLETE);
+    EXPECT_EQ(page.size(), expected.size());
+}
+
 TEST_F(LocalHostStoreTest, EditsAndRemoval)
 {
     LocalHostStore store(db());
