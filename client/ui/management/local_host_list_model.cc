@@ -143,12 +143,13 @@ void LocalHostListModel::setHosts(const QList<LocalHostConfig>& hosts)
     beginResetModel();
     hosts_ = hosts;
     statuses_.clear();
+    sort_keys_.clear();
     applySort();
     row_index_dirty_ = true;
     endResetModel();
 }
 
-void LocalHostListModel::updateHosts(const QList<LocalHostConfig>& hosts)
+void LocalHostListModel::updateHosts(QList<LocalHostConfig> hosts)
 {
     QSet<qint64> new_ids;
     new_ids.reserve(hosts.size());
@@ -161,20 +162,25 @@ void LocalHostListModel::updateHosts(const QList<LocalHostConfig>& hosts)
     }
 
     // After the removals the index is rebuilt once; the first row wins for a repeated id. The
-    // rows updated in place are announced as one range: a view handles each signal on its own,
+    // rows changed in place are announced as one range: a view handles each signal on its own,
     // which for a whole large group costs far more than one repaint.
     QList<LocalHostConfig> added;
     int first_updated = -1;
     int last_updated = -1;
-    for (const LocalHostConfig& host : hosts)
+    for (LocalHostConfig& host : hosts)
     {
         const int row = rowOf(host.id);
         if (row == -1)
         {
-            added.append(host);
+            added.append(std::move(host));
             continue;
         }
-        hosts_[row] = host;
+        // A view walks every row of a changed range, a group's worth for a synchronisation
+        // that touched a few: only rows that look different are announced.
+        const bool looks_alike = looksAlike(hosts_[row], host);
+        hosts_[row] = std::move(host);
+        if (looks_alike)
+            continue;
         first_updated = first_updated == -1 ? row : std::min(first_updated, row);
         last_updated = std::max(last_updated, row);
     }
@@ -303,6 +309,14 @@ QString LocalHostListModel::textAt(const LocalHostConfig& host, int column) cons
     }
 }
 
+// static
+bool LocalHostListModel::looksAlike(const LocalHostConfig& a, const LocalHostConfig& b)
+{
+    return a.name == b.name && a.address == b.address && a.comment == b.comment &&
+           a.create_time == b.create_time && a.modify_time == b.modify_time &&
+           a.connect_time == b.connect_time && a.isValid() == b.isValid();
+}
+
 bool LocalHostListModel::lessThan(const LocalHostConfig& a, const LocalHostConfig& b,
                                   int column) const
 {
@@ -334,11 +348,31 @@ void LocalHostListModel::applySort()
 
     if (column == COLUMN_NAME || column == COLUMN_ADDRESS)
     {
-        // One collation key per row instead of a collation per comparison.
+        // One collation key per row instead of a collation per comparison, made again only for
+        // a row whose text changed.
+        if (sort_keys_column_ != column)
+        {
+            sort_keys_.clear();
+            sort_keys_column_ = column;
+        }
         std::vector<QCollatorSortKey> keys;
         keys.reserve(order.size());
         for (const LocalHostConfig& host : hosts_)
-            keys.push_back(collator_.sortKey(textAt(host, column)));
+        {
+            QString text = textAt(host, column);
+            auto cached = sort_keys_.find(host.id);
+            if (cached == sort_keys_.end())
+            {
+                QCollatorSortKey key = collator_.sortKey(text);
+                cached = sort_keys_.emplace(host.id, SortKey{std::move(text), std::move(key)}).first;
+            }
+            else if (cached->second.text != text)
+            {
+                cached->second.key = collator_.sortKey(text);
+                cached->second.text = std::move(text);
+            }
+            keys.push_back(cached->second.key);
+        }
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b)
                          {
@@ -377,6 +411,7 @@ void LocalHostListModel::doRemoveRow(int row)
     hosts_.removeAt(row);
     row_index_dirty_ = true;
     statuses_.remove(id);
+    sort_keys_.erase(id);
     endRemoveRows();
 }
 

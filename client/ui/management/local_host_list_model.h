@@ -6,9 +6,12 @@
 #include "client/ui/keyed_table_model.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QHash>
 #include <QIcon>
 #include <QList>
+
+#include <unordered_map>
 
 // The rows of the local group page: copies of the hosts of one local group in seven columns,
 // with the online status the checker reported for each. A new list replaces the rows at once;
@@ -56,7 +59,7 @@ public:
     void setHosts(const QList<LocalHostConfig>& hosts);
     // Merges a fresh list: vanished hosts are removed, kept ones updated in place, new ones
     // appended, and the current sort applied again. Statuses of kept hosts stay.
-    void updateHosts(const QList<LocalHostConfig>& hosts);
+    void updateHosts(QList<LocalHostConfig> hosts);
     // False when the host is not listed. The rows are not sorted again.
     bool updateHost(const LocalHostConfig& host);
     bool removeHost(qint64 host_id);
@@ -68,6 +71,8 @@ public:
 private:
     QString textAt(const LocalHostConfig& host, int column) const;
     bool lessThan(const LocalHostConfig& a, const LocalHostConfig& b, int column) const;
+    // Whether the two show the same in every column but the status.
+    static bool looksAlike(const LocalHostConfig& a, const LocalHostConfig& b);
     void applySort();
     void emitRowChanged(int row);
     void doRemoveRow(int row);
@@ -83,6 +88,15 @@ private:
     QList<LocalHostConfig> hosts_;
     QHash<qint64, OnlineStatus> statuses_;
     QCollator collator_;
+    // Host id -> the collation key of its text in the column the keys are for: a merge sorts
+    // the whole group again, and most of its rows keep their text.
+    struct SortKey
+    {
+        QString text;
+        QCollatorSortKey key;
+    };
+    std::unordered_map<qint64, SortKey> sort_keys_;
+    int sort_keys_column_ = -1;
     int sort_column_ = -1;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
 
