@@ -7,9 +7,10 @@
 // Printed: max_pass_ms, the longest GUI-thread pass from the exchange's start until the last host
 // is listed and the page is quiet (target at most 100 ms); sync_s, the wall time of that; cpu_s,
 // the CPU time of the whole process over it (GUI, workers and the fake router alike);
-// rebuilds, how often the page read its group again; heap_mb, the main heap's growth by the end,
-// and rss_mb the resident set's. Run at 2,000 and 20,000 hosts: the memory shows whether it grows
-// linearly with the hosts kept.
+// rebuilds, how often the page was told to read its group again, and max_rebuild_ms, the longest
+// of its answers in the pass of the signal (a large group is read in later passes); heap_mb, the
+// main heap's growth by the end, and rss_mb the resident set's. Run at 2,000 and 20,000 hosts:
+// the memory shows whether it grows linearly with the hosts kept.
 //
 // The hosts' addresses are loopback ports nobody listens on, so each probe of the online check
 // ends at once.
@@ -169,7 +170,7 @@ void BM_SyncedHostsInPages(benchmark::State& state)
         RouterConfig stored;
         RouterStore(Database::instance()).find(&stored);
 
-        // Connected before and after the page's own slot: the time of each rebuild.
+        // Connected before and after the page's own slot: the time of its answer in that pass.
         QElapsedTimer rebuild;
         qint64 max_rebuild_ns = 0;
         QObject::connect(controller, &RouterController::sig_localHostsChanged, controller,

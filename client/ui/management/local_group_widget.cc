@@ -79,6 +79,8 @@ LocalGroupWidget::~LocalGroupWidget()
 
 void LocalGroupWidget::showGroup(qint64 group_id)
 {
+    // The group is read whole here; a read of the last one still under way is of no use.
+    cancelReload();
     QList<LocalHostConfig> hosts;
     const Database::ReadResult result = LocalHostStore(Database::instance()).list(group_id, &hosts);
 
@@ -128,6 +130,7 @@ void LocalGroupWidget::setCurrentHost(qint64 host_id)
 
 void LocalGroupWidget::removeItem(qint64 host_id)
 {
+    restartReload();
     const int row = model_->rowOf(host_id);
     if (row == -1 || !model_->removeHost(host_id))
         return;
@@ -140,6 +143,7 @@ void LocalGroupWidget::removeItem(qint64 host_id)
 
 void LocalGroupWidget::refreshItem(qint64 host_id)
 {
+    restartReload();
     if (model_->rowOf(host_id) == -1)
         return;
 
@@ -160,6 +164,7 @@ void LocalGroupWidget::refreshItem(qint64 host_id)
 
 void LocalGroupWidget::setConnectTime(qint64 host_id, qint64 time)
 {
+    restartReload();
     model_->setConnectTime(host_id, time);
 }
 
@@ -222,18 +227,82 @@ void LocalGroupWidget::onLocalHostsChanged()
 {
     if (current_group_id_ < 0)
         return;
-
-    QList<LocalHostConfig> hosts;
-    if (LocalHostStore(Database::instance()).list(current_group_id_, &hosts) ==
-        Database::ReadResult::FAILED)
+    if (reload_)
     {
-        LOG(LS_ERROR) << "Unable to read the list of hosts";
+        // Read once more after the read under way, which may have passed these rows.
+        reload_again_ = true;
         return;
     }
 
-    model_->updateHosts(hosts);
+    startReload();
+    // The first slice in this pass: a small group is merged before the call returns.
+    reloadSlice(QDeadlineTimer(reload_runner_.slice()));
+}
+
+void LocalGroupWidget::restartReload()
+{
+    // The page changed a row from the database itself: rows the read under way has passed may
+    // be older than what the page now shows.
+    if (reload_)
+        startReload();
+}
+
+void LocalGroupWidget::startReload()
+{
+    reload_again_ = false;
+    reload_ = std::make_unique<Reload>();
+    reload_->group_id = current_group_id_;
+    reload_runner_.start([this](const QDeadlineTimer& deadline) { return reloadSlice(deadline); });
+}
+
+void LocalGroupWidget::cancelReload()
+{
+    reload_runner_.cancel();
+    reload_.reset();
+    reload_again_ = false;
+}
+
+bool LocalGroupWidget::reloadSlice(const QDeadlineTimer& deadline)
+{
+    Reload& reload = *reload_;
+    ++reload.slices;
+    if (!reload.read)
+    {
+        // A page at least, whatever the clock says, so that a small group is read in one slice.
+        do
+        {
+            QList<LocalHostConfig> page;
+            if (LocalHostStore(Database::instance())
+                    .listPage(reload.group_id, reload.after_id, kReloadPage, &page) ==
+                Database::ReadResult::FAILED)
+            {
+                LOG(LS_ERROR) << "Unable to read the list of hosts";
+                cancelReload();
+                return true;
+            }
+            reload.read = page.size() < kReloadPage;
+            if (!page.isEmpty())
+                reload.after_id = page.last().id;
+            reload.hosts.append(std::move(page));
+        } while (!reload.read && !deadline.hasExpired());
+
+        // A group read in one slice is small enough to be merged in the same pass; a larger one
+        // is merged in a pass of its own.
+        if (!reload.read || reload.slices > 1)
+            return false;
+    }
+
+    const std::unique_ptr<Reload> done = std::move(reload_);
+    model_->updateHosts(std::move(done->hosts));
     if (online_check_enabled_)
         online_checker_->start(model_->hosts());
+    if (reload_again_)
+    {
+        startReload();
+        return false;
+    }
+    reload_runner_.cancel();
+    return true;
 }
 
 bool LocalGroupWidget::eventFilter(QObject* watched, QEvent* event)

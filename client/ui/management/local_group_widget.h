@@ -1,6 +1,7 @@
 #ifndef CLIENT_UI_MANAGEMENT_LOCAL_GROUP_WIDGET_H
 #define CLIENT_UI_MANAGEMENT_LOCAL_GROUP_WIDGET_H
 
+#include "base/sliced_runner.h"
 #include "client/config/local_host_config.h"
 #include "client/online_checker/online_status.h"
 #include "client/router/router_status.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QPoint>
 
+#include <chrono>
 #include <memory>
 
 namespace Ui
@@ -32,6 +34,9 @@ class LocalGroupWidget : public ContentWidget
     Q_OBJECT
 
 public:
+    // Hosts a read of the group asks the database for at a time.
+    static constexpr int kReloadPage = 256;
+
     explicit LocalGroupWidget(QWidget* parent);
     ~LocalGroupWidget() override;
 
@@ -55,6 +60,11 @@ public:
     // Checks every listed host again, whatever the automatic check says.
     void reload() override;
 
+    // Whether the group is being read again after a synchronisation.
+    bool isReloading() const { return reload_ != nullptr; }
+    // The time one slice of that read may take (for tests).
+    void setReloadSlice(std::chrono::milliseconds slice) { reload_runner_.setSlice(slice); }
+
     QTreeView* treeView() const;
     LocalHostListModel* model() const { return model_; }
 
@@ -72,6 +82,9 @@ public Q_SLOTS:
     void onHeaderContextMenu(const QPoint& pos);
     void onOnlineCheckerResult(qint64 entry_id, OnlineStatus status);
     void onOnlineCheckerFinished();
+    // Reads the shown group again and merges it into the list. A small group is merged before
+    // this returns; a large one is read a page at a time across event-loop passes and merged
+    // after, and changes that come meanwhile are read once more when that is done.
     void onLocalHostsChanged();
 
 protected:
@@ -83,6 +96,22 @@ private:
     void startOnlineChecker();
     void startDrag();
     QList<qint64> listedIds(bool host_id_only) const;
+    // Reads the group again from the start when a read is under way.
+    void restartReload();
+    void startReload();
+    void cancelReload();
+    // One slice of the group's read; true when it is over (merged or failed).
+    bool reloadSlice(const QDeadlineTimer& deadline);
+
+    // The group read again after a synchronisation, page by page.
+    struct Reload
+    {
+        qint64 group_id = 0;
+        qint64 after_id = 0;
+        QList<LocalHostConfig> hosts;
+        int slices = 0;
+        bool read = false;
+    };
 
     std::unique_ptr<Ui::LocalGroupWidget> ui;
     LocalHostListModel* model_ = nullptr;
@@ -91,6 +120,10 @@ private:
     qint64 current_group_id_ = -1;
     bool online_check_enabled_ = true;
     OnlineChecker* online_checker_ = nullptr;
+    std::unique_ptr<Reload> reload_;
+    // Hosts changed again while the group was being read.
+    bool reload_again_ = false;
+    SlicedRunner reload_runner_;
 
     Q_DISABLE_COPY(LocalGroupWidget)
 };

@@ -246,6 +246,66 @@ TEST_F(LocalGroupWidgetTest, SynchronisedChangesMergeAndRefreshReadsOneHost)
     EXPECT_EQ(page_->model()->rowOf(a), -1);
 }
 
+// A group of several pages is read across passes and merged once, after its last page; a change
+// announced meanwhile is read once more after that.
+TEST_F(LocalGroupWidgetTest, ALargeGroupIsReadAcrossPassesAndMergedOnce)
+{
+    const qint64 first = addHost(QStringLiteral("first"), 0);
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    const int count = 3 * LocalGroupWidget::kReloadPage + 10;
+    for (int i = 1; i < count; ++i) addHost(QStringLiteral("host %1").arg(i), 0);
+
+    // A page a slice.
+    page_->setReloadSlice(0ms);
+    QSignalSpy inserted(page_->model(), &QAbstractItemModel::rowsInserted);
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+    EXPECT_TRUE(page_->isReloading());
+    EXPECT_EQ(page_->model()->rowCount(), 1);
+
+    // The first page is read: this change reaches the page only by a second read.
+    LocalHostConfig changed;
+    ASSERT_EQ(LocalHostStore(db()).find(first, &changed), Database::FindResult::FOUND);
+    changed.comment = QStringLiteral("changed during the read");
+    ASSERT_TRUE(LocalHostStore(db()).modify(changed));
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+
+    ASSERT_TRUE(test::waitFor([&] { return !page_->isReloading(); }, 30s));
+    EXPECT_EQ(page_->model()->rowCount(), count);
+    EXPECT_EQ(page_->model()->index(page_->model()->rowOf(first), 2).data().toString(),
+              QStringLiteral("changed during the read"));
+    EXPECT_EQ(inserted.count(), 1);
+}
+
+// A row the page itself changes while a read is under way is not brought back as the read saw it.
+TEST_F(LocalGroupWidgetTest, ARowRemovedDuringARereadStaysRemoved)
+{
+    const qint64 first = addHost(QStringLiteral("first"), 0);
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    const int count = 2 * LocalGroupWidget::kReloadPage;
+    for (int i = 1; i < count; ++i) addHost(QStringLiteral("host %1").arg(i), 0);
+
+    page_->setReloadSlice(0ms);
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+    ASSERT_TRUE(page_->isReloading());
+    // The first page, which holds |first|, is read; then the tab deletes it.
+    ASSERT_TRUE(LocalHostStore(db()).remove(first));
+    page_->removeItem(first);
+
+    ASSERT_TRUE(test::waitFor([&] { return !page_->isReloading(); }, 30s));
+    EXPECT_EQ(page_->model()->rowCount(), count - 1);
+    EXPECT_EQ(page_->model()->rowOf(first), -1);
+
+    // Showing a group drops a read under way.
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+    ASSERT_TRUE(page_->isReloading());
+    page_->showGroup(addGroup(QStringLiteral("empty")));
+    EXPECT_FALSE(page_->isReloading());
+    QTest::qWait(50);
+    EXPECT_EQ(page_->model()->rowCount(), 0);
+}
+
 TEST_F(LocalGroupWidgetTest, DragStartsOnlyOnASelectedRowAndCarriesTheSelection)
 {
     addHost(QStringLiteral("a"), 0);

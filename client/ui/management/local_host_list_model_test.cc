@@ -235,9 +235,9 @@ TEST_F(LocalHostListModelTest, MergeRemovesUpdatesAppendsAndKeepsTheSelection)
         {host(3, QStringLiteral("z")), host(1, QStringLiteral("b")), host(4, QStringLiteral("a"))});
 
     EXPECT_EQ(removed.count(), 1);
-    // The two rows updated in place, as one range.
+    // Of the two rows updated in place only the renamed one is announced; host 1 came as it was.
     ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 0);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 1);
     EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 1);
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 2);
