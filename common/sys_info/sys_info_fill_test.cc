@@ -10,6 +10,7 @@
 #include "messages/system_info_constants.h"
 #include "tests/support/test_util.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -145,6 +146,23 @@ void expectEachOnce(const QTreeWidget* tree, const QString& prefix, int count)
     }
 }
 
+// A failure when the rows the view shows come from more than one list (their column-0 texts
+// differ ahead of the number).
+void expectOneList(const QTreeWidget* tree)
+{
+    const QAbstractItemModel* model = tree->model();
+    const int count = model->rowCount(tree->rootIndex());
+    auto prefix = [&](int row)
+    {
+        const QString text = model->index(row, 0, tree->rootIndex()).data().toString();
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1].isDigit()) --end;
+        return text.left(end);
+    };
+    for (int row = 1; row < count; ++row)
+        ASSERT_EQ(prefix(row), prefix(0)) << "row " << row << " of " << count;
+}
+
 bool waitForFill(const SysInfoWidget* page)
 {
     // Only a hang fails: a sanitizer build on a busy machine is slow.
@@ -194,7 +212,26 @@ TEST(SysInfoFillSlowTest, AListAtTheBoundFillsInSlicesAndANewReplyReplacesTheFil
             EXPECT_TRUE(tree->header()->isSortIndicatorShown());
         }
 
-        // A list of some hundred entries is whole in the pass it came in.
+        // A short list replacing the long one goes in once the long one has left the tree, a
+        // block at a time; a flat list is out of sight at once. Sent again before that, it ends
+        // with the last one's rows, and no pass shows rows of two lists together.
+        const bool flat = tree->topLevelItem(0)->childCount() == 0;
+        deliver(&view, reply(entry, "short", 300));
+        EXPECT_TRUE(page->isFilling());
+        if (flat)
+            EXPECT_EQ(tree->model()->rowCount(tree->rootIndex()), 0);
+        QCoreApplication::processEvents();
+        deliver(&view, reply(entry, "again", 300));
+        for (int pass = 0; page->isFilling() && pass < 100000; ++pass)
+        {
+            expectOneList(tree);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(page->isFilling());
+        expectEachOnce(tree, QStringLiteral("again"), 300);
+        EXPECT_EQ(tree->model()->rowCount(tree->rootIndex()), 300);
+
+        // A list of some hundred entries after a short one is whole in the pass it came in.
         deliver(&view, reply(entry, "short", 300));
         EXPECT_FALSE(page->isFilling());
         expectEachOnce(tree, QStringLiteral("short"), 300);

@@ -8,12 +8,14 @@
 #include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_rows.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDeadlineTimer>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -206,6 +208,7 @@ void SysInfoWidget::copyColumn(QTreeWidgetItem* item, int column)
 
 void SysInfoWidget::finishFill()
 {
+    clearSlice(QDeadlineTimer(QDeadlineTimer::Forever));
     if (fill_)
         fillSlice(QDeadlineTimer(QDeadlineTimer::Forever));
 }
@@ -244,8 +247,9 @@ void SysInfoWidget::fillTree(int count, RowMaker make_row, Expand expand,
     fill_ = std::move(fill);
     // The pass that brought the reply has parsed it and dropped the last one's rows: the first
     // slice holds the fewest rows a slice may, so that a short list is whole on return and a long
-    // one adds little to that pass.
-    fillSlice(QDeadlineTimer(0));
+    // one adds little to that pass. Rows of a long list still in the tree go first.
+    if (!clearing_)
+        fillSlice(QDeadlineTimer(0));
     runSlices();
 }
 
@@ -277,10 +281,53 @@ void SysInfoWidget::cancelFill()
 
 void SysInfoWidget::retireRows()
 {
-    // Taking the rows out of the tree is quick; deleting 100,000 is not.
-    const QList<QTreeWidgetItem*> rows = treeWidget()->invisibleRootItem()->takeChildren();
-    retired_.insert(retired_.end(), rows.begin(), rows.end());
+    QTreeWidget* tree = treeWidget();
+    const int count = tree->topLevelItemCount();
+    if (count > kFillSliceMaxRows)
+    {
+        if (!clearing_)
+        {
+            // What the user had chosen goes with the list now, not row by row as it leaves.
+            tree->selectionModel()->clear();
+            // The view shows the children of the first row, which the blocks leave to the last:
+            // of a flat list, none. A row of the tree's own would do for any list, but a row put
+            // into a sorting tree has it sort every row.
+            if (tree->topLevelItem(0)->childCount() == 0)
+                tree->setRootIndex(tree->model()->index(0, 0));
+        }
+        clearing_ = true;
+    }
+    else
+    {
+        // A list no longer than a slice holds leaves at once, to be deleted in the slices after.
+        const QList<QTreeWidgetItem*> rows = tree->invisibleRootItem()->takeChildren();
+        retired_.insert(retired_.end(), rows.begin(), rows.end());
+        clearing_ = false;
+    }
     runSlices();
+}
+
+bool SysInfoWidget::clearSlice(const QDeadlineTimer& deadline)
+{
+    if (!clearing_)
+        return true;
+    // Blocks from the end, so that the tree's list of rows only shrinks; each block is one
+    // removal for the view. The first row goes last.
+    constexpr int kBlock = 256;
+    QTreeWidget* tree = treeWidget();
+    QAbstractItemModel* model = tree->model();
+    while (tree->topLevelItemCount() > 1)
+    {
+        const int count = tree->topLevelItemCount();
+        const int begin = deadline.isForever() ? 1 : std::max(count - kBlock, 1);
+        model->removeRows(begin, count - begin);
+        if (tree->topLevelItemCount() > 1 && deadline.hasExpired())
+            return false;
+    }
+    tree->setRootIndex(QModelIndex());
+    delete tree->takeTopLevelItem(0);
+    clearing_ = false;
+    return true;
 }
 
 void SysInfoWidget::retireFill(std::unique_ptr<Fill> fill)
@@ -293,7 +340,8 @@ void SysInfoWidget::retireFill(std::unique_ptr<Fill> fill)
 
 void SysInfoWidget::runSlices()
 {
-    if ((fill_ || !retired_.empty() || !retired_fills_.empty()) && !slicer_.running())
+    if ((fill_ || clearing_ || !retired_.empty() || !retired_fills_.empty()) &&
+        !slicer_.running())
         slicer_.start([this](const QDeadlineTimer& deadline) { return slice(deadline); });
 }
 
@@ -304,6 +352,8 @@ bool SysInfoWidget::slice(const QDeadlineTimer& deadline)
     // Freeing many small blocks costs the allocator about as much again at its next large
     // allocation, later in the same pass: the deletion takes half the slice.
     const QDeadlineTimer deletion(deadline.remainingTime() / 2);
+    if (!clearSlice(deletion))
+        return false;
     while (!retired_.empty())
     {
         for (int i = 0; i < 256 && !retired_.empty(); ++i)
@@ -324,7 +374,7 @@ bool SysInfoWidget::slice(const QDeadlineTimer& deadline)
     }
     if (fill_)
         fillSlice(deadline);
-    return !fill_ && retired_.empty() && retired_fills_.empty();
+    return !fill_ && !clearing_ && retired_.empty() && retired_fills_.empty();
 }
 
 void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)

@@ -106,9 +106,9 @@ public:
     virtual QVariantMap saveState() const;
     virtual void restoreState(const QVariantMap& state);
 
-    // Whether rows of the last reply are still going into the tree (see fillTree): what the page
-    // shows is not whole yet.
-    bool isFilling() const { return fill_ != nullptr; }
+    // Whether rows of the last reply are still going into the tree (see fillTree), or those of
+    // the one before still leaving it: what the page shows is not whole yet.
+    bool isFilling() const { return fill_ != nullptr || clearing_; }
     // Puts the rest of a fill in at once, for a reader that needs the whole page now.
     void finishFill();
     // The time a slice of a fill or of the replaced rows' deletion may take (kFillSliceMs), for
@@ -179,7 +179,8 @@ protected:
     void copyColumn(QTreeWidgetItem* item, int column);
 
     // The one rule of every page: a reply empties the tree (the rows it held are deleted over
-    // the next passes of the event loop) and drops a fill under way; one that carries the page's
+    // the next passes of the event loop, those of a long list leaving the tree as they go, before
+    // the next fill's rows go in) and drops a fill under way; one that carries the page's
     // field enables the tree, one that lacks it disables it. Returns whether the field is there.
     bool updateTreeEnabled(const proto::system_info::SystemInfo& system_info);
 
@@ -231,8 +232,12 @@ private:
     QTreeWidgetItem* actionItem() const;
     // Drops a fill under way, with the rows it put in.
     void cancelFill();
-    // Takes every row out of the tree, to be deleted a slice at a time.
+    // Takes every row out of the tree, to be deleted a slice at a time; a long list leaves it
+    // from its end a block a slice (see clearing_).
     void retireRows();
+    // Deletes the rows of a long list still in the tree from its end, until |deadline|; all of
+    // them when it is Forever. True when the tree is empty.
+    bool clearSlice(const QDeadlineTimer& deadline);
     // Frees what |fill| holds in a later slice.
     void retireFill(std::unique_ptr<Fill> fill);
     // Runs the slices of the page's work (the replaced rows' deletion, the fill) from the next
@@ -254,6 +259,14 @@ private:
 
     std::shared_ptr<const proto::system_info::SystemInfo> shared_reply_;
     std::unique_ptr<Fill> fill_;
+    // The tree still holds the rows of a long list that a reply replaced: they go from the end
+    // of the tree, deleted as they go, a block at a time in the slices that follow, and the
+    // fill of the new reply puts no row in until the tree is empty, so the two lists never show
+    // together. Taking 100,000 rows out in one go takes most of a pass: the tree visits each.
+    // Meanwhile the view of a flat list shows the children of its first row (none): the old
+    // rows are gone from sight at once, and the view has no rows to lay out again after each
+    // block.
+    bool clearing_ = false;
     // Rows of a reply that another replaced, out of the tree, deleted a slice at a time.
     std::vector<QTreeWidgetItem*> retired_;
     // Fills dropped or done, with the lists they kept, freed a slice at a time.

@@ -353,34 +353,44 @@ private:
     int* deleted_;
 };
 
-// The rows a reply replaces leave the tree at once and are deleted over the passes that follow,
-// each pass a slice; those still held back when the page goes are deleted with it.
+// The rows a reply replaces are out of sight at once and deleted over the passes that follow,
+// each pass a slice: those of a short list leave the tree at once, those of a long one leave it
+// as they are deleted. Those still held back when the page goes are deleted with it.
 TEST(SysInfoWidgetTest, ReplacedRowsAreDeletedOverLaterPasses)
 {
-    constexpr int kRows = 20000;
     SystemInfo reply;
     reply.mutable_header()->set_category(kSystemInfo_Printers);
     reply.mutable_printers();
-    int deleted = 0;
+    for (const int rows : {SysInfoWidget::kFillSliceMaxRows, 20000})
     {
-        TestPage page(kSystemInfo_Printers);
-        // A slice ends at its first look at the clock.
-        page.setFillSlice(std::chrono::milliseconds(0));
-        for (int i = 0; i < kRows; ++i) page.tree->addTopLevelItem(new CountedRow(&deleted));
+        SCOPED_TRACE(rows);
+        int deleted = 0;
+        {
+            TestPage page(kSystemInfo_Printers);
+            // A slice ends at its first look at the clock.
+            page.setFillSlice(std::chrono::milliseconds(0));
+            for (int i = 0; i < rows; ++i) page.tree->addTopLevelItem(new CountedRow(&deleted));
+            page.tree->setCurrentItem(page.tree->topLevelItem(rows - 1));
 
-        page.setSystemInfo(reply);
-        EXPECT_EQ(page.tree->topLevelItemCount(), 0);
-        EXPECT_EQ(deleted, 0);
-        QCoreApplication::processEvents();
-        EXPECT_GT(deleted, 0);
-        EXPECT_LT(deleted, kRows);
-        ASSERT_TRUE(test::waitFor([&deleted] { return deleted == kRows; }));
+            page.setSystemInfo(reply);
+            EXPECT_EQ(page.tree->model()->rowCount(page.tree->rootIndex()), 0);
+            EXPECT_EQ(page.tree->currentItem(), nullptr);
+            EXPECT_EQ(page.tree->topLevelItemCount() > 0, rows > SysInfoWidget::kFillSliceMaxRows);
+            EXPECT_EQ(deleted, 0);
+            QCoreApplication::processEvents();
+            EXPECT_GT(deleted, 0);
+            EXPECT_LT(deleted, rows);
+            ASSERT_TRUE(test::waitFor([&deleted, rows] { return deleted == rows; }));
+            EXPECT_EQ(page.tree->topLevelItemCount(), 0);
+            EXPECT_FALSE(page.tree->rootIndex().isValid());
+            EXPECT_FALSE(page.isFilling());
 
-        for (int i = 0; i < kRows; ++i) page.tree->addTopLevelItem(new CountedRow(&deleted));
-        page.setSystemInfo(reply);
-        EXPECT_EQ(deleted, kRows);
+            for (int i = 0; i < rows; ++i) page.tree->addTopLevelItem(new CountedRow(&deleted));
+            page.setSystemInfo(reply);
+            EXPECT_EQ(deleted, rows);
+        }
+        EXPECT_EQ(deleted, 2 * rows);
     }
-    EXPECT_EQ(deleted, 2 * kRows);
 }
 
 // The event-log page's controls follow the last page of the log: disabled while a request waits.
