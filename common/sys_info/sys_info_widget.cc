@@ -299,7 +299,10 @@ void SysInfoWidget::retireRows()
     }
     else
     {
-        // A list no longer than a slice holds leaves at once, to be deleted in the slices after.
+        // A list no longer than a slice holds leaves at once, to be deleted in the slices after;
+        // so does the rest of a long one that another reply finds still leaving.
+        if (clearing_)
+            tree->setRootIndex(QModelIndex());
         const QList<QTreeWidgetItem*> rows = tree->invisibleRootItem()->takeChildren();
         retired_.insert(retired_.end(), rows.begin(), rows.end());
         clearing_ = false;
