@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +59,17 @@ proto::file_transfer::List makeListing(int entries = kEntries)
         item->set_modification_time(1600000000 + (key % 100000000));
     }
     return list;
+}
+
+// A listing as the window gets it: the file worker reads a reply on a thread of its own, so its
+// blocks belong to that thread's heap, and hands it over shared.
+SharedFileList workerListing(int entries)
+{
+    SharedFileList listing;
+    std::thread([&listing, entries]
+                { listing = std::make_shared<const proto::file_transfer::List>(makeListing(entries)); })
+        .join();
+    return listing;
 }
 
 void paint(QWidget* widget)
@@ -136,21 +149,22 @@ void BM_ListingFlood(benchmark::State& state)
 
     for (auto _ : state)
     {
-        proto::file_transfer::List listing = makeListing(entries);
-
         FileList list;
         list.resize(800, 600);
         list.setSortingEnabled(true);
         list.show();
         settle();
+        // The listing is freed once its rows are made: what stays is the rows.
         const double before = heapBytes();
+        SharedFileList listing = workerListing(entries);
 
         PassProbe probe;
         probe.start();
         QElapsedTimer timer;
         timer.start();
         QMetaObject::invokeMethod(
-            &list, [&list, &listing] { list.showFileList(listing); }, Qt::QueuedConnection);
+            &list, [&list, listing = std::move(listing)] { list.showFileList(listing); },
+            Qt::QueuedConnection);
         processEventsUntil([&] { return isWhole(list, entries); });
         shown_ms = std::max(shown_ms, double(timer.nsecsElapsed()) / 1e6);
         settle();
@@ -245,7 +259,8 @@ double typeAhead(FileList* list, const QString& name)
 void BM_TypeAhead(benchmark::State& state)
 {
     const int entries = int(state.range(0));
-    const proto::file_transfer::List listing = numberedListing(entries);
+    const SharedFileList listing =
+        std::make_shared<const proto::file_transfer::List>(numberedListing(entries));
     const QString target = QString::asprintf("file-%06d", entries * 8 / 10);
     double first_ms = 0, again_ms = 0, after_sort_ms = 0, kept = 0;
     bool found = true;
@@ -296,7 +311,7 @@ BENCHMARK(BM_TypeAhead)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000
 
 void BM_ShowListing(benchmark::State& state)
 {
-    const proto::file_transfer::List listing = makeListing();
+    const SharedFileList listing = std::make_shared<const proto::file_transfer::List>(makeListing());
 
     FileList list;
     list.resize(800, 600);
@@ -322,7 +337,7 @@ void BM_ShowListing(benchmark::State& state)
         model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"),
                                          QStringLiteral("Type"), QStringLiteral("Modified")});
         const QIcon folder_icon = FilePlatformUtil::directoryIcon();
-        for (const proto::file_transfer::List::Item& item : listing.item())
+        for (const proto::file_transfer::List::Item& item : listing->item())
         {
             const QString name = QString::fromStdString(item.name());
             QList<QStandardItem*> row;

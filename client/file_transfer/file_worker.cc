@@ -198,9 +198,17 @@ void FileWorker::onTaskDone(const FileTask& task)
     const proto::file_transfer::Reply& reply = task.reply();
 
     if (request.has_drive_list_request())
+    {
         Q_EMIT sig_driveListReply(task.target(), reply.error_code(), reply.drive_list());
+    }
     else if (request.has_file_list_request())
-        Q_EMIT sig_fileListReply(task.target(), reply.error_code(), reply.file_list());
+    {
+        // The task is done with: its listing moves into the share the window gets.
+        FileTask taken = task;
+        SharedFileList list =
+            std::make_shared<const proto::file_transfer::List>(taken.takeReplyFileList());
+        Q_EMIT sig_fileListReply(task.target(), reply.error_code(), list);
+    }
     else if (request.has_create_directory_request())
         Q_EMIT sig_createDirectoryReply(task.target(), reply.error_code());
     else if (request.has_rename_request())

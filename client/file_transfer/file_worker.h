@@ -42,8 +42,10 @@ Q_SIGNALS:
     void sig_errorOccurred(proto::file_transfer::ErrorCode error_code);
     void sig_driveListReply(FileTask::Target target, proto::file_transfer::ErrorCode error_code,
                             const proto::file_transfer::DriveList& drive_list);
+    // The listing is shared, never null: a host's listing may hold a million entries, which a
+    // queued signal would copy and the receiving thread free.
     void sig_fileListReply(FileTask::Target target, proto::file_transfer::ErrorCode error_code,
-                           const proto::file_transfer::List& file_list);
+                           const SharedFileList& file_list);
     void sig_createDirectoryReply(FileTask::Target target,
                                   proto::file_transfer::ErrorCode error_code);
     void sig_renameReply(FileTask::Target target, proto::file_transfer::ErrorCode error_code);

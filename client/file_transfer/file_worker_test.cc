@@ -100,8 +100,12 @@ protected:
         QObject::connect(worker_, &FileWorker::sig_errorOccurred, receiver,
                          [this](ft::ErrorCode code) { window_.session_errors.push_back(code); });
         QObject::connect(worker_, &FileWorker::sig_fileListReply, receiver,
-                         [this](FileTask::Target target, ft::ErrorCode code, const ft::List& list)
-                         { window_.lists.emplace_back(target, code, list); });
+                         [this](FileTask::Target target, ft::ErrorCode code,
+                                const SharedFileList& list)
+                         {
+                             EXPECT_TRUE(list);
+                             window_.lists.emplace_back(target, code, list ? *list : ft::List());
+                         });
         QObject::connect(
             worker_, &FileWorker::sig_driveListReply, receiver,
             [this](FileTask::Target target, ft::ErrorCode code, const ft::DriveList& list)

@@ -82,7 +82,7 @@ QString fileModified(qint64 time)
     item->set_name("a.txt");
     item->set_modification_time(time);
     FileListModel model;
-    model.setFileList(list);
+    model.setFileList(std::make_shared<const proto::file_transfer::List>(std::move(list)));
     return model.index(0, 3).data().toString();
 }
 

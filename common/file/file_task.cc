@@ -57,6 +57,17 @@ proto::file_transfer::Packet FileTask::takeReplyPacket()
     return packet;
 }
 
+proto::file_transfer::List FileTask::takeReplyFileList()
+{
+    CHECK(data_);
+    DCHECK_CALLED_ON_VALID_THREAD(data_->thread_checker);
+    proto::file_transfer::List list;
+    if (data_->reply.has_file_list())
+        list.Swap(data_->reply.mutable_file_list());
+    data_->reply.clear_file_list();
+    return list;
+}
+
 void registerFileTaskMetaTypes()
 {
     qRegisterMetaType<FileTask>("FileTask");

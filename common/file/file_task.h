@@ -8,7 +8,13 @@
 #include <QMetaType>
 #include <QPointer>
 
+#include <memory>
+
 class FileTaskFactory;
+
+// A folder's listing handed between threads and objects without a copy: a host's listing may
+// hold a million entries.
+using SharedFileList = std::shared_ptr<const proto::file_transfer::List>;
 
 // One file request together with its reply (once it has arrived) and the side it runs on. A
 // small value: every copy shares one block, so the reply stored through any copy is seen by all,
@@ -40,6 +46,8 @@ public:
     // Moves the packet out of the reply, which keeps its code but no packet afterwards, for every
     // copy: for the one user that hands the packet on, so that its bytes are not copied.
     proto::file_transfer::Packet takeReplyPacket();
+    // The same for the listing of a folder.
+    proto::file_transfer::List takeReplyFileList();
 
 private:
     struct Data

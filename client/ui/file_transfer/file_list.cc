@@ -79,7 +79,7 @@ void FileList::showDriveList(AddressBarModel* model)
     header()->restoreState(drive_list_state_);
 }
 
-void FileList::showFileList(const proto::file_transfer::List& file_list)
+void FileList::showFileList(const SharedFileList& file_list)
 {
     DCHECK_ON_OBJECT_THREAD(this);
 

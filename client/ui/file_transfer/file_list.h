@@ -2,6 +2,7 @@
 #define CLIENT_UI_FILE_TRANSFER_FILE_LIST_H
 
 #include "client/file_transfer/file_transfer.h"
+#include "common/file/file_task.h"
 #include "messages/file_transfer.pb.h"
 
 #include <QTreeView>
@@ -33,7 +34,8 @@ public:
     bool isFileListShown() const;
 
     void showDriveList(AddressBarModel* model);
-    void showFileList(const proto::file_transfer::List& file_list);
+    // The list keeps a share of the listing until its rows are made; a null one is empty.
+    void showFileList(const SharedFileList& file_list);
     void createFolder();
 
     void saveColumnsState();

@@ -1,7 +1,7 @@
 #include "client/ui/file_transfer/file_list_model.h"
 
+#include "base/background_release.h"
 #include "base/sliced_sort.h"
-#include "base/threading/parallel_runner.h"
 #include "base/threading/thread_checker.h"
 #include "client/ui/file_transfer/file_mime_data.h"
 #include "common/file/file_platform_util.h"
@@ -10,7 +10,6 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <chrono>
@@ -33,10 +32,6 @@ constexpr std::chrono::milliseconds kSliceTime{20};
 constexpr std::chrono::milliseconds kRetireSliceTime{10};
 // Steps between two looks at the clock.
 constexpr int kStepsPerCheck = 256;
-// A listing is copied in parts of this many items, on the helper threads and the GUI thread side
-// by side: most of the time of a long listing's copy goes on the kernel handing out fresh pages,
-// and that goes on in parallel.
-constexpr int kCopyPartItems = 32768;
 
 constexpr Qt::ItemFlags kRowFlags =
     Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
@@ -117,7 +112,8 @@ private:
 };
 
 // A listing being filled, or the model's rows being sorted, in steps that each stop at a
-// deadline. A fill keeps its own rows until they are whole and sorted; a sort of the model's
+// deadline. A fill keeps a share of the listing until its rows are made, and its own rows until
+// they are whole and sorted; a sort of the model's
 // rows orders positions and copies the rows into their new order (copies share the texts and
 // icons), and the model takes the new lists at the end. What a job leaves (the old order, its
 // sort keys) is deleted in the slices after it.
@@ -138,52 +134,29 @@ struct FileListModel::Job
         DONE
     };
 
-    // The listing as it came, compact: per part of it, one block of UTF-8 names and one entry
-    // per item.
-    struct Item
-    {
-        uint64_t name_offset;
-        int64_t size;
-        int64_t modification_time;
-        uint32_t name_size;
-        bool is_directory;
-    };
-
-    struct Part
-    {
-        std::string names;
-        std::vector<Item> items;
-        qsizetype folder_count = 0;
-    };
-
     Job(Kind kind, QList<Folder>* folders, QList<File>* files, int column, Qt::SortOrder order,
         RetiredRows* retired)
         : kind(kind), folders(folders), files(files), column(column), order(order), retired(retired)
     {
     }
 
-    // The copy is the part of a listing done within the call; |copier| splits it.
-    static std::unique_ptr<Job> fill(const proto::file_transfer::List& list, int column,
-                                     Qt::SortOrder order, ParallelRunner* copier,
+    // Nothing of the listing is read within the call.
+    static std::unique_ptr<Job> fill(SharedFileList listing, int column, Qt::SortOrder order,
                                      RetiredRows* retired)
     {
         auto job =
             std::unique_ptr<Job>(new Job(Kind::FILL, nullptr, nullptr, column, order, retired));
         job->folders = &job->own_folders;
         job->files = &job->own_files;
-
-        const int count = list.item_size();
-        job->parts.resize(static_cast<size_t>((count + kCopyPartItems - 1) / kCopyPartItems));
-        // Each part is written by one thread only, and read by none until the call returns.
-        copier->run(static_cast<int>(job->parts.size()),
-                    [&list, count, parts = job->parts.data()](int index)
-                    {
-                        const int begin = index * kCopyPartItems;
-                        copyItems(list, begin, std::min(count, begin + kCopyPartItems),
-                                  &parts[index]);
-                    });
-        for (const Part& part : job->parts) job->folder_count += part.folder_count;
+        job->listing = std::move(listing);
         return job;
+    }
+
+    ~Job()
+    {
+        // A listing of a million entries takes a good part of a pass to free.
+        if (listing)
+            releaseInBackground(std::move(listing));
     }
 
     static std::unique_ptr<Job> sortRows(QList<Folder>* folders, QList<File>* files, int column,
@@ -227,31 +200,31 @@ struct FileListModel::Job
             switch (stage)
             {
                 case Stage::BUILD:
-                    if (next_part == 0 && next_item == 0)
+                {
+                    const int count = listing->item_size();
+                    // The folders are counted first, so that each list is made to its size.
+                    while (next_counted < count)
                     {
-                        qsizetype count = 0;
-                        for (const Part& part : parts)
-                            count += static_cast<qsizetype>(part.items.size());
+                        folder_count += listing->item(next_counted++).is_directory() ? 1 : 0;
+                        if (time_up())
+                            return false;
+                    }
+                    if (next_item == 0)
+                    {
                         folders->reserve(folder_count);
                         files->reserve(count - folder_count);
                     }
-                    while (next_part < parts.size())
+                    while (next_item < count)
                     {
-                        Part& part = parts[next_part];
-                        while (next_item < part.items.size())
-                        {
-                            buildRow(part, part.items[next_item++]);
-                            if (time_up())
-                                return false;
-                        }
-                        part = Part();
-                        ++next_part;
-                        next_item = 0;
+                        buildRow(listing->item(next_item++));
+                        if (time_up())
+                            return false;
                     }
-                    parts = std::vector<Part>();
+                    releaseInBackground(std::move(listing));
                     type_texts.clear();
                     stage = Stage::FOLDERS;
                     break;
+                }
 
                 case Stage::FOLDERS:
                     if (!orderRows(*folders, column == COLUMN_NAME || column == COLUMN_MODIFIED,
@@ -325,42 +298,24 @@ struct FileListModel::Job
     RetiredRows* const retired;  // The model's; not owned.
 
 private:
-    static void copyItems(const proto::file_transfer::List& list, int begin, int end, Part* part)
+    void buildRow(const proto::file_transfer::List::Item& item)
     {
-        size_t name_bytes = 0;
-        for (int i = begin; i < end; ++i) name_bytes += list.item(i).name().size();
-        part->names.reserve(name_bytes);
-        part->items.reserve(static_cast<size_t>(end - begin));
-        for (int i = begin; i < end; ++i)
+        const QString name = QString::fromStdString(item.name());
+        if (item.is_directory())
         {
-            const proto::file_transfer::List::Item& item = list.item(i);
-            // A size past the signed range cannot be a real file; keep it sortable.
-            const int64_t size = static_cast<int64_t>(
-                std::min<uint64_t>(item.size(), static_cast<uint64_t>(INT64_MAX)));
-            part->items.push_back(Item{part->names.size(), size, item.modification_time(),
-                                       static_cast<uint32_t>(item.name().size()),
-                                       item.is_directory()});
-            part->names.append(item.name());
-            part->folder_count += item.is_directory() ? 1 : 0;
-        }
-    }
-
-    void buildRow(const Part& part, const Item& item)
-    {
-        const QString name =
-            QString::fromUtf8(part.names.data() + item.name_offset, qsizetype(item.name_size));
-        if (item.is_directory)
-        {
-            folders->append(Folder{name, item.modification_time});
+            folders->append(Folder{name, item.modification_time()});
             return;
         }
+        // A size past the signed range cannot be a real file; keep it sortable.
+        const int64_t size = static_cast<int64_t>(
+            std::min<uint64_t>(item.size(), static_cast<uint64_t>(INT64_MAX)));
 
         const QPair<QIcon, QString> type_info = FilePlatformUtil::fileTypeInfo(name);
         // Rows of one type share one text.
         auto type = type_texts.constFind(type_info.second);
         if (type == type_texts.constEnd())
             type = type_texts.insert(type_info.second);
-        files->append(File{item.size, item.modification_time, type_info.first, name, *type});
+        files->append(File{size, item.modification_time(), type_info.first, name, *type});
     }
 
     static QString sortName(const Folder& folder) { return folder.name.toLower(); }
@@ -470,9 +425,9 @@ private:
         return true;
     }
 
-    std::vector<Part> parts;
-    size_t next_part = 0;
-    size_t next_item = 0;
+    SharedFileList listing;
+    int next_counted = 0;
+    int next_item = 0;
     qsizetype folder_count = 0;
     QSet<QString> type_texts;
 
@@ -494,8 +449,7 @@ FileListModel::FileListModel(QObject* parent)
       folder_icon_(FilePlatformUtil::directoryIcon()),
       folder_type_(tr("Folder")),
       retired_(std::make_unique<RetiredRows>()),
-      runner_(kSliceTime),
-      copier_(ParallelRunner::defaultHelpers(QThread::idealThreadCount()))
+      runner_(kSliceTime)
 {
 }
 
@@ -508,16 +462,17 @@ void FileListModel::setSortOrder(int column, Qt::SortOrder order)
     sort_order_ = order;
 }
 
-void FileListModel::setFileList(const proto::file_transfer::List& list)
+void FileListModel::setFileList(SharedFileList list)
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
     clear();
-    if (list.item_size() == 0)
+    if (!list || list->item_size() == 0)
         return;
 
-    std::unique_ptr<Job> job = Job::fill(list, sort_column_, sort_order_, &copier_, retired_.get());
-    if (list.item_size() > kImmediateRows)
+    const int count = list->item_size();
+    std::unique_ptr<Job> job = Job::fill(std::move(list), sort_column_, sort_order_, retired_.get());
+    if (count > kImmediateRows)
     {
         startJob(std::move(job));
         return;

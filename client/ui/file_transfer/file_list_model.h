@@ -2,8 +2,8 @@
 #define CLIENT_UI_FILE_TRANSFER_FILE_LIST_MODEL_H
 
 #include "base/sliced_runner.h"
-#include "base/threading/parallel_runner.h"
 #include "client/file_transfer/file_transfer.h"
+#include "common/file/file_task.h"
 #include "messages/file_transfer.pb.h"
 
 #include <QAbstractItemModel>
@@ -18,10 +18,9 @@
 // sig_fileListDropped; the panel checks names and builds paths.
 //
 // A host decides how long a listing is, so a large listing is not built and sorted in one go:
-// setFileList keeps a compact copy (made by a few helper threads beside the GUI thread) and
-// builds, sorts and inserts the rows in slices across event-loop passes, and a header click on
-// a large model sorts the same way before the rows move. Meanwhile the window keeps answering;
-// isBusy tells, and sig_ready ends it. A new listing or clear drops the work in progress, so two
+// setFileList keeps a share of the listing and builds, sorts and inserts the rows in slices
+// across event-loop passes, and a header click on a large model sorts the same way before the
+// rows move. Meanwhile the window keeps answering; isBusy tells, and sig_ready ends it. A new listing or clear drops the work in progress, so two
 // listings never mix; the rows they replace are deleted in slices in the passes after.
 //
 // GUI thread only; owned by its FileList.
@@ -61,7 +60,8 @@ public:
     QString mimeType() const { return mime_type_; }
 
     void setSortOrder(int column, Qt::SortOrder order);
-    void setFileList(const proto::file_transfer::List& list);
+    // Keeps a share of |list| until its rows are made; a null list is an empty one.
+    void setFileList(SharedFileList list);
     void clear();
     // A listing is still being filled or a sort worked across passes; sig_ready follows.
     bool isBusy() const { return job_ != nullptr; }
@@ -134,8 +134,6 @@ private:
     std::unique_ptr<Job> job_;
     std::unique_ptr<RetiredRows> retired_;
     SlicedRunner runner_;
-    // Splits the copy of a long listing.
-    ParallelRunner copier_;
 
     int sort_column_ = COLUMN_NAME;
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;

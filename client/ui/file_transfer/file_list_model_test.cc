@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct Entry
     int64_t modification_time;
 };
 
-proto::file_transfer::List listing(const std::vector<Entry>& entries)
+SharedFileList listing(const std::vector<Entry>& entries)
 {
     proto::file_transfer::List list;
     for (const Entry& entry : entries)
@@ -35,7 +36,7 @@ proto::file_transfer::List listing(const std::vector<Entry>& entries)
         item->set_size(entry.size);
         item->set_modification_time(entry.modification_time);
     }
-    return list;
+    return std::make_shared<const proto::file_transfer::List>(std::move(list));
 }
 
 QStringList strings(std::initializer_list<const char*> texts)
@@ -55,7 +56,7 @@ QStringList names(const FileListModel& model)
 
 // Enough entries that the model fills them across event-loop passes, with scattered names of
 // mixed case, every tenth a folder, and files of a few types.
-proto::file_transfer::List largeListing(const std::string& prefix, int count = 20000)
+SharedFileList largeListing(const std::string& prefix, int count = 20000)
 {
     static const char* const kSuffixes[] = {".txt", ".PDF", ".png", ".zip", ""};
     proto::file_transfer::List list;
@@ -70,7 +71,7 @@ proto::file_transfer::List largeListing(const std::string& prefix, int count = 2
         item->set_size(is_directory ? 0 : key % 1000);
         item->set_modification_time(key % 5000);
     }
-    return list;
+    return std::make_shared<const proto::file_transfer::List>(std::move(list));
 }
 
 // The order the model promises by name: folders ahead, each group by its lowered name.
@@ -400,7 +401,7 @@ TEST(FileListModelTest, LargeListingFillsAcrossPassesAndEndsWholeAndSorted)
                                      {2, Qt::AscendingOrder},
                                      {0, Qt::AscendingOrder, 70001}})
     {
-        const proto::file_transfer::List list = largeListing("Entry ", c.count);
+        const SharedFileList list = largeListing("Entry ", c.count);
         FileListModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -416,16 +417,16 @@ TEST(FileListModelTest, LargeListingFillsAcrossPassesAndEndsWholeAndSorted)
         ASSERT_TRUE(waitUntilReady(model));
         EXPECT_EQ(ready.count(), 1);
         EXPECT_EQ(inserted.count(), 1);
-        ASSERT_EQ(model.rowCount(), list.item_size());
+        ASSERT_EQ(model.rowCount(), list->item_size());
 
         // Every tenth from the first on.
-        const int folders = (list.item_size() + 9) / 10;
+        const int folders = (list->item_size() + 9) / 10;
         for (int row = 0; row < model.rowCount(); ++row)
             ASSERT_EQ(model.isFolder(model.index(row, 0)), row < folders) << row;
 
         if (c.column == 0)
         {
-            EXPECT_EQ(names(model), expectedByName(list, c.order));
+            EXPECT_EQ(names(model), expectedByName(*list, c.order));
             continue;
         }
         // The files are in order by the column; by size or type the folders are not sorted.
@@ -448,7 +449,7 @@ TEST(FileListModelTest, NewListingOrClearDuringAFillReplacesIt)
         std::function<void(FileListModel*)> replace;
         QStringList expected;
     };
-    const proto::file_transfer::List second = largeListing("second ");
+    const SharedFileList second = largeListing("second ");
     const QList<Case> cases = {
         {"small listing",
          [](FileListModel* model) {
@@ -456,7 +457,7 @@ TEST(FileListModelTest, NewListingOrClearDuringAFillReplacesIt)
          },
          strings({"a", "b.txt"})},
         {"large listing", [&second](FileListModel* model) { model->setFileList(second); },
-         expectedByName(second, Qt::AscendingOrder)},
+         expectedByName(*second, Qt::AscendingOrder)},
         {"clear", [](FileListModel* model) { model->clear(); }, QStringList()},
     };
 
@@ -486,12 +487,12 @@ TEST(FileListModelTest, LargeHeaderSortMovesRowsOnceAndKeepsTheSelection)
 {
     FileListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const proto::file_transfer::List list = largeListing("Entry ");
+    const SharedFileList list = largeListing("Entry ");
     model.setFileList(list);
     ASSERT_TRUE(waitUntilReady(model));
 
     QItemSelectionModel selection(&model);
-    const QModelIndex file = model.index(list.item_size() - 1, 0);
+    const QModelIndex file = model.index(list->item_size() - 1, 0);
     const QString selected_name = model.nameAt(file);
     selection.select(file, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
@@ -501,16 +502,16 @@ TEST(FileListModelTest, LargeHeaderSortMovesRowsOnceAndKeepsTheSelection)
     model.sort(1, Qt::AscendingOrder);
     EXPECT_TRUE(model.isBusy());
     EXPECT_EQ(layout.count(), 0);
-    EXPECT_EQ(model.nameAt(model.index(list.item_size() - 1, 0)), selected_name);
+    EXPECT_EQ(model.nameAt(model.index(list->item_size() - 1, 0)), selected_name);
 
     // A new folder row while sorting is sorted with the rest.
     const QModelIndex new_folder = model.createFolder();
     ASSERT_TRUE(new_folder.isValid());
     ASSERT_TRUE(waitUntilReady(model));
     EXPECT_EQ(layout.count(), 1);
-    ASSERT_EQ(model.rowCount(), list.item_size() + 1);
+    ASSERT_EQ(model.rowCount(), list->item_size() + 1);
 
-    for (int row = list.item_size() / 10 + 2; row < model.rowCount(); ++row)
+    for (int row = list->item_size() / 10 + 2; row < model.rowCount(); ++row)
         ASSERT_LE(model.sizeAt(model.index(row - 1, 0)), model.sizeAt(model.index(row, 0)));
     const QModelIndexList rows = selection.selectedRows();
     ASSERT_EQ(rows.size(), 1);
@@ -520,7 +521,7 @@ TEST(FileListModelTest, LargeHeaderSortMovesRowsOnceAndKeepsTheSelection)
     model.setFileList(list);
     model.sort(0, Qt::DescendingOrder);
     ASSERT_TRUE(waitUntilReady(model));
-    EXPECT_EQ(names(model), expectedByName(list, Qt::DescendingOrder));
+    EXPECT_EQ(names(model), expectedByName(*list, Qt::DescendingOrder));
 }
 
 // Replaced rows are deleted in the passes after the listing or clear that replaced them (a
@@ -529,8 +530,8 @@ TEST(FileListModelTest, LargeHeaderSortMovesRowsOnceAndKeepsTheSelection)
 // shares its text with the copy taken here until the row is deleted.
 TEST(FileListModelTest, ReplacedRowsGoInLaterPassesAndNoneAreKept)
 {
-    const proto::file_transfer::List first = largeListing("first ", 50000);
-    const proto::file_transfer::List second = largeListing("second ", 50000);
+    const SharedFileList first = largeListing("first ", 50000);
+    const SharedFileList second = largeListing("second ", 50000);
     const auto held = [](const QString& name)
     {
         return name.data_ptr()->isShared();
@@ -564,5 +565,41 @@ TEST(FileListModelTest, ReplacedRowsGoInLaterPassesAndNoneAreKept)
     }
     EXPECT_FALSE(held(name));
     ASSERT_TRUE(waitUntilReady(model));
-    EXPECT_EQ(names(model), expectedByName(first, Qt::AscendingOrder));
+    EXPECT_EQ(names(model), expectedByName(*first, Qt::AscendingOrder));
+}
+
+// The model keeps its share of a listing only until the rows are made, whether the fill ends, is
+// replaced or the model goes, and the rows stay whole after the listing is gone.
+TEST(FileListModelTest, AListingIsLetGoOnceItsRowsAreMade)
+{
+    using Weak = std::weak_ptr<const proto::file_transfer::List>;
+    const auto released = [](const Weak& listing)
+    {
+        return QTest::qWaitFor([&] { return listing.expired(); }, 120000);
+    };
+
+    FileListModel model;
+    SharedFileList given = largeListing("filled ");
+    const Weak filled = given;
+    model.setFileList(std::move(given));
+    ASSERT_TRUE(waitUntilReady(model));
+    EXPECT_TRUE(released(filled));
+    EXPECT_EQ(model.rowCount(), 20000);
+    EXPECT_TRUE(model.nameAt(model.index(19999, 0)).contains(QStringLiteral("filled ")));
+
+    given = largeListing("replaced ");
+    const Weak replaced = given;
+    model.setFileList(std::move(given));
+    EXPECT_FALSE(replaced.expired());
+    model.setFileList(listing({{"a", false, 1, 0}}));
+    EXPECT_TRUE(released(replaced));
+    EXPECT_EQ(names(model), strings({"a"}));
+
+    given = largeListing("dropped ");
+    const Weak dropped = given;
+    {
+        FileListModel gone;
+        gone.setFileList(std::move(given));
+    }
+    EXPECT_TRUE(released(dropped));
 }

@@ -193,7 +193,7 @@ void FilePanel::onPathChanged(const QString& path)
 }
 
 void FilePanel::onFileList(proto::file_transfer::ErrorCode error_code,
-                           const proto::file_transfer::List& file_list)
+                           const SharedFileList& file_list)
 {
     DCHECK_ON_OBJECT_THREAD(this);
 

@@ -3,6 +3,7 @@
 
 #include "client/file_transfer/file_remover.h"
 #include "client/file_transfer/file_transfer.h"
+#include "common/file/file_task.h"
 #include "messages/file_transfer.pb.h"
 
 #include <QAbstractItemModel>
@@ -47,8 +48,8 @@ public:
 
     void onDriveList(proto::file_transfer::ErrorCode error_code,
                      const proto::file_transfer::DriveList& drive_list);
-    void onFileList(proto::file_transfer::ErrorCode error_code,
-                    const proto::file_transfer::List& file_list);
+    // A null listing is an empty one.
+    void onFileList(proto::file_transfer::ErrorCode error_code, const SharedFileList& file_list);
     void onCreateDirectory(proto::file_transfer::ErrorCode error_code);
     void onRename(proto::file_transfer::ErrorCode error_code);
 

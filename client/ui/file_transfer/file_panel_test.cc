@@ -46,7 +46,7 @@ proto::file_transfer::DriveList driveList()
     return list;
 }
 
-proto::file_transfer::List listing(std::initializer_list<std::pair<const char*, bool>> entries)
+SharedFileList listing(std::initializer_list<std::pair<const char*, bool>> entries)
 {
     proto::file_transfer::List list;
     for (const auto& [name, is_directory] : entries)
@@ -56,7 +56,7 @@ proto::file_transfer::List listing(std::initializer_list<std::pair<const char*, 
         item->set_is_directory(is_directory);
         item->set_size(is_directory ? 0 : 100);
     }
-    return list;
+    return std::make_shared<const proto::file_transfer::List>(std::move(list));
 }
 
 QString text(const char* utf8)
@@ -219,7 +219,7 @@ TEST(FileListTest, DriveListAndListingsKeepTheirOwnColumns)
 {
     AddressBarModel drives;
     drives.setDriveList(driveList());
-    const proto::file_transfer::List files = listing({{"a.txt", false}, {"b", true}});
+    const SharedFileList files = listing({{"a.txt", false}, {"b", true}});
 
     FileList list;
     list.resize(900, 400);
@@ -375,7 +375,7 @@ TEST_F(FilePanelTest, LargeFolderIsListedWholeThenSelectsAndSends)
         item->set_name("file " + std::to_string(i) + ".txt");
         item->set_size(static_cast<uint64_t>(i));
     }
-    left_->onFileList(kSuccess, big);
+    left_->onFileList(kSuccess, std::make_shared<const proto::file_transfer::List>(std::move(big)));
     EXPECT_FALSE(left_->isCurrentPathListed());
     ASSERT_TRUE(QTest::qWaitFor([this] { return left_->isCurrentPathListed(); }, 120000));
     ASSERT_EQ(left_->items().size(), 100000);
@@ -418,9 +418,10 @@ TEST_F(FilePanelTest, TypeAheadInALargeFolderActsOnTheRowItShows)
         item->set_name(name);
         item->set_size(static_cast<uint64_t>(i));
     }
+    const SharedFileList shared = std::make_shared<const proto::file_transfer::List>(std::move(big));
     const auto fill = [&]
     {
-        left_->onFileList(kSuccess, big);
+        left_->onFileList(kSuccess, shared);
         ASSERT_TRUE(QTest::qWaitFor([this] { return left_->isCurrentPathListed(); }, 120000));
     };
     const auto sortBy = [list](int column, Qt::SortOrder order)

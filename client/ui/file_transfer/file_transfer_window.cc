@@ -235,7 +235,7 @@ void FileTransferWindow::onDriveList(FileTask::Target target,
 
 void FileTransferWindow::onFileList(FileTask::Target target,
                                     proto::file_transfer::ErrorCode error_code,
-                                    const proto::file_transfer::List& file_list)
+                                    const SharedFileList& file_list)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     filePanel(target)->onFileList(error_code, file_list);

@@ -82,7 +82,7 @@ public Q_SLOTS:
     void onDriveList(FileTask::Target target, proto::file_transfer::ErrorCode error_code,
                      const proto::file_transfer::DriveList& drive_list);
     void onFileList(FileTask::Target target, proto::file_transfer::ErrorCode error_code,
-                    const proto::file_transfer::List& file_list);
+                    const SharedFileList& file_list);
     void onCreateDirectory(FileTask::Target target, proto::file_transfer::ErrorCode error_code);
     void onRename(FileTask::Target target, proto::file_transfer::ErrorCode error_code);
     void removeItems(FilePanel* sender, const FileRemover::TaskList& items);
