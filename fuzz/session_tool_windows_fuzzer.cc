@@ -312,7 +312,7 @@ void fuzzFiles(unsigned choices, const Frames& frames)
                          [side](FileTask::Target, ft::ErrorCode code, const ft::DriveList& list)
                          { side->onDriveList(code, list); });
         QObject::connect(worker, &FileWorker::sig_fileListReply, side,
-                         [side](FileTask::Target, ft::ErrorCode code, const ft::List& list)
+                         [side](FileTask::Target, ft::ErrorCode code, const SharedFileList& list)
                          { side->onFileList(code, list); });
         QObject::connect(worker, &FileWorker::sig_createDirectoryReply, side,
                          [side](FileTask::Target, ft::ErrorCode code)
