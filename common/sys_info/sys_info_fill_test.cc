@@ -219,7 +219,9 @@ TEST(SysInfoFillSlowTest, AListAtTheBoundFillsInSlicesAndANewReplyReplacesTheFil
         deliver(&view, reply(entry, "short", 300));
         EXPECT_TRUE(page->isFilling());
         if (flat)
+        {
             EXPECT_EQ(tree->model()->rowCount(tree->rootIndex()), 0);
+        }
         QCoreApplication::processEvents();
         deliver(&view, reply(entry, "again", 300));
         for (int pass = 0; page->isFilling() && pass < 100000; ++pass)
