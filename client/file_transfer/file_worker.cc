@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "base/serialization.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "client/file_transfer/file_remover.h"
 #include "client/file_transfer/file_transfer.h"
 #include "client/session/network_worker.h"
@@ -207,6 +208,9 @@ void FileWorker::onTaskDone(const FileTask& task)
         FileTask taken = task;
         SharedFileList list =
             std::make_shared<const proto::file_transfer::List>(taken.takeReplyFileList());
+        // The share crosses to the window's thread inside a queued signal, whose locks the thread
+        // sanitizer cannot see; the model takes it up there.
+        FYREL_TSAN_RELEASE(const_cast<proto::file_transfer::List*>(list.get()));
         Q_EMIT sig_fileListReply(task.target(), reply.error_code(), list);
     }
     else if (request.has_create_directory_request())
