@@ -1,5 +1,7 @@
 #include "base/background_release.h"
 
+#include "base/threading/thread_sanitizer.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -46,6 +48,9 @@ private:
             queue_.pop_front();
             // The freeing itself happens outside the lock, so callers never wait for it.
             hold.unlock();
+            // Data made on another thread may have come here through Qt's queues, which the
+            // thread sanitizer cannot see: the maker published it at its address.
+            FYREL_TSAN_ACQUIRE(const_cast<void*>(data.get()));
             data.reset();
             hold.lock();
         }

@@ -209,7 +209,7 @@ void FileWorker::onTaskDone(const FileTask& task)
         SharedFileList list =
             std::make_shared<const proto::file_transfer::List>(taken.takeReplyFileList());
         // The share crosses to the window's thread inside a queued signal, whose locks the thread
-        // sanitizer cannot see; the model takes it up there.
+        // sanitizer cannot see; the file panel, and the thread that frees it, take it up there.
         FYREL_TSAN_RELEASE(const_cast<proto::file_transfer::List*>(list.get()));
         Q_EMIT sig_fileListReply(task.target(), reply.error_code(), list);
     }

@@ -3,7 +3,6 @@
 #include "base/background_release.h"
 #include "base/sliced_sort.h"
 #include "base/threading/thread_checker.h"
-#include "base/threading/thread_sanitizer.h"
 #include "client/ui/file_transfer/file_mime_data.h"
 #include "common/file/file_platform_util.h"
 #include "common/text/formatter.h"
@@ -467,9 +466,6 @@ void FileListModel::setFileList(SharedFileList list)
 {
     DCHECK_ON_OBJECT_THREAD(this);
 
-    // A listing from the file worker was published on its thread before the queued signal took
-    // it; the sanitizer cannot see Qt's locks in between.
-    FYREL_TSAN_ACQUIRE(const_cast<proto::file_transfer::List*>(list.get()));
     clear();
     if (!list || list->item_size() == 0)
         return;

@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/threading/thread_checker.h"
+#include "base/threading/thread_sanitizer.h"
 #include "client/file_transfer/file_error_text.h"
 #include "client/ui/file_transfer/address_bar.h"
 #include "client/ui/file_transfer/address_bar_model.h"
@@ -196,6 +197,9 @@ void FilePanel::onFileList(proto::file_transfer::ErrorCode error_code,
                            const SharedFileList& file_list)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+    // The file worker published the listing on its thread before the queued signal took it; the
+    // sanitizer cannot see Qt's locks in between, so it is told before the share is copied here.
+    FYREL_TSAN_ACQUIRE(const_cast<proto::file_transfer::List*>(file_list.get()));
 
     if (error_code == proto::file_transfer::ERROR_CODE_SUCCESS)
     {
