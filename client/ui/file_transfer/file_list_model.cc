@@ -113,9 +113,9 @@ private:
 
 // A listing being filled, or the model's rows being sorted, in steps that each stop at a
 // deadline. A fill keeps a share of the listing until its rows are made, and its own rows until
-// they are whole and sorted; a sort of the model's
-// rows orders positions and copies the rows into their new order (copies share the texts and
-// icons), and the model takes the new lists at the end. What a job leaves (the old order, its
+// they are whole and sorted; a sort of the model's rows orders positions and copies the rows
+// into their new order (copies share the texts and icons), and the model takes the new lists at
+// the end. What a job leaves (the old order, its
 // sort keys) is deleted in the slices after it.
 struct FileListModel::Job
 {
