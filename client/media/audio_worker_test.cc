@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace std::chrono_literals;
@@ -118,8 +119,11 @@ TEST_F(AudioWorkerTest, ToneFromTheHostIsPlayedAtItsPitchAndLevel)
             }
         }
         waitForCount(sent);
-        // The whole tone (2 s of 16-bit stereo) and a little more have passed the monitor.
-        EXPECT_TRUE(pulse.waitForCapture(silence + 48000 * 4 * 23 / 10));
+        // The whole tone (2 s of 16-bit stereo) and a little more have passed the monitor, and a
+        // second after the last packet was taken: a slow build plays well behind the clock.
+        const qint64 taken = pulse.capturedBytes();
+        EXPECT_TRUE(
+            pulse.waitForCapture(std::max(silence + 48000 * 4 * 23 / 10, taken + 48000 * 4)));
         const QByteArray captured = pulse.stopCapture();
 
         test::expectTwoSecondTone(captured, kToneHz, kToneAmplitude,

@@ -26,9 +26,9 @@ inline void expectTwoSecondTone(const QByteArray& captured, int hz, int amplitud
         // Mono played without conversion would sound at twice the pitch, for half the time.
         EXPECT_NEAR(m.frequency, hz, 10) << channel;
         EXPECT_NEAR(m.rms, amplitude / std::sqrt(2.0), amplitude * 0.07) << channel;
-        // All of the tone, once: the sink drops a few milliseconds where a busy machine let the
-        // stream run dry.
-        EXPECT_GT(m.sounding_seconds, 1.5) << channel;
+        // All of the tone, once: the sink drops what a busy machine let the stream run dry for,
+        // up to 0.7 s seen in a sanitizer build; half of it (mono taken for stereo) still fails.
+        EXPECT_GT(m.sounding_seconds, 1.2) << channel;
         EXPECT_LT(m.sounding_seconds, 2.1) << channel;
     }
 }
