@@ -4,6 +4,7 @@
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 #include "client/settings/user_settings.h"
+#include "client/ui/router_admin/page_number_model.h"
 #include "client/ui/router_admin/router_name_form.h"
 #include "client/ui/router_admin/router_page_frame.h"
 #include "common/text/router_error_text.h"
@@ -13,6 +14,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -23,6 +25,29 @@ namespace
 {
 
 constexpr qint64 kPageSize = 50;
+
+// The largest total a router's reply may claim for one of the dialog's lists, as on the search
+// page: 20,000 pages of 50. The router's count only sizes the page pickers; it is not trusted
+// beyond what an administrator can page through.
+constexpr qint64 kMaxTotalCount = 1000000;
+
+qint64 boundedTotal(qint64 total_count)
+{
+    return std::clamp<qint64>(total_count, 0, kMaxTotalCount);
+}
+
+// Gives |combo| page numbers made on demand; filled item by item, a claimed total would cost
+// one item per page on every reply.
+void makePageCombo(QComboBox* combo)
+{
+    const QSignalBlocker blocker(combo);
+    // The contents policy measures every item, which is one step per page.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(1);
+    if (auto* view = qobject_cast<QListView*>(combo->view()))
+        view->setUniformItemSizes(true);
+    combo->setModel(new PageNumberModel(combo));
+}
 
 // One row of a list: the id it stands for (a user's or a host's) and its text.
 struct ListEntry
@@ -115,6 +140,9 @@ RouterWorkspaceDialog::RouterWorkspaceDialog(qint64 workspace_id, QWidget* paren
     RouterNameForm::setLimits(ui_->edit_name, ui_->edit_comment);
     for (PageModel* page : {&users_page_, &hosts_in_page_, &hosts_free_page_})
         page->setPageSize(kPageSize);
+    for (QComboBox* combo :
+         {ui_->combo_users_page, ui_->combo_hosts_in_page, ui_->combo_hosts_free_page})
+        makePageCombo(combo);
 
     rebuild_timer_.setSingleShot(true);
     rebuild_timer_.setInterval(0);
@@ -328,7 +356,7 @@ void RouterWorkspaceDialog::onUserListReceived(const proto::router::UserList& li
         users.append({list.user(i).entry_id(), QString::fromStdString(list.user(i).name())});
     model_->applyUserPage(users);
 
-    if (users_page_.setTotalCount(std::max<qint64>(list.total_count(), 0)))
+    if (users_page_.setTotalCount(boundedTotal(list.total_count())))
         fetchUsers();
     updateLoadingState();
 }
@@ -414,8 +442,9 @@ void RouterWorkspaceDialog::updatePagination(QComboBox* combo, QAbstractButton* 
     const qint64 count = page_model.pageCount();
     {
         const QSignalBlocker blocker(combo);
-        combo->clear();
-        for (qint64 page = 1; page <= count; ++page) combo->addItem(QString::number(page));
+        auto* numbers = static_cast<PageNumberModel*>(combo->model());
+        numbers->setPageCount(count);
+        combo->setMinimumContentsLength(static_cast<int>(QString::number(count).size()));
         combo->setCurrentIndex(static_cast<int>(page_model.current_page));
     }
     combo->setEnabled(count > 1);
@@ -686,7 +715,7 @@ void RouterWorkspaceDialog::onHostListReceived(const RouterHostList& list)
         hosts_free_ = list.hosts;
         page_model = &hosts_free_page_;
     }
-    if (page_model->setTotalCount(list.total_count))
+    if (page_model->setTotalCount(boundedTotal(list.total_count)))
         fetchHosts();
     rebuildHostLists();
 }

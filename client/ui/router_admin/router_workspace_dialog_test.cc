@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using router_test::RouterControllerFixture;
@@ -942,6 +943,61 @@ TEST_F(RouterWorkspaceDialogTest, MembersAreLookedUpOnceAndNamedAcrossUserPages)
     EXPECT_EQ(journalSince(shrink).filter(u"list users"_s),
               QStringList({u"list users from 50"_s, u"list users from 0"_s}));
     EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(RouterWorkspaceDialogTest, ClaimedTotalsSizeThePagePickersWithinACap)
+{
+    start();
+    open(kSpace);
+    waitLoaded({u"alice"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return list(u"list_hosts_in_workspace"_s)->count() == 50; },
+                                kWait));
+
+    // The router's totals only size the pickers: past a million rows (20,000 pages of 50) a
+    // claim is not believed, however large.
+    struct Case
+    {
+        int64_t claimed;
+        int pages;
+    };
+    const Case cases[] = {{120, 3},
+                          {10'000'000, 20'000},
+                          {10'000'000'000, 20'000},
+                          {std::numeric_limits<int64_t>::max(), 20'000}};
+    auto* users_combo = child<QComboBox>(u"combo_users_page"_s);
+    auto* in_combo = child<QComboBox>(u"combo_hosts_in_page"_s);
+    auto* free_combo = child<QComboBox>(u"combo_hosts_free_page"_s);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.claimed);
+        users_.setReportedTotal(c.claimed);
+        Q_EMIT controller_->sig_usersChanged();
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return users_combo->count() == c.pages; }, kWait));
+
+        for (qint64 workspace_id : {kSpace, int64_t{0}})
+        {
+            RouterHostList hosts;
+            hosts.error_code = QString::fromLatin1(proto::router::kErrorOk);
+            hosts.workspace_id = workspace_id;
+            hosts.total_count = c.claimed;
+            dialog_->onHostListReceived(hosts);
+        }
+        for (QComboBox* combo : {users_combo, in_combo, free_combo})
+        {
+            EXPECT_EQ(combo->count(), c.pages) << combo->objectName().toStdString();
+            EXPECT_EQ(combo->itemText(c.pages - 1), QString::number(c.pages));
+            EXPECT_EQ(combo->currentIndex(), 0);
+            EXPECT_TRUE(combo->isEnabled());
+        }
+    }
+
+    // The last page can be asked for: its offset is that of the capped total.
+    const qsizetype before = journal().size();
+    in_combo->setCurrentIndex(19'999);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() { return !journalSince(before).filter(u"list hosts 3/-1"_s).isEmpty(); }, kWait));
+    EXPECT_EQ(journalSince(before).filter(u"list hosts 3/-1"_s).first(),
+              u"list hosts 3/-1 from 999950"_s);
 }
 
 TEST_F(RouterWorkspaceDialogTest, ArrowsFollowTheLayoutDirection)
