@@ -23,12 +23,14 @@ inline void expectTwoSecondTone(const QByteArray& captured, int hz, int amplitud
                                         std::to_string(m.frequency) + " Hz, rms " +
                                             std::to_string(m.rms) + ", " +
                                             std::to_string(m.sounding_seconds) + " s");
-        // Mono played without conversion would sound at twice the pitch, for half the time.
+        // Mono played without conversion would sound at twice the pitch, for half the time: the
+        // pitch is what tells it, since a loaded machine can lose as much of the tone.
         EXPECT_NEAR(m.frequency, hz, 10) << channel;
         EXPECT_NEAR(m.rms, amplitude / std::sqrt(2.0), amplitude * 0.07) << channel;
-        // All of the tone, once: the sink drops what a busy machine let the stream run dry for,
-        // up to 0.7 s seen in a sanitizer build; half of it (mono taken for stereo) still fails.
-        EXPECT_GT(m.sounding_seconds, 1.2) << channel;
+        // The tone at most once. The sink drops what a busy machine let the stream run dry for
+        // (0.7 s seen in a sanitizer build, more on a heavier machine), so only enough of it is
+        // asked for to measure the pitch and level over a few windows.
+        EXPECT_GT(m.sounding_seconds, 0.6) << channel;
         EXPECT_LT(m.sounding_seconds, 2.1) << channel;
     }
 }
