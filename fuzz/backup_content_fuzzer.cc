@@ -8,6 +8,7 @@
 #include "client/storage/database.h"
 #include "client/storage/unlock_store.h"
 #include "messages/storage.pb.h"
+#include "fuzz/scratch_files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,17 +24,17 @@ struct Scratch
 {
     Scratch()
     {
-        qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir->path().toLocal8Bit());
         key = SecureByteArray(QByteArray(32, 'k'));
         DataCryptor::instance().setKey(key);
         Database::select(QUuid::createUuid().toString(QUuid::WithoutBraces));
         DataCryptor cryptor(key);
         UnlockStore(Database::instance())
             .setMasterPassword(QByteArray(32, 's'), *cryptor.encrypt(QByteArray(32, 'v')), 1);
-        path = dir.filePath(QStringLiteral("fuzz.fyrel-backup"));
+        path = dir->filePath(QStringLiteral("fuzz.fyrel-backup"));
     }
 
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("backup_content_fuzzer");
     SecureByteArray key;
     QString path;
 };

@@ -10,6 +10,7 @@
 #include "common/clipboard/clipboard_file_transfer.h"
 #include "common/clipboard/clipboard_x11.h"
 #include "fuzz/record_reader.h"
+#include "fuzz/scratch_files.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -72,21 +73,21 @@ void clipboardRoad(const uint8_t* data, size_t size)
 
 void fileRoad(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
+    static const std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("clipboard_fuzzer");
     static const QList<LocalFileEntry> files = []()
     {
         QList<LocalFileEntry> result;
         for (qint64 length : {0, 5, 262145})
         {
             LocalFileEntry entry;
-            entry.path = dir.filePath(QStringLiteral("file%1").arg(length));
+            entry.path = dir->filePath(QStringLiteral("file%1").arg(length));
             QFile file(entry.path);
             if (file.open(QIODevice::WriteOnly))
                 file.write(QByteArray(length, 'f'));
             result.append(entry);
         }
         LocalFileEntry folder;
-        folder.path = dir.path();
+        folder.path = dir->path();
         folder.is_dir = true;
         result.append(folder);
         return result;

@@ -14,6 +14,7 @@
 #include "common/file/file_request_handler.h"
 #include "common/file/file_task_factory.h"
 #include "fuzz/record_reader.h"
+#include "fuzz/scratch_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,7 +214,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    QTemporaryDir dir;
+    // A folder of each input's own, within the process's scratch folder.
+    static const std::unique_ptr<QTemporaryDir> scratch = memoryScratchDir("file_transfer_fuzzer");
+    QTemporaryDir dir(scratch->filePath(QStringLiteral("input-XXXXXX")));
     if (!dir.isValid())
         abort();
     std::deque<std::string> chunks = chunksOf(data + 1, size - 1);

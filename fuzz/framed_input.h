@@ -11,11 +11,10 @@
 // headers' system headers define names the storage enums use.
 #include "base/net/tcp_channel.h"
 #include "fuzz/record_reader.h"
-#include "fuzz/scratch_cleanup.h"
+#include "fuzz/scratch_files.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,20 +30,6 @@ void forEachFrame(const uint8_t* data, size_t size, size_t limit, Take take)
         const uint8_t header = reader.byte();
         take(header, reader.payload(limit));
     }
-}
-
-// A fresh folder for |target|, in /dev/shm when it is there, removed when the process ends (also
-// by a crash or libFuzzer's time limit).
-inline std::unique_ptr<QTemporaryDir> memoryScratchDir(const char* target)
-{
-    auto dir = std::make_unique<QTemporaryDir>(
-        QStringLiteral("/dev/shm/%1-XXXXXX").arg(QLatin1String(target)));
-    if (!dir->isValid())
-        dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid())
-        abort();
-    removeWhenProcessEnds(dir->path());
-    return dir;
 }
 
 #endif  // FUZZ_FRAMED_INPUT_H

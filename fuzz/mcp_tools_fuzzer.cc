@@ -34,6 +34,7 @@
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_store.h"
 #include "common/keyboard/keycode_converter.h"
+#include "fuzz/scratch_files.h"
 #include "fuzz/worker_session.h"
 
 #include <QAbstractEventDispatcher>
@@ -260,17 +261,15 @@ struct Service
         static char name[] = "mcp_tools_fuzzer";
         static char* argv[] = {name, nullptr};
         application = std::make_unique<QCoreApplication>(argc, argv);
-        if (!dir.isValid())
-            abort();
         QFile::setPermissions(
-            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // The channel of the service and the bridge, the address book and the user's settings.
-        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", dir->path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir->filePath(QStringLiteral("data")).toLocal8Bit());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir.filePath(QStringLiteral("config")));
+                           dir->filePath(QStringLiteral("config")));
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
-                           dir.filePath(QStringLiteral("system")));
+                           dir->filePath(QStringLiteral("system")));
         setMcpClockForTesting(
             []() {
                 return std::chrono::steady_clock::now() +
@@ -497,7 +496,7 @@ struct Service
     }
 
     std::unique_ptr<QCoreApplication> application;
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("mcp_tools_fuzzer");
     std::unique_ptr<WorkerManager> manager;
     McpWorker* worker = nullptr;
     // Used on the worker's thread only, by the posted calls.

@@ -287,13 +287,11 @@ void writeOldBook(const QString& path, Reader* in)
 // input, and the user's settings that the migration writes.
 struct Scratch
 {
-    Scratch() : dir(scratchFolderTemplate("old_address_book_fuzzer"))
+    Scratch()
     {
-        if (!dir.isValid())
-            abort();
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir->filePath(QStringLiteral("data")).toLocal8Bit());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir.filePath(QStringLiteral("config")));
+                           dir->filePath(QStringLiteral("config")));
         DataCryptor::instance().setKey(SecureByteArray(QByteArray(32, 'k')));
         if (!QDir().mkpath(QFileInfo(DatabaseMigration::oldFilePath()).path()))
             abort();
@@ -306,7 +304,7 @@ struct Scratch
         QFile::remove(DatabaseMigration::oldFilePath());
     }
 
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("old_address_book_fuzzer");
 };
 
 Scratch& scratch()

@@ -18,6 +18,7 @@
 #include "base/net/scoped_curl.h"
 #include "client/start/start_command.h"
 #include "client/start/updater_input.h"
+#include "fuzz/scratch_files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -382,7 +383,7 @@ private:
 
 struct Guard
 {
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("privilege_boundary_fuzzer");
     std::unique_ptr<SingleInstanceGuard> guard;
     QString server_path;
 };
@@ -395,7 +396,7 @@ Guard* guard()
     {
         auto* made = new Guard;
         made->guard = std::make_unique<SingleInstanceGuard>(
-            SingleInstanceGuard::lockDirectoryFor(made->dir.path(), ::getuid()),
+            SingleInstanceGuard::lockDirectoryFor(made->dir->path(), ::getuid()),
             QStringLiteral("fuzz"));
         made->guard->setInstanceKey(QStringLiteral("db"));
         if (made->guard->isRunning())

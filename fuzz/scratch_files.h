@@ -1,24 +1,37 @@
 #ifndef FUZZ_SCRATCH_FILES_H
 #define FUZZ_SCRATCH_FILES_H
 
-// The scratch folder and files of the targets that read files: a folder in memory where the
-// system has one (SQLite syncs every commit, which a disk makes the slowest step of an input),
-// and whole-file reads and writes that stop the target when the harness itself cannot write.
+// The scratch folder of every target and the files of those that read files: a folder in memory
+// where the system has one (SQLite syncs every commit, which a disk makes the slowest step of an
+// input), and whole-file reads and writes that stop the target when the harness itself cannot
+// write.
+
+#include "fuzz/scratch_cleanup.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 
-// The template of a QTemporaryDir named after |target|.
-inline QString scratchFolderTemplate(const char* target)
+// A fresh folder for |target|, in /dev/shm when it is there, removed when the process ends
+// however it ends: a clean exit, a crash report, libFuzzer's time limit or a kill. Every target's
+// files live in the one folder it takes from here, once per process.
+inline std::unique_ptr<QTemporaryDir> memoryScratchDir(const char* target)
 {
-    const QString root =
-        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    return root + QLatin1Char('/') + QLatin1String(target) + QStringLiteral("-XXXXXX");
+    auto dir = std::make_unique<QTemporaryDir>(
+        QStringLiteral("/dev/shm/%1-XXXXXX").arg(QLatin1String(target)));
+    if (!dir->isValid())
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') +
+                                              QLatin1String(target) + QStringLiteral("-XXXXXX"));
+    if (!dir->isValid())
+        abort();
+    removeWhenProcessEnds(dir->path());
+    return dir;
 }
 
 // The file's bytes; empty when it cannot be read.

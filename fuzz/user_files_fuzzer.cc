@@ -159,13 +159,11 @@ struct FileStamp
 // to, and the credentials envelope that reader 1 puts its content in.
 struct Scratch
 {
-    Scratch() : dir(scratchFolderTemplate("user_files_fuzzer"))
+    Scratch()
     {
-        if (!dir.isValid())
-            abort();
-        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", dir->filePath(QStringLiteral("data")).toLocal8Bit());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           dir.filePath(QStringLiteral("config")));
+                           dir->filePath(QStringLiteral("config")));
         DataCryptor::instance().setKey(SecureByteArray(kDataKey));
         Database::select(QStringLiteral("0f6c8e2a-4b1d-4e7f-9a3c-5d2b8e1f7a60"));
         DataCryptor cryptor{SecureByteArray(kDataKey)};
@@ -175,7 +173,7 @@ struct Scratch
         {
             abort();
         }
-        file = dir.filePath(QStringLiteral("input"));
+        file = dir->filePath(QStringLiteral("input"));
 
         credentials_key = PasswordHash::hash(PasswordHash::ARGON2ID,
                                              SecureString(QString::fromLatin1(kPassword)), kSalt);
@@ -183,7 +181,7 @@ struct Scratch
             DataCryptor(credentials_key).encrypt(QByteArray(32, 'v')).value_or(QByteArray());
     }
 
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir = memoryScratchDir("user_files_fuzzer");
     QString file;
     SecureByteArray credentials_key;
     QByteArray credentials_verifier;

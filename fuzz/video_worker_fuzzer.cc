@@ -25,6 +25,7 @@
 #include "client/media/video_worker.h"
 #include "fuzz/record_reader.h"
 #include "fuzz/worker_session.h"
+#include "fuzz/scratch_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,8 +86,8 @@ void runSession(VideoWorker* worker, uint8_t setup, RecordReader reader)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication application(*argc, *argv);
-    static QTemporaryDir scratch;
-    g_recordings = scratch.filePath(QStringLiteral("recordings"));
+    static const std::unique_ptr<QTemporaryDir> scratch = memoryScratchDir("video_worker_fuzzer");
+    g_recordings = scratch->filePath(QStringLiteral("recordings"));
     return 0;
 }
 

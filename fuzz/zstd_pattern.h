@@ -15,18 +15,18 @@
 #include <string>
 #include <string_view>
 
-// |spec| is a little-endian 24-bit repeat count and the pattern; the output is the pattern that
+// |recipe| is a little-endian 24-bit repeat count and the pattern; the output is the pattern that
 // many times (a missing pattern is one 'x'), cut to |limit| bytes, as one frame. |output_size|,
 // when given, learns how large the output is.
-inline std::string zstdPatternFrame(std::string_view spec, size_t limit,
+inline std::string zstdPatternFrame(std::string_view recipe, size_t limit,
                                     size_t* output_size = nullptr)
 {
     size_t count = 0;
-    for (size_t i = 0; i < 3 && i < spec.size(); ++i)
-        count |= static_cast<size_t>(static_cast<uint8_t>(spec[i])) << (8 * i);
+    for (size_t i = 0; i < 3 && i < recipe.size(); ++i)
+        count |= static_cast<size_t>(static_cast<uint8_t>(recipe[i])) << (8 * i);
     const QByteArray pattern =
-        spec.size() > 3 ? QByteArray(spec.data() + 3, static_cast<qsizetype>(spec.size() - 3))
-                        : QByteArray("x");
+        recipe.size() > 3 ? QByteArray(recipe.data() + 3, static_cast<qsizetype>(recipe.size() - 3))
+                          : QByteArray("x");
     const QByteArray output = repeatedBytes(pattern, count, limit);
     if (output_size)
         *output_size = static_cast<size_t>(output.size());
