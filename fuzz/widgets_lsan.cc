@@ -15,5 +15,12 @@ extern "C" const char* __lsan_default_suppressions()
 
 extern "C" const char* __lsan_default_options()
 {
+#ifdef FYREL_LIBFUZZER
+    // libFuzzer checks for leaks after each input itself. What is left at exit is Qt's caches,
+    // whose stacks the fast unwinder follows into the stack's own memory; the symbolizer then
+    // prints a line of its own for that frame, on every clean exit.
+    return "print_suppressions=0 leak_check_at_exit=0";
+#else
     return "print_suppressions=0";
+#endif
 }
