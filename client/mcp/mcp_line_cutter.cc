@@ -1,26 +1,47 @@
 #include "client/mcp/mcp_line_cutter.h"
 
+void McpLineCutter::append(QByteArrayView data)
+{
+    if (start_ > 0)
+    {
+        buffer_.remove(0, start_);
+        scan_ -= start_;
+        start_ = 0;
+    }
+    buffer_.append(data.data(), data.size());
+}
+
+McpLineCutter::Next McpLineCutter::next(QByteArrayView* line)
+{
+    const qsizetype end = buffer_.indexOf('\n', scan_);
+    if (end < 0)
+    {
+        scan_ = buffer_.size();
+        return buffer_.size() - start_ > max_line_ ? Next::TOO_LONG : Next::MORE;
+    }
+    if (end - start_ > max_line_)
+        return Next::TOO_LONG;
+    *line = QByteArrayView(buffer_.constData() + start_, end - start_);
+    start_ = end + 1;
+    scan_ = start_;
+    return Next::LINE;
+}
+
 bool McpLineCutter::push(QByteArrayView data, const LineHandler& handler)
 {
-    // The buffer holds no line feed between pushes, so only the new bytes need a search.
-    qsizetype scan = buffer_.size();
-    buffer_.append(data.data(), data.size());
-
-    qsizetype start = 0;
+    append(data);
     for (;;)
     {
-        const qsizetype end = buffer_.indexOf('\n', scan);
-        if (end < 0)
-            break;
-        if (end - start > kMaxLine)
-            return false;
-        handler(QByteArrayView(buffer_.constData() + start, end - start));
-        start = end + 1;
-        scan = start;
+        QByteArrayView line;
+        switch (next(&line))
+        {
+            case Next::LINE:
+                handler(line);
+                break;
+            case Next::MORE:
+                return true;
+            case Next::TOO_LONG:
+                return false;
+        }
     }
-    if (buffer_.size() - start > kMaxLine)
-        return false;
-    if (start > 0)
-        buffer_.remove(0, start);
-    return true;
 }

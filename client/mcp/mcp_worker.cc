@@ -13,9 +13,11 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
-#include <csignal>
 #include <cerrno>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -113,34 +115,83 @@ bool writeToStdout(const char* data, qsizetype size)
     return true;
 }
 
+// The bridge stops reading standard input while this much of it has not reached the service.
+constexpr qint64 kBridgeUnsent = 1024 * 1024;
+
 // What the bridge's input thread shares with its main thread: the socket, cleared (under the
-// lock) once the main thread has left its event loop, so that nothing is posted to it later.
+// lock) once the main thread has left its event loop, so that nothing is posted to it later; the
+// input bytes read and not yet sent, which hold the input thread back; and whether the agent
+// wrote a line longer than the service takes.
 struct BridgeInput
 {
     std::mutex lock;
+    std::condition_variable room;
     QLocalSocket* socket = nullptr;
+    qint64 unsent = 0;
+    bool too_long = false;
 };
+
+// How much of |chunk| still belongs to lines the service takes, given the |line_length| bytes of
+// the line that the chunk goes on with; moves |line_length| on. All of it, or everything up to
+// the first byte over the limit: the service then sees the over-long line and answers it.
+qsizetype takeWithinLimit(const char* chunk, qsizetype size, qint64* line_length)
+{
+    qsizetype position = 0;
+    while (position < size)
+    {
+        const void* feed =
+            std::memchr(chunk + position, '\n', static_cast<size_t>(size - position));
+        const qsizetype end = feed ? static_cast<const char*>(feed) - chunk : size;
+        *line_length += end - position;
+        if (*line_length > McpLineCutter::kMaxLine)
+            return end - (*line_length - McpLineCutter::kMaxLine - 1);
+        if (!feed)
+            break;
+        *line_length = 0;
+        position = end + 1;
+    }
+    return size;
+}
 
 void readStdin(std::shared_ptr<BridgeInput> input)
 {
     char buffer[4096];
+    qint64 line_length = 0;
+    bool too_long = false;
     for (;;)
     {
+        if (!too_long)
+        {
+            std::unique_lock guard(input->lock);
+            input->room.wait(
+                guard, [&input]() { return !input->socket || input->unsent < kBridgeUnsent; });
+            if (!input->socket)
+                return;
+        }
         const ssize_t size = ::read(STDIN_FILENO, buffer, sizeof(buffer));
         if (size < 0 && errno == EINTR)
             continue;
         if (size <= 0)
             break;
-        QByteArray chunk(buffer, size);
+        // Past an over-long line the agent's bytes are read and dropped, so that it is not
+        // blocked in a write while the service's error and the end of the stream come.
+        if (too_long)
+            continue;
+        const qsizetype taken = takeWithinLimit(buffer, size, &line_length);
+        too_long = taken < size || line_length > McpLineCutter::kMaxLine;
+        QByteArray chunk(buffer, taken);
         std::lock_guard guard(input->lock);
         if (!input->socket)
             return;
+        input->too_long = too_long;
+        input->unsent += chunk.size();
         QLocalSocket* socket = input->socket;
         QMetaObject::invokeMethod(
             socket, [socket, chunk]() { socket->write(chunk); }, Qt::QueuedConnection);
     }
     std::lock_guard guard(input->lock);
-    if (QLocalSocket* socket = input->socket)
+    // After an over-long line the service ends the connection once it has answered it.
+    if (QLocalSocket* socket = input->socket; socket && !too_long)
     {
         // Queued behind the last chunk, whose bytes the socket sends before it disconnects.
         QMetaObject::invokeMethod(
@@ -149,13 +200,17 @@ void readStdin(std::shared_ptr<BridgeInput> input)
 }
 
 const char kNotRunningText[] = "Fyrel Client is not running or its MCP connector is turned off.\n";
+const char kTooLongText[] =
+    "A request line was longer than %lld bytes; the client closed the MCP connection.\n";
 
 }  // namespace
 
 McpWorker::McpWorker() : McpWorker(McpChannel::Roots::current()) {}
 
-McpWorker::McpWorker(const McpChannel::Roots& roots)
-    : Worker(Thread::ASIO, std::chrono::milliseconds(0)), roots_(roots)
+McpWorker::McpWorker(const McpChannel::Roots& roots) : McpWorker(roots, Limits()) {}
+
+McpWorker::McpWorker(const McpChannel::Roots& roots, const Limits& limits)
+    : Worker(Thread::ASIO, std::chrono::milliseconds(0)), roots_(roots), limits_(limits)
 {
     LOG(LS_TRACE) << "Ctor";
 }
@@ -175,6 +230,15 @@ qsizetype McpWorker::pendingCount() const
 {
     DCHECK_ON_OBJECT_THREAD(this);
     return pending_.size();
+}
+
+qint64 McpWorker::unsentBytes() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    qint64 bytes = 0;
+    for (auto it = connections_.cbegin(); it != connections_.cend(); ++it)
+        bytes += it.key()->bytesToWrite();
+    return bytes;
 }
 
 void McpWorker::onPrepare()
@@ -268,12 +332,22 @@ void McpWorker::onNewConnection()
         LOG(LS_INFO) << "MCP connection opened";
         socket->setReadBufferSize(kSocketReadBuffer);
         Connection connection;
+        connection.cutter = McpLineCutter(limits_.line);
         connection.serial = ++last_connection_serial_;
+        connection.socket = socket;
         connections_.insert(socket, connection);
         reportClients();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readMessages(socket); });
         connect(socket, &QLocalSocket::disconnected, this,
                 [this, socket]() { onSocketClosed(socket); });
+        // An agent that was held back for its unread answers goes on once it takes them.
+        connect(socket, &QLocalSocket::bytesWritten, this,
+                [this, socket]()
+                {
+                    const auto it = connections_.find(socket);
+                    if (it != connections_.end() && it->held && mayRead(*it, socket))
+                        readLater(socket, &it.value());
+                });
         // Bytes may have come before the handlers were connected.
         if (socket->bytesAvailable() > 0)
             readMessages(socket);
@@ -286,39 +360,123 @@ void McpWorker::readMessages(QLocalSocket* socket)
     if (it == connections_.end())
     {
         Connection connection;
+        connection.cutter = McpLineCutter(limits_.line);
         connection.serial = ++last_connection_serial_;
+        connection.socket = socket;
         it = connections_.insert(socket, connection);
     }
+    // Nothing run for a line adds or removes connections, so the entry stays where it is.
+    Connection* connection = &it.value();
+    if (connection->too_long)
+        return;
     const SendFunction send = makeSend(socket);
     read_chunk_.resize(kReadChunk);
     batch_socket_ = socket;
+    connection->held = false;
 
+    // Lines are taken one at a time, so that reading stops as soon as the connection has too
+    // much waiting; what is left stays in the cutter and the socket (whose buffer is bounded, so
+    // the rest waits in the kernel and then in the agent) until the waiting drains.
     for (;;)
     {
+        if (!mayRead(*connection, socket))
+        {
+            connection->held = true;
+            break;
+        }
+        QByteArrayView line;
+        const McpLineCutter::Next next = connection->cutter.next(&line);
+        if (next == McpLineCutter::Next::LINE)
+        {
+            processMessage(line, connection, send);
+            // A long burst is answered as it goes rather than held whole.
+            if (batch_.size() >= kReadChunk)
+            {
+                flushBatch();
+                batch_socket_ = socket;
+            }
+            continue;
+        }
+        if (next == McpLineCutter::Next::TOO_LONG)
+        {
+            LOG(LS_ERROR) << "MCP message is too large";
+            connection->too_long = true;
+            // The line's bytes are not needed any more.
+            connection->cutter = McpLineCutter(limits_.line);
+            flushBatch();
+            if (connection->in_flight == 0)
+                endTooLong(socket);
+            return;
+        }
         const qint64 size = socket->read(read_chunk_.data(), read_chunk_.size());
         if (size <= 0)
             break;
-        // Nothing run for a line adds or removes connections, so the entry stays where it is.
-        Connection* connection = &it.value();
-        const bool fits = connection->cutter.push(QByteArrayView(read_chunk_.constData(), size),
-                                                  [&](QByteArrayView line)
-                                                  { processMessage(line, connection, send); });
-        if (!fits)
-        {
-            LOG(LS_ERROR) << "MCP message is too large";
-            batch_.clear();
-            batch_socket_ = nullptr;
-            socket->abort();
-            return;
-        }
-        // A long burst is answered as it goes rather than held whole.
-        if (batch_.size() >= kReadChunk)
-        {
-            flushBatch();
-            batch_socket_ = socket;
-        }
+        connection->cutter.append(QByteArrayView(read_chunk_.constData(), size));
     }
     flushBatch();
+}
+
+bool McpWorker::mayRead(const Connection& connection, const QLocalSocket* socket) const
+{
+    if (connection.in_flight >= limits_.in_flight)
+        return false;
+    qint64 unsent = socket->bytesToWrite();
+    if (socket == batch_socket_)
+        unsent += batch_.size();
+    return unsent < limits_.unsent;
+}
+
+void McpWorker::readLater(QLocalSocket* socket, Connection* connection)
+{
+    if (connection->read_queued)
+        return;
+    connection->read_queued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard = QPointer<QLocalSocket>(socket)]()
+        {
+            QLocalSocket* socket = guard.data();
+            if (!socket)
+                return;
+            const auto it = connections_.find(socket);
+            if (it == connections_.end())
+                return;
+            it->read_queued = false;
+            readMessages(socket);
+        },
+        Qt::QueuedConnection);
+}
+
+void McpWorker::endTooLong(QLocalSocket* socket)
+{
+    // The agent reads why before the end of the stream; the socket sends what it holds before
+    // it disconnects.
+    makeSend(socket)(errorResponse(
+        QJsonValue::Null, -32600,
+        QStringLiteral("Request too large: a line may hold at most %1 bytes").arg(limits_.line),
+        QJsonObject{{QStringLiteral("limit"), limits_.line}}));
+    flushBatch();
+    socket->disconnectFromServer();
+}
+
+void McpWorker::onAnswered(const Pending& pending)
+{
+    QLocalSocket* socket = pending.socket.data();
+    if (!socket)
+        return;
+    const auto it = connections_.find(socket);
+    if (it == connections_.end() || it->serial != pending.connection_serial)
+        return;
+    Connection* connection = &it.value();
+    --connection->in_flight;
+    if (connection->too_long)
+    {
+        if (connection->in_flight == 0)
+            endTooLong(socket);
+        return;
+    }
+    if (connection->held && mayRead(*connection, socket))
+        readLater(socket, connection);
 }
 
 void McpWorker::onSocketClosed(QLocalSocket* socket)
@@ -444,7 +602,7 @@ void McpWorker::processMessage(QByteArrayView line, Connection* connection,
             send(errorResponse(id, -32602, QStringLiteral("Missing client capabilities")));
             return;
         }
-        processMethod(id, method, params, true, send, connection->serial);
+        processMethod(id, method, params, true, send, connection);
         return;
     }
 
@@ -453,7 +611,7 @@ void McpWorker::processMessage(QByteArrayView line, Connection* connection,
         send(errorResponse(id, -32602, QStringLiteral("Missing protocol version")));
         return;
     }
-    processMethod(id, method, params, false, send, connection->serial);
+    processMethod(id, method, params, false, send, connection);
 }
 
 void McpWorker::processInitialize(const QJsonValue& id, const QJsonObject& params,
@@ -478,13 +636,15 @@ void McpWorker::processInitialize(const QJsonValue& id, const QJsonObject& param
 
 void McpWorker::processMethod(const QJsonValue& id, const QString& method,
                               const QJsonObject& params, bool modern, const SendFunction& send,
-                              quint64 connection_serial)
+                              Connection* connection)
 {
     const bool list = method == QLatin1String("tools/list");
     if (list || method == QLatin1String("tools/call"))
     {
         const qint64 request_id = ++last_request_id_;
-        pending_.insert(request_id, Pending{id, modern, send, connection_serial});
+        pending_.insert(request_id,
+                        Pending{id, modern, send, connection->serial, connection->socket});
+        ++connection->in_flight;
         if (list)
         {
             Q_EMIT sig_toolsListRequested(request_id);
@@ -543,6 +703,7 @@ void McpWorker::onToolsListed(qint64 request_id, const QJsonArray& tools)
         result.insert(QStringLiteral("cacheScope"), QStringLiteral("public"));
     }
     pending.send(resultResponse(pending.id, completeResult(result, pending.modern)));
+    onAnswered(pending);
 }
 
 void McpWorker::onToolFinished(qint64 request_id, bool success, const QString& text,
@@ -564,6 +725,7 @@ void McpWorker::onToolFinished(qint64 request_id, bool success, const QString& t
     const QJsonObject result{{QStringLiteral("content"), content},
                              {QStringLiteral("isError"), !success}};
     pending.send(resultResponse(pending.id, completeResult(result, pending.modern)));
+    onAnswered(pending);
 }
 
 void McpWorker::onToolNotFound(qint64 request_id, const QString& name)
@@ -573,6 +735,7 @@ void McpWorker::onToolNotFound(qint64 request_id, const QString& name)
     if (!takePending(request_id, &pending))
         return;
     pending.send(errorResponse(pending.id, -32602, QStringLiteral("Unknown tool: ") + name));
+    onAnswered(pending);
 }
 
 // static
@@ -666,7 +829,13 @@ int McpWorker::runBridge(int connect_timeout_ms)
         }
     };
     QObject::connect(&socket, &QLocalSocket::readyRead, &socket, relay);
-    QObject::connect(&socket, &QLocalSocket::disconnected, &socket, &QCoreApplication::quit);
+    QObject::connect(&socket, &QLocalSocket::disconnected, &socket,
+                     [relay]()
+                     {
+                         // The service's last answer may have come with the end.
+                         relay();
+                         QCoreApplication::quit();
+                     });
     // What came or ended before the loop runs would not be signalled again.
     QMetaObject::invokeMethod(
         &socket,
@@ -680,12 +849,29 @@ int McpWorker::runBridge(int connect_timeout_ms)
 
     auto input = std::make_shared<BridgeInput>();
     input->socket = &socket;
+    // The input thread reads on while what it gave has reached the service.
+    QObject::connect(&socket, &QLocalSocket::bytesWritten, &socket,
+                     [input](qint64 bytes)
+                     {
+                         std::lock_guard guard(input->lock);
+                         input->unsent -= bytes;
+                         input->room.notify_one();
+                     });
     std::thread(readStdin, input).detach();
 
-    const int result = QCoreApplication::exec();
+    int result = QCoreApplication::exec();
+    bool too_long = false;
     {
         std::lock_guard guard(input->lock);
         input->socket = nullptr;
+        too_long = input->too_long;
+        input->room.notify_one();
+    }
+    if (too_long)
+    {
+        LOG(LS_ERROR) << "A request line was longer than" << McpLineCutter::kMaxLine << "bytes";
+        std::fprintf(stderr, kTooLongText, static_cast<long long>(McpLineCutter::kMaxLine));
+        result = 1;
     }
     LOG(LS_INFO) << "MCP bridge finished";
     return result;

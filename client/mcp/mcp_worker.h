@@ -25,7 +25,9 @@ class QLockFile;
 // the user can reach. It serves "initialize", "ping" and "server/discover" itself, in the older
 // form (after "initialize") and the stateless one (version and capabilities in every request),
 // and hands "tools/list" and "tools/call" to the controller on the GUI thread under request ids
-// of its own. The agent's ids and the connections never leave this thread.
+// of its own. The agent's ids and the connections never leave this thread. A connection with too
+// much waiting (requests at the controller, answers its agent has not taken) is not read until
+// that drains, so an agent that writes without reading waits in its own writes.
 //
 // An application-wide worker: made without a parent, owned by the application's WorkerManager;
 // everything but the constructor, runBridge and the static helpers runs on the worker's thread.
@@ -45,6 +47,16 @@ public:
         QString client_name;
         // Tells the connection's waiting requests apart from those of others.
         quint64 serial = 0;
+        // The socket that serves it; not owned, null for a connection without one.
+        QLocalSocket* socket = nullptr;
+        // Its requests handed to the controller and not yet answered.
+        int in_flight = 0;
+        // Reading stopped because too much was waiting; what stopped it calls it back.
+        bool held = false;
+        bool read_queued = false;
+        // A line was too long: the requests before it are answered, then the error, then the
+        // connection ends.
+        bool too_long = false;
     };
 
     struct Pending
@@ -53,6 +65,19 @@ public:
         bool modern = false;
         SendFunction send;
         quint64 connection_serial = 0;
+        QPointer<QLocalSocket> socket;
+    };
+
+    // What one connection may hold: an agent that writes without reading is held back, as a
+    // session channel holds back a host, rather than served into memory.
+    struct Limits
+    {
+        // Requests handed to the controller and not yet answered.
+        int in_flight = 16;
+        // Answers written and not yet taken by the agent.
+        qint64 unsent = 16 * 1024 * 1024;
+        // The bytes of one line.
+        qsizetype line = McpLineCutter::kMaxLine;
     };
 
     // Nesting deeper than this is refused before it reaches the JSON parser.
@@ -61,6 +86,7 @@ public:
     // Made with the roots of this process; tests give their own.
     McpWorker();
     explicit McpWorker(const McpChannel::Roots& roots);
+    McpWorker(const McpChannel::Roots& roots, const Limits& limits);
     ~McpWorker() override;
 
     // The command line an AI application runs to reach the connector through this program:
@@ -75,8 +101,10 @@ public:
     // Handles one line of |connection|; answers go through |send|. Public for the fuzzer.
     void processMessage(QByteArrayView line, Connection* connection, const SendFunction& send);
 
-    // The request ids waiting for the controller; tests look at it.
+    // The request ids waiting for the controller, and the answers written to all connections and
+    // not yet taken by their agents; tests look at them.
     qsizetype pendingCount() const;
+    qint64 unsentBytes() const;
 
     // The answer builders.
     static QJsonObject resultResponse(const QJsonValue& id, const QJsonObject& result);
@@ -114,14 +142,23 @@ private:
     void processInitialize(const QJsonValue& id, const QJsonObject& params, Connection* connection,
                            const SendFunction& send);
     void processMethod(const QJsonValue& id, const QString& method, const QJsonObject& params,
-                       bool modern, const SendFunction& send, quint64 connection_serial);
+                       bool modern, const SendFunction& send, Connection* connection);
     // Takes a waiting request out of the table; false when it is not there.
     bool takePending(qint64 request_id, Pending* pending);
+    // After the answer of |pending| was written: its connection may read again, or end.
+    void onAnswered(const Pending& pending);
+    // Whether |connection| may take another line now.
+    bool mayRead(const Connection& connection, const QLocalSocket* socket) const;
+    // Reads |socket| again from the event loop, once however often it is asked.
+    void readLater(QLocalSocket* socket, Connection* connection);
+    // Answers the over-long line and ends the connection; nothing may touch it afterwards.
+    void endTooLong(QLocalSocket* socket);
     SendFunction makeSend(QLocalSocket* socket);
     // Writes what the lines of one read answered, in one piece.
     void flushBatch();
 
     const McpChannel::Roots roots_;
+    const Limits limits_;
     QPointer<QLocalServer> server_;
     std::unique_ptr<QLockFile> lock_file_;
     QHash<QLocalSocket*, Connection> connections_;

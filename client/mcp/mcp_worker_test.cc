@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,8 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
 
 namespace
 {
@@ -100,6 +107,29 @@ TEST(McpLineCutterTest, CutsLinesAcrossPushesAndBoundsEveryLine)
             EXPECT_EQ(cutter.pending(), c.pending) << c.name;
         }
     }
+}
+
+TEST(McpLineCutterTest, HandsOutOneLineAtATimeAcrossAppends)
+{
+    McpLineCutter cutter(8);
+    QByteArrayView line;
+    cutter.append("ab\ncd\nef");
+    ASSERT_EQ(cutter.next(&line), McpLineCutter::Next::LINE);
+    EXPECT_EQ(line, "ab");
+    // What was not taken yet survives an append.
+    cutter.append("g\n12345678\n");
+    ASSERT_EQ(cutter.next(&line), McpLineCutter::Next::LINE);
+    EXPECT_EQ(line, "cd");
+    ASSERT_EQ(cutter.next(&line), McpLineCutter::Next::LINE);
+    EXPECT_EQ(line, "efg");
+    ASSERT_EQ(cutter.next(&line), McpLineCutter::Next::LINE);
+    EXPECT_EQ(line, "12345678");
+    EXPECT_EQ(cutter.next(&line), McpLineCutter::Next::MORE);
+    EXPECT_EQ(cutter.pending(), 0);
+    cutter.append("12345678");
+    EXPECT_EQ(cutter.next(&line), McpLineCutter::Next::MORE);
+    cutter.append("9");
+    EXPECT_EQ(cutter.next(&line), McpLineCutter::Next::TOO_LONG);
 }
 
 // --- The folder rule -------------------------------------------------------------------------
@@ -231,16 +261,22 @@ protected:
         worker_ = startWorker(&manager_);
     }
 
-    McpWorker* startWorker(std::unique_ptr<WorkerManager>* manager)
+    McpWorker* startWorker(std::unique_ptr<WorkerManager>* manager,
+                           const McpWorker::Limits& limits = McpWorker::Limits())
     {
         *manager = std::make_unique<WorkerManager>();
-        auto owned = std::make_unique<McpWorker>(roots_);
+        auto owned = std::make_unique<McpWorker>(roots_, limits);
         McpWorker* worker = owned.get();
         (*manager)->add(std::move(owned));
         QObject::connect(
             worker, &McpWorker::sig_toolsListRequested, &context_,
-            [worker](qint64 id)
+            [this, worker](qint64 id)
             {
+                if (hold_lists_)
+                {
+                    held_lists_.append(id);
+                    return;
+                }
                 const QJsonArray tools{
                     QJsonObject{{QStringLiteral("name"), QStringLiteral("echo")},
                                 {QStringLiteral("description"), QStringLiteral("Echoes.")},
@@ -315,6 +351,33 @@ protected:
         return test::runOn(worker, [worker]() { return worker->pendingCount(); });
     }
 
+    qint64 unsentOf(McpWorker* worker)
+    {
+        return test::runOn(worker, [worker]() { return worker->unsentBytes(); });
+    }
+
+    // The service again, with |limits|, turned on.
+    void restartWith(const McpWorker::Limits& limits)
+    {
+        disable(worker_);
+        manager_.reset();
+        worker_ = startWorker(&manager_, limits);
+        ASSERT_EQ(enable(worker_), -1);
+    }
+
+    // Answers the held "tools/list" requests with an empty list, in the order they came.
+    void answerHeldLists()
+    {
+        McpWorker* worker = worker_;
+        for (qint64 id : std::as_const(held_lists_))
+        {
+            QMetaObject::invokeMethod(
+                worker, [worker, id]() { worker->onToolsListed(id, QJsonArray()); },
+                Qt::QueuedConnection);
+        }
+        held_lists_.clear();
+    }
+
     void disable(McpWorker* worker)
     {
         test::runOn(worker, [worker]() { worker->onDisable(); });
@@ -355,7 +418,30 @@ protected:
     McpWorker* worker_ = nullptr;
     QList<QStringList> clients_;
     QList<qint64> silent_;
+    bool hold_lists_ = false;
+    QList<qint64> held_lists_;
 };
+
+// "tools/list" lines of the stateless form with the ids |first| to |last|.
+QByteArray toolLists(int first, int last)
+{
+    QByteArray lines;
+    for (int id = first; id <= last; ++id)
+    {
+        lines +=
+            R"({"jsonrpc":"2.0","id":)" + QByteArray::number(id) +
+            R"(,"method":"tools/list","params":{"_meta":{"io.modelcontextprotocol/)"
+            R"(protocolVersion":"2026-07-28","io.modelcontextprotocol/clientCapabilities":{}}}})"
+            "\n";
+    }
+    return lines;
+}
+
+// Whether |line| answers the request |id| (keys are sorted, so every answer begins with its id).
+bool answers(QByteArrayView line, int id)
+{
+    return line.startsWith(QByteArray(R"({"id":)") + QByteArray::number(id) + ',');
+}
 
 TEST_F(McpServiceTest, SecondServiceOfTheUserIsBusyWhileTheFirstServes)
 {
@@ -467,22 +553,190 @@ TEST_F(McpServiceTest, WaitingRequestsGoWithTheirConnectionOrTheService)
     EXPECT_EQ(silent_.last(), 3);
 }
 
-TEST_F(McpServiceTest, OverlongLineClosesOnlyItsConnection)
+TEST_F(McpServiceTest, OverlongLineIsAnsweredAfterTheRequestsBeforeItThenClosed)
 {
-    ASSERT_EQ(enable(worker_), -1);
-    test::McpAgent flooding;
+    restartWith({.line = 1024});
+    hold_lists_ = true;
+    const QByteArray init = "{\"id\":1,\"method\":\"initialize\"}\n";
+    const QByteArray list =
+        R"({"id":2,"method":"tools/list","params":{"_meta":{"io.modelcontextprotocol/)"
+        R"(protocolVersion":"2026-07-28","io.modelcontextprotocol/clientCapabilities":{}}}})"
+        "\n";
+    const QByteArray error =
+        R"({"error":{"code":-32600,"data":{"limit":1024},"message":"Request too large: a line )"
+        R"(may hold at most 1024 bytes"},"id":null,"jsonrpc":"2.0"})";
+    const struct
+    {
+        const char* name;
+        QByteArray after;
+    } cases[] = {
+        {"unfinished", QByteArray(1025, ' ')},
+        {"finished, with a request behind it", QByteArray(1025, ' ') + '\n' + init},
+        // The limit counts the line, not what came before it in the same read.
+        {"long after short ones", "\n\n" + QByteArray(1025, ' ')},
+    };
+    for (const auto& c : cases)
+    {
+        test::McpAgent flooding;
+        ASSERT_TRUE(flooding.connectTo(socketPath()));
+        QString log;
+        QList<QByteArray> lines;
+        log = test::capturedLog(
+            [&]()
+            {
+                flooding.send(init + list + c.after);
+                ASSERT_TRUE(test::waitFor([&]() { return held_lists_.size() == 1; })) << c.name;
+                // The error waits for the request before it.
+                answerHeldLists();
+                for (QByteArray line; !(line = flooding.readLine()).isEmpty();) lines.append(line);
+                EXPECT_TRUE(flooding.waitClosed()) << c.name;
+            });
+        ASSERT_EQ(lines.size(), 3) << c.name;
+        EXPECT_TRUE(answers(lines[0], 1)) << c.name;
+        EXPECT_TRUE(answers(lines[1], 2)) << c.name;
+        EXPECT_EQ(lines[2], error) << c.name;
+        EXPECT_TRUE(log.contains(QStringLiteral("MCP message is too large"))) << c.name;
+    }
+
+    // Others are served on.
     test::McpAgent other;
-    ASSERT_TRUE(flooding.connectTo(socketPath()));
     ASSERT_TRUE(other.connectTo(socketPath()));
-    const QString log = test::capturedLog(
+    other.send(init);
+    EXPECT_TRUE(answers(other.readLine(), 1));
+    EXPECT_EQ(pendingOf(worker_), 0);
+}
+
+TEST_F(McpServiceTest, RequestsInFlightAreCappedPerConnection)
+{
+    restartWith({.in_flight = 4});
+    hold_lists_ = true;
+    test::McpAgent agent;
+    test::McpAgent other;
+    ASSERT_TRUE(agent.connectTo(socketPath()));
+    ASSERT_TRUE(other.connectTo(socketPath()));
+    agent.send(toolLists(1, 40));
+
+    for (int round = 0; round < 10; ++round)
+    {
+        ASSERT_TRUE(test::waitFor([&]() { return held_lists_.size() >= 4; })) << round;
+        // More would have come by now.
+        QTest::qWait(20);
+        ASSERT_EQ(held_lists_.size(), 4) << round;
+        EXPECT_EQ(pendingOf(worker_), 4) << round;
+        if (round == 0)
+        {
+            // The cap holds this connection, not the others.
+            other.send(toolLists(99, 99));
+            ASSERT_TRUE(test::waitFor([&]() { return held_lists_.size() == 5; }));
+        }
+        answerHeldLists();
+    }
+    EXPECT_TRUE(answers(other.readLine(), 99));
+    for (int id = 1; id <= 40; ++id) ASSERT_TRUE(answers(agent.readLine(), id)) << id;
+    EXPECT_EQ(pendingOf(worker_), 0);
+}
+
+// An agent that writes and never reads: the service stops reading it at the mark of unsent
+// answers, so the answers it holds stay bounded and the rest waits in the agent; once the agent
+// reads, every answer comes, in order.
+TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenAnsweredInOrder)
+{
+    const McpWorker::Limits limits{.in_flight = 16, .unsent = 64 * 1024};
+    restartWith(limits);
+    const int count = 20000;
+    const QByteArray data = toolLists(1, count);
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath());
+    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    std::atomic<bool> all_written = false;
+    std::atomic<int> in_order = 0;
+    std::atomic<bool> reading = true;
+    std::thread writer;
+    std::thread reader;
+    // Unblocks and ends both sides whatever way the test leaves.
+    const auto ending = qScopeGuard(
         [&]()
         {
-            flooding.send(QByteArray(McpLineCutter::kMaxLine + 1, ' '));
-            EXPECT_TRUE(flooding.waitClosed());
+            ::shutdown(fd, SHUT_RDWR);
+            for (std::thread* thread : {&writer, &reader})
+            {
+                if (thread->joinable())
+                    thread->join();
+            }
+            ::close(fd);
         });
-    EXPECT_TRUE(log.contains(QStringLiteral("MCP message is too large"))) << log.toStdString();
-    other.send("{\"id\":1,\"method\":\"initialize\"}\n");
-    EXPECT_FALSE(other.readLine().isEmpty());
+    writer = std::thread(
+        [fd, &data, &all_written]()
+        {
+            for (qsizetype offset = 0; offset < data.size();)
+            {
+                const ssize_t written =
+                    ::write(fd, data.constData() + offset,
+                            size_t(std::min<qsizetype>(data.size() - offset, 4096)));
+                if (written <= 0)
+                    return;
+                offset += written;
+            }
+            all_written = true;
+        });
+
+    ASSERT_TRUE(test::waitFor([&]() { return unsentOf(worker_) >= limits.unsent; },
+                              std::chrono::seconds(10)));
+    // Held there: at most the answers of what was in flight come on top.
+    for (int i = 0; i < 10; ++i)
+    {
+        QTest::qWait(20);
+        EXPECT_LE(unsentOf(worker_), limits.unsent + 32 * 1024);
+        EXPECT_LE(pendingOf(worker_), limits.in_flight);
+    }
+    EXPECT_FALSE(all_written);
+
+    reader = std::thread(
+        [fd, &in_order, &reading]()
+        {
+            QByteArray pending;
+            char buffer[1 << 16];
+            while (in_order < count)
+            {
+                const ssize_t size = ::read(fd, buffer, sizeof(buffer));
+                if (size <= 0)
+                    break;
+                pending.append(buffer, size);
+                qsizetype start = 0;
+                for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1)
+                {
+                    if (!answers(QByteArrayView(pending).sliced(start, end - start), in_order + 1))
+                    {
+                        reading = false;
+                        return;
+                    }
+                    ++in_order;
+                }
+                pending.remove(0, start);
+            }
+            reading = false;
+        });
+    // QTest's waits sleep between passes; the stand-in tools must answer at the loop's pace.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop,
+                     [&]()
+                     {
+                         if (!reading)
+                             loop.quit();
+                     });
+    poll.start(10);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(in_order, count);
+    writer.join();
+    EXPECT_TRUE(all_written);
 }
 
 TEST_F(McpServiceTest, PeerOfAnotherUserIsRefusedBeforeAnyByte)
@@ -557,6 +811,12 @@ TEST_F(McpBridgeIntegrationTest, LineAndNestingLimits)
 {
     ASSERT_EQ(enable(worker_), -1);
     EXPECT_EQ(runAgent(QStringLiteral("limits")), QString());
+}
+
+TEST_F(McpBridgeIntegrationTest, AgentThatDoesNotReadIsHeldBack)
+{
+    restartWith({.unsent = 1024 * 1024});
+    EXPECT_EQ(runAgent(QStringLiteral("pressure")), QString());
 }
 
 TEST_F(McpBridgeIntegrationTest, RelaysChunksByteExactAndSurvivesAClosedOutput)

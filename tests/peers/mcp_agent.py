@@ -14,6 +14,8 @@ The service it reaches runs in the calling test, whose stand-in tools are:
 Usage: mcp_agent.py COMMAND CLIENT VERSION
   table        the golden table of request lines and answers
   limits       the 4 MiB line limit and the nesting limit
+  pressure     an agent that writes without reading is held back, then answered in order (the
+               service's mark for unsent answers is small: 1 MiB)
   chunks       random chunking relayed byte-exact in both directions
   stdout       a bridge whose standard output has closed ends with 0
 Prints one line per failed case and exits 1 when any failed.
@@ -26,6 +28,7 @@ import random
 import selectors
 import subprocess
 import sys
+import threading
 import time
 
 CLIENT = sys.argv[2]
@@ -52,6 +55,22 @@ class Bridge:
     def write(self, data):
         self.process.stdin.write(data)
         self.process.stdin.flush()
+
+    def write_until_closed(self, data):
+        """Writes |data| or as much as the bridge takes before it ends."""
+        try:
+            self.write(data)
+        except BrokenPipeError:
+            pass
+
+    def rest(self):
+        """Every line up to the end of the output."""
+        lines = []
+        while True:
+            line = self.read_line()
+            if line is None:
+                return lines
+            lines.append(line)
 
     def read_line(self, timeout=TIMEOUT):
         """One line without its line feed, or None at the end of output or after the time-out."""
@@ -307,16 +326,27 @@ def run_limits():
         fail(name, "no answer after the line feed")
     bridge.finish()
 
-    for finished in (True, False):
-        name = "one byte over 4 MiB closes the connection (%s)" % (
-            "finished" if finished else "unfinished")
+    too_long = error(None, -32600, "Request too large: a line may hold at most %d bytes" % MAX_LINE,
+                     {"limit": MAX_LINE}).encode()
+    told = b"A request line was longer than %d bytes; the client closed the MCP connection." % (
+        MAX_LINE)
+    for name, data, expected in (
+        ("one byte over 4 MiB, finished", padded_ping(3, MAX_LINE + 1) + b"\n", [too_long]),
+        ("one byte over 4 MiB, unfinished", padded_ping(3, MAX_LINE + 1), [too_long]),
+        ("64 MiB after a request, with one behind it",
+         INIT.encode() + b"\n" + padded_ping(4, 64 * 1024 * 1024) + b"\n" + INIT.encode() + b"\n",
+         [INIT_ANSWER.encode(), too_long]),
+    ):
         bridge = Bridge()
-        bridge.write(padded_ping(3, MAX_LINE + 1) + (b"\n" if finished else b""))
-        # The service closes; the bridge then ends by itself, with its input still open.
-        got = bridge.read_line()
+        bridge.write_until_closed(data)
+        # The service answers what came before, then the line, and closes; the bridge then ends
+        # by itself, with its input still open, and says why.
+        got = bridge.rest()
         code = bridge.exit_code()
-        if got is not None or code != 0:
-            fail(name, "got %r, exit code %r" % (got, code))
+        stderr = bridge.process.stderr.read()
+        if got != expected or code != 1 or told not in stderr:
+            fail(name, "got %r, exit code %r, stderr %r" % (
+                [line[:100] for line in got], code, stderr[-300:]))
         bridge.finish()
 
     name = "nesting"
@@ -342,6 +372,69 @@ def run_limits():
     if bridge.read_line() != error(None, -32700, "Parse error").encode():
         fail(name, "100000 levels are not a parse error")
     bridge.finish()
+
+
+def run_pressure():
+    name = "an agent that does not read is held back"
+    count = 200000
+    bridge = Bridge()
+    bridge.write(INIT.encode() + b"\n")
+    if bridge.read_line() != INIT_ANSWER.encode():
+        fail(name, "no answer to initialize")
+    data = b"".join(compact({"jsonrpc": "2.0", "id": i, "method": "ping"}).encode() + b"\n"
+                    for i in range(1, count + 1))
+    written = [0]
+    finished = threading.Event()
+
+    def writer():
+        view = memoryview(data)
+        try:
+            while written[0] < len(data):
+                written[0] += os.write(bridge.process.stdin.fileno(), view[written[0]:][:1 << 16])
+        except OSError:
+            pass
+        finished.set()
+
+    threading.Thread(target=writer, daemon=True).start()
+    # Until the writes stop moving (or all went in, which is the fault).
+    last, still_since, deadline = -1, time.monotonic(), time.monotonic() + 60
+    while time.monotonic() < deadline and not finished.wait(0.05):
+        if written[0] != last:
+            last, still_since = written[0], time.monotonic()
+        elif time.monotonic() - still_since > 0.5:
+            break
+    # What the bridge and the service hold for it: their marks, their read buffers, the kernel's.
+    if written[0] > 6 * 1024 * 1024:
+        fail(name, "%d bytes of %d were taken by an agent that reads nothing" % (
+            written[0], len(data)))
+
+    name = "once the agent reads, every answer comes in order"
+    pending, seen = bridge.buffer, 0
+    bridge.buffer = b""
+    selector = selectors.DefaultSelector()
+    selector.register(bridge.process.stdout, selectors.EVENT_READ)
+    deadline = time.monotonic() + 60
+    while seen < count and time.monotonic() < deadline:
+        *lines, pending = pending.split(b"\n")
+        for line in lines:
+            seen += 1
+            if line != result(seen, {}).encode():
+                fail(name, "answer %d is %r" % (seen, line[:100]))
+                deadline = 0
+                break
+        if seen < count and selector.select(1.0):
+            chunk = os.read(bridge.process.stdout.fileno(), 1 << 20)
+            if not chunk:
+                break
+            pending += chunk
+    selector.close()
+    if seen < count:
+        fail(name, "%d answers of %d" % (seen, count))
+    if not finished.wait(TIMEOUT):
+        fail(name, "the writes did not finish")
+    code = bridge.finish()
+    if code != 0:
+        fail(name, "exit code %r" % code)
 
 
 def run_chunks():
@@ -390,7 +483,8 @@ def run_stdout():
     bridge.finish()
 
 
-COMMANDS = {"table": run_table, "limits": run_limits, "chunks": run_chunks, "stdout": run_stdout}
+COMMANDS = {"table": run_table, "limits": run_limits, "pressure": run_pressure,
+            "chunks": run_chunks, "stdout": run_stdout}
 
 if __name__ == "__main__":
     COMMANDS[sys.argv[1]]()
