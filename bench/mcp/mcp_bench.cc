@@ -7,11 +7,24 @@
 //   BM_LargeAnswerRelay    one 3 MiB tool answer through "fyrel_client --mcp"; the reference is
 //                          socat relaying the same answer from the same service.
 //                          ratio = socat's time / the bridge's (>= 0.8 expected).
+//   BM_UnreadRequests      100,000 "tools/list" written to the service by an agent that reads
+//                          nothing until the service stops taking them (or has taken them all),
+//                          then reads every answer. The controller with the product's tools
+//                          answers on this thread, the GUI thread of the client.
+//                            longest_pass_ms  the longest a call posted to this thread every 5 ms
+//                                             waited to run (target: 100 ms)
+//                            peak_MB          the most the resident set grew over where it stood
+//                            held_MB          its growth when the agent begins to read
+//                            in_flight        requests waiting for the controller at that moment
+//                            taken_pct        the share of the requests the service had read then
+//                            in_order         1 when every answer came, in the requests' order
 
+#include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_worker.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +36,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -232,8 +246,249 @@ void BM_LargeAnswerRelay(benchmark::State& state)
     state.counters["ratio"] = reference / ours;
 }
 
+constexpr int kUnreadRequests = 100000;
+
+using Clock = std::chrono::steady_clock;
+
+double residentMb()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
+}
+
+// Posts a call to this thread every 5 ms from a thread of its own and keeps the longest wait for
+// one to run; samples the resident set on the way.
+class FreezeProbe
+{
+public:
+    FreezeProbe()
+        : base_mb_(residentMb()),
+          thread_(
+              [this]
+              {
+                  while (!stop_)
+                  {
+                      const Clock::time_point posted = Clock::now();
+                      ++pending_;
+                      QMetaObject::invokeMethod(
+                          &receiver_,
+                          [this, posted]
+                          {
+                              longest_ = std::max(longest_, Clock::now() - posted);
+                              --pending_;
+                          },
+                          Qt::QueuedConnection);
+                      const double mb = residentMb();
+                      double peak = peak_mb_.load();
+                      while (mb > peak && !peak_mb_.compare_exchange_weak(peak, mb))
+                      {
+                      }
+                      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                  }
+              })
+    {
+    }
+    ~FreezeProbe() { finish(); }
+
+    void finish()
+    {
+        if (!thread_.joinable())
+            return;
+        stop_ = true;
+        thread_.join();
+        while (pending_ > 0) QCoreApplication::processEvents();
+    }
+    double longestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
+    double growthMb() const { return residentMb() - base_mb_; }
+    double peakMb() const { return std::max(0.0, peak_mb_.load() - base_mb_); }
+
+private:
+    QObject receiver_;
+    const double base_mb_;
+    std::atomic<double> peak_mb_ = 0;
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> pending_ = 0;
+    Clock::duration longest_{};
+    std::thread thread_;
+};
+
+class NoWindows : public McpController::MainWindow
+{
+public:
+    QList<McpController::ClientInfo> mcpClients() const override { return {}; }
+    McpController::DesktopWindow* mcpDesktopWindow(qint64) const override { return nullptr; }
+    McpController::FileTransferWindow* mcpFileTransferWindow(qint64) const override
+    {
+        return nullptr;
+    }
+    McpController::TerminalWindow* mcpTerminalWindow(qint64) const override { return nullptr; }
+    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64) const override { return nullptr; }
+    McpController::ChatWindow* mcpChatWindow(qint64) const override { return nullptr; }
+    QString mcpClientDialog(qint64) const override { return QString(); }
+    void mcpCloseClient(qint64) override {}
+    bool mcpShowClient(qint64) override { return false; }
+    bool mcpAsksCredentials() const override { return false; }
+    void mcpConnectLocalHost(qint64, proto::peer::SessionType) override {}
+    void mcpConnectRouterHost(const HostConfig&, proto::peer::SessionType) override {}
+};
+
+// The service with the controller and the product's tools, as the client runs them.
+class ServedTools
+{
+public:
+    ServedTools()
+    {
+        QFile::setPermissions(
+            dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        auto owned = std::make_unique<McpWorker>(
+            McpChannel::Roots{dir_.path(), dir_.filePath(QStringLiteral("none")),
+                              dir_.filePath(QStringLiteral("none"))});
+        worker_ = owned.get();
+        manager_.add(std::move(owned));
+        WorkerManager::setApplicationWide(&manager_);
+        manager_.start();
+        controller_ = std::make_unique<McpController>(&windows_, nullptr);
+        McpWorker* worker = worker_;
+        QMetaObject::invokeMethod(
+            worker, [worker]() { worker->onEnable(); }, Qt::BlockingQueuedConnection);
+    }
+    ~ServedTools()
+    {
+        controller_.reset();
+        WorkerManager::setApplicationWide(nullptr);
+    }
+
+    QString socketPath() const { return McpChannel::socketPath(dir_.path()); }
+
+    qsizetype waiting() const
+    {
+        qsizetype count = 0;
+        McpWorker* worker = worker_;
+        QMetaObject::invokeMethod(
+            worker, [worker, &count]() { count = worker->pendingCount(); },
+            Qt::BlockingQueuedConnection);
+        return count;
+    }
+
+private:
+    QTemporaryDir dir_;
+    WorkerManager manager_;
+    McpWorker* worker_ = nullptr;
+    NoWindows windows_;
+    std::unique_ptr<McpController> controller_;
+};
+
+QByteArray toolLists()
+{
+    QByteArray data;
+    for (int i = 1; i <= kUnreadRequests; ++i)
+    {
+        data +=
+            R"({"jsonrpc":"2.0","id":)" + QByteArray::number(i) +
+            R"(,"method":"tools/list","params":{"_meta":{"io.modelcontextprotocol/)"
+            R"(protocolVersion":"2026-07-28","io.modelcontextprotocol/clientCapabilities":{}}}})"
+            "\n";
+    }
+    return data;
+}
+
+void BM_UnreadRequests(benchmark::State& state)
+{
+    ServedTools service;
+    const QByteArray data = toolLists();
+    for (auto _ : state)
+    {
+        const int fd = connectUnix(service.socketPath());
+        FreezeProbe probe;
+        QElapsedTimer timer;
+        timer.start();
+
+        std::atomic<qint64> written = 0;
+        std::thread writer(
+            [fd, &data, &written]()
+            {
+                while (written < data.size())
+                {
+                    const qint64 offset = written;
+                    const ssize_t size = ::write(fd, data.constData() + offset,
+                                                 std::min<qint64>(data.size() - offset, 1 << 16));
+                    if (size <= 0)
+                        return;
+                    written += size;
+                }
+            });
+
+        // The agent reads nothing until neither its writes nor the waiting requests have moved
+        // for a second.
+        qint64 last_written = -1;
+        qsizetype last_waiting = -1;
+        QElapsedTimer still;
+        still.start();
+        while (still.elapsed() < 1000 && timer.elapsed() < 300000)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            const qsizetype waiting = service.waiting();
+            if (written != last_written || waiting != last_waiting)
+            {
+                last_written = written;
+                last_waiting = waiting;
+                still.restart();
+            }
+        }
+        const double held_mb = probe.growthMb();
+        const double taken = double(written) / data.size();
+
+        std::atomic<bool> read_all = false;
+        bool in_order = true;
+        std::thread reader(
+            [fd, &read_all, &in_order]()
+            {
+                QByteArray pending;
+                char buffer[1 << 16];
+                int next = 1;
+                while (next <= kUnreadRequests)
+                {
+                    const ssize_t size = ::read(fd, buffer, sizeof(buffer));
+                    if (size <= 0)
+                        break;
+                    pending.append(buffer, size);
+                    qsizetype start = 0;
+                    for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1)
+                    {
+                        // Keys are sorted: every answer begins with its id.
+                        const QByteArray head = "{\"id\":" + QByteArray::number(next) + ',';
+                        if (!QByteArrayView(pending).sliced(start).startsWith(head))
+                            in_order = false;
+                        ++next;
+                    }
+                    pending.remove(0, start);
+                }
+                read_all = next > kUnreadRequests;
+            });
+        while (!read_all && timer.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ::shutdown(fd, SHUT_RDWR);
+        reader.join();
+        writer.join();
+        ::close(fd);
+        probe.finish();
+
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["longest_pass_ms"] = probe.longestMs();
+        state.counters["peak_MB"] = probe.peakMb();
+        state.counters["held_MB"] = held_mb;
+        state.counters["in_flight"] = double(last_waiting);
+        state.counters["taken_pct"] = 100 * taken;
+        state.counters["in_order"] = read_all && in_order ? 1 : 0;
+    }
+}
+
 BENCHMARK(BM_PingsInOneWrite)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeAnswerRelay)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnreadRequests)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
