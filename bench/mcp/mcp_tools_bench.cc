@@ -10,17 +10,33 @@
 //                        beside the same tool's call in this process (the answer text built, no
 //                        bridge, no service). ratio = bridge / in-process (<= 1.25 expected).
 //   BM_FindAll           the same for every host. ratio <= 1.5 expected.
+//
+// Then, each over an address book of its own and called as the controller calls it on the GUI
+// thread, while a zero timer marks every event-loop pass:
+//
+//   BM_LocalGroupChain   list_local_groups over a chain of N groups (each under the one before).
+//   BM_FindEveryHost     find_local_hosts with no filter over N hosts.
+//
+// Printed: max_pass_ms, the longest GUI-thread pass from the call until the answer is in (target
+// at most 100 ms for a 20,000 chain, 2 s for the hostile sizes); answer_ms; answer_mb, the answer
+// text as UTF-8; peak_mb, the resident peak above what was resident before the call; held_mb,
+// what stays resident once the answer is dropped.
 
+#include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
+#include "bench/process_memory.h"
 #include "base/threading/worker.h"
 #include "bench/scratch_address_book.h"
 #include "client/config/local_group_config.h"
+#include "client/config/record_limits.h"
 #include "client/mcp/mcp_channel.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_worker.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
+#include "client/mcp/find_local_hosts_tool.h"
+#include "client/mcp/list_local_groups_tool.h"
 #include "client/storage/local_host_store.h"
 
 #include <QCoreApplication>
@@ -31,9 +47,13 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <cstdio>
 #include <memory>
 
 namespace
@@ -272,6 +292,148 @@ void BM_FindAll(benchmark::State& state)
 BENCHMARK(BM_ToolsList)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindSome)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindAll)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A chain of |count| local groups, each under the one before, written straight into the table.
+void fillGroupChain(int count)
+{
+    Database& database = Database::instance();
+    SqlTransaction transaction(database.db());
+    transaction.begin(SqlDatabase::IMMEDIATE);
+    SqlQuery query(database.db(),
+                   "INSERT INTO local_groups (id, parent_id, name, comment, guid, modify_time, "
+                   "sync_dirty) VALUES (?, NULLIF(?, 0), ?, '', ?, 0, 1)");
+    for (int k = 1; k <= count; ++k)
+    {
+        query.reset();
+        query.addInt64(k).addInt64(k - 1).addText(QStringLiteral("g%1").arg(100000 + k));
+        query.addText(makeGuid());
+        query.exec();
+    }
+    transaction.commit();
+}
+
+// |count| hosts in no group, written straight into the table; the sealed part of one host in
+// every thousand is made anew, the others share it.
+void fillHosts(int count)
+{
+    Database& database = Database::instance();
+    SqlTransaction transaction(database.db());
+    transaction.begin(SqlDatabase::IMMEDIATE);
+    SqlQuery query(database.db(),
+                   "INSERT INTO local_hosts (id, group_id, name, comment, data, create_time, "
+                   "modify_time, connect_time, guid, sync_dirty) VALUES (NULL, NULL, ?, ?, ?, 0, "
+                   "0, 0, ?, 1)");
+    QByteArray data;
+    for (int i = 0; i < count; ++i)
+    {
+        if (i % 1000 == 0)
+        {
+            LocalHostConfig host;
+            host.name = QStringLiteral("host");
+            host.address = QStringLiteral("10.%1.%2.%3:8050")
+                               .arg(i / 65536)
+                               .arg((i / 256) % 256)
+                               .arg(i % 256);
+            data = host.encryptedData().value_or(QByteArray());
+        }
+        query.reset();
+        query.addText(QStringLiteral("host %1").arg(i)).addText(QStringLiteral("rack %1").arg(i % 40));
+        query.addBlob(data).addText(makeGuid());
+        query.exec();
+    }
+    transaction.commit();
+}
+
+// |tool| called as the controller calls it, until it answers, with the GUI thread's passes timed.
+void measureCall(benchmark::State& state, McpTool& tool, const QJsonObject& arguments,
+                 const char* what)
+{
+    NoWindows windows;
+    McpController controller(&windows, nullptr, {});
+    bool answered = false;
+    bool ok = false;
+    qsizetype answer_bytes = 0;
+    double peak_kb = 0;
+    QElapsedTimer pass;
+    qint64 max_pass_ns = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(0);
+    QObject::connect(&heartbeat, &QTimer::timeout,
+                     [&]
+                     {
+                         max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
+                         pass.start();
+                     });
+    const double resident_before = residentKb();
+    resetPeak();
+    QElapsedTimer timer;
+    heartbeat.start();
+    pass.start();
+    timer.start();
+    tool.call(arguments,
+              McpTool::Reply(
+                  [&](bool success, const QString& text, const QByteArray&)
+                  {
+                      answered = true;
+                      ok = success;
+                      answer_bytes = text.toUtf8().size();
+                      peak_kb = peakKb();
+                  }));
+    QElapsedTimer waited;
+    waited.start();
+    while (!answered && waited.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const double answer_ms = double(timer.nsecsElapsed()) / 1e6;
+    max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
+    heartbeat.stop();
+    if (!answered || !ok)
+    {
+        state.SkipWithError("the tool did not answer");
+        return;
+    }
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    const double held_mb = (residentKb() - resident_before) / 1024;
+    const double peak_mb = (peak_kb - resident_before) / 1024;
+    state.counters["max_pass_ms"] = double(max_pass_ns) / 1e6;
+    state.counters["answer_ms"] = answer_ms;
+    state.counters["answer_mb"] = double(answer_bytes) / (1024 * 1024);
+    state.counters["peak_mb"] = peak_mb;
+    state.counters["held_mb"] = held_mb;
+    std::printf("%s: longest GUI pass %.1f ms, answered in %.1f ms, answer %.2f MB, peak +%.1f "
+                "MB, held +%.1f MB\n",
+                what, double(max_pass_ns) / 1e6, answer_ms, double(answer_bytes) / (1024 * 1024),
+                peak_mb, held_mb);
+}
+
+void BM_LocalGroupChain(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        ScratchAddressBook book;
+        fillGroupChain(int(state.range(0)));
+        ListLocalGroupsTool tool;
+        const std::string what = "list_local_groups over a chain of " +
+                                 std::to_string(state.range(0));
+        measureCall(state, tool, {}, what.c_str());
+    }
+}
+
+void BM_FindEveryHost(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        ScratchAddressBook book;
+        fillHosts(int(state.range(0)));
+        FindLocalHostsTool tool;
+        const std::string what = "find_local_hosts over " + std::to_string(state.range(0)) +
+                                 " hosts";
+        measureCall(state, tool, {}, what.c_str());
+    }
+}
+
+BENCHMARK(BM_LocalGroupChain)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindEveryHost)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,20 +1,24 @@
-// The agent tool list_router_groups against a router whose groups nest hostilely: one workspace
-// holding a chain N deep (BM_Chain) or a cycle of N groups (BM_Cycle). The program's router worker
-// and controller are signed in to the fake router on loopback; the tool is called as the MCP
-// controller calls it, on the GUI thread, while a zero timer marks every event-loop pass.
+// The agent tool list_router_groups against a router that is large or hostile: one workspace
+// holding a chain N deep (BM_Chain) or a cycle of N groups (BM_Cycle), or N workspaces of one group
+// each (BM_Workspaces). The program's router worker and controller are signed in to the fake
+// router on loopback; the tool is called as the MCP controller calls it, on the GUI thread, while
+// a zero timer marks every event-loop pass.
 //
 // Printed per case: max_pass_ms, the longest GUI-thread pass from the call until the answer is in
-// (the pass that builds the answer; target at most 2 s for these hostile shapes); answer_ms, the
-// time until the answer is in; answer_mb, the answer's size as UTF-8; heap_mb, what the main heap
-// held more than before the call when the answer was handed over; and cached_ms, a second call
-// answered wholly from the session's cache. Run at N and 2N: the answer and the heap grow
-// linearly with the groups, not with the square of the depth.
+// (target at most 100 ms for a 20,000 chain, 2 s for the hostile shapes); answer_ms, the time
+// until the answer is in; answer_mb, the answer's size as UTF-8, beside sent_mb, what the router
+// sent of the directory (its messages' size); heap_mb, what the heap held more than before the
+// call when the answer was handed over; peak_mb, the resident peak above what was resident before
+// the call; and cached_ms, a second call answered from the session's cache. The answer and the
+// memory grow linearly with what the router sent, not with the square of the depth.
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
 #include "bench/router_sign_in.h"
 #include "client/config/record_limits.h"
+#include "bench/process_memory.h"
 #include "client/mcp/list_router_groups_tool.h"
+#include "client/mcp/mcp_controller.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,9 +43,61 @@ double heapMb()
     return double(info.uordblks + info.hblkhd) / (1024 * 1024);
 }
 
-void run(benchmark::State& state, bool cycle)
+// The tools reach no window here.
+class NoWindows : public McpController::MainWindow
+{
+public:
+    QList<McpController::ClientInfo> mcpClients() const override { return {}; }
+    McpController::DesktopWindow* mcpDesktopWindow(qint64) const override { return nullptr; }
+    McpController::FileTransferWindow* mcpFileTransferWindow(qint64) const override
+    {
+        return nullptr;
+    }
+    McpController::TerminalWindow* mcpTerminalWindow(qint64) const override { return nullptr; }
+    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64) const override { return nullptr; }
+    McpController::ChatWindow* mcpChatWindow(qint64) const override { return nullptr; }
+    QString mcpClientDialog(qint64) const override { return QString(); }
+    void mcpCloseClient(qint64) override {}
+    bool mcpShowClient(qint64) override { return false; }
+    bool mcpAsksCredentials() const override { return false; }
+    void mcpConnectLocalHost(qint64, proto::peer::SessionType) override {}
+    void mcpConnectRouterHost(const HostConfig&, proto::peer::SessionType) override {}
+};
+
+enum class Shape
+{
+    CHAIN,
+    CYCLE,
+    WORKSPACES
+};
+
+const char* shapeName(Shape shape)
+{
+    switch (shape)
+    {
+        case Shape::CHAIN:
+            return "chain";
+        case Shape::CYCLE:
+            return "cycle";
+        case Shape::WORKSPACES:
+            return "workspaces";
+    }
+    return "";
+}
+
+proto::router::Group makeGroup(int64_t id, int64_t parent, const std::string& name)
+{
+    proto::router::Group group;
+    group.set_entry_id(id);
+    group.set_parent_id(parent);
+    group.set_name(name);
+    return group;
+}
+
+void run(benchmark::State& state, Shape shape)
 {
     const int count = int(state.range(0));
+    const bool cycle = shape == Shape::CYCLE;
     for (auto _ : state)
     {
         QTemporaryDir data_dir;
@@ -51,19 +107,36 @@ void run(benchmark::State& state, bool cycle)
 
         FakeRouter::Options options;
         options.accounts.push_back({kAccount, kPassword, QStringLiteral("8192"), 2 | 16, {}});
-        proto::router::Workspace workspace;
-        workspace.set_entry_id(1);
-        workspace.set_name("Directory");
-        options.directory.workspaces.push_back(workspace);
-        // Group k lies under group k - 1; the first at the top of a chain, under the last in a
-        // cycle.
-        for (int k = 1; k <= count; ++k)
+        double sent_bytes = 0;
+        if (shape == Shape::WORKSPACES)
         {
-            proto::router::Group group;
-            group.set_entry_id(k);
-            group.set_parent_id(k > 1 ? k - 1 : (cycle ? count : 0));
-            group.set_name("g" + std::to_string(100000 + k));
-            options.directory.groups[1].push_back(group);
+            // Each workspace with one group, its list a message of its own.
+            for (int k = 1; k <= count; ++k)
+            {
+                proto::router::Workspace workspace;
+                workspace.set_entry_id(k);
+                workspace.set_name("w" + std::to_string(1000000 + k));
+                sent_bytes += double(workspace.ByteSizeLong());
+                options.directory.workspaces.push_back(workspace);
+                options.directory.groups[k].push_back(
+                    makeGroup(k, 0, "g" + std::to_string(1000000 + k)));
+                sent_bytes += double(options.directory.groups[k].back().ByteSizeLong());
+            }
+        }
+        else
+        {
+            proto::router::Workspace workspace;
+            workspace.set_entry_id(1);
+            workspace.set_name("Directory");
+            options.directory.workspaces.push_back(workspace);
+            // Group k lies under group k - 1; the first at the top of a chain, under the last in
+            // a cycle.
+            for (int k = 1; k <= count; ++k)
+            {
+                options.directory.groups[1].push_back(makeGroup(
+                    k, k > 1 ? k - 1 : (cycle ? count : 0), "g" + std::to_string(100000 + k)));
+                sent_bytes += double(options.directory.groups[1].back().ByteSizeLong());
+            }
         }
         FakeRouter router(std::move(options));
         bench::RouterSignIn sign_in(router, kAccount, kPassword);
@@ -73,6 +146,8 @@ void run(benchmark::State& state, bool cycle)
             return;
         }
 
+        NoWindows windows;
+        McpController controller(&windows, nullptr, {});
         ListRouterGroupsTool tool;
         bool answered = false;
         bool ok = false;
@@ -98,54 +173,73 @@ void run(benchmark::State& state, bool cycle)
                              pass.start();
                          });
         const double heap_before = heapMb();
+        const double resident_before = residentKb();
+        resetPeak();
         QElapsedTimer timer;
         heartbeat.start();
         pass.start();
         timer.start();
         tool.call({}, reply);
-        const bool done = bench::runUntil([&] { return answered; });
+        const bool done = bench::runUntil([&] { return answered; }, 120000);
         const double answer_ms = double(timer.nsecsElapsed()) / 1e6;
         max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
         heartbeat.stop();
+        const double peak_mb = (peakKb() - resident_before) / 1024;
         if (!done || !ok)
         {
+            std::printf("%s of %d: no answer after %.1f s, longest GUI pass %.1f ms, peak +%.1f "
+                        "MB\n",
+                        shapeName(shape), count, answer_ms / 1000, double(max_pass_ns) / 1e6,
+                        peak_mb);
             state.SkipWithError("the tool did not answer");
             return;
         }
 
+        // From the cache, answered inside the call or from later passes.
         answered = false;
         timer.start();
         tool.call({}, reply);
+        bench::runUntil([&] { return answered; }, 120000);
         const double cached_ms = double(timer.nsecsElapsed()) / 1e6;
         if (!answered)
         {
-            state.SkipWithError("the cached call did not answer at once");
+            state.SkipWithError("the cached call did not answer");
             return;
         }
 
         state.counters["max_pass_ms"] = double(max_pass_ns) / 1e6;
         state.counters["answer_ms"] = answer_ms;
         state.counters["answer_mb"] = double(answer_bytes) / (1024 * 1024);
+        state.counters["sent_mb"] = sent_bytes / (1024 * 1024);
         state.counters["heap_mb"] = heap_at_answer - heap_before;
+        state.counters["peak_mb"] = peak_mb;
         state.counters["cached_ms"] = cached_ms;
-        std::printf("%s of %d groups: longest GUI pass %.1f ms, answered in %.1f ms, answer "
-                    "%.2f MB, heap +%.1f MB at the answer, cached call %.1f ms\n",
-                    cycle ? "cycle" : "chain", count, double(max_pass_ns) / 1e6, answer_ms,
-                    double(answer_bytes) / (1024 * 1024), heap_at_answer - heap_before, cached_ms);
+        std::printf("%s of %d: longest GUI pass %.1f ms, answered in %.1f ms, answer %.2f MB for "
+                    "%.2f MB sent, heap +%.1f MB at the answer, peak +%.1f MB, cached call %.1f "
+                    "ms\n",
+                    shapeName(shape), count, double(max_pass_ns) / 1e6, answer_ms,
+                    double(answer_bytes) / (1024 * 1024), sent_bytes / (1024 * 1024),
+                    heap_at_answer - heap_before, peak_mb, cached_ms);
     }
 }
 
 void BM_Chain(benchmark::State& state)
 {
-    run(state, false);
+    run(state, Shape::CHAIN);
 }
-BENCHMARK(BM_Chain)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Chain)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Cycle(benchmark::State& state)
 {
-    run(state, true);
+    run(state, Shape::CYCLE);
 }
-BENCHMARK(BM_Cycle)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Cycle)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Workspaces(benchmark::State& state)
+{
+    run(state, Shape::WORKSPACES);
+}
+BENCHMARK(BM_Workspaces)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
