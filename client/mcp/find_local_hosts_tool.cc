@@ -2,6 +2,7 @@
 
 #include "client/mcp/group_paths.h"
 #include "client/mcp/mcp_utils.h"
+#include "base/sql/sql_database.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
@@ -10,11 +11,18 @@
 #include <QJsonArray>
 #include <QList>
 #include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
 
 namespace
 {
 
 const QString kUnreadable = QStringLiteral("Unable to read the database.");
+// Kept from the budget for what follows the list: the count and the warnings.
+constexpr qsizetype kClosingBytes = 1024;
 
 // |root| and every group below it, found breadth first from the parent links; the visited set
 // keeps the walk finite whatever cycle a damaged table holds.
@@ -38,6 +46,109 @@ QSet<qint64> subtreeOf(qint64 root, const QHash<qint64, LocalGroupConfig>& group
         }
     }
     return visited;
+}
+
+// One host that matched, as much of it as the answer uses.
+struct Match
+{
+    QByteArray key;  // Its case-folded name: the order of the list.
+    qint64 id = 0;
+    qint64 group_id = 0;
+    QString name;
+    QString address;
+};
+
+// The search, the filter and the answer, on a thread of its own: the hosts are read one at a
+// time and only what the answer uses is kept, in the order the store's search gives (the
+// case-folded names, equal names in the table's order). The answer holds what fits in |budget|
+// and says how many matched when that is not all of them.
+McpTool::Answer findHosts(const QString& text, qint64 filter, qsizetype budget,
+                          const std::atomic<bool>& cancelled)
+{
+    Database& database = Database::instance();
+    QList<LocalGroupConfig> group_list;
+    if (!LocalGroupStore(database).all(&group_list))
+        return {false, kUnreadable};
+    QHash<qint64, LocalGroupConfig> groups;
+    for (const LocalGroupConfig& group : group_list) groups.insert(group.id, group);
+    group_list.clear();
+    const QSet<qint64> subtree = filter != 0 ? subtreeOf(filter, groups) : QSet<qint64>();
+
+    // A host matches by its name, its address or its comment; a damaged one has no address to
+    // match by, and warns only when it matched.
+    std::vector<Match> matches;
+    bool damaged = false;
+    const Database::ReadResult read = LocalHostStore(database).forEach(
+        LocalHostStore::Scope::LIVE,
+        [&](const LocalHostConfig& host, bool whole)
+        {
+            if (cancelled)
+                return false;
+            if (!host.name.contains(text, Qt::CaseInsensitive) &&
+                !host.comment.contains(text, Qt::CaseInsensitive) &&
+                !(whole && host.address.contains(text, Qt::CaseInsensitive)))
+            {
+                return true;
+            }
+            if (!whole)
+                damaged = true;
+            if (filter == 0 || subtree.contains(host.group_id))
+            {
+                matches.push_back({SqlDatabase::caseFoldKey(host.name), host.id, host.group_id,
+                                   host.name, whole ? host.address : QString()});
+            }
+            return true;
+        });
+    if (read == Database::ReadResult::FAILED)
+        return {false, kUnreadable};
+    if (filter != 0 && !groups.contains(filter))
+    {
+        return {false, QStringLiteral("There is no group with id %1. Use list_local_groups to get "
+                                      "the ids.")
+                           .arg(filter)};
+    }
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const Match& a, const Match& b) { return a.key < b.key; });
+
+    GroupPaths paths(groups);
+    qsizetype left = budget - kClosingBytes;
+    JsonListText list(&left);
+    for (const Match& match : matches)
+    {
+        if (cancelled)
+            return {};
+        if (!list.append(QJsonObject{{QStringLiteral("id"), match.id},
+                                     {QStringLiteral("name"), match.name},
+                                     {QStringLiteral("address"), match.address},
+                                     {QStringLiteral("group"), paths.path(match.group_id)}}))
+        {
+            break;
+        }
+    }
+
+    QStringList warnings;
+    if (damaged)
+    {
+        warnings.append(
+            QStringLiteral("Some records of the database are damaged, their data may "
+                           "be missing."));
+    }
+    const bool cut = list.count() < qsizetype(matches.size());
+    if (cut)
+    {
+        warnings.append(QStringLiteral("Only the first %1 of the %2 matching hosts are listed: "
+                                       "an answer holds at most %3 bytes. Narrow the query or "
+                                       "give a group_id to list the others.")
+                            .arg(list.count())
+                            .arg(matches.size())
+                            .arg(budget));
+    }
+    QList<std::pair<const char*, QByteArray>> members{{"hosts", list.text()}};
+    if (cut)
+        members.append({"matched", jsonValueText(qint64(matches.size()))});
+    if (!warnings.isEmpty())
+        members.append({"warning", jsonValueText(warnings.join(QLatin1Char(' ')))});
+    return {true, jsonObjectText(members)};
 }
 
 }  // namespace
@@ -83,49 +194,8 @@ void FindLocalHostsTool::call(const QJsonObject& arguments, Reply reply)
         return;
     const qint64 filter = *group_id;
 
-    QList<LocalHostConfig> hosts;
-    const Database::ReadResult read =
-        LocalHostStore(Database::instance()).search(query.toString(), &hosts);
-    if (read == Database::ReadResult::FAILED)
-    {
-        reply(false, kUnreadable);
-        return;
-    }
-    QList<LocalGroupConfig> group_list;
-    if (!LocalGroupStore(Database::instance()).all(&group_list))
-    {
-        reply(false, kUnreadable);
-        return;
-    }
-    QHash<qint64, LocalGroupConfig> groups;
-    for (const LocalGroupConfig& group : group_list) groups.insert(group.id, group);
-    if (filter != 0 && !groups.contains(filter))
-    {
-        reply(false, QStringLiteral("There is no group with id %1. Use list_local_groups to get "
-                                    "the ids.")
-                         .arg(filter));
-        return;
-    }
-
-    const QSet<qint64> subtree = filter != 0 ? subtreeOf(filter, groups) : QSet<qint64>();
-    GroupPaths paths(groups);
-    QJsonArray answer_hosts;
-    for (const LocalHostConfig& host : hosts)
-    {
-        if (filter != 0 && !subtree.contains(host.group_id))
-            continue;
-        answer_hosts.append(
-            QJsonObject{{QStringLiteral("id"), host.id},
-                        {QStringLiteral("name"), host.name},
-                        {QStringLiteral("address"), host.address},
-                        {QStringLiteral("group"), paths.path(host.group_id)}});
-    }
-    QJsonObject answer{{QStringLiteral("hosts"), answer_hosts}};
-    if (read == Database::ReadResult::INCOMPLETE)
-    {
-        answer.insert(QStringLiteral("warning"),
-                      QStringLiteral("Some records of the database are damaged, their data may "
-                                     "be missing."));
-    }
-    reply(true, jsonText(answer));
+    const qsizetype budget = answerBudget();
+    answerInBackground([text = query.toString(), filter, budget](const std::atomic<bool>& cancelled)
+                       { return findHosts(text, filter, budget, cancelled); },
+                       std::move(reply));
 }

@@ -5,7 +5,9 @@
 
 // "find_local_hosts": the hosts of the local address book whose name, address or comment holds a
 // text, optionally only those in a group's subtree. Answers names, addresses and group paths;
-// never a user name, password or comment.
+// never a user name, password or comment. The hosts are read and the answer written away from
+// the GUI thread; a list that passes the answer's budget stops there, and the answer says how
+// many hosts matched, so that the agent can narrow its query.
 //
 // GUI thread; stateless, owned by the McpController's registry.
 class FindLocalHostsTool : public McpTool

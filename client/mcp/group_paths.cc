@@ -2,10 +2,17 @@
 
 #include "base/logging.h"
 
+namespace
+{
+
+const QString kCutMark = QStringLiteral("\u2026/");
+
+}  // namespace
+
 void GroupPaths::linkParents()
 {
     by_id_.reserve(qsizetype(nodes_.size()));
-    for (Node& node : nodes_) by_id_.insert(node.id, &node);
+    for (const Node& node : nodes_) by_id_.insert(node.id, &node);
     for (Node& node : nodes_)
     {
         if (node.parent_id != 0)
@@ -15,80 +22,59 @@ void GroupPaths::linkParents()
 
 QString GroupPaths::path(qint64 group_id)
 {
-    Node* const start = group_id != 0 ? by_id_.value(group_id, nullptr) : nullptr;
+    const Node* const start = group_id != 0 ? by_id_.value(group_id, nullptr) : nullptr;
     if (!start)
         return QString();
-    if (start->known)
-        return start->path;
 
-    // Up from the group until the top, a parent id that names no group, a group whose path this
-    // one can extend, a group met again on this walk, or the depth limit.
+    // Up from the group, taking names while they fit: each walk costs at most kMaxDepth steps,
+    // whatever the nesting.
     const quint64 walk = ++walks_;
     chain_.clear();
-    const Node* base = nullptr;
-    qsizetype repeat = -1;  // Where on |chain_| the group met again stands.
-    bool deep = false;
-    for (Node* node = start; node; node = node->parent)
+    qsizetype length = 0;  // Of the names taken, joined.
+    bool cut = false;
+    for (const Node* node = start; node && node->walk != walk; node = node->parent)
     {
-        if (node->known && node->extendable &&
-            node->depth + qsizetype(chain_.size()) <= kMaxDepth)
+        const qsizetype more = node->name.size() + (chain_.empty() ? 0 : 1);
+        if (qsizetype(chain_.size()) == kMaxDepth ||
+            (!chain_.empty() && length + more > kMaxLength))
         {
-            base = node;
-            break;
-        }
-        if (node->walk == walk)
-        {
-            repeat = node->step;
-            break;
-        }
-        if (qsizetype(chain_.size()) == kMaxDepth)
-        {
-            deep = true;
+            cut = true;
             break;
         }
         node->walk = walk;
-        node->step = qsizetype(chain_.size());
         chain_.push_back(node);
+        length += more;
     }
 
-    if (deep && !cut_)
+    if (cut)
+    {
+        // Room for the mark, made by leaving out outer names.
+        while (chain_.size() > 1 && length + kCutMark.size() > kMaxLength)
+        {
+            length -= chain_.back()->name.size() + 1;
+            chain_.pop_back();
+        }
+    }
+    // A name longer than a whole path gives its end.
+    const bool too_long = length + (cut ? kCutMark.size() : 0) > kMaxLength;
+    if ((cut || too_long) && !cut_)
     {
         cut_ = true;
-        LOG(LS_WARNING) << "Groups nest deeper than" << kMaxDepth << "levels, their paths are cut";
+        LOG(LS_WARNING) << "Groups nest deeper than" << kMaxDepth << "levels or" << kMaxLength
+                        << "characters, their paths are cut";
     }
+    if (too_long)
+        return QStringLiteral("\u2026") + start->name.right(kMaxLength - 1);
 
-    // Down again, naming each walked group whose own walk would have ended where this one did:
-    // all of them at the top or at a known path; those up to the group met again on a cycle (the
-    // others on the cycle see it from another start); only the first when the limit cut the walk.
-    QString text = base ? base->path : QString();
-    qsizetype depth = base ? base->depth : 0;
-    for (qsizetype i = qsizetype(chain_.size()) - 1; i >= 0; --i)
+    QString text;
+    text.reserve(length + (cut ? kCutMark.size() : 0));
+    if (cut)
+        text += kCutMark;
+    for (auto it = chain_.crbegin(); it != chain_.crend(); ++it)
     {
-        if (depth > 0)
+        if (it != chain_.crbegin())
             text += QLatin1Char('/');
-        text += chain_[size_t(i)]->name;
-        ++depth;
-
-        bool own = true;
-        bool extendable = true;
-        if (deep)
-        {
-            own = i == 0;
-            extendable = false;
-        }
-        else if (repeat >= 0)
-        {
-            own = i <= repeat;
-            extendable = i < repeat;
-        }
-        if (own)
-        {
-            Node* node = chain_[size_t(i)];
-            node->known = true;
-            node->extendable = extendable;
-            node->depth = depth;
-            node->path = text;
-        }
+        text += (*it)->name;
     }
     return text;
 }

@@ -8,6 +8,55 @@
 #include <QHash>
 #include <QJsonArray>
 
+#include <atomic>
+
+namespace
+{
+
+// Kept from the budget for the warning that follows the list.
+constexpr qsizetype kClosingBytes = 1024;
+
+// The groups in the store's order, each with its path, as many as fit in |budget|; on a thread
+// of its own.
+McpTool::Answer listGroups(qsizetype budget, const std::atomic<bool>& cancelled)
+{
+    QList<LocalGroupConfig> group_list;
+    if (!LocalGroupStore(Database::instance()).all(&group_list))
+        return {false, QStringLiteral("Unable to read the database.")};
+    QHash<qint64, LocalGroupConfig> groups;
+    for (const LocalGroupConfig& group : group_list) groups.insert(group.id, group);
+    GroupPaths paths(groups);
+
+    qsizetype left = budget - kClosingBytes;
+    JsonListText list(&left);
+    for (const LocalGroupConfig& group : group_list)
+    {
+        if (cancelled)
+            return {};
+        if (!list.append(QJsonObject{{QStringLiteral("id"), group.id},
+                                     {QStringLiteral("name"), group.name},
+                                     {QStringLiteral("parent_id"), group.parent_id},
+                                     {QStringLiteral("path"), paths.path(group.id)}}))
+        {
+            break;
+        }
+    }
+    QList<std::pair<const char*, QByteArray>> members{{"groups", list.text()}};
+    if (list.count() < group_list.size())
+    {
+        members.append(
+            {"warning",
+             jsonValueText(QStringLiteral("Only the first %1 of the %2 groups are listed: an "
+                                          "answer holds at most %3 bytes.")
+                               .arg(list.count())
+                               .arg(group_list.size())
+                               .arg(budget))});
+    }
+    return {true, jsonObjectText(members)};
+}
+
+}  // namespace
+
 QString ListLocalGroupsTool::name() const
 {
     return QStringLiteral("list_local_groups");
@@ -25,24 +74,7 @@ QJsonObject ListLocalGroupsTool::definition() const
 
 void ListLocalGroupsTool::call(const QJsonObject& /* arguments */, Reply reply)
 {
-    QList<LocalGroupConfig> group_list;
-    if (!LocalGroupStore(Database::instance()).all(&group_list))
-    {
-        reply(false, QStringLiteral("Unable to read the database."));
-        return;
-    }
-    QHash<qint64, LocalGroupConfig> groups;
-    for (const LocalGroupConfig& group : group_list) groups.insert(group.id, group);
-    GroupPaths paths(groups);
-
-    QJsonArray answer_groups;
-    for (const LocalGroupConfig& group : group_list)
-    {
-        answer_groups.append(
-            QJsonObject{{QStringLiteral("id"), group.id},
-                        {QStringLiteral("name"), group.name},
-                        {QStringLiteral("parent_id"), group.parent_id},
-                        {QStringLiteral("path"), paths.path(group.id)}});
-    }
-    reply(true, jsonText(QJsonObject{{QStringLiteral("groups"), answer_groups}}));
+    answerInBackground([budget = answerBudget()](const std::atomic<bool>& cancelled)
+                       { return listGroups(budget, cancelled); },
+                       std::move(reply));
 }

@@ -4,7 +4,8 @@
 #include "client/mcp/mcp_tool.h"
 
 // "list_local_groups": every local group with its parent and path, so that an agent can pick a
-// group for find_local_hosts.
+// group for find_local_hosts. The groups are read and the answer written away from the GUI
+// thread, and the answer stops at its budget, saying so.
 //
 // GUI thread; stateless, owned by the McpController's registry.
 class ListLocalGroupsTool : public McpTool

@@ -4,8 +4,10 @@
 #include "client/mcp/mcp_tool.h"
 
 // "list_router_groups": the router's workspaces with their groups and paths, gathered from one
-// workspace request and one group request per workspace, any of which the session may answer
-// from its cache before the request call returns.
+// workspace request and one group request per workspace, a few at a time, any of which the
+// session may answer from its cache before the request call returns. It takes in what the
+// management tab's tree does at most (kMaxRouterWorkspaces, kMaxRouterGroups), writes a large
+// answer away from the GUI thread, and stops the answer at its budget; each cut is a warning.
 //
 // GUI thread; stateless, owned by the McpController's registry.
 class ListRouterGroupsTool : public McpTool

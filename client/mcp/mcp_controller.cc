@@ -30,11 +30,19 @@
 // End of tools of the address book, the router, terminal, chat and system information.
 
 #include <QJsonArray>
+#include <QRunnable>
+#include <QThreadPool>
 
 namespace
 {
 
 McpController* g_instance = nullptr;
+
+// Two large answers at a time: a third agent's waits for one of them, small calls for none.
+constexpr int kBackgroundThreads = 2;
+
+// Marks the hand-off of background work to the pool's thread (see thread_sanitizer.h).
+char g_pool_hand_off = 0;
 
 }  // namespace
 
@@ -72,11 +80,13 @@ McpController::McpController(MainWindow* main_window, QObject* parent)
 
 McpController::McpController(MainWindow* main_window, QObject* parent,
                              std::vector<std::unique_ptr<McpTool>> tools)
-    : QObject(parent), main_window_(main_window)
+    : QObject(parent), main_window_(main_window), background_(std::make_unique<QThreadPool>())
 {
     LOG(LS_TRACE) << "Ctor";
     CHECK(!g_instance) << "a second MCP controller";
     g_instance = this;
+    background_->setMaxThreadCount(kBackgroundThreads);
+    background_->setExpiryTimeout(0);
     tools_ = std::move(tools);
     for (const std::unique_ptr<McpTool>& tool : tools_) definitions_.append(tool->definition());
 
@@ -109,6 +119,10 @@ McpController::McpController(MainWindow* main_window, QObject* parent,
 McpController::~McpController()
 {
     LOG(LS_TRACE) << "Dtor";
+    // Work still running posts its answer to this object, so it ends before the object does.
+    ending_ = true;
+    background_->clear();
+    background_->waitForDone();
     // The service never outlives the window that lets the user see what agents do.
     if (McpWorker* worker = worker_.data())
         QMetaObject::invokeMethod(
@@ -221,6 +235,32 @@ void McpController::connectRouterHost(const HostConfig& target,
         [this, target, session_type]()
         { main_window_->mcpConnectRouterHost(target, session_type); },
         Qt::QueuedConnection);
+}
+
+void McpController::answerInBackground(BackgroundWork work, McpTool::Reply reply)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    ++background_running_;
+    // The pool takes the work, and the answer comes back, under Qt's locks, which the thread
+    // sanitizer cannot see: both hand-offs are marked.
+    QRunnable* runnable = QRunnable::create(
+        [this, work = std::move(work), reply]()
+        {
+            FYREL_TSAN_ACQUIRE(&g_pool_hand_off);
+            auto answer = std::make_shared<McpTool::Answer>(work(ending_));
+            FYREL_TSAN_RELEASE(answer.get());
+            QMetaObject::invokeMethod(
+                this,
+                [this, answer, reply]()
+                {
+                    FYREL_TSAN_ACQUIRE(answer.get());
+                    --background_running_;
+                    reply(answer->ok, answer->text);
+                },
+                Qt::QueuedConnection);
+        });
+    FYREL_TSAN_RELEASE(&g_pool_hand_off);
+    background_->start(runnable);
 }
 
 void McpController::onToolsListRequested(qint64 request_id)

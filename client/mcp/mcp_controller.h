@@ -3,6 +3,7 @@
 
 #include "client/config/host_config.h"
 #include "client/file_transfer/file_transfer.h"
+#include "client/mcp/mcp_tool.h"
 #include "common/file/file_task.h"
 #include "common/chat/chat_list_entry.h"
 #include "messages/desktop_input.pb.h"
@@ -25,13 +26,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
-class McpTool;
 class McpWorker;
+class QThreadPool;
 
 // The GUI-thread half of the MCP connector: owns the tools, answers the worker's tool requests,
 // turns the service on and off for the main window, and is the tools' only way to the main
@@ -267,6 +270,16 @@ public:
     void connectLocalHost(qint64 local_host_id, proto::peer::SessionType session_type);
     void connectRouterHost(const HostConfig& target, proto::peer::SessionType session_type);
 
+    // Works out a large answer on a thread of the controller's own and answers |reply| with it
+    // from the GUI thread, so that reading and writing it holds neither the windows nor the
+    // other agents' calls. |work| touches nothing of the GUI thread (it may read the address
+    // book through that thread's own connection). When the controller ends, |cancelled| turns
+    // true, the controller waits for |work| to return and its answer is dropped.
+    using BackgroundWork = std::function<McpTool::Answer(const std::atomic<bool>& cancelled)>;
+    void answerInBackground(BackgroundWork work, McpTool::Reply reply);
+    // Background answers started and not yet handed to their reply (tests).
+    int backgroundAnswersRunning() const { return background_running_; }
+
 Q_SIGNALS:
     // |busy|: another process of the user already serves the connector.
     void sig_enableFailed(bool busy);
@@ -283,6 +296,11 @@ private:
     std::vector<std::unique_ptr<McpTool>> tools_;
     // What "tools/list" answers: the registry never changes, so it is built once.
     QJsonArray definitions_;
+    // Threads end with their work, so each one's address-book connection is the book selected
+    // when the work began.
+    std::unique_ptr<QThreadPool> background_;
+    std::atomic<bool> ending_{false};
+    int background_running_ = 0;
 
     Q_DISABLE_COPY_MOVE(McpController)
 };

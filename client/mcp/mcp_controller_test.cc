@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -480,53 +481,98 @@ TEST(McpUtilsTest, GroupPathsOfTreesOrphansAndCycles)
     EXPECT_FALSE(paths.wasCut());
 }
 
-// Chains and cycles of many depths: each path holds the innermost names up to the limit, ends at
-// the group itself, and only a nesting deeper than the limit is cut.
+// The names a walk up from |id| meets, innermost first, until the top, a missing parent or the
+// first group met again; at most |limit| of them, and whether there were more.
+std::pair<QStringList, bool> namesUp(const QHash<qint64, LocalGroupConfig>& groups, qint64 id,
+                                     qsizetype limit)
+{
+    QStringList names;
+    QSet<qint64> seen;
+    while (groups.contains(id) && !seen.contains(id))
+    {
+        if (names.size() == limit)
+            return {names, true};
+        seen.insert(id);
+        names.append(groups[id].name);
+        id = groups[id].parent_id;
+    }
+    return {names, false};
+}
+
+// Chains and cycles of many depths and name lengths: each path ends with the group itself and
+// holds the innermost names, as many as fit in kMaxDepth names and kMaxLength characters; only a
+// path that does not fit is cut, and a cut path starts with the mark and could take no further
+// name.
 TEST(McpUtilsTest, GroupPathsOfDeepChainsAndLongCyclesAreBounded)
 {
-    const qsizetype limit = GroupPaths::kMaxDepth;
+    const qsizetype depth = GroupPaths::kMaxDepth;
+    const qsizetype length = GroupPaths::kMaxLength;
+    const QString mark = u"\u2026/"_s;
     const struct
     {
         bool cycle;
-        qsizetype length;
-    } cases[] = {{false, 1},     {false, limit}, {false, limit + 1}, {false, 10000},
-                 {true, 1},      {true, 2},      {true, limit},      {true, limit + 1},
-                 {true, 20000}};
+        qsizetype groups;
+        int name_length;  // The depth binds for short names, the characters for long ones.
+    } cases[] = {{false, 1, 2},     {false, depth, 2}, {false, depth + 1, 2},
+                 {false, 10000, 2}, {false, 200, 12},  {false, 10000, 12},
+                 {true, 1, 2},      {true, 2, 12},     {true, depth + 1, 2},
+                 {true, 20000, 12}, {false, 3, 40},    {false, 2, length + 10}};
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << (c.cycle ? "cycle of " : "chain of ") << c.length);
+        SCOPED_TRACE(testing::Message() << (c.cycle ? "cycle of " : "chain of ") << c.groups
+                                        << ", names of " << c.name_length);
         // Group k (1-based) lies under group k - 1; the first under the top or, in a cycle, under
         // the last.
         QHash<qint64, LocalGroupConfig> groups;
-        for (qsizetype k = 1; k <= c.length; ++k)
+        for (qsizetype k = 1; k <= c.groups; ++k)
         {
-            const qint64 parent = k > 1 ? k - 1 : (c.cycle ? c.length : 0);
-            groups.insert(k, pathGroup(k, parent, u"g%1"_s.arg(k)));
+            const qint64 parent = k > 1 ? k - 1 : (c.cycle ? c.groups : 0);
+            const QString name = u"g%1"_s.arg(k).leftJustified(c.name_length, QLatin1Char('.'));
+            groups.insert(k, pathGroup(k, parent, name));
         }
         for (const QHash<qint64, QString>& found : pathsInBothOrders(groups))
         {
             qsizetype wrong = 0;
-            for (qsizetype k = 1; k <= c.length; ++k)
+            for (qsizetype k = 1; k <= c.groups; ++k)
             {
-                const qsizetype names = std::min(c.cycle ? c.length : k, limit);
-                // The outermost name: |names| - 1 groups up, going round a cycle.
-                qsizetype top = k - names + 1;
-                if (top < 1)
-                    top += c.length;
                 const QString path = found.value(k);
-                const QList<QStringView> parts = QStringView(path).split(QLatin1Char('/'));
-                if (parts.size() != names || parts.first() != u"g%1"_s.arg(top) ||
-                    parts.last() != u"g%1"_s.arg(k))
+                const auto [names, more] = namesUp(groups, k, depth + 1);
+                const QString own = names.first();
+                bool right = path.size() <= length;
+                if (own.size() > length)
                 {
-                    if (++wrong <= 3)
-                        ADD_FAILURE() << "group " << k << ": " << path.left(80).toStdString();
+                    right = right && path == u"\u2026"_s + own.right(length - 1);
                 }
+                else if (!path.startsWith(mark))
+                {
+                    // Whole: every name up to the top, within both bounds.
+                    QStringList reversed = names;
+                    std::reverse(reversed.begin(), reversed.end());
+                    right = right && !more && names.size() <= depth &&
+                            path == reversed.join(QLatin1Char('/'));
+                }
+                else
+                {
+                    const QStringList parts = path.mid(mark.size()).split(QLatin1Char('/'));
+                    const qsizetype kept = parts.size();
+                    QStringList inner = names.mid(0, kept);
+                    std::reverse(inner.begin(), inner.end());
+                    right =
+                        right && parts == inner && kept <= depth && (kept < names.size() || more);
+                    // No room for the next name out.
+                    if (kept < depth && kept < names.size())
+                        right = right && path.size() + 1 + names[kept].size() > length;
+                }
+                if (!right && ++wrong <= 3)
+                    ADD_FAILURE() << "group " << k << ": " << path.left(80).toStdString();
             }
             EXPECT_EQ(wrong, 0);
         }
         GroupPaths paths(groups);
-        for (qsizetype k = 1; k <= c.length; ++k) paths.path(k);
-        EXPECT_EQ(paths.wasCut(), c.length > limit);
+        bool cut = false;
+        for (qsizetype k = 1; k <= c.groups; ++k)
+            cut = paths.path(k).startsWith(u"\u2026"_s) || cut;
+        EXPECT_EQ(paths.wasCut(), cut);
     }
 }
 

@@ -1,6 +1,7 @@
 // The tools of the local address book, the online checks and the router's directory, on real
 // stores, a real OnlineChecker against fake hosts, and the fake router.
 #include "base/crypto/data_cryptor.h"
+#include "base/sql/sql_transaction.h"
 #include "client/config/router_config.h"
 #include "client/mcp/check_local_hosts_tool.h"
 #include "client/mcp/check_router_hosts_tool.h"
@@ -10,10 +11,13 @@
 #include "client/mcp/group_paths.h"
 #include "client/mcp/list_local_groups_tool.h"
 #include "client/mcp/list_quick_support_hosts_tool.h"
+#include "client/mcp/list_clients_tool.h"
 #include "client/mcp/list_router_groups_tool.h"
+#include "client/mcp/mcp_utils.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_test_main_window.h"
 #include "client/router/router_controller_fixture.h"
+#include "client/router/router_directory_limits.h"
 #include "client/router/router_session.h"
 #include "client/router/router_workspace.h"
 #include "client/storage/local_group_store.h"
@@ -28,6 +32,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +272,163 @@ TEST_F(McpAddressBookToolsTest, ADamagedRecordIsListedWithAWarningAndACycleEnds)
     EXPECT_EQ(list[0].toObject().value(QStringLiteral("path")).toString(), QStringLiteral("B/A"));
     EXPECT_EQ(list[1].toObject().value(QStringLiteral("path")).toString(), QStringLiteral("A/B"));
     Q_UNUSED(c);
+}
+
+// Sets a smaller answer budget for one test.
+class ScopedAnswerBudget
+{
+public:
+    explicit ScopedAnswerBudget(qsizetype bytes) { setAnswerBudgetForTesting(bytes); }
+    ~ScopedAnswerBudget() { setAnswerBudgetForTesting(0); }
+};
+
+// Every path of |groups| (objects with "path" and "name") ends with the group's own name and
+// keeps within a path's bound; the first few that do not are reported.
+void expectBoundedPaths(const QJsonArray& groups)
+{
+    int wrong = 0;
+    for (const QJsonValue& value : groups)
+    {
+        const QJsonObject group = value.toObject();
+        const QString path = group.value(u"path"_s).toString();
+        if ((path.size() > GroupPaths::kMaxLength ||
+             !path.endsWith(group.value(u"name"_s).toString())) &&
+            ++wrong <= 3)
+        {
+            ADD_FAILURE() << path.left(80).toStdString();
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A local chain of groups as a restored backup may hold it, thousands deep: the answer stops at
+// its budget, says how much was left out, and the groups it lists are the first of the store's
+// order, each with a bounded path.
+TEST_F(McpAddressBookToolsTest, ADeepChainOfGroupsAnswersWithinTheBudget)
+{
+    constexpr qsizetype kBudget = 256 * 1024;
+    ScopedAnswerBudget budget(kBudget);
+    ListLocalGroupsTool tool;
+    qsizetype made = 0;
+    for (const qsizetype depth : {20000, 100000})
+    {
+        SCOPED_TRACE(testing::Message() << "a chain of " << depth);
+        // Group k lies under group k - 1, named so that the store's order is k's.
+        ASSERT_TRUE(exec(
+            QStringLiteral("WITH RECURSIVE n(k) AS (SELECT %1 UNION ALL SELECT k + 1 FROM n "
+                           "WHERE k < %2) INSERT INTO local_groups (id, parent_id, name, "
+                           "comment, guid, modify_time, sync_dirty) SELECT k, NULLIF(k - 1, 0), "
+                           "'g' || (1000000 + k), '', printf('%08x-0000-4000-8000-%012x', k, "
+                           "k), 0, 1 FROM n")
+                .arg(made + 1)
+                .arg(depth)));
+        made = depth;
+
+        const ToolAnswers::Answer answer = callAndWait(tool, {}, 60000);
+        ASSERT_TRUE(answer.ok);
+        const qsizetype size = answer.text.toUtf8().size();
+        EXPECT_LE(size, kBudget);
+        // Cut near the budget, not long before it.
+        EXPECT_GT(size, kBudget - 4 * (GroupPaths::kMaxLength + 100));
+        const QJsonArray groups = answer.json().value(u"groups"_s).toArray();
+        ASSERT_FALSE(groups.isEmpty());
+        EXPECT_EQ(groups.first().toObject().value(u"id"_s).toInteger(), 1);
+        EXPECT_EQ(groups.last().toObject().value(u"id"_s).toInteger(), groups.size());
+        expectBoundedPaths(groups);
+        EXPECT_EQ(answer.json().value(u"warning"_s).toString(),
+                  QStringLiteral("Only the first %1 of the %2 groups are listed: an answer "
+                                 "holds at most %3 bytes.")
+                      .arg(groups.size())
+                      .arg(depth)
+                      .arg(kBudget));
+    }
+}
+
+// More matching hosts than an answer holds: the list stops, and the answer says how many matched
+// so that the agent can narrow its query; a narrower query that fits is answered whole.
+TEST_F(McpAddressBookToolsTest, HostsPastTheBudgetAreCountedAndTheCutIsSaid)
+{
+    constexpr qsizetype kBudget = 4 * 1024;
+    ScopedAnswerBudget budget(kBudget);
+    const qint64 group = addGroup(QStringLiteral("Racks"), 0);
+    SqlTransaction transaction(db().db());
+    ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+    for (int i = 0; i < 300; ++i)
+        addHost(QStringLiteral("host %1").arg(i, 3, 10, QLatin1Char('0')),
+                QStringLiteral("10.0.%1.%2").arg(i / 256).arg(i % 256), i % 2 ? group : 0);
+    ASSERT_TRUE(transaction.commit());
+    FindLocalHostsTool find;
+
+    const struct
+    {
+        const char* arguments;
+        int matched;
+        bool cut;
+    } cases[] = {{"{}", 300, true},
+                 {R"({"query":"HOST 0"})", 100, true},
+                 {R"({"group_id":GROUP})", 150, true},
+                 {R"({"query":"host 01"})", 10, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments);
+        const QString arguments =
+            QString::fromLatin1(c.arguments).replace(u"GROUP"_s, QString::number(group));
+        const ToolAnswers::Answer answer =
+            callAndWait(find, args(arguments.toLatin1().constData()));
+        ASSERT_TRUE(answer.ok) << answer.text.toStdString();
+        EXPECT_LE(answer.text.toUtf8().size(), kBudget);
+        const QJsonObject json = answer.json();
+        const QStringList names = hostNames(json);
+        if (!c.cut)
+        {
+            EXPECT_EQ(names.size(), c.matched);
+            EXPECT_FALSE(json.contains(u"matched"_s));
+            EXPECT_FALSE(json.contains(u"warning"_s));
+            continue;
+        }
+        // The first of the list's order, then the count and what to do.
+        ASSERT_GT(names.size(), 10);
+        ASSERT_LT(names.size(), c.matched);
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(names, sorted);
+        EXPECT_EQ(json.value(u"matched"_s).toInteger(), c.matched);
+        EXPECT_EQ(json.value(u"warning"_s).toString(),
+                  QStringLiteral("Only the first %1 of the %2 matching hosts are listed: an "
+                                 "answer holds at most %3 bytes. Narrow the query or give a "
+                                 "group_id to list the others.")
+                      .arg(names.size())
+                      .arg(c.matched)
+                      .arg(kBudget));
+    }
+}
+
+// The address book is read and the answer written away from the GUI thread: the call returns
+// unanswered, a small call of another agent is answered meanwhile, and an answer still being
+// worked out when the controller ends is dropped.
+TEST_F(McpAddressBookToolsTest, LargeReadsRunAwayFromTheGuiThread)
+{
+    addHost(QStringLiteral("alpha"), QStringLiteral("10.0.0.1"), 0);
+    FindLocalHostsTool find;
+    ListClientsTool clients;
+
+    ToolAnswers large;
+    find.call({}, large.reply());
+    EXPECT_TRUE(large.list.isEmpty());
+    ToolAnswers small;
+    clients.call({}, small.reply());
+    ASSERT_EQ(small.list.size(), 1);
+    ASSERT_TRUE(large.wait());
+    EXPECT_EQ(hostNames(large.list.first().json()), QStringList{u"alpha"_s});
+
+    ToolAnswers dropped;
+    ListLocalGroupsTool groups;
+    find.call({}, dropped.reply());
+    groups.call({}, dropped.reply());
+    EXPECT_EQ(controller_->backgroundAnswersRunning(), 2);
+    controller_.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dropped.list.isEmpty());
 }
 
 TEST_F(McpAddressBookToolsTest, ChecksEachHostOnceAndListsEveryRequestedId)
@@ -662,14 +824,19 @@ TEST_F(McpRouterToolsTest, ListsGroupsFromTheRouterAndTheSameFromTheCache)
 }
 
 // A router that nests its groups thousands deep, or in a long cycle: the answer grows with the
-// groups, not with the square of the depth. Each path is cut to the innermost names and ends with
-// the group itself; a cycle's paths end at the first group met again.
+// groups, not with the square of the depth. Each path is cut to the innermost names that fit,
+// marked, and ends with the group itself; a cycle's paths end at the first group met again.
 TEST_F(McpRouterToolsTest, DeepOrCyclicGroupsGiveAnAnswerInProportionToTheGroups)
 {
     constexpr int kChain = 3000;
     constexpr int kCycle = 5000;
-    const int limit = int(GroupPaths::kMaxDepth);
-    auto name = [](char kind, int k) { return QStringLiteral("%1%2").arg(kind).arg(k, 5, 10, QLatin1Char('0')); };
+    // Names of six characters: the characters bind before the depth, at this many names.
+    const int fit = int((GroupPaths::kMaxLength + 1) / 7);
+    ASSERT_LT(fit, GroupPaths::kMaxDepth);
+    auto name = [](char kind, int k)
+    {
+        return QStringLiteral("%1%2").arg(kind).arg(k, 5, 10, QLatin1Char('0'));
+    };
 
     FakeRouter::Options options = directoryOptions();
     auto& directory = options.directory;
@@ -707,8 +874,11 @@ TEST_F(McpRouterToolsTest, DeepOrCyclicGroupsGiveAnAnswerInProportionToTheGroups
             ASSERT_TRUE(answers.wait(60000));
         });
     ASSERT_TRUE(answers.list.first().ok);
-    EXPECT_TRUE(log.contains(u"Groups nest deeper than 256 levels, their paths are cut"_s));
-    const QJsonArray workspaces = answers.list.first().json().value(u"workspaces"_s).toArray();
+    EXPECT_TRUE(log.contains(
+        u"Groups nest deeper than 256 levels or 1024 characters, their paths are cut"_s));
+    const QJsonObject answer = answers.list.first().json();
+    EXPECT_FALSE(answer.contains(u"warnings"_s));
+    const QJsonArray workspaces = answer.value(u"workspaces"_s).toArray();
     ASSERT_EQ(workspaces.size(), 2);
 
     const struct
@@ -729,22 +899,27 @@ TEST_F(McpRouterToolsTest, DeepOrCyclicGroupsGiveAnAnswerInProportionToTheGroups
         }
         const QJsonArray groups = workspace.value(u"groups"_s).toArray();
         ASSERT_EQ(groups.size(), c.groups);
-        // Every path at most |limit| names of 6 characters: linear in the groups. Walked to the
-        // top, the chain alone would be over 27 MB, the cycle's paths 5000 names each.
+        // Every path at most kMaxLength characters: linear in the groups. Walked to the top, the
+        // chain alone would be over 27 MB, the cycle's paths 5000 names each.
         const qsizetype size = QJsonDocument(groups).toJson(QJsonDocument::Compact).size();
-        EXPECT_LT(size, qsizetype(c.groups) * (limit * 7 + 80));
+        EXPECT_LT(size, qsizetype(c.groups) * (GroupPaths::kMaxLength + 100));
         int wrong = 0;
         for (const QJsonValue& value : groups)
         {
             const QJsonObject group = value.toObject();
             const int k = int(group.value(u"group_id"_s).toInteger() % 100000);
-            const int names = std::min(c.cycle ? c.groups : k, limit);
+            const int above = c.cycle ? c.groups : k;  // Names up to the top or round the cycle.
+            const int names = std::min(above, fit);
             int top = k - names + 1;
             if (top < 1)
                 top += c.groups;
-            const QStringList parts = group.value(u"path"_s).toString().split(QLatin1Char('/'));
-            if ((parts.size() != names || parts.first() != name(c.kind, top) ||
-                 parts.last() != name(c.kind, k)) &&
+            QString path = group.value(u"path"_s).toString();
+            const bool cut = path.startsWith(u"\u2026/"_s);
+            if (cut)
+                path = path.mid(2);
+            const QStringList parts = path.split(QLatin1Char('/'));
+            if ((cut != (above > fit) || parts.size() != names ||
+                 parts.first() != name(c.kind, top) || parts.last() != name(c.kind, k)) &&
                 ++wrong <= 3)
             {
                 ADD_FAILURE() << "group " << k << ": "
@@ -752,6 +927,183 @@ TEST_F(McpRouterToolsTest, DeepOrCyclicGroupsGiveAnAnswerInProportionToTheGroups
             }
         }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// A router that sends a chain of groups thousands deep: the answer stops at its budget and says
+// how many groups were left out; what it lists are the chain's first groups with bounded paths.
+class McpRouterChainTest : public McpRouterToolsTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(McpRouterChainTest, ADeepChainOfGroupsAnswersWithinTheBudget)
+{
+    constexpr qsizetype kBudget = 256 * 1024;
+    ScopedAnswerBudget budget(kBudget);
+    const int depth = GetParam();
+    FakeRouter::Options options = directoryOptions();
+    auto& directory = options.directory;
+    directory.workspaces.resize(2);
+    directory.workspaces[0].set_name("A chain");
+    directory.workspaces[1].set_name("B after");
+    directory.groups.clear();
+    for (int k = 1; k <= depth; ++k)
+    {
+        proto::router::Group group;
+        group.set_entry_id(k);
+        group.set_parent_id(k - 1);
+        group.set_name("g" + std::to_string(1000000 + k));
+        directory.groups[1].push_back(group);
+    }
+    proto::router::Group group;
+    group.set_entry_id(1);
+    group.set_name("Flat");
+    directory.groups[2] = {group};
+    signIn(options);
+    makeMcpController();
+
+    ListRouterGroupsTool tool;
+    ToolAnswers answers;
+    tool.call({}, answers.reply());
+    ASSERT_TRUE(answers.wait(60000));
+    const ToolAnswers::Answer& answer = answers.list.first();
+    ASSERT_TRUE(answer.ok);
+    const qsizetype size = answer.text.toUtf8().size();
+    EXPECT_LE(size, kBudget);
+    // Cut near the budget: past it, only room for the notes of what was left out.
+    EXPECT_GT(size, kBudget - 4096 - 2 * (GroupPaths::kMaxLength + 100));
+    // The chain's first groups fill the answer; the workspace after it is left out whole.
+    const QJsonArray workspaces = answer.json().value(u"workspaces"_s).toArray();
+    ASSERT_EQ(workspaces.size(), 1);
+    const QJsonArray groups = workspaces[0].toObject().value(u"groups"_s).toArray();
+    ASSERT_FALSE(groups.isEmpty());
+    EXPECT_EQ(groups.last().toObject().value(u"group_id"_s).toInteger(), groups.size());
+    expectBoundedPaths(groups);
+    // Past the cap of the groups taken in, the workspace after the chain has none to list.
+    const qsizetype taken = std::min<qsizetype>(depth + 1, kMaxRouterGroups);
+    QJsonArray warnings;
+    if (taken < depth + 1)
+    {
+        warnings.append(QStringLiteral("Only the first %1 groups of the router are listed; the "
+                                       "groups of the workspaces after them are left out.")
+                            .arg(kMaxRouterGroups));
+    }
+    warnings.append(QStringLiteral("The answer stops at its limit of %1 bytes: %2 more groups "
+                                   "and 1 more workspaces are left out.")
+                        .arg(kBudget)
+                        .arg(taken - groups.size()));
+    EXPECT_EQ(QJsonDocument(answer.json().value(u"warnings"_s).toArray()).toJson().toStdString(),
+              QJsonDocument(warnings).toJson().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, McpRouterChainTest, testing::Values(20000, 100000));
+
+// Group lists are asked for a few at a time; a session that ends meanwhile answers the lists in
+// flight with its code, and the workspaces not yet asked for are named in one warning.
+TEST_F(McpRouterToolsTest, GroupListsAreAskedAFewAtATime)
+{
+    FakeRouter::Options options = directoryOptions();
+    auto& directory = options.directory;
+    directory.workspaces.clear();
+    for (int i = 1; i <= 10; ++i)
+    {
+        proto::router::Workspace workspace;
+        workspace.set_entry_id(i);
+        workspace.set_name("w" + std::to_string(10 + i));
+        directory.workspaces.push_back(workspace);
+    }
+    signIn(options);
+    makeMcpController();
+    primeWorkspaces();
+
+    const auto groupRequests = [this]()
+    {
+        int count = 0;
+        for (const proto::router::ClientToRouter& request : requests())
+            count += request.has_group_list_request() ? 1 : 0;
+        return count;
+    };
+    for (int i = 0; i < 10; ++i) router_->misbehave(FakeRouter::Misbehaviour::DROP);
+    ListRouterGroupsTool tool;
+    ToolAnswers answers;
+    tool.call({}, answers.reply());
+    ASSERT_TRUE(test::waitFor([&]() { return groupRequests() >= kRouterGroupListsInFlight; }));
+    // Unanswered, no more go out.
+    QTest::qWait(200);
+    EXPECT_EQ(groupRequests(), kRouterGroupListsInFlight);
+    EXPECT_TRUE(answers.list.isEmpty());
+
+    router_->closeConnections();
+    ASSERT_TRUE(answers.wait());
+    QJsonArray warnings;
+    for (int i = 1; i <= kRouterGroupListsInFlight; ++i)
+    {
+        warnings.append(
+            QStringLiteral("Unable to list the groups of the workspace \"w%1\": lost_connection.")
+                .arg(10 + i));
+    }
+    warnings.append(QStringLiteral("The router was disconnected: the groups of %1 workspaces "
+                                   "were not asked for.")
+                        .arg(10 - kRouterGroupListsInFlight));
+    // The lists in flight warn in the order their replies came, the note after them.
+    const QJsonObject answer = answers.list.first().json();
+    QStringList found = answer.value(u"warnings"_s).toVariant().toStringList();
+    ASSERT_EQ(found.size(), warnings.size());
+    EXPECT_EQ(found.last(), warnings.last().toString());
+    std::sort(found.begin(), found.end() - 1);
+    EXPECT_EQ(found, QJsonValue(warnings).toVariant().toStringList());
+    EXPECT_EQ(answer.value(u"workspaces"_s).toArray().size(), 10);
+}
+
+// A router that sends more workspaces than the client takes in: the first ones are listed, with
+// their groups, and the answer says how many were sent.
+TEST_F(McpRouterToolsTest, WorkspacesPastTheCapAreLeftOut)
+{
+    FakeRouter::Options options = directoryOptions();
+    auto& directory = options.directory;
+    directory.workspaces.clear();
+    directory.groups.clear();
+    const qsizetype sent = kMaxRouterWorkspaces + 2;
+    for (qsizetype i = 1; i <= sent; ++i)
+    {
+        proto::router::Workspace workspace;
+        workspace.set_entry_id(i);
+        workspace.set_name("w" + std::to_string(100000 + i));
+        directory.workspaces.push_back(workspace);
+    }
+    proto::router::Group group;
+    group.set_entry_id(7);
+    group.set_name("Last kept");
+    directory.groups[kMaxRouterWorkspaces] = {group};
+    group.set_name("Left out");
+    directory.groups[sent] = {group};
+    signIn(options);
+    makeMcpController();
+
+    ListRouterGroupsTool tool;
+    ToolAnswers answers;
+    tool.call({}, answers.reply());
+    ASSERT_TRUE(answers.wait(60000));
+    const QJsonObject answer = answers.list.first().json();
+    const QJsonArray workspaces = answer.value(u"workspaces"_s).toArray();
+    ASSERT_EQ(workspaces.size(), kMaxRouterWorkspaces);
+    const QJsonObject last = workspaces.last().toObject();
+    EXPECT_EQ(last.value(u"workspace_id"_s).toInteger(), kMaxRouterWorkspaces);
+    EXPECT_EQ(last.value(u"groups"_s).toArray().first().toObject().value(u"name"_s).toString(),
+              u"Last kept"_s);
+    EXPECT_FALSE(answers.list.first().text.contains(u"Left out"_s));
+    EXPECT_EQ(QJsonDocument(answer.value(u"warnings"_s).toArray()).toJson().toStdString(),
+              QJsonDocument(QJsonArray{QStringLiteral("The router sent %1 workspaces; only the "
+                                                      "first %2 are listed.")
+                                           .arg(sent)
+                                           .arg(kMaxRouterWorkspaces)})
+                  .toJson()
+                  .toStdString());
+    // No group list was asked for past the cap.
+    for (const proto::router::ClientToRouter& request : requests())
+    {
+        if (request.has_group_list_request())
+            EXPECT_LE(request.group_list_request().workspace_id(), kMaxRouterWorkspaces);
     }
 }
 

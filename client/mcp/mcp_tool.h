@@ -36,6 +36,13 @@ public:
         Function function_;
     };
 
+    // What a tool answers, when it works its answer out away from the reply (another thread).
+    struct Answer
+    {
+        bool ok = false;
+        QString text;
+    };
+
     virtual ~McpTool() = default;
 
     virtual QString name() const = 0;

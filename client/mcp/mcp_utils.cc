@@ -1,6 +1,7 @@
 #include "client/mcp/mcp_utils.h"
 
 #include "client/config/router_config.h"
+#include "base/logging.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/router/router_controller.h"
 #include "client/settings/user_settings.h"
@@ -288,6 +289,85 @@ void replyAfterConnect(const QString& session_type_name, const QString& host, Mc
 QString jsonText(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+namespace
+{
+
+qsizetype g_answer_budget = 0;  // 0: kMaxAnswerBytes.
+
+}  // namespace
+
+qsizetype answerBudget()
+{
+    return g_answer_budget > 0 ? g_answer_budget : kMaxAnswerBytes;
+}
+
+void setAnswerBudgetForTesting(qsizetype bytes)
+{
+    g_answer_budget = bytes;
+}
+
+bool JsonListText::append(const QJsonObject& item)
+{
+    const QByteArray text = QJsonDocument(item).toJson(QJsonDocument::Compact);
+    return appendText(text, text.size());
+}
+
+bool JsonListText::appendText(const QByteArray& item, qsizetype charge)
+{
+    const qsizetype cost = charge + (count_ > 0 ? 1 : 0);
+    if (cost > *left_)
+        return false;
+    *left_ -= cost;
+    if (count_ > 0)
+        items_ += ',';
+    items_ += item;
+    ++count_;
+    return true;
+}
+
+QByteArray JsonListText::text() const
+{
+    QByteArray text;
+    text.reserve(items_.size() + 2);
+    text += '[';
+    text += items_;
+    text += ']';
+    return text;
+}
+
+QByteArray jsonValueText(const QJsonValue& value)
+{
+    // The library writes only arrays and objects; the value is the array's one item.
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QString jsonObjectText(const QList<std::pair<const char*, QByteArray>>& members)
+{
+    qsizetype size = 2;
+    for (const auto& [key, value] : members) size += qstrlen(key) + value.size() + 4;
+    QByteArray text;
+    text.reserve(size);
+    text += '{';
+    for (qsizetype i = 0; i < members.size(); ++i)
+    {
+        DCHECK(i == 0 || qstrcmp(members[i - 1].first, members[i].first) < 0);
+        if (i > 0)
+            text += ',';
+        text += '"';
+        text += members[i].first;
+        text += "\":";
+        text += members[i].second;
+    }
+    text += '}';
+    return QString::fromUtf8(text);
+}
+
+void answerInBackground(McpController::BackgroundWork work, McpTool::Reply reply)
+{
+    McpController::instance()->answerInBackground(std::move(work), std::move(reply));
 }
 
 std::chrono::steady_clock::time_point mcpNow()

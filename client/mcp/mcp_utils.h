@@ -2,6 +2,7 @@
 #define CLIENT_MCP_MCP_UTILS_H
 
 #include "client/config/local_group_config.h"
+#include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_tool.h"
 #include "messages/peer.pb.h"
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 class RouterSession;
 
@@ -22,7 +24,8 @@ class RouterSession;
 // lookups, the router session and the answer after a session was asked for. The texts reach the
 // AI agent unchanged, so they are not translated. Group paths are GroupPaths'.
 //
-// GUI thread only.
+// GUI thread only, except for the writers of an answer's JSON (JsonListText, jsonValueText,
+// jsonObjectText), which also serve a tool's work off the GUI thread.
 
 // The session type named exactly by a JSON string: "desktop", "file_transfer", "system_info",
 // "chat" or "terminal".
@@ -78,6 +81,49 @@ void replyAfterConnect(const QString& session_type_name, const QString& host, Mc
 
 // |object| as one compact line of JSON; the library keeps every object's members in key order.
 QString jsonText(const QJsonObject& object);
+
+// What one answer's text may take, in bytes of UTF-8: a list that would pass it stops there, and
+// the answer says what was left out. An agent cannot use more, and a peer's or the address
+// book's size must not decide what the client builds. Tests set a smaller one (0: the default).
+inline constexpr qsizetype kMaxAnswerBytes = 16 * 1024 * 1024;
+qsizetype answerBudget();
+void setAnswerBudgetForTesting(qsizetype bytes);
+
+// The items of one list of an answer, written as compact JSON one at a time while they fit in
+// what is left of the answer's budget, so that a long list is never held as JSON objects. The
+// text is what the library writes for the same array.
+//
+// Not thread-safe; any one thread.
+class JsonListText
+{
+public:
+    // |left|: the bytes the answer has left, shared by its lists; not owned.
+    explicit JsonListText(qsizetype* left) : left_(left) {}
+
+    // Adds |item| when it fits, taking its bytes from what is left; false, adding nothing,
+    // otherwise.
+    bool append(const QJsonObject& item);
+    // The same for an item written already, of which |charge| bytes are not yet taken.
+    bool appendText(const QByteArray& item, qsizetype charge);
+
+    qsizetype count() const { return count_; }
+    // The array.
+    QByteArray text() const;
+
+private:
+    qsizetype* const left_;
+    QByteArray items_;
+    qsizetype count_ = 0;
+};
+
+// |value| as compact JSON: a string with its quotes and escapes, a number, an array.
+QByteArray jsonValueText(const QJsonValue& value);
+// One object of |members|: each key and its value as compact JSON, given in the order of the
+// keys, as the library would write them.
+QString jsonObjectText(const QList<std::pair<const char*, QByteArray>>& members);
+// Runs |work| away from the GUI thread and answers |reply| with what it gives (see
+// McpController::answerInBackground).
+void answerInBackground(McpController::BackgroundWork work, McpTool::Reply reply);
 // The steady clock the waiting tools measure their deadlines and quiet times on; tests put a
 // clock of their own in its place (an empty function restores the real one).
 std::chrono::steady_clock::time_point mcpNow();
