@@ -189,7 +189,8 @@ public:
         return seconds;
     }
 
-    // The registry's tool called here, its answer text built; the seconds it took.
+    // The registry's tool called here, until its answer text is built (on this thread or off
+    // it); the seconds it took.
     double inProcess(const QString& name, const QJsonObject& arguments, qsizetype* size)
     {
         for (const std::unique_ptr<McpTool>& tool : tools_)
@@ -198,9 +199,15 @@ public:
                 continue;
             QElapsedTimer timer;
             timer.start();
+            bool answered = false;
             tool->call(arguments,
-                       McpTool::Reply([size](bool, const QString& text, const QByteArray&)
-                                      { *size = text.size(); }));
+                       McpTool::Reply(
+                           [size, &answered](bool, const QString& text, const QByteArray&)
+                           {
+                               *size = text.size();
+                               answered = true;
+                           }));
+            while (!answered) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             return timer.nsecsElapsed() / 1e9;
         }
         return 0;
@@ -330,14 +337,13 @@ void fillHosts(int count)
         {
             LocalHostConfig host;
             host.name = QStringLiteral("host");
-            host.address = QStringLiteral("10.%1.%2.%3:8050")
-                               .arg(i / 65536)
-                               .arg((i / 256) % 256)
-                               .arg(i % 256);
+            host.address =
+                QStringLiteral("10.%1.%2.%3:8050").arg(i / 65536).arg((i / 256) % 256).arg(i % 256);
             data = host.encryptedData().value_or(QByteArray());
         }
         query.reset();
-        query.addText(QStringLiteral("host %1").arg(i)).addText(QStringLiteral("rack %1").arg(i % 40));
+        query.addText(QStringLiteral("host %1").arg(i))
+            .addText(QStringLiteral("rack %1").arg(i % 40));
         query.addBlob(data).addText(makeGuid());
         query.exec();
     }
@@ -370,15 +376,14 @@ void measureCall(benchmark::State& state, McpTool& tool, const QJsonObject& argu
     heartbeat.start();
     pass.start();
     timer.start();
-    tool.call(arguments,
-              McpTool::Reply(
-                  [&](bool success, const QString& text, const QByteArray&)
-                  {
-                      answered = true;
-                      ok = success;
-                      answer_bytes = text.toUtf8().size();
-                      peak_kb = peakKb();
-                  }));
+    tool.call(arguments, McpTool::Reply(
+                             [&](bool success, const QString& text, const QByteArray&)
+                             {
+                                 answered = true;
+                                 ok = success;
+                                 answer_bytes = text.toUtf8().size();
+                                 peak_kb = peakKb();
+                             }));
     QElapsedTimer waited;
     waited.start();
     while (!answered && waited.elapsed() < 300000)
@@ -400,10 +405,11 @@ void measureCall(benchmark::State& state, McpTool& tool, const QJsonObject& argu
     state.counters["answer_mb"] = double(answer_bytes) / (1024 * 1024);
     state.counters["peak_mb"] = peak_mb;
     state.counters["held_mb"] = held_mb;
-    std::printf("%s: longest GUI pass %.1f ms, answered in %.1f ms, answer %.2f MB, peak +%.1f "
-                "MB, held +%.1f MB\n",
-                what, double(max_pass_ns) / 1e6, answer_ms, double(answer_bytes) / (1024 * 1024),
-                peak_mb, held_mb);
+    std::printf(
+        "%s: longest GUI pass %.1f ms, answered in %.1f ms, answer %.2f MB, peak +%.1f "
+        "MB, held +%.1f MB\n",
+        what, double(max_pass_ns) / 1e6, answer_ms, double(answer_bytes) / (1024 * 1024), peak_mb,
+        held_mb);
 }
 
 void BM_LocalGroupChain(benchmark::State& state)
@@ -413,8 +419,8 @@ void BM_LocalGroupChain(benchmark::State& state)
         ScratchAddressBook book;
         fillGroupChain(int(state.range(0)));
         ListLocalGroupsTool tool;
-        const std::string what = "list_local_groups over a chain of " +
-                                 std::to_string(state.range(0));
+        const std::string what =
+            "list_local_groups over a chain of " + std::to_string(state.range(0));
         measureCall(state, tool, {}, what.c_str());
     }
 }
@@ -426,14 +432,22 @@ void BM_FindEveryHost(benchmark::State& state)
         ScratchAddressBook book;
         fillHosts(int(state.range(0)));
         FindLocalHostsTool tool;
-        const std::string what = "find_local_hosts over " + std::to_string(state.range(0)) +
-                                 " hosts";
+        const std::string what =
+            "find_local_hosts over " + std::to_string(state.range(0)) + " hosts";
         measureCall(state, tool, {}, what.c_str());
     }
 }
 
-BENCHMARK(BM_LocalGroupChain)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindEveryHost)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocalGroupChain)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindEveryHost)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

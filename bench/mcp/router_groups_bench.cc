@@ -187,10 +187,10 @@ void run(benchmark::State& state, Shape shape)
         const double peak_mb = (peakKb() - resident_before) / 1024;
         if (!done || !ok)
         {
-            std::printf("%s of %d: no answer after %.1f s, longest GUI pass %.1f ms, peak +%.1f "
-                        "MB\n",
-                        shapeName(shape), count, answer_ms / 1000, double(max_pass_ns) / 1e6,
-                        peak_mb);
+            std::printf(
+                "%s of %d: no answer after %.1f s, longest GUI pass %.1f ms, peak +%.1f "
+                "MB\n",
+                shapeName(shape), count, answer_ms / 1000, double(max_pass_ns) / 1e6, peak_mb);
             state.SkipWithError("the tool did not answer");
             return;
         }
@@ -214,12 +214,13 @@ void run(benchmark::State& state, Shape shape)
         state.counters["heap_mb"] = heap_at_answer - heap_before;
         state.counters["peak_mb"] = peak_mb;
         state.counters["cached_ms"] = cached_ms;
-        std::printf("%s of %d: longest GUI pass %.1f ms, answered in %.1f ms, answer %.2f MB for "
-                    "%.2f MB sent, heap +%.1f MB at the answer, peak +%.1f MB, cached call %.1f "
-                    "ms\n",
-                    shapeName(shape), count, double(max_pass_ns) / 1e6, answer_ms,
-                    double(answer_bytes) / (1024 * 1024), sent_bytes / (1024 * 1024),
-                    heap_at_answer - heap_before, peak_mb, cached_ms);
+        std::printf(
+            "%s of %d: longest GUI pass %.1f ms, answered in %.1f ms, answer %.2f MB for "
+            "%.2f MB sent, heap +%.1f MB at the answer, peak +%.1f MB, cached call %.1f "
+            "ms\n",
+            shapeName(shape), count, double(max_pass_ns) / 1e6, answer_ms,
+            double(answer_bytes) / (1024 * 1024), sent_bytes / (1024 * 1024),
+            heap_at_answer - heap_before, peak_mb, cached_ms);
     }
 }
 
