@@ -13,6 +13,7 @@
 #include "client/storage/profile_store.h"
 #include "client/storage/router_host_store.h"
 #include "client/storage/router_store.h"
+#include "base/sql/sql_query.h"
 #include "client/storage/sealed_file.h"
 #include "client/storage/unlock_store.h"
 
@@ -20,6 +21,8 @@
 #include <QQueue>
 #include <QScopeGuard>
 #include <QSet>
+
+#include <vector>
 
 namespace
 {
@@ -38,6 +41,33 @@ QString fromStd(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+
+// The operation's side of a progress that the caller may not have given.
+class Steps
+{
+public:
+    explicit Steps(Backup::Progress* progress) : progress_(progress) {}
+
+    void begin(Backup::Progress::Stage stage, qint64 total)
+    {
+        if (progress_)
+            progress_->begin(stage, total);
+    }
+    // |count| records more; false once the caller asked to stop.
+    bool step(qint64 count = 1) { return !progress_ || progress_->step(count); }
+    bool isCancelled() const { return progress_ && progress_->isCancelled(); }
+    bool beginWriting() { return !progress_ || progress_->beginWriting(); }
+
+private:
+    Backup::Progress* progress_;  // Not owned; may be null.
+};
+
+enum class Check
+{
+    VALID,
+    INVALID,
+    CANCELLED
+};
 
 // Everything of the address book but its local hosts, which may be most of it: those are
 // written one by one (see exportToFile). The router, router hosts and groups go into |head|,
@@ -138,38 +168,63 @@ Backup::Result collectParts(Database& database, ExportParts* parts)
     return Backup::Result::OK;
 }
 
-bool hasValidLocalGroups(const Content& content, const QSet<QString>& group_guids)
+Check hasValidLocalGroups(const Content& content, const QSet<QString>& group_guids, Steps* steps)
 {
-    QSet<QString> seen;
-    QHash<QString, QString> parents;
-    for (const auto& message : content.local_groups())
+    const int count = content.local_groups_size();
+    QHash<QString, int> indexes;
+    indexes.reserve(count);
+    for (int i = 0; i < count; ++i)
     {
+        if (!steps->step())
+            return Check::CANCELLED;
+        const auto& message = content.local_groups(i);
         const LocalGroupConfig group = fromMessage(message);
         const QString& guid = group.guid;
-        const QString parent = fromStd(message.parent_guid());
-        if (!group.isValid() || !isValidRecordGuid(guid) || seen.contains(guid))
-            return false;
-        if (!parent.isEmpty() && !group_guids.contains(parent))
-            return false;
-        seen.insert(guid);
-        parents.insert(guid, parent);
+        if (!group.isValid() || !isValidRecordGuid(guid) || indexes.contains(guid))
+            return Check::INVALID;
+        if (!message.parent_guid().empty() && !group_guids.contains(fromStd(message.parent_guid())))
+            return Check::INVALID;
+        indexes.insert(guid, i);
     }
 
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it)
+    // Every parent is a group of the file, so a walk up from any group either reaches the top or
+    // comes back to a group it passed: a group that is its own ancestor. A walk ends at the first
+    // group already known to reach the top, so each group is walked once however deep the tree.
+    std::vector<int> parents(static_cast<size_t>(count), -1);
+    for (int i = 0; i < count; ++i)
     {
-        QString parent = it.value();
-        qsizetype steps = 0;
-        while (!parent.isEmpty())
-        {
-            if (++steps > parents.size())
-                return false;
-            parent = parents.value(parent);
-        }
+        const std::string& parent = content.local_groups(i).parent_guid();
+        if (!parent.empty())
+            parents[static_cast<size_t>(i)] = indexes.value(fromStd(parent));
     }
-    return true;
+
+    enum : char
+    {
+        UNKNOWN,
+        ON_WALK,
+        REACHES_TOP
+    };
+    std::vector<char> states(static_cast<size_t>(count), UNKNOWN);
+    std::vector<int> walk;
+    for (int i = 0; i < count; ++i)
+    {
+        walk.clear();
+        int group = i;
+        while (group >= 0 && states[static_cast<size_t>(group)] == UNKNOWN)
+        {
+            states[static_cast<size_t>(group)] = ON_WALK;
+            walk.push_back(group);
+            group = parents[static_cast<size_t>(group)];
+        }
+        if (group >= 0 && states[static_cast<size_t>(group)] == ON_WALK)
+            return Check::INVALID;
+        for (int walked : walk) states[static_cast<size_t>(walked)] = REACHES_TOP;
+    }
+    return Check::VALID;
 }
 
-bool hasValidContent(const Content& content)
+// Each record of the file is a step of |steps|.
+Check hasValidContent(const Content& content, Steps* steps)
 {
     QSet<QString> group_guids;
     for (const auto& group : content.local_groups()) group_guids.insert(fromStd(group.guid()));
@@ -193,53 +248,62 @@ bool hasValidContent(const Content& content)
              type != static_cast<uint32_t>(proto::router::SESSION_TYPE_OPERATOR) &&
              type != static_cast<uint32_t>(proto::router::SESSION_TYPE_MANAGER)))
         {
-            return false;
+            return Check::INVALID;
         }
     }
 
-    if (!hasValidLocalGroups(content, group_guids))
-        return false;
+    if (const Check groups = hasValidLocalGroups(content, group_guids, steps);
+        groups != Check::VALID)
+    {
+        return groups;
+    }
 
     QSet<QString> host_guids;
     for (const auto& message : content.local_hosts())
     {
+        if (!steps->step())
+            return Check::CANCELLED;
         const LocalHostConfig host = fromMessage(message);
         const QString& guid = host.guid;
         if (!host.isValid() || !isValidRecordGuid(guid) || host_guids.contains(guid))
-            return false;
+            return Check::INVALID;
         host_guids.insert(guid);
         if (!refersTo(group_guids, message.group_guid()) ||
             !refersTo(credential_guids, message.credential_guid()) ||
             !refersTo(credential_guids, message.os_credential_guid()) ||
             !refersTo(profile_guids, message.profile_guid()))
         {
-            return false;
+            return Check::INVALID;
         }
     }
 
     QSet<uint64_t> host_ids;
     for (const auto& message : content.router_hosts())
     {
+        if (!steps->step())
+            return Check::CANCELLED;
         if (!refersTo(credential_guids, message.credential_guid()) ||
             !refersTo(credential_guids, message.os_credential_guid()) ||
             !refersTo(profile_guids, message.profile_guid()))
         {
-            return false;
+            return Check::INVALID;
         }
         const RouterHostConfig host = fromMessage(message);
         if (!host.isValid() || host_ids.contains(host.host_id))
-            return false;
+            return Check::INVALID;
         host_ids.insert(host.host_id);
     }
 
     QSet<QString> seen_credentials;
     for (const auto& message : content.credentials())
     {
+        if (!steps->step())
+            return Check::CANCELLED;
         const CredentialConfig credential = fromMessage(message);
         if (!isValidFileCredential(credential, message.type()) ||
             seen_credentials.contains(credential.guid))
         {
-            return false;
+            return Check::INVALID;
         }
         seen_credentials.insert(credential.guid);
     }
@@ -247,15 +311,17 @@ bool hasValidContent(const Content& content)
     QSet<QString> seen_profiles;
     for (const auto& message : content.profiles())
     {
+        if (!steps->step())
+            return Check::CANCELLED;
         const ProfileConfig profile = fromMessage(message);
         if (!isValidRecordGuid(profile.guid) || seen_profiles.contains(profile.guid) ||
             !profile.isValid())
         {
-            return false;
+            return Check::INVALID;
         }
         seen_profiles.insert(profile.guid);
     }
-    return true;
+    return Check::VALID;
 }
 
 QList<LocalGroupConfig> buildLocalGroups(const Content& content, QHash<QString, qint64>* ids)
@@ -327,13 +393,86 @@ Backup::Result fromSealedFile(SealedFile::Result result)
     return Backup::Result::DATABASE_ERROR;
 }
 
+// The live hosts, as the export will list them; only the size of a progress bar.
+qint64 liveHostCount(Database& database)
+{
+    SqlQuery query(database.db(), "SELECT COUNT(*) FROM local_hosts WHERE sync_state=0");
+    return query.next() == SqlQuery::ROW ? query.columnInt64(0) : 0;
+}
+
 }  // namespace
 
+Backup::Progress::Stage Backup::Progress::stage() const
+{
+    return static_cast<Stage>(state_.load(std::memory_order_acquire) & kStageMask);
+}
+
+qint64 Backup::Progress::done() const
+{
+    return done_.load(std::memory_order_relaxed);
+}
+
+qint64 Backup::Progress::total() const
+{
+    return total_.load(std::memory_order_relaxed);
+}
+
+bool Backup::Progress::cancel()
+{
+    quint32 state = state_.load(std::memory_order_acquire);
+    do
+    {
+        if ((state & kStageMask) == static_cast<quint32>(Stage::WRITING))
+            return false;
+    } while (!state_.compare_exchange_weak(state, state | kCancelled, std::memory_order_acq_rel));
+    return true;
+}
+
+bool Backup::Progress::isCancelled() const
+{
+    return state_.load(std::memory_order_acquire) & kCancelled;
+}
+
+void Backup::Progress::begin(Stage stage, qint64 total)
+{
+    DCHECK(stage != Stage::WRITING);
+    total_.store(total, std::memory_order_relaxed);
+    done_.store(0, std::memory_order_relaxed);
+    quint32 state = state_.load(std::memory_order_acquire);
+    while (!state_.compare_exchange_weak(state, (state & kCancelled) | static_cast<quint32>(stage),
+                                         std::memory_order_acq_rel))
+    {
+    }
+}
+
+bool Backup::Progress::step(qint64 count)
+{
+    done_.fetch_add(count, std::memory_order_relaxed);
+    return !(state_.load(std::memory_order_relaxed) & kCancelled);
+}
+
+bool Backup::Progress::beginWriting()
+{
+    total_.store(0, std::memory_order_relaxed);
+    done_.store(0, std::memory_order_relaxed);
+    quint32 state = state_.load(std::memory_order_acquire);
+    do
+    {
+        if (state & kCancelled)
+            return false;
+    } while (!state_.compare_exchange_weak(state, static_cast<quint32>(Stage::WRITING),
+                                           std::memory_order_acq_rel));
+    return true;
+}
+
 // static
-Backup::Result Backup::exportToFile(Database& database, const QString& path, Report* report)
+Backup::Result Backup::exportToFile(Database& database, const QString& path, Report* report,
+                                    Progress* progress)
 {
     if (!database.isValid())
         return Result::LOCKED;
+    Steps steps(progress);
+    steps.begin(Progress::Stage::READING, 0);
 
     UnlockStore unlock(database);
     const QByteArray salt = unlock.masterPasswordSalt();
@@ -355,6 +494,13 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
     const Result collected = collectParts(database, &parts);
     if (collected != Result::OK)
         return collected;
+    const Report& collected_counts = parts.counts;
+    steps.begin(Progress::Stage::READING, collected_counts.routerHosts +
+                                              collected_counts.localGroups +
+                                              collected_counts.credentials +
+                                              collected_counts.profiles + liveHostCount(database));
+    // The router hosts and the groups go first, the credentials and profiles last.
+    steps.step(collected_counts.routerHosts + collected_counts.localGroups);
 
     // The hosts are read, converted and sealed one at a time, so that the export holds about one
     // copy of the file (the sealed content) rather than the whole address book several times.
@@ -379,6 +525,11 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
                 // database from it.
                 if (!whole || !sealed_all)
                     return true;
+                if (!steps.step())
+                {
+                    sealed_all = false;
+                    return false;
+                }
 
                 Content piece;
                 proto::storage::BackupFile_LocalHost* message = piece.add_local_hosts();
@@ -398,13 +549,17 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
         if (hosts_read != Database::ReadResult::OK)
             return false;
 
-        sealed_all = sealed_all && sink(serializeToSecure(parts.tail).view());
-        return sealed_all;
+        sealed_all = sealed_all && sink(serializeToSecure(parts.tail).view()) &&
+                     steps.step(parts.counts.credentials + parts.counts.profiles);
+        // Past this point the file is written: a cancel comes too late.
+        return sealed_all && steps.beginWriting();
     };
 
     // The backup holds the whole address book, so it is the user's alone.
     const Result written = fromSealedFile(SealedFile::writeInPieces<proto::storage::BackupFile>(
         kFormat, path, key, salt, verifier, produce));
+    if (written != Result::OK && steps.isCancelled())
+        return Result::CANCELLED;
 
     if (parts.incomplete && hosts_read == Database::ReadResult::OK)
     {
@@ -432,10 +587,13 @@ Backup::Result Backup::exportToFile(Database& database, const QString& path, Rep
 
 // static
 Backup::Result Backup::importFromFile(Database& database, const QString& path,
-                                      const SecureString& password, Report* report)
+                                      const SecureString& password, Report* report,
+                                      Progress* progress)
 {
     if (!database.isValid())
         return Result::LOCKED;
+    Steps steps(progress);
+    steps.begin(Progress::Stage::READING, 0);
 
     // An empty password opens the file with the key in use: a backup of this installation.
     auto keyForSalt = [&password](const QByteArray& salt)
@@ -450,8 +608,17 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
         SealedFile::read<proto::storage::BackupFile>(kFormat, path, keyForSalt, &content));
     if (opened != Result::OK)
         return opened;
+    if (steps.isCancelled())
+        return Result::CANCELLED;
 
-    if (!hasValidContent(content))
+    steps.begin(Progress::Stage::CHECKING,
+                qint64(content.local_groups_size()) + content.local_hosts_size() +
+                    content.router_hosts_size() + content.credentials_size() +
+                    content.profiles_size());
+    const Check check = hasValidContent(content, &steps);
+    if (check == Check::CANCELLED)
+        return Result::CANCELLED;
+    if (check == Check::INVALID)
     {
         LOG(LS_ERROR) << "The file does not carry an address book of this application";
         return Result::INVALID_FILE;
@@ -482,6 +649,8 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
     QList<LocalHostConfig> local_hosts;
     for (const auto& message : content.local_hosts())
     {
+        if (steps.isCancelled())
+            return Result::CANCELLED;
         LocalHostConfig host = fromMessage(message);
         host.id = -1;
         host.group_id = idOf(group_ids, message.group_guid());
@@ -510,6 +679,8 @@ Backup::Result Backup::importFromFile(Database& database, const QString& path,
         return Result::NO_DATA;
     }
 
+    if (!steps.beginWriting())
+        return Result::CANCELLED;
     if (!database.import(router, groups, local_hosts, router_hosts, credentials, profiles))
     {
         LOG(LS_ERROR) << "Unable to write the address book of the file";

@@ -25,6 +25,8 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -375,6 +377,152 @@ TEST_F(BackupTest, MalformedFilesWriteNothing)
     }
 
     EXPECT_EQ(restore(path(u"missing"_s)), Backup::Result::FILE_ERROR);
+}
+
+// Verdicts on the parent links of the file's groups, whatever the depth: a chain as deep as the
+// file holds passes and is restored with every parent ahead of its children; a group that is its
+// own ancestor, or lies under one, rejects the file, and so do a missing parent and a guid twice.
+TEST_F(BackupTest, GroupTreesOfAnyDepthPassAndCyclesDoNot)
+{
+    fill();
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"base"_s), nullptr), Backup::Result::OK);
+    const QString before = dump();
+
+    // The groups of a file as (guid, parent guid) pairs; a name each.
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    auto guids = [](int count)
+    {
+        std::vector<std::string> list;
+        for (int i = 0; i < count; ++i) list.push_back(makeGuid().toStdString());
+        return list;
+    };
+    // |count| groups, each the parent of the next, listed from the deepest.
+    auto chain = [](const std::vector<std::string>& ids, const std::string& top_parent)
+    {
+        Links links;
+        for (size_t i = ids.size(); i-- > 0;)
+            links.emplace_back(ids[i], i == 0 ? top_parent : ids[i - 1]);
+        return links;
+    };
+    auto join = [](Links a, const Links& b)
+    {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+
+    constexpr int kDepth = 3000;
+    const std::vector<std::string> deep = guids(kDepth);
+    const std::vector<std::string> ring = guids(3);
+    const std::vector<std::string> under = guids(50);
+    const Links cycle = {{ring[0], ring[2]}, {ring[1], ring[0]}, {ring[2], ring[1]}};
+
+    const struct
+    {
+        const char* what;
+        Links links;
+        Backup::Result result;
+    } cases[] = {
+        {"a chain 3000 deep", chain(deep, ""), Backup::Result::OK},
+        {"two chains from one top, the second listed first",
+         join(chain(under, deep[0]), chain(deep, "")), Backup::Result::OK},
+        {"a cycle of three", cycle, Backup::Result::INVALID_FILE},
+        {"a cycle beside a deep chain", join(chain(deep, ""), cycle), Backup::Result::INVALID_FILE},
+        {"a chain under a cycle", join(chain(under, ring[1]), cycle), Backup::Result::INVALID_FILE},
+        {"a chain under a cycle, the cycle first", join(cycle, chain(under, ring[1])),
+         Backup::Result::INVALID_FILE},
+        {"a parent that is no group of the file", chain(under, makeGuid().toStdString()),
+         Backup::Result::INVALID_FILE},
+        {"a guid twice", join(chain(under, ""), {{under[7], ""}}), Backup::Result::INVALID_FILE},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        proto::storage::BackupFile file;
+        proto::storage::BackupFile_Content content;
+        {
+            const QByteArray good = readFile(path(u"base"_s));
+            ASSERT_TRUE(file.ParseFromArray(good.constData(), good.size()));
+        }
+        DataCryptor cryptor(DataCryptor::instance().key());
+        content.add_local_hosts()->set_name("lone host");
+        content.mutable_local_hosts(0)->set_guid(makeGuid().toStdString());
+        content.mutable_local_hosts(0)->set_address("10.9.9.9");
+        for (const auto& [guid, parent] : c.links)
+        {
+            proto::storage::BackupFile_LocalGroup* group = content.add_local_groups();
+            group->set_guid(guid);
+            group->set_parent_guid(parent);
+            group->set_name("group " + guid.substr(0, 8));
+        }
+        file.set_data(
+            cryptor.encrypt(QByteArray::fromStdString(content.SerializeAsString()))->toStdString());
+        writeFile(path(u"groups"_s), QByteArray::fromStdString(file.SerializeAsString()));
+
+        ASSERT_TRUE(exec(u"DELETE FROM local_hosts"_s));
+        ASSERT_EQ(restore(path(u"base"_s)), Backup::Result::OK);
+        ASSERT_EQ(dump(), before);
+
+        Backup::Report report;
+        EXPECT_EQ(restore(path(u"groups"_s), SecureString(), &report), c.result);
+        if (c.result != Backup::Result::OK)
+        {
+            EXPECT_EQ(dump(), before);
+            continue;
+        }
+        EXPECT_EQ(report.localGroups, static_cast<int>(c.links.size()));
+        // Every group hangs from the top, the deepest kDepth levels down.
+        EXPECT_EQ(queryInt(u"WITH RECURSIVE tree(id, depth) AS (SELECT id, 1 FROM local_groups "_s
+                           u"WHERE parent_id IS NULL UNION ALL SELECT g.id, depth + 1 FROM "_s
+                           u"local_groups g JOIN tree ON g.parent_id = tree.id) "_s
+                           u"SELECT COUNT(*) * 100000 + MAX(depth) FROM tree"_s),
+                  qint64(c.links.size()) * 100000 + kDepth);
+    }
+}
+
+// A cancel stops an operation before it changes anything: the restore leaves the book, the
+// backup leaves the target as it was. Once the writing has begun the cancel is refused.
+TEST_F(BackupTest, CancelStopsBeforeAnythingChangesAndNotAfter)
+{
+    fill();
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"b"_s), nullptr), Backup::Result::OK);
+    ASSERT_TRUE(exec(u"UPDATE local_hosts SET name='renamed'"_s));
+    const QString before = dump();
+    writeFile(path(u"older"_s), "an older backup");
+
+    Backup::Progress restore_progress;
+    ASSERT_TRUE(restore_progress.cancel());
+    Backup::Report report;
+    report.localHosts = -1;
+    EXPECT_EQ(
+        Backup::importFromFile(db(), path(u"b"_s), SecureString(), &report, &restore_progress),
+        Backup::Result::CANCELLED);
+    EXPECT_EQ(report.localHosts, -1);
+    EXPECT_EQ(dump(), before);
+
+    Backup::Progress export_progress;
+    ASSERT_TRUE(export_progress.cancel());
+    EXPECT_EQ(Backup::exportToFile(db(), path(u"older"_s), &report, &export_progress),
+              Backup::Result::CANCELLED);
+    EXPECT_EQ(Backup::exportToFile(db(), path(u"new"_s), &report, &export_progress),
+              Backup::Result::CANCELLED);
+    EXPECT_EQ(readFile(path(u"older"_s)), QByteArray("an older backup"));
+    EXPECT_FALSE(QFile::exists(path(u"new"_s)));
+    EXPECT_EQ(report.localHosts, -1);
+
+    // Run to their end, both have passed the point where a cancel could stop them.
+    Backup::Progress done_export;
+    ASSERT_EQ(Backup::exportToFile(db(), path(u"new"_s), nullptr, &done_export),
+              Backup::Result::OK);
+    EXPECT_EQ(done_export.stage(), Backup::Progress::Stage::WRITING);
+    EXPECT_FALSE(done_export.cancel());
+    Backup::Progress done_restore;
+    ASSERT_EQ(Backup::importFromFile(db(), path(u"new"_s), SecureString(), &report, &done_restore),
+              Backup::Result::OK);
+    EXPECT_FALSE(done_restore.cancel());
+    EXPECT_FALSE(done_restore.isCancelled());
+    EXPECT_EQ(report.localHosts, 1);
+    EXPECT_EQ(dump(), before);
 }
 
 TEST_F(BackupTest, InterruptedRestoreLeavesTheOldAddressBook)
