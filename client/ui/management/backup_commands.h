@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <chrono>
+#include <functional>
+
+class Database;
 class QWidget;
 
 // The dialogue around the management tab's "Create Backup..." and "Restore from Backup...": the
@@ -13,7 +17,10 @@ class QWidget;
 // counts of what was written or read. The file format and the replacement of the address book in
 // one transaction are the backup service's. Never instantiated; the texts are the tab's.
 //
-// GUI thread only; blocks it while the service works.
+// GUI thread only. The service runs on a thread of its own with that thread's connection to the
+// address book, while the GUI thread goes on painting and answering in a nested event loop and,
+// once the service has run for a moment, shows its progress in a modal dialog from which the
+// user can cancel it until it begins to write.
 class BackupCommands
 {
     // The texts belong to the tab whose commands these are.
@@ -31,6 +38,23 @@ public:
     static QString importErrorText(Backup::Result result, bool* information);
     // The longer question when the router's synchronised data will be replaced too.
     static QString restoreQuestion(bool router_syncs);
+    // The progress dialog's text in each stage of the service.
+    static QString exportProgressText(Backup::Progress::Stage stage, qint64 done, qint64 total);
+    static QString importProgressText(Backup::Progress::Stage stage, qint64 done, qint64 total);
+
+    using Operation = std::function<Backup::Result(Database& database, Backup::Progress* progress)>;
+    using ProgressText = QString (*)(Backup::Progress::Stage stage, qint64 done, qint64 total);
+    // Runs |operation| on a thread of its own with that thread's connection and returns its
+    // result once the thread has ended; the progress dialog, titled |title|, shows |text|.
+    static Backup::Result runWithProgress(QWidget* parent, const QString& title, ProgressText text,
+                                          const Operation& operation);
+
+    // How long the service runs before the dialog shows, so that a small book is done before a
+    // dialog could flash; until then the window takes no input. Tests shorten it.
+    static constexpr std::chrono::milliseconds kProgressDelay{500};
+    static void setProgressDelayForTesting(std::chrono::milliseconds delay);
+    // Runs on the service's thread before the service, with its progress (tests; empty: none).
+    static void setServiceStartForTesting(std::function<void(Backup::Progress* progress)> start);
 
     static void exportBook(QWidget* parent);
     // True when the address book was replaced; |report_text| then holds the box's text, which the

@@ -16,9 +16,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -55,13 +62,36 @@ protected:
         };
         FileDialog::setOpenDialogForTesting(answer);
         FileDialog::setSaveDialogForTesting(answer);
+        // Every command shows its progress, however small the book.
+        BackupCommands::setProgressDelayForTesting(std::chrono::milliseconds(0));
     }
 
     void TearDown() override
     {
+        BackupCommands::setProgressDelayForTesting(BackupCommands::kProgressDelay);
+        BackupCommands::setServiceStartForTesting({});
         FileDialog::setOpenDialogForTesting({});
         FileDialog::setSaveDialogForTesting({});
         ClientUiTest::TearDown();
+    }
+
+    // Waits on the service's thread until |done| holds; false after a bound that only a hang
+    // reaches.
+    static bool waitOnService(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done())
+        {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    static QPushButton* cancelButton(QProgressDialog* dialog)
+    {
+        return dialog->findChild<QPushButton*>();
     }
 
     QString path(const QString& name) const { return data_dir_->filePath(name); }
@@ -79,6 +109,12 @@ protected:
             [&]()
             {
                 QWidget* modal = QApplication::activeModalWidget();
+                if (auto* progress = qobject_cast<QProgressDialog*>(modal))
+                {
+                    if (on_progress_ && progress->isVisible())
+                        on_progress_(progress);
+                    return;
+                }
                 if (!modal || !modal->isVisible() || modal->property("answered").toBool())
                     return;
                 modal->setProperty("answered", true);
@@ -155,6 +191,8 @@ protected:
 
     QString chosen_path_;
     QString password_;
+    // Looks at the progress dialog at every poll while it shows.
+    std::function<void(QProgressDialog*)> on_progress_;
 };
 
 TEST_F(BackupCommandsTest, ExportThenRestoreReplacesTheWholeBook)
@@ -329,6 +367,127 @@ TEST_F(BackupCommandsTest, BadFilesGiveTheirMessageAndChangeNothing)
     // Writing where no file can be.
     EXPECT_EQ(exportTo(path(u"no/such/folder/x"_s)).boxes,
               QStringList{u"Unable to write the file."_s});
+}
+
+// The user cancels while the file is read: the dialog stays, saying so, until the service has
+// stopped; then nothing is said and nothing has changed, neither the book nor an older file.
+TEST_F(BackupCommandsTest, CancelledRestoreAndBackupChangeNothing)
+{
+    addHost(u"alpha"_s);
+    ASSERT_EQ(exportTo(path(u"a.fyrel-backup"_s)).boxes.size(), 1);
+    addHost(u"beta"_s);
+    QFile older(path(u"older"_s));
+    ASSERT_TRUE(older.open(QFile::WriteOnly));
+    older.write("an older backup");
+    older.close();
+
+    std::atomic_bool cancelling_shown = false;
+    BackupCommands::setServiceStartForTesting(
+        [&](Backup::Progress*)
+        { EXPECT_TRUE(waitOnService([&]() { return cancelling_shown.load(); })); });
+    auto cancelOnce = [&](QProgressDialog* dialog)
+    {
+        if (dialog->labelText() == u"Cancelling..."_s)
+        {
+            EXPECT_FALSE(cancelButton(dialog)->isEnabled());
+            cancelling_shown = true;
+        }
+        else if (!cancelling_shown)
+        {
+            cancelButton(dialog)->click();
+        }
+    };
+
+    on_progress_ = cancelOnce;
+    bool restored = true;
+    EXPECT_EQ(restoreFrom(path(u"a.fyrel-backup"_s), {QMessageBox::Yes}, &restored).boxes,
+              QStringList{BackupCommands::restoreQuestion(false)});
+    EXPECT_FALSE(restored);
+    EXPECT_TRUE(cancelling_shown);
+    EXPECT_EQ(hostNames(), (QStringList{u"alpha"_s, u"beta"_s}));
+
+    for (const QString& target : {path(u"older"_s), path(u"new"_s)})
+    {
+        cancelling_shown = false;
+        EXPECT_TRUE(exportTo(target).boxes.isEmpty());
+        EXPECT_TRUE(cancelling_shown);
+    }
+    EXPECT_FALSE(QFile::exists(path(u"new"_s)));
+    ASSERT_TRUE(older.open(QFile::ReadOnly));
+    EXPECT_EQ(older.readAll(), "an older backup");
+}
+
+// The dialog counts the records of the stage; the window goes on answering meanwhile (the test's
+// own timer drives every step here). Once the writing has begun, Cancel is off and neither Escape
+// nor closing the window stops the service or the dialog.
+TEST_F(BackupCommandsTest, ProgressCountsRecordsAndCannotStopTheWriting)
+{
+    std::atomic_int step = 0;
+    on_progress_ = [&](QProgressDialog* dialog)
+    {
+        EXPECT_EQ(dialog->windowTitle(), u"Restore from Backup"_s);
+        if (step == 0 && dialog->labelText() == u"Checking the backup: 4 of 10 records"_s)
+        {
+            EXPECT_TRUE(cancelButton(dialog)->isEnabled());
+            EXPECT_EQ(dialog->maximum(), 1000);
+            EXPECT_EQ(dialog->value(), 400);
+            step = 1;
+        }
+        else if (step == 1 && dialog->labelText() == u"Writing the address book..."_s)
+        {
+            EXPECT_FALSE(cancelButton(dialog)->isEnabled());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            dialog->close();
+            EXPECT_TRUE(dialog->isVisible());
+            step = 2;
+        }
+    };
+
+    bool cancelled = true;
+    Backup::Result result = Backup::Result::DATABASE_ERROR;
+    run(
+        [&]()
+        {
+            result = BackupCommands::runWithProgress(
+                nullptr, u"Restore from Backup"_s, &BackupCommands::importProgressText,
+                [&](Database& database, Backup::Progress* progress)
+                {
+                    EXPECT_NE(QThread::currentThread(), QCoreApplication::instance()->thread());
+                    EXPECT_TRUE(database.isValid());
+                    progress->begin(Backup::Progress::Stage::CHECKING, 10);
+                    progress->step(4);
+                    EXPECT_TRUE(waitOnService([&]() { return step == 1; }));
+                    EXPECT_TRUE(progress->beginWriting());
+                    EXPECT_TRUE(waitOnService([&]() { return step == 2; }));
+                    cancelled = progress->isCancelled();
+                    return Backup::Result::OK;
+                });
+        });
+    EXPECT_EQ(result, Backup::Result::OK);
+    EXPECT_EQ(step, 2);
+    EXPECT_FALSE(cancelled);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog*>(widget) && widget->isVisible());
+}
+
+// The service's thread has a connection of its own; a restore that fails in the middle of
+// writing through it leaves the book as it was and says so.
+TEST_F(BackupCommandsTest, RestoreThatFailsWhileWritingChangesNothing)
+{
+    addHost(u"alpha"_s);
+    ASSERT_EQ(exportTo(path(u"a.fyrel-backup"_s)).boxes.size(), 1);
+    addHost(u"beta"_s);
+    ASSERT_TRUE(
+        exec(u"CREATE TRIGGER fail BEFORE INSERT ON local_hosts "_s
+             u"BEGIN SELECT RAISE(ABORT, 'injected'); END"_s));
+
+    bool restored = true;
+    const Dialogue dialogue = restoreFrom(path(u"a.fyrel-backup"_s), {QMessageBox::Yes}, &restored);
+    ASSERT_TRUE(exec(u"DROP TRIGGER fail"_s));
+    EXPECT_FALSE(restored);
+    ASSERT_EQ(dialogue.boxes.size(), 2);
+    EXPECT_EQ(dialogue.boxes[1], u"Failed to restore from the backup."_s);
+    EXPECT_EQ(hostNames(), (QStringList{u"alpha"_s, u"beta"_s}));
 }
 
 }  // namespace
