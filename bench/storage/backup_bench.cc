@@ -1,0 +1,323 @@
+// Backups of large address books as the management tab runs them.
+//
+// BM_ValidateChain/N: a restore of a backup whose local groups form one honest chain N deep,
+// listed leaf first, with one host after them that the check refuses, so that the run reads,
+// opens and checks the whole file and writes nothing. Printed: check_s, the time of the restore
+// call, and us_per_group, which stays flat when the check is linear in the groups.
+//
+// BM_CreateBackup/N and BM_Restore/N: "Create Backup..." and "Restore from Backup..." of a book
+// of N hosts in one group, through the tab's commands with the file dialog answered at once and
+// the message boxes answered as they come. Printed: max_pass_ms, the longest gap between two
+// firings of a 1 ms timer on the GUI thread while the command runs (targets: at most
+// 100 ms at 100,000 hosts, at most 2 s at 1,000,000), max_pass_at_s, when it ended, and total_s,
+// the whole command.
+
+#include "base/crypto/data_cryptor.h"
+#include "base/gui/gui_application.h"
+#include "bench/scratch_address_book.h"
+#include "client/config/record_limits.h"
+#include "client/storage/backup.h"
+#include "client/storage/database.h"
+#include "client/storage/unlock_store.h"
+#include "client/ui/file_dialog.h"
+#include "client/ui/management/backup_commands.h"
+#include "messages/storage.pb.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+QTemporaryDir& filesDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A master password's rows for the key in use, without the cost of deriving one.
+void setMasterPassword()
+{
+    DataCryptor cryptor(DataCryptor::instance().key());
+    UnlockStore(Database::instance())
+        .setMasterPassword(QByteArray(32, 's'), *cryptor.encrypt(QByteArray(32, 'v')), 1);
+}
+
+// |content| sealed under the key in use into a backup file at |path|.
+void writeBackup(const proto::storage::BackupFile_Content& content, const QString& path)
+{
+    DataCryptor cryptor(DataCryptor::instance().key());
+    proto::storage::BackupFile file;
+    file.set_version(Backup::kVersion);
+    file.set_salt(std::string(32, 's'));
+    file.set_verifier(cryptor.encrypt(QByteArray(32, 'v'))->toStdString());
+    file.set_data(
+        cryptor.encrypt(QByteArray::fromStdString(content.SerializeAsString()))->toStdString());
+    QFile out(path);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QByteArray::fromStdString(file.SerializeAsString()));
+}
+
+void BM_ValidateChain(benchmark::State& state)
+{
+    const int depth = static_cast<int>(state.range(0));
+    proto::storage::BackupFile_Content content;
+    QStringList guids;
+    for (int i = 0; i < depth; ++i) guids.append(makeGuid());
+    for (int i = depth - 1; i >= 0; --i)
+    {
+        proto::storage::BackupFile_LocalGroup* group = content.add_local_groups();
+        group->set_guid(guids[i].toStdString());
+        group->set_parent_guid(i == 0 ? std::string() : guids[i - 1].toStdString());
+        group->set_name("level " + std::to_string(i));
+    }
+    // Refused only after the groups passed: no name.
+    content.add_local_hosts()->set_guid(makeGuid().toStdString());
+    const QString path = filesDir().filePath(QStringLiteral("chain-%1").arg(depth));
+    writeBackup(content, path);
+
+    Database& database = Database::instance();
+    double seconds = 0;
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const Backup::Result result =
+            Backup::importFromFile(database, path, SecureString(), nullptr);
+        seconds = timer.nsecsElapsed() / 1e9;
+        if (result != Backup::Result::INVALID_FILE)
+            state.SkipWithError("the chain was not checked to its end");
+    }
+    state.counters["check_s"] = seconds;
+    state.counters["us_per_group"] = seconds * 1e6 / depth;
+}
+
+// The address book in use, and the number of hosts it was made with (-1: none).
+std::unique_ptr<ScratchAddressBook> g_book;
+int g_book_hosts = -1;
+
+void newBook(int hosts)
+{
+    g_book.reset();
+    g_book = std::make_unique<ScratchAddressBook>();
+    g_book_hosts = hosts;
+    setMasterPassword();
+}
+
+// A book of |count| hosts in one group, made once per size by restoring a file written here.
+void selectBook(int count)
+{
+    if (g_book_hosts == count)
+        return;
+    newBook(count);
+
+    proto::storage::BackupFile_Content content;
+    const std::string group_guid = makeGuid().toStdString();
+    proto::storage::BackupFile_LocalGroup* group = content.add_local_groups();
+    group->set_guid(group_guid);
+    group->set_name("Bulk");
+    for (int i = 0; i < count; ++i)
+    {
+        proto::storage::BackupFile_LocalHost* host = content.add_local_hosts();
+        host->set_guid(makeGuid().toStdString());
+        host->set_group_guid(group_guid);
+        host->set_name("Bulk " + std::to_string(i));
+        host->set_comment("rack " + std::to_string(i % 40));
+        host->set_address("10." + std::to_string(i / 65536) + "." +
+                          std::to_string((i / 256) % 256) + "." + std::to_string(i % 256) +
+                          ":8050");
+        host->set_username("admin");
+        host->set_password("password-" + std::to_string(i));
+        host->set_create_time(1700000000 + i);
+        host->set_modify_time(1700000000 + i);
+    }
+    const QString path = filesDir().filePath(QStringLiteral("seed.fyrel-backup"));
+    writeBackup(content, path);
+    content.Clear();
+    Backup::importFromFile(Database::instance(), path, SecureString(), nullptr);
+    QFile::remove(path);
+}
+
+// The longest gap between two firings of a 1 ms timer: the longest event-loop pass of the GUI
+// thread, nested loops included, to the millisecond. Not a zero-interval timer: a loop that holds
+// the user's input back (the commands' first moment) holds those back too, though it runs every
+// other timer.
+class PassProbe
+{
+public:
+    PassProbe()
+    {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this]
+                         {
+                             const qint64 gap = clock_.nsecsElapsed();
+                             if (gap > max_ns_)
+                             {
+                                 max_ns_ = gap;
+                                 max_at_ns_ = since_.nsecsElapsed();
+                             }
+                             clock_.restart();
+                         });
+        clock_.start();
+        since_.start();
+        timer_.start();
+    }
+
+    double stopMs()
+    {
+        timer_.stop();
+        if (clock_.nsecsElapsed() > max_ns_)
+        {
+            max_ns_ = clock_.nsecsElapsed();
+            max_at_ns_ = since_.nsecsElapsed();
+        }
+        return double(max_ns_) / 1e6;
+    }
+    // When the longest pass ended, from the start.
+    double maxAtS() const { return double(max_at_ns_) / 1e9; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QElapsedTimer since_;
+    qint64 max_ns_ = 0;
+    qint64 max_at_ns_ = 0;
+};
+
+// Answers every message box with Yes where it has one, else OK, and counts them.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this]
+                         {
+                             auto* box =
+                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                             if (!box || !box->isVisible() || box->property("answered").toBool())
+                                 return;
+                             box->setProperty("answered", true);
+                             ++answered_;
+                             QAbstractButton* button = box->button(QMessageBox::Yes);
+                             (button ? button : box->button(QMessageBox::Ok))->click();
+                         });
+        timer_.start();
+    }
+
+    int answered() const { return answered_; }
+
+private:
+    QTimer timer_;
+    int answered_ = 0;
+};
+
+const QString& backupPath()
+{
+    static const QString path = filesDir().filePath(QStringLiteral("book.fyrel-backup"));
+    return path;
+}
+
+void answerFileDialogs()
+{
+    auto answer = [](QWidget*, const QString&, const QString&, const QString&, QString*)
+    {
+        return backupPath();
+    };
+    FileDialog::setOpenDialogForTesting(answer);
+    FileDialog::setSaveDialogForTesting(answer);
+}
+
+void BM_CreateBackup(benchmark::State& state)
+{
+    selectBook(static_cast<int>(state.range(0)));
+    answerFileDialogs();
+    double max_pass = 0, max_at = 0, total = 0;
+    for (auto _ : state)
+    {
+        QFile::remove(backupPath());
+        BoxAnswerer answerer;
+        QElapsedTimer timer;
+        timer.start();
+        PassProbe probe;
+        BackupCommands::exportBook(nullptr);
+        max_pass = probe.stopMs();
+        max_at = probe.maxAtS();
+        total = timer.nsecsElapsed() / 1e9;
+        if (!QFile::exists(backupPath()) || answerer.answered() != 1)
+            state.SkipWithError("no backup was written");
+    }
+    state.counters["max_pass_ms"] = max_pass;
+    state.counters["max_pass_at_s"] = max_at;
+    state.counters["total_s"] = total;
+    state.counters["file_MiB"] = QFile(backupPath()).size() / 1048576.0;
+}
+
+void BM_Restore(benchmark::State& state)
+{
+    selectBook(static_cast<int>(state.range(0)));
+    answerFileDialogs();
+    if (!QFile::exists(backupPath()))
+        Backup::exportToFile(Database::instance(), backupPath(), nullptr);
+    double max_pass = 0, max_at = 0, total = 0;
+    for (auto _ : state)
+    {
+        BoxAnswerer answerer;
+        QString report;
+        QElapsedTimer timer;
+        timer.start();
+        PassProbe probe;
+        const bool restored = BackupCommands::importBook(nullptr, &report);
+        max_pass = probe.stopMs();
+        max_at = probe.maxAtS();
+        total = timer.nsecsElapsed() / 1e9;
+        if (!restored)
+            state.SkipWithError("the book was not restored");
+    }
+    state.counters["max_pass_ms"] = max_pass;
+    state.counters["max_pass_at_s"] = max_at;
+    state.counters["total_s"] = total;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ValidateChain)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// The create runs first and leaves the file that the restore reads.
+BENCHMARK(BM_CreateBackup)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Restore)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateBackup)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Restore)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, filesDir().path());
+    GuiApplication application(argc, argv);
+    newBook(0);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FileDialog::setOpenDialogForTesting({});
+    FileDialog::setSaveDialogForTesting({});
+    g_book.reset();
+    return 0;
+}
