@@ -8,7 +8,7 @@
 // BM_CreateBackup/N and BM_Restore/N: "Create Backup..." and "Restore from Backup..." of a book
 // of N hosts in one group, through the tab's commands with the file dialog answered at once and
 // the message boxes answered as they come. Printed: max_pass_ms, the longest gap between two
-// firings of a 1 ms timer on the GUI thread while the command runs (targets: at most
+// a call posted to the GUI thread every 2 ms waited to run while the command runs (targets: at most
 // 100 ms at 100,000 hosts, at most 2 s at 1,000,000), max_pass_at_s, when it ended, and total_s,
 // the whole command.
 
@@ -28,13 +28,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -148,51 +152,64 @@ void selectBook(int count)
     QFile::remove(path);
 }
 
-// The longest gap between two firings of a 1 ms timer: the longest event-loop pass of the GUI
-// thread, nested loops included, to the millisecond. Not a zero-interval timer: a loop that holds
-// the user's input back (the commands' first moment) holds those back too, though it runs every
-// other timer.
+// Posts a call to the GUI thread every 2 ms from a thread of its own and keeps the longest wait
+// for one to run: the longest the GUI thread spent in one pass of its event loop, nested loops
+// included, as something outside the window (a socket, another thread) sees it.
 class PassProbe
 {
 public:
     PassProbe()
+        : thread_(
+              [this]
+              {
+                  while (!stop_)
+                  {
+                      const Clock::time_point posted = Clock::now();
+                      ++pending_;
+                      QMetaObject::invokeMethod(
+                          &receiver_,
+                          [this, posted]
+                          {
+                              const Clock::duration wait = Clock::now() - posted;
+                              if (wait > longest_)
+                              {
+                                  longest_ = wait;
+                                  longest_at_ = Clock::now() - start_;
+                              }
+                              --pending_;
+                          },
+                          Qt::QueuedConnection);
+                      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                  }
+              })
     {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this]
-                         {
-                             const qint64 gap = clock_.nsecsElapsed();
-                             if (gap > max_ns_)
-                             {
-                                 max_ns_ = gap;
-                                 max_at_ns_ = since_.nsecsElapsed();
-                             }
-                             clock_.restart();
-                         });
-        clock_.start();
-        since_.start();
-        timer_.start();
     }
+    ~PassProbe() { stopMs(); }
 
     double stopMs()
     {
-        timer_.stop();
-        if (clock_.nsecsElapsed() > max_ns_)
+        if (thread_.joinable())
         {
-            max_ns_ = clock_.nsecsElapsed();
-            max_at_ns_ = since_.nsecsElapsed();
+            stop_ = true;
+            thread_.join();
+            while (pending_ > 0) QCoreApplication::processEvents();
         }
-        return double(max_ns_) / 1e6;
+        return std::chrono::duration<double, std::milli>(longest_).count();
     }
-    // When the longest pass ended, from the start.
-    double maxAtS() const { return double(max_at_ns_) / 1e9; }
+    // When the longest wait ended, from the start.
+    double maxAtS() const { return std::chrono::duration<double>(longest_at_).count(); }
 
 private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    QElapsedTimer since_;
-    qint64 max_ns_ = 0;
-    qint64 max_at_ns_ = 0;
+    using Clock = std::chrono::steady_clock;
+
+    QObject receiver_;
+    const Clock::time_point start_ = Clock::now();
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> pending_ = 0;
+    // GUI thread only.
+    Clock::duration longest_{};
+    Clock::duration longest_at_{};
+    std::thread thread_;
 };
 
 // Answers every message box with Yes where it has one, else OK, and counts them.
@@ -311,6 +328,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, filesDir().path());
     GuiApplication application(argc, argv);
+    {
+        // In the program a window is on screen before any command: the first widget's costs
+        // (fonts, style) are paid before the figures.
+        QProgressDialog warm_up;
+        warm_up.show();
+        QCoreApplication::processEvents();
+    }
     newBook(0);
 
     benchmark::Initialize(&argc, argv);

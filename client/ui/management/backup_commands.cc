@@ -65,6 +65,41 @@ private:
     const std::function<void()> on_cancel_;
 };
 
+// While installed on the application, drops the user's clicks, keys and wheel turns: the moment
+// before the progress dialog shows, in which nothing of the window may start.
+class InputBlocker : public QObject
+{
+public:
+    InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type())
+        {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::ContextMenu:
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop:
+                return true;
+            default:
+                return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
 }  // namespace
 
 // static
@@ -248,10 +283,13 @@ Backup::Result BackupCommands::runWithProgress(QWidget* parent, const QString& t
                      });
     poll.start();
 
-    // Until the dialog shows, the window paints and serves its sockets and timers, but the user's
-    // clicks and keys wait: nothing of the window may start while the service runs.
+    // Until the dialog shows, the window paints and serves its sockets and timers, but takes no
+    // clicks or keys: nothing of the window may start while the service runs.
     if (g_progress_delay.count() > 0)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        const InputBlocker blocker;
+        loop.exec();
+    }
     if (!finished.load(std::memory_order_acquire))
     {
         dialog.reset(new ServiceProgressDialog(parent,

@@ -197,6 +197,8 @@ protected:
 
 TEST_F(BackupCommandsTest, ExportThenRestoreReplacesTheWholeBook)
 {
+    // The dialog's usual delay: a book this small is done before it would show.
+    BackupCommands::setProgressDelayForTesting(BackupCommands::kProgressDelay);
     LocalGroupConfig group;
     group.name = u"Office"_s;
     ASSERT_TRUE(LocalGroupStore(db()).add(group));
