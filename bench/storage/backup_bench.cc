@@ -40,6 +40,8 @@
 #include <memory>
 #include <thread>
 
+#include <malloc.h>
+
 namespace
 {
 
@@ -150,6 +152,9 @@ void selectBook(int count)
     content.Clear();
     Backup::importFromFile(Database::instance(), path, SecureString(), nullptr);
     QFile::remove(path);
+    // The millions of small blocks the seed freed on this thread would otherwise be gathered up
+    // by the first allocation of the command measured next.
+    malloc_trim(0);
 }
 
 // Posts a call to the GUI thread every 2 ms from a thread of its own and keeps the longest wait
