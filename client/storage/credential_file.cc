@@ -2,6 +2,8 @@
 
 #include "base/crypto/password_hash.h"
 #include "base/crypto/random.h"
+#include "base/crypto/secure_memory.h"
+#include "base/serialization.h"
 #include "base/logging.h"
 #include "client/config/record_messages.h"
 #include "client/storage/key_verifier.h"
@@ -9,6 +11,9 @@
 
 #include <QScopeGuard>
 #include <QSet>
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 
 namespace
 {
@@ -45,6 +50,84 @@ CredentialFile::Result fromSealedFile(SealedFile::Result result)
     return CredentialFile::Result::ENCRYPTION_ERROR;
 }
 
+// Takes the records of the plain content |plain| (a serialised CredentialFile_Content) one at a
+// time, each checked as it comes: the first bad record, or one more than any vault holds, ends
+// the read. A file of millions of tiny records so costs what was kept before that point, where
+// parsing the whole message first would cost a few hundred bytes for each.
+bool readRecords(QByteArrayView plain, qsizetype max_records, QList<CredentialConfig>* result)
+{
+    using google::protobuf::internal::WireFormatLite;
+
+    google::protobuf::io::CodedInputStream input(reinterpret_cast<const uint8_t*>(plain.data()),
+                                                 static_cast<int>(plain.size()));
+    proto::storage::CredentialFile_Credential item;
+    auto wipe = [&item]()
+    {
+        memZero(item.mutable_username());
+        memZero(item.mutable_password());
+    };
+    const auto wipe_last = qScopeGuard(wipe);
+    QSet<QString> guids;
+
+    for (;;)
+    {
+        const int start = input.CurrentPosition();
+        const uint32_t tag = input.ReadTag();
+        if (tag == 0)
+        {
+            if (start == plain.size())
+                return true;
+            LOG(LS_ERROR) << "Unable to parse credentials";
+            return false;
+        }
+
+        if (tag != WireFormatLite::MakeTag(Content::kCredentialsFieldNumber,
+                                           WireFormatLite::WIRETYPE_LENGTH_DELIMITED))
+        {
+            // Fields this version does not know are passed over, as the message parser would.
+            if (WireFormatLite::GetTagFieldNumber(tag) == 0 ||
+                !WireFormatLite::SkipField(&input, tag))
+            {
+                LOG(LS_ERROR) << "Unable to parse credentials";
+                return false;
+            }
+            continue;
+        }
+
+        // Read as 64 bits: a length of 2^40 must not wrap into a small one.
+        uint64_t length = 0;
+        if (!input.ReadVarint64(&length) ||
+            length > static_cast<uint64_t>(plain.size() - input.CurrentPosition()))
+        {
+            LOG(LS_ERROR) << "Unable to parse credentials";
+            return false;
+        }
+        if (result->size() >= max_records)
+        {
+            LOG(LS_ERROR) << "The file carries more than" << max_records << "records";
+            return false;
+        }
+
+        const bool parsed = parseFromBytes(plain.data() + input.CurrentPosition(), length, &item);
+        input.Skip(static_cast<int>(length));
+        if (!parsed)
+        {
+            LOG(LS_ERROR) << "Unable to parse credentials";
+            return false;
+        }
+
+        CredentialConfig credential = fromMessage(item);
+        wipe();
+        if (!isValidFileCredential(credential, item.type()) || guids.contains(credential.guid))
+        {
+            LOG(LS_ERROR) << "The file carries an invalid record";
+            return false;
+        }
+        guids.insert(credential.guid);
+        result->append(std::move(credential));
+    }
+}
+
 }  // namespace
 
 // static
@@ -74,6 +157,15 @@ CredentialFile::Result CredentialFile::importFromFile(const QString& path,
                                                       const SecureString& password,
                                                       QList<CredentialConfig>* credentials)
 {
+    return importFromFile(path, password, credentials, kMaxRecords);
+}
+
+// static
+CredentialFile::Result CredentialFile::importFromFile(const QString& path,
+                                                      const SecureString& password,
+                                                      QList<CredentialConfig>* credentials,
+                                                      qsizetype max_records)
+{
     CHECK(credentials);
 
     auto keyForSalt = [&password](const QByteArray& salt)
@@ -81,27 +173,13 @@ CredentialFile::Result CredentialFile::importFromFile(const QString& path,
         return deriveKey(password, salt);
     };
 
-    Content content;
-    const auto wipe = qScopeGuard([&content] { wipeSecrets(&content); });
-    const Result opened = fromSealedFile(
-        SealedFile::read<proto::storage::CredentialFile>(kFormat, path, keyForSalt, &content));
+    QList<CredentialConfig> result;
+    const Result opened = fromSealedFile(SealedFile::read<proto::storage::CredentialFile>(
+        kFormat, path, keyForSalt,
+        [&result, max_records](QByteArrayView plain)
+        { return readRecords(plain, max_records, &result); }));
     if (opened != Result::OK)
         return opened;
-
-    QList<CredentialConfig> result;
-    QSet<QString> guids;
-    for (const proto::storage::CredentialFile_Credential& item : content.credentials())
-    {
-        CredentialConfig credential = fromMessage(item);
-        if (!isValidFileCredential(credential, item.type()) || guids.contains(credential.guid))
-        {
-            LOG(LS_ERROR) << "The file carries an invalid record";
-            return Result::INVALID_FILE;
-        }
-
-        guids.insert(credential.guid);
-        result.append(std::move(credential));
-    }
 
     *credentials = std::move(result);
     return Result::OK;

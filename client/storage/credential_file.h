@@ -31,16 +31,22 @@ public:
     // Far above any real vault (a record is at most a few kilobytes); a larger file is refused
     // before it is read into memory.
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+    // More records than any vault holds; a file that carries more is refused as it is read.
+    static constexpr qsizetype kMaxRecords = 1000000;
 
     // Writes |credentials| (in their order) to |path|, replacing it only once the whole file is
     // written. The file is created 0600.
     static Result exportToFile(const QList<CredentialConfig>& credentials, const QString& path,
                                const SecureString& password);
 
-    // Reads the records of |path| into |credentials| (ids -1, guids as in the file). On any other
-    // result than OK the list is left as it was.
+    // Reads the records of |path| into |credentials| (ids -1, guids as in the file). Each record
+    // is checked as it is read, and the first that fails ends the read. On any other result than
+    // OK the list is left as it was.
     static Result importFromFile(const QString& path, const SecureString& password,
                                  QList<CredentialConfig>* credentials);
+    // The same with a file of more than |max_records| records refused (tests use a small one).
+    static Result importFromFile(const QString& path, const SecureString& password,
+                                 QList<CredentialConfig>* credentials, qsizetype max_records);
 
 private:
     CredentialFile() = delete;

@@ -375,6 +375,37 @@ INSTANTIATE_TEST_SUITE_P(
                    {
                        return contentWith({{kGuid1, 0, ""}});
                    }},
+        BadContent{"three million empty records",
+                   []
+                   {
+                       // Refused at the first of them, without the rest being parsed first.
+                       QByteArray content;
+                       content.reserve(6000000);
+                       for (int i = 0; i < 3000000; ++i) content.append("\x0a\x00", 2);
+                       return content;
+                   }},
+        BadContent{"a valid record, then one whose length claims 2^40 bytes",
+                   []
+                   {
+                       return contentWith({{kGuid1, 0, "a"}}) +
+                              QByteArray("\x0a\x80\x80\x80\x80\x80\x20record", 13);
+                   }},
+        BadContent{"a record whose length is 2^32 more than its size",
+                   []
+                   {
+                       // Cut to 32 bits, the length would be the record's own and the file
+                       // would be taken.
+                       const QByteArray record = contentWith({{kGuid1, 0, "a"}}).mid(2);
+                       uint64_t length = (uint64_t{1} << 32) + static_cast<uint64_t>(record.size());
+                       QByteArray content("\x0a");
+                       while (length >= 0x80)
+                       {
+                           content.append(static_cast<char>((length & 0x7f) | 0x80));
+                           length >>= 7;
+                       }
+                       content.append(static_cast<char>(length));
+                       return content + record;
+                   }},
         BadContent{"not a content message",
                    []
                    {
@@ -392,6 +423,43 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// Records are taken one at a time, but the content reads as the message would: fields unknown to
+// this version are passed over, and a file of more records than allowed is refused whole.
+TEST_F(CredentialFileTest, RecordCapAndUnknownFields)
+{
+    // Field 9 (a number) and field 10 (bytes) are no fields of the content.
+    const QByteArray content = QByteArray("\x48\x07", 2) +
+                               contentWith({{kGuid1, 0, "a"}, {kGuid2, 1, "b"}}) +
+                               QByteArray("\x52\x03xyz", 5) +
+                               contentWith({{"6f9619ff-8b86-4d01-b42d-00c04fc964ff", 0, "c"}});
+    proto::storage::CredentialFile_Content parsed;
+    ASSERT_TRUE(parsed.ParseFromArray(content.constData(), static_cast<int>(content.size())));
+    ASSERT_EQ(parsed.credentials_size(), 3);
+    writeFile(path(u"f"_s), serialize(craftFile(content)));
+
+    QList<CredentialConfig> out;
+    ASSERT_EQ(
+        CredentialFile::importFromFile(path(u"f"_s), SecureString(QString(kPassword)), &out, 3),
+        CredentialFile::Result::OK);
+    ASSERT_EQ(out.size(), 3);
+    EXPECT_EQ(out[0].guid, QLatin1String(kGuid1));
+    EXPECT_EQ(out[1].type, CredentialConfig::Type::OS);
+    EXPECT_EQ(out[2].name, u"c"_s);
+
+    QList<CredentialConfig> kept = {sampleCredentials()[1]};
+    const QString log = test::capturedLog(
+        [&]
+        {
+            EXPECT_EQ(CredentialFile::importFromFile(path(u"f"_s), SecureString(QString(kPassword)),
+                                                     &kept, 2),
+                      CredentialFile::Result::INVALID_FILE);
+        });
+    EXPECT_TRUE(log.contains(u"The file carries more than 2 records"_s)) << log.toStdString();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].guid, QLatin1String(kGuid2));
+    EXPECT_EQ(CredentialFile::kMaxRecords, 1000000);
+}
 
 // The two sealed file kinds are told apart by their structure alone: a credentials file given to
 // the backup restore is refused and leaves the address book as it was.

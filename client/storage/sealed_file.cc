@@ -118,12 +118,26 @@ SealedFile::Result SealedFile::writeInPieces(const Format& format, const QString
 }
 
 // static
-SealedFile::Result SealedFile::read(const Format& format, const QString& path,
-                                    const KeyForSalt& key_for_salt,
-                                    google::protobuf::MessageLite* content, const Parser& parser)
+SealedFile::ContentReader SealedFile::messageReader(const Format& format,
+                                                    google::protobuf::MessageLite* content)
 {
     CHECK(content);
+    return [content, name = format.content_name](QByteArrayView plain)
+    {
+        if (!parseFromBytes(plain.data(), static_cast<size_t>(plain.size()), content))
+        {
+            LOG(LS_ERROR) << "Unable to parse" << name;
+            return false;
+        }
+        return true;
+    };
+}
 
+// static
+SealedFile::Result SealedFile::read(const Format& format, const QString& path,
+                                    const KeyForSalt& key_for_salt,
+                                    const ContentReader& read_content, const Parser& parser)
+{
     QByteArray bytes;
     {
         QFile file(path);
@@ -143,7 +157,10 @@ SealedFile::Result SealedFile::read(const Format& format, const QString& path,
         return Result::INVALID_FILE;
 
     Envelope envelope;
-    if (!parser(bytes, &envelope))
+    const bool parsed = parser(bytes, &envelope);
+    // The envelope holds its own copy of the content; the file's bytes are not needed again.
+    bytes = QByteArray();
+    if (!parsed)
     {
         LOG(LS_ERROR) << "Unable to parse" << format.file_name << "file";
         return Result::INVALID_FILE;
@@ -168,11 +185,9 @@ SealedFile::Result SealedFile::read(const Format& format, const QString& path,
         return Result::INVALID_FILE;
     }
 
+    envelope.data = QByteArray();
     const SecureByteArray plain(std::move(*opened));
-    if (!parseFromBytes(plain.constData(), plain.size(), content))
-    {
-        LOG(LS_ERROR) << "Unable to parse" << format.content_name;
+    if (!read_content(plain.view()))
         return Result::INVALID_FILE;
-    }
     return Result::OK;
 }

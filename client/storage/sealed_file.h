@@ -94,18 +94,21 @@ public:
     static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
                        google::protobuf::MessageLite* content)
     {
-        return read(format, path, key_for_salt, content,
-                    [](const QByteArray& bytes, Envelope* envelope)
-                    {
-                        FileMessage file;
-                        if (!parseFromBytes(bytes, &file))
-                            return false;
-                        envelope->version = file.version();
-                        envelope->salt = QByteArray::fromStdString(file.salt());
-                        envelope->verifier = QByteArray::fromStdString(file.verifier());
-                        envelope->data = QByteArray::fromStdString(file.data());
-                        return true;
-                    });
+        return read(format, path, key_for_salt, messageReader(format, content),
+                    envelopeParser<FileMessage>());
+    }
+
+    // Takes in the opened plain content and says whether it is sound; a reader that refuses has
+    // said why in the log.
+    using ContentReader = std::function<bool(QByteArrayView plain)>;
+
+    // As read() above, for content that |read_content| takes in by itself (entry by entry, say)
+    // rather than as one message. INVALID_FILE when it refuses.
+    template <class FileMessage>
+    static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
+                       const ContentReader& read_content)
+    {
+        return read(format, path, key_for_salt, read_content, envelopeParser<FileMessage>());
     }
 
 private:
@@ -126,6 +129,26 @@ private:
     }
     using Parser = std::function<bool(const QByteArray& bytes, Envelope* envelope)>;
 
+    template <class FileMessage>
+    static Parser envelopeParser()
+    {
+        return [](const QByteArray& bytes, Envelope* envelope)
+        {
+            FileMessage file;
+            if (!parseFromBytes(bytes, &file))
+                return false;
+            envelope->version = file.version();
+            envelope->salt = QByteArray::fromStdString(file.salt());
+            envelope->verifier = QByteArray::fromStdString(file.verifier());
+            envelope->data = QByteArray::fromStdString(file.data());
+            return true;
+        };
+    }
+
+    // Parses the plain content into |content|.
+    static ContentReader messageReader(const Format& format,
+                                       google::protobuf::MessageLite* content);
+
     static QByteArray serializeFile(const google::protobuf::MessageLite& file);
 
     // Cuts |fields|, a serialised file message without its data, into the fields numbered below
@@ -138,7 +161,7 @@ private:
                         const google::protobuf::MessageLite& content,
                         const Serializer& serialize_fields, int data_field);
     static Result read(const Format& format, const QString& path, const KeyForSalt& key_for_salt,
-                       google::protobuf::MessageLite* content, const Parser& parser);
+                       const ContentReader& read_content, const Parser& parser);
     static Result writeInPieces(const Format& format, const QString& path,
                                 const SecureByteArray& key, const QByteArray& salt,
                                 const QByteArray& verifier, const Producer& produce,
