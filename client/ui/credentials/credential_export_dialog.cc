@@ -5,6 +5,7 @@
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
+#include "client/ui/credentials/credential_file_work.h"
 #include "client/ui/credentials/credential_tree.h"
 #include "client/ui/file_dialog.h"
 #include "client/ui/main_window/app_lock.h"
@@ -44,8 +45,18 @@ void CredentialExportDialog::onLoadData()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     QList<CredentialConfig> credentials;
+    Database::ReadResult read = Database::ReadResult::FAILED;
+    // A large vault takes a while to read and unseal: that runs off the GUI thread, through that
+    // thread's own connection.
+    QList<int> order;
+    auto read_vault = [&](CredentialFileWork::Progress*)
+    {
+        read = CredentialStore(Database::instance()).list(&credentials);
+        order = CredentialTree::rowOrder(credentials);
+    };
+    CredentialFileWork::run(this, tr("Reading the credentials..."), read_vault);
     // Entries that fail to open arrive without secrets and are shown as damaged.
-    if (CredentialStore(Database::instance()).list(&credentials) == Database::ReadResult::FAILED)
+    if (read == Database::ReadResult::FAILED)
     {
         LOG(LS_ERROR) << "Unable to read the list of credentials";
         MsgBox::warning(this, tr("Failed to read the credentials."));
@@ -55,8 +66,13 @@ void CredentialExportDialog::onLoadData()
     credentials_ = std::move(credentials);
 
     const QSignalBlocker blocker(ui_->tree_credentials);
-    CredentialTree::fill(ui_->tree_credentials, credentials_,
-                         [](const CredentialConfig& credential, int index)
+    // One icon of each kind for all rows: an icon of its own per row would be loaded and
+    // measured again for every row.
+    const QIcon access_icon(CredentialTree::iconPath(CredentialConfig::Type::ACCESS));
+    const QIcon os_icon(CredentialTree::iconPath(CredentialConfig::Type::OS));
+    const QIcon damaged_icon(QStringLiteral(":/img/key-corrupted.svg"));
+    CredentialTree::fill(ui_->tree_credentials, credentials_, order,
+                         [&](const CredentialConfig& credential, int index)
                          {
                              auto* item = new QTreeWidgetItem();
                              item->setText(0, credential.name);
@@ -64,12 +80,14 @@ void CredentialExportDialog::onLoadData()
                              item->setData(0, Qt::UserRole, index);
                              if (credential.isValid())
                              {
-                                 item->setIcon(0, QIcon(CredentialTree::iconPath(credential.type)));
+                                 item->setIcon(0, credential.type == CredentialConfig::Type::OS
+                                                      ? os_icon
+                                                      : access_icon);
                                  item->setCheckState(0, Qt::Unchecked);
                              }
                              else
                              {
-                                 item->setIcon(0, QIcon(QStringLiteral(":/img/key-corrupted.svg")));
+                                 item->setIcon(0, damaged_icon);
                                  item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
                              }
                              return item;
@@ -141,7 +159,13 @@ void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
         return;
     }
 
-    switch (CredentialFile::exportToFile(credentials, path, ui_->edit_password->password()))
+    const SecureString password = ui_->edit_password->password();
+    CredentialFile::Result result = CredentialFile::Result::FILE_ERROR;
+    CredentialFileWork::run(this, tr("Writing the credentials file..."),
+                            [&](CredentialFileWork::Progress*) {
+                                result = CredentialFile::exportToFile(credentials, path, password);
+                            });
+    switch (result)
     {
         case CredentialFile::Result::OK:
             MsgBox::information(this, tr("Export completed successfully.\nCredentials exported: %1")

@@ -1,6 +1,10 @@
 // The export and import dialogs of the vault, over a real address book and real files; the
 // files are also read and written by an independent implementation.
 
+#include "base/crypto/data_cryptor.h"
+#include "base/crypto/password_hash.h"
+#include "base/crypto/random.h"
+#include "base/serialization.h"
 #include "client/config/record_limits.h"
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
@@ -11,12 +15,14 @@
 #include "client/ui/sync_ui_test.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
+#include "messages/storage.pb.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -471,6 +477,115 @@ TEST_F(CredentialFileDialogsTest, ImportInterruptedAtItsSecondEntry)
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].name, QStringLiteral("alpha"));
     EXPECT_EQ(exchanges(), 1);
+}
+
+// The long steps run on a thread of their own while the window's loop turns. Here the window's
+// own connection holds the vault while the import writes, and only a turn of the window's loop,
+// with the progress box up, lets it go: writes made on the window's thread would wait out the
+// lock and fail.
+TEST_F(CredentialFileDialogsTest, ImportWritesOffTheWindowThread)
+{
+    QList<CredentialConfig> entries;
+    for (const char* name : {"alpha", "beta"})
+    {
+        CredentialConfig entry;
+        entry.name = QString::fromUtf8(name);
+        entry.username = QStringLiteral("user");
+        entry.password = SecureString(QStringLiteral("pw"));
+        entry.guid = makeGuid();
+        entries.append(entry);
+    }
+    const QString path = file(QStringLiteral("two.fyrel-credentials"));
+    ASSERT_EQ(CredentialFile::exportToFile(entries, path, SecureString(QStringLiteral("Right123"))),
+              CredentialFile::Result::OK);
+
+    CredentialImportDialog dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(openImport(&dialog, path, QStringLiteral("Right123")).isEmpty());
+
+    ASSERT_TRUE(exec(QStringLiteral("BEGIN IMMEDIATE")));
+    bool locked = true;
+    QStringList boxes;
+    QTimer release;
+    release.setInterval(5);
+    QObject::connect(&release, &QTimer::timeout,
+                     [&]()
+                     {
+                         for (QProgressDialog* box : dialog.findChildren<QProgressDialog*>())
+                         {
+                             if (locked && box->isVisible())
+                             {
+                                 boxes.append(box->labelText());
+                                 locked = !exec(QStringLiteral("COMMIT"));
+                             }
+                         }
+                     });
+    release.start();
+    const QStringList shown = texts(answer([&]() { importButton(&dialog)->click(); }));
+    release.stop();
+    if (locked)
+        exec(QStringLiteral("ROLLBACK"));
+
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Importing the credentials...")});
+    EXPECT_EQ(shown, QStringList{QStringLiteral(
+                         "Import completed successfully.\nCredentials added: 2\nCredentials "
+                         "replaced: 0")});
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    QList<CredentialConfig> all;
+    CredentialStore(db()).list(&all);
+    EXPECT_EQ(all.size(), 2);
+    EXPECT_EQ(exchanges(), 1);
+}
+
+// Failures of the steps that run off the window's thread end as they did on it, and change
+// nothing: a file of millions of empty records is refused, an export to a folder that does not
+// exist leaves the dialog open.
+TEST_F(CredentialFileDialogsTest, FailuresOffTheWindowThreadChangeNothing)
+{
+    test::addCredential(QStringLiteral("Office"));
+
+    const QByteArray salt(32, '\x33');
+    const SecureByteArray key =
+        PasswordHash::hash(PasswordHash::ARGON2ID, SecureString(QStringLiteral("Right123")), salt);
+    QByteArray content;
+    content.reserve(4000000);
+    for (int i = 0; i < 2000000; ++i) content.append("\x0a\x00", 2);
+    DataCryptor cryptor(key);
+    proto::storage::CredentialFile message;
+    message.set_salt(salt.toStdString());
+    message.set_verifier(
+        cryptor.encrypt(Random::byteArray(32)).value_or(QByteArray()).toStdString());
+    message.set_data(cryptor.encrypt(content).value_or(QByteArray()).toStdString());
+    message.set_version(1);
+    const QString path = file(QStringLiteral("empty-records.fyrel-credentials"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(serialize(message)), serialize(message).size());
+    out.close();
+
+    {
+        CredentialImportDialog dialog(nullptr);
+        dialog.show();
+        EXPECT_EQ(openImport(&dialog, path, QStringLiteral("Right123")),
+                  QStringList{QStringLiteral("The file is not a valid credentials file.")});
+        EXPECT_EQ(tree(&dialog)->topLevelItemCount(), 0);
+        EXPECT_FALSE(importButton(&dialog)->isEnabled());
+    }
+
+    auto dialog = openExport();
+    child<QPushButton>(dialog.get(), "button_check_all")->click();
+    setPassword(dialog.get(), QStringLiteral("Str0ngPassw0rd"));
+    save_answer_ = file(QStringLiteral("missing/vault.fyrel-credentials"));
+    EXPECT_EQ(texts(answer([&]() { saveButton(dialog.get())->click(); })),
+              QStringList{QStringLiteral("Unable to write the file.")});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(QFile::exists(save_answer_));
+
+    QList<CredentialConfig> all;
+    CredentialStore(db()).list(&all);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0].name, QStringLiteral("Office"));
+    EXPECT_EQ(exchanges(), 0);
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
+#include "client/ui/credentials/credential_file_work.h"
 #include "client/ui/credentials/credential_tree.h"
 #include "client/ui/file_dialog.h"
 #include "common/ui/msg_box.h"
 #include "ui_credential_import_dialog.h"
 
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -33,6 +38,39 @@ QString openErrorText(CredentialFile::Result result)
         default:
             return CredentialImportDialog::tr("Failed to import the credentials.");
     }
+}
+
+// Adds |entry| to the vault of |store| under its guid, or replaces the live entry of that guid;
+// counts what it did. False when the entry could not be written.
+bool importEntry(CredentialStore* store, const CredentialConfig& entry, int* added, int* replaced)
+{
+    CredentialConfig copy = entry;
+    CredentialConfig stored;
+    switch (store->findByGuid(copy.guid, &stored))
+    {
+        case Database::FindResult::NOT_FOUND:
+            if (!store->add(copy))
+                return false;
+            ++*added;
+            return true;
+        case Database::FindResult::FOUND:
+        case Database::FindResult::UNREADABLE:
+            copy.id = stored.id;
+            // A file must not turn an entry of one kind into the other: a host's product
+            // credentials would otherwise be sent as an operating-system login, or back.
+            if (copy.type != stored.type)
+            {
+                LOG(LS_WARNING) << "Imported credentials" << stored.id << "keep their stored type";
+                copy.type = stored.type;
+            }
+            if (!store->modify(copy))
+                return false;
+            ++*replaced;
+            return true;
+        case Database::FindResult::FAILED:
+            break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -92,9 +130,33 @@ void CredentialImportDialog::onOpenButtonPressed()
     LOG(LS_INFO) << "[ACTION] Open credentials file";
     clearCredentials();
 
+    // The key derivation, the file's records and a vault look-up for each run off the GUI thread;
+    // the tree is made here once they are all in.
+    const QString path = ui_->edit_file->text();
+    const SecureString password = ui_->edit_password->password();
+    CredentialFile::Result result = CredentialFile::Result::FILE_ERROR;
     QList<CredentialConfig> credentials;
-    const CredentialFile::Result result = CredentialFile::importFromFile(
-        ui_->edit_file->text(), ui_->edit_password->password(), &credentials);
+    std::vector<bool> is_new;
+    QList<int> order;
+    auto read_file = [&](CredentialFileWork::Progress* progress)
+    {
+        result = CredentialFile::importFromFile(path, password, &credentials);
+        if (result != CredentialFile::Result::OK)
+            return;
+        progress->setTotal(credentials.size());
+        CredentialStore store(Database::instance());
+        is_new.reserve(static_cast<size_t>(credentials.size()));
+        for (const CredentialConfig& credential : credentials)
+        {
+            CredentialConfig stored;
+            // A failed lookup counts as existing: the import will not add a second entry.
+            is_new.push_back(store.findByGuid(credential.guid, &stored) ==
+                             Database::FindResult::NOT_FOUND);
+            progress->setDone(static_cast<qint64>(is_new.size()));
+        }
+        order = CredentialTree::rowOrder(credentials);
+    };
+    CredentialFileWork::run(this, tr("Reading the credentials file..."), read_file);
     if (result != CredentialFile::Result::OK)
     {
         MsgBox::warning(this, openErrorText(result));
@@ -106,23 +168,22 @@ void CredentialImportDialog::onOpenButtonPressed()
         return;
     }
 
-    CredentialStore store(Database::instance());
     {
         const QSignalBlocker blocker(ui_->tree_credentials);
+        const QIcon new_icon(QStringLiteral(":/img/key-normal.svg"));
+        const QIcon exists_icon(QStringLiteral(":/img/key-warning.svg"));
+        const QString new_text = tr("New");
+        const QString exists_text = tr("Exists");
         CredentialTree::fill(
-            ui_->tree_credentials, credentials,
+            ui_->tree_credentials, credentials, order,
             [&](const CredentialConfig& credential, int index)
             {
-                CredentialConfig stored;
-                // A failed lookup counts as existing: the import will not add a second entry.
-                const bool is_new =
-                    store.findByGuid(credential.guid, &stored) == Database::FindResult::NOT_FOUND;
+                const bool new_entry = is_new[static_cast<size_t>(index)];
                 auto* item = new QTreeWidgetItem();
                 item->setText(0, credential.name);
                 item->setText(1, credential.username);
-                item->setText(2, is_new ? tr("New") : tr("Exists"));
-                item->setIcon(0, QIcon(is_new ? QStringLiteral(":/img/key-normal.svg")
-                                              : QStringLiteral(":/img/key-warning.svg")));
+                item->setText(2, new_entry ? new_text : exists_text);
+                item->setIcon(0, new_entry ? new_icon : exists_icon);
                 item->setData(0, Qt::UserRole, index);
                 item->setCheckState(0, Qt::Checked);
                 return item;
@@ -158,52 +219,39 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
     }
 
     LOG(LS_INFO) << "[ACTION] Import credentials";
-    CredentialStore store(Database::instance());
+    const QList<CredentialConfig> entries = checkedCredentials();
     int added = 0;
     int replaced = 0;
-    for (const CredentialConfig& entry : checkedCredentials())
+    std::optional<QString> failed_name;
+    // Written off the GUI thread through that thread's own connection, one entry after another:
+    // what was written before a failure stays.
+    auto write_entries = [&](CredentialFileWork::Progress* progress)
     {
-        CredentialConfig copy = entry;
-        CredentialConfig stored;
-        bool written = false;
-        switch (store.findByGuid(copy.guid, &stored))
+        progress->setTotal(entries.size());
+        CredentialStore store(Database::instance());
+        for (const CredentialConfig& entry : entries)
         {
-            case Database::FindResult::NOT_FOUND:
-                written = store.add(copy);
-                if (written)
-                    ++added;
-                break;
-            case Database::FindResult::FOUND:
-            case Database::FindResult::UNREADABLE:
-                copy.id = stored.id;
-                // A file must not turn an entry of one kind into the other: a host's product
-                // credentials would otherwise be sent as an operating-system login, or back.
-                if (copy.type != stored.type)
-                {
-                    LOG(LS_WARNING)
-                        << "Imported credentials" << stored.id << "keep their stored type";
-                    copy.type = stored.type;
-                }
-                written = store.modify(copy);
-                if (written)
-                    ++replaced;
-                break;
-            case Database::FindResult::FAILED:
-                break;
+            if (!importEntry(&store, entry, &added, &replaced))
+            {
+                failed_name = entry.name;
+                return;
+            }
+            progress->setDone(added + replaced);
         }
+    };
+    CredentialFileWork::run(this, tr("Importing the credentials..."), write_entries);
 
-        if (!written)
-        {
-            // The name comes from the file: show it as it is written, never as markup.
-            MsgBox::plainWarning(
-                this, tr("Unable to write credentials \"%1\". The import was "
-                         "interrupted.\nCredentials added: %2\nCredentials "
-                         "replaced: %3")
-                          .arg(copy.name, QString::number(added), QString::number(replaced)));
-            RouterController::startSyncRecordExchange();
-            reject();
-            return;
-        }
+    if (failed_name)
+    {
+        // The name comes from the file: show it as it is written, never as markup.
+        MsgBox::plainWarning(
+            this, tr("Unable to write credentials \"%1\". The import was "
+                     "interrupted.\nCredentials added: %2\nCredentials "
+                     "replaced: %3")
+                      .arg(*failed_name, QString::number(added), QString::number(replaced)));
+        RouterController::startSyncRecordExchange();
+        reject();
+        return;
     }
 
     RouterController::startSyncRecordExchange();
@@ -225,7 +273,18 @@ void CredentialImportDialog::updateButtons()
 {
     ui_->button_open->setEnabled(!ui_->edit_file->text().isEmpty() &&
                                  !ui_->edit_password->text().isEmpty());
-    import_button_->setEnabled(!checkedCredentials().isEmpty());
+    // Only whether one is checked: this runs at every change of a box, and copying every checked
+    // entry each time would make checking a large group slow.
+    bool any_checked = false;
+    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
+    {
+        if (index >= 0 && index < credentials_.size())
+        {
+            any_checked = true;
+            break;
+        }
+    }
+    import_button_->setEnabled(any_checked);
 }
 
 void CredentialImportDialog::setCheckState(Qt::CheckState state)

@@ -17,12 +17,23 @@ class QTreeWidgetItem;
 class CredentialTree
 {
 public:
+    using MakeItem = std::function<QTreeWidgetItem*(const CredentialConfig&, int)>;
+
     // Fills |tree| with one entry item per element of |credentials|, made by |make_item| from
     // the element and its index, which the item keeps under Qt::UserRole in column 0.
     // |group_flags| are added to the groups' default flags.
     static void fill(QTreeWidget* tree, const QList<CredentialConfig>& credentials,
-                     const std::function<QTreeWidgetItem*(const CredentialConfig&, int)>& make_item,
+                     const MakeItem& make_item, Qt::ItemFlags group_flags = Qt::ItemFlags());
+    // The same with the rows' order worked out beforehand by rowOrder(), which a large list
+    // takes a while to sort: items are made in that order and need no sorting in the tree.
+    static void fill(QTreeWidget* tree, const QList<CredentialConfig>& credentials,
+                     const QList<int>& order, const MakeItem& make_item,
                      Qt::ItemFlags group_flags = Qt::ItemFlags());
+
+    // The indexes of |credentials| in the order of the tree's rows: each group's entries by
+    // name, compared as the tree's own sort compares them (locale-aware, equal names in list
+    // order). Any thread.
+    static QList<int> rowOrder(const QList<CredentialConfig>& credentials);
 
     // Sets |group|'s box from its enabled children; a group without any keeps its state (a group
     // of damaged entries only has no box).

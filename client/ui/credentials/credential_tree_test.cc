@@ -132,4 +132,49 @@ TEST(CredentialTreeTest, CheckAllSkipsGroupsWithoutABoxAndCheckedEntriesKeepTree
     EXPECT_EQ(CredentialTree::checkedIndexes(&tree), (QList<int>{2, 1}));
 }
 
+// The rows are put in order before they reach the tree; the order must be the one the tree's
+// own sort gives, for names that a plain comparison of code points orders differently.
+TEST(CredentialTreeTest, RowOrderIsTheTreesOwnSort)
+{
+    const QStringList names = {QStringLiteral("b"),          QStringLiteral("B"),
+                               QStringLiteral("a10"),        QStringLiteral("a9"),
+                               QStringLiteral("\u00c4rger"), QStringLiteral("Zeta"),
+                               QStringLiteral("_under"),     QStringLiteral("a"),
+                               QStringLiteral("b"),          QStringLiteral("\u00e9t\u00e9"),
+                               QStringLiteral("ete"),        QStringLiteral("10")};
+    QList<CredentialConfig> entries;
+    for (int i = 0; i < names.size(); ++i)
+        entries.append(entry(names[i], i % 3 ? Type::ACCESS : Type::OS));
+
+    QTreeWidget tree;
+    CredentialTree::fill(&tree, entries, makeItem);
+    QList<int> filled;
+    for (int g = 0; g < tree.topLevelItemCount(); ++g)
+    {
+        for (int i = 0; i < tree.topLevelItem(g)->childCount(); ++i)
+            filled.append(tree.topLevelItem(g)->child(i)->data(0, Qt::UserRole).toInt());
+    }
+
+    // The same items sorted by the tree itself.
+    QTreeWidget sorted;
+    for (const Type type : {Type::ACCESS, Type::OS})
+    {
+        auto* group = new QTreeWidgetItem(&sorted);
+        for (int i = 0; i < entries.size(); ++i)
+        {
+            if (entries[i].type == type)
+                group->addChild(makeItem(entries[i], i));
+        }
+        group->sortChildren(0, Qt::AscendingOrder);
+    }
+    QList<int> expected;
+    for (int g = 0; g < sorted.topLevelItemCount(); ++g)
+    {
+        for (int i = 0; i < sorted.topLevelItem(g)->childCount(); ++i)
+            expected.append(sorted.topLevelItem(g)->child(i)->data(0, Qt::UserRole).toInt());
+    }
+    EXPECT_EQ(filled, expected);
+    EXPECT_EQ(CredentialTree::rowOrder(entries), expected);
+}
+
 }  // namespace
