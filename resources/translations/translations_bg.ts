@@ -700,6 +700,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>Неуспешно експортиране на идентификационните данни.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Четене на идентификационните данни...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Записване на файла с идентификационни данни...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Импортирането завърши успешно.
 Добавени идентификационни данни: %1
 Заменени идентификационни данни: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Четене на файла с идентификационни данни...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Импортиране на идентификационните данни...</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,14 @@ Exportované přihlašovací údaje: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Export přihlašovacích údajů se nezdařil.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Načítání přihlašovacích údajů...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Zápis souboru přihlašovacích údajů...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -798,6 +806,14 @@ Credentials replaced: %2</source>
         <translation>Import byl úspěšně dokončen.
 Přidané přihlašovací údaje: %1
 Nahrazené přihlašovací údaje: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Načítání souboru přihlašovacích údajů...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Import přihlašovacích údajů...</translation>
     </message>
 </context>
 <context>

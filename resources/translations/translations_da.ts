@@ -700,6 +700,14 @@ Eksporterede legitimationsoplysninger: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Legitimationsoplysningerne kunne ikke eksporteres.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Læser legitimationsoplysningerne...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Skriver filen med legitimationsoplysninger...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importen blev gennemført.
 Tilføjede legitimationsoplysninger: %1
 Erstattede legitimationsoplysninger: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Læser filen med legitimationsoplysninger...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importerer legitimationsoplysningerne...</translation>
     </message>
 </context>
 <context>

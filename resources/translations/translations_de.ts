@@ -700,6 +700,14 @@ Exportierte Zugangsdaten: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Die Zugangsdaten konnten nicht exportiert werden.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Zugangsdaten werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Zugangsdatendatei wird geschrieben...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Import erfolgreich abgeschlossen.
 Hinzugefügte Zugangsdaten: %1
 Ersetzte Zugangsdaten: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Zugangsdatendatei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Zugangsdaten werden importiert...</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>Αποτυχία εξαγωγής των διαπιστευτηρίων.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Ανάγνωση των διαπιστευτηρίων...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Εγγραφή του αρχείου διαπιστευτηρίων...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Η εισαγωγή ολοκληρώθηκε με επιτυχία.
 Διαπιστευτήρια που προστέθηκαν: %1
 Διαπιστευτήρια που αντικαταστάθηκαν: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Ανάγνωση του αρχείου διαπιστευτηρίων...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Εισαγωγή των διαπιστευτηρίων...</translation>
     </message>
 </context>
 <context>

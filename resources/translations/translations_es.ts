@@ -700,6 +700,14 @@ Credenciales exportadas: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>No se pudieron exportar las credenciales.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Leyendo las credenciales...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Escribiendo el archivo de credenciales...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importación completada correctamente.
 Credenciales añadidas: %1
 Credenciales reemplazadas: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Leyendo el archivo de credenciales...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importando las credenciales...</translation>
     </message>
 </context>
 <context>

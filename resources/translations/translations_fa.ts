@@ -696,6 +696,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>برون‌بری اعتبارنامه‌ها ناموفق بود.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>در حال خواندن اعتبارنامه‌ها...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>در حال نوشتن فایل اعتبارنامه...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -790,6 +798,14 @@ Credentials replaced: %2</source>
         <translation>درون‌ریزی با موفقیت انجام شد.
 اعتبارنامه‌های افزوده‌شده: %1
 اعتبارنامه‌های جایگزین‌شده: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>در حال خواندن فایل اعتبارنامه...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>در حال درون‌ریزی اعتبارنامه‌ها...</translation>
     </message>
 </context>
 <context>

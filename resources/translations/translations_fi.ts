@@ -700,6 +700,14 @@ Viedyt tunnistetiedot: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Tunnistetietojen vienti epäonnistui.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Luetaan tunnistetietoja...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Kirjoitetaan tunnistetietotiedostoa...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Tuonti onnistui.
 Lisätyt tunnistetiedot: %1
 Korvatut tunnistetiedot: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Luetaan tunnistetietotiedostoa...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Tuodaan tunnistetietoja...</translation>
     </message>
 </context>
 <context>

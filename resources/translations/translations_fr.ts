@@ -700,6 +700,14 @@ Identifiants exportés&#xa0;: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Échec de l&apos;exportation des identifiants.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Lecture des identifiants...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Écriture du fichier d&apos;identifiants...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importation terminée avec succès.
 Identifiants ajoutés&#xa0;: %1
 Identifiants remplacés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Lecture du fichier d&apos;identifiants...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importation des identifiants...</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>ייצוא האישורים נכשל.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>קורא את האישורים...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>כותב את קובץ האישורים...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>הייבוא הושלם בהצלחה.
 אישורים שנוספו: %1
 אישורים שהוחלפו: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>קורא את קובץ האישורים...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>מייבא את האישורים...</translation>
     </message>
 </context>
 <context>

@@ -696,6 +696,14 @@ Exportált hitelesítő adatok: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Nem sikerült exportálni a hitelesítő adatokat.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Hitelesítő adatok beolvasása...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Hitelesítőadat-fájl írása...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -790,6 +798,14 @@ Credentials replaced: %2</source>
         <translation>Az importálás sikeresen befejeződött.
 Hozzáadott hitelesítő adatok: %1
 Lecserélt hitelesítő adatok: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Hitelesítőadat-fájl beolvasása...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Hitelesítő adatok importálása...</translation>
     </message>
 </context>
 <context>

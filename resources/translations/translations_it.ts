@@ -700,6 +700,14 @@ Credenziali esportate: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Impossibile esportare le credenziali.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Lettura delle credenziali...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Scrittura del file di credenziali...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importazione completata.
 Credenziali aggiunte: %1
 Credenziali sostituite: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Lettura del file di credenziali...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importazione delle credenziali...</translation>
     </message>
 </context>
 <context>

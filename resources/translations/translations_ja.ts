@@ -696,6 +696,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>資格情報のエクスポートに失敗しました。</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>資格情報を読み取っています...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>資格情報ファイルを書き込んでいます...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -790,6 +798,14 @@ Credentials replaced: %2</source>
         <translation>インポートが正常に完了しました。
 追加した資格情報: %1
 置き換えた資格情報: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>資格情報ファイルを読み取っています...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>資格情報をインポートしています...</translation>
     </message>
 </context>
 <context>

@@ -696,6 +696,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>자격 증명을 내보내지 못했습니다.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>자격 증명을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>자격 증명 파일을 쓰는 중...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -790,6 +798,14 @@ Credentials replaced: %2</source>
         <translation>가져오기를 완료했습니다.
 추가된 자격 증명: %1
 대체된 자격 증명: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>자격 증명 파일을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>자격 증명을 가져오는 중...</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,14 @@ Geëxporteerde aanmeldgegevens: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Exporteren van de aanmeldgegevens mislukt.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Aanmeldgegevens lezen...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Bestand met aanmeldgegevens schrijven...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Import voltooid.
 Aanmeldgegevens toegevoegd: %1
 Aanmeldgegevens vervangen: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Bestand met aanmeldgegevens lezen...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Aanmeldgegevens importeren...</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,14 @@ Eksportert påloggingsinformasjon: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Kunne ikke eksportere påloggingsinformasjonen.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Leser påloggingsinformasjonen...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Skriver filen med påloggingsinformasjon...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importen er fullført.
 Påloggingsinformasjon lagt til: %1
 Påloggingsinformasjon erstattet: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Leser filen med påloggingsinformasjon...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importerer påloggingsinformasjonen...</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,14 @@ Wyeksportowane poświadczenia: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Nie udało się wyeksportować poświadczeń.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Odczytywanie poświadczeń...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Zapisywanie pliku poświadczeń...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -798,6 +806,14 @@ Credentials replaced: %2</source>
         <translation>Import zakończony pomyślnie.
 Dodane poświadczenia: %1
 Zastąpione poświadczenia: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Odczytywanie pliku poświadczeń...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importowanie poświadczeń...</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,14 @@ Credenciais exportadas: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Falha ao exportar as credenciais.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>A ler as credenciais...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>A escrever o ficheiro de credenciais...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importação concluída com êxito.
 Credenciais adicionadas: %1
 Credenciais substituídas: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>A ler o ficheiro de credenciais...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>A importar as credenciais...</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,14 @@ Credenciais exportadas: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Falha ao exportar as credenciais.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Lendo as credenciais...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Gravando o arquivo de credenciais...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importação concluída com sucesso.
 Credenciais adicionadas: %1
 Credenciais substituídas: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Lendo o arquivo de credenciais...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importando as credenciais...</translation>
     </message>
 </context>
 <context>

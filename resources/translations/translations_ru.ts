@@ -704,6 +704,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>Не удалось экспортировать учётные данные.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Чтение учётных данных...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Запись файла учётных данных...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -798,6 +806,14 @@ Credentials replaced: %2</source>
         <translation>Импорт успешно завершён.
 Добавлено учётных данных: %1
 Заменено учётных данных: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Чтение файла учётных данных...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Импорт учётных данных...</translation>
     </message>
 </context>
 <context>

@@ -700,6 +700,14 @@ Exporterade inloggningsuppgifter: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Det gick inte att exportera inloggningsuppgifterna.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Läser inloggningsuppgifterna...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Skriver filen med inloggningsuppgifter...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -794,6 +802,14 @@ Credentials replaced: %2</source>
         <translation>Importen slutfördes.
 Tillagda inloggningsuppgifter: %1
 Ersatta inloggningsuppgifter: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Läser filen med inloggningsuppgifter...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Importerar inloggningsuppgifterna...</translation>
     </message>
 </context>
 <context>

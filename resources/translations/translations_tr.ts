@@ -696,6 +696,14 @@ Dışa aktarılan kimlik bilgileri: %1</translation>
         <source>Failed to export the credentials.</source>
         <translation>Kimlik bilgileri dışa aktarılamadı.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Kimlik bilgileri okunuyor...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Kimlik bilgileri dosyası yazılıyor...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -790,6 +798,14 @@ Credentials replaced: %2</source>
         <translation>İçe aktarma başarıyla tamamlandı.
 Eklenen kimlik bilgileri: %1
 Değiştirilen kimlik bilgileri: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Kimlik bilgileri dosyası okunuyor...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Kimlik bilgileri içe aktarılıyor...</translation>
     </message>
 </context>
 <context>

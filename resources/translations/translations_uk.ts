@@ -704,6 +704,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>Не вдалося експортувати облікові дані.</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>Читання облікових даних...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>Запис файлу облікових даних...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -798,6 +806,14 @@ Credentials replaced: %2</source>
         <translation>Імпорт успішно завершено.
 Додано облікових даних: %1
 Замінено облікових даних: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>Читання файлу облікових даних...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>Імпорт облікових даних...</translation>
     </message>
 </context>
 <context>

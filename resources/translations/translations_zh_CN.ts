@@ -696,6 +696,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>导出凭据失败。</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>正在读取凭据...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>正在写入凭据文件...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -790,6 +798,14 @@ Credentials replaced: %2</source>
         <translation>导入成功完成。
 已添加的凭据: %1
 已替换的凭据: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>正在读取凭据文件...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>正在导入凭据...</translation>
     </message>
 </context>
 <context>

@@ -696,6 +696,14 @@ Credentials exported: %1</source>
         <source>Failed to export the credentials.</source>
         <translation>匯出認證失敗。</translation>
     </message>
+    <message>
+        <source>Reading the credentials...</source>
+        <translation>正在讀取認證...</translation>
+    </message>
+    <message>
+        <source>Writing the credentials file...</source>
+        <translation>正在寫入認證檔...</translation>
+    </message>
 </context>
 <context>
     <name>CredentialImportDialog</name>
@@ -790,6 +798,14 @@ Credentials replaced: %2</source>
         <translation>匯入成功完成。
 已新增的認證: %1
 已取代的認證: %2</translation>
+    </message>
+    <message>
+        <source>Reading the credentials file...</source>
+        <translation>正在讀取認證檔...</translation>
+    </message>
+    <message>
+        <source>Importing the credentials...</source>
+        <translation>正在匯入認證...</translation>
     </message>
 </context>
 <context>
