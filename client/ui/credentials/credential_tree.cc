@@ -62,10 +62,15 @@ void CredentialTree::fill(QTreeWidget* tree, const QList<CredentialConfig>& cred
     for (QTreeWidgetItem* group : shown)
     {
         group->setFirstColumnSpanned(true);
-        updateGroupCheckState(group);
+        // An auto-tristate group shows its children's state by itself; setting it would set
+        // every child again.
+        if (!(group_flags & Qt::ItemIsAutoTristate))
+            updateGroupCheckState(group);
+        // Only the groups have children: expanding them is expanding all, without a walk over
+        // every row.
+        group->setExpanded(true);
     }
 
-    tree->expandAll();
     tree->resizeColumnToContents(0);
 }
 
