@@ -44,6 +44,36 @@ bool readLocalHost(SqlQuery& query, LocalHostConfig* host)
     return true;
 }
 
+// Whether the host on |query|'s row (the twelve columns) has |text| in its name, comment or
+// address, compared without regard to case. The row is read in place and only the address is
+// opened until it matches; a match is then read into |host| whole, and |whole| says whether its
+// sealed data opened (its plain fields are there either way).
+bool matchHost(SqlQuery& query, const QString& text, LocalHostConfig* host, bool* whole)
+{
+    const std::string_view name = query.columnTextView(4);
+    const std::string_view comment = query.columnTextView(5);
+    bool matched = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                       .contains(text, Qt::CaseInsensitive) ||
+                   QString::fromUtf8(comment.data(), static_cast<qsizetype>(comment.size()))
+                       .contains(text, Qt::CaseInsensitive);
+    if (!matched)
+    {
+        const std::optional<QString> address =
+            LocalHostConfig::sealedAddress(query.columnBlobView(6));
+        if (!address)
+        {
+            // Matched by its plain texts alone, which did not match.
+            LOG(LS_ERROR) << "Unable to read encrypted data of host" << query.columnInt64(0);
+            return false;
+        }
+        matched = address->contains(text, Qt::CaseInsensitive);
+    }
+    if (!matched)
+        return false;
+    *whole = readLocalHost(query, host);
+    return true;
+}
+
 constexpr char kAllSql[] =
     "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE sync_state=0 OR sync_state=?";
 
@@ -171,11 +201,10 @@ Database::ReadResult LocalHostStore::search(const QString& text,
     hosts->clear();
     CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
 
-    // The address is sealed, so the match runs here, after unsealing every live host. Only the
-    // matches are completed and sorted (by the folded name, as the lists are; equal names keep
-    // the table's order).
+    // Only the matches are sorted (by the folded name, as the lists are; equal names keep the
+    // table's order).
     SqlDatabase& db = database_.db();
-    SqlQuery query(db, "SELECT id, name, comment, data FROM local_hosts WHERE sync_state=0",
+    SqlQuery query(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE sync_state=0",
                    SqlQuery::CACHED);
 
     struct Match
@@ -189,37 +218,11 @@ Database::ReadResult LocalHostStore::search(const QString& text,
     SqlQuery::StepResult step;
     while ((step = query.next()) == SqlQuery::ROW)
     {
-        // Rows are read in place and only the address is opened until a row matches.
-        const std::string_view name = query.columnTextView(1);
-        const std::string_view comment = query.columnTextView(2);
-        bool matched = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                           .contains(text, Qt::CaseInsensitive) ||
-                       QString::fromUtf8(comment.data(), static_cast<qsizetype>(comment.size()))
-                           .contains(text, Qt::CaseInsensitive);
-        if (!matched)
-        {
-            const std::optional<QString> address =
-                LocalHostConfig::sealedAddress(query.columnBlobView(3));
-            if (!address)
-            {
-                // Matched by its plain texts alone, which did not match.
-                LOG(LS_ERROR) << "Unable to read encrypted data of host" << query.columnInt64(0);
-                continue;
-            }
-            matched = address->contains(text, Qt::CaseInsensitive);
-        }
-        if (!matched)
-            continue;
-
-        // The whole record of a match, by its id.
         LocalHostConfig host;
-        SqlQuery record(db, "SELECT " FYREL_LOCAL_HOST_COLUMNS " FROM local_hosts WHERE id=?",
-                        SqlQuery::CACHED);
-        record.addInt64(query.columnInt64(0));
-        const Database::FindResult found = readOneRow(db, record, &host, readLocalHost);
-        if (found == Database::FindResult::FAILED || found == Database::FindResult::NOT_FOUND)
-            return Database::ReadResult::FAILED;
-        if (found == Database::FindResult::UNREADABLE)
+        bool whole = true;
+        if (!matchHost(query, text, &host, &whole))
+            continue;
+        if (!whole)
             result = Database::ReadResult::INCOMPLETE;
         QByteArray key = SqlDatabase::caseFoldKey(host.name);
         matches.push_back({std::move(key), std::move(host)});
@@ -234,6 +237,47 @@ Database::ReadResult LocalHostStore::search(const QString& text,
                      [](const Match& a, const Match& b) { return a.key < b.key; });
     hosts->reserve(static_cast<qsizetype>(matches.size()));
     for (Match& match : matches) hosts->append(std::move(match.host));
+    return result;
+}
+
+Database::ReadResult LocalHostStore::searchPage(const QString& text, qint64* after_id, int limit,
+                                                QList<LocalHostConfig>* matches, bool* done) const
+{
+    CHECK(after_id);
+    CHECK(matches);
+    CHECK(done);
+    *done = false;
+    CHECK_DATABASE_VALID(database_, Database::ReadResult::FAILED);
+
+    limit = std::max(limit, 1);
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "SELECT " FYREL_LOCAL_HOST_COLUMNS
+                   " FROM local_hosts WHERE sync_state=0 AND id>? ORDER BY id LIMIT ?",
+                   SqlQuery::CACHED);
+    query.addInt64(*after_id).addInt64(limit);
+
+    Database::ReadResult result = Database::ReadResult::OK;
+    int looked_at = 0;
+    SqlQuery::StepResult step;
+    while ((step = query.next()) == SqlQuery::ROW)
+    {
+        ++looked_at;
+        *after_id = query.columnInt64(0);
+        LocalHostConfig host;
+        bool whole = true;
+        if (!matchHost(query, text, &host, &whole))
+            continue;
+        if (!whole)
+            result = Database::ReadResult::INCOMPLETE;
+        matches->append(std::move(host));
+    }
+    if (step != SqlQuery::DONE)
+    {
+        LOG_QUERY_ERROR(db);
+        return Database::ReadResult::FAILED;
+    }
+    *done = looked_at < limit;
     return result;
 }
 

@@ -36,6 +36,12 @@ public:
     Database::ReadResult listPage(qint64 group_id, qint64 after_id, int limit,
                                   QList<LocalHostConfig>* hosts) const;
     Database::ReadResult search(const QString& text, QList<LocalHostConfig>* hosts) const;
+    // search() a page at a time, for a caller that must not hold its thread for a whole book:
+    // looks at up to |limit| live hosts with a row id above |*after_id|, in row-id order, appends
+    // those that match to |matches| (unsorted) and moves |*after_id| to the last one looked at.
+    // |*done| is set once no live host is left after it.
+    Database::ReadResult searchPage(const QString& text, qint64* after_id, int limit,
+                                    QList<LocalHostConfig>* matches, bool* done) const;
     Database::ReadResult all(Scope scope, QList<LocalHostConfig>* hosts) const;
     // The records all() lists, one at a time and none kept: |visit| gets each with whether it
     // read whole, and stops the pass by returning false (the result is then OK or INCOMPLETE as

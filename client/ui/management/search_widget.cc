@@ -23,7 +23,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace
 {
@@ -42,7 +44,8 @@ const char* enumName(Enum value)
 
 }  // namespace
 
-SearchWidget::SearchWidget(QWidget* parent) : ContentWidget(SEARCH, parent)
+SearchWidget::SearchWidget(QWidget* parent)
+    : ContentWidget(SEARCH, parent), search_runner_(kSearchSlice)
 {
     LOG(LS_INFO) << "Ctor";
 
@@ -162,15 +165,21 @@ void SearchWidget::search(const QString& text)
 
     doLoadGroups();
 
-    const Database::ReadResult result =
-        LocalHostStore(Database::instance()).search(text, &local_hosts_);
-    if (result != Database::ReadResult::OK)
-        LOG(LS_ERROR) << "Unable to search the hosts of the local database:" << enumName(result);
-
-    sources_.append({false, static_cast<qint64>(local_hosts_.size())});
-    fetchCurrentPage();
-
+    local_search_ = std::make_unique<LocalSearch>();
+    local_search_->text = text;
+    search_runner_.start([this](const QDeadlineTimer& deadline)
+                         { return doSearchSlice(deadline); });
     router_timer_->start();
+
+    // The first slice in this pass: a small book is searched and shown before the call returns.
+    if (doSearchSlice(QDeadlineTimer(search_runner_.slice())))
+    {
+        search_runner_.cancel();
+        return;
+    }
+    // Nothing of the last text stays on the page while this one is searched.
+    updatePagination();
+    count_label_->clear();
 }
 
 void SearchWidget::clear()
@@ -284,8 +293,15 @@ void SearchWidget::onHeaderContextMenu(const QPoint& pos)
 
 void SearchWidget::dispatchRouterSearch()
 {
-    if (!search_text_.isEmpty())
-        countSources();
+    if (search_text_.isEmpty())
+        return;
+    // The count would page over the local matches found so far.
+    if (local_search_)
+    {
+        router_waiting_ = true;
+        return;
+    }
+    countSources();
 }
 
 void SearchWidget::onPageChanged(int index)
@@ -501,6 +517,9 @@ void SearchWidget::doLoadGroups()
 
 void SearchWidget::doResetSearch()
 {
+    search_runner_.cancel();
+    local_search_.reset();
+    router_waiting_ = false;
     model_->clear();
     // Every router reply still out is stale from now on.
     ++probe_generation_;
@@ -510,4 +529,66 @@ void SearchWidget::doResetSearch()
     page_slices_.clear();
     local_hosts_.clear();
     local_groups_.clear();
+}
+
+bool SearchWidget::doSearchSlice(const QDeadlineTimer& deadline)
+{
+    LocalSearch& search = *local_search_;
+    LocalHostStore store(Database::instance());
+    bool done = false;
+    // A page at least, whatever the clock says, so that a small book is searched in one slice.
+    do
+    {
+        const qsizetype first = search.hosts.size();
+        const Database::ReadResult result =
+            store.searchPage(search.text, &search.after_id, kSearchPage, &search.hosts, &done);
+        // The sort keys of the matches are made here, a page at a time, rather than all at once
+        // at the end.
+        for (qsizetype i = first; i < search.hosts.size(); ++i)
+            search.keys.push_back(SqlDatabase::caseFoldKey(search.hosts[i].name));
+        if (result == Database::ReadResult::FAILED)
+        {
+            // The matches found so far are shown all the same.
+            search.result = result;
+            done = true;
+        }
+        else if (result == Database::ReadResult::INCOMPLETE)
+        {
+            search.result = result;
+        }
+    } while (!done && !deadline.hasExpired());
+
+    if (!done)
+        return false;
+    doFinishLocalSearch();
+    return true;
+}
+
+void SearchWidget::doFinishLocalSearch()
+{
+    const std::unique_ptr<LocalSearch> search = std::move(local_search_);
+    if (search->result != Database::ReadResult::OK)
+    {
+        LOG(LS_ERROR) << "Unable to search the hosts of the local database:"
+                      << enumName(search->result);
+    }
+
+    // By the folded name, as the store's lists are; equal names keep the table's order.
+    std::vector<qsizetype> order(search->keys.size());
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b)
+                     { return search->keys[size_t(a)] < search->keys[size_t(b)]; });
+    local_hosts_.clear();
+    local_hosts_.reserve(search->hosts.size());
+    for (qsizetype i : order) local_hosts_.append(std::move(search->hosts[i]));
+
+    sources_.append({false, static_cast<qint64>(local_hosts_.size())});
+    fetchCurrentPage();
+
+    if (router_waiting_)
+    {
+        router_waiting_ = false;
+        countSources();
+    }
 }

@@ -1,9 +1,11 @@
 #ifndef CLIENT_UI_MANAGEMENT_SEARCH_WIDGET_H
 #define CLIENT_UI_MANAGEMENT_SEARCH_WIDGET_H
 
+#include "base/sliced_runner.h"
 #include "client/config/local_group_config.h"
 #include "client/config/local_host_config.h"
 #include "client/router/router_host.h"
+#include "client/storage/database.h"
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/search_highlight_delegate.h"
 #include "client/ui/management/search_page_model.h"
@@ -14,6 +16,8 @@
 #include <QPoint>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 class IconTextButton;
 class QComboBox;
@@ -25,11 +29,16 @@ class QTreeView;
 // text, from the local address book and from the signed-in router, as one list paged 100 rows at
 // a time (the local matches first, then the router's), with every occurrence of the text marked.
 //
-// The local search runs at once for every text. The router is asked only once the text has stayed
-// the same for a moment: first for the number of its matches (a search with a count of 1), then
-// for the part of the shown page that falls to it. Replies of superseded requests are dropped:
-// the count probe and the page fetches carry separate serials, so a page change while the count
-// is out does not lose the router's matches; a new search or a clear supersedes both.
+// The local search starts at once for every text and reads the address book a page at a time
+// across event-loop passes (every record is opened to match its address), so that typing over a
+// large book never holds the window; a small book is searched whole before search() returns. A
+// newer text, or a clear, drops a local search under way, and the page shows nothing of an older
+// text meanwhile. The router is asked only once the text has stayed the same for a moment, and
+// not before the local matches are counted: first for the number of its matches (a search with
+// a count of 1), then for the part of the shown page that falls to it. Replies of superseded
+// requests are dropped: the count probe and the page fetches carry separate serials, so a page
+// change while the count is out does not lose the router's matches; a new search or a clear
+// supersedes both.
 //
 // GUI thread only; made by the management tab with the tab as parent.
 class SearchWidget : public ContentWidget
@@ -61,6 +70,11 @@ public:
 
     static constexpr qint64 kPageSize = 100;
     static constexpr std::chrono::milliseconds kRouterDelay{300};
+    // Hosts the local search asks the database for at a time.
+    static constexpr int kSearchPage = 256;
+    // A slice of the local search is short: a key pressed runs the first slice of its text in
+    // the same pass of the event loop as a slice of the last text, and the repaint comes after.
+    static constexpr std::chrono::milliseconds kSearchSlice{10};
 
     explicit SearchWidget(QWidget* parent);
     ~SearchWidget() override;
@@ -81,6 +95,10 @@ public:
 
     // How long the text must stay the same before the router is asked.
     void setRouterDelay(std::chrono::milliseconds delay);
+    // Whether the local search of the text is still under way.
+    bool isSearching() const { return local_search_ != nullptr; }
+    // The time one slice of the local search may take (for tests).
+    void setSearchSlice(std::chrono::milliseconds slice) { search_runner_.setSlice(slice); }
 
     // "Local / parent / ... / group"; a missing group ends the walk, and so does a group met a
     // second time (a parent chain that loops).
@@ -118,6 +136,19 @@ private:
     void onSliceReceived(quint64 generation, int index, const RouterHostList& list);
     void doLoadGroups();
     void doResetSearch();
+    // One slice of the local search; true when it is over and its matches are shown.
+    bool doSearchSlice(const QDeadlineTimer& deadline);
+    void doFinishLocalSearch();
+
+    // The local search under way: the matches so far, each with the key it is sorted by.
+    struct LocalSearch
+    {
+        QString text;
+        qint64 after_id = 0;
+        QList<LocalHostConfig> hosts;
+        std::vector<QByteArray> keys;
+        Database::ReadResult result = Database::ReadResult::OK;
+    };
 
     QTreeView* tree_view_ = nullptr;
     SearchResultModel* model_ = nullptr;
@@ -137,6 +168,10 @@ private:
     // A router reply is used only while the serial it was sent with is current.
     quint64 probe_generation_ = 0;
     quint64 fetch_generation_ = 0;
+    std::unique_ptr<LocalSearch> local_search_;
+    // The router's delay ran out while the local search was under way: it is asked after.
+    bool router_waiting_ = false;
+    SlicedRunner search_runner_;
 
     Q_DISABLE_COPY(SearchWidget)
 };

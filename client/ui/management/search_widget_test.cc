@@ -1,5 +1,6 @@
 #include "client/ui/management/search_widget.h"
 
+#include "base/sql/sql_transaction.h"
 #include "client/router/router_controller_fixture.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/local_group_store.h"
@@ -85,7 +86,11 @@ protected:
 
     void addHosts(const QString& prefix, int count)
     {
+        // One transaction: a write each would take a sync of the file each.
+        SqlTransaction transaction(db().db());
+        ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
         for (int i = 0; i < count; ++i) addHost(u"%1-%2"_s.arg(prefix).arg(i, 3, 10, QChar(u'0')));
+        ASSERT_TRUE(transaction.commit());
     }
 
     // |page_overrun|: rows past the count asked that every reply of the router carries.
@@ -396,6 +401,54 @@ TEST_F(SearchWidgetTest, StaleRepliesChangeNothing)
     EXPECT_EQ(page->model()->rowCount(), 0);
     EXPECT_EQ(page->countLabel()->text(), u"0 result(s)"_s);
     EXPECT_EQ(searches().size(), 3u);
+}
+
+// A book too large for one slice is searched across passes: a newer text drops the search under
+// way, no row or count of the older text is ever shown for it, and the router is counted only
+// once the local matches of the last text are all in, though its delay ran out long before.
+TEST_F(SearchWidgetTest, ANewerTextSupersedesALocalSearchUnderWay)
+{
+    const int pages = 4;
+    addHosts(u"ab-local"_s, pages * SearchWidget::kSearchPage);
+    addHost(u"ab-rack one"_s);
+    addHost(u"two"_s, 0, u"in AB-Rack 2"_s);
+    signIn(5);
+    SearchWidget* page = makePage(0ms);
+    // A page of the book a slice.
+    page->setSearchSlice(0ms);
+
+    // Every row set shown, from the first text on.
+    QStringList shown;
+    QObject::connect(page->model(), &QAbstractItemModel::modelReset, page,
+                     [&] { shown.append(names()); });
+    QObject::connect(page->model(), &QAbstractItemModel::rowsInserted, page,
+                     [&] { shown.append(names()); });
+
+    page->search(u"ab"_s);
+    ASSERT_TRUE(page->isSearching());
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    EXPECT_TRUE(page->countLabel()->text().isEmpty());
+    // A slice or two of "ab" in later passes, then the newer text.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->isSearching());
+    page->search(u"ab-r"_s);
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    EXPECT_TRUE(page->countLabel()->text().isEmpty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isSearching(); }, 10000));
+    EXPECT_EQ(names(), (QStringList{u"ab-rack one"_s, u"two"_s}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page->countLabel()->text() == u"7 result(s)"_s && routerRows() == 5; }, 5000));
+    for (const QString& name : shown)
+    {
+        EXPECT_TRUE(name.startsWith(u"ab-r"_s) || name == u"two"_s) << name.toStdString();
+    }
+    // One count for the last text only, on the whole of its local matches.
+    ASSERT_EQ(page->sources().size(), 2);
+    EXPECT_EQ(page->sources()[0].match_count, 2);
+    EXPECT_EQ(page->sources()[1].match_count, 5);
+    EXPECT_EQ(searches(), (std::vector<SearchRequest>{{"ab-r", 0, 1}, {"ab-r", 0, 5}}));
 }
 
 TEST_F(SearchWidgetTest, LostRouterLeavesTheLocalMatchesAlone)
