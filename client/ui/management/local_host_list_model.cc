@@ -149,17 +149,30 @@ void LocalHostListModel::setHosts(const QList<LocalHostConfig>& hosts)
     endResetModel();
 }
 
-void LocalHostListModel::updateHosts(QList<LocalHostConfig> hosts)
+bool LocalHostListModel::updateHosts(QList<LocalHostConfig> hosts)
 {
     QSet<qint64> new_ids;
     new_ids.reserve(hosts.size());
     for (const LocalHostConfig& host : hosts) new_ids.insert(host.id);
 
+    // The rows that go, as blocks of neighbours from the last one up: a block leaves in one
+    // announcement. Rows that go from all over a large list would make as many blocks, each
+    // moving the rows after it; then the list is built again in one reset.
+    std::vector<std::pair<int, int>> blocks;
     for (int row = static_cast<int>(hosts_.size()) - 1; row >= 0; --row)
     {
-        if (!new_ids.contains(hosts_[row].id))
-            doRemoveRow(row);
+        if (new_ids.contains(hosts_[row].id))
+            continue;
+        const int last = row;
+        while (row > 0 && !new_ids.contains(hosts_[row - 1].id)) --row;
+        blocks.emplace_back(row, last);
+        if (blocks.size() > kMaxRemovedBlocks)
+        {
+            doResetMerge(new_ids, std::move(hosts));
+            return true;
+        }
     }
+    for (const auto& [first, last] : blocks) doRemoveRows(first, last);
 
     // After the removals the index is rebuilt once; the first row wins for a repeated id. The
     // rows changed in place are announced as one range: a view handles each signal on its own,
@@ -200,6 +213,40 @@ void LocalHostListModel::updateHosts(QList<LocalHostConfig> hosts)
     }
 
     sort(sort_column_, sort_order_);
+    return false;
+}
+
+void LocalHostListModel::doResetMerge(const QSet<qint64>& new_ids, QList<LocalHostConfig> hosts)
+{
+    beginResetModel();
+    QList<LocalHostConfig> kept;
+    kept.reserve(new_ids.size());
+    for (LocalHostConfig& host : hosts_)
+    {
+        if (new_ids.contains(host.id))
+        {
+            kept.append(std::move(host));
+            continue;
+        }
+        statuses_.remove(host.id);
+        sort_keys_.erase(host.id);
+    }
+    hosts_ = std::move(kept);
+    row_index_dirty_ = true;
+
+    QList<LocalHostConfig> added;
+    for (LocalHostConfig& host : hosts)
+    {
+        const int row = rowOf(host.id);
+        if (row == -1)
+            added.append(std::move(host));
+        else
+            hosts_[row] = std::move(host);
+    }
+    hosts_.append(std::move(added));
+    applySort();
+    row_index_dirty_ = true;
+    endResetModel();
 }
 
 bool LocalHostListModel::updateHost(const LocalHostConfig& host)
@@ -364,7 +411,8 @@ void LocalHostListModel::applySort()
             if (cached == sort_keys_.end())
             {
                 QCollatorSortKey key = collator_.sortKey(text);
-                cached = sort_keys_.emplace(host.id, SortKey{std::move(text), std::move(key)}).first;
+                cached =
+                    sort_keys_.emplace(host.id, SortKey{std::move(text), std::move(key)}).first;
             }
             else if (cached->second.text != text)
             {
@@ -406,12 +454,20 @@ void LocalHostListModel::emitRowChanged(int row)
 
 void LocalHostListModel::doRemoveRow(int row)
 {
-    beginRemoveRows(QModelIndex(), row, row);
-    const qint64 id = hosts_[row].id;
-    hosts_.removeAt(row);
+    doRemoveRows(row, row);
+}
+
+void LocalHostListModel::doRemoveRows(int first, int last)
+{
+    beginRemoveRows(QModelIndex(), first, last);
+    for (int row = first; row <= last; ++row)
+    {
+        const qint64 id = hosts_[row].id;
+        statuses_.remove(id);
+        sort_keys_.erase(id);
+    }
+    hosts_.remove(first, last - first + 1);
     row_index_dirty_ = true;
-    statuses_.remove(id);
-    sort_keys_.erase(id);
     endRemoveRows();
 }
 

@@ -10,8 +10,11 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QSet>
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The rows of the local group page: copies of the hosts of one local group in seven columns,
 // with the online status the checker reported for each. A new list replaces the rows at once;
@@ -57,9 +60,16 @@ public:
 
     // Replaces every row and drops every status.
     void setHosts(const QList<LocalHostConfig>& hosts);
+    // More blocks of neighbouring rows than this leaving in one merge rebuild the list in one
+    // reset instead.
+    static constexpr size_t kMaxRemovedBlocks = 64;
+
     // Merges a fresh list: vanished hosts are removed, kept ones updated in place, new ones
-    // appended, and the current sort applied again. Statuses of kept hosts stay.
-    void updateHosts(QList<LocalHostConfig> hosts);
+    // appended, and the current sort applied again. Statuses of kept hosts stay. Vanished rows
+    // leave in blocks of neighbours, one removal each; when they lie in more than
+    // kMaxRemovedBlocks places the whole merge is one model reset, and the result is true: the
+    // views have then lost their selection and current row, which the caller may give back.
+    bool updateHosts(QList<LocalHostConfig> hosts);
     // False when the host is not listed. The rows are not sorted again.
     bool updateHost(const LocalHostConfig& host);
     bool removeHost(qint64 host_id);
@@ -76,6 +86,8 @@ private:
     void applySort();
     void emitRowChanged(int row);
     void doRemoveRow(int row);
+    void doRemoveRows(int first, int last);
+    void doResetMerge(const QSet<qint64>& new_ids, QList<LocalHostConfig> hosts);
     void rebuildIndex() const;
 
     // Made once: an icon made per row and paint would parse its file and fill the pixmap cache

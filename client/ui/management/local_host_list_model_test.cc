@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -197,7 +199,10 @@ TEST_F(LocalHostListModelTest, RowsOfOneStatusShareOneIconAcrossCalls)
                       host(3, QStringLiteral("c"), QString())});
     const auto key = [this](qint64 id)
     {
-        return model_->index(model_->rowOf(id), 0).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+        return model_->index(model_->rowOf(id), 0)
+            .data(Qt::DecorationRole)
+            .value<QIcon>()
+            .cacheKey();
     };
     const qint64 plain = key(1);
     EXPECT_EQ(key(1), plain);
@@ -250,6 +255,80 @@ TEST_F(LocalHostListModelTest, MergeRemovesUpdatesAppendsAndKeepsTheSelection)
     ASSERT_EQ(selection.selectedRows().size(), 1);
     EXPECT_EQ(model_->hostAt(selection.selectedRows().first().row())->id, 3);
     EXPECT_EQ(model_->index(model_->rowOf(3), 6).data().toString(), QStringLiteral("Online"));
+}
+
+// Most rows of a large list going: neighbours leave together, and rows that go from all over the
+// list rebuild it in one reset. Either way the model holds the kept hosts, renamed and added ones
+// in their sorted places, with the statuses of the kept ones only.
+TEST_F(LocalHostListModelTest, MergeRemovingMostRowsAnnouncesBlocksOrOneReset)
+{
+    constexpr int kRows = 600;
+    struct Case
+    {
+        const char* what;
+        std::function<bool(int)> keep;  // By row in name order (the host id less one).
+        int removals;
+        int resets;
+    };
+    const int blocks = static_cast<int>(LocalHostListModel::kMaxRemovedBlocks);
+    const Case cases[] = {
+        {"the last rows", [](int row) { return row < 10; }, 1, 0},
+        {"three runs", [](int row) { return row / 100 % 2 == 1; }, 3, 0},
+        {"as many single rows as leave one by one",
+         [&](int row) { return row % 9 != 0 || row / 9 >= blocks; }, blocks, 0},
+        {"one single row more", [&](int row) { return row % 9 != 0 || row / 9 > blocks; }, 0, 1},
+        {"every other row", [](int row) { return row % 2 == 0; }, 0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        QList<LocalHostConfig> all;
+        QList<LocalHostConfig> fresh;
+        QStringList expected;
+        for (int row = 0; row < kRows; ++row)
+        {
+            const QString name = QStringLiteral("host %1").arg(row + 1, 4, 10, QLatin1Char('0'));
+            all.append(host(row + 1, name));
+            if (!c.keep(row))
+                continue;
+            fresh.append(host(row + 1, name));
+            expected.append(name);
+        }
+        // One kept host renamed to sort first, one new host sorting last.
+        const qint64 renamed = fresh.last().id;
+        fresh.last().name = QStringLiteral("aaa");
+        expected.removeLast();
+        expected.prepend(QStringLiteral("aaa"));
+        fresh.append(host(kRows + 1, QStringLiteral("zzz")));
+        expected.append(QStringLiteral("zzz"));
+
+        model_->setHosts(all);
+        model_->sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+        model_->setOnlineStatus(renamed, OnlineStatus::ONLINE);
+        const qint64 gone = [&]
+        {
+            for (int row = 0; row < kRows; ++row)
+                if (!c.keep(row))
+                    return qint64{row + 1};
+            return qint64{0};
+        }();
+        model_->setOnlineStatus(gone, OnlineStatus::OFFLINE);
+
+        QSignalSpy removed(model_.get(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(model_.get(), &QAbstractItemModel::modelReset);
+        const bool was_reset = model_->updateHosts(fresh);
+
+        EXPECT_EQ(removed.count(), c.removals) << c.what;
+        EXPECT_EQ(reset.count(), c.resets) << c.what;
+        EXPECT_EQ(was_reset, c.resets == 1) << c.what;
+        EXPECT_EQ(column(0), expected) << c.what;
+        EXPECT_EQ(model_->rowOf(gone), -1) << c.what;
+        EXPECT_EQ(model_->index(model_->rowOf(renamed), 6).data().toString(),
+                  QStringLiteral("Online"))
+            << c.what;
+        // A host that went and comes back has no status.
+        model_->updateHosts(all);
+        EXPECT_TRUE(model_->index(model_->rowOf(gone), 6).data().toString().isEmpty()) << c.what;
+    }
 }
 
 TEST_F(LocalHostListModelTest, MergeWithoutSortAppendsNewHostsAtTheEnd)
