@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QUuid>
 
+#include <algorithm>
+#include <vector>
+
 LocalGroupWidget::LocalGroupWidget(QWidget* parent)
     : ContentWidget(LOCAL_GROUP, parent),
       ui(std::make_unique<Ui::LocalGroupWidget>()),
@@ -164,7 +167,17 @@ void LocalGroupWidget::refreshItem(qint64 host_id)
 
 void LocalGroupWidget::setConnectTime(qint64 host_id, qint64 time)
 {
-    restartReload();
+    // The time is in the database already, so the pages of a read under way that are still to
+    // come carry it; a row the read has passed is given it here, and the read goes on (an agent
+    // connecting host after host would otherwise keep it from ever ending).
+    if (reload_ && host_id <= reload_->after_id)
+    {
+        for (LocalHostConfig& host : reload_->hosts)
+        {
+            if (host.id == host_id)
+                host.connect_time = time;
+        }
+    }
     model_->setConnectTime(host_id, time);
 }
 
@@ -293,7 +306,9 @@ bool LocalGroupWidget::reloadSlice(const QDeadlineTimer& deadline)
     }
 
     const std::unique_ptr<Reload> done = std::move(reload_);
-    model_->updateHosts(std::move(done->hosts));
+    const ViewRows before = doSaveViewRows();
+    if (model_->updateHosts(std::move(done->hosts)))
+        doRestoreViewRows(before);
     if (online_check_enabled_)
         online_checker_->start(model_->hosts());
     if (reload_again_)
@@ -388,6 +403,58 @@ void LocalGroupWidget::startDrag()
     const QIcon icon = model_->index(index.row(), 0).data(Qt::DecorationRole).value<QIcon>();
     drag->setPixmap(icon.pixmap(icon.actualSize(QSize(16, 16)), QIcon::Normal, QIcon::Off));
     drag->exec(Qt::MoveAction);
+}
+
+LocalGroupWidget::ViewRows LocalGroupWidget::doSaveViewRows() const
+{
+    ViewRows rows;
+    QTreeView* view = ui->tree_host;
+    for (const QItemSelectionRange& range : view->selectionModel()->selection())
+    {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+        {
+            if (const LocalHostConfig* host = model_->hostAt(row))
+                rows.selected.append(host->id);
+        }
+    }
+    if (const LocalHostConfig* host = model_->hostAt(view->currentIndex().row()))
+        rows.current = host->id;
+    if (const LocalHostConfig* host = model_->hostAt(view->indexAt(QPoint(0, 0)).row()))
+        rows.top = host->id;
+    return rows;
+}
+
+void LocalGroupWidget::doRestoreViewRows(const ViewRows& rows)
+{
+    QTreeView* view = ui->tree_host;
+    std::vector<int> selected;
+    selected.reserve(static_cast<size_t>(rows.selected.size()));
+    for (qint64 id : rows.selected)
+    {
+        if (const int row = model_->rowOf(id); row != -1)
+            selected.push_back(row);
+    }
+    std::sort(selected.begin(), selected.end());
+
+    // Neighbouring rows as one range: a selection of a whole large group stays one range.
+    QItemSelection selection;
+    const int last_column = model_->columnCount() - 1;
+    for (size_t i = 0; i < selected.size();)
+    {
+        size_t j = i;
+        while (j + 1 < selected.size() && selected[j + 1] <= selected[j] + 1) ++j;
+        selection.append(QItemSelectionRange(model_->index(selected[i], 0),
+                                             model_->index(selected[j], last_column)));
+        i = j + 1;
+    }
+
+    QItemSelectionModel* selection_model = view->selectionModel();
+    if (const int row = model_->rowOf(rows.current); rows.current != 0 && row != -1)
+        selection_model->setCurrentIndex(model_->index(row, 0), QItemSelectionModel::NoUpdate);
+    if (!selection.isEmpty())
+        selection_model->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (const int row = model_->rowOf(rows.top); rows.top != 0 && row != -1)
+        view->scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
 }
 
 QList<qint64> LocalGroupWidget::listedIds(bool host_id_only) const

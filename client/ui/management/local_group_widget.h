@@ -103,6 +103,17 @@ private:
     // One slice of the group's read; true when it is over (merged or failed).
     bool reloadSlice(const QDeadlineTimer& deadline);
 
+    // The hosts of the list's selected, current and top rows, to be found again after a merge
+    // that rebuilt the list at once.
+    struct ViewRows
+    {
+        QList<qint64> selected;
+        qint64 current = 0;
+        qint64 top = 0;
+    };
+    ViewRows doSaveViewRows() const;
+    void doRestoreViewRows(const ViewRows& rows);
+
     // The group read again after a synchronisation, page by page.
     struct Reload
     {

@@ -1,5 +1,6 @@
 #include "client/ui/management/local_group_widget.h"
 
+#include "base/sql/sql_transaction.h"
 #include "client/online_checker/online_checker.h"
 #include "client/router/router_controller_fixture.h"
 #include "client/settings/instance_settings.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -277,6 +279,95 @@ TEST_F(LocalGroupWidgetTest, ALargeGroupIsReadAcrossPassesAndMergedOnce)
     EXPECT_EQ(inserted.count(), 1);
 }
 
+// A synchronisation that deletes hosts from all over the list rebuilds it at once; the selected
+// and current hosts that stay are selected and current again.
+TEST_F(LocalGroupWidgetTest, AMergeThatRebuildsTheListKeepsTheSelectionOnItsHosts)
+{
+    const int count = 4 * static_cast<int>(LocalHostListModel::kMaxRemovedBlocks);
+    QList<qint64> ids;
+    {
+        SqlTransaction transaction(db().db());
+        ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+        for (int i = 0; i < count; ++i)
+            ids.append(addHost(QStringLiteral("host %1").arg(i, 4, 10, QLatin1Char('0')), 0));
+        ASSERT_TRUE(transaction.commit());
+    }
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    ASSERT_EQ(page_->model()->rowCount(), count);
+
+    // Hosts 11 to 13 selected and 21 added as the current row; then every even host but the
+    // first is deleted, 12 among them.
+    select({11, 12, 13});
+    view()->selectionModel()->setCurrentIndex(
+        page_->model()->index(21, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QSignalSpy reset(page_->model(), &QAbstractItemModel::modelReset);
+    for (int i = 2; i < count; i += 2) ASSERT_TRUE(LocalHostStore(db()).remove(ids[i]));
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+    ASSERT_TRUE(test::waitFor([&] { return !page_->isReloading(); }, 30s));
+    ASSERT_EQ(reset.count(), 1);
+    ASSERT_EQ(page_->model()->rowCount(), count / 2 + 1);
+
+    QList<qint64> selected;
+    for (const LocalHostConfig& host : page_->selectedHosts()) selected.append(host.id);
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (QList<qint64>{ids[11], ids[13], ids[21]}));
+    const LocalHostConfig* current = page_->model()->hostAt(view()->currentIndex().row());
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->id, ids[21]);
+}
+
+// The page's own connect-time changes, an agent connecting host after host, do not start a read
+// under way again: it ends, and keeps the times.
+TEST_F(LocalGroupWidgetTest, ConnectTimesDuringARereadLetItEnd)
+{
+    const qint64 first = addHost(QStringLiteral("first"), 0);
+    page_->setOnlineCheckEnabled(false);
+    page_->showGroup(0);
+    const int count = 3 * LocalGroupWidget::kReloadPage;
+    QList<qint64> ids{first};
+    {
+        SqlTransaction transaction(db().db());
+        ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+        for (int i = 1; i < count; ++i) ids.append(addHost(QStringLiteral("host %1").arg(i), 0));
+        ASSERT_TRUE(transaction.commit());
+    }
+
+    page_->setReloadSlice(0ms);
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+    ASSERT_TRUE(page_->isReloading());
+
+    // Every pass of the loop connects to the next host, as the tab does: the time stored, then
+    // the page told.
+    int connected = 0;
+    QTimer agent;
+    agent.setInterval(0);
+    QObject::connect(&agent, &QTimer::timeout,
+                     [&]
+                     {
+                         const qint64 id = ids[connected % count];
+                         const qint64 time = 1800000000 + connected;
+                         ASSERT_TRUE(LocalHostStore(db()).setConnectTime(id, time));
+                         page_->setConnectTime(id, time);
+                         ++connected;
+                     });
+    agent.start();
+    ASSERT_TRUE(test::waitFor([&] { return !page_->isReloading(); }, 20s));
+    agent.stop();
+
+    ASSERT_EQ(page_->model()->rowCount(), count);
+    ASSERT_GT(connected, 0);
+    // The hosts connected to, whether the read had passed them or not, show their last time.
+    for (int i = 0; i < std::min(connected, count); ++i)
+    {
+        LocalHostConfig stored;
+        ASSERT_EQ(LocalHostStore(db()).find(ids[i], &stored), Database::FindResult::FOUND);
+        const LocalHostConfig* shown = page_->model()->hostAt(page_->model()->rowOf(ids[i]));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->connect_time, stored.connect_time) << i;
+    }
+}
+
 // A row the page itself changes while a read is under way is not brought back as the read saw it.
 TEST_F(LocalGroupWidgetTest, ARowRemovedDuringARereadStaysRemoved)
 {
@@ -448,8 +539,7 @@ TEST_F(LocalGroupSyncTest, ManyPagesOfHostsAreShownOnce)
     controller_->reload();
     signInPlain();
     ASSERT_TRUE(test::waitFor(
-        [&] { return eventTexts().contains(QStringLiteral("Data synchronization is on.")); },
-        90s));
+        [&] { return eventTexts().contains(QStringLiteral("Data synchronization is on.")); }, 90s));
     ASSERT_TRUE(settled(5));
 
     page_ = std::make_unique<LocalGroupWidget>(nullptr);
