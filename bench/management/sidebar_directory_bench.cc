@@ -4,6 +4,12 @@
 // BM_SideBySideGroups/N   one workspace (expanded) holding N groups side by side
 // BM_GroupChain/N         one workspace holding a chain of N groups, each the parent of the next
 // BM_Workspaces/N         N workspaces without groups
+// BM_GroupsReplaced/N/M   one workspace (expanded) holding N groups side by side, then a
+//                         refresh in which the router has M of them left (ids 1 to M)
+// BM_GroupsReplacedByChain/N/M   the same N groups, then a chain of M groups over the same ids
+//
+// The replacement cases measure the refresh alone: longest_pass_ms and peak_MB from the refresh
+// on, peak_MB above where the resident set stood once the first directory had settled.
 //
 //   longest_pass_ms  the longest a call posted to the GUI thread every 5 ms waited to run: the
 //                    longest the GUI thread spent in one pass of its event loop (targets: 100 ms
@@ -13,8 +19,8 @@
 //   rows             the sidebar rows shown once the directory has settled
 //   group_requests   the group lists the client asked for
 //   settle_s         from the sign-in until nothing changed for a second
-// The run ends when neither the rows nor the requests changed for a second (or after 300 s:
-// timed_out is then 1).
+// The run ends when neither the rows nor the requests changed for a second and no group list is
+// being merged (or after 300 s: timed_out is then 1).
 
 #include "base/gui/gui_application.h"
 #include "bench/router_admin/signed_in_router.h"
@@ -39,6 +45,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -166,9 +173,51 @@ double directoryKb(const FakeRouter::Directory& directory)
     return double(bytes) / 1024;
 }
 
-void run(benchmark::State& state, FakeRouter::Directory directory)
+struct Settled
 {
-    const double directory_kb = directoryKb(directory);
+    int rows = -1;
+    int requests = -1;
+    double settle_s = 0;
+    bool timed_out = false;
+};
+
+// Runs the event loop until neither the rows nor the requests changed for a second.
+Settled settle(Sidebar* sidebar, const FakeRouter& fake)
+{
+    Settled result;
+    QElapsedTimer timer;
+    timer.start();
+    QElapsedTimer still;
+    still.start();
+    while (still.elapsed() < 1000)
+    {
+        QElapsedTimer pass;
+        pass.start();
+        while (pass.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const int now_rows = rowCount(sidebar->treeWidget());
+        const int now_requests = groupRequests(fake);
+        // Rows that move leave the count as it was: the merge's own state says it is still busy.
+        if (now_rows != result.rows || now_requests != result.requests ||
+            sidebar->isMergingRouterGroups())
+            still.restart();
+        result.rows = now_rows;
+        result.requests = now_requests;
+        if (timer.elapsed() > 300000)
+        {
+            result.timed_out = true;
+            break;
+        }
+    }
+    result.settle_s = double(timer.elapsed() - (result.timed_out ? 0 : 1000)) / 1e3;
+    return result;
+}
+
+// Signs in with |directory|; with |replacement|, lets the first directory settle, gives the
+// router |replacement| and measures the refresh of the groups that follows.
+void run(benchmark::State& state, FakeRouter::Directory directory,
+         std::optional<FakeRouter::Directory> replacement = std::nullopt)
+{
+    const double directory_kb = directoryKb(replacement ? *replacement : directory);
     FakeRouter::Options options = SignedInRouter::adminOptions();
     options.directory = std::move(directory);
 
@@ -183,47 +232,38 @@ void run(benchmark::State& state, FakeRouter::Directory directory)
         sidebar.resize(300, 700);
         sidebar.show();
 
-        FreezeProbe probe;
-        QElapsedTimer timer;
-        timer.start();
+        std::optional<FreezeProbe> probe;
+        if (!replacement)
+            probe.emplace();
         if (!router.waitOnline())
         {
             state.SkipWithError("the fake router did not sign the administrator in");
             return;
         }
-
-        int rows = -1;
-        int requests = -1;
-        QElapsedTimer still;
-        still.start();
-        bool timed_out = false;
-        while (still.elapsed() < 1000)
+        Settled settled = settle(&sidebar, *fake);
+        if (replacement)
         {
-            QElapsedTimer pass;
-            pass.start();
-            while (pass.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            const int now_rows = rowCount(sidebar.treeWidget());
-            const int now_requests = groupRequests(*fake);
-            if (now_rows != rows || now_requests != requests)
-                still.restart();
-            rows = now_rows;
-            requests = now_requests;
-            if (timer.elapsed() > 300000)
+            if (settled.timed_out)
             {
-                timed_out = true;
-                break;
+                state.SkipWithError("the first directory did not settle");
+                return;
             }
+            state.counters["rows_before"] = settled.rows;
+            fake->editDirectory([&replacement](FakeRouter::Directory& current)
+                                { current.groups = replacement->groups; });
+            probe.emplace();
+            sidebar.onRefreshHostGroups();
+            settled = settle(&sidebar, *fake);
         }
-        const double settle_s = double(timer.elapsed() - (timed_out ? 0 : 1000)) / 1e3;
-        probe.finish();
+        probe->finish();
 
-        state.counters["longest_pass_ms"] = probe.longestMs();
-        state.counters["peak_MB"] = probe.peakMb();
+        state.counters["longest_pass_ms"] = probe->longestMs();
+        state.counters["peak_MB"] = probe->peakMb();
         state.counters["directory_KB"] = directory_kb;
-        state.counters["rows"] = rows;
-        state.counters["group_requests"] = requests;
-        state.counters["settle_s"] = settle_s;
-        state.counters["timed_out"] = timed_out ? 1 : 0;
+        state.counters["rows"] = settled.rows;
+        state.counters["group_requests"] = settled.requests;
+        state.counters["settle_s"] = settled.settle_s;
+        state.counters["timed_out"] = settled.timed_out ? 1 : 0;
     }
 }
 
@@ -256,6 +296,39 @@ void BM_Workspaces(benchmark::State& state)
     run(state, std::move(directory));
 }
 BENCHMARK(BM_Workspaces)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+FakeRouter::Directory sideBySide(int64_t count)
+{
+    FakeRouter::Directory directory;
+    directory.workspaces.push_back(makeWorkspace(kWorkspaceId));
+    std::vector<proto::router::Group>& groups = directory.groups[kWorkspaceId];
+    for (int64_t id = 1; id <= count; ++id) groups.push_back(makeGroup(id, 0));
+    return directory;
+}
+
+void BM_GroupsReplaced(benchmark::State& state)
+{
+    run(state, sideBySide(state.range(0)), sideBySide(state.range(1)));
+}
+BENCHMARK(BM_GroupsReplaced)
+    ->Args({2000, 2})
+    ->Args({5000, 2})
+    ->Args({20000, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_GroupsReplacedByChain(benchmark::State& state)
+{
+    FakeRouter::Directory chain;
+    chain.workspaces.push_back(makeWorkspace(kWorkspaceId));
+    std::vector<proto::router::Group>& groups = chain.groups[kWorkspaceId];
+    for (int64_t id = 1; id <= state.range(1); ++id) groups.push_back(makeGroup(id, id - 1));
+    run(state, sideBySide(state.range(0)), std::move(chain));
+}
+BENCHMARK(BM_GroupsReplacedByChain)
+    ->Args({20022, 100000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
