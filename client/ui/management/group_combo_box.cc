@@ -155,7 +155,19 @@ void GroupComboBox::addGroups(QStandardItem* parent_item, const QList<Entry>& en
                               qint64 exclude_id)
 {
     QHash<qint64, QList<const Entry*>> by_parent;
-    for (const Entry& entry : entries) by_parent[entry.parent_id].append(&entry);
+    qsizetype malformed = 0;
+    for (const Entry& entry : entries)
+    {
+        // The id 0 is the root's or the none entry's; a group that is its own parent would take
+        // every sibling not yet listed as its child.
+        if (entry.id == 0 || entry.id == entry.parent_id)
+            ++malformed;
+        else
+            by_parent[entry.parent_id].append(&entry);
+    }
+    if (malformed > 0)
+        LOG(LS_WARNING) << malformed
+                        << "groups have the id 0 or are their own parent; they are not listed";
 
     // A loop cannot be entered from the top level, but a repeated id could revisit a subtree.
     // Level by level with a stack of its own, down to kMaxDepth: a router's groups may nest

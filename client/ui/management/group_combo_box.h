@@ -12,7 +12,8 @@ class QStandardItemModel;
 // Picks one group out of a tree of groups: closed, it shows the chosen group's name; open, the
 // whole tree, expanded. The host and group dialogs fill it from their records, either below a
 // root entry (the top level) or after a none entry and a separator that cannot be picked.
-// Groups whose parent chain does not reach the top level (missing parents, loops) are not shown.
+// Groups whose parent chain does not reach the top level (missing parents, loops), and groups
+// with the id 0 or that are their own parent, are not shown.
 //
 // GUI thread only; owned by its Qt parent, and owns its models and pop-up views.
 class GroupComboBox : public QComboBox

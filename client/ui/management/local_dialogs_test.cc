@@ -96,6 +96,24 @@ TEST(LocalEntryChecksTest, FieldsInTheirOrderWithTheirWords)
     EXPECT_FALSE(LocalEntryChecks::nameFollowsAddress(false, false, QString()));
 }
 
+TEST(GroupComboBoxTest, GroupsWithTheIdZeroOrTheirOwnParentAreLeftOut)
+{
+    // Before, the group of id 0 stood for the root entry's id, and one that is its own parent
+    // could take its siblings.
+    const QList<GroupComboBox::Entry> entries = {{0, 0, QStringLiteral("Zero")},
+                                                 {7, 0, QStringLiteral("B")},
+                                                 {8, 8, QStringLiteral("Self")},
+                                                 {9, 8, QStringLiteral("Below self")},
+                                                 {0, 7, QStringLiteral("Zero below B")}};
+    GroupComboBox combo;
+    combo.loadGroups(QStringLiteral("Local"), QIcon(), entries, -1);
+    EXPECT_EQ(rowTexts(combo.model()),
+              (QStringList{QStringLiteral("Local"), QStringLiteral("  B")}));
+    combo.loadGroupsWithNone(QStringLiteral("Not assigned"), entries);
+    EXPECT_EQ(rowTexts(combo.model()),
+              (QStringList{QStringLiteral("Not assigned"), QString(), QStringLiteral("B")}));
+}
+
 TEST(GroupComboBoxTest, TreeLeavesOutSubtreesOrphansAndLoops)
 {
     GroupComboBox combo;
