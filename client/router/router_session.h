@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QVersionNumber>
 
+#include <chrono>
+
 class RouterWorker;
 
 // The signed-in state of the router link: exists exactly while the router has accepted the
@@ -50,7 +52,16 @@ public:
                   QObject* parent = nullptr);
     ~RouterSession() override;
 
+    // How long an asker waits for an answer before it stops counting on one: the request stays
+    // registered, and a late answer is still delivered.
+    static constexpr std::chrono::milliseconds kPendingTimeout{60000};
+
     const SharedPointer<RouterConfig>& config() const { return config_; }
+    std::chrono::milliseconds pendingTimeout() const { return pending_timeout_; }
+    void setPendingTimeoutForTesting(std::chrono::milliseconds timeout)
+    {
+        pending_timeout_ = timeout;
+    }
     const QVersionNumber& routerVersion() const { return router_version_; }
     qint64 userId() const { return user_id_; }
     const RouterCache& cache() const { return cache_; }
@@ -189,6 +200,7 @@ private:
     const qint64 user_id_;
     RouterCache cache_;
     RouterRpc rpc_;
+    std::chrono::milliseconds pending_timeout_ = kPendingTimeout;
 
     ThreadChecker thread_checker_;
 

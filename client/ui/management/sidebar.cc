@@ -27,12 +27,16 @@
 #include <vector>
 
 using sidebar_util::asItem;
-using sidebar_util::deleteTopmost;
 using sidebar_util::placeGroupItem;
 using sidebar_util::sortChildrenIfNeeded;
 
 namespace
 {
+
+// Up to this many rows leave a parent one at a time. Each removal makes the tree's model update
+// every row it remembers (expanded rows, the current one), so many removals in a row cost the
+// square of the tree's size; one block costs that once.
+constexpr qsizetype kRowsRemovedOneByOne = 4;
 
 QString newMimeType()
 {
@@ -74,6 +78,9 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
     expansion_timer_->setInterval(0);
     connect(expansion_timer_, &QTimer::timeout, this, &Sidebar::flushExpansionChanges);
     group_runner_.setSlice(std::chrono::milliseconds(30));
+    group_list_timer_ = new QTimer(this);
+    group_list_timer_->setSingleShot(true);
+    connect(group_list_timer_, &QTimer::timeout, this, &Sidebar::onGroupListDeadline);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -236,7 +243,18 @@ void Sidebar::onLocalGroupsChanged()
     }
 
     QHash<qint64, QList<const LocalGroupConfig*>> by_parent;
-    for (const LocalGroupConfig& group : groups) by_parent[group.parent_id].append(&group);
+    qsizetype malformed = 0;
+    for (const LocalGroupConfig& group : groups)
+    {
+        // Such a group would take every sibling not yet placed as its child.
+        if (group.id == 0 || group.id == group.parent_id)
+            ++malformed;
+        else
+            by_parent[group.parent_id].append(&group);
+    }
+    if (malformed > 0)
+        LOG(LS_WARNING) << malformed
+                        << "local groups have the id 0 or are their own parent; they are not shown";
 
     QHash<qint64, SidebarLocalGroup*> existing;
     walk(local_root_,
@@ -292,7 +310,7 @@ void Sidebar::onLocalGroupsChanged()
         sortChildrenIfNeeded(level.item);
     }
 
-    // What is left in the index is gone from the address book.
+    // What is left in the index is gone from the address book (or is not shown).
     QSet<QTreeWidgetItem*> gone;
     for (SidebarLocalGroup* item : std::as_const(existing)) gone.insert(item);
 
@@ -309,7 +327,13 @@ void Sidebar::onLocalGroupsChanged()
         if (!stored.contains(it.key()))
             settings.removeLocalGroupExpanded(it.key());
     }
-    deleteTopmost(gone);
+    QList<QTreeWidgetItem*> topmost;
+    for (QTreeWidgetItem* item : std::as_const(gone))
+    {
+        if (!gone.contains(item->parent()))
+            topmost.append(item);
+    }
+    removeTopmostRows(topmost);
 
     tree_->setCurrentItem(survivor);
     tree_->blockSignals(was_blocked);
@@ -493,6 +517,7 @@ bool Sidebar::loadGroups(qint64 parent_id, QTreeWidgetItem* parent_item)
     const InstanceSettings settings;
     bool result = true;
     bool cut_logged = false;
+    bool malformed_logged = false;
     QSet<qint64> visited{parent_id};
 
     struct Level
@@ -525,6 +550,14 @@ bool Sidebar::loadGroups(qint64 parent_id, QTreeWidgetItem* parent_item)
 
         for (const LocalGroupConfig& group : groups)
         {
+            if (group.id == 0 || group.id == group.parent_id)
+            {
+                if (!malformed_logged)
+                    LOG(LS_WARNING) << "A local group has the id 0 or is its own parent (id"
+                                    << group.id << "); it is not shown";
+                malformed_logged = true;
+                continue;
+            }
             // A damaged address book could name a group its own ancestor.
             if (visited.contains(group.id))
                 continue;
@@ -537,6 +570,76 @@ bool Sidebar::loadGroups(qint64 parent_id, QTreeWidgetItem* parent_item)
         sortChildrenIfNeeded(level.item);
     }
     return result;
+}
+
+void Sidebar::removeRows(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    const QSet<QTreeWidgetItem*> leaving(rows.cbegin(), rows.cend());
+
+    // The child of |parent| that holds the current row, if any.
+    QTreeWidgetItem* current = tree_->currentItem();
+    QTreeWidgetItem* holder = current;
+    while (holder && holder->parent() != parent) holder = holder->parent();
+    if (holder && leaving.contains(holder))
+    {
+        tree_->setCurrentItem(parent);
+        current = parent;
+        holder = nullptr;
+    }
+
+    if (rows.size() <= kRowsRemovedOneByOne)
+    {
+        qDeleteAll(rows);
+        return;
+    }
+
+    // Taking the rows out forgets which of them were expanded; remembered here, restored after.
+    QList<QTreeWidgetItem*> staying;
+    std::vector<QTreeWidgetItem*> expanded;
+    std::vector<QTreeWidgetItem*> stack;
+    for (int i = 0; i < parent->childCount(); ++i)
+    {
+        QTreeWidgetItem* child = parent->child(i);
+        if (leaving.contains(child))
+            continue;
+        staying.append(child);
+        stack.push_back(child);
+        while (!stack.empty())
+        {
+            QTreeWidgetItem* item = stack.back();
+            stack.pop_back();
+            if (item->isExpanded())
+                expanded.push_back(item);
+            for (int j = 0; j < item->childCount(); ++j) stack.push_back(item->child(j));
+        }
+    }
+
+    // The staying rows leave and come back: the current row moves meanwhile, silently.
+    const bool was_blocked = tree_->blockSignals(true);
+    parent->takeChildren();
+    parent->addChildren(staying);
+    for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
+    if (holder)
+        tree_->setCurrentItem(current);
+    tree_->blockSignals(was_blocked);
+    qDeleteAll(rows);
+}
+
+void Sidebar::removeTopmostRows(const QList<QTreeWidgetItem*>& rows)
+{
+    QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> by_parent;
+    QList<QTreeWidgetItem*> parents;
+    for (QTreeWidgetItem* row : rows)
+    {
+        auto& children = by_parent[row->parent()];
+        if (children.isEmpty())
+            parents.append(row->parent());
+        children.append(row);
+    }
+    for (QTreeWidgetItem* parent : std::as_const(parents))
+        removeRows(parent, by_parent.value(parent));
 }
 
 SidebarItem* Sidebar::findGroupItem(qint64 id, QTreeWidgetItem* start) const

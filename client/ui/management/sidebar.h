@@ -8,6 +8,7 @@
 #include "base/sliced_runner.h"
 #include "client/ui/management/sidebar_item.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QPoint>
 #include <QSet>
@@ -41,9 +42,11 @@ class QTreeWidgetItem;
 // wait until it ends, so the rows that group drags point to stay.
 //
 // The router is a peer: the sidebar shows at most kMaxWorkspaces workspaces, kMaxGroups groups
-// of a workspace and kMaxGroupDepth levels of groups, asks for the groups of at most
-// kGroupListsInFlight workspaces at a time, and merges each group list in slices across
-// event-loop passes. Nothing walks the groups' parent links by recursion.
+// in all and kMaxGroupDepth levels of groups, asks for the groups of at most kGroupListsInFlight
+// workspaces at a time (a request the router leaves unanswered past the session's pending
+// timeout stops counting) and only while fewer than kGroupListsUnmerged lists wait to be merged,
+// and merges each group list in slices across event-loop passes. Rows that leave go in blocks,
+// not one at a time. Nothing walks the groups' parent links by recursion.
 //
 // GUI thread only; a child of the management tab. The router controller must exist before it.
 class Sidebar : public QWidget
@@ -55,11 +58,13 @@ public:
     // Far beyond any site's directory; what a router sends past them is left out (logged, and
     // noted in the router's event log).
     static constexpr qsizetype kMaxWorkspaces = 10000;
+    // The groups of all workspaces together.
     static constexpr qsizetype kMaxGroups = 100000;
     // Groups nested deeper than this are left out, logged (local groups too): the tree's own
     // items recurse per level.
     static constexpr int kMaxGroupDepth = 256;
     static constexpr int kGroupListsInFlight = 4;
+    static constexpr int kGroupListsUnmerged = 4;
 
     explicit Sidebar(QWidget* parent);
     ~Sidebar() override;
@@ -98,7 +103,7 @@ public:
     // Merges the waiting group lists now, in this pass (for a caller that needs the tree whole).
     void finishRouterGroupMerges();
     // Group lists asked for and not answered yet, and those still to be asked for.
-    int groupListsInFlight() const { return group_lists_in_flight_; }
+    int groupListsInFlight() const { return static_cast<int>(group_lists_in_flight_.size()); }
     qsizetype groupListsWaiting() const { return group_list_queue_.size(); }
 
 Q_SIGNALS:
@@ -185,6 +190,21 @@ private:
     void sendGroupRequests();
     // Forgets the queued and the unanswered group requests (the session ended or began).
     void resetGroupRequests();
+    // Takes the request out of those in flight; false when it no longer counted (its deadline
+    // passed, or it was sent in an earlier session).
+    bool forgetGroupRequest(quint64 token);
+    // Stops counting the requests whose deadline passed, and asks for the next.
+    void onGroupListDeadline();
+    void armGroupListTimer();
+    // How many groups a workspace shows; keeps the directory's total.
+    void setWorkspaceGroupCount(qint64 workspace_id, qsizetype count);
+
+    // Deletes |rows|, children of |parent|: a few one at a time, more in one block, the rows
+    // that stay put back in their order with their expansion and the current row as they were.
+    // When the current row lies in a row that goes, |parent| becomes current first.
+    void removeRows(QTreeWidgetItem* parent, const QList<QTreeWidgetItem*>& rows);
+    // The same for rows anywhere, none below another, parent by parent.
+    void removeTopmostRows(const QList<QTreeWidgetItem*>& rows);
 
     // One group list being merged into its workspace's rows: the groups indexed by parent, the
     // rows kept from before by id, and the walk from the workspace down, one frame per level,
@@ -208,11 +228,20 @@ private:
         QSet<qint64> visited;
         std::vector<Frame> stack;
         bool depth_logged = false;
+        // Rows that go, by parent: first those the list no longer has, then, after the walk,
+        // those it did not reach. Deleted a parent at a time, so a slice can end in between.
+        std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> leaving;
+        size_t leaving_next = 0;
+        bool walked = false;
     };
     // Starts the merge of the first waiting group list; false when none could be started.
     bool beginGroupMerge();
     // Runs the merge until |deadline|; true when it is done.
     bool continueGroupMerge(const QDeadlineTimer& deadline);
+    // Notes what the finished merge shows; true.
+    bool finishGroupMerge(GroupMerge* merge);
+    // Deletes the rows of merge.leaving until |deadline|; true when none is left.
+    bool removeLeavingRows(GroupMerge* merge, const QDeadlineTimer& deadline);
     // Starts the level below |item|: its groups in name order, so that new rows come in order.
     static void pushGroupFrame(GroupMerge* merge, qint64 parent_id, QTreeWidgetItem* item,
                                int depth);
@@ -254,9 +283,22 @@ private:
 
     QList<qint64> group_list_queue_;
     QSet<qint64> group_list_queued_;
-    int group_lists_in_flight_ = 0;
-    // Counts the sessions, so that an answer of an earlier one leaves the count in flight alone.
-    quint64 group_list_serial_ = 0;
+    struct GroupListRequest
+    {
+        quint64 token;
+        qint64 workspace_id;
+        QDeadlineTimer deadline;
+    };
+    // At most kGroupListsInFlight; an answer whose token is no longer here counts for nothing.
+    std::vector<GroupListRequest> group_lists_in_flight_;
+    quint64 group_list_token_ = 0;
+    QTimer* group_list_timer_ = nullptr;
+
+    // Group rows shown per workspace (as its last merge left them) and in all.
+    QHash<qint64, qsizetype> workspace_group_counts_;
+    qsizetype group_count_ = 0;
+    // Whether this round of group lists has noted a cut list already: once is enough.
+    bool group_cut_noticed_ = false;
 
     // Set while the sidebar itself expands or collapses rows (restored states, merges).
     int restoring_expansion_ = 0;

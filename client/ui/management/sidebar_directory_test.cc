@@ -7,6 +7,7 @@
 
 #include "base/logging.h"
 #include "client/router/router_controller_fixture.h"
+#include "client/router/router_session.h"
 #include "client/router/two_factor_prompt.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/local_group_store.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -54,6 +56,38 @@ std::vector<proto::router::Group> chain(int depth)
     std::vector<proto::router::Group> groups;
     for (int64_t id = 1; id <= depth; ++id) groups.push_back(group(id, id - 1));
     return groups;
+}
+
+// The rows below |item| in pre-order, each as its depth below |item| and its text: "1 G1".
+QStringList shape(const QTreeWidgetItem* item)
+{
+    QStringList rows;
+    std::vector<std::pair<const QTreeWidgetItem*, int>> stack;
+    for (int i = item->childCount() - 1; i >= 0; --i) stack.emplace_back(item->child(i), 1);
+    while (!stack.empty())
+    {
+        const auto [row, depth] = stack.back();
+        stack.pop_back();
+        rows.append(QStringLiteral("%1 %2").arg(depth).arg(row->text(0)));
+        for (int i = row->childCount() - 1; i >= 0; --i)
+            stack.emplace_back(row->child(i), depth + 1);
+    }
+    return rows;
+}
+
+// The first row below |item| whose text is |text|.
+QTreeWidgetItem* findRow(QTreeWidgetItem* item, const QString& text)
+{
+    std::vector<QTreeWidgetItem*> stack{item};
+    while (!stack.empty())
+    {
+        QTreeWidgetItem* row = stack.back();
+        stack.pop_back();
+        if (row != item && row->text(0) == text)
+            return row;
+        for (int i = row->childCount() - 1; i >= 0; --i) stack.push_back(row->child(i));
+    }
+    return nullptr;
 }
 
 // The levels of groups below |item|, following each row's first child.
@@ -118,18 +152,18 @@ protected:
         return sidebar_.get();
     }
 
-    void answerWorkspaces(const std::vector<int64_t>& ids)
+    void answerWorkspaces(const std::vector<int64_t>& ids, int64_t request_id = kWorkspaceRequest)
     {
         proto::router::RouterToClient message;
         proto::router::WorkspaceList* list = message.mutable_workspace_list();
-        list->set_request_id(kWorkspaceRequest);
+        list->set_request_id(request_id);
         list->set_error_code("ok");
         for (int64_t id : ids)
         {
             proto::router::Workspace* workspace = list->add_workspace();
             workspace->set_entry_id(id);
-            workspace->set_name(QStringLiteral("W%1").arg(id, 5, 10, QLatin1Char('0'))
-                                    .toStdString());
+            workspace->set_name(
+                QStringLiteral("W%1").arg(id, 5, 10, QLatin1Char('0')).toStdString());
         }
         inject(message);
     }
@@ -149,8 +183,8 @@ protected:
     // Lets the merges run their slices through the event loop.
     void settle()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this]() { return !sidebar_->isMergingRouterGroups(); },
-                                    120000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([this]() { return !sidebar_->isMergingRouterGroups(); }, 120000));
     }
 
     SidebarRouterWorkspace* workspaceItem(int64_t id) const
@@ -202,8 +236,8 @@ TEST_F(SidebarDirectoryTest, ChainsAndCyclesOfAnyDepthEndWithoutACrash)
     std::vector<proto::router::Group> self = {group(1, 0), group(2, 2), group(3, 2)};
     std::vector<Case> cases;
     cases.push_back({"short chain", chain(10), 10, false});
-    cases.push_back({"chain at the limit", chain(Sidebar::kMaxGroupDepth),
-                     Sidebar::kMaxGroupDepth, false});
+    cases.push_back(
+        {"chain at the limit", chain(Sidebar::kMaxGroupDepth), Sidebar::kMaxGroupDepth, false});
     cases.push_back({"one level past the limit", chain(Sidebar::kMaxGroupDepth + 1),
                      Sidebar::kMaxGroupDepth, true});
     // Before, the merge called itself per level and overflowed the stack near 17,000.
@@ -238,8 +272,7 @@ TEST_F(SidebarDirectoryTest, ChainsAndCyclesOfAnyDepthEndWithoutACrash)
 
     // A chain cut at the limit and then sent shorter keeps its rows and drops the rest.
     sidebar->onRefreshHostGroups();
-    answerGroups(kFirstGroupRequest + static_cast<int64_t>(cases.size()), kWorkspaceId,
-                 chain(300));
+    answerGroups(kFirstGroupRequest + static_cast<int64_t>(cases.size()), kWorkspaceId, chain(300));
     settle();
     const QTreeWidgetItem* top = workspaceItem(kWorkspaceId)->child(0);
     sidebar->onRefreshHostGroups();
@@ -342,8 +375,8 @@ TEST_F(SidebarDirectoryTest, GroupListsArePacedAFewAtATime)
     // taken, and each answer lets one more request go.
     auto answerAll = [this]()
     {
-        for (int64_t request = kFirstGroupRequest + kWorkspaces - 1;
-             request >= kFirstGroupRequest; --request)
+        for (int64_t request = kFirstGroupRequest + kWorkspaces - 1; request >= kFirstGroupRequest;
+             --request)
         {
             const int64_t workspace = request - kFirstGroupRequest + 1;
             answerGroups(request, workspace, {group(100 + workspace, 0)});
@@ -391,7 +424,8 @@ TEST_F(SidebarDirectoryTest, DirectoryPastTheLimitsIsCutWithANotice)
 
     int workspaces = 0;
     for (int i = 0; i < sidebar->routerItem()->childCount(); ++i)
-        workspaces += dynamic_cast<SidebarRouterWorkspace*>(sidebar->routerItem()->child(i)) ? 1 : 0;
+        workspaces +=
+            dynamic_cast<SidebarRouterWorkspace*>(sidebar->routerItem()->child(i)) ? 1 : 0;
     EXPECT_EQ(workspaces, Sidebar::kMaxWorkspaces);
     // The first ones in name order are kept.
     EXPECT_NE(workspaceItem(Sidebar::kMaxWorkspaces), nullptr);
@@ -409,9 +443,314 @@ TEST_F(SidebarDirectoryTest, DirectoryPastTheLimitsIsCutWithANotice)
     sidebar->finishRouterGroupMerges();
     EXPECT_FALSE(sidebar->isMergingRouterGroups());
     EXPECT_EQ(workspaceItem(1)->childCount(), Sidebar::kMaxGroups);
-    EXPECT_TRUE(logText().contains(QStringLiteral("The router sent 100001 groups for workspace 1 and only the first 100000 are shown")));
+    EXPECT_TRUE(logText().contains(QStringLiteral(
+        "The router sent 100001 groups for workspace 1 and only the first 100000 are shown")));
     EXPECT_TRUE(eventTexts().contains(QStringLiteral(
         "The router sent 100001 groups of space \"W00001\"; only the first 100000 are shown.")));
+}
+
+TEST_F(SidebarDirectoryTest, GroupRowsThatLeaveGoInBlocks)
+{
+    // What stays in every case: G1 holds G101 (expanded) with G102 (collapsed, holding G104)
+    // and G103; G2 stands beside it. The rest leave; one row removed at a time would cost each
+    // removal a pass over every expanded row.
+    const std::vector<proto::router::Group> staying = {
+        group(1, 0), group(2, 0), group(101, 1), group(102, 101), group(103, 1), group(104, 102)};
+    const QStringList staying_shape = {QStringLiteral("1 G1"),   QStringLiteral("2 G101"),
+                                       QStringLiteral("3 G102"), QStringLiteral("4 G104"),
+                                       QStringLiteral("2 G103"), QStringLiteral("1 G2")};
+    struct Case
+    {
+        const char* name;
+        int leaving;
+        int64_t leaving_parent;  // Where the leaving groups hang before.
+        bool unreached;          // Still listed after, under a parent the list does not have.
+        bool current_leaves;     // The current row is one of them (else it is G102).
+        int max_removals;
+    };
+    const Case cases[] = {
+        {"2,000 beside the staying ones", 2000, 0, false, false, 1},
+        {"2,000 that lose their parent", 2000, 0, true, false, 1},
+        {"2,000 below a staying group", 2000, 2, false, false, 1},
+        {"the current row among 2,000", 2000, 0, false, true, 1},
+        {"a few, one at a time", 3, 0, false, false, 3},
+    };
+
+    InstanceSettings().setWorkspaceExpanded(kWorkspaceId, true);
+    Sidebar* sidebar = signIn();
+    answerWorkspaces({kWorkspaceId});
+    int64_t request = kFirstGroupRequest;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        std::vector<proto::router::Group> before = staying;
+        std::vector<proto::router::Group> after = staying;
+        for (int64_t id = 1000; id < 1000 + test.leaving; ++id)
+        {
+            before.push_back(group(id, test.leaving_parent));
+            if (test.unreached)
+                after.push_back(group(id, 999999));
+        }
+        if (request != kFirstGroupRequest)
+            sidebar->onRefreshHostGroups();
+        answerGroups(request++, kWorkspaceId, before);
+        settle();
+        SidebarRouterWorkspace* workspace = workspaceItem(kWorkspaceId);
+        ASSERT_NE(workspace, nullptr);
+        findRow(workspace, QStringLiteral("G102"))->setExpanded(false);
+        QTreeWidgetItem* current = findRow(
+            workspace, test.current_leaves ? QStringLiteral("G1500") : QStringLiteral("G102"));
+        ASSERT_NE(current, nullptr);
+        sidebar->treeWidget()->setCurrentItem(current);
+
+        QSignalSpy removals(sidebar->treeWidget()->model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy switches(sidebar, &Sidebar::sig_switchContent);
+        sidebar->onRefreshHostGroups();
+        answerGroups(request++, kWorkspaceId, after);
+        settle();
+
+        EXPECT_EQ(shape(workspace), staying_shape);
+        EXPECT_LE(removals.count(), test.max_removals);
+        EXPECT_TRUE(workspace->isExpanded());
+        EXPECT_TRUE(findRow(workspace, QStringLiteral("G1"))->isExpanded());
+        EXPECT_TRUE(findRow(workspace, QStringLiteral("G101"))->isExpanded());
+        EXPECT_FALSE(findRow(workspace, QStringLiteral("G102"))->isExpanded());
+        if (test.current_leaves)
+        {
+            // Its workspace takes over, with one page switch.
+            EXPECT_EQ(sidebar->treeWidget()->currentItem(), workspace);
+            ASSERT_EQ(switches.count(), 1);
+            EXPECT_EQ(switches.at(0).at(0).value<SidebarItem::Type>(),
+                      SidebarItem::ROUTER_WORKSPACE);
+        }
+        else
+        {
+            EXPECT_EQ(sidebar->treeWidget()->currentItem(), current);
+            EXPECT_EQ(switches.count(), 0);
+        }
+    }
+}
+
+TEST_F(SidebarDirectoryTest, WorkspaceAndLocalRowsThatLeaveGoInABlock)
+{
+    // Local groups: A > B stay, 100 leave in one synchronisation.
+    LocalGroupConfig a;
+    a.name = QStringLiteral("A");
+    ASSERT_TRUE(LocalGroupStore(db()).add(a));
+    LocalGroupConfig b;
+    b.name = QStringLiteral("B");
+    b.parent_id = a.id;
+    ASSERT_TRUE(LocalGroupStore(db()).add(b));
+    QList<qint64> leaving;
+    for (int i = 0; i < 100; ++i)
+    {
+        LocalGroupConfig config;
+        config.name = QStringLiteral("L%1").arg(i);
+        ASSERT_TRUE(LocalGroupStore(db()).add(config));
+        leaving.append(config.id);
+    }
+    Sidebar* sidebar = signIn();
+    QTreeWidgetItem* root = sidebar->treeWidget()->topLevelItem(1);
+    QTreeWidgetItem* b_row = findRow(root, QStringLiteral("B"));
+    ASSERT_NE(b_row, nullptr);
+    sidebar->treeWidget()->setCurrentItem(b_row);
+    for (qint64 id : leaving) ASSERT_TRUE(LocalGroupStore(db()).remove(id));
+    {
+        QSignalSpy removals(sidebar->treeWidget()->model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy switches(sidebar, &Sidebar::sig_switchContent);
+        sidebar->onLocalGroupsChanged();
+        EXPECT_EQ(shape(root), (QStringList{QStringLiteral("1 A"), QStringLiteral("2 B")}));
+        EXPECT_LE(removals.count(), 1);
+        EXPECT_EQ(switches.count(), 0);
+        EXPECT_EQ(sidebar->treeWidget()->currentItem(), b_row);
+        EXPECT_TRUE(root->child(0)->isExpanded());
+    }
+
+    // Workspaces: 500, then 2 of them.
+    std::vector<int64_t> ids;
+    for (int64_t id = 1; id <= 500; ++id) ids.push_back(id);
+    answerWorkspaces(ids);
+    answerGroups(kFirstGroupRequest, 1, {group(11, 0), group(12, 11)});
+    settle();
+    SidebarRouterWorkspace* kept = workspaceItem(1);
+    ASSERT_NE(kept, nullptr);
+    kept->setExpanded(true);
+    QTreeWidgetItem* g12 = findRow(kept, QStringLiteral("G12"));
+    ASSERT_NE(g12, nullptr);
+    sidebar->treeWidget()->setCurrentItem(g12);
+
+    QSignalSpy removals(sidebar->treeWidget()->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy switches(sidebar, &Sidebar::sig_switchContent);
+    sidebar->onRefreshWorkspaces();
+    // After the four group lists asked for first and the one the answer above let go.
+    answerWorkspaces({1, 500}, kFirstGroupRequest + Sidebar::kGroupListsInFlight + 1);
+
+    EXPECT_EQ(workspaceItem(1), kept);
+    EXPECT_NE(workspaceItem(500), nullptr);
+    EXPECT_EQ(workspaceItem(2), nullptr);
+    EXPECT_LE(removals.count(), 1);
+    EXPECT_EQ(switches.count(), 0);
+    EXPECT_EQ(sidebar->treeWidget()->currentItem(), g12);
+    EXPECT_TRUE(kept->isExpanded());
+    EXPECT_TRUE(findRow(kept, QStringLiteral("G11"))->isExpanded());
+}
+
+TEST_F(SidebarDirectoryTest, GroupListsWaitForTheMergesBeforeMoreAreAskedFor)
+{
+    constexpr int64_t kWorkspaces = 12;
+    Sidebar* sidebar = signIn();
+    std::vector<int64_t> ids;
+    for (int64_t id = 1; id <= kWorkspaces; ++id) ids.push_back(id);
+    answerWorkspaces(ids);
+
+    // Answered at once, without a pass of the event loop to merge them: each answer lets one more
+    // request go only while fewer than kGroupListsUnmerged lists wait.
+    int64_t request = kFirstGroupRequest;
+    for (int answered = 0; answered < Sidebar::kGroupListsInFlight; ++answered, ++request)
+        answerGroups(request, request - kFirstGroupRequest + 1, {group(100 + request, 0)});
+    const int sent = static_cast<int>(kWorkspaces - sidebar->groupListsWaiting());
+    EXPECT_EQ(sent, Sidebar::kGroupListsInFlight + Sidebar::kGroupListsUnmerged - 1);
+    for (; request < kFirstGroupRequest + sent; ++request)
+        answerGroups(request, request - kFirstGroupRequest + 1, {group(100 + request, 0)});
+    EXPECT_EQ(sidebar->groupListsInFlight(), 0);
+    EXPECT_EQ(sidebar->groupListsWaiting(), kWorkspaces - sent);
+    EXPECT_TRUE(sidebar->isMergingRouterGroups());
+
+    // Once merged, the rest is asked for.
+    settle();
+    static_assert(kWorkspaces - (2 * Sidebar::kGroupListsInFlight - 1) >
+                  Sidebar::kGroupListsInFlight);
+    EXPECT_EQ(sidebar->groupListsInFlight(), Sidebar::kGroupListsInFlight);
+    EXPECT_EQ(sidebar->groupListsWaiting(), kWorkspaces - sent - Sidebar::kGroupListsInFlight);
+    for (int64_t id = 1; id <= sent; ++id) EXPECT_EQ(workspaceItem(id)->childCount(), 1) << id;
+}
+
+TEST_F(SidebarDirectoryTest, UnansweredGroupListsStopCountingAtTheirDeadline)
+{
+    constexpr int64_t kWorkspaces = 12;
+    Sidebar* sidebar = signIn();
+    RouterController::session()->setPendingTimeoutForTesting(std::chrono::milliseconds(50));
+    std::vector<int64_t> ids;
+    for (int64_t id = 1; id <= kWorkspaces; ++id) ids.push_back(id);
+    answerWorkspaces(ids);
+    // The requests that follow wait as long as any real one.
+    RouterController::session()->setPendingTimeoutForTesting(RouterSession::kPendingTimeout);
+    EXPECT_EQ(sidebar->groupListsInFlight(), Sidebar::kGroupListsInFlight);
+
+    // The first four go unanswered: past their deadline the next four are asked for.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&]()
+        { return sidebar->groupListsWaiting() == kWorkspaces - 2 * Sidebar::kGroupListsInFlight; },
+        20000));
+    EXPECT_EQ(sidebar->groupListsInFlight(), Sidebar::kGroupListsInFlight);
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("The router did not answer the group list of workspace 1 in time")));
+
+    // A late answer is still shown, and frees no second place.
+    answerGroups(kFirstGroupRequest, 1, {group(101, 0)});
+    settle();
+    EXPECT_EQ(workspaceItem(1)->childCount(), 1);
+    EXPECT_EQ(sidebar->groupListsInFlight(), Sidebar::kGroupListsInFlight);
+    EXPECT_EQ(sidebar->groupListsWaiting(), kWorkspaces - 2 * Sidebar::kGroupListsInFlight);
+    // An answer in time does.
+    answerGroups(kFirstGroupRequest + Sidebar::kGroupListsInFlight, 5, {group(105, 0)});
+    EXPECT_EQ(sidebar->groupListsInFlight(), Sidebar::kGroupListsInFlight);
+    EXPECT_EQ(sidebar->groupListsWaiting(), kWorkspaces - 2 * Sidebar::kGroupListsInFlight - 1);
+}
+
+TEST_F(SidebarDirectoryTest, GroupsAreCappedForTheWholeDirectory)
+{
+    Sidebar* sidebar = signIn();
+    answerWorkspaces({1, 2});
+    std::vector<proto::router::Group> many;
+    for (int64_t id = 1; id <= Sidebar::kMaxGroups - 2; ++id) many.push_back(group(id, 0));
+    answerGroups(kFirstGroupRequest, 1, many);
+    sidebar->finishRouterGroupMerges();
+    const std::vector<proto::router::Group> five = {
+        group(900001, 0), group(900002, 0), group(900003, 0), group(900004, 0), group(900005, 0)};
+    answerGroups(kFirstGroupRequest + 1, 2, five);
+    sidebar->finishRouterGroupMerges();
+    EXPECT_EQ(workspaceItem(1)->childCount(), Sidebar::kMaxGroups - 2);
+    EXPECT_EQ(workspaceItem(2)->childCount(), 2);
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("The router sent 5 groups for workspace 2 and only the first 2 are shown")));
+    EXPECT_TRUE(eventTexts().contains(QStringLiteral(
+        "The router sent 5 groups of space \"W00002\"; only the first 2 are shown.")));
+
+    // The first workspace shrinks: the places it gave up are the second's at its next list.
+    sidebar->onRefreshHostGroups();
+    answerGroups(kFirstGroupRequest + 2, 1, {group(1, 0)});
+    answerGroups(kFirstGroupRequest + 3, 2, five);
+    settle();
+    EXPECT_EQ(workspaceItem(1)->childCount(), 1);
+    EXPECT_EQ(workspaceItem(2)->childCount(), 5);
+}
+
+TEST_F(SidebarDirectoryTest, GroupsWithTheIdZeroOrTheirOwnParentAreNotShown)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<proto::router::Group> groups;
+        QStringList shown;
+    };
+    // Before, the first took every top-level sibling not yet reached as its child: A[B].
+    const Case cases[] = {
+        {"id 0", {group(0, 0, "A"), group(7, 0, "B")}, {QStringLiteral("1 B")}},
+        {"id 0 below a group",
+         {group(7, 0, "B"), group(0, 7, "A"), group(8, 0, "C")},
+         {QStringLiteral("1 B"), QStringLiteral("1 C")}},
+        {"its own parent",
+         {group(7, 7, "A"), group(8, 0, "B"), group(9, 7, "C")},
+         {QStringLiteral("1 B")}},
+    };
+    Sidebar* sidebar = signIn();
+    answerWorkspaces({kWorkspaceId});
+    int64_t request = kFirstGroupRequest;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const qsizetype log_size = logText().size();
+        if (request != kFirstGroupRequest)
+            sidebar->onRefreshHostGroups();
+        answerGroups(request++, kWorkspaceId, test.groups);
+        settle();
+        EXPECT_EQ(shape(workspaceItem(kWorkspaceId)), test.shown);
+        EXPECT_TRUE(logText().mid(log_size).contains(QStringLiteral(
+            "has 1 groups with the id 0 or that are their own parent; they are not shown")));
+    }
+}
+
+TEST_F(SidebarDirectoryTest, LocalGroupsWithTheIdZeroOrTheirOwnParentAreNotShown)
+{
+    // An address book written by hand: a group of id 0, and one that is its own parent above a
+    // child.
+    QList<qint64> local;
+    for (const char* name : {"A", "Zero", "Self", "Below self"})
+    {
+        LocalGroupConfig config;
+        config.name = QString::fromLatin1(name);
+        ASSERT_TRUE(LocalGroupStore(db()).add(config));
+        local.append(config.id);
+    }
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE local_groups SET id = 0 WHERE id = %1").arg(local[1])));
+    ASSERT_TRUE(
+        exec(QStringLiteral("UPDATE local_groups SET parent_id = id WHERE id = %1").arg(local[2])));
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE local_groups SET parent_id = %1 WHERE id = %2")
+                         .arg(local[2])
+                         .arg(local[3])));
+    const qsizetype log_size = logText().size();
+    makeController();
+    sidebar_ = std::make_unique<Sidebar>(nullptr);
+    QTreeWidgetItem* root = sidebar_->treeWidget()->topLevelItem(0);
+    EXPECT_EQ(shape(root), QStringList{QStringLiteral("1 A")});
+    sidebar_->onLocalGroupsChanged();
+    EXPECT_EQ(shape(root), QStringList{QStringLiteral("1 A")});
+    const QString log = logText().mid(log_size);
+    EXPECT_TRUE(log.contains(QStringLiteral("A local group has the id 0 or is its own parent")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "2 local groups have the id 0 or are their own parent; they are not shown")));
 }
 
 }  // namespace

@@ -41,7 +41,6 @@
 #include <vector>
 
 using sidebar_util::asItem;
-using sidebar_util::deleteTopmost;
 using sidebar_util::insertSorted;
 using sidebar_util::isAdministrator;
 using sidebar_util::placeGroupItem;
@@ -135,6 +134,7 @@ void Sidebar::onRefreshWorkspaces()
             workspaces.resize(kMaxWorkspaces);
         }
         setRouterWorkspaces(workspaces);
+        group_cut_noticed_ = false;
         // Paced: a few lists in flight at a time, not one request per workspace at once.
         for (const RouterWorkspace& workspace : std::as_const(workspaces))
             requestGroups(workspace.entry_id);
@@ -146,6 +146,7 @@ void Sidebar::onRefreshHostGroups()
 {
     if (!RouterController::session())
         return;
+    group_cut_noticed_ = false;
     for (qint64 workspace_id : routerWorkspaceIds()) requestGroups(workspace_id);
 }
 
@@ -217,6 +218,8 @@ void Sidebar::deleteRouterItem()
 {
     dropGroupMerges();
     workspace_items_.clear();
+    workspace_group_counts_.clear();
+    group_count_ = 0;
     delete routerItem();
 }
 
@@ -303,16 +306,25 @@ void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
     for (const RouterWorkspace& workspace : workspaces) ids.insert(workspace.entry_id);
 
     QHash<qint64, SidebarRouterWorkspace*> index;
-    for (int i = router->childCount() - 1; i >= 0; --i)
+    QList<QTreeWidgetItem*> leaving;
+    for (int i = 0; i < router->childCount(); ++i)
     {
         auto* item = dynamic_cast<SidebarRouterWorkspace*>(router->child(i));
         if (!item)
             continue;
-        if (ids.contains(item->workspace().entry_id))
-            index.insert(item->workspace().entry_id, item);
+        const qint64 id = item->workspace().entry_id;
+        if (ids.contains(id))
+        {
+            index.insert(id, item);
+        }
         else
-            delete item;
+        {
+            leaving.append(item);
+            setWorkspaceGroupCount(id, 0);
+            workspace_group_counts_.remove(id);
+        }
     }
+    removeRows(router, leaving);
 
     // New rows come in name order: appended when there are many (the shown tree would move
     // every row after each one put in place), put in place when there are a few.
@@ -417,33 +429,53 @@ bool Sidebar::beginGroupMerge()
     while (router && !group_merge_queue_.isEmpty())
     {
         auto [workspace_id, groups] = group_merge_queue_.takeFirst();
+        // A list left the queue: the next may be asked for.
+        sendGroupRequests();
         SidebarRouterWorkspace* workspace_item = workspace_items_.value(workspace_id);
         if (!workspace_item)
             continue;
 
-        if (groups.size() > kMaxGroups)
+        // The directory as a whole holds kMaxGroups: what the other workspaces show is taken.
+        const qsizetype budget = std::max<qsizetype>(
+            0, kMaxGroups - (group_count_ - workspace_group_counts_.value(workspace_id)));
+        if (groups.size() > budget)
         {
-            LOG(LS_WARNING) << "The router sent" << groups.size() << "groups for workspace"
-                            << workspace_id << "and only the first" << kMaxGroups << "are shown";
-            RouterController::instance()->addEvent(
-                RouterEvent::WARNING,
-                tr("The router sent %1 groups of space \"%2\"; only the first %3 are shown.")
-                    .arg(groups.size())
-                    .arg(workspace_item->workspace().name)
-                    .arg(kMaxGroups));
-            groups.resize(kMaxGroups);
+            if (!group_cut_noticed_)
+            {
+                LOG(LS_WARNING) << "The router sent" << groups.size() << "groups for workspace"
+                                << workspace_id << "and only the first" << budget << "are shown";
+                RouterController::instance()->addEvent(
+                    RouterEvent::WARNING,
+                    tr("The router sent %1 groups of space \"%2\"; only the first %3 are shown.")
+                        .arg(groups.size())
+                        .arg(workspace_item->workspace().name)
+                        .arg(budget));
+            }
+            group_cut_noticed_ = true;
+            groups.resize(budget);
         }
 
         auto merge = std::make_unique<GroupMerge>();
         merge->workspace_id = workspace_id;
         merge->groups = std::move(groups);
         QSet<qint64> ids;
+        qsizetype malformed = 0;
         for (qsizetype i = 0; i < merge->groups.size(); ++i)
         {
             const RouterGroup& group = merge->groups.at(i);
+            // Such a group would take every sibling not yet reached as its child.
+            if (group.entry_id == 0 || group.entry_id == group.parent_id)
+            {
+                ++malformed;
+                continue;
+            }
             merge->by_parent[group.parent_id].append(i);
             ids.insert(group.entry_id);
         }
+        if (malformed > 0)
+            LOG(LS_WARNING) << "Workspace" << workspace_id << "has" << malformed
+                            << "groups with the id 0 or that are their own parent; they are "
+                               "not shown";
 
         // Rows of groups that the list no longer has go with their subtrees; the others are
         // indexed by id.
@@ -452,7 +484,8 @@ bool Sidebar::beginGroupMerge()
         {
             QTreeWidgetItem* item = pending.back();
             pending.pop_back();
-            for (int i = item->childCount() - 1; i >= 0; --i)
+            QList<QTreeWidgetItem*> leaving;
+            for (int i = 0; i < item->childCount(); ++i)
             {
                 auto* child = dynamic_cast<SidebarRouterGroup*>(item->child(i));
                 if (!child)
@@ -464,9 +497,11 @@ bool Sidebar::beginGroupMerge()
                 }
                 else
                 {
-                    delete child;
+                    leaving.append(child);
                 }
             }
+            if (!leaving.isEmpty())
+                merge->leaving.emplace_back(item, std::move(leaving));
         }
 
         pushGroupFrame(merge.get(), 0, workspace_item, 0);
@@ -503,12 +538,27 @@ void Sidebar::pushGroupFrame(GroupMerge* merge, qint64 parent_id, QTreeWidgetIte
     merge->stack.push_back(frame);
 }
 
+bool Sidebar::removeLeavingRows(GroupMerge* merge, const QDeadlineTimer& deadline)
+{
+    while (merge->leaving_next < merge->leaving.size())
+    {
+        const auto& [parent, rows] = merge->leaving[merge->leaving_next++];
+        removeRows(parent, rows);
+        if (deadline.hasExpired())
+            return merge->leaving_next >= merge->leaving.size();
+    }
+    return true;
+}
+
 bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
 {
     GroupMerge& merge = *group_merge_;
-    const InstanceSettings settings;
-    int placed = 0;
+    if (!removeLeavingRows(&merge, deadline))
+        return false;
+    if (merge.walked)
+        return finishGroupMerge(&merge);
 
+    const InstanceSettings settings;
     while (!merge.stack.empty())
     {
         GroupMerge::Frame& frame = merge.stack.back();
@@ -544,7 +594,8 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
         }
         pushGroupFrame(&merge, group.entry_id, item, frame.depth + 1);
 
-        if (++placed % 64 == 0 && deadline.hasExpired())
+        // A row that moves costs as much as one that goes: the deadline is read after each.
+        if (deadline.hasExpired())
             return false;
     }
 
@@ -556,8 +607,37 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
         if (!merge.visited.contains(item->itemId()))
             unreached.insert(item);
     }
-    deleteTopmost(unreached);
+    QHash<QTreeWidgetItem*, size_t> parents;
+    for (QTreeWidgetItem* item : std::as_const(unreached))
+    {
+        QTreeWidgetItem* parent = item->parent();
+        if (unreached.contains(parent))
+            continue;
+        auto known = parents.constFind(parent);
+        if (known == parents.cend())
+        {
+            known = parents.insert(parent, merge.leaving.size());
+            merge.leaving.emplace_back(parent, QList<QTreeWidgetItem*>());
+        }
+        merge.leaving[*known].second.append(item);
+    }
+    merge.walked = true;
+    if (!removeLeavingRows(&merge, deadline))
+        return false;
+    return finishGroupMerge(&merge);
+}
+
+bool Sidebar::finishGroupMerge(GroupMerge* merge)
+{
+    setWorkspaceGroupCount(merge->workspace_id, merge->visited.size());
     return true;
+}
+
+void Sidebar::setWorkspaceGroupCount(qint64 workspace_id, qsizetype count)
+{
+    qsizetype& shown = workspace_group_counts_[workspace_id];
+    group_count_ += count - shown;
+    shown = count;
 }
 
 void Sidebar::interruptGroupMerge()
@@ -609,37 +689,82 @@ void Sidebar::sendGroupRequests()
         return;
     }
 
-    while (group_lists_in_flight_ < kGroupListsInFlight && !group_list_queue_.isEmpty())
+    // A list waiting to be merged holds its memory until then: the next are asked for only
+    // while few wait.
+    while (group_lists_in_flight_.size() < size_t(kGroupListsInFlight) &&
+           group_merge_queue_.size() < kGroupListsUnmerged && !group_list_queue_.isEmpty())
     {
         const qint64 workspace_id = group_list_queue_.takeFirst();
         group_list_queued_.remove(workspace_id);
-        ++group_lists_in_flight_;
+        const quint64 token = ++group_list_token_;
+        group_lists_in_flight_.push_back(
+            {token, workspace_id, QDeadlineTimer(session->pendingTimeout())});
 
         RouterCallback<RouterGroupList> callback;
         callback.owner = this;
-        callback.handler = [this, workspace_id, serial = group_list_serial_](
-                               const RouterGroupList& reply)
+        callback.handler = [this, workspace_id, token](const RouterGroupList& reply)
         {
-            if (serial == group_list_serial_)
-                --group_lists_in_flight_;
+            const bool counted = forgetGroupRequest(token);
             if (reply.error_code != QLatin1String("ok"))
                 LOG(LS_ERROR) << "Unable to get the list of the groups:" << reply.error_code;
             else
                 setRouterHostGroups(workspace_id, reply.groups);
-            if (serial == group_list_serial_)
+            if (counted)
                 sendGroupRequests();
         };
         session->listGroups(RouterSession::CachePolicy::RELOAD, workspace_id,
                             std::move(callback));
     }
+    armGroupListTimer();
 }
 
 void Sidebar::resetGroupRequests()
 {
     group_list_queue_.clear();
     group_list_queued_.clear();
-    group_lists_in_flight_ = 0;
-    ++group_list_serial_;
+    group_lists_in_flight_.clear();
+    group_list_timer_->stop();
+}
+
+bool Sidebar::forgetGroupRequest(quint64 token)
+{
+    const auto request =
+        std::find_if(group_lists_in_flight_.begin(), group_lists_in_flight_.end(),
+                     [token](const GroupListRequest& entry) { return entry.token == token; });
+    if (request == group_lists_in_flight_.end())
+        return false;
+    group_lists_in_flight_.erase(request);
+    armGroupListTimer();
+    return true;
+}
+
+void Sidebar::armGroupListTimer()
+{
+    if (group_lists_in_flight_.empty())
+    {
+        group_list_timer_->stop();
+        return;
+    }
+    const auto first =
+        std::min_element(group_lists_in_flight_.cbegin(), group_lists_in_flight_.cend(),
+                         [](const GroupListRequest& left, const GroupListRequest& right)
+                         { return left.deadline < right.deadline; });
+    group_list_timer_->start(std::chrono::milliseconds(first->deadline.remainingTime()));
+}
+
+void Sidebar::onGroupListDeadline()
+{
+    // Still answered when the answer comes, but no longer holding back the other workspaces.
+    std::erase_if(group_lists_in_flight_,
+                  [](const GroupListRequest& entry)
+                  {
+                      if (!entry.deadline.hasExpired())
+                          return false;
+                      LOG(LS_WARNING) << "The router did not answer the group list of workspace"
+                                      << entry.workspace_id << "in time; asking for the next";
+                      return true;
+                  });
+    sendGroupRequests();
 }
 
 void Sidebar::changeRouterPassword()

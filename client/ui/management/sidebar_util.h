@@ -24,19 +24,6 @@ inline bool isAdministrator(const RouterSession* session)
            session->config()->session_type == proto::router::SESSION_TYPE_ADMIN;
 }
 
-// Deletes the rows of |items| whose parent is not among them; the others go with their
-// ancestors. Every parent is looked at before anything is deleted.
-inline void deleteTopmost(const QSet<QTreeWidgetItem*>& items)
-{
-    QList<QTreeWidgetItem*> topmost;
-    for (QTreeWidgetItem* item : items)
-    {
-        if (!items.contains(item->parent()))
-            topmost.append(item);
-    }
-    qDeleteAll(topmost);
-}
-
 // Puts |item| among |parent|'s children after the last one that does not sort after it. With
 // the children in order, they stay in order, and no sort of them all is needed afterwards.
 inline void insertSorted(QTreeWidgetItem* parent, QTreeWidgetItem* item)
