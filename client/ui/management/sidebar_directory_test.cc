@@ -529,6 +529,16 @@ TEST_F(SidebarDirectoryTest, GroupRowsThatLeaveGoInBlocks)
             EXPECT_EQ(switches.count(), 0);
         }
     }
+
+    // A row opens when it first holds rows, as it is remembered (open by default).
+    std::vector<proto::router::Group> grown = staying;
+    grown.push_back(group(201, 2));
+    sidebar->onRefreshHostGroups();
+    answerGroups(request++, kWorkspaceId, grown);
+    settle();
+    QTreeWidgetItem* g2 = findRow(workspaceItem(kWorkspaceId), QStringLiteral("G2"));
+    ASSERT_EQ(g2->childCount(), 1);
+    EXPECT_TRUE(g2->isExpanded());
 }
 
 TEST_F(SidebarDirectoryTest, WorkspaceAndLocalRowsThatLeaveGoInABlock)

@@ -575,6 +575,16 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
         }
         if (frame.next >= count)
         {
+            // A row is opened once it holds rows: the tree remembers every open row, also one
+            // without any, and revisits each through every later change of the branch.
+            if (frame.depth > 0 && frame.item->childCount() > 0 && !frame.item->isExpanded())
+            {
+                const qint64 id = static_cast<SidebarRouterGroup*>(frame.item)->itemId();
+                const auto changed = expansion_changes_.constFind({SidebarItem::ROUTER_GROUP, id});
+                if (changed != expansion_changes_.cend() ? *changed
+                                                         : settings.isRouterGroupExpanded(id))
+                    frame.item->setExpanded(true);
+            }
             sortChildrenIfNeeded(frame.item);
             merge.stack.pop_back();
             continue;
@@ -588,10 +598,7 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
         SidebarRouterGroup* known = merge.index.value(group.entry_id);
         SidebarRouterGroup* item = placeGroupItem(known, group, frame.item, frame.append);
         if (!known)
-        {
-            item->setExpanded(settings.isRouterGroupExpanded(group.entry_id));
             merge.index.insert(group.entry_id, item);
-        }
         pushGroupFrame(&merge, group.entry_id, item, frame.depth + 1);
 
         // A row that moves costs as much as one that goes: the deadline is read after each.
