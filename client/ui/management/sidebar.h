@@ -2,6 +2,7 @@
 #define CLIENT_UI_MANAGEMENT_SIDEBAR_H
 
 #include "client/config/local_group_config.h"
+#include "client/router/router_directory_limits.h"
 #include "client/router/router_group.h"
 #include "client/router/router_status.h"
 #include "client/router/router_workspace.h"
@@ -57,13 +58,13 @@ public:
     static constexpr std::chrono::milliseconds kPendingTimeout{30000};
     // Far beyond any site's directory; what a router sends past them is left out (logged, and
     // noted in the router's event log).
-    static constexpr qsizetype kMaxWorkspaces = 10000;
+    static constexpr qsizetype kMaxWorkspaces = kMaxRouterWorkspaces;
     // The groups of all workspaces together.
-    static constexpr qsizetype kMaxGroups = 100000;
+    static constexpr qsizetype kMaxGroups = kMaxRouterGroups;
     // Groups nested deeper than this are left out, logged (local groups too): the tree's own
     // items recurse per level.
     static constexpr int kMaxGroupDepth = 256;
-    static constexpr int kGroupListsInFlight = 4;
+    static constexpr int kGroupListsInFlight = kRouterGroupListsInFlight;
     static constexpr int kGroupListsUnmerged = 4;
 
     explicit Sidebar(QWidget* parent);

@@ -427,7 +427,7 @@ TEST_F(SidebarDirectoryTest, DirectoryPastTheLimitsIsCutWithANotice)
         workspaces +=
             dynamic_cast<SidebarRouterWorkspace*>(sidebar->routerItem()->child(i)) ? 1 : 0;
     EXPECT_EQ(workspaces, Sidebar::kMaxWorkspaces);
-    // The first ones in name order are kept.
+    // The first ones as the router sent them are kept.
     EXPECT_NE(workspaceItem(Sidebar::kMaxWorkspaces), nullptr);
     EXPECT_EQ(workspaceItem(Sidebar::kMaxWorkspaces + 1), nullptr);
     EXPECT_TRUE(logText().contains(
