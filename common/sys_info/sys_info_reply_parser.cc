@@ -25,39 +25,69 @@ SysInfoReplyParser::~SysInfoReplyParser()
     // The thread is done: nothing else reaches the worker. Events still queued for the receiver
     // go with it.
     delete worker_;
+    // What was given and not handed over is done with all the same.
+    for (Payload& payload : payloads_)
+    {
+        if (payload.release)
+            payload.release();
+    }
+    for (Parsed& parsed : replies_)
+    {
+        if (parsed.release)
+            parsed.release();
+    }
 }
 
-void SysInfoReplyParser::parse(const QByteArray& payload)
+void SysInfoReplyParser::parse(const QByteArray& payload, Release release)
 {
     // One thread takes the payloads in turn and hands the replies back in turn.
     {
         const std::lock_guard<std::mutex> hold(lock_);
-        payloads_.push_back(payload);
+        payloads_.push_back(Payload{payload, std::move(release)});
+        queued_bytes_ += payload.size();
     }
     QCoreApplication::postEvent(worker_, new QEvent(QEvent::User));
 }
 
+qint64 SysInfoReplyParser::queuedBytes() const
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    return queued_bytes_;
+}
+
+void SysInfoReplyParser::setBeforeParseForTesting(std::function<void()> hook)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    before_parse_ = std::move(hook);
+}
+
 void SysInfoReplyParser::onPayload()
 {
-    QByteArray payload;
+    Payload payload;
+    std::function<void()> before_parse;
     {
         const std::lock_guard<std::mutex> hold(lock_);
         if (payloads_.empty())
             return;
         payload = std::move(payloads_.front());
         payloads_.pop_front();
+        before_parse = before_parse_;
     }
+    if (before_parse)
+        before_parse();
     // Lists longer than asked for or than any computer has are cut before the reply is parsed:
     // millions of entries would each become an object first.
     auto reply = std::make_shared<proto::system_info::SystemInfo>();
-    const bool parsed =
-        parseMessage(SysInfoRequester::cutLists(payload), reply.get(), "Unable to parse system info");
-    payload.clear();
-    if (!parsed)
-        return;
+    // One that does not parse is handed back all the same, for its release to run on the
+    // caller's thread.
+    Parsed parsed{nullptr, std::move(payload.release), payload.bytes.size()};
+    if (parseMessage(SysInfoRequester::cutLists(payload.bytes), reply.get(),
+                     "Unable to parse system info"))
+        parsed.reply = std::move(reply);
+    payload.bytes.clear();
     {
         const std::lock_guard<std::mutex> hold(lock_);
-        replies_.push_back(std::move(reply));
+        replies_.push_back(std::move(parsed));
     }
     // The receiver outlives the thread (the destructor waits for it).
     QCoreApplication::postEvent(&receiver_, new QEvent(QEvent::User));
@@ -65,13 +95,20 @@ void SysInfoReplyParser::onPayload()
 
 void SysInfoReplyParser::onReply()
 {
-    Reply reply;
+    Parsed parsed;
     {
         const std::lock_guard<std::mutex> hold(lock_);
         if (replies_.empty())
             return;
-        reply = std::move(replies_.front());
+        parsed = std::move(replies_.front());
         replies_.pop_front();
     }
-    handler_(reply);
+    if (parsed.reply)
+        handler_(std::move(parsed.reply));
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        queued_bytes_ -= parsed.size;
+    }
+    if (parsed.release)
+        parsed.release();
 }

@@ -18,20 +18,37 @@
 // does not parse is logged and dropped. The replies reach the handler on the thread that made the
 // parser, in the order their payloads were given.
 //
+// The parser holds no bound of its own: each payload comes with a release that runs, on the
+// caller's thread, once its reply has been handed over (or the payload dropped), so that the
+// channel's backlog counts the payload until then and the network worker stops reading while
+// the parser is behind.
+//
 // Made, used and destroyed on one thread with an event loop.
 class SysInfoReplyParser
 {
 public:
     using Handler = std::function<void(std::shared_ptr<const proto::system_info::SystemInfo>)>;
+    // Runs once the payload it came with is done with.
+    using Release = std::function<void()>;
 
     explicit SysInfoReplyParser(Handler handler);
-    // Waits for the payload being parsed; the rest, and replies not yet handed over, are dropped.
+    // Waits for the payload being parsed; the rest, and replies not yet handed over, are dropped
+    // (their releases run here).
     ~SysInfoReplyParser();
 
     SysInfoReplyParser(const SysInfoReplyParser&) = delete;
     SysInfoReplyParser& operator=(const SysInfoReplyParser&) = delete;
 
-    void parse(const QByteArray& payload);
+    // |release| (may be null) runs on this thread right after the handler has taken the reply
+    // of |payload|, or when the payload does not parse.
+    void parse(const QByteArray& payload, Release release = {});
+
+    // Bytes of the payloads given whose replies have not been handed over yet. Any thread.
+    qint64 queuedBytes() const;
+
+    // Test seam: |hook| runs on the parser's thread before each payload is cut and parsed, so
+    // that a test can make the parser as slow as it likes. Null for none.
+    void setBeforeParseForTesting(std::function<void()> hook);
 
 private:
     using Reply = std::shared_ptr<const proto::system_info::SystemInfo>;
@@ -51,13 +68,27 @@ private:
         const std::function<void()> heard_;
     };
 
+    struct Payload
+    {
+        QByteArray bytes;
+        Release release;
+    };
+    struct Parsed
+    {
+        Reply reply;  // Null for a payload that did not parse.
+        Release release;
+        qint64 size = 0;
+    };
+
     void onPayload();  // On |thread_|.
     void onReply();    // On the caller's thread.
 
     const Handler handler_;
-    std::mutex lock_;
-    std::deque<QByteArray> payloads_;  // Under |lock_|.
-    std::deque<Reply> replies_;        // Under |lock_|.
+    mutable std::mutex lock_;
+    std::deque<Payload> payloads_;        // Under |lock_|.
+    std::deque<Parsed> replies_;          // Under |lock_|.
+    qint64 queued_bytes_ = 0;             // Under |lock_|.
+    std::function<void()> before_parse_;  // Under |lock_|.
     // Lives on the caller's thread: the replies are handed over through it.
     Ear receiver_;
     QThread thread_;

@@ -132,11 +132,22 @@ void SystemInfoWindow::onRegisterWorkers()
 {
     DCHECK_ON_OBJECT_THREAD(this);
     // One reply per category asked for; the largest (event logs, process lists) stay well below
-    // the high mark, so only a host that sends unasked waits.
+    // the high mark, so only a host that sends unasked waits. A payload counts until the parser
+    // has handed its reply to the view, not when it is queued to the parser: a host that sends
+    // faster than the replies are parsed waits on the host.
     if (NetworkWorker* worker = networkWorker())
     {
-        worker->subscribe(proto::peer::CHANNEL_ID_0, 8 << 20, 4 << 20, this,
-                          [this](const QByteArray& buffer) { onChannelMessage(buffer); });
+        std::shared_ptr<ReceiveBacklog> backlog =
+            worker->countReceived(proto::peer::CHANNEL_ID_0, 8 << 20, 4 << 20);
+        // Each payload keeps the backlog of its own attempt, also after a reconnection.
+        connect(
+            worker, &NetworkWorker::sig_channel_0, this,
+            [this, backlog](const QByteArray& buffer)
+            {
+                DCHECK_ON_OBJECT_THREAD(this);
+                parser_.parse(buffer, [backlog, size = buffer.size()] { backlog->release(size); });
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     ~SystemInfoWindow() override;
 
     SysInfoView* view() const { return view_; }
+    // For tests: the parser of the host's replies.
+    SysInfoReplyParser* replyParser() { return &parser_; }
 
     // ClientWindow.
     void setTabbedMode(bool tabbed) override;

@@ -10,6 +10,7 @@
 #include "client/mcp/mcp_test_main_window.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/mcp/system_info_client_tool.h"
+#include "client/session/backlog_probe.h"
 #include "client/session/session_state.h"
 #include "client/settings/user_settings.h"
 #include "client/ui/client_ui_test.h"
@@ -42,6 +43,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +54,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 using namespace std::chrono_literals;
 using test::pumpUntil;
@@ -236,6 +240,76 @@ TEST_F(SystemInfoWindowTest, BadPayloadsAreDroppedAndTheNextReplyShown)
         EXPECT_EQ(log.contains(QStringLiteral("Unable to parse system info")), c.logged)
             << log.toStdString();
     }
+}
+
+// A host that sends replies nobody asked for, faster than the window parses them: each payload
+// counts against the channel's marks until its reply has reached the page, so the worker stops
+// reading and what waits for the parser stays within the marks; once the parser goes on, every
+// reply is shown and nothing stays counted.
+TEST_F(SystemInfoWindowTest, UnaskedRepliesWaitOnTheHostWhileTheParserIsBehind)
+{
+    constexpr qint64 kHighMark = 256 * 1024;
+    constexpr qint64 kLowMark = 128 * 1024;
+    constexpr int kPayload = 256 * 1024;
+    constexpr int kCount = 120;  // About 31 MB: far more than the marks and the socket buffers.
+    BacklogProbe probe(proto::peer::CHANNEL_ID_0, kHighMark, kLowMark);
+    SystemInfoWindow* window = connect();
+
+    // The parser stops before its next payload until the test lets it go on, also when the test
+    // ends early.
+    struct Gate
+    {
+        std::mutex lock;
+        std::condition_variable moved;
+        bool open = false;
+        void wait()
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            moved.wait(hold, [this] { return open; });
+        }
+        void letThrough()
+        {
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                open = true;
+            }
+            moved.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    window->replyParser()->setBeforeParseForTesting([gate] { gate->wait(); });
+    const auto open_gate = qScopeGuard([gate] { gate->letThrough(); });
+    // Of a category no page shows, which the summary leaves alone: the test waits on the
+    // channel, not on the pages. The last one is a computer that the summary shows.
+    proto::system_info::SystemInfo unasked;
+    unasked.mutable_header()->set_category("00000000-0000-0000-0000-000000000000");
+    unasked.mutable_printers()->add_printer()->set_name(std::string(kPayload, 'u'));
+    const QByteArray payload = QByteArray::fromStdString(unasked.SerializeAsString());
+    for (int i = 0; i < kCount; ++i) host_->send(0, payload);
+    host_->send(0, computerReply("LAST UNASKED"));
+
+    // The GUI thread is free and takes every payload the worker hands over; the backlog fills
+    // all the same, and reading stops there.
+    ASSERT_TRUE(pumpUntil([&] { return probe.backlog() && probe.backlog()->isFull(); }, 30s));
+    test::pumpFor(300ms);
+    constexpr qint64 kLargestPayload = kPayload + 1024;
+    EXPECT_LE(probe.bytes(), kHighMark + kLargestPayload);
+    EXPECT_LE(window->replyParser()->queuedBytes(), kHighMark + kLargestPayload);
+    EXPECT_GT(host_->unwrittenBytes(), static_cast<uint64_t>(kCount) * kPayload / 4);
+
+    gate->letThrough();
+    qint64 peak = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&]
+        {
+            peak = std::max(peak, window->replyParser()->queuedBytes());
+            return summaryValue(QStringLiteral("Computer"), QStringLiteral("Name")) ==
+                       QStringLiteral("LAST UNASKED") &&
+                   probe.bytes() == 0;
+        },
+        120s));
+    EXPECT_LE(peak, kHighMark + kLargestPayload);
+    EXPECT_EQ(window->replyParser()->queuedBytes(), 0);
 }
 
 // Slow: a 5 MiB reply each way, and the end of the session takes some seconds.
