@@ -123,11 +123,7 @@ std::string SysInfoWidgetDmi::category() const
 
 void SysInfoWidgetDmi::setSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    report_runner_.cancel();
     params_runner_.cancel();
-    report_tables_.clear();
-    report_group_ = 0;
-    report_record_ = 0;
     ui->tree->clear();
     ui->tree->setRootIsDecorated(false);
     ui->tree_params->clear();
@@ -170,9 +166,6 @@ void SysInfoWidgetDmi::setSystemInfo(const proto::system_info::SystemInfo& syste
     fitColumns(1);
     if (ui->tree->topLevelItemCount() > 0)
         ui->tree->setCurrentItem(ui->tree->topLevelItem(0));
-
-    report_runner_.start([this](const QDeadlineTimer& deadline)
-                         { return buildReportSlice(deadline); });
 }
 
 QTreeWidget* SysInfoWidgetDmi::treeWidget() const
@@ -184,34 +177,26 @@ void SysInfoWidgetDmi::buildReport(SysInfoReport* report)
 {
     if (!dmi_)
         return;
-    // Made since the reply; what is left, now.
-    report_runner_.finishNow();
-    for (const SysInfoReport::Table& table : report_tables_) report->addTable(table);
-}
-
-bool SysInfoWidgetDmi::buildReportSlice(const QDeadlineTimer& deadline)
-{
+    // Made only now: most replies are never reported. A record's items go as soon as its rows
+    // are in the table, so that only the rows stay.
     const QStringList header = parametersHeader();
-    for (; report_group_ < ui->tree->topLevelItemCount(); ++report_group_, report_record_ = 0)
+    const int columns = static_cast<int>(header.size());
+    for (int group_index = 0; group_index < ui->tree->topLevelItemCount(); ++group_index)
     {
-        const QTreeWidgetItem* group = ui->tree->topLevelItem(report_group_);
+        const QTreeWidgetItem* group = ui->tree->topLevelItem(group_index);
         const int kind = group->data(0, kKindRole).toInt();
         const int count = isSingleTable(kind) ? 1 : recordCount(kind);
-        if (report_record_ == 0)
-            report_tables_.append({group->text(0), header, {}});
-        SysInfoReport::Table& table = report_tables_.last();
+        SysInfoReport::Table table{group->text(0), header, {}};
         // Every record of the type, whatever is picked on the page, as its rows show it.
-        while (report_record_ < count)
+        for (int record = 0; record < count; ++record)
         {
-            const QList<QTreeWidgetItem*> items = tableItems(kind, report_record_++);
+            const QList<QTreeWidgetItem*> items = tableItems(kind, record);
             for (const QTreeWidgetItem* item : items)
-                SysInfoReport::addRow(&table, item, static_cast<int>(header.size()), 0);
+                SysInfoReport::addRow(&table, item, columns, 0);
             qDeleteAll(items);
-            if (deadline.hasExpired())
-                return false;
         }
+        report->addTable(std::move(table));
     }
-    return true;
 }
 
 void SysInfoWidgetDmi::onContextMenu(const QPoint& point)

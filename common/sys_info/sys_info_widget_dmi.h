@@ -21,7 +21,7 @@ class SysInfoDmi;
 // page only groups, labels and formats; it decodes nothing itself. A table shows its first
 // SysInfoRequester::kMaxDmiRecords records. Only the records of the table picked are made into
 // rows, those past the first hundred a slice per pass of the event loop; the report's tables are
-// made after each reply in slices too, and every report takes them as they are.
+// made only when a report is asked for.
 //
 // GUI thread only; a child of the view.
 class SysInfoWidgetDmi final : public SysInfoWidget
@@ -38,9 +38,6 @@ public:
     // One table per shown group, each with every record of its type.
     void buildReport(SysInfoReport* report) override;
 
-    // Whether the report's tables of the last reply are still being made; a report asked for
-    // meanwhile makes the rest at once.
-    bool isBuildingReport() const { return report_runner_.running(); }
     // Whether records of the table picked are still going into the parameters pane.
     bool isFillingParameters() const { return params_runner_.running(); }
 
@@ -58,9 +55,6 @@ private:
     QStringList parametersHeader() const;
     // Fits both columns of the parameters pane to their contents.
     void fitParameters();
-    // The report's tables, from where the last slice left them until |deadline|; true when all
-    // are made.
-    bool buildReportSlice(const QDeadlineTimer& deadline);
 
     QString biosTitle(int index) const;
     QString baseboardTitle(int index) const;
@@ -120,12 +114,6 @@ private:
     // The last reply's tables; null before the first and after a reply without them.
     std::unique_ptr<proto::system_info::Dmi> dmi_;
 
-    // The report of the last reply: its tables made so far, and where the next slice goes on
-    // (a top-level item of the tables tree and a record of it).
-    QList<SysInfoReport::Table> report_tables_;
-    int report_group_ = 0;
-    int report_record_ = 0;
-    SlicedRunner report_runner_;
     // The records of the table picked that go into the parameters pane in later passes.
     SlicedRunner params_runner_;
 };

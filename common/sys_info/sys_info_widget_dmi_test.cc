@@ -168,9 +168,9 @@ TEST(SysInfoWidgetDmiTest, ATableShowsTheRecordsAComputerCanHave)
     }
 }
 
-// The report's tables are made in the passes after a reply; a report asked for before they are
-// done makes the rest at once, and every later one takes what was made. A new reply starts over.
-TEST(SysInfoWidgetDmiTest, ReportsTakeTheTablesMadeSinceTheReply)
+// The report's tables are made when a report is asked for, from the last reply: every report of
+// it is the same, whatever the passes in between did. A new reply starts over.
+TEST(SysInfoWidgetDmiTest, ReportsAreMadeFromTheLastReplyWhenAskedFor)
 {
     proto::system_info::SystemInfo first;
     proto::system_info::Dmi* dmi = first.mutable_dmi();
@@ -186,24 +186,15 @@ TEST(SysInfoWidgetDmiTest, ReportsTakeTheTablesMadeSinceTheReply)
     }
     dmi->set_boot_status("No errors detected");
 
-    // At once, and after the passes that make it.
-    SysInfoWidgetDmi at_once(nullptr);
-    at_once.setSystemInfo(first);
+    SysInfoWidgetDmi page(nullptr);
+    page.setSystemInfo(first);
     SysInfoReport report;
-    at_once.buildReport(&report);
+    page.buildReport(&report);
     const QStringList lines = reportLines(report);
-    EXPECT_FALSE(at_once.isBuildingReport());
-
-    SysInfoWidgetDmi sliced(nullptr);
-    sliced.setSystemInfo(first);
-    EXPECT_TRUE(sliced.isBuildingReport());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sliced.isBuildingReport(); }, 30000));
-    for (int i = 0; i < 2; ++i)
-    {
-        SysInfoReport again;
-        sliced.buildReport(&again);
-        EXPECT_EQ(reportLines(again), lines);
-    }
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    SysInfoReport again;
+    page.buildReport(&again);
+    EXPECT_EQ(reportLines(again), lines);
 
     // Every record of each table, a record's rows below it; the tables in the tree's order.
     ASSERT_EQ(lines.size(), (1 + kTable * 4) + (1 + kTable * 4) + (1 + 1 + kTable) + (1 + 2));
@@ -218,23 +209,20 @@ TEST(SysInfoWidgetDmiTest, ReportsTakeTheTablesMadeSinceTheReply)
                            QStringLiteral("0 System Boot | "),
                            QStringLiteral("1 Boot Status | No errors detected")}));
 
-    // A reply while the tables of the last are being made: the report holds the new one alone.
+    // The report of a later reply holds that one alone.
     proto::system_info::SystemInfo second;
     second.mutable_dmi()->add_bios()->set_vendor("Firmware Co");
-    sliced.setSystemInfo(first);
-    QCoreApplication::processEvents();
-    sliced.setSystemInfo(second);
+    page.setSystemInfo(second);
     SysInfoReport replaced;
-    sliced.buildReport(&replaced);
+    page.buildReport(&replaced);
     EXPECT_EQ(reportLines(replaced), QStringList({QStringLiteral("## BIOS | Parameter | Value"),
                                                   QStringLiteral("0 Firmware Co | "),
                                                   QStringLiteral("1 Vendor | Firmware Co")}));
 
-    // A reply without the tables: no report, and nothing left to make.
-    sliced.setSystemInfo(proto::system_info::SystemInfo());
-    EXPECT_FALSE(sliced.isBuildingReport());
+    // A reply without the tables: no report.
+    page.setSystemInfo(proto::system_info::SystemInfo());
     SysInfoReport none;
-    sliced.buildReport(&none);
+    page.buildReport(&none);
     EXPECT_TRUE(none.tables().isEmpty());
 }
 
