@@ -12,9 +12,9 @@
 //    pass of the event loop, and the rows shown;
 //  - a process list of 100,000 sent again every second while the last is still filling: the
 //    longest pass and the memory over ten rounds;
-//  - the pages of a computer's own devices given more than any computer has (physical drives,
-//    video adapters, monitors, batteries), at the sizes and a tenth of them: the memory
-//    added, the time on the GUI thread and its longest pass, and the rows shown.
+//  - the pages of a computer's own devices given more than any computer has: 100,000 physical
+//    drives, 1,000,000 video adapters, 250,000 monitors and 300,000 batteries, and a tenth of
+//    each: the memory added, the time on the GUI thread and its longest pass, and the rows shown.
 
 #include "bench/process_memory.h"
 #include "base/gui/gui_application.h"
