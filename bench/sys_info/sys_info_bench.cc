@@ -366,9 +366,10 @@ void floodPage(benchmark::State& state, proto::system_info::SystemInfo reply, co
 
     int shown = 0;
     SysInfoReplyParser parser(
-        [&view, &shown](std::shared_ptr<const proto::system_info::SystemInfo> reply)
+        [&view, &shown](std::shared_ptr<const proto::system_info::SystemInfo> reply,
+           const SysInfoRequester::Cuts& cuts)
         {
-            view.showReply(std::move(reply));
+            view.showReply(std::move(reply), cuts);
             ++shown;
         });
 
@@ -565,9 +566,10 @@ void BM_ProcessListRefresh(benchmark::State& state)
     auto* page = view.findChild<SysInfoWidgetProcesses*>();
     int shown = 0;
     SysInfoReplyParser parser(
-        [&view, &shown](std::shared_ptr<const proto::system_info::SystemInfo> reply)
+        [&view, &shown](std::shared_ptr<const proto::system_info::SystemInfo> reply,
+           const SysInfoRequester::Cuts& cuts)
         {
-            view.showReply(std::move(reply));
+            view.showReply(std::move(reply), cuts);
             ++shown;
         });
     QCoreApplication::processEvents();

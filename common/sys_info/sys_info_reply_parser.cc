@@ -80,8 +80,8 @@ void SysInfoReplyParser::onPayload()
     auto reply = std::make_shared<proto::system_info::SystemInfo>();
     // One that does not parse is handed back all the same, for its release to run on the
     // caller's thread.
-    Parsed parsed{nullptr, std::move(payload.release), payload.bytes.size()};
-    if (parseMessage(SysInfoRequester::cutLists(payload.bytes), reply.get(),
+    Parsed parsed{nullptr, {}, std::move(payload.release), payload.bytes.size()};
+    if (parseMessage(SysInfoRequester::cutLists(payload.bytes, &parsed.cuts), reply.get(),
                      "Unable to parse system info"))
         parsed.reply = std::move(reply);
     payload.bytes.clear();
@@ -104,7 +104,7 @@ void SysInfoReplyParser::onReply()
         replies_.pop_front();
     }
     if (parsed.reply)
-        handler_(std::move(parsed.reply));
+        handler_(std::move(parsed.reply), parsed.cuts);
     {
         const std::lock_guard<std::mutex> hold(lock_);
         queued_bytes_ -= parsed.size;

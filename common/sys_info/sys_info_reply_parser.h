@@ -1,6 +1,7 @@
 #ifndef COMMON_SYS_INFO_SYS_INFO_REPLY_PARSER_H
 #define COMMON_SYS_INFO_SYS_INFO_REPLY_PARSER_H
 
+#include "common/sys_info/sys_info_requester.h"
 #include "messages/system_info.pb.h"
 
 #include <QByteArray>
@@ -27,7 +28,9 @@
 class SysInfoReplyParser
 {
 public:
-    using Handler = std::function<void(std::shared_ptr<const proto::system_info::SystemInfo>)>;
+    // Given each reply with what the cut dropped of its payload.
+    using Handler = std::function<void(std::shared_ptr<const proto::system_info::SystemInfo>,
+                                       const SysInfoRequester::Cuts&)>;
     // Runs once the payload it came with is done with.
     using Release = std::function<void()>;
 
@@ -76,6 +79,7 @@ private:
     struct Parsed
     {
         Reply reply;  // Null for a payload that did not parse.
+        SysInfoRequester::Cuts cuts;
         Release release;
         qint64 size = 0;
     };

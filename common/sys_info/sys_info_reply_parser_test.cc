@@ -45,7 +45,8 @@ TEST(SysInfoReplyParserTest, RepliesComeInOrderCutAndWithoutTheBadOnes)
     const QString log = test::capturedLog(
         [&]
         {
-            SysInfoReplyParser parser([&replies](std::shared_ptr<const SystemInfo> reply)
+            SysInfoReplyParser parser([&replies](std::shared_ptr<const SystemInfo> reply,
+                                          const SysInfoRequester::Cuts&)
                                       { replies.push_back(std::move(reply)); });
             int next = 0;
             const auto release = [&]
@@ -90,7 +91,7 @@ TEST(SysInfoReplyParserTest, NothingComesAfterTheParserGoes)
     int handled = 0;
     int released = 0;
     {
-        SysInfoReplyParser parser([&handled](std::shared_ptr<const SystemInfo>) { ++handled; });
+        SysInfoReplyParser parser([&handled](std::shared_ptr<const SystemInfo>, const SysInfoRequester::Cuts&) { ++handled; });
         for (int i = 0; i < 200; ++i) parser.parse(computer("name"), [&released] { ++released; });
     }
     EXPECT_EQ(released, 200);

@@ -34,6 +34,11 @@ void SysInfoReport::addTable(Table table)
     tables_.append(std::move(table));
 }
 
+void SysInfoReport::addNotice(const QString& text)
+{
+    notices_.append(text);
+}
+
 void SysInfoReport::write(QXmlStreamWriter* writer) const
 {
     writer->writeStartElement(QStringLiteral("html"));
@@ -50,6 +55,8 @@ void SysInfoReport::write(QXmlStreamWriter* writer) const
     writer->writeEndElement();  // head
 
     writer->writeStartElement(QStringLiteral("body"));
+    // Above the tables they speak of.
+    for (const QString& notice : notices_) writeText(writer, QStringLiteral("p"), notice);
     bool first = true;
     for (const Table& table : tables_)
     {

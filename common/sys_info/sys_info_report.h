@@ -45,6 +45,10 @@ public:
 
     void addTable(Table table);
     const QList<Table>& tables() const { return tables_; }
+    // One line above the tables that says what they leave out (as that the host sent more than
+    // the page shows); none by default.
+    void addNotice(const QString& text);
+    const QStringList& notices() const { return notices_; }
 
     void write(QXmlStreamWriter* writer) const;
     // The document on one line.
@@ -62,6 +66,7 @@ public:
 
 private:
     QList<Table> tables_;
+    QStringList notices_;
 };
 
 #endif  // COMMON_SYS_INFO_SYS_INFO_REPORT_H

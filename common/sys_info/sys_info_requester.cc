@@ -326,8 +326,9 @@ std::optional<std::string> cutTexts(FieldBytes bytes, int type, int depth, TextC
     return out;
 }
 
-// |payload| with every text cut to kMaxTextBytes (cutTexts), and a log line when one was.
-QByteArray cutLongTexts(const QByteArray& payload)
+// |payload| with every text cut to kMaxTextBytes (cutTexts), and a log line when one was; the
+// texts cut are counted into |counted|.
+QByteArray cutLongTexts(const QByteArray& payload, SysInfoRequester::Cuts* counted)
 {
     TextCuts cuts;
     std::optional<std::string> cut =
@@ -335,13 +336,14 @@ QByteArray cutLongTexts(const QByteArray& payload)
                  proto::system_info::kWireIndex<SystemInfo>, 0, &cuts);
     if (!cut)
         return payload;
+    counted->texts += cuts.count;
     LOG(LS_WARNING) << "System information texts cut to" << SysInfoRequester::kMaxTextBytes
                     << "bytes:" << cuts.count << "texts, the longest of" << cuts.longest << "bytes";
     return QByteArray::fromStdString(*cut);
 }
 
-// |payload| with its lists cut (SysInfoRequester::cutLists).
-QByteArray cutListEntries(const QByteArray& payload);
+// |payload| with its lists cut (SysInfoRequester::cutLists), counted into |cuts|.
+QByteArray cutListEntries(const QByteArray& payload, SysInfoRequester::Cuts* cuts);
 
 struct Category
 {
@@ -482,17 +484,26 @@ void SysInfoRequester::onReply(const proto::system_info::SystemInfo& reply)
     at_oldest_ = page.at_oldest();
 }
 
-// static
-QByteArray SysInfoRequester::cutLists(const QByteArray& payload)
+void SysInfoRequester::Cuts::addList(int64_t kept)
 {
+    fewest_kept = lists == 0 ? kept : std::min(fewest_kept, kept);
+    most_kept = std::max(most_kept, kept);
+    ++lists;
+}
+
+// static
+QByteArray SysInfoRequester::cutLists(const QByteArray& payload, Cuts* cuts)
+{
+    Cuts ignored;
+    Cuts* counted = cuts ? cuts : &ignored;
     // The lists first: the texts of the entries dropped are not worth a walk.
-    return cutLongTexts(cutListEntries(payload));
+    return cutLongTexts(cutListEntries(payload, counted), counted);
 }
 
 namespace
 {
 
-QByteArray cutListEntries(const QByteArray& payload)
+QByteArray cutListEntries(const QByteArray& payload, SysInfoRequester::Cuts* cuts)
 {
     using Requester = SysInfoRequester;
     constexpr int64_t kEventLogRecordCount = Requester::kEventLogRecordCount;
@@ -547,6 +558,7 @@ QByteArray cutListEntries(const QByteArray& payload)
             }
             else
             {
+                cuts->addList(keptOf(number, inner));
                 LOG(LS_WARNING) << "System information list cut to" << keptOf(number, inner) << "of"
                                 << count << "entries in list field" << inner << "of reply field"
                                 << number;
@@ -556,6 +568,8 @@ QByteArray cutListEntries(const QByteArray& payload)
     for (size_t i = 0; i < kNestedLists.size(); ++i)
     {
         const NestedList& list = kNestedLists[i];
+        if (nested.long_entries[i] > 0 || nested.over_total[i] > 0)
+            cuts->addList(nested.over_total[i] > 0 ? nestedTotal(i) : kMaxNestedEntries);
         if (nested.long_entries[i] > 0)
         {
             LOG(LS_WARNING) << "System information list cut to" << kMaxNestedEntries << "of"

@@ -50,6 +50,21 @@ public:
     static constexpr int64_t kMaxTextBytes = 64 * 1024;
     static constexpr char kCutMark[] = "\xE2\x80\xA6";  // U+2026, an ellipsis.
 
+    // What cutLists dropped of one payload, for the page that shows it to say so.
+    struct Cuts
+    {
+        // Lists cut (the one event past those asked for, which the event-log page tells of
+        // itself, not counted), and the fewest and the most entries a cut list kept.
+        int64_t lists = 0;
+        int64_t fewest_kept = 0;
+        int64_t most_kept = 0;
+        // Texts cut to kMaxTextBytes.
+        int64_t texts = 0;
+
+        // Counts one more list cut to |kept| entries.
+        void addList(int64_t kept);
+    };
+
     SysInfoRequester();
 
     // The request for |category|, which is outstanding from now on (once, however often it is
@@ -82,8 +97,9 @@ public:
     // kMaxListEntries across the category's entries (kMaxDmiRecords across a DMI table's). Every text longer than kMaxTextBytes is cut
     // to that length with kCutMark at its end, at any depth of the reply. Each cut list gets a
     // log line, and the cut texts one. Every other byte is kept as sent; a payload within the
-    // bounds, and one that does not read as a message, comes back unchanged.
-    static QByteArray cutLists(const QByteArray& payload);
+    // bounds, and one that does not read as a message, comes back unchanged. What was cut is
+    // counted into |cuts| when it is not null.
+    static QByteArray cutLists(const QByteArray& payload, Cuts* cuts = nullptr);
     // The reply's category is no longer outstanding (whether or not it was); an event-log reply
     // replaces the cursors and the moves on offer, and one without a page offers no move.
     void onReply(const proto::system_info::SystemInfo& reply);

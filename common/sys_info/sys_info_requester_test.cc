@@ -569,13 +569,21 @@ TEST(SysInfoRequesterTest, ListsInsideAnEntryAreCutToTheirBoundBeforeTheReplyIsP
         SCOPED_TRACE(c.name);
         const QByteArray at_bound = bytesOf(c.make(kNested));
         QByteArray result;
-        QString log = test::capturedLog([&] { result = SysInfoRequester::cutLists(at_bound); });
+        SysInfoRequester::Cuts cuts;
+        QString log =
+            test::capturedLog([&] { result = SysInfoRequester::cutLists(at_bound, &cuts); });
         EXPECT_EQ(result, at_bound);
         EXPECT_FALSE(log.contains(QStringLiteral("cut to"))) << log.toStdString();
+        EXPECT_EQ(cuts.lists, 0);
 
-        // One more: the reply as if the last had not been sent, everything else as it was.
+        // One more: the reply as if the last had not been sent, everything else as it was; the
+        // page is told of the one list cut.
         log = test::capturedLog(
-            [&] { result = SysInfoRequester::cutLists(bytesOf(c.make(kNested + 1))); });
+            [&] { result = SysInfoRequester::cutLists(bytesOf(c.make(kNested + 1)), &cuts); });
+        EXPECT_EQ(cuts.lists, 1);
+        EXPECT_EQ(cuts.fewest_kept, kNested);
+        EXPECT_EQ(cuts.most_kept, kNested);
+        EXPECT_EQ(cuts.texts, 0);
         EXPECT_EQ(log.count(QStringLiteral("cut to")), 1) << log.toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("System information list cut to 1000 of 1001 ")))
             << log.toStdString();

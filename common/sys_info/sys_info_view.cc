@@ -217,7 +217,11 @@ bool SysInfoView::showPage(const QString& key)
 
 void SysInfoView::buildReport(SysInfoReport* report)
 {
-    reportPage()->buildReport(report);
+    SysInfoWidget* page = reportPage();
+    page->buildReport(report);
+    // Said where the cut rows would have been, as the page says it.
+    if (const QString notice = page->cutNotice(); !notice.isEmpty())
+        report->addNotice(notice);
 }
 
 QVariantMap SysInfoView::saveState() const
@@ -260,16 +264,18 @@ void SysInfoView::setPrintDialog(PrintDialog dialog)
 
 void SysInfoView::onSystemInfo(const proto::system_info::SystemInfo& system_info)
 {
-    deliver(system_info, nullptr);
+    deliver(system_info, nullptr, {});
 }
 
-void SysInfoView::showReply(std::shared_ptr<const proto::system_info::SystemInfo> reply)
+void SysInfoView::showReply(std::shared_ptr<const proto::system_info::SystemInfo> reply,
+                            const SysInfoRequester::Cuts& cuts)
 {
-    deliver(*reply, reply);
+    deliver(*reply, reply, cuts);
 }
 
 void SysInfoView::deliver(const proto::system_info::SystemInfo& system_info,
-                          const std::shared_ptr<const proto::system_info::SystemInfo>& shared)
+                          const std::shared_ptr<const proto::system_info::SystemInfo>& shared,
+                          const SysInfoRequester::Cuts& cuts)
 {
     // Taken whether or not it was asked for.
     requester_.onReply(system_info);
@@ -280,7 +286,9 @@ void SysInfoView::deliver(const proto::system_info::SystemInfo& system_info,
         if (page == summary_ || page->category() == category)
         {
             page->setSharedReply(shared);
+            page->setReplyCuts(cuts);
             page->setSystemInfo(system_info);
+            page->setReplyCuts({});
             page->setSharedReply(nullptr);
         }
     }
@@ -331,7 +339,7 @@ void SysInfoView::onSave()
         return;
 
     SysInfoReport report;
-    reportPage()->buildReport(&report);
+    buildReport(&report);
 
     QString error;
     if (!report.save(path, &error))
@@ -341,7 +349,7 @@ void SysInfoView::onSave()
 void SysInfoView::onPrint()
 {
     SysInfoReport report;
-    reportPage()->buildReport(&report);
+    buildReport(&report);
 
     QTextDocument document;
     document.setHtml(report.toString());

@@ -58,7 +58,7 @@ public:
     QList<Page> pages() const;
     // Selects the page with |key| as a click would; false when no page has it.
     bool showPage(const QString& key);
-    // The page on screen writes its report into |report|.
+    // The page on screen writes its report into |report|, with its notice of what was cut.
     void buildReport(SysInfoReport* report);
 
     QVariantMap saveState() const;
@@ -71,8 +71,9 @@ public:
     void setPrintDialog(PrintDialog dialog);
 
     // onSystemInfo for a reply its caller gives up: the pages keep their lists from it rather
-    // than copies.
-    void showReply(std::shared_ptr<const proto::system_info::SystemInfo> reply);
+    // than copies. |cuts| is what the cut of its payload dropped, which its pages tell of.
+    void showReply(std::shared_ptr<const proto::system_info::SystemInfo> reply,
+                   const SysInfoRequester::Cuts& cuts = {});
 
 Q_SIGNALS:
     void sig_systemInfoRequest(const proto::system_info::SystemInfoRequest& request);
@@ -90,7 +91,8 @@ private Q_SLOTS:
 private:
     void buildCategoryTree();
     void deliver(const proto::system_info::SystemInfo& system_info,
-                 const std::shared_ptr<const proto::system_info::SystemInfo>& shared);
+                 const std::shared_ptr<const proto::system_info::SystemInfo>& shared,
+                 const SysInfoRequester::Cuts& cuts);
     void requestSystemInfo(const proto::system_info::SystemInfoRequest& request);
     bool isRefreshing(const SysInfoWidget* page) const;
     // The page on screen, whole, for a report.

@@ -1,6 +1,7 @@
 #include "common/sys_info/sys_info_view.h"
 
 #include "common/sys_info/sys_info_report.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_widget.h"
 #include "common/ui/ui_test_util.h"
 #include "messages/system_info_constants.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QSplitter>
@@ -17,6 +19,9 @@
 #include <QVersionNumber>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -344,6 +349,139 @@ TEST_F(SysInfoViewTest, SaveWritesThePageOnScreenOrSaysWhyNot)
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Failed to save file: ")))
         << boxes[0].toStdString();
     EXPECT_GT(boxes[0].size(), QStringLiteral("Failed to save file: ").size());
+}
+
+// A page that shows less than the host sent (a list cut to its first entries by the cut of the
+// payload or by the page, a text cut short) says so in one line above its rows and in the report
+// saved of it; the next reply that is whole says nothing.
+TEST_F(SysInfoViewTest, APageThatShowsACutReplySaysSoOnScreenAndInTheSavedReport)
+{
+    // Each case fills a reply cut as the notice says, or a whole one like it.
+    const auto count = [](bool cut) { return cut ? 1001 : 3; };
+    const auto text = [](bool cut) { return std::string(cut ? 70 * 1024 : 10, 't'); };
+    const QString one_list = QStringLiteral(
+        "The host sent a list of more than 1000 entries; only the first 1000 are shown.");
+    struct Case
+    {
+        const char* key;
+        std::string category;
+        std::function<void(SystemInfo*, bool cut)> fill;
+        QString notice;
+    };
+    const Case cases[] = {
+        {"dmi", kSystemInfo_Dmi,
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < count(cut); ++i)
+             {
+                 r->mutable_dmi()->add_bios();
+                 r->mutable_dmi()->add_cache();
+             }
+         },
+         QStringLiteral("The host sent lists of more than 1000 entries; only the first 1000 of "
+                        "each are shown.")},
+        {"dmi", kSystemInfo_Dmi,
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < count(cut); ++i) r->mutable_dmi()->add_memory_device();
+             r->mutable_dmi()->add_bios()->set_vendor(text(cut));
+         },
+         one_list +
+             QStringLiteral(" The host sent a text longer than 64 kB; only its start is shown.")},
+        {"drives", kSystemInfo_Drives,
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < count(cut); ++i) r->mutable_physical_drives()->add_drive();
+         },
+         one_list},
+        {"video_adapters", kSystemInfo_VideoAdapters,
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < count(cut); ++i) r->mutable_video_adapters()->add_adapter();
+         },
+         one_list},
+        {"monitors", kSystemInfo_Monitors,
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < count(cut); ++i)
+                 r->mutable_monitors()->add_monitor()->set_system_name("M");
+         },
+         one_list},
+        {"power_options", kSystemInfo_PowerOptions,
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < count(cut); ++i) r->mutable_power_options()->add_battery();
+         },
+         one_list},
+        {"routes", kSystemInfo_Routes,
+         [&](SystemInfo* r, bool cut)
+         {
+             r->mutable_routes()->add_route()->set_destonation(text(cut));
+             r->mutable_routes()->add_route()->set_gateway(text(cut));
+         },
+         QStringLiteral(
+             "The host sent 2 texts longer than 64 kB; only the start of each is shown.")},
+        // The event-log page tells of its own cut, and only once.
+        {"event_logs", kSystemInfo_EventLogs,
+         [&](SystemInfo* r, bool cut)
+         {
+             for (int i = 0; i < count(cut) + 1; ++i) r->mutable_event_logs()->add_event();
+         },
+         QStringLiteral("The host sent more events than the 1000 asked for; only the first 1000 "
+                        "are shown.")},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.html"));
+    view.setSaveFileDialog([&path](QWidget*) { return path; });
+    const auto saved = [&]
+    {
+        QFile::remove(path);
+        EXPECT_TRUE(
+            test::answerMessageBoxes([this] { action("action_save")->trigger(); }).isEmpty());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    };
+    // As the window takes a payload: cut, parsed, then shown with what the cut dropped.
+    const auto show = [this](const SystemInfo& reply)
+    {
+        SysInfoRequester::Cuts cuts;
+        const QByteArray cut =
+            SysInfoRequester::cutLists(QByteArray::fromStdString(reply.SerializeAsString()), &cuts);
+        auto parsed = std::make_shared<SystemInfo>();
+        ASSERT_TRUE(parsed->ParseFromArray(cut.constData(), static_cast<int>(cut.size())));
+        view.showReply(std::move(parsed), cuts);
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + ": " + c.notice.toStdString());
+        ASSERT_TRUE(view.showPage(QString::fromLatin1(c.key)));
+        SystemInfo reply;
+        reply.mutable_header()->set_category(c.category);
+        c.fill(&reply, true);
+        ASSERT_NO_FATAL_FAILURE(test::capturedLog([&] { show(reply); }));
+
+        SysInfoWidget* page = pageOnScreen();
+        ASSERT_NE(page, nullptr);
+        const auto* label = page->findChild<QLabel*>(QStringLiteral("label_cut"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisibleTo(page));
+        EXPECT_EQ(label->text(), c.notice);
+        const QString html = saved();
+        EXPECT_EQ(html.count(QStringLiteral("<p>")), 1);
+        EXPECT_TRUE(html.contains(QStringLiteral("<p>") + c.notice.toHtmlEscaped() +
+                                  QStringLiteral("</p>")))
+            << html.left(2000).toStdString();
+
+        // Whole: nothing to tell.
+        SystemInfo whole;
+        whole.mutable_header()->set_category(c.category);
+        c.fill(&whole, false);
+        show(whole);
+        EXPECT_FALSE(label->isVisibleTo(page));
+        EXPECT_FALSE(saved().contains(QStringLiteral("<p>")));
+    }
 }
 
 TEST_F(SysInfoViewTest, PrintsThePageOnScreenOnlyWhenAccepted)

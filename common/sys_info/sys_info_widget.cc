@@ -7,15 +7,18 @@
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_rows.h"
+#include "common/text/formatter.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -218,14 +221,85 @@ void SysInfoWidget::setFillSlice(std::chrono::milliseconds slice)
     slicer_.setSlice(slice);
 }
 
-// static
 int SysInfoWidget::keptDevices(int count, const char* what)
 {
     if (count <= kMaxDeviceEntries)
         return count;
     LOG(LS_WARNING) << "System information list of" << what << "cut to" << kMaxDeviceEntries << "of"
                     << count << "entries";
+    noteCutList(kMaxDeviceEntries);
     return kMaxDeviceEntries;
+}
+
+void SysInfoWidget::noteCutList(int64_t kept)
+{
+    shown_cuts_.addList(kept);
+    updateCutNotice();
+}
+
+void SysInfoWidget::setOwnCutNotice(const QString& text)
+{
+    own_notice_ = text;
+    updateCutNotice();
+}
+
+void SysInfoWidget::setCutNoticeLabel(QLabel* label)
+{
+    cut_label_ = label;
+    updateCutNotice();
+}
+
+QString SysInfoWidget::cutNotice() const
+{
+    QStringList parts;
+    if (!own_notice_.isEmpty())
+        parts.append(own_notice_);
+    const SysInfoRequester::Cuts& cuts = shown_cuts_;
+    if (cuts.lists == 1)
+    {
+        parts.append(tr("The host sent a list of more than %1 entries; only the first %1 are shown.")
+                         .arg(cuts.fewest_kept));
+    }
+    else if (cuts.lists > 1 && cuts.fewest_kept == cuts.most_kept)
+    {
+        parts.append(
+            tr("The host sent lists of more than %1 entries; only the first %1 of each are shown.")
+                .arg(cuts.fewest_kept));
+    }
+    else if (cuts.lists > 1)
+    {
+        parts.append(tr("The host sent lists longer than this page keeps; only the first entries "
+                        "of each are shown."));
+    }
+    const QString bound =
+        Formatter::sizeToString(static_cast<uint64_t>(SysInfoRequester::kMaxTextBytes));
+    if (cuts.texts == 1)
+        parts.append(tr("The host sent a text longer than %1; only its start is shown.").arg(bound));
+    else if (cuts.texts > 1)
+    {
+        parts.append(tr("The host sent %1 texts longer than %2; only the start of each is shown.")
+                         .arg(cuts.texts)
+                         .arg(bound));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void SysInfoWidget::updateCutNotice()
+{
+    const QString notice = cutNotice();
+    if (!cut_label_)
+    {
+        if (notice.isEmpty())
+            return;
+        // Above the page's rows, the first time anything is cut.
+        cut_label_ = new QLabel(this);
+        cut_label_->setObjectName(QStringLiteral("label_cut"));
+        cut_label_->setWordWrap(true);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->insertWidget(0, cut_label_);
+    }
+    cut_label_->setText(notice);
+    cut_label_->setVisible(!notice.isEmpty());
 }
 
 void SysInfoWidget::fillTree(int count, RowMaker make_row, Expand expand,
@@ -496,6 +570,10 @@ void SysInfoWidget::fillSlice(const QDeadlineTimer& deadline)
 bool SysInfoWidget::updateTreeEnabled(const proto::system_info::SystemInfo& system_info)
 {
     cancelFill();
+    // The notice speaks of this reply only.
+    shown_cuts_ = reply_cuts_;
+    own_notice_.clear();
+    updateCutNotice();
     const bool carried = SysInfoRequester::carries(system_info, category());
     if (QTreeWidget* tree = treeWidget())
     {

@@ -2,6 +2,7 @@
 #define COMMON_SYS_INFO_SYS_INFO_WIDGET_H
 
 #include "base/sliced_runner.h"
+#include "common/sys_info/sys_info_requester.h"
 #include "messages/system_info.pb.h"
 
 #include <QList>
@@ -17,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QPoint;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -120,6 +122,12 @@ public:
     {
         shared_reply_ = std::move(reply);
     }
+    // What the cut of the next setSystemInfo calls' payload dropped (nothing by default); the
+    // view sets it around the calls, as it does the shared reply.
+    void setReplyCuts(const SysInfoRequester::Cuts& cuts) { reply_cuts_ = cuts; }
+    // The one line that tells what of the last reply the page leaves out (lists cut to their
+    // first entries, texts cut short), as the page shows it above its rows; empty when nothing.
+    QString cutNotice() const;
 
     // Opens a web search for |text| in the desktop's browser.
     static void searchInGoogle(const QString& text);
@@ -169,8 +177,16 @@ protected:
                           std::move(done));
     }
     // How many of |count| entries of a device list named |what| a page shows: at most
-    // kMaxDeviceEntries, with a log line when the list is longer.
-    static int keptDevices(int count, const char* what);
+    // kMaxDeviceEntries, with a log line and the page's notice when the list is longer.
+    int keptDevices(int count, const char* what);
+    // A list of the reply that the page itself cuts to its first |kept| entries, for the notice.
+    void noteCutList(int64_t kept);
+    // The page's own words for what it leaves out, said before the rest of the notice; the next
+    // reply drops them.
+    void setOwnCutNotice(const QString& text);
+    // Shows the notice in |label| (the page's, placed where it likes) instead of a line above
+    // the page's rows.
+    void setCutNoticeLabel(QLabel* label);
 
     // Fits columns 0 to |count| - 1 of the tree to their contents, unless a restored state keeps
     // its widths or the tree is empty.
@@ -226,6 +242,9 @@ private:
         keepForFill(std::move(kept));
     }
 
+    // Shows cutNotice(), or hides the notice when it is empty.
+    void updateCutNotice();
+
     // Has the fill just started hold |data| until it is freed, which then drops it off the GUI
     // thread (releaseInBackground): a reply of 100,000 entries takes most of a pass to free.
     void keepForFill(std::shared_ptr<const void> data);
@@ -258,6 +277,12 @@ private:
     int current_column_ = 0;
 
     std::shared_ptr<const proto::system_info::SystemInfo> shared_reply_;
+    SysInfoRequester::Cuts reply_cuts_;
+    // What of the last reply the page leaves out: the cut of its payload and the page's own.
+    SysInfoRequester::Cuts shown_cuts_;
+    QString own_notice_;
+    // Made when a notice is first shown; a child.
+    QLabel* cut_label_ = nullptr;
     std::unique_ptr<Fill> fill_;
     // The tree still holds the rows of a long list that a reply replaced: they go from the end
     // of the tree, deleted as they go, a block at a time in the slices that follow, and the

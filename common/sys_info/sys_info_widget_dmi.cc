@@ -142,6 +142,7 @@ void SysInfoWidgetDmi::setSystemInfo(const proto::system_info::SystemInfo& syste
         {
             LOG(LS_WARNING) << "DMI table" << groupCaption(kind) << "cut to" << kMaxRecords << "of"
                             << sent << "records";
+            noteCutList(kMaxRecords);
         }
         QStringList titles;
         if (kind == kMisc)

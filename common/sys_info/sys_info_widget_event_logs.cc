@@ -93,6 +93,8 @@ SysInfoWidgetEventLogs::SysInfoWidgetEventLogs(QWidget* parent)
     label_cut_->setWordWrap(true);
     label_cut_->hide();
     ui->verticalLayout_2->insertWidget(1, label_cut_);
+    // It tells of every cut of the reply, the page's own first.
+    setCutNoticeLabel(label_cut_);
 
     ui->combobox_type->addItem(QIcon(), tr("Application"),
                                static_cast<uint>(EventLogs_Event::TYPE_APPLICATION));
@@ -148,7 +150,6 @@ void SysInfoWidgetEventLogs::setSystemInfo(const proto::system_info::SystemInfo&
 {
     ui->tree->clear();
     onCurrentItemChanged(nullptr);
-    label_cut_->hide();
     ui->combobox_type->setEnabled(true);
     const bool carried = updateTreeEnabled(system_info);
     for (Move each : {FIRST, PREVIOUS, NEXT, LAST})
@@ -166,10 +167,9 @@ void SysInfoWidgetEventLogs::setSystemInfo(const proto::system_info::SystemInfo&
     const int shown = std::min(logs.event_size(), kAsked);
     if (shown < logs.event_size())
     {
-        label_cut_->setText(
+        setOwnCutNotice(
             tr("The host sent more events than the %1 asked for; only the first %1 are shown.")
                 .arg(kAsked));
-        label_cut_->show();
     }
 
     Levels levels;

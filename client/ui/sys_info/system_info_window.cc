@@ -15,8 +15,8 @@ SystemInfoWindow::SystemInfoWindow(QWidget* parent)
       view_(new SysInfoView(this)),
       event_logs_(view_->findChild<SysInfoWidgetEventLogs*>()),
       // Given up, so that a page filling over several passes keeps its list from it.
-      parser_([this](std::shared_ptr<const proto::system_info::SystemInfo> reply)
-              { view_->showReply(std::move(reply)); })
+      parser_([this](std::shared_ptr<const proto::system_info::SystemInfo> reply,
+                     const SysInfoRequester::Cuts& cuts) { view_->showReply(std::move(reply), cuts); })
 {
     LOG(LS_INFO) << "Ctor";
     CHECK(event_logs_);
