@@ -566,7 +566,7 @@ TEST_F(FileTransferEngineTest, DownloadLargerThanListedMeetsTheTargetsFreeSpace)
     enum class End
     {
         COPIED,
-        REFUSED,     // At the first packet, before any write.
+        REFUSED,      // At the first packet, before any write.
         WRITE_FAILED  // A write on the full volume.
     };
     struct Case
@@ -648,7 +648,8 @@ TEST_F(FileTransferEngineTest, DownloadLargerThanListedMeetsTheTargetsFreeSpace)
         runToEnd(makeTransfer(
             FileTransfer::DOWNLOADER,
             {{QStringLiteral("f"), false, kListed}, {QStringLiteral("later"), false, 5}},
-            [](FileTransfer* t, const Error& error) { answer(t, error.type(), Error::ACTION_SKIP); },
+            [](FileTransfer* t, const Error& error)
+            { answer(t, error.type(), Error::ACTION_SKIP); },
             target));
         runner_.host.setHook({});
 
@@ -1146,41 +1147,50 @@ TEST(FileEnginesAsUserTest, FoldersOfAnotherUserRefuseAndKeepTheirModes)
 namespace
 {
 
-TEST_F(FileTransferEngineTest, SpeedIsASmoothedRateOfTheBytesWritten)
+TEST_F(FileTransferEngineTest, FirstSpeedIsTheRateSinceTheStartThenASmoothedRate)
 {
     writeFile(src(QStringLiteral("f")), patternOf(300000));
     FileTransfer* transfer =
         makeTransfer(FileTransfer::UPLOADER, {{QStringLiteral("f"), false, 300000}});
 
-    // Every reading of the clock is one second after the previous one.
-    auto seconds = std::make_shared<int>(0);
+    // The clock reads twelve days, as a steady clock does on a machine that has run that long,
+    // and stands still but where the test moves it.
+    auto clock = std::make_shared<std::chrono::milliseconds>(std::chrono::hours(24 * 12));
     FileTransfer::Timing timing;
     timing.speed_interval = 5ms;
     timing.cancel_timeout = 150ms;  // the held request never ends on its own
-    timing.clock = [seconds]
+    timing.clock = [clock]
     {
-        return TimePoint(std::chrono::seconds(++*seconds));
+        return TimePoint(*clock);
     };
     transfer->setTiming(timing);
 
-    std::vector<long long> speeds;
-    QObject::connect(transfer, &FileTransfer::sig_currentSpeedChanged,
-                     [&speeds](long long speed) { speeds.push_back(speed); });
-    // The second packet request is never answered: one packet of 262144 bytes moves.
+    // The first packet is written two seconds after the start; the second packet request is
+    // never answered, so 262144 bytes move in all.
     int packet_requests = 0;
     runner_.before_reply = [&](const FileTask& task)
     {
         return !task.request().has_packet_request() || ++packet_requests < 2;
     };
+    QObject::connect(transfer, &FileTransfer::sig_progressChanged,
+                     [clock] { *clock += std::chrono::seconds(2); });
+    std::vector<long long> speeds;
+    QObject::connect(transfer, &FileTransfer::sig_currentSpeedChanged,
+                     [&speeds, clock](long long speed)
+                     {
+                         speeds.push_back(speed);
+                         if (speed != 0)
+                             *clock += std::chrono::seconds(1);
+                     });
 
     QMetaObject::invokeMethod(transfer, &FileTransfer::start, Qt::QueuedConnection);
-    ASSERT_TRUE(test::waitFor(
-        [&] { return std::find(speeds.begin(), speeds.end(), 23592) != speeds.end(); }));
-    // 0.9 of the second's bytes, then a tenth of that when nothing more came.
-    const auto first = std::find(speeds.begin(), speeds.end(), 235929);
-    ASSERT_NE(first, speeds.end());
-    EXPECT_EQ(*(first + 1), 23592);
-    EXPECT_TRUE(std::all_of(speeds.begin(), first, [](long long s) { return s == 0; }));
+    ASSERT_TRUE(test::waitFor([&] { return speeds.size() > 2 && speeds.back() != 131072; }));
+    // Nothing moved until the packet; then its bytes over the two seconds since the start; then
+    // a second without bytes leaves a tenth of that.
+    const auto first = std::find_if(speeds.begin(), speeds.end(), [](long long s) { return s; });
+    ASSERT_NE(first, speeds.end()) << "no speed above 0";
+    EXPECT_EQ(*first, 131072);
+    EXPECT_EQ(*(first + 1), 13107);
     QMetaObject::invokeMethod(transfer, &FileTransfer::stop, Qt::QueuedConnection);
     EXPECT_TRUE(test::waitFor([this] { return run_.finished; }));
 }
@@ -1485,8 +1495,7 @@ TEST_F(FileTransferEngineTest, DownloadAsksForTheNextPacketBeforeTheDiskWritesTh
          {"H:download big0", "H:packet", "H:packet", "D:write", "H:packet", "D:write", "H:packet",
           "D:write", "D:write", "H:download later0", "H:packet", "D:write"}},
         // The host answers the cancel with an empty last packet, which ends the file here.
-        {End::STOP,
-         {"H:download big1", "H:packet", "H:packet", "D:write", "H:cancel", "D:write"}},
+        {End::STOP, {"H:download big1", "H:packet", "H:packet", "D:write", "H:cancel", "D:write"}},
         {End::WRITE_ERROR,
          {"H:download big2", "H:packet", "H:packet", "D:write", "H:download later2", "H:packet",
           "D:write"}},

@@ -110,6 +110,8 @@ void FileTransfer::start()
     connect(queue_builder_, &FileTransferQueueBuilder::sig_finished, this,
             &FileTransfer::onQueueReady);
 
+    // The first speed is measured from here, not from wherever the clock counts from.
+    speed_update_time_ = now();
     speed_timer_->start(timing_.speed_interval);
     queue_builder_->start(source_path_, target_path_, items_);
 }
@@ -472,10 +474,15 @@ void FileTransfer::doUpdateSpeed()
     if (elapsed.count() > 999999)
     {
         const qint64 milliseconds = elapsed.count() / 1000000;
+        const double rate =
+            (1000.0 / static_cast<double>(milliseconds)) * static_cast<double>(bytes_per_time_);
+        // The first rate stands alone: there is no earlier one to smooth it with.
         constexpr double kFactor = 0.9;
-        speed_ = static_cast<qint64>((1000.0 / static_cast<double>(milliseconds)) *
-                                         static_cast<double>(bytes_per_time_) * kFactor +
-                                     static_cast<double>(speed_) * (1 - kFactor));
+        speed_ =
+            speed_measured_
+                ? static_cast<qint64>(rate * kFactor + static_cast<double>(speed_) * (1 - kFactor))
+                : static_cast<qint64>(rate);
+        speed_measured_ = true;
     }
 
     speed_update_time_ = current_time;

@@ -215,9 +215,10 @@ private:
     QTimer* cancel_timer_;  // A child.
     QTimer* speed_timer_;   // A child.
 
-    TimePoint speed_update_time_{};
+    TimePoint speed_update_time_;  // Set by start().
     qint64 bytes_per_time_ = 0;
     qint64 speed_ = 0;
+    bool speed_measured_ = false;
 
     Q_DISABLE_COPY_MOVE(FileTransfer)
 };
