@@ -81,17 +81,21 @@ bool moveIntoPlace(const QByteArray& from, const QByteArray& to)
 
 // Whether the volume that holds |file| has room for |size| more bytes, as far as the user may
 // fill it; true when the volume does not tell.
-bool volumeHasRoom(const QFile& file, qint64 size)
+bool volumeHasRoom(const FileDepacketizer::VolumeQuery& query, const QFile& file, qint64 size)
 {
-    struct statvfs volume;
-    if (fstatvfs(file.handle(), &volume) != 0)
+    struct statvfs volume = {};
+    if ((query ? query(file.handle(), &volume) : fstatvfs(file.handle(), &volume)) != 0)
     {
         PLOG(LS_WARNING) << "Unable to get the free space of the volume";
         return true;
     }
     const quint64 block_size = volume.f_frsize ? volume.f_frsize : volume.f_bsize;
+    // File systems whose back end has no size (several FUSE ones) answer zeros: a volume without
+    // blocks, or without a block size, says nothing of what its writes will find.
+    if (block_size == 0 || volume.f_blocks == 0)
+        return true;
     const quint64 blocks = volume.f_bavail;
-    if (block_size != 0 && blocks > std::numeric_limits<quint64>::max() / block_size)
+    if (blocks > std::numeric_limits<quint64>::max() / block_size)
         return true;
     const quint64 available = blocks * block_size;
     if (static_cast<quint64>(size) <= available)
@@ -104,8 +108,11 @@ bool volumeHasRoom(const QFile& file, qint64 size)
 }  // namespace
 
 FileDepacketizer::FileDepacketizer(const QString& target_path, std::unique_ptr<QFile> file,
-                                   bool replaces)
-    : target_path_(target_path), file_(std::move(file)), replaces_(replaces)
+                                   bool replaces, VolumeQuery volume_query)
+    : target_path_(target_path),
+      file_(std::move(file)),
+      replaces_(replaces),
+      volume_query_(std::move(volume_query))
 {
 }
 
@@ -122,7 +129,8 @@ FileDepacketizer::~FileDepacketizer()
 }
 
 // static
-std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, bool overwrite)
+std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, bool overwrite,
+                                                           VolumeQuery volume_query)
 {
     const QByteArray encoded_path = QFile::encodeName(path);
 
@@ -148,11 +156,12 @@ std::unique_ptr<FileDepacketizer> FileDepacketizer::create(const QString& path, 
     if (!file)
         return nullptr;
     return std::unique_ptr<FileDepacketizer>(
-        new FileDepacketizer(path, std::move(file), mode.has_value()));
+        new FileDepacketizer(path, std::move(file), mode.has_value(), std::move(volume_query)));
 }
 
 bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packet)
 {
+    volume_full_ = false;
     if (finished_)
     {
         LOG(LS_ERROR) << "Packet after the last packet";
@@ -196,8 +205,11 @@ bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packe
         // A file larger than the volume's free space fails now, as its writes would fail once
         // the volume is full, and before the first of them: nothing of it fills the disk.
         const qint64 file_size = static_cast<qint64>(packet.file_size());
-        if (!volumeHasRoom(*file_, file_size))
+        if (!volumeHasRoom(volume_query_, *file_, file_size))
+        {
+            volume_full_ = true;
             return false;
+        }
         file_size_ = file_size;
         left_size_ = file_size_;
     }
@@ -224,9 +236,11 @@ bool FileDepacketizer::writeNextPacket(const proto::file_transfer::Packet& packe
         return false;
     }
 
+    errno = 0;
     if (file_->write(packet.data().data(), packet_size) != packet_size)
     {
-        LOG(LS_ERROR) << "Unable to write file";
+        volume_full_ = errno == ENOSPC || errno == EDQUOT;
+        PLOG(LS_ERROR) << "Unable to write file";
         return false;
     }
 

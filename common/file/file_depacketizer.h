@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFile;
+struct statvfs;
 
 // Writes the packets of one copy into its target file and checks that they fit together. An
 // unfinished target never survives: the copy grows under a temporary name in the target's folder
@@ -19,23 +21,35 @@ class QFile;
 // was until then. A new file never replaces one that took its name while it was copied.
 //
 // The size the first packet announces must fit the free space of the target's volume: a larger
-// file fails at once, as a write to a full volume would, with nothing of it written.
+// file fails at once, as a write to a full volume would, with nothing of it written. A volume
+// that tells no size takes any file, as far as its writes go.
 //
 // Owned by the request handler for the length of one upload; not safe for concurrent use.
 class FileDepacketizer
 {
 public:
+    // Asks for the size and free space of the volume that holds an open file, as fstatvfs
+    // does (0 when answered); tests give other answers.
+    using VolumeQuery = std::function<int(int fd, struct statvfs* volume)>;
+
     ~FileDepacketizer();
 
     // Without |overwrite| the target is created and must not exist yet; with it an existing
     // regular file is replaced once the copy is complete. Null when the file cannot be created.
-    static std::unique_ptr<FileDepacketizer> create(const QString& path, bool overwrite);
+    // An empty |volume_query| is fstatvfs.
+    static std::unique_ptr<FileDepacketizer> create(const QString& path, bool overwrite,
+                                                    VolumeQuery volume_query = {});
 
     // False when the packet breaks the stream's rules or cannot be written.
     bool writeNextPacket(const proto::file_transfer::Packet& packet);
 
+    // Whether the packet refused last was refused for want of room: its file is larger than
+    // the volume's free space, or the volume filled up under a write.
+    bool isVolumeFull() const { return volume_full_; }
+
 private:
-    FileDepacketizer(const QString& target_path, std::unique_ptr<QFile> file, bool replaces);
+    FileDepacketizer(const QString& target_path, std::unique_ptr<QFile> file, bool replaces,
+                     VolumeQuery volume_query);
 
     // Closes the complete file and gives it the target's name.
     bool doFinish();
@@ -43,7 +57,9 @@ private:
     const QString target_path_;
     std::unique_ptr<QFile> file_;  // Open until the file is complete; under a temporary name.
     const bool replaces_;
+    const VolumeQuery volume_query_;
     bool finished_ = false;
+    bool volume_full_ = false;
     qint64 file_size_ = 0;
     qint64 left_size_ = 0;
 

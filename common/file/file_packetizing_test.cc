@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -230,6 +231,7 @@ TEST_F(FilePacketizingTest, PacketsThatBreakTheStreamAreRefusedAndTheTargetDelet
         const char* name;
         std::vector<Packet> accepted;
         Packet refused;
+        bool volume_full = false;
     };
     const Case cases[] = {
         {"repeated first", {makePacket(kFirst, 200, k100)}, makePacket(kFirst, 200, k100)},
@@ -242,7 +244,7 @@ TEST_F(FilePacketizingTest, PacketsThatBreakTheStreamAreRefusedAndTheTargetDelet
         // An empty "complete" file that claims a size: a faulty peer could empty any file.
         {"empty first and last with a size", {}, makePacket(kFirst | kLast, 1000, {})},
         // More than any volume has free: refused before the first byte is written.
-        {"larger than the free space", {}, makePacket(kFirst, quint64(1) << 62, k100)},
+        {"larger than the free space", {}, makePacket(kFirst, quint64(1) << 62, k100), true},
     };
 
     for (const Case& c : cases)
@@ -252,8 +254,64 @@ TEST_F(FilePacketizingTest, PacketsThatBreakTheStreamAreRefusedAndTheTargetDelet
         ASSERT_TRUE(writer);
         for (const Packet& packet : c.accepted) EXPECT_TRUE(writer->writeNextPacket(packet));
         EXPECT_FALSE(writer->writeNextPacket(c.refused));
+        EXPECT_EQ(writer->isVolumeFull(), c.volume_full);
         writer.reset();
         EXPECT_FALSE(QFile::exists(path("target")));
+    }
+}
+
+// The free space the target's volume reports decides whether a file is taken before any of it
+// is written; a volume that reports no size, or cannot be asked, takes it.
+TEST_F(FilePacketizingTest, FileMustFitTheFreeSpaceTheVolumeReports)
+{
+    struct Case
+    {
+        const char* name;
+        int answer;  // Of the query: 0 answered, -1 failed.
+        unsigned long fragment_size;
+        unsigned long block_size;
+        fsblkcnt_t blocks;
+        fsblkcnt_t available_blocks;
+        qint64 file_size;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"exact fit", 0, 512, 4096, 1000, 2, 1024, true},
+        {"one byte over", 0, 512, 4096, 1000, 2, 1025, false},
+        {"block size when no fragment size", 0, 0, 512, 1000, 2, 1025, false},
+        {"volume that reports nothing", 0, 0, 0, 0, 0, 1025, true},
+        {"no blocks", 0, 512, 512, 0, 0, 1025, true},
+        {"block size of 0", 0, 0, 0, 1000, 1000, 1025, true},
+        {"query fails", -1, 0, 0, 0, 0, 1025, true},
+    };
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int queries = 0;
+        const auto query = [&c, &queries](int fd, struct statvfs* volume)
+        {
+            ++queries;
+            EXPECT_GE(fd, 0);
+            volume->f_frsize = c.fragment_size;
+            volume->f_bsize = c.block_size;
+            volume->f_blocks = c.blocks;
+            volume->f_bfree = c.available_blocks;
+            volume->f_bavail = c.available_blocks;
+            return c.answer;
+        };
+        const QByteArray content = patternOf(c.file_size);
+        std::unique_ptr<FileDepacketizer> writer =
+            FileDepacketizer::create(path("target"), false, query);
+        ASSERT_TRUE(writer);
+        EXPECT_EQ(writer->writeNextPacket(makePacket(kFirst | kLast, c.file_size, content)),
+                  c.taken);
+        EXPECT_EQ(writer->isVolumeFull(), !c.taken);
+        EXPECT_EQ(queries, 1);
+        writer.reset();
+        EXPECT_EQ(readFile(path("target")), c.taken ? content : QByteArray("<missing>"));
+        EXPECT_EQ(entries(), c.taken ? QStringList{QStringLiteral("target")} : QStringList());
+        QFile::remove(path("target"));
     }
 }
 
