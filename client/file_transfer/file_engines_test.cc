@@ -669,10 +669,10 @@ TEST_F(FileTransferEngineTest, DownloadLargerThanListedMeetsTheTargetsFreeSpace)
             continue;
         }
 
-        // The same error either way: the same text and the same question.
+        // The same error either way: the same text and the same question, saying the disk is full.
         ASSERT_EQ(run_.errors.size(), 1u);
         EXPECT_EQ(run_.errors[0].type(), Error::TYPE_WRITE_FILE);
-        EXPECT_EQ(run_.errors[0].code(), ft::ERROR_CODE_FILE_WRITE_ERROR);
+        EXPECT_EQ(run_.errors[0].code(), ft::ERROR_CODE_DISK_FULL);
         EXPECT_EQ(run_.errors[0].path(), f_target);
         EXPECT_EQ(left, QStringList({QStringLiteral("later")}));
         if (c.end == End::REFUSED)

@@ -83,6 +83,12 @@ void FileRequestHandler::setVolumeLister(VolumeLister lister)
     volume_lister_ = std::move(lister);
 }
 
+void FileRequestHandler::setVolumeQuery(FileDepacketizer::VolumeQuery query)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    volume_query_ = std::move(query);
+}
+
 void FileRequestHandler::doRequest(const FileTask& task)
 {
     DCHECK_ON_OBJECT_THREAD(this);
@@ -321,7 +327,7 @@ void FileRequestHandler::doUploadRequest(const proto::file_transfer::UploadReque
 
     // The old writer goes first: an unfinished file it holds is deleted now.
     depacketizer_.reset();
-    depacketizer_ = FileDepacketizer::create(path, request.overwrite());
+    depacketizer_ = FileDepacketizer::create(path, request.overwrite(), volume_query_);
     if (!depacketizer_)
     {
         if (!request.overwrite() && QFileInfo::exists(path))
@@ -377,8 +383,11 @@ void FileRequestHandler::doPacket(const proto::file_transfer::Packet& packet,
 
     if (!depacketizer_->writeNextPacket(packet))
     {
+        // A full volume is told apart, so that the user learns why the file was refused.
+        const bool volume_full = depacketizer_->isVolumeFull();
         depacketizer_.reset();
-        reply->set_error_code(proto::file_transfer::ERROR_CODE_FILE_WRITE_ERROR);
+        reply->set_error_code(volume_full ? proto::file_transfer::ERROR_CODE_DISK_FULL
+                                          : proto::file_transfer::ERROR_CODE_FILE_WRITE_ERROR);
         return;
     }
 

@@ -1,6 +1,7 @@
 #ifndef COMMON_FILE_FILE_REQUEST_HANDLER_H
 #define COMMON_FILE_FILE_REQUEST_HANDLER_H
 
+#include "common/file/file_depacketizer.h"
 #include "messages/file_transfer.pb.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class FileDepacketizer;
 class FilePacketizer;
 class FileTask;
 
@@ -43,6 +43,8 @@ public:
     // Where the drive list takes its volumes from; systemVolumes unless replaced (tests: a
     // container shows little but overlay and tmpfs).
     void setVolumeLister(VolumeLister lister);
+    // How uploads ask their volume for its free space; fstatvfs unless replaced (tests).
+    void setVolumeQuery(FileDepacketizer::VolumeQuery query);
 
     // Fills the reply and hands it to the task, synchronously.
     void doRequest(const FileTask& task);
@@ -68,6 +70,7 @@ private:
     void doPacket(const proto::file_transfer::Packet& packet, proto::file_transfer::Reply* reply);
 
     VolumeLister volume_lister_;
+    FileDepacketizer::VolumeQuery volume_query_;
     std::unique_ptr<FilePacketizer> packetizer_;
     std::unique_ptr<FileDepacketizer> depacketizer_;
 

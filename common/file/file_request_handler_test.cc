@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,41 @@ TEST_F(FileRequestHandlerTest, SecondUploadDropsTheUnfinishedFirstFile)
     EXPECT_EQ(run(packet).error_code(), proto::file_transfer::ERROR_CODE_FILE_WRITE_ERROR);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(p("second"))));
     EXPECT_EQ(run(packet).error_code(), proto::file_transfer::ERROR_CODE_UNKNOWN);
+}
+
+// A file the target's volume has no room for is refused as a full disk, which the user is
+// told as such; a packet refused for any other reason stays a write error.
+TEST_F(FileRequestHandlerTest, FileLargerThanTheFreeSpaceIsRefusedAsADiskFull)
+{
+    handler_.setVolumeQuery(
+        [](int, struct statvfs* volume)
+        {
+            volume->f_frsize = 4096;
+            volume->f_blocks = 100;
+            volume->f_bavail = 1;
+            return 0;
+        });
+    Request upload;
+    upload.mutable_upload_request()->set_path(p("big"));
+    Request packet;
+    packet.mutable_packet()->set_flags(proto::file_transfer::Packet::FIRST_PACKET);
+    packet.mutable_packet()->set_data("12345");
+
+    const std::pair<quint64, ErrorCode> cases[] = {
+        {4097, proto::file_transfer::ERROR_CODE_DISK_FULL},
+        {2, proto::file_transfer::ERROR_CODE_FILE_WRITE_ERROR},  // Less than the packet holds.
+    };
+    for (const auto& [file_size, code] : cases)
+    {
+        SCOPED_TRACE(file_size);
+        ASSERT_EQ(run(upload).error_code(), proto::file_transfer::ERROR_CODE_SUCCESS);
+        packet.mutable_packet()->set_file_size(file_size);
+        EXPECT_EQ(run(packet).error_code(), code);
+        EXPECT_TRUE(QDir(root_)
+                        .entryList({QStringLiteral(".big.*.part")}, QDir::Files | QDir::Hidden)
+                        .isEmpty());
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(p("big"))));
+    }
 }
 
 TEST_F(FileRequestHandlerTest, DownloadThenPacketRequestsUntilTheLastCloseTheReader)

@@ -1590,6 +1590,10 @@ Credentials replaced: %2</source>
         <translation>Неуспешно записване на файл „%1“: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Няма достатъчно свободно място на диска за „%1“</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Неуспешно прочитане на файл „%1“: %2</translation>
     </message>

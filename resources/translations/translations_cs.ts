@@ -1594,6 +1594,10 @@ Nahrazené přihlašovací údaje: %2</translation>
         <translation>Nepodařilo se zapsat soubor „%1“: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Na disku není dost volného místa pro „%1“</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Nepodařilo se přečíst soubor „%1“: %2</translation>
     </message>

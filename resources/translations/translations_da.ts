@@ -1590,6 +1590,10 @@ Erstattede legitimationsoplysninger: %2</translation>
         <translation>Filen &quot;%1&quot; kunne ikke skrives: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Der er ikke nok ledig plads på disken til &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Filen &quot;%1&quot; kunne ikke læses: %2</translation>
     </message>

@@ -1590,6 +1590,10 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Nicht genügend freier Speicherplatz auf dem Datenträger für &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Die Datei &quot;%1&quot; konnte nicht gelesen werden: %2</translation>
     </message>

@@ -1590,6 +1590,10 @@ Credentials replaced: %2</source>
         <translation>Αποτυχία εγγραφής του αρχείου «%1»: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στον δίσκο για το «%1»</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Αποτυχία ανάγνωσης του αρχείου «%1»: %2</translation>
     </message>

@@ -1590,6 +1590,10 @@ Credenciales reemplazadas: %2</translation>
         <translation>No se pudo escribir el archivo &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>No hay suficiente espacio libre en el disco para &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>No se pudo leer el archivo &quot;%1&quot;: %2</translation>
     </message>

@@ -1586,6 +1586,10 @@ Credentials replaced: %2</source>
         <translation>نوشتن فایل «%1» ناموفق بود: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>فضای خالی کافی روی دیسک برای «%1» وجود ندارد</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>خواندن فایل «%1» ناموفق بود: %2</translation>
     </message>

@@ -1590,6 +1590,10 @@ Korvatut tunnistetiedot: %2</translation>
         <translation>Tiedoston ”%1” kirjoittaminen epäonnistui: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Levyllä ei ole tarpeeksi vapaata tilaa kohteelle ”%1”</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Tiedoston ”%1” lukeminen epäonnistui: %2</translation>
     </message>

@@ -1590,6 +1590,10 @@ Credentials replaced: %2</source>
         <translation>כתיבת הקובץ &quot;%1&quot; נכשלה: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>אין מספיק מקום פנוי בדיסק עבור &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>קריאת הקובץ &quot;%1&quot; נכשלה: %2</translation>
     </message>

@@ -1586,6 +1586,10 @@ Lecserélt hitelesítő adatok: %2</translation>
         <translation>Nem sikerült írni a(z) „%1” fájlt: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Nincs elég szabad hely a lemezen a(z) „%1” számára</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Nem sikerült beolvasni a(z) „%1” fájlt: %2</translation>
     </message>

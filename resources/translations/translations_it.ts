@@ -1590,6 +1590,10 @@ Credenziali sostituite: %2</translation>
         <translation>Impossibile scrivere il file &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Spazio libero su disco insufficiente per &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Impossibile leggere il file &quot;%1&quot;: %2</translation>
     </message>

@@ -1586,6 +1586,10 @@ Credentials replaced: %2</source>
         <translation>ファイル「%1」に書き込めませんでした: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>ディスクに「%1」を保存するための十分な空き容量がありません</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>ファイル「%1」を読み取れませんでした: %2</translation>
     </message>

@@ -1586,6 +1586,10 @@ Credentials replaced: %2</source>
         <translation>파일 &quot;%1&quot;을(를) 쓰지 못했습니다: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>디스크에 &quot;%1&quot;을(를) 저장할 여유 공간이 부족합니다</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>파일 &quot;%1&quot;을(를) 읽지 못했습니다: %2</translation>
     </message>

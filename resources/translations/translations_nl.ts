@@ -1590,6 +1590,10 @@ Aanmeldgegevens vervangen: %2</translation>
         <translation>Schrijven van bestand &quot;%1&quot; mislukt: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Onvoldoende vrije ruimte op de schijf voor &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Lezen van bestand &quot;%1&quot; mislukt: %2</translation>
     </message>

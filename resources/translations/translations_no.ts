@@ -1590,6 +1590,10 @@ Påloggingsinformasjon erstattet: %2</translation>
         <translation>Kunne ikke skrive filen «%1»: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Ikke nok ledig plass på disken til «%1»</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Kunne ikke lese filen «%1»: %2</translation>
     </message>

@@ -1594,6 +1594,10 @@ Zastąpione poświadczenia: %2</translation>
         <translation>Nie udało się zapisać pliku „%1”: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Za mało wolnego miejsca na dysku dla „%1”</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Nie udało się odczytać pliku „%1”: %2</translation>
     </message>

@@ -1590,6 +1590,10 @@ Credenciais substituídas: %2</translation>
         <translation>Falha ao escrever o ficheiro &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Espaço livre insuficiente no disco para &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Falha ao ler o ficheiro &quot;%1&quot;: %2</translation>
     </message>

@@ -1594,6 +1594,10 @@ Credentials replaced: %2</source>
         <translation>Не удалось записать файл &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Недостаточно свободного места на диске для &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Не удалось прочитать файл &quot;%1&quot;: %2</translation>
     </message>

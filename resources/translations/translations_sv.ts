@@ -1590,6 +1590,10 @@ Ersatta inloggningsuppgifter: %2</translation>
         <translation>Det gick inte att skriva filen &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Det finns inte tillräckligt med ledigt utrymme på disken för &quot;%1&quot;</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Det gick inte att läsa filen &quot;%1&quot;: %2</translation>
     </message>

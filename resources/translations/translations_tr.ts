@@ -1586,6 +1586,10 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <translation>&quot;%1&quot; dosyası yazılamadı: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Disk üzerinde &quot;%1&quot; için yeterli boş alan yok</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>&quot;%1&quot; dosyası okunamadı: %2</translation>
     </message>

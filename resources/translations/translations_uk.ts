@@ -1594,6 +1594,10 @@ Credentials replaced: %2</source>
         <translation>Не вдалося записати файл «%1»: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>Недостатньо вільного місця на диску для «%1»</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>Не вдалося прочитати файл «%1»: %2</translation>
     </message>

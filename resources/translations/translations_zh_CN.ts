@@ -1586,6 +1586,10 @@ Credentials replaced: %2</source>
         <translation>写入文件“%1”失败: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>磁盘上没有足够的可用空间来存放“%1”</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>读取文件“%1”失败: %2</translation>
     </message>

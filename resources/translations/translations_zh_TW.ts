@@ -1586,6 +1586,10 @@ Credentials replaced: %2</source>
         <translation>寫入檔案「%1」失敗: %2</translation>
     </message>
     <message>
+        <source>Not enough free space on the disk for &quot;%1&quot;</source>
+        <translation>磁碟上沒有足夠的可用空間來存放「%1」</translation>
+    </message>
+    <message>
         <source>Failed to read file &quot;%1&quot;: %2</source>
         <translation>讀取檔案「%1」失敗: %2</translation>
     </message>

@@ -70,6 +70,7 @@ TEST_F(ProgressWidgetsTest, TransferErrorsOfferTheirActionsAndAnswerOnce)
         QStringList buttons;
         const char* click;  // null: close the box from outside
         int answer;
+        proto::file_transfer::ErrorCode code = proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS;
     };
     const QString path = QStringLiteral("/home/u/a.txt");
     const QList<Case> cases = {
@@ -79,6 +80,26 @@ TEST_F(ProgressWidgetsTest, TransferErrorsOfferTheirActionsAndAnswerOnce)
           QStringLiteral("Replace All"), QStringLiteral("Abort")},
          "Replace All",
          Error::ACTION_REPLACE_ALL},
+        // A full disk is named with the file, whether the file was refused at once or a write
+        // found the disk full; other failures keep their code's text.
+        {Error::TYPE_WRITE_FILE,
+         QStringLiteral("Not enough free space on the disk for \"/home/u/a.txt\""),
+         {QStringLiteral("Skip"), QStringLiteral("Skip All"), QStringLiteral("Abort")},
+         "Skip",
+         Error::ACTION_SKIP,
+         proto::file_transfer::ERROR_CODE_DISK_FULL},
+        {Error::TYPE_CREATE_FILE,
+         QStringLiteral("Not enough free space on the disk for \"/home/u/a.txt\""),
+         {QStringLiteral("Skip"), QStringLiteral("Skip All"), QStringLiteral("Abort")},
+         "Abort",
+         Error::ACTION_ABORT,
+         proto::file_transfer::ERROR_CODE_DISK_FULL},
+        {Error::TYPE_WRITE_FILE,
+         QStringLiteral("Failed to write file \"/home/u/a.txt\": Could not write to file"),
+         {QStringLiteral("Skip"), QStringLiteral("Skip All"), QStringLiteral("Abort")},
+         "Skip All",
+         Error::ACTION_SKIP_ALL,
+         proto::file_transfer::ERROR_CODE_FILE_WRITE_ERROR},
         {Error::TYPE_OTHER,
          QStringLiteral("Unknown error type while copying files"),
          {QStringLiteral("Abort")},
@@ -100,8 +121,7 @@ TEST_F(ProgressWidgetsTest, TransferErrorsOfferTheirActionsAndAnswerOnce)
     for (const Case& c : cases)
     {
         QSignalSpy actions(transfer_, &FileTransferWidget::sig_action);
-        transfer_->errorOccurred(
-            Error(c.type, proto::file_transfer::ERROR_CODE_PATH_ALREADY_EXISTS, path));
+        transfer_->errorOccurred(Error(c.type, c.code, path));
         MsgBox* box = openBox(&window_);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), c.expected_text);

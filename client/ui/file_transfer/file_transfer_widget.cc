@@ -147,6 +147,15 @@ void FileTransferWidget::errorOccurred(const FileTransfer::Error& error)
 // static
 QString FileTransferWidget::errorToMessage(const FileTransfer::Error& error)
 {
+    // A file refused for want of room says so: the code's own text ("Disk full") names neither
+    // the file nor the disk.
+    if (error.code() == proto::file_transfer::ERROR_CODE_DISK_FULL &&
+        (error.type() == FileTransfer::Error::TYPE_WRITE_FILE ||
+         error.type() == FileTransfer::Error::TYPE_CREATE_FILE))
+    {
+        return tr("Not enough free space on the disk for \"%1\"").arg(error.path());
+    }
+
     const QString code = fileErrorToString(error.code());
     switch (error.type())
     {
