@@ -4,12 +4,14 @@
 // plain QTreeView, in the same run.
 //
 // BM_ListingFlood: a host's listing of 250,000 to 1,000,000 entries arriving at a shown list
-// through the event loop, then a click on the Size header. Counters: max_pass_ms, the longest
-// time the GUI thread spent in one event-loop pass until the rows were whole and painted
-// (beside the target of 100 ms, target_pass_ms); shown_ms, from the listing's arrival to the
-// whole rows; sort_max_pass_ms and sorted_ms, the same for the header click; kept_MiB and
-// bytes_per_row, the heap the shown listing holds afterwards (bytes_per_row stays flat when the
-// listing doubles if memory grows linearly).
+// through the event loop, then a click on the Size header, then the same folder listed again
+// while the user is halfway down it (as after a copy). Counters: max_pass_ms, the longest time
+// the GUI thread spent in one event-loop pass until the rows were whole and painted (beside the
+// target of 100 ms, target_pass_ms); shown_ms, from the listing's arrival to the whole rows;
+// sort_max_pass_ms and sorted_ms, the same for the header click; refresh_max_pass_ms and
+// refreshed_ms, the same for the listing again; kept_MiB and bytes_per_row, the heap the shown
+// listing holds afterwards (bytes_per_row stays flat when the listing doubles if memory grows
+// linearly).
 
 #include "base/gui/gui_application.h"
 #include "client/ui/file_transfer/file_list.h"
@@ -24,6 +26,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -146,6 +149,7 @@ void BM_ListingFlood(benchmark::State& state)
 {
     const int entries = int(state.range(0));
     double max_pass_ms = 0, shown_ms = 0, sort_max_pass_ms = 0, sorted_ms = 0, kept = 0;
+    double refresh_max_pass_ms = 0, refreshed_ms = 0;
 
     for (auto _ : state)
     {
@@ -184,6 +188,32 @@ void BM_ListingFlood(benchmark::State& state)
         settle();
         sort_max_pass_ms = std::max(sort_max_pass_ms, probe.stopMs());
         QObject::disconnect(connection);
+
+        // The same folder listed again, as after a copy, while the user is halfway down it.
+        FileListModel* model = list.fileListModel();
+        list.selectionModel()->setCurrentIndex(model->index(entries / 2, 0),
+                                               QItemSelectionModel::NoUpdate);
+        const int place = list.verticalScrollBar()->maximum() / 2;
+        list.verticalScrollBar()->setValue(place);
+        settle();
+        SharedFileList again = workerListing(entries);
+        probe.start();
+        timer.restart();
+        bool shown = false;
+        QMetaObject::invokeMethod(
+            &list,
+            [&list, &shown, again = std::move(again)]
+            {
+                list.showFileList(again, true);
+                shown = true;
+            },
+            Qt::QueuedConnection);
+        processEventsUntil([&] { return shown && isWhole(list, entries) && !model->isBusy(); });
+        refreshed_ms = std::max(refreshed_ms, double(timer.nsecsElapsed()) / 1e6);
+        settle();
+        refresh_max_pass_ms = std::max(refresh_max_pass_ms, probe.stopMs());
+        if (list.verticalScrollBar()->value() != place)
+            state.SkipWithError("the refreshed list lost its place");
     }
 
     state.counters["rows"] = entries;
@@ -192,6 +222,8 @@ void BM_ListingFlood(benchmark::State& state)
     state.counters["shown_ms"] = shown_ms;
     state.counters["sort_max_pass_ms"] = sort_max_pass_ms;
     state.counters["sorted_ms"] = sorted_ms;
+    state.counters["refresh_max_pass_ms"] = refresh_max_pass_ms;
+    state.counters["refreshed_ms"] = refreshed_ms;
     state.counters["kept_MiB"] = kept / (1024.0 * 1024.0);
     state.counters["bytes_per_row"] = kept / entries;
 }

@@ -9,12 +9,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
 
 namespace
 {
 
 const QString kDriveListKey = QStringLiteral("drive_list");
 const QString kFileListKey = QStringLiteral("file_list");
+
+// The most of the list's width the Name column takes to show its names whole.
+constexpr int kNameColumnShareDivisor = 2;
 
 }  // namespace
 
@@ -39,6 +46,7 @@ FileList::FileList(QWidget* parent)
             &FileList::sig_createFolderRequest);
     connect(file_list_model_, &FileListModel::sig_fileListDropped, this,
             &FileList::sig_fileListDropped);
+    connect(file_list_model_, &FileListModel::sig_ready, this, &FileList::onListingReady);
 }
 
 FileList::~FileList()
@@ -68,6 +76,7 @@ void FileList::showDriveList(AddressBarModel* model)
     DCHECK_ON_OBJECT_THREAD(this);
 
     saveColumnsState();
+    listing_pending_ = false;
     file_list_model_->clear();
 
     doSetModel(model);
@@ -79,9 +88,17 @@ void FileList::showDriveList(AddressBarModel* model)
     header()->restoreState(drive_list_state_);
 }
 
-void FileList::showFileList(const SharedFileList& file_list)
+void FileList::showFileList(const SharedFileList& file_list, bool keep_place)
 {
     DCHECK_ON_OBJECT_THREAD(this);
+
+    pending_place_ = Place();
+    if (keep_place && isFileListShown())
+    {
+        pending_place_ = Place{file_list_model_->nameAt(currentIndex()),
+                               verticalScrollBar()->value(), horizontalScrollBar()->value()};
+    }
+    listing_pending_ = true;
 
     saveColumnsState();
     file_list_model_->clear();
@@ -95,6 +112,9 @@ void FileList::showFileList(const SharedFileList& file_list)
     file_list_model_->setSortOrder(header()->sortIndicatorSection(),
                                    header()->sortIndicatorOrder());
     file_list_model_->setFileList(file_list);
+    // A large listing is filled across passes and reports its end itself.
+    if (!file_list_model_->isBusy())
+        onListingReady();
 }
 
 void FileList::createFolder()
@@ -147,6 +167,38 @@ void FileList::restoreState(const QVariantMap& state)
     file_list_state_ = state.value(kFileListKey).toByteArray();
 
     header()->restoreState(isDriveListShown() ? drive_list_state_ : file_list_state_);
+}
+
+void FileList::onListingReady()
+{
+    // Also the end of a header sort, which leaves the place alone.
+    if (!std::exchange(listing_pending_, false) || !isFileListShown())
+        return;
+    fitNameColumn();
+
+    const Place place = std::exchange(pending_place_, Place());
+    const QModelIndex current = file_list_model_->indexOf(place.current_name);
+    if (current.isValid())
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    // The scroll bars take the range of the new rows first; making the row current may have
+    // scrolled, which the place undoes.
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(place.vertical);
+    horizontalScrollBar()->setValue(place.horizontal);
+}
+
+void FileList::fitNameColumn()
+{
+    // Hidden, the list has no width of its own yet to take a share of.
+    if (name_column_fitted_ || !isVisible() || file_list_model_->rowCount() == 0)
+        return;
+    name_column_fitted_ = true;
+
+    // The view measures the rows around the ones shown, not every row of a large listing.
+    const int wanted = std::min(sizeHintForColumn(FileListModel::COLUMN_NAME),
+                                viewport()->width() / kNameColumnShareDivisor);
+    if (header()->sectionSize(FileListModel::COLUMN_NAME) < wanted)
+        header()->resizeSection(FileListModel::COLUMN_NAME, wanted);
 }
 
 void FileList::doSetModel(QAbstractItemModel* model)

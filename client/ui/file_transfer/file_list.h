@@ -35,7 +35,10 @@ public:
 
     void showDriveList(AddressBarModel* model);
     // The list keeps a share of the listing until its rows are made; a null one is empty.
-    void showFileList(const SharedFileList& file_list);
+    // With |keep_place| (the listing is the folder shown, listed again) the list stays scrolled
+    // where it was and keeps its current row, if that is still there; otherwise it opens at its
+    // top.
+    void showFileList(const SharedFileList& file_list, bool keep_place = false);
     void createFolder();
 
     void saveColumnsState();
@@ -57,7 +60,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Where the user is in a listing; the default is its top, with no current row.
+    struct Place
+    {
+        QString current_name;
+        int vertical = 0;
+        int horizontal = 0;
+    };
+
     void doSetModel(QAbstractItemModel* model);
+    // The rows of a listing are all in.
+    void onListingReady();
+    // Widens the Name column to the names shown, once, up to a share of the list's width.
+    void fitNameColumn();
 
     FileListModel* file_list_model_;   // Owned as a child.
     FileItemDelegate* item_delegate_;  // Owned as a child.
@@ -65,6 +80,11 @@ private:
 
     QByteArray drive_list_state_;
     QByteArray file_list_state_;
+
+    // A listing shown whose rows are not all in yet, and where to be in it once they are.
+    bool listing_pending_ = false;
+    Place pending_place_;
+    bool name_column_fitted_ = false;
 };
 
 #endif  // CLIENT_UI_FILE_TRANSFER_FILE_LIST_H

@@ -587,6 +587,23 @@ QModelIndex FileListModel::createFolder()
     return index(row, COLUMN_NAME);
 }
 
+QModelIndex FileListModel::indexOf(const QString& name) const
+{
+    if (name.isEmpty())
+        return QModelIndex();
+    for (qsizetype i = 0; i < folders_.size(); ++i)
+    {
+        if (folders_[i].name == name)
+            return index(static_cast<int>(i), COLUMN_NAME);
+    }
+    for (qsizetype i = 0; i < files_.size(); ++i)
+    {
+        if (files_[i].name == name)
+            return index(static_cast<int>(folders_.size() + i), COLUMN_NAME);
+    }
+    return QModelIndex();
+}
+
 bool FileListModel::isFolder(const QModelIndex& index) const
 {
     return index.isValid() && isFolderRow(index.row());

@@ -68,6 +68,8 @@ public:
     // Adds the empty row a new folder is named in; the invalid index when one already exists.
     QModelIndex createFolder();
 
+    // The row named |name|, in the Name column; the invalid index when there is none.
+    QModelIndex indexOf(const QString& name) const;
     bool isFolder(const QModelIndex& index) const;
     QString nameAt(const QModelIndex& index) const;
     int64_t sizeAt(const QModelIndex& index) const;

@@ -187,6 +187,7 @@ void FilePanel::onPathChanged(const QString& path)
     {
         ui_->list->showDriveList(ui_->address_bar->addressModel());
         ui_->label_status->clear();
+        listed_path_.clear();
         return;
     }
 
@@ -206,7 +207,9 @@ void FilePanel::onFileList(proto::file_transfer::ErrorCode error_code,
         return_path_.clear();
         ui_->action_up->setEnabled(true);
         ui_->action_add_folder->setEnabled(true);
-        ui_->list->showFileList(file_list);
+        const bool same_folder = !listed_path_.isEmpty() && listed_path_ == currentPath();
+        listed_path_ = currentPath();
+        ui_->list->showFileList(file_list, same_folder);
         // The list makes a new selection model whenever it comes back from the drive list.
         connect(ui_->list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &FilePanel::onListSelectionChanged, Qt::UniqueConnection);

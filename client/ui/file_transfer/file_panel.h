@@ -110,6 +110,9 @@ private:
     bool drive_list_pending_ = false;
     // Where a failed listing sent the panel back to, until a listing succeeds.
     QString return_path_;
+    // The folder the list shows; empty while it shows the drives. A listing of the same folder
+    // (a refresh, as after every copy) keeps the list's place.
+    QString listed_path_;
 };
 
 #endif  // CLIENT_UI_FILE_TRANSFER_FILE_PANEL_H

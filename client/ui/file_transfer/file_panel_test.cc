@@ -9,6 +9,7 @@
 #include "common/ui/icon_text_button.h"
 #include "common/ui/msg_box.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/test_util.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -127,6 +129,8 @@ protected:
                 {
                     if (refused_paths_.contains(path) && refusals_left_-- != 0)
                         panel->onFileList(proto::file_transfer::ERROR_CODE_PATH_NOT_FOUND, {});
+                    else if (reply_listing_)
+                        panel->onFileList(kSuccess, reply_listing_);
                     else
                         panel->onFileList(
                             kSuccess,
@@ -209,6 +213,8 @@ protected:
     QStringList refused_paths_;
     // How many more listings are refused; negative: no limit.
     int refusals_left_ = -1;
+    // When set, every folder holds this in place of the small tree.
+    SharedFileList reply_listing_;
 };
 
 }  // namespace
@@ -251,6 +257,100 @@ TEST(FileListTest, DriveListAndListingsKeepTheirOwnColumns)
         EXPECT_EQ(restored.header()->sectionSize(0), 123);
         EXPECT_EQ(restored.header()->sortIndicatorSection(), 1);
         EXPECT_EQ(restored.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+}
+
+// The Name column opens wide enough for the names a first listing shows, but takes no more than
+// half the list; a width the user chose afterwards stays.
+TEST(FileListTest, NameColumnOpensToItsNamesUpToHalfTheList)
+{
+    for (const int length : {40, 400})
+    {
+        SCOPED_TRACE(length);
+        const QString name(length, QLatin1Char('n'));
+        const SharedFileList files = listing({{name.toUtf8().constData(), false}, {"b", false}});
+
+        FileList list;
+        list.resize(900, 400);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        const int half = list.viewport()->width() / 2;
+        list.showFileList(files);
+        const int width = list.header()->sectionSize(0);
+        if (length == 40)
+        {
+            EXPECT_GE(width, list.fontMetrics().horizontalAdvance(name));
+            EXPECT_LT(width, half);
+        }
+        else
+        {
+            EXPECT_EQ(width, half);
+        }
+
+        list.header()->resizeSection(0, 80);
+        list.showFileList(files);
+        EXPECT_EQ(list.header()->sectionSize(0), 80);
+    }
+}
+
+// A refresh (the window lists both sides again after every copy) leaves the list where the user
+// was in it, with its current row where that row is still there, for listings shown at once and
+// for listings large enough to be filled across passes; another folder opens at its top.
+TEST_F(FilePanelTest, RefreshKeepsTheListsPlaceAndAnotherFolderOpensAtItsTop)
+{
+    const auto files = [](int count, const QString& left_out = QString())
+    {
+        proto::file_transfer::List list;
+        list.add_item()->set_name("0 copied in.txt");  // Sorts ahead of all the others.
+        for (int i = 0; i < count; ++i)
+        {
+            const QString name = QStringLiteral("f%1.txt").arg(i, 5, 10, QLatin1Char('0'));
+            if (name != left_out)
+                list.add_item()->set_name(name.toStdString());
+        }
+        return std::make_shared<const proto::file_transfer::List>(std::move(list));
+    };
+    const QString current = QStringLiteral("f00150.txt");
+    FileList* list = left_->fileList();
+    const auto listed = [&]
+    {
+        return test::waitFor([&] { return left_->isCurrentPathListed(); });
+    };
+    const auto currentName = [&]
+    {
+        return list->fileListModel()->nameAt(list->currentIndex());
+    };
+
+    // Past the 4096 rows a listing is shown at once.
+    for (const int count : {300, 6000})
+    {
+        SCOPED_TRACE(count);
+        reply_listing_ = files(count);
+        open(left_, QStringLiteral("/home/u/"));
+        ASSERT_TRUE(listed());
+        list->selectionModel()->setCurrentIndex(list->fileListModel()->indexOf(current),
+                                                QItemSelectionModel::NoUpdate);
+        QScrollBar* bar = list->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int place = bar->value();
+        ASSERT_GT(place, 0);
+
+        left_->refresh();
+        settle();
+        ASSERT_TRUE(listed());
+        EXPECT_EQ(bar->value(), place);
+        EXPECT_EQ(currentName(), current);
+
+        reply_listing_ = files(count, current);
+        left_->refresh();
+        settle();
+        ASSERT_TRUE(listed());
+        EXPECT_EQ(bar->value(), place);
+        EXPECT_FALSE(list->currentIndex().isValid());
+
+        open(left_, QStringLiteral("/home/u/x/"));
+        ASSERT_TRUE(listed());
+        EXPECT_EQ(bar->value(), 0);
     }
 }
 

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -320,6 +321,32 @@ TEST_F(FileTransferWindowTest, DownloadsAFolderTreeIntoTheLocalFolder)
     EXPECT_EQ(readFile(local_root_ + QStringLiteral("docs/docs/a.txt")),
               readFile(remote_root_ + QStringLiteral("docs/a.txt")));
     EXPECT_TRUE(names(window_->mcpCurrentItems(LOCAL)).contains(QStringLiteral("docs")));
+}
+
+// Both sides are listed again after every copy; the host's list stays where the user was in it.
+TEST_F(FileTransferWindowTest, CopyLeavesTheHostsListWhereItWas)
+{
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(
+            writeFile(remote_root_ + QStringLiteral("f%1.txt").arg(i, 3, 10, QChar(u'0')), "f"));
+    ASSERT_TRUE(writeFile(local_root_ + QStringLiteral("new.txt"), "new"));
+    open(LOCAL, local_root_);
+    open(REMOTE, remote_root_);
+    FileList* list = window_->filePanel(REMOTE)->fileList();
+    const QString current = QStringLiteral("f150.txt");
+    list->selectionModel()->setCurrentIndex(list->fileListModel()->indexOf(current),
+                                            QItemSelectionModel::NoUpdate);
+    QScrollBar* bar = list->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int place = bar->value();
+    ASSERT_GT(place, 0);
+
+    select(LOCAL, {QStringLiteral("new.txt")});
+    ASSERT_TRUE(window_->mcpSendSelection(LOCAL, false));
+    ASSERT_TRUE(waitIdle());
+    ASSERT_TRUE(names(window_->mcpCurrentItems(REMOTE)).contains(QStringLiteral("new.txt")));
+    EXPECT_EQ(bar->value(), place);
+    EXPECT_EQ(list->fileListModel()->nameAt(list->currentIndex()), current);
 }
 
 TEST_F(FileTransferWindowTest, ExistingFileAsksUnlessTheSendOverwrites)
@@ -1026,8 +1053,9 @@ TEST_F(FileTransferClientToolWindowTest, WithoutAutomaticConfirmationTheUserAnsw
             .object();
     EXPECT_EQ(waited.value(QStringLiteral("task")), QStringLiteral("transfer"));
     EXPECT_TRUE(waited.value(QStringLiteral("dialog_shown")).toBool());
-    EXPECT_TRUE(waited.value(QStringLiteral("dialog")).toString().startsWith(
-        QStringLiteral("Failed to create file")));
+    EXPECT_TRUE(waited.value(QStringLiteral("dialog"))
+                    .toString()
+                    .startsWith(QStringLiteral("Failed to create file")));
     EXPECT_FALSE(call({{QStringLiteral("action"), QStringLiteral("close_dialog")}}).ok);
     // The window is busy and shows the box: the box is told first.
     EXPECT_TRUE(call(open).text.startsWith(
