@@ -19,6 +19,7 @@
 //                            taken_pct        the share of the requests the service had read then
 //                            in_order         1 when every answer came, in the requests' order
 
+#include "bench/mcp/no_windows.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_worker.h"
 
@@ -313,26 +314,6 @@ private:
     std::atomic<int> pending_ = 0;
     Clock::duration longest_{};
     std::thread thread_;
-};
-
-class NoWindows : public McpController::MainWindow
-{
-public:
-    QList<McpController::ClientInfo> mcpClients() const override { return {}; }
-    McpController::DesktopWindow* mcpDesktopWindow(qint64) const override { return nullptr; }
-    McpController::FileTransferWindow* mcpFileTransferWindow(qint64) const override
-    {
-        return nullptr;
-    }
-    McpController::TerminalWindow* mcpTerminalWindow(qint64) const override { return nullptr; }
-    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64) const override { return nullptr; }
-    McpController::ChatWindow* mcpChatWindow(qint64) const override { return nullptr; }
-    QString mcpClientDialog(qint64) const override { return QString(); }
-    void mcpCloseClient(qint64) override {}
-    bool mcpShowClient(qint64) override { return false; }
-    bool mcpAsksCredentials() const override { return false; }
-    void mcpConnectLocalHost(qint64, proto::peer::SessionType) override {}
-    void mcpConnectRouterHost(const HostConfig&, proto::peer::SessionType) override {}
 };
 
 // The service with the controller and the product's tools, as the client runs them.

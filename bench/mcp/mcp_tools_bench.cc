@@ -24,19 +24,20 @@
 
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
-#include "bench/process_memory.h"
 #include "base/threading/worker.h"
+#include "bench/mcp/no_windows.h"
+#include "bench/process_memory.h"
 #include "bench/scratch_address_book.h"
 #include "client/config/local_group_config.h"
 #include "client/config/record_limits.h"
+#include "client/mcp/find_local_hosts_tool.h"
+#include "client/mcp/list_local_groups_tool.h"
 #include "client/mcp/mcp_channel.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_worker.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
-#include "client/mcp/find_local_hosts_tool.h"
-#include "client/mcp/list_local_groups_tool.h"
 #include "client/storage/local_host_store.h"
 
 #include <QCoreApplication>
@@ -100,26 +101,6 @@ void fillAddressBook()
     }
     transaction.commit();
 }
-
-class NoWindows : public McpController::MainWindow
-{
-public:
-    QList<McpController::ClientInfo> mcpClients() const override { return {}; }
-    McpController::DesktopWindow* mcpDesktopWindow(qint64) const override { return nullptr; }
-    McpController::FileTransferWindow* mcpFileTransferWindow(qint64) const override
-    {
-        return nullptr;
-    }
-    McpController::TerminalWindow* mcpTerminalWindow(qint64) const override { return nullptr; }
-    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64) const override { return nullptr; }
-    McpController::ChatWindow* mcpChatWindow(qint64) const override { return nullptr; }
-    QString mcpClientDialog(qint64) const override { return QString(); }
-    void mcpCloseClient(qint64) override {}
-    bool mcpShowClient(qint64) override { return false; }
-    bool mcpAsksCredentials() const override { return false; }
-    void mcpConnectLocalHost(qint64, proto::peer::SessionType) override {}
-    void mcpConnectRouterHost(const HostConfig&, proto::peer::SessionType) override {}
-};
 
 // The address book, the service with the product's tools, and one bridge joined to it.
 class World

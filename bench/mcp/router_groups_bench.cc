@@ -14,9 +14,10 @@
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
+#include "bench/mcp/no_windows.h"
+#include "bench/process_memory.h"
 #include "bench/router_sign_in.h"
 #include "client/config/record_limits.h"
-#include "bench/process_memory.h"
 #include "client/mcp/list_router_groups_tool.h"
 #include "client/mcp/mcp_controller.h"
 
@@ -44,26 +45,6 @@ double heapMb()
 }
 
 // The tools reach no window here.
-class NoWindows : public McpController::MainWindow
-{
-public:
-    QList<McpController::ClientInfo> mcpClients() const override { return {}; }
-    McpController::DesktopWindow* mcpDesktopWindow(qint64) const override { return nullptr; }
-    McpController::FileTransferWindow* mcpFileTransferWindow(qint64) const override
-    {
-        return nullptr;
-    }
-    McpController::TerminalWindow* mcpTerminalWindow(qint64) const override { return nullptr; }
-    McpController::SystemInfoWindow* mcpSystemInfoWindow(qint64) const override { return nullptr; }
-    McpController::ChatWindow* mcpChatWindow(qint64) const override { return nullptr; }
-    QString mcpClientDialog(qint64) const override { return QString(); }
-    void mcpCloseClient(qint64) override {}
-    bool mcpShowClient(qint64) override { return false; }
-    bool mcpAsksCredentials() const override { return false; }
-    void mcpConnectLocalHost(qint64, proto::peer::SessionType) override {}
-    void mcpConnectRouterHost(const HostConfig&, proto::peer::SessionType) override {}
-};
-
 enum class Shape
 {
     CHAIN,
