@@ -2550,6 +2550,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Типът сесия „%1“ не е достъпен за Бърза поддръжка.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отказване...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Проверка на резервното копие: %1 от %2 записа</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Четене на адресната книга...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Четене на адресната книга: %1 от %2 записа</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Четене на файла...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Записване на адресната книга...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Записване на файла...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>Потребителски групи</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Хостът изпрати списък с повече от %1 елемента; показани са само първите %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Хостът изпрати списъци с повече от %1 елемента; от всеки са показани само първите %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Хостът изпрати списъци, по-дълги от това, което тази страница пази; от всеки са показани само първите елементи.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Хостът изпрати текст, по-дълъг от %1; показано е само началото му.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Хостът изпрати %1 текста, по-дълги от %2; от всеки е показано само началото.</translation>
     </message>
 </context>
 <context>

@@ -2562,6 +2562,38 @@ Nahrazené přihlašovací údaje: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Typ relace „%1“ není pro Rychlou podporu dostupný.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Rušení...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Kontrola zálohy: %1 z %2 záznamů</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Načítání adresní knihy...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Načítání adresní knihy: %1 z %2 záznamů</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Načítání souboru...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Zápis adresní knihy...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Zápis souboru...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5508,6 +5540,29 @@ Nahrazené přihlašovací údaje: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Skupiny uživatelů</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Hostitel poslal seznam s více než %1 položkami; zobrazeno je jen prvních %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Hostitel poslal seznamy s více než %1 položkami; z každého je zobrazeno jen prvních %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Hostitel poslal seznamy delší, než tato stránka uchovává; z každého jsou zobrazeny jen první položky.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Hostitel poslal text delší než %1; zobrazen je jen jeho začátek.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Hostitel poslal texty delší než %2 (počet: %1); z každého je zobrazen jen začátek.</translation>
     </message>
 </context>
 <context>

@@ -2550,6 +2550,38 @@ Erstattede legitimationsoplysninger: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Sessionstypen &quot;%1&quot; er ikke tilgængelig for Hurtig support.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annullerer...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Kontrollerer sikkerhedskopien: %1 af %2 poster</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Læser adressebogen...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Læser adressebogen: %1 af %2 poster</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Læser filen...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Skriver adressebogen...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Skriver filen...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Erstattede legitimationsoplysninger: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Brugergrupper</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Værten sendte en liste med mere end %1 poster; kun de første %1 vises.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Værten sendte lister med mere end %1 poster; kun de første %1 i hver vises.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Værten sendte lister, der er længere, end denne side gemmer; kun de første poster i hver vises.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Værten sendte en tekst, der er længere end %1; kun dens begyndelse vises.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Værten sendte %1 tekster, der er længere end %2; kun begyndelsen af hver vises.</translation>
     </message>
 </context>
 <context>

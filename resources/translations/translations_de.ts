@@ -2550,6 +2550,38 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Der Sitzungstyp „%1“ ist für die Schnellhilfe nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Sicherung wird geprüft: %1 von %2 Datensätzen</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Adressbuch wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Adressbuch wird gelesen: %1 von %2 Datensätzen</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Datei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Adressbuch wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Datei wird geschrieben...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Benutzergruppen</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Der Host hat eine Liste mit mehr als %1 Einträgen gesendet; nur die ersten %1 werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Der Host hat Listen mit mehr als %1 Einträgen gesendet; von jeder werden nur die ersten %1 angezeigt.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Der Host hat Listen gesendet, die länger sind, als diese Seite behält; von jeder werden nur die ersten Einträge angezeigt.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Der Host hat einen Text mit mehr als %1 gesendet; nur sein Anfang wird angezeigt.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Der Host hat %1 Texte mit mehr als %2 gesendet; von jedem wird nur der Anfang angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -2550,6 +2550,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Ο τύπος συνεδρίας «%1» δεν είναι διαθέσιμος για τη Γρήγορη υποστήριξη.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Ακύρωση...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Έλεγχος του αντιγράφου ασφαλείας: %1 από %2 εγγραφές</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Ανάγνωση του βιβλίου διευθύνσεων...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Ανάγνωση του βιβλίου διευθύνσεων: %1 από %2 εγγραφές</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Ανάγνωση του αρχείου...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Εγγραφή του βιβλίου διευθύνσεων...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Εγγραφή του αρχείου...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>Ομάδες χρηστών</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Ο κεντρικός υπολογιστής έστειλε μια λίστα με περισσότερες από %1 καταχωρίσεις· εμφανίζονται μόνο οι πρώτες %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Ο κεντρικός υπολογιστής έστειλε λίστες με περισσότερες από %1 καταχωρίσεις· από κάθε λίστα εμφανίζονται μόνο οι πρώτες %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Ο κεντρικός υπολογιστής έστειλε λίστες μεγαλύτερες από όσο κρατά αυτή η σελίδα· από κάθε λίστα εμφανίζονται μόνο οι πρώτες καταχωρίσεις.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Ο κεντρικός υπολογιστής έστειλε ένα κείμενο μεγαλύτερο από %1· εμφανίζεται μόνο η αρχή του.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Ο κεντρικός υπολογιστής έστειλε %1 κείμενα μεγαλύτερα από %2· από το καθένα εμφανίζεται μόνο η αρχή.</translation>
     </message>
 </context>
 <context>

@@ -2550,6 +2550,38 @@ Credenciales reemplazadas: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>El tipo de sesión &quot;%1&quot; no está disponible para Soporte rápido.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Comprobando la copia de seguridad: %1 de %2 registros</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Leyendo la libreta de direcciones...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Leyendo la libreta de direcciones: %1 de %2 registros</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Leyendo el archivo...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Escribiendo la libreta de direcciones...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Escribiendo el archivo...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Credenciales reemplazadas: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Grupos de usuarios</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>El host envió una lista de más de %1 entradas; solo se muestran las primeras %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>El host envió listas de más de %1 entradas; solo se muestran las primeras %1 de cada una.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>El host envió listas más largas de lo que esta página conserva; solo se muestran las primeras entradas de cada una.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>El host envió un texto de más de %1; solo se muestra su comienzo.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>El host envió %1 textos de más de %2; solo se muestra el comienzo de cada uno.</translation>
     </message>
 </context>
 <context>

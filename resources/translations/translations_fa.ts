@@ -2538,6 +2538,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>نوع نشست «%1» برای پشتیبانی سریع در دسترس نیست.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>در حال لغو...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>در حال بررسی نسخه پشتیبان: %1 از %2 رکورد</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>در حال خواندن دفترچه نشانی...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>در حال خواندن دفترچه نشانی: %1 از %2 رکورد</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>در حال خواندن فایل...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>در حال نوشتن دفترچه نشانی...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>در حال نوشتن فایل...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5432,6 +5464,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>گروه‌های کاربری</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>میزبان فهرستی با بیش از %1 مورد فرستاد؛ فقط %1 مورد نخست نشان داده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>میزبان فهرست‌هایی با بیش از %1 مورد فرستاد؛ از هر کدام فقط %1 مورد نخست نشان داده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>میزبان فهرست‌هایی بلندتر از آنچه این صفحه نگه می‌دارد فرستاد؛ از هر کدام فقط موارد نخست نشان داده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>میزبان متنی بلندتر از %1 فرستاد؛ فقط آغاز آن نشان داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>میزبان %1 متن بلندتر از %2 فرستاد؛ از هر کدام فقط آغاز آن نشان داده می‌شود.</translation>
     </message>
 </context>
 <context>

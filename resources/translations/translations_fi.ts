@@ -2550,6 +2550,38 @@ Korvatut tunnistetiedot: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Istuntotyyppi ”%1” ei ole käytettävissä Pikatuessa.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Perutaan...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Tarkistetaan varmuuskopiota: %1/%2 tietuetta</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Luetaan osoitekirjaa...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Luetaan osoitekirjaa: %1/%2 tietuetta</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Luetaan tiedostoa...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Kirjoitetaan osoitekirjaa...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Kirjoitetaan tiedostoa...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Korvatut tunnistetiedot: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Käyttäjäryhmät</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Isäntä lähetti luettelon, jossa on yli %1 kohdetta; vain ensimmäiset %1 näytetään.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Isäntä lähetti luetteloita, joissa on yli %1 kohdetta; kustakin näytetään vain ensimmäiset %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Isäntä lähetti luetteloita, jotka ovat pidempiä kuin tämä sivu säilyttää; kustakin näytetään vain ensimmäiset kohteet.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Isäntä lähetti tekstin, joka on pidempi kuin %1; vain sen alku näytetään.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Isäntä lähetti %1 tekstiä, jotka ovat pidempiä kuin %2; kustakin näytetään vain alku.</translation>
     </message>
 </context>
 <context>

@@ -2550,6 +2550,38 @@ Identifiants remplacés&#xa0;: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Le type de session «&#xa0;%1&#xa0;» n&apos;est pas disponible pour l&apos;Assistance rapide.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Vérification de la sauvegarde&#xa0;: %1 sur %2 enregistrements</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Lecture du carnet d&apos;adresses...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Lecture du carnet d&apos;adresses&#xa0;: %1 sur %2 enregistrements</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Lecture du fichier...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Écriture du carnet d&apos;adresses...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Écriture du fichier...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Identifiants remplacés&#xa0;: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Groupes d&apos;utilisateurs</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>L&apos;hôte a envoyé une liste de plus de %1 entrées ; seules les %1 premières sont affichées.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>L&apos;hôte a envoyé des listes de plus de %1 entrées ; seules les %1 premières de chacune sont affichées.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>L&apos;hôte a envoyé des listes plus longues que ce que cette page conserve ; seules les premières entrées de chacune sont affichées.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>L&apos;hôte a envoyé un texte de plus de %1 ; seul son début est affiché.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>L&apos;hôte a envoyé %1 textes de plus de %2 ; seul le début de chacun est affiché.</translation>
     </message>
 </context>
 <context>

@@ -2550,6 +2550,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>סוג ההפעלה &quot;%1&quot; אינו זמין עבור תמיכה מהירה.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>מבטל...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>בודק את הגיבוי: %1 מתוך %2 רשומות</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>קורא את פנקס הכתובות...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>קורא את פנקס הכתובות: %1 מתוך %2 רשומות</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>קורא את הקובץ...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>כותב את פנקס הכתובות...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>כותב את הקובץ...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>קבוצות משתמשים</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>המארח שלח רשימה של יותר מ-%1 פריטים; מוצגים רק %1 הראשונים.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>המארח שלח רשימות של יותר מ-%1 פריטים; מכל אחת מוצגים רק %1 הראשונים.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>המארח שלח רשימות ארוכות ממה שדף זה שומר; מכל אחת מוצגים רק הפריטים הראשונים.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>המארח שלח טקסט ארוך מ-%1; מוצגת רק תחילתו.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>המארח שלח %1 טקסטים ארוכים מ-%2; מכל אחד מוצגת רק תחילתו.</translation>
     </message>
 </context>
 <context>

@@ -2538,6 +2538,38 @@ Lecserélt hitelesítő adatok: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>A(z) „%1” munkamenettípus nem érhető el a Gyorstámogatáshoz.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Megszakítás...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>A biztonsági mentés ellenőrzése: %1 / %2 rekord</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>A címjegyzék beolvasása...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>A címjegyzék beolvasása: %1 / %2 rekord</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>A fájl beolvasása...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>A címjegyzék írása...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>A fájl írása...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5432,6 +5464,29 @@ Lecserélt hitelesítő adatok: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Felhasználói csoportok</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>A gazdagép %1 elemnél hosszabb listát küldött; csak az első %1 látható.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>A gazdagép %1 elemnél hosszabb listákat küldött; mindegyikből csak az első %1 látható.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>A gazdagép hosszabb listákat küldött, mint amennyit ez az oldal megőriz; mindegyikből csak az első elemek láthatók.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>A gazdagép egy %1 méretet meghaladó szöveget küldött; csak az eleje látható.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>A gazdagép %1 szöveget küldött, amelyek meghaladják a %2 méretet; mindegyiknek csak az eleje látható.</translation>
     </message>
 </context>
 <context>

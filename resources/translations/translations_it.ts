@@ -2550,6 +2550,38 @@ Credenziali sostituite: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Il tipo di sessione &quot;%1&quot; non è disponibile per il Supporto rapido.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Annullamento...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Verifica del backup: %1 di %2 record</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Lettura della rubrica...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Lettura della rubrica: %1 di %2 record</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Lettura del file...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Scrittura della rubrica...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Scrittura del file...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Credenziali sostituite: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Gruppi di utenti</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>L&apos;host ha inviato un elenco di più di %1 voci; vengono mostrate solo le prime %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>L&apos;host ha inviato elenchi di più di %1 voci; di ciascuno vengono mostrate solo le prime %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>L&apos;host ha inviato elenchi più lunghi di quanto questa pagina conservi; di ciascuno vengono mostrate solo le prime voci.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>L&apos;host ha inviato un testo più lungo di %1; ne viene mostrato solo l&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>L&apos;host ha inviato %1 testi più lunghi di %2; di ciascuno viene mostrato solo l&apos;inizio.</translation>
     </message>
 </context>
 <context>

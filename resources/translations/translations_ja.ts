@@ -2538,6 +2538,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>セッションの種類「%1」はクイック サポートでは利用できません。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>バックアップを確認しています: %1 / %2 件のレコード</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>アドレス帳を読み取っています...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>アドレス帳を読み取っています: %1 / %2 件のレコード</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>ファイルを読み取っています...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>アドレス帳を書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>ファイルを書き込んでいます...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5432,6 +5464,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>ユーザー グループ</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>ホストは %1 件を超える項目のリストを送信しました。最初の %1 件のみ表示します。</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>ホストは %1 件を超える項目のリストを複数送信しました。各リストの最初の %1 件のみ表示します。</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>ホストはこのページが保持できる長さを超えるリストを送信しました。各リストの最初の項目のみ表示します。</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>ホストは %1 を超えるテキストを送信しました。先頭部分のみ表示します。</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>ホストは %2 を超えるテキストを %1 件送信しました。それぞれの先頭部分のみ表示します。</translation>
     </message>
 </context>
 <context>

@@ -2538,6 +2538,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>&quot;%1&quot; 세션 유형은 빠른 지원에서 사용할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>취소하는 중...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>백업을 확인하는 중: 레코드 %2개 중 %1개</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>주소록을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>주소록을 읽는 중: 레코드 %2개 중 %1개</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>파일을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>주소록을 쓰는 중...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>파일을 쓰는 중...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5432,6 +5464,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>사용자 그룹</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>호스트가 %1개가 넘는 항목의 목록을 보냈습니다. 처음 %1개만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>호스트가 %1개가 넘는 항목의 목록을 여러 개 보냈습니다. 각 목록의 처음 %1개만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>호스트가 이 페이지에서 보관하는 것보다 긴 목록을 보냈습니다. 각 목록의 처음 항목만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>호스트가 %1보다 긴 텍스트를 보냈습니다. 앞부분만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>호스트가 %2보다 긴 텍스트를 %1개 보냈습니다. 각 텍스트의 앞부분만 표시됩니다.</translation>
     </message>
 </context>
 <context>

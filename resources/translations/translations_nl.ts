@@ -2550,6 +2550,38 @@ Aanmeldgegevens vervangen: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Het sessietype &quot;%1&quot; is niet beschikbaar voor Snelle ondersteuning.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Bezig met annuleren...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Back-up controleren: %1 van %2 records</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Adresboek lezen...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Adresboek lezen: %1 van %2 records</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Bestand lezen...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Adresboek schrijven...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Bestand schrijven...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Aanmeldgegevens vervangen: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Gebruikersgroepen</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>De host heeft een lijst met meer dan %1 items verzonden; alleen de eerste %1 worden getoond.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>De host heeft lijsten met meer dan %1 items verzonden; van elke lijst worden alleen de eerste %1 getoond.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>De host heeft lijsten verzonden die langer zijn dan deze pagina bewaart; van elke lijst worden alleen de eerste items getoond.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>De host heeft een tekst langer dan %1 verzonden; alleen het begin ervan wordt getoond.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>De host heeft %1 teksten langer dan %2 verzonden; van elke tekst wordt alleen het begin getoond.</translation>
     </message>
 </context>
 <context>

@@ -2550,6 +2550,38 @@ Påloggingsinformasjon erstattet: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Økttypen «%1» er ikke tilgjengelig for Hurtigstøtte.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Avbryter...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Kontrollerer sikkerhetskopien: %1 av %2 poster</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Leser adresseboken...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Leser adresseboken: %1 av %2 poster</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Leser filen...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Skriver adresseboken...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Skriver filen...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Påloggingsinformasjon erstattet: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Brukergrupper</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Verten sendte en liste med mer enn %1 oppføringer; bare de første %1 vises.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Verten sendte lister med mer enn %1 oppføringer; bare de første %1 i hver vises.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Verten sendte lister som er lengre enn denne siden beholder; bare de første oppføringene i hver vises.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Verten sendte en tekst som er lengre enn %1; bare begynnelsen vises.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Verten sendte %1 tekster som er lengre enn %2; bare begynnelsen av hver vises.</translation>
     </message>
 </context>
 <context>

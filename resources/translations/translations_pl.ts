@@ -2562,6 +2562,38 @@ Zastąpione poświadczenia: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Typ sesji „%1” nie jest dostępny dla Szybkiej pomocy.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Anulowanie...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Sprawdzanie kopii zapasowej: %1 z %2 rekordów</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Odczytywanie książki adresowej...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Odczytywanie książki adresowej: %1 z %2 rekordów</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Odczytywanie pliku...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Zapisywanie książki adresowej...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Zapisywanie pliku...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5508,6 +5540,29 @@ Zastąpione poświadczenia: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Grupy użytkowników</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Host wysłał listę zawierającą więcej niż %1 pozycji; wyświetlane jest tylko pierwsze %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Host wysłał listy zawierające więcej niż %1 pozycji; z każdej wyświetlane jest tylko pierwsze %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Host wysłał listy dłuższe, niż ta strona przechowuje; z każdej wyświetlane są tylko pierwsze pozycje.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Host wysłał tekst dłuższy niż %1; wyświetlany jest tylko jego początek.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Host wysłał teksty dłuższe niż %2 (liczba: %1); z każdego wyświetlany jest tylko początek.</translation>
     </message>
 </context>
 <context>

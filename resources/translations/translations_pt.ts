@@ -2550,6 +2550,38 @@ Credenciais substituídas: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>O tipo de sessão &quot;%1&quot; não está disponível para o Suporte Rápido.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>A cancelar...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>A verificar a cópia de segurança: %1 de %2 registos</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>A ler o livro de endereços...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>A ler o livro de endereços: %1 de %2 registos</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>A ler o ficheiro...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>A escrever o livro de endereços...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>A escrever o ficheiro...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Grupos de utilizadores</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>O anfitrião enviou uma lista com mais de %1 entradas; só são mostradas as primeiras %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>O anfitrião enviou listas com mais de %1 entradas; só são mostradas as primeiras %1 de cada uma.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>O anfitrião enviou listas mais longas do que esta página guarda; só são mostradas as primeiras entradas de cada uma.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>O anfitrião enviou um texto com mais de %1; só é mostrado o início.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>O anfitrião enviou %1 textos com mais de %2; só é mostrado o início de cada um.</translation>
     </message>
 </context>
 <context>

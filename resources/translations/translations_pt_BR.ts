@@ -2550,6 +2550,38 @@ Credenciais substituídas: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>O tipo de sessão &quot;%1&quot; não está disponível para o Suporte Rápido.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Verificando o backup: %1 de %2 registros</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Lendo o catálogo de endereços...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Lendo o catálogo de endereços: %1 de %2 registros</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Lendo o arquivo...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Gravando o catálogo de endereços...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Gravando o arquivo...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Grupos de usuários</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>O host enviou uma lista com mais de %1 entradas; só as primeiras %1 são mostradas.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>O host enviou listas com mais de %1 entradas; só as primeiras %1 de cada uma são mostradas.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>O host enviou listas mais longas do que esta página guarda; só as primeiras entradas de cada uma são mostradas.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>O host enviou um texto com mais de %1; só o início é mostrado.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>O host enviou %1 textos com mais de %2; só o início de cada um é mostrado.</translation>
     </message>
 </context>
 <context>

@@ -2562,6 +2562,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Тип сеанса «%1» недоступен для быстрой поддержки.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Отмена операции...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Проверка резервной копии: %1 из %2 записей</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Чтение адресной книги...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Чтение адресной книги: %1 из %2 записей</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Чтение файла...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Запись адресной книги...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Запись файла...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5508,6 +5540,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>Группы пользователей</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Хост прислал список длиннее %1 элементов; показаны только первые %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Хост прислал списки длиннее %1 элементов; в каждом показаны только первые %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Хост прислал списки длиннее, чем хранит эта страница; в каждом показаны только первые элементы.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Хост прислал текст длиннее %1; показано только его начало.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Хост прислал тексты длиннее %2 (всего: %1); у каждого показано только начало.</translation>
     </message>
 </context>
 <context>

@@ -2550,6 +2550,38 @@ Ersatta inloggningsuppgifter: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Sessionstypen &quot;%1&quot; är inte tillgänglig för Snabbsupport.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Avbryter...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Kontrollerar säkerhetskopian: %1 av %2 poster</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Läser adressboken...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Läser adressboken: %1 av %2 poster</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Läser filen...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Skriver adressboken...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Skriver filen...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5470,6 +5502,29 @@ Ersatta inloggningsuppgifter: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Användargrupper</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Värden skickade en lista med fler än %1 poster; bara de första %1 visas.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Värden skickade listor med fler än %1 poster; bara de första %1 i varje visas.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Värden skickade listor som är längre än den här sidan behåller; bara de första posterna i varje visas.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Värden skickade en text som är längre än %1; bara början visas.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Värden skickade %1 texter som är längre än %2; bara början av varje visas.</translation>
     </message>
 </context>
 <context>

@@ -2538,6 +2538,38 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>&quot;%1&quot; oturum türü Hızlı Destek için kullanılamaz.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>İptal ediliyor...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Yedek denetleniyor: %1 / %2 kayıt</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Adres defteri okunuyor...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Adres defteri okunuyor: %1 / %2 kayıt</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Dosya okunuyor...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Adres defteri yazılıyor...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Dosya yazılıyor...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5432,6 +5464,29 @@ Değiştirilen kimlik bilgileri: %2</translation>
     <message>
         <source>User Groups</source>
         <translation>Kullanıcı Grupları</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Ana makine %1 girdiden uzun bir liste gönderdi; yalnızca ilk %1 girdi gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Ana makine %1 girdiden uzun listeler gönderdi; her birinin yalnızca ilk %1 girdisi gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Ana makine bu sayfanın tuttuğundan uzun listeler gönderdi; her birinin yalnızca ilk girdileri gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Ana makine %1 boyutundan uzun bir metin gönderdi; yalnızca başlangıcı gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Ana makine %2 boyutundan uzun %1 metin gönderdi; her birinin yalnızca başlangıcı gösteriliyor.</translation>
     </message>
 </context>
 <context>

@@ -2562,6 +2562,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>Тип сеансу «%1» недоступний для швидкої підтримки.</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Скасування...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>Перевірка резервної копії: %1 з %2 записів</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>Читання адресної книги...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>Читання адресної книги: %1 з %2 записів</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>Читання файлу...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>Запис адресної книги...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>Запис файлу...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5508,6 +5540,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>Групи користувачів</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>Хост надіслав список, довший за %1 елементів; показано лише перші %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>Хост надіслав списки, довші за %1 елементів; у кожному показано лише перші %1.</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>Хост надіслав списки, довші, ніж зберігає ця сторінка; у кожному показано лише перші елементи.</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>Хост надіслав текст, довший за %1; показано лише його початок.</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>Хост надіслав тексти, довші за %2 (усього: %1); у кожного показано лише початок.</translation>
     </message>
 </context>
 <context>

@@ -2538,6 +2538,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>“%1”会话类型不适用于快速支持。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>正在检查备份：%1 / %2 条记录</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>正在读取地址簿...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>正在读取地址簿：%1 / %2 条记录</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>正在读取文件...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>正在写入地址簿...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>正在写入文件...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5432,6 +5464,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>用户组</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>主机发送的列表超过 %1 项；仅显示前 %1 项。</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>主机发送的多个列表超过 %1 项；每个列表仅显示前 %1 项。</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>主机发送的列表超过了此页面保留的长度；每个列表仅显示前面的条目。</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>主机发送的文本超过 %1；仅显示其开头部分。</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>主机发送了 %1 个超过 %2 的文本；每个仅显示开头部分。</translation>
     </message>
 </context>
 <context>

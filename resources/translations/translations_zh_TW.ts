@@ -2538,6 +2538,38 @@ Credentials replaced: %2</source>
         <source>The &quot;%1&quot; session type is not available for Quick Support.</source>
         <translation>「%1」工作階段類型不適用於快速支援。</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Checking the backup: %1 of %2 records</source>
+        <translation>正在檢查備份：%1 / %2 筆記錄</translation>
+    </message>
+    <message>
+        <source>Reading the address book...</source>
+        <translation>正在讀取通訊錄...</translation>
+    </message>
+    <message>
+        <source>Reading the address book: %1 of %2 records</source>
+        <translation>正在讀取通訊錄：%1 / %2 筆記錄</translation>
+    </message>
+    <message>
+        <source>Reading the file...</source>
+        <translation>正在讀取檔案...</translation>
+    </message>
+    <message>
+        <source>Writing the address book...</source>
+        <translation>正在寫入通訊錄...</translation>
+    </message>
+    <message>
+        <source>Writing the file...</source>
+        <translation>正在寫入檔案...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -5432,6 +5464,29 @@ Credentials replaced: %2</source>
     <message>
         <source>User Groups</source>
         <translation>使用者群組</translation>
+    </message>
+</context>
+<context>
+    <name>SysInfoWidget</name>
+    <message>
+        <source>The host sent a list of more than %1 entries; only the first %1 are shown.</source>
+        <translation>主機傳送的清單超過 %1 項；僅顯示前 %1 項。</translation>
+    </message>
+    <message>
+        <source>The host sent lists of more than %1 entries; only the first %1 of each are shown.</source>
+        <translation>主機傳送的多個清單超過 %1 項；每個清單僅顯示前 %1 項。</translation>
+    </message>
+    <message>
+        <source>The host sent lists longer than this page keeps; only the first entries of each are shown.</source>
+        <translation>主機傳送的清單超過此頁面保留的長度；每個清單僅顯示前面的項目。</translation>
+    </message>
+    <message>
+        <source>The host sent a text longer than %1; only its start is shown.</source>
+        <translation>主機傳送的文字超過 %1；僅顯示開頭部分。</translation>
+    </message>
+    <message>
+        <source>The host sent %1 texts longer than %2; only the start of each is shown.</source>
+        <translation>主機傳送了 %1 個超過 %2 的文字；每個僅顯示開頭部分。</translation>
     </message>
 </context>
 <context>
