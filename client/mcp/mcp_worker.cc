@@ -860,6 +860,8 @@ int McpWorker::runBridge(int connect_timeout_ms)
     std::thread(readStdin, input).detach();
 
     int result = QCoreApplication::exec();
+    // The socket's end, when it goes, must not relay into a chunk that is gone or after the loop.
+    QObject::disconnect(&socket, nullptr, nullptr, nullptr);
     bool too_long = false;
     {
         std::lock_guard guard(input->lock);
