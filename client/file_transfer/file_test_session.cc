@@ -105,7 +105,9 @@ QObject* FileTestSession::receiver() const
 void FileTestSession::onWorker(std::function<void()> function)
 {
     DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
-    QMetaObject::invokeMethod(worker_, std::move(function), Qt::QueuedConnection);
+    // The worker's own queue, not a queued functor call: its lock is one the thread sanitizer
+    // sees, so the function handed over and what it captured are ordered before it runs.
+    worker_->post(std::move(function));
 }
 
 std::shared_ptr<FileTestSession::Outcome> FileTestSession::copy(
