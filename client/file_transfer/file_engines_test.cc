@@ -510,7 +510,9 @@ TEST_F(FileTransferEngineTest, DeepAndWideHonestTreesCopy)
     const std::string name(250, 'n');
     runner_.host.setHook(
         nestedTree(src(QStringLiteral("top")).toStdString(), name, kDepth, kFiles));
-    runToEnd(makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("top"), true, 0}}), 120s);
+    // Only a guard against a copy that never ends, short of the test runner's own 300 s: under
+    // the thread sanitizer on a busy machine the 100,000 files took more than two minutes.
+    runToEnd(makeTransfer(FileTransfer::DOWNLOADER, {{QStringLiteral("top"), true, 0}}), 270s);
     EXPECT_TRUE(run_.errors.empty());
     QString deepest = dst(QStringLiteral("top"));
     for (int i = 0; i < kDepth; ++i) deepest += QLatin1Char('/') + QString::fromStdString(name);
