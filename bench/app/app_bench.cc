@@ -10,6 +10,7 @@
 // alternately in the same iterations. Counters: reference_ms, overhead_pct (target: under 5),
 // and empty_filter_pct, the cost of a filter that does nothing, which is Qt's dispatch alone.
 
+#include "bench/run_benchmarks.h"
 #include "client/ui/main_window/app_lock.h"
 
 #include <QApplication>
@@ -164,8 +165,5 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@
 //                of_floor is copy / floor, median of the passes, with of_floor_min and _max
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
 #include "client/file_transfer/file_test_session.h"
 #include "client/file_transfer/file_transfer.h"
@@ -514,8 +515,5 @@ BENCHMARK(BM_Upload10000SmallFiles)->UseRealTime()->Iterations(kPasses)->Unit(be
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

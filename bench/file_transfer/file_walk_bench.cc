@@ -16,7 +16,8 @@
 //                    longest the GUI thread spent in one pass of its event loop, as input
 //                    would feel it
 //   steps            the remove requests sent
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/file_transfer/file_remover.h"
 #include "client/file_transfer/file_transfer.h"
 #include "client/ui/file_transfer/file_remove_widget.h"
@@ -318,14 +319,6 @@ BENCHMARK(BM_RemoveDeepNames)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    GuiApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchDataHome);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -13,20 +13,19 @@
 //    remove_signals and resets, the model's announcements of it; the same model filled with the
 //    kept hosts alone (set_ms) beside it.
 
-#include "base/gui/gui_application.h"
 #include "base/sql/sql_transaction.h"
-#include "bench/scratch_address_book.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
 #include "client/storage/database.h"
 #include "client/storage/local_host_store.h"
 #include "client/ui/management/local_host_list_model.h"
 #include "client/ui/management/search_widget.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 
@@ -280,15 +279,6 @@ BENCHMARK(BM_MergeRemovingHalf)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

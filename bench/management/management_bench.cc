@@ -9,9 +9,9 @@
 //  - one full page of search results painted with the highlighting delegate beside
 //    QStyledItemDelegate.
 
-#include "base/gui/gui_application.h"
 #include "base/sql/sql_transaction.h"
-#include "bench/scratch_address_book.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/online_checker/online_status.h"
 #include "client/router/router_controller.h"
 #include "client/storage/database.h"
@@ -26,10 +26,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
-#include <QSettings>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -262,15 +260,6 @@ BENCHMARK(BM_PaintHighlightedPage)->Unit(benchmark::kMillisecond)->Iterations(20
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

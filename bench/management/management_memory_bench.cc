@@ -10,7 +10,8 @@
 // The hosts sit on loopback ports nobody listens on, so each probe ends at once; the figure is
 // the tab's own memory, not the network's.
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "bench/scratch_address_book.h"
 #include "client/online_checker/online_checker.h"
 #include "client/settings/instance_settings.h"
@@ -31,9 +32,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -254,15 +253,6 @@ BENCHMARK(BM_AddsAndReloadsOf1100Hosts)->Unit(benchmark::kSecond)->Iterations(1)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-    GuiApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchConfigHome);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -22,9 +22,9 @@
 // The run ends when neither the rows nor the requests changed for a second and no group list is
 // being merged (or after 300 s: timed_out is then 1).
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
 #include "bench/router_admin/signed_in_router.h"
-#include "bench/scratch_address_book.h"
+#include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/database.h"
@@ -35,8 +35,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -334,17 +332,10 @@ BENCHMARK(BM_GroupsReplacedByChain)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
     InstanceSettings::select(Database::instance().guid());
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     InstanceSettings::select(QString());
     return 0;
 }

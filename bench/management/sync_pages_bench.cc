@@ -17,8 +17,9 @@
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
 #include "bench/router_sign_in.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/database.h"
@@ -33,7 +34,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -243,15 +243,6 @@ BENCHMARK(BM_SyncedHostsInPages)->Arg(2000)->Arg(20000)->Unit(benchmark::kSecond
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-    GuiApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchConfigHome);
+    return bench::runBenchmarks(argc, argv);
 }

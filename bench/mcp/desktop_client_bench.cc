@@ -13,6 +13,7 @@
 
 #include "base/codec/frame_aligned.h"
 #include "base/codec/shared_frame.h"
+#include "bench/run_benchmarks.h"
 #include "client/mcp/desktop_client_input.h"
 #include "client/mcp/desktop_client_tool.h"
 #include "client/mcp/mcp_worker.h"
@@ -265,8 +266,5 @@ BENCHMARK(BM_ScreenshotThroughBridge)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -20,6 +20,7 @@
 //                            in_order         1 when every answer came, in the requests' order
 
 #include "bench/mcp/no_windows.h"
+#include "bench/run_benchmarks.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_worker.h"
 
@@ -476,8 +477,5 @@ BENCHMARK(BM_UnreadRequests)->UseManualTime()->Iterations(1)->Unit(benchmark::kM
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

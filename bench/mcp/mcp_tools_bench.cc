@@ -27,6 +27,7 @@
 #include "base/threading/worker.h"
 #include "bench/mcp/no_windows.h"
 #include "bench/process_memory.h"
+#include "bench/run_benchmarks.h"
 #include "bench/scratch_address_book.h"
 #include "client/config/local_group_config.h"
 #include "client/config/record_limits.h"
@@ -435,8 +436,5 @@ BENCHMARK(BM_FindEveryHost)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

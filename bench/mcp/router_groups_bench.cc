@@ -17,6 +17,7 @@
 #include "bench/mcp/no_windows.h"
 #include "bench/process_memory.h"
 #include "bench/router_sign_in.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
 #include "client/mcp/list_router_groups_tool.h"
 #include "client/mcp/mcp_controller.h"
@@ -228,8 +229,5 @@ BENCHMARK(BM_Workspaces)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

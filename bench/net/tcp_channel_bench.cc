@@ -28,6 +28,7 @@
 #include "base/threading/asio_event_dispatcher.h"
 #include "bench/cpu_reference.h"
 #include "bench/pass_ratios.h"
+#include "bench/run_benchmarks.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/frame_peer.h"
 #include "tests/peers/proxy_servers.h"
@@ -896,8 +897,5 @@ BENCHMARK(BM_ChannelReceive)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -27,6 +27,7 @@
 
 #include "bench/cpu_reference.h"
 #include "bench/pass_ratios.h"
+#include "bench/run_benchmarks.h"
 #include "bench/scratch_address_book.h"
 #include "client/online_checker/online_checker.h"
 #include "client/online_checker/online_checker_direct.h"
@@ -294,8 +295,5 @@ BENCHMARK(BM_OnlineCheck1000)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

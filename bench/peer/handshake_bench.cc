@@ -18,6 +18,7 @@
 #include "base/peer/client_authenticator.h"
 #include "base/peer/srp_math.h"
 #include "bench/cpu_reference.h"
+#include "bench/run_benchmarks.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
 
@@ -115,8 +116,5 @@ BENCHMARK(BM_ClientHandshake8192)->UseManualTime()->Unit(benchmark::kMillisecond
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -10,10 +10,10 @@
 //    collator column) over 100,000 clients and log entries, each beside the same request sent
 //    through the same session and answered into a callback that keeps nothing.
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
 #include "bench/router_admin/signed_in_router.h"
 #include "base/threading/worker.h"
-#include "bench/scratch_address_book.h"
+#include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 #include "client/router/router_worker.h"
@@ -37,8 +37,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -386,15 +384,6 @@ BENCHMARK(BM_PagingBar)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -2,8 +2,8 @@
 // column (computer name, user), each figure beside ParseFromArray of the same page's bytes in the
 // same run, which is the floor of any reply.
 
-#include "base/gui/gui_application.h"
-#include "bench/scratch_address_book.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
 #include "client/ui/router_admin/access_log_list_model.h"
 #include "client/ui/router_admin/client_list_model.h"
@@ -12,8 +12,6 @@
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -151,17 +149,9 @@ BENCHMARK(BM_ApplyAccessLogPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
     // The collator's numeric, case-blind order needs a real locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -7,8 +7,8 @@
 //    QJsonDocument::toJson of the same document; its parts, the text produced in memory and a plain
 //    write of that text through a save file, are reported apart.
 
-#include "base/gui/gui_application.h"
-#include "bench/scratch_address_book.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
 #include "client/ui/router_admin/json_export_writer.h"
 #include "client/ui/router_admin/peer_list_model.h"
@@ -22,7 +22,6 @@
 #include <QItemSelectionModel>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -192,17 +191,9 @@ BENCHMARK(BM_ExportRelays)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
     // The collator's numeric, case-blind order needs a real locale.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

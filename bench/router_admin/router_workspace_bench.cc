@@ -6,10 +6,10 @@
 //  - the time from opening to the last name shown, beside the same 2,000 look-ups sent through
 //    the same session into callbacks that keep nothing.
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
 #include "bench/router_admin/signed_in_router.h"
 #include "base/threading/worker.h"
-#include "bench/scratch_address_book.h"
+#include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_session.h"
 #include "client/router/router_worker.h"
@@ -25,8 +25,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -204,15 +202,6 @@ BENCHMARK(BM_LargeSpaceLookups)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@
 
 #include "base/net/tcp_channel_proxy.h"
 #include "base/peer/client_authenticator.h"
+#include "bench/run_benchmarks.h"
 #include "messages/peer.pb.h"
 #include "base/crypto/datagram_decryptor.h"
 #include "base/crypto/datagram_encryptor.h"
@@ -407,8 +408,5 @@ BENCHMARK(BM_NetworkWorkerUdp64K)->UseRealTime()->MinTime(1.0);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

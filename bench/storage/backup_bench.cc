@@ -13,7 +13,8 @@
 // the whole command.
 
 #include "base/crypto/data_cryptor.h"
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "bench/scratch_address_book.h"
 #include "client/config/record_limits.h"
 #include "client/storage/backup.h"
@@ -329,10 +330,8 @@ BENCHMARK(BM_Restore)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, filesDir().path());
-    GuiApplication application(argc, argv);
+    bench::GuiProcess process(argc, argv, bench::kScratchNone);
     {
         // In the program a window is on screen before any command: the first widget's costs
         // (fonts, style) are paid before the figures.
@@ -342,9 +341,7 @@ int main(int argc, char** argv)
     }
     newBook(0);
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     FileDialog::setOpenDialogForTesting({});
     FileDialog::setSaveDialogForTesting({});
     g_book.reset();

@@ -12,11 +12,11 @@
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/password_hash.h"
 #include "base/crypto/random.h"
-#include "base/gui/gui_application.h"
 #include "base/serialization.h"
 #include "base/sql/sql_transaction.h"
+#include "bench/gui_process.h"
 #include "bench/process_memory.h"
-#include "bench/scratch_address_book.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
 #include "client/router/router_controller.h"
 #include "client/storage/credential_file.h"
@@ -29,12 +29,12 @@
 #include "common/ui/password_edit.h"
 #include "messages/storage.pb.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -367,15 +367,6 @@ BENCHMARK(BM_ExportDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

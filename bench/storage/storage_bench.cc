@@ -16,6 +16,7 @@
 #include "base/crypto/random.h"
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
 #include "client/config/record_sealing.h"
 #include "client/storage/backup.h"
@@ -470,9 +471,7 @@ BENCHMARK(BM_RemoveSubtree)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchm
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     Database::select(QString());
     return 0;
 }

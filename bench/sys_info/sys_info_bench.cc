@@ -16,10 +16,10 @@
 //    drives, 1,000,000 video adapters, 250,000 monitors and 300,000 batteries, and a tenth of
 //    each: the memory added, the time on the GUI thread and its longest pass, and the rows shown.
 
+#include "bench/gui_process.h"
 #include "bench/process_memory.h"
-#include "base/gui/gui_application.h"
 #include "base/serialization.h"
-#include "bench/scratch_address_book.h"
+#include "bench/run_benchmarks.h"
 #include "client/ui/sys_info/system_info_window.h"
 #include "common/sys_info/sys_info_reply_parser.h"
 #include "common/sys_info/sys_info_requester.h"
@@ -38,8 +38,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -635,15 +633,6 @@ BENCHMARK(BM_ProcessListRefresh)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -12,9 +12,10 @@
 // MCP read, Save and Print build, the first and the second time. The cut and the parse, which the
 // window does on its parser thread, are timed apart (parse_ms) and are not in any pass.
 
+#include "bench/gui_process.h"
 #include "bench/process_memory.h"
-#include "base/gui/gui_application.h"
 #include "base/serialization.h"
+#include "bench/run_benchmarks.h"
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
@@ -24,8 +25,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -333,14 +332,6 @@ BENCHMARK(BM_SummaryLongComputerName)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings);
+    return bench::runBenchmarks(argc, argv);
 }

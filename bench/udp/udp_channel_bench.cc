@@ -23,6 +23,7 @@
 #include "base/udp/bucket_pool.h"
 #include "base/udp/udp_channel.h"
 #include "bench/pass_ratios.h"
+#include "bench/run_benchmarks.h"
 
 #include <QCoreApplication>
 
@@ -392,8 +393,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     initializeEnetWithPool();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -6,9 +6,11 @@
 // Run at N and 2N, the memory shows whether the chat grows linearly with what it keeps. A second
 // benchmark feeds a few very long messages.
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "common/ui/chat_widget.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,12 +200,6 @@ BENCHMARK(BM_ChatLongMessages)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    GuiApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchNone);
+    return bench::runBenchmarks(argc, argv);
 }

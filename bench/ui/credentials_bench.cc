@@ -5,10 +5,10 @@
 // flat from 10k to 50k.
 
 #include "base/crypto/data_cryptor.h"
-#include "base/gui/gui_application.h"
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
-#include "bench/scratch_address_book.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
 #include "client/config/record_sealing.h"
 #include "client/router/router_controller.h"
@@ -17,8 +17,6 @@
 #include "client/ui/credentials/credentials_tab.h"
 
 #include <QElapsedTimer>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -117,15 +115,6 @@ BENCHMARK(BM_ReloadVault)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -10,8 +10,9 @@
 
 #include "base/codec/frame_aligned.h"
 #include "base/codec/shared_frame.h"
-#include "base/gui/gui_application.h"
 #include "base/serialization.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/profile_config.h"
 #include "client/router/router_controller.h"
 #include "client/ui/desktop/desktop_tool_bar.h"
@@ -19,10 +20,9 @@
 #include "client/ui/desktop/desktop_window.h"
 #include "messages/desktop_input.pb.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -265,18 +265,10 @@ BENCHMARK(BM_PointerMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchDataHome);
     Database::select(QString());
     // The window's credential panel follows the router's credentials.
     RouterController router_controller;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -4,8 +4,9 @@
 // showed it, and the entries the window ends up with in its panel and in the main window's tool
 // bar.
 
-#include "base/gui/gui_application.h"
 #include "base/serialization.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/profile_config.h"
 #include "client/storage/database.h"
 #include "client/ui/desktop/desktop_session_commands.h"
@@ -16,9 +17,8 @@
 #include "client/ui/session/client_tab.h"
 #include "messages/desktop_screen.pb.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <benchmark/benchmark.h>
@@ -120,17 +120,9 @@ BENCHMARK(BM_ScreenListFlood)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and address-book files of the run stay out of the user's folders.
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchDataHome);
     Database::select(QString());
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -13,7 +13,8 @@
 // listing holds afterwards (bytes_per_row stays flat when the listing doubles if memory grows
 // linearly).
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/ui/file_transfer/file_list.h"
 #include "client/ui/file_transfer/file_list_model.h"
 #include "common/file/file_platform_util.h"
@@ -28,7 +29,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 
@@ -407,14 +407,6 @@ BENCHMARK(BM_ShowListing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    GuiApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchDataHome);
+    return bench::runBenchmarks(argc, argv);
 }

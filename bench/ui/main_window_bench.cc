@@ -4,7 +4,8 @@
 //    shortcuts, the session tab's repaint), beside a plain QTabWidget with the same pages;
 //  - painting a 50-tab bar with the pulsing drop-target frame, beside Qt's own QTabBar.
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/storage/database.h"
 #include "client/ui/main_window/main_window.h"
 #include "client/ui/main_window/tab_bar.h"
@@ -13,6 +14,7 @@
 #include "client/ui/session/test_client_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QImage>
@@ -20,9 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -158,17 +158,9 @@ BENCHMARK(BM_TabBarPaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and address-book files of the run stay out of the user's folders.
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchDataHome);
     Database::select(QString());
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -11,20 +11,20 @@
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
-#include "base/gui/gui_application.h"
 #include "base/net/proxy_settings.h"
 #include "base/net/tcp_channel_proxy.h"
 #include "base/peer/client_authenticator.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/profile_config.h"
 #include "client/config/record_limits.h"
 #include "client/ui/session/client_window.h"
 #include "tests/peers/asio_thread_runner.h"
 #include "tests/peers/fake_host.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -205,20 +205,13 @@ BENCHMARK(BM_MemoryPerWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Settings and address-book files of the run stay out of the user's folders.
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    GuiApplication application(argc, argv);
+    bench::GuiProcess process(argc, argv, bench::kScratchSettings | bench::kScratchDataHome);
     // The network worker reads the proxy settings of an open address book.
     DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
     Database::select(makeGuid());
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     Database::select(QString());
     DataCryptor::instance().setKey(SecureByteArray());
     return 0;

@@ -4,12 +4,12 @@
 // and an icon, sorted by the same column, in the same run. Target: the update costs no more
 // than the fill.
 
-#include "base/gui/gui_application.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/ui/desktop/task_manager_lists.h"
 #include "client/ui/desktop/task_manager_texts.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
@@ -117,14 +117,6 @@ BENCHMARK(BM_ApplyProcessList)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    GuiApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchDataHome);
+    return bench::runBenchmarks(argc, argv);
 }

@@ -17,8 +17,8 @@
 // Before anything that pulls in <netdb.h>, whose NO_DATA macro clashes with an enumerator.
 #include "client/storage/database.h"
 
-#include "base/gui/gui_application.h"
-#include "bench/scratch_address_book.h"
+#include "bench/gui_process.h"
+#include "bench/run_benchmarks.h"
 #include "client/config/profile_config.h"
 #include "client/router/router_controller.h"
 #include "client/ui/terminal/terminal_widget.h"
@@ -28,9 +28,9 @@
 #include "tests/peers/fake_host.h"
 #include "tests/peers/fake_host_terminal.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -394,16 +394,7 @@ BENCHMARK(BM_TerminalFloodOverSession)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    GuiApplication application(argc, argv);
     // The terminal window's credential panel and the session read the address book.
-    ScratchAddressBook address_book;
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::GuiProcess process(argc, argv, bench::kScratchDataHome | bench::kScratchAddressBook);
+    return bench::runBenchmarks(argc, argv);
 }

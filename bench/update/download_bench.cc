@@ -9,6 +9,7 @@
 #include "base/crypto/random.h"
 #include "base/net/scoped_curl.h"
 #include "base/update/http_file_downloader.h"
+#include "bench/run_benchmarks.h"
 #include "tests/peers/update_server.h"
 
 #include <QCoreApplication>
@@ -123,8 +124,5 @@ BENCHMARK(BM_DownloadPackage)->Iterations(4)->Unit(benchmark::kMillisecond)->Use
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }
