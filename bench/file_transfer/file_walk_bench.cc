@@ -17,6 +17,7 @@
 //                    would feel it
 //   steps            the remove requests sent
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "client/file_transfer/file_remover.h"
 #include "client/file_transfer/file_transfer.h"
@@ -40,12 +41,10 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
 namespace ft = proto::file_transfer;
 
 constexpr size_t kNameLength = 255;
@@ -187,54 +186,6 @@ void BM_DownloadDeepNames(benchmark::State& state)
     download(state, kDeepLevels, int(state.range(0)));
 }
 
-// Posts a call to the GUI thread every 5 ms from a thread of its own and keeps the longest
-// wait for one to run: the GUI thread was that long in one pass of its event loop (or in a run
-// of passes with no room between them), and input would have waited as long.
-class FreezeProbe
-{
-public:
-    FreezeProbe()
-        : thread_(
-              [this]
-              {
-                  while (!stop_)
-                  {
-                      const Clock::time_point posted = Clock::now();
-                      QMetaObject::invokeMethod(
-                          &receiver_,
-                          [this, posted]
-                          {
-                              longest_ = std::max(longest_, Clock::now() - posted);
-                              --pending_;
-                          },
-                          Qt::QueuedConnection);
-                      ++pending_;
-                      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                  }
-              })
-    {
-    }
-    ~FreezeProbe() { finish(); }
-
-    // Stops posting and lets the calls still on their way run.
-    void finish()
-    {
-        if (!thread_.joinable())
-            return;
-        stop_ = true;
-        thread_.join();
-        while (pending_ > 0) QCoreApplication::processEvents();
-    }
-    double longestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
-
-private:
-    QObject receiver_;
-    std::atomic<bool> stop_ = false;
-    std::atomic<int> pending_ = 0;
-    Clock::duration longest_{};
-    std::thread thread_;
-};
-
 void BM_RemoveDeepNames(benchmark::State& state)
 {
     const int files = int(state.range(0));
@@ -270,7 +221,7 @@ void BM_RemoveDeepNames(benchmark::State& state)
                          &FileRemoveWidget::setCurrentProgress, queued);
         QObject::connect(widget, &FileRemoveWidget::sig_finished, [&] { finished = true; });
 
-        FreezeProbe probe;
+        bench::PostedCallProbe probe(std::chrono::milliseconds(5));
         QMetaObject::invokeMethod(remover, &FileRemover::start, queued);
         while (!finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         probe.finish();

@@ -15,6 +15,7 @@
 
 #include "base/sql/sql_transaction.h"
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
 #include "client/storage/database.h"
@@ -76,30 +77,6 @@ bool runUntil(const std::function<bool()>& done, qint64 timeout_ms = 600000)
     return true;
 }
 
-// The longest time between two passes of the event loop while it runs.
-class PassWatch
-{
-public:
-    PassWatch()
-    {
-        heartbeat_.setInterval(0);
-        QObject::connect(&heartbeat_, &QTimer::timeout,
-                         [this]
-                         {
-                             max_ns_ = std::max(max_ns_, pass_.nsecsElapsed());
-                             pass_.start();
-                         });
-        heartbeat_.start();
-        pass_.start();
-    }
-    double maxMs() const { return double(max_ns_) / 1e6; }
-
-private:
-    QTimer heartbeat_;
-    QElapsedTimer pass_;
-    qint64 max_ns_ = 0;
-};
-
 void BM_SearchKeystrokes(benchmark::State& state)
 {
     const int hosts = int(state.range(0));
@@ -135,7 +112,8 @@ void BM_SearchKeystrokes(benchmark::State& state)
                              if (typed == text.size())
                                  keys.stop();
                          });
-        PassWatch watch;
+        bench::TimerPassProbe watch;
+        watch.start();
         keys.start();
         const bool shown =
             runUntil([&] { return typed == text.size() && page.countLabel()->text() == expected; });
@@ -147,7 +125,7 @@ void BM_SearchKeystrokes(benchmark::State& state)
             state.SkipWithError("the matches of the whole text were not shown");
             return;
         }
-        max_pass_ms = std::max(max_pass_ms, watch.maxMs());
+        max_pass_ms = std::max(max_pass_ms, watch.longestMs());
         settle_ms += settled;
 
         QElapsedTimer timer;

@@ -23,6 +23,7 @@
 // being merged (or after 300 s: timed_out is then 1).
 
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/router_admin/signed_in_router.h"
 #include "bench/run_benchmarks.h"
 #include "client/router/router_controller.h"
@@ -34,87 +35,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace
 {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int64_t kWorkspaceId = 5;
-
-double residentMb()
-{
-    QFile file(QStringLiteral("/proc/self/statm"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = file.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
-}
-
-// Posts a call to the GUI thread every 5 ms from a thread of its own and keeps the longest wait
-// for one to run; samples the resident set on the way.
-class FreezeProbe
-{
-public:
-    FreezeProbe()
-        : base_mb_(residentMb()),
-          thread_(
-              [this]
-              {
-                  while (!stop_)
-                  {
-                      const Clock::time_point posted = Clock::now();
-                      QMetaObject::invokeMethod(
-                          &receiver_,
-                          [this, posted]
-                          {
-                              longest_ = std::max(longest_, Clock::now() - posted);
-                              --pending_;
-                          },
-                          Qt::QueuedConnection);
-                      ++pending_;
-                      const double mb = residentMb();
-                      double peak = peak_mb_.load();
-                      while (mb > peak && !peak_mb_.compare_exchange_weak(peak, mb)) {}
-                      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                  }
-              })
-    {
-    }
-    ~FreezeProbe() { finish(); }
-
-    void finish()
-    {
-        if (!thread_.joinable())
-            return;
-        stop_ = true;
-        thread_.join();
-        while (pending_ > 0) QCoreApplication::processEvents();
-    }
-    double longestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
-    double peakMb() const { return std::max(0.0, peak_mb_.load() - base_mb_); }
-
-private:
-    QObject receiver_;
-    const double base_mb_;
-    std::atomic<double> peak_mb_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::atomic<int> pending_ = 0;
-    Clock::duration longest_{};
-    std::thread thread_;
-};
 
 int rowCount(QTreeWidget* tree)
 {
@@ -230,9 +164,9 @@ void run(benchmark::State& state, FakeRouter::Directory directory,
         sidebar.resize(300, 700);
         sidebar.show();
 
-        std::optional<FreezeProbe> probe;
+        std::optional<bench::PostedCallProbe> probe;
         if (!replacement)
-            probe.emplace();
+            probe.emplace(std::chrono::milliseconds(5), true);
         if (!router.waitOnline())
         {
             state.SkipWithError("the fake router did not sign the administrator in");
@@ -249,7 +183,7 @@ void run(benchmark::State& state, FakeRouter::Directory directory,
             state.counters["rows_before"] = settled.rows;
             fake->editDirectory([&replacement](FakeRouter::Directory& current)
                                 { current.groups = replacement->groups; });
-            probe.emplace();
+            probe.emplace(std::chrono::milliseconds(5), true);
             sidebar.onRefreshHostGroups();
             settled = settle(&sidebar, *fake);
         }

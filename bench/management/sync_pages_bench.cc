@@ -18,6 +18,7 @@
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/router_sign_in.h"
 #include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
@@ -35,7 +36,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUuid>
 
 #include <benchmark/benchmark.h>
@@ -191,27 +191,18 @@ void BM_SyncedHostsInPages(benchmark::State& state)
 
         const double heap_before = heapMb();
         const double rss_before = rssMb();
-        QElapsedTimer pass;
-        qint64 max_pass_ns = 0;
-        QTimer heartbeat;
-        heartbeat.setInterval(0);
-        QObject::connect(&heartbeat, &QTimer::timeout,
-                         [&]
-                         {
-                             max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
-                             pass.start();
-                         });
+        bench::TimerPassProbe probe;
         const double cpu_before = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        heartbeat.start();
-        pass.start();
+        probe.start();
         RouterController::startSyncRecordExchange();
         const bool listed = waitFor([&] { return page->model()->rowCount() == hosts; });
         // The exchange's last requests and the online check's results.
         quiet();
         settle(500);
-        heartbeat.stop();
+        probe.stop();
+        const qint64 max_pass_ns = probe.longestNs();
         const double sync_s = double(wall.nsecsElapsed()) / 1e9;
         const double cpu_s = cpuSeconds() - cpu_before;
         if (!listed)

@@ -20,6 +20,7 @@
 //                            in_order         1 when every answer came, in the requests' order
 
 #include "bench/mcp/no_windows.h"
+#include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_worker.h"
@@ -250,73 +251,6 @@ void BM_LargeAnswerRelay(benchmark::State& state)
 
 constexpr int kUnreadRequests = 100000;
 
-using Clock = std::chrono::steady_clock;
-
-double residentMb()
-{
-    QFile file(QStringLiteral("/proc/self/statm"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = file.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * 4096 / (1024 * 1024) : 0;
-}
-
-// Posts a call to this thread every 5 ms from a thread of its own and keeps the longest wait for
-// one to run; samples the resident set on the way.
-class FreezeProbe
-{
-public:
-    FreezeProbe()
-        : base_mb_(residentMb()),
-          thread_(
-              [this]
-              {
-                  while (!stop_)
-                  {
-                      const Clock::time_point posted = Clock::now();
-                      ++pending_;
-                      QMetaObject::invokeMethod(
-                          &receiver_,
-                          [this, posted]
-                          {
-                              longest_ = std::max(longest_, Clock::now() - posted);
-                              --pending_;
-                          },
-                          Qt::QueuedConnection);
-                      const double mb = residentMb();
-                      double peak = peak_mb_.load();
-                      while (mb > peak && !peak_mb_.compare_exchange_weak(peak, mb))
-                      {
-                      }
-                      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                  }
-              })
-    {
-    }
-    ~FreezeProbe() { finish(); }
-
-    void finish()
-    {
-        if (!thread_.joinable())
-            return;
-        stop_ = true;
-        thread_.join();
-        while (pending_ > 0) QCoreApplication::processEvents();
-    }
-    double longestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
-    double growthMb() const { return residentMb() - base_mb_; }
-    double peakMb() const { return std::max(0.0, peak_mb_.load() - base_mb_); }
-
-private:
-    QObject receiver_;
-    const double base_mb_;
-    std::atomic<double> peak_mb_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::atomic<int> pending_ = 0;
-    Clock::duration longest_{};
-    std::thread thread_;
-};
-
 // The service with the controller and the product's tools, as the client runs them.
 class ServedTools
 {
@@ -384,7 +318,7 @@ void BM_UnreadRequests(benchmark::State& state)
     for (auto _ : state)
     {
         const int fd = connectUnix(service.socketPath());
-        FreezeProbe probe;
+        bench::PostedCallProbe probe(std::chrono::milliseconds(5), true);
         QElapsedTimer timer;
         timer.start();
 

@@ -26,6 +26,7 @@
 #include "base/sql/sql_transaction.h"
 #include "base/threading/worker.h"
 #include "bench/mcp/no_windows.h"
+#include "bench/pass_probes.h"
 #include "bench/process_memory.h"
 #include "bench/run_benchmarks.h"
 #include "bench/scratch_address_book.h"
@@ -49,7 +50,6 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -342,21 +342,11 @@ void measureCall(benchmark::State& state, McpTool& tool, const QJsonObject& argu
     bool ok = false;
     qsizetype answer_bytes = 0;
     double peak_kb = 0;
-    QElapsedTimer pass;
-    qint64 max_pass_ns = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(0);
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&]
-                     {
-                         max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
-                         pass.start();
-                     });
+    bench::TimerPassProbe probe;
     const double resident_before = residentKb();
     resetPeak();
     QElapsedTimer timer;
-    heartbeat.start();
-    pass.start();
+    probe.start();
     timer.start();
     tool.call(arguments, McpTool::Reply(
                              [&](bool success, const QString& text, const QByteArray&)
@@ -371,8 +361,8 @@ void measureCall(benchmark::State& state, McpTool& tool, const QJsonObject& argu
     while (!answered && waited.elapsed() < 300000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const double answer_ms = double(timer.nsecsElapsed()) / 1e6;
-    max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
-    heartbeat.stop();
+    probe.finish();
+    const qint64 max_pass_ns = probe.longestNs();
     if (!answered || !ok)
     {
         state.SkipWithError("the tool did not answer");

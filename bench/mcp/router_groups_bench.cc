@@ -15,6 +15,7 @@
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
 #include "bench/mcp/no_windows.h"
+#include "bench/pass_probes.h"
 #include "bench/process_memory.h"
 #include "bench/router_sign_in.h"
 #include "bench/run_benchmarks.h"
@@ -25,7 +26,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -144,28 +144,18 @@ void run(benchmark::State& state, Shape shape)
                 answer_bytes = text.toUtf8().size();
             });
 
-        QElapsedTimer pass;
-        qint64 max_pass_ns = 0;
-        QTimer heartbeat;
-        heartbeat.setInterval(0);
-        QObject::connect(&heartbeat, &QTimer::timeout,
-                         [&]
-                         {
-                             max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
-                             pass.start();
-                         });
+        bench::TimerPassProbe probe;
         const double heap_before = heapMb();
         const double resident_before = residentKb();
         resetPeak();
         QElapsedTimer timer;
-        heartbeat.start();
-        pass.start();
+        probe.start();
         timer.start();
         tool.call({}, reply);
         const bool done = bench::runUntil([&] { return answered; }, 120000);
         const double answer_ms = double(timer.nsecsElapsed()) / 1e6;
-        max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
-        heartbeat.stop();
+        probe.finish();
+        const qint64 max_pass_ns = probe.longestNs();
         const double peak_mb = (peakKb() - resident_before) / 1024;
         if (!done || !ok)
         {

@@ -14,6 +14,7 @@
 
 #include "base/crypto/data_cryptor.h"
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "bench/scratch_address_book.h"
 #include "client/config/record_limits.h"
@@ -36,10 +37,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 #include <malloc.h>
 
@@ -158,66 +157,6 @@ void selectBook(int count)
     malloc_trim(0);
 }
 
-// Posts a call to the GUI thread every 2 ms from a thread of its own and keeps the longest wait
-// for one to run: the longest the GUI thread spent in one pass of its event loop, nested loops
-// included, as something outside the window (a socket, another thread) sees it.
-class PassProbe
-{
-public:
-    PassProbe()
-        : thread_(
-              [this]
-              {
-                  while (!stop_)
-                  {
-                      const Clock::time_point posted = Clock::now();
-                      ++pending_;
-                      QMetaObject::invokeMethod(
-                          &receiver_,
-                          [this, posted]
-                          {
-                              const Clock::duration wait = Clock::now() - posted;
-                              if (wait > longest_)
-                              {
-                                  longest_ = wait;
-                                  longest_at_ = Clock::now() - start_;
-                              }
-                              --pending_;
-                          },
-                          Qt::QueuedConnection);
-                      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                  }
-              })
-    {
-    }
-    ~PassProbe() { stopMs(); }
-
-    double stopMs()
-    {
-        if (thread_.joinable())
-        {
-            stop_ = true;
-            thread_.join();
-            while (pending_ > 0) QCoreApplication::processEvents();
-        }
-        return std::chrono::duration<double, std::milli>(longest_).count();
-    }
-    // When the longest wait ended, from the start.
-    double maxAtS() const { return std::chrono::duration<double>(longest_at_).count(); }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    QObject receiver_;
-    const Clock::time_point start_ = Clock::now();
-    std::atomic<bool> stop_ = false;
-    std::atomic<int> pending_ = 0;
-    // GUI thread only.
-    Clock::duration longest_{};
-    Clock::duration longest_at_{};
-    std::thread thread_;
-};
-
 // Answers every message box with Yes where it has one, else OK, and counts them.
 class BoxAnswerer
 {
@@ -274,10 +213,11 @@ void BM_CreateBackup(benchmark::State& state)
         BoxAnswerer answerer;
         QElapsedTimer timer;
         timer.start();
-        PassProbe probe;
+        bench::PostedCallProbe probe(std::chrono::milliseconds(2));
         BackupCommands::exportBook(nullptr);
-        max_pass = probe.stopMs();
-        max_at = probe.maxAtS();
+        probe.finish();
+        max_pass = probe.longestMs();
+        max_at = probe.longestAtS();
         total = timer.nsecsElapsed() / 1e9;
         if (!QFile::exists(backupPath()) || answerer.answered() != 1)
             state.SkipWithError("no backup was written");
@@ -301,10 +241,11 @@ void BM_Restore(benchmark::State& state)
         QString report;
         QElapsedTimer timer;
         timer.start();
-        PassProbe probe;
+        bench::PostedCallProbe probe(std::chrono::milliseconds(2));
         const bool restored = BackupCommands::importBook(nullptr, &report);
-        max_pass = probe.stopMs();
-        max_at = probe.maxAtS();
+        probe.finish();
+        max_pass = probe.longestMs();
+        max_at = probe.longestAtS();
         total = timer.nsecsElapsed() / 1e9;
         if (!restored)
             state.SkipWithError("the book was not restored");

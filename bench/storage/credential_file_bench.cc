@@ -15,6 +15,7 @@
 #include "base/serialization.h"
 #include "base/sql/sql_transaction.h"
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/process_memory.h"
 #include "bench/run_benchmarks.h"
 #include "client/config/record_limits.h"
@@ -151,32 +152,19 @@ void selectFreshVault(int count)
 // gap between two turns of a 1 ms timer. Milliseconds.
 double longestGapMs(const std::function<void()>& start, const std::function<bool()>& done)
 {
-    QElapsedTimer since_last;
-    double longest_ms = 0;
-    int beats = 0;
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    heartbeat.setInterval(1);
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&]()
-                     {
-                         longest_ms = std::max(longest_ms, since_last.nsecsElapsed() / 1e6);
-                         since_last.restart();
-                         ++beats;
-                     });
-    since_last.start();
-    heartbeat.start();
+    bench::TimerPassProbe probe(1, Qt::PreciseTimer);
+    probe.start();
     QTimer::singleShot(0, start);
     QElapsedTimer limit;
     limit.start();
     while (!done() && limit.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     // One more beat, so that the pass that ended the work is counted too.
-    const int beats_at_end = beats;
-    while (beats == beats_at_end)
+    const qint64 beats_at_end = probe.firings();
+    while (probe.firings() == beats_at_end)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    heartbeat.stop();
-    return longest_ms;
+    probe.stop();
+    return probe.longestMs();
 }
 
 void BM_ImportEmptyEntries(benchmark::State& state)

@@ -7,6 +7,7 @@
 // benchmark feeds a few very long messages.
 
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "common/ui/chat_widget.h"
 
@@ -14,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -66,19 +66,9 @@ FloodResult flood(int count, const proto::chat::Message& message, QObject* conte
                   const std::function<void(const proto::chat::Message&)>& deliver)
 {
     std::atomic<int> delivered{0};
-    QElapsedTimer pass;
-    qint64 max_pass_ns = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(0);
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&]
-                     {
-                         max_pass_ns = std::max(max_pass_ns, pass.nsecsElapsed());
-                         pass.start();
-                     });
+    bench::TimerPassProbe probe;
     settle(50);
-    heartbeat.start();
-    pass.start();
+    probe.start();
 
     QElapsedTimer total;
     total.start();
@@ -104,7 +94,7 @@ FloodResult flood(int count, const proto::chat::Message& message, QObject* conte
     producer.join();
     // What the receiver still does after the last message (laying out, writing) counts as well.
     settle(kSettleMs);
-    result.max_pass_ns = max_pass_ns;
+    result.max_pass_ns = probe.longestNs();
     return result;
 }
 

@@ -14,6 +14,7 @@
 // linearly).
 
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "client/ui/file_transfer/file_list.h"
 #include "client/ui/file_transfer/file_list_model.h"
@@ -29,7 +30,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QTimer>
 #include <QTreeView>
 
 #include <malloc.h>
@@ -101,42 +101,6 @@ double heapBytes()
     return double(info.uordblks) + double(info.hblkhd);
 }
 
-// The longest gap between two firings of a zero-interval timer: the longest event-loop pass
-// that did other work in between.
-class PassProbe
-{
-public:
-    PassProbe()
-    {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this]
-                         {
-                             max_ns_ = std::max(max_ns_, clock_.nsecsElapsed());
-                             clock_.restart();
-                         });
-    }
-
-    void start()
-    {
-        max_ns_ = 0;
-        clock_.start();
-        timer_.start();
-    }
-
-    double stopMs()
-    {
-        timer_.stop();
-        max_ns_ = std::max(max_ns_, clock_.nsecsElapsed());
-        return double(max_ns_) / 1e6;
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 max_ns_ = 0;
-};
-
 // Lets the view lay out and paint what it has.
 void settle()
 {
@@ -162,7 +126,7 @@ void BM_ListingFlood(benchmark::State& state)
         const double before = heapBytes();
         SharedFileList listing = workerListing(entries);
 
-        PassProbe probe;
+        bench::TimerPassProbe probe;
         probe.start();
         QElapsedTimer timer;
         timer.start();
@@ -172,7 +136,8 @@ void BM_ListingFlood(benchmark::State& state)
         processEventsUntil([&] { return isWhole(list, entries); });
         shown_ms = std::max(shown_ms, double(timer.nsecsElapsed()) / 1e6);
         settle();
-        max_pass_ms = std::max(max_pass_ms, probe.stopMs());
+        probe.finish();
+        max_pass_ms = std::max(max_pass_ms, probe.longestMs());
 
         kept = std::max(kept, heapBytes() - before);
 
@@ -186,7 +151,8 @@ void BM_ListingFlood(benchmark::State& state)
         processEventsUntil([&sorted] { return sorted; });
         sorted_ms = std::max(sorted_ms, double(timer.nsecsElapsed()) / 1e6);
         settle();
-        sort_max_pass_ms = std::max(sort_max_pass_ms, probe.stopMs());
+        probe.finish();
+        sort_max_pass_ms = std::max(sort_max_pass_ms, probe.longestMs());
         QObject::disconnect(connection);
 
         // The same folder listed again, as after a copy, while the user is halfway down it.
@@ -211,7 +177,8 @@ void BM_ListingFlood(benchmark::State& state)
         processEventsUntil([&] { return shown && isWhole(list, entries) && !model->isBusy(); });
         refreshed_ms = std::max(refreshed_ms, double(timer.nsecsElapsed()) / 1e6);
         settle();
-        refresh_max_pass_ms = std::max(refresh_max_pass_ms, probe.stopMs());
+        probe.finish();
+        refresh_max_pass_ms = std::max(refresh_max_pass_ms, probe.longestMs());
         if (list.verticalScrollBar()->value() != place)
             state.SkipWithError("the refreshed list lost its place");
     }
@@ -262,7 +229,7 @@ double typeAhead(FileList* list, const QString& name)
     while (pause.elapsed() < QApplication::keyboardInputInterval() + 100)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
-    PassProbe probe;
+    bench::TimerPassProbe probe;
     probe.start();
     for (const QChar ch : name)
     {
@@ -285,7 +252,8 @@ double typeAhead(FileList* list, const QString& name)
         while (paint_time.elapsed() < 30)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    return probe.stopMs();
+    probe.finish();
+    return probe.longestMs();
 }
 
 void BM_TypeAhead(benchmark::State& state)

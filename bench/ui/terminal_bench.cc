@@ -18,6 +18,7 @@
 #include "client/storage/database.h"
 
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "client/config/profile_config.h"
 #include "client/router/router_controller.h"
@@ -31,7 +32,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <zstd.h>
@@ -239,16 +239,7 @@ void BM_TerminalFlood(benchmark::State& state)
         window.onRegisterWorkers();
         QCoreApplication::processEvents();
 
-        QElapsedTimer pass;
-        QTimer probe;
-        probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout,
-                         [&]
-                         {
-                             longest_ns = std::max(longest_ns, pass.nsecsElapsed());
-                             pass.start();
-                             ++passes;
-                         });
+        bench::TimerPassProbe probe;
         // As the network worker delivers them: queued, one event each.
         QMetaObject::invokeMethod(
             &window, [&] { window.onChannelMessage(message); }, Qt::QueuedConnection);
@@ -257,11 +248,12 @@ void BM_TerminalFlood(benchmark::State& state)
 
         QElapsedTimer total;
         total.start();
-        pass.start();
         probe.start();
         while (!window.terminal()->lines(0).contains(QStringLiteral("flood over")))
             QCoreApplication::processEvents();
         probe.stop();
+        longest_ns = std::max(longest_ns, probe.longestNs());
+        passes += probe.firings();
         total_ns += total.nsecsElapsed();
     }
     state.counters["longest_pass_ms"] = double(longest_ns) / 1e6;
