@@ -2,6 +2,7 @@
 #define BENCH_ROUTER_SIGN_IN_H
 
 #include "base/threading/worker.h"
+#include "bench/run_until.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_worker.h"
 #include "client/router/two_factor_prompt.h"
@@ -11,10 +12,6 @@
 #include "messages/router_constants.h"
 #include "tests/peers/fake_router.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
-#include <functional>
 #include <memory>
 
 // What the router benchmarks share: the program's router worker (and sync worker, when asked)
@@ -23,19 +20,6 @@
 // controller as the router would send them.
 namespace bench
 {
-
-inline bool runUntil(const std::function<bool()>& done, qint64 timeout_ms = 600000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done())
-    {
-        if (timer.elapsed() > timeout_ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 class RouterSignIn
 {

@@ -17,6 +17,7 @@
 #include "bench/gui_process.h"
 #include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
+#include "bench/run_until.h"
 #include "client/router/router_controller.h"
 #include "client/storage/database.h"
 #include "client/storage/local_host_store.h"
@@ -64,19 +65,6 @@ void fillAddressBook(int count)
     g_hosts_stored = count;
 }
 
-bool runUntil(const std::function<bool()>& done, qint64 timeout_ms = 600000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done())
-    {
-        if (timer.elapsed() > timeout_ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 void BM_SearchKeystrokes(benchmark::State& state)
 {
     const int hosts = int(state.range(0));
@@ -88,7 +76,7 @@ void BM_SearchKeystrokes(benchmark::State& state)
     SearchWidget page(nullptr);
     page.resize(900, 600);
     page.show();
-    runUntil([] { return true; });
+    bench::runUntil([] { return true; });
 
     double max_pass_ms = 0;
     double settle_ms = 0;
@@ -115,8 +103,8 @@ void BM_SearchKeystrokes(benchmark::State& state)
         bench::TimerPassProbe watch;
         watch.start();
         keys.start();
-        const bool shown =
-            runUntil([&] { return typed == text.size() && page.countLabel()->text() == expected; });
+        const bool shown = bench::runUntil(
+            [&] { return typed == text.size() && page.countLabel()->text() == expected; });
         const double settled = double(since_last_key.nsecsElapsed()) / 1e6;
         // The repaint of the matches.
         QCoreApplication::processEvents();
@@ -206,7 +194,7 @@ void BM_MergeRemovingHalf(benchmark::State& state)
         }
         view.setCurrentIndex(model.index(120, 0));
         view.scrollTo(model.index(120, 0));
-        runUntil([] { return true; });
+        bench::runUntil([] { return true; });
 
         int removals = 0;
         int model_resets = 0;

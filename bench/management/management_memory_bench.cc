@@ -12,6 +12,7 @@
 
 #include "bench/gui_process.h"
 #include "bench/run_benchmarks.h"
+#include "bench/run_until.h"
 #include "bench/scratch_address_book.h"
 #include "client/online_checker/online_checker.h"
 #include "client/settings/instance_settings.h"
@@ -28,7 +29,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,19 +88,6 @@ qint64 fillGroup()
     return group.id;
 }
 
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done())
-    {
-        if (timer.elapsed() > 120000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 // Everything the tab and its online check have still to do, done.
 class TabDriver
 {
@@ -114,7 +101,7 @@ public:
 
     bool waitForCheck()
     {
-        const bool done = waitFor([&]() { return finished_.count() > 0; });
+        const bool done = bench::runUntil([&]() { return finished_.count() > 0; }, 120000);
         finished_.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return done;

@@ -33,6 +33,7 @@
 #include "tests/peers/fake_router.h"
 #include "tests/peers/fake_sync_storage.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
