@@ -12,9 +12,12 @@
 #include "common/ui/msg_box.h"
 #include "ui_credential_export_dialog.h"
 
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <optional>
 
 CredentialExportDialog::CredentialExportDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui_CredentialExportDialog>())
@@ -47,14 +50,50 @@ void CredentialExportDialog::onLoadData()
     QList<CredentialConfig> credentials;
     Database::ReadResult read = Database::ReadResult::FAILED;
     // A large vault takes a while to read and unseal: that runs off the GUI thread, through that
-    // thread's own connection.
+    // thread's own connection. Its rows are made after it, in slices, under the same box.
     QList<int> order;
     auto read_vault = [&](CredentialFileWork::Progress*)
     {
         read = CredentialStore(Database::instance()).list(&credentials);
         order = CredentialTree::rowOrder(credentials);
     };
-    CredentialFileWork::run(this, tr("Reading the credentials..."), read_vault);
+
+    // One icon of each kind for all rows: an icon of its own per row would be loaded and
+    // measured again for every row.
+    const QIcon access_icon(CredentialTree::iconPath(CredentialConfig::Type::ACCESS));
+    const QIcon os_icon(CredentialTree::iconPath(CredentialConfig::Type::OS));
+    const QIcon damaged_icon(QStringLiteral(":/img/key-corrupted.svg"));
+    auto make_item = [&](const CredentialConfig& credential, int index)
+    {
+        auto* item = new QTreeWidgetItem();
+        item->setText(0, credential.name);
+        item->setText(1, credential.username);
+        item->setData(0, Qt::UserRole, index);
+        if (credential.isValid())
+        {
+            item->setIcon(0, credential.type == CredentialConfig::Type::OS ? os_icon : access_icon);
+            item->setCheckState(0, Qt::Unchecked);
+        }
+        else
+        {
+            item->setIcon(0, damaged_icon);
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        }
+        return item;
+    };
+    std::optional<CredentialTree::Filler> filler;
+    auto fill_tree = [&](const QDeadlineTimer& deadline)
+    {
+        if (read == Database::ReadResult::FAILED)
+            return true;
+        if (!filler)
+            filler.emplace(ui_->tree_credentials, credentials, order, make_item);
+        return filler->fillUntil(deadline);
+    };
+    {
+        const QSignalBlocker blocker(ui_->tree_credentials);
+        CredentialFileWork::run(this, tr("Reading the credentials..."), read_vault, fill_tree);
+    }
     // Entries that fail to open arrive without secrets and are shown as damaged.
     if (read == Database::ReadResult::FAILED)
     {
@@ -64,34 +103,6 @@ void CredentialExportDialog::onLoadData()
         return;
     }
     credentials_ = std::move(credentials);
-
-    const QSignalBlocker blocker(ui_->tree_credentials);
-    // One icon of each kind for all rows: an icon of its own per row would be loaded and
-    // measured again for every row.
-    const QIcon access_icon(CredentialTree::iconPath(CredentialConfig::Type::ACCESS));
-    const QIcon os_icon(CredentialTree::iconPath(CredentialConfig::Type::OS));
-    const QIcon damaged_icon(QStringLiteral(":/img/key-corrupted.svg"));
-    CredentialTree::fill(ui_->tree_credentials, credentials_, order,
-                         [&](const CredentialConfig& credential, int index)
-                         {
-                             auto* item = new QTreeWidgetItem();
-                             item->setText(0, credential.name);
-                             item->setText(1, credential.username);
-                             item->setData(0, Qt::UserRole, index);
-                             if (credential.isValid())
-                             {
-                                 item->setIcon(0, credential.type == CredentialConfig::Type::OS
-                                                      ? os_icon
-                                                      : access_icon);
-                                 item->setCheckState(0, Qt::Unchecked);
-                             }
-                             else
-                             {
-                                 item->setIcon(0, damaged_icon);
-                                 item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-                             }
-                             return item;
-                         });
 }
 
 void CredentialExportDialog::onItemChanged(QTreeWidgetItem* item, int column)
@@ -119,7 +130,9 @@ void CredentialExportDialog::onItemChanged(QTreeWidgetItem* item, int column)
         }
     }
 
-    ui_->button_box->button(QDialogButtonBox::Save)->setEnabled(!checkedCredentials().isEmpty());
+    // Only whether one is checked, up to the first: this runs at every change of a box.
+    ui_->button_box->button(QDialogButtonBox::Save)
+        ->setEnabled(CredentialTree::hasCheckedIndex(ui_->tree_credentials, credentials_.size()));
 }
 
 void CredentialExportDialog::onCheckAllButtonPressed()
@@ -146,8 +159,13 @@ void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
         return;
     }
 
-    const QList<CredentialConfig> credentials = checkedCredentials();
-    if (credentials.isEmpty() || !checkPassword())
+    QList<int> checked;
+    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
+    {
+        if (index >= 0 && index < credentials_.size())
+            checked.append(index);
+    }
+    if (checked.isEmpty() || !checkPassword())
         return;
 
     const QString path =
@@ -160,16 +178,23 @@ void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
     }
 
     const SecureString password = ui_->edit_password->password();
+    // Shared, not copied: the writing thread picks the checked entries out.
+    const QList<CredentialConfig> loaded = credentials_;
     CredentialFile::Result result = CredentialFile::Result::FILE_ERROR;
     CredentialFileWork::run(this, tr("Writing the credentials file..."),
-                            [&](CredentialFileWork::Progress*) {
+                            [&](CredentialFileWork::Progress*)
+                            {
+                                QList<CredentialConfig> credentials;
+                                credentials.reserve(checked.size());
+                                for (const int index : checked) credentials.append(loaded[index]);
                                 result = CredentialFile::exportToFile(credentials, path, password);
                             });
     switch (result)
     {
         case CredentialFile::Result::OK:
-            MsgBox::information(this, tr("Export completed successfully.\nCredentials exported: %1")
-                                          .arg(credentials.size()));
+            MsgBox::information(
+                this,
+                tr("Export completed successfully.\nCredentials exported: %1").arg(checked.size()));
             accept();
             break;
         case CredentialFile::Result::FILE_ERROR:
@@ -184,17 +209,6 @@ void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
 void CredentialExportDialog::setCheckState(Qt::CheckState state)
 {
     CredentialTree::setCheckState(ui_->tree_credentials, state);
-}
-
-QList<CredentialConfig> CredentialExportDialog::checkedCredentials() const
-{
-    QList<CredentialConfig> result;
-    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
-    {
-        if (index >= 0 && index < credentials_.size())
-            result.append(credentials_[index]);
-    }
-    return result;
 }
 
 bool CredentialExportDialog::checkPassword()

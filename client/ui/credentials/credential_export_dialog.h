@@ -34,7 +34,6 @@ private Q_SLOTS:
 
 private:
     void setCheckState(Qt::CheckState state);
-    QList<CredentialConfig> checkedCredentials() const;
     bool checkPassword();
 
     std::unique_ptr<Ui_CredentialExportDialog> ui_;

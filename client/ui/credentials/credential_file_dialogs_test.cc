@@ -9,6 +9,7 @@
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
 #include "client/ui/credentials/credential_export_dialog.h"
+#include "client/ui/credentials/credential_file_work.h"
 #include "client/ui/credentials/credential_import_dialog.h"
 #include "client/ui/credentials/credential_test_util.h"
 #include "client/ui/file_dialog.h"
@@ -18,6 +19,7 @@
 #include "messages/storage.pb.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -535,6 +537,49 @@ TEST_F(CredentialFileDialogsTest, ImportWritesOffTheWindowThread)
     CredentialStore(db()).list(&all);
     EXPECT_EQ(all.size(), 2);
     EXPECT_EQ(exchanges(), 1);
+}
+
+// What the window's thread does with a step's results follows the step under the same box, in
+// slices with the loop turning between them, and run() returns only when it says it is done.
+TEST_F(CredentialFileDialogsTest, WindowThreadSlicesFollowTheStepUnderItsBox)
+{
+    QWidget window;
+    window.show();
+    const QString text = QStringLiteral("Working...");
+    int result = 0;
+    int slices = 0;
+    bool posted_ran = false;
+    QStringList seen;
+    CredentialFileWork::run(
+        &window, text, [&](CredentialFileWork::Progress*) { result = 42; },
+        [&](const QDeadlineTimer&)
+        {
+            ++slices;
+            QStringList boxes;
+            for (const QProgressDialog* box : window.findChildren<QProgressDialog*>())
+            {
+                if (box->isVisible())
+                    boxes.append(box->labelText());
+            }
+            seen.append(QStringLiteral("%1 result=%2 boxes=%3 turned=%4")
+                            .arg(slices)
+                            .arg(result)
+                            .arg(boxes.join(QLatin1Char(',')))
+                            .arg(posted_ran));
+            if (slices == 1)
+            {
+                QMetaObject::invokeMethod(
+                    &window, [&posted_ran]() { posted_ran = true; }, Qt::QueuedConnection);
+            }
+            return slices == 4;
+        });
+    // Slices called one after another without a turn of the loop would leave the posted call
+    // waiting until run() returned.
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen.first(), QStringLiteral("1 result=42 boxes=Working... turned=0"));
+    EXPECT_EQ(seen.last(), QStringLiteral("4 result=42 boxes=Working... turned=1"));
+    for (const QProgressDialog* box : window.findChildren<QProgressDialog*>())
+        EXPECT_FALSE(box->isVisible());
 }
 
 // Failures of the steps that run off the window's thread end as they did on it, and change

@@ -18,6 +18,11 @@ namespace
 // How often the box shows the step's progress.
 constexpr std::chrono::milliseconds kProgressInterval{50};
 
+// The GUI-thread slices, shorter than the runner's default: two slices can follow each other
+// within one pass of the loop when its timers are due together, and the box's repaint comes on
+// top.
+constexpr std::chrono::milliseconds kSlice{15};
+
 // A progress box the user cannot close while the step it stands for still runs: closing it would
 // hand the dialog back before the step's results are in.
 class WorkProgressDialog final : public QProgressDialog
@@ -39,7 +44,8 @@ int clampToInt(qint64 value)
 }  // namespace
 
 // static
-void CredentialFileWork::run(QWidget* parent, const QString& text, const Step& step)
+void CredentialFileWork::run(QWidget* parent, const QString& text, const Step& step,
+                             const SlicedRunner::Step& then)
 {
     DCHECK(step);
 
@@ -82,6 +88,23 @@ void CredentialFileWork::run(QWidget* parent, const QString& text, const Step& s
     if (!ended.load(std::memory_order_acquire))
         loop.exec(QEventLoop::AllEvents);
     thread.join();
+
+    if (then)
+    {
+        SlicedRunner runner(kSlice);
+        bool done = false;
+        runner.start(
+            [&](const QDeadlineTimer& deadline)
+            {
+                done = then(deadline);
+                if (done)
+                    loop.quit();
+                return done;
+            });
+        // The first slice runs from the loop's first turn: the loop is running when it quits it.
+        loop.exec(QEventLoop::AllEvents);
+        DCHECK(done);
+    }
 
     timer.stop();
     box.hide();

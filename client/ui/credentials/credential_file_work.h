@@ -1,6 +1,8 @@
 #ifndef CLIENT_UI_CREDENTIALS_CREDENTIAL_FILE_WORK_H
 #define CLIENT_UI_CREDENTIALS_CREDENTIAL_FILE_WORK_H
 
+#include "base/sliced_runner.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,7 +16,8 @@ class QWidget;
 // returns when the step has ended. The step must not touch widgets; it reaches the address book
 // through its own thread's connection (Database::instance() on that thread), which closes when
 // the thread ends. What it hands back, it writes into variables of the caller, which reads them
-// once run() has returned.
+// once run() has returned. What must be done on the GUI thread with those results (the rows of a
+// tree made) may follow, in slices, with the box still up.
 //
 // Called on the GUI thread; the box belongs to the call.
 class CredentialFileWork
@@ -41,7 +44,13 @@ public:
     // Shows |text| in a box modal to |parent| (not owned) while |step| runs, and returns when it
     // has ended. The box has no cancel button: the steps either change nothing until they end or
     // change what they are told to one record at a time, as the user asked.
-    static void run(QWidget* parent, const QString& text, const Step& step);
+    //
+    // When |step| has ended, |then| (if any) runs on the GUI thread in slices between turns of
+    // the loop, the box still up, and run() returns when it says it is done: what it builds from
+    // the step's results is whole by then, and the user cannot reach the half-built parts
+    // meanwhile.
+    static void run(QWidget* parent, const QString& text, const Step& step,
+                    const SlicedRunner::Step& then = {});
 
 private:
     CredentialFileWork() = delete;

@@ -12,6 +12,7 @@
 #include "common/ui/msg_box.h"
 #include "ui_credential_import_dialog.h"
 
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -131,7 +132,7 @@ void CredentialImportDialog::onOpenButtonPressed()
     clearCredentials();
 
     // The key derivation, the file's records and a vault look-up for each run off the GUI thread;
-    // the tree is made here once they are all in.
+    // the tree is made here once they are all in, in slices, under the same progress box.
     const QString path = ui_->edit_file->text();
     const SecureString password = ui_->edit_password->password();
     CredentialFile::Result result = CredentialFile::Result::FILE_ERROR;
@@ -156,7 +157,39 @@ void CredentialImportDialog::onOpenButtonPressed()
         }
         order = CredentialTree::rowOrder(credentials);
     };
-    CredentialFileWork::run(this, tr("Reading the credentials file..."), read_file);
+
+    const QIcon new_icon(QStringLiteral(":/img/key-normal.svg"));
+    const QIcon exists_icon(QStringLiteral(":/img/key-warning.svg"));
+    const QString new_text = tr("New");
+    const QString exists_text = tr("Exists");
+    auto make_item = [&](const CredentialConfig& credential, int index)
+    {
+        const bool new_entry = is_new[static_cast<size_t>(index)];
+        auto* item = new QTreeWidgetItem();
+        item->setText(0, credential.name);
+        item->setText(1, credential.username);
+        item->setText(2, new_entry ? new_text : exists_text);
+        item->setIcon(0, new_entry ? new_icon : exists_icon);
+        item->setData(0, Qt::UserRole, index);
+        item->setCheckState(0, Qt::Checked);
+        return item;
+    };
+    std::optional<CredentialTree::Filler> filler;
+    auto fill_tree = [&](const QDeadlineTimer& deadline)
+    {
+        if (result != CredentialFile::Result::OK)
+            return true;
+        if (!filler)
+        {
+            filler.emplace(ui_->tree_credentials, credentials, order, make_item,
+                           Qt::ItemIsAutoTristate);
+        }
+        return filler->fillUntil(deadline);
+    };
+    {
+        const QSignalBlocker blocker(ui_->tree_credentials);
+        CredentialFileWork::run(this, tr("Reading the credentials file..."), read_file, fill_tree);
+    }
     if (result != CredentialFile::Result::OK)
     {
         MsgBox::warning(this, openErrorText(result));
@@ -168,28 +201,6 @@ void CredentialImportDialog::onOpenButtonPressed()
         return;
     }
 
-    {
-        const QSignalBlocker blocker(ui_->tree_credentials);
-        const QIcon new_icon(QStringLiteral(":/img/key-normal.svg"));
-        const QIcon exists_icon(QStringLiteral(":/img/key-warning.svg"));
-        const QString new_text = tr("New");
-        const QString exists_text = tr("Exists");
-        CredentialTree::fill(
-            ui_->tree_credentials, credentials, order,
-            [&](const CredentialConfig& credential, int index)
-            {
-                const bool new_entry = is_new[static_cast<size_t>(index)];
-                auto* item = new QTreeWidgetItem();
-                item->setText(0, credential.name);
-                item->setText(1, credential.username);
-                item->setText(2, new_entry ? new_text : exists_text);
-                item->setIcon(0, new_entry ? new_icon : exists_icon);
-                item->setData(0, Qt::UserRole, index);
-                item->setCheckState(0, Qt::Checked);
-                return item;
-            },
-            Qt::ItemIsAutoTristate);
-    }
     credentials_ = std::move(credentials);
     updateButtons();
 }
@@ -219,7 +230,14 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
     }
 
     LOG(LS_INFO) << "[ACTION] Import credentials";
-    const QList<CredentialConfig> entries = checkedCredentials();
+    QList<int> checked;
+    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
+    {
+        if (index >= 0 && index < credentials_.size())
+            checked.append(index);
+    }
+    // Shared, not copied: the entries are read, each copied in its turn, by the writing thread.
+    const QList<CredentialConfig> credentials = credentials_;
     int added = 0;
     int replaced = 0;
     std::optional<QString> failed_name;
@@ -227,10 +245,11 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
     // what was written before a failure stays.
     auto write_entries = [&](CredentialFileWork::Progress* progress)
     {
-        progress->setTotal(entries.size());
+        progress->setTotal(checked.size());
         CredentialStore store(Database::instance());
-        for (const CredentialConfig& entry : entries)
+        for (const int index : checked)
         {
+            const CredentialConfig& entry = credentials[index];
             if (!importEntry(&store, entry, &added, &replaced))
             {
                 failed_name = entry.name;
@@ -273,32 +292,14 @@ void CredentialImportDialog::updateButtons()
 {
     ui_->button_open->setEnabled(!ui_->edit_file->text().isEmpty() &&
                                  !ui_->edit_password->text().isEmpty());
-    // Only whether one is checked: this runs at every change of a box, and copying every checked
-    // entry each time would make checking a large group slow.
-    bool any_checked = false;
-    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
-    {
-        if (index >= 0 && index < credentials_.size())
-        {
-            any_checked = true;
-            break;
-        }
-    }
+    // Only whether one is checked, up to the first: this runs at every change of a box, and
+    // walking or copying every checked entry each time would make checking a large group slow.
+    const bool any_checked =
+        CredentialTree::hasCheckedIndex(ui_->tree_credentials, credentials_.size());
     import_button_->setEnabled(any_checked);
 }
 
 void CredentialImportDialog::setCheckState(Qt::CheckState state)
 {
     CredentialTree::setCheckState(ui_->tree_credentials, state);
-}
-
-QList<CredentialConfig> CredentialImportDialog::checkedCredentials() const
-{
-    QList<CredentialConfig> result;
-    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
-    {
-        if (index >= 0 && index < credentials_.size())
-            result.append(credentials_[index]);
-    }
-    return result;
 }

@@ -37,7 +37,6 @@ private:
     void clearCredentials();
     void updateButtons();
     void setCheckState(Qt::CheckState state);
-    QList<CredentialConfig> checkedCredentials() const;
 
     std::unique_ptr<Ui_CredentialImportDialog> ui_;
     QPushButton* import_button_;  // owned by the button box

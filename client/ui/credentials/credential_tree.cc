@@ -1,8 +1,10 @@
 #include "client/ui/credentials/credential_tree.h"
 
+#include "base/logging.h"
 #include "client/ui/credentials/credential_list_model.h"
 
 #include <QCollator>
+#include <QDeadlineTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -22,56 +24,106 @@ void CredentialTree::fill(QTreeWidget* tree, const QList<CredentialConfig>& cred
                           const QList<int>& order, const MakeItem& make_item,
                           Qt::ItemFlags group_flags)
 {
+    Filler(tree, credentials, order, make_item, group_flags)
+        .fillUntil(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+CredentialTree::Filler::Filler(QTreeWidget* tree, const QList<CredentialConfig>& credentials,
+                               const QList<int>& order, const MakeItem& make_item,
+                               Qt::ItemFlags group_flags)
+    : tree_(tree),
+      credentials_(credentials),
+      order_(order),
+      make_item_(make_item),
+      group_flags_(group_flags)
+{
+    DCHECK(tree_);
+    DCHECK_EQ(order_.size(), credentials_.size());
+
     // Every row is one line of text beside an icon; measuring each of a large vault's rows for
     // its height would hold the window for seconds.
-    tree->setUniformRowHeights(true);
+    tree_->setUniformRowHeights(true);
 
-    // The rows are gathered under groups that are not in the tree yet and enter it together: one
-    // insertion for the view instead of one per row.
-    QTreeWidgetItem* groups[2];
-    QList<QTreeWidgetItem*> children[2];
     const CredentialConfig::Type types[2] = {CredentialConfig::Type::ACCESS,
                                              CredentialConfig::Type::OS};
     for (int i = 0; i < 2; ++i)
     {
-        groups[i] = new QTreeWidgetItem();
-        groups[i]->setText(0, groupText(types[i]));
-        groups[i]->setIcon(0, QIcon(iconPath(types[i])));
-        groups[i]->setFlags(groups[i]->flags() | group_flags);
+        groups_[i] = std::make_unique<QTreeWidgetItem>();
+        groups_[i]->setText(0, groupText(types[i]));
+        groups_[i]->setIcon(0, QIcon(iconPath(types[i])));
+        groups_[i]->setFlags(groups_[i]->flags() | group_flags_);
     }
+}
 
-    for (const int index : order)
+// Groups not yet in the tree take their rows with them.
+CredentialTree::Filler::~Filler() = default;
+
+bool CredentialTree::Filler::fillUntil(const QDeadlineTimer& deadline)
+{
+    if (done_)
+        return true;
+
+    // Rows between two looks at the clock.
+    constexpr qsizetype kRowsPerCheck = 64;
+
+    // A slice's rows join their groups, still outside the tree, in one call per group.
+    QList<QTreeWidgetItem*> children[2];
+    const bool made_rows = next_ < order_.size();
+    while (next_ < order_.size())
     {
-        const bool os = credentials[index].type == CredentialConfig::Type::OS;
-        children[os ? 1 : 0].append(make_item(credentials[index], index));
+        const qsizetype end = std::min(next_ + kRowsPerCheck, order_.size());
+        for (; next_ < end; ++next_)
+        {
+            const int index = order_[next_];
+            const bool os = credentials_[index].type == CredentialConfig::Type::OS;
+            children[os ? 1 : 0].append(make_item_(credentials_[index], index));
+        }
+        if (deadline.hasExpired())
+            break;
     }
-
-    QList<QTreeWidgetItem*> shown;
     for (int i = 0; i < 2; ++i)
     {
-        if (children[i].isEmpty())
-        {
-            delete groups[i];
-            continue;
-        }
-        groups[i]->addChildren(children[i]);
-        shown.append(groups[i]);
+        if (!children[i].isEmpty())
+            groups_[i]->addChildren(children[i]);
     }
-    tree->addTopLevelItems(shown);
+
+    // The insertion, a walk of the view over every row, gets a slice of its own.
+    if (next_ < order_.size() || (made_rows && !deadline.isForever()))
+        return false;
+    finish();
+    return true;
+}
+
+void CredentialTree::Filler::finish()
+{
+    done_ = true;
+
+    // The rows enter the tree together: one insertion for the view instead of one per row.
+    QList<QTreeWidgetItem*> shown;
+    for (std::unique_ptr<QTreeWidgetItem>& group : groups_)
+    {
+        if (group->childCount() == 0)
+            group.reset();
+        else
+            shown.append(group.release());
+    }
+    tree_->addTopLevelItems(shown);
 
     for (QTreeWidgetItem* group : shown)
     {
         group->setFirstColumnSpanned(true);
         // An auto-tristate group shows its children's state by itself; setting it would set
         // every child again.
-        if (!(group_flags & Qt::ItemIsAutoTristate))
+        if (!(group_flags_ & Qt::ItemIsAutoTristate))
             updateGroupCheckState(group);
         // Only the groups have children: expanding them is expanding all, without a walk over
         // every row.
         group->setExpanded(true);
     }
 
-    tree->resizeColumnToContents(0);
+    // The view measures at most a bounded number of rows for this (its header's
+    // resizeContentsPrecision), whatever the size of the tree.
+    tree_->resizeColumnToContents(0);
 }
 
 // static
@@ -123,6 +175,21 @@ void CredentialTree::updateGroupCheckState(QTreeWidgetItem* group)
         group->setCheckState(0, Qt::Checked);
     else
         group->setCheckState(0, Qt::PartiallyChecked);
+}
+
+// static
+bool CredentialTree::hasCheckedIndex(const QTreeWidget* tree, qsizetype count)
+{
+    for (QTreeWidgetItemIterator it(
+             const_cast<QTreeWidget*>(tree),
+             QTreeWidgetItemIterator::Checked | QTreeWidgetItemIterator::NoChildren);
+         *it; ++it)
+    {
+        const int index = (*it)->data(0, Qt::UserRole).toInt();
+        if (index >= 0 && index < count)
+            return true;
+    }
+    return false;
 }
 
 // static

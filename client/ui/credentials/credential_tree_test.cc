@@ -1,5 +1,6 @@
 #include "client/ui/credentials/credential_tree.h"
 
+#include <QDeadlineTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,79 @@ TEST(CredentialTreeTest, RowOrderIsTheTreesOwnSort)
     }
     EXPECT_EQ(filled, expected);
     EXPECT_EQ(CredentialTree::rowOrder(entries), expected);
+}
+
+// Every row of every group with its index, group state and flags, in tree order.
+QStringList dump(const QTreeWidget& tree)
+{
+    QStringList result;
+    for (int g = 0; g < tree.topLevelItemCount(); ++g)
+    {
+        const QTreeWidgetItem* group = tree.topLevelItem(g);
+        const QVariant box = group->data(0, Qt::CheckStateRole);
+        result.append(QStringLiteral("%1 box=%2 flags=%3 expanded=%4 spanned=%5")
+                          .arg(group->text(0))
+                          .arg(box.isValid() ? box.toInt() : -1)
+                          .arg(group->flags().toInt())
+                          .arg(group->isExpanded())
+                          .arg(group->isFirstColumnSpanned()));
+        for (int i = 0; i < group->childCount(); ++i)
+        {
+            const QTreeWidgetItem* child = group->child(i);
+            result.append(QStringLiteral("  %1 #%2 state=%3")
+                              .arg(child->text(0))
+                              .arg(child->data(0, Qt::UserRole).toInt())
+                              .arg(child->checkState(0)));
+        }
+    }
+    return result;
+}
+
+// A list too long for one slice, filled a few rows at a time with deadlines that have already
+// passed: the tree stays as it was until the last call and then holds what a fill in one go
+// gives, rows at the slices' edges included.
+TEST(CredentialTreeTest, FillerInSlicesEndsAsAFillInOneGo)
+{
+    QList<CredentialConfig> entries;
+    for (int i = 0; i < 1000; ++i)
+    {
+        entries.append(entry(QStringLiteral("%1host %2")
+                                 .arg(i % 7 ? QString() : QStringLiteral("!"))
+                                 .arg((i * 37) % 1000),
+                             i % 3 ? Type::ACCESS : Type::OS));
+    }
+    const QList<int> order = CredentialTree::rowOrder(entries);
+
+    for (const Qt::ItemFlags group_flags : {Qt::ItemFlags(), Qt::ItemFlags(Qt::ItemIsAutoTristate)})
+    {
+        SCOPED_TRACE(group_flags.toInt());
+        QTreeWidget whole;
+        CredentialTree::fill(&whole, entries, order, makeItem, group_flags);
+
+        QTreeWidget sliced;
+        CredentialTree::Filler filler(&sliced, entries, order, makeItem, group_flags);
+        int calls = 0;
+        while (!filler.fillUntil(QDeadlineTimer(0)))
+        {
+            ++calls;
+            ASSERT_LT(calls, 1000);
+            EXPECT_EQ(sliced.topLevelItemCount(), 0);
+        }
+        EXPECT_GT(calls, 2);
+        EXPECT_EQ(dump(sliced), dump(whole));
+        EXPECT_EQ(dump(sliced).size(), 2 + entries.size());
+        // Done means done: a further call adds nothing.
+        EXPECT_TRUE(filler.fillUntil(QDeadlineTimer(0)));
+        EXPECT_EQ(dump(sliced), dump(whole));
+    }
+
+    // Dropped half-way, a filler leaves the tree as it was.
+    QTreeWidget tree;
+    {
+        CredentialTree::Filler filler(&tree, entries, order, makeItem);
+        EXPECT_FALSE(filler.fillUntil(QDeadlineTimer(0)));
+    }
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
 }
 
 }  // namespace
