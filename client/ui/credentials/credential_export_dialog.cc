@@ -109,30 +109,8 @@ void CredentialExportDialog::onItemChanged(QTreeWidgetItem* item, int column)
 {
     DCHECK_ON_OBJECT_THREAD(this);
     if (column == 0)
-    {
-        const QSignalBlocker blocker(ui_->tree_credentials);
-        if (item->childCount() > 0)
-        {
-            const Qt::CheckState state = item->checkState(0);
-            if (state != Qt::PartiallyChecked)
-            {
-                for (int i = 0; i < item->childCount(); ++i)
-                {
-                    QTreeWidgetItem* child = item->child(i);
-                    if (child->flags() & Qt::ItemIsEnabled)
-                        child->setCheckState(0, state);
-                }
-            }
-        }
-        else if (item->parent())
-        {
-            CredentialTree::updateGroupCheckState(item->parent());
-        }
-    }
-
-    // Only whether one is checked, up to the first: this runs at every change of a box.
-    ui_->button_box->button(QDialogButtonBox::Save)
-        ->setEnabled(CredentialTree::hasCheckedIndex(ui_->tree_credentials, credentials_.size()));
+        CredentialTree::passCheckState(ui_->tree_credentials, item);
+    updateSaveButton();
 }
 
 void CredentialExportDialog::onCheckAllButtonPressed()
@@ -209,6 +187,14 @@ void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
 void CredentialExportDialog::setCheckState(Qt::CheckState state)
 {
     CredentialTree::setCheckState(ui_->tree_credentials, state);
+    updateSaveButton();
+}
+
+void CredentialExportDialog::updateSaveButton()
+{
+    // Only whether one is checked, up to the first: this runs at every change of a box.
+    ui_->button_box->button(QDialogButtonBox::Save)
+        ->setEnabled(CredentialTree::hasCheckedIndex(ui_->tree_credentials, credentials_.size()));
 }
 
 bool CredentialExportDialog::checkPassword()

@@ -34,6 +34,7 @@ private Q_SLOTS:
 
 private:
     void setCheckState(Qt::CheckState state);
+    void updateSaveButton();
     bool checkPassword();
 
     std::unique_ptr<Ui_CredentialExportDialog> ui_;

@@ -442,6 +442,73 @@ TEST_F(CredentialFileDialogsTest, OpeningFailuresAndPathChanges)
     EXPECT_EQ(exchanges(), 0);
 }
 
+TEST_F(CredentialFileDialogsTest, ImportGroupBoxesAndEntriesFollowEachOther)
+{
+    QList<CredentialConfig> entries;
+    for (const char* name : {"alpha", "beta", "gamma", "desk"})
+    {
+        CredentialConfig entry;
+        entry.name = QString::fromUtf8(name);
+        entry.username = QStringLiteral("user");
+        entry.password = SecureString(QStringLiteral("pw"));
+        entry.guid = makeGuid();
+        if (entry.name == QStringLiteral("desk"))
+            entry.type = CredentialConfig::Type::OS;
+        entries.append(entry);
+    }
+    const QString path = file(QStringLiteral("four.fyrel-credentials"));
+    ASSERT_EQ(CredentialFile::exportToFile(entries, path, SecureString(QStringLiteral("Right123"))),
+              CredentialFile::Result::OK);
+
+    CredentialImportDialog dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(openImport(&dialog, path, QStringLiteral("Right123")).isEmpty());
+    ASSERT_EQ(tree(&dialog)->topLevelItemCount(), 2);
+    QTreeWidgetItem* product = tree(&dialog)->topLevelItem(0);
+    QTreeWidgetItem* os = tree(&dialog)->topLevelItem(1);
+    ASSERT_EQ(product->childCount(), 3);
+    EXPECT_EQ(product->checkState(0), Qt::Checked);
+
+    // A group's box takes its entries along; Import follows what is left checked.
+    product->setCheckState(0, Qt::Unchecked);
+    for (int i = 0; i < product->childCount(); ++i)
+        EXPECT_EQ(product->child(i)->checkState(0), Qt::Unchecked) << i;
+    EXPECT_TRUE(importButton(&dialog)->isEnabled());
+    os->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(os->child(0)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(importButton(&dialog)->isEnabled());
+
+    // An entry's box goes up into its group's.
+    product->child(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(product->checkState(0), Qt::PartiallyChecked);
+    EXPECT_TRUE(importButton(&dialog)->isEnabled());
+    product->child(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(product->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(importButton(&dialog)->isEnabled());
+
+    child<QPushButton>(&dialog, "button_check_all")->click();
+    EXPECT_EQ(product->checkState(0), Qt::Checked);
+    EXPECT_EQ(os->child(0)->checkState(0), Qt::Checked);
+    EXPECT_TRUE(importButton(&dialog)->isEnabled());
+    child<QPushButton>(&dialog, "button_check_none")->click();
+    EXPECT_EQ(product->child(2)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(importButton(&dialog)->isEnabled());
+
+    // Only what is checked is imported.
+    product->child(0)->setCheckState(0, Qt::Checked);
+    os->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(texts(answer([&]() { importButton(&dialog)->click(); })),
+              QStringList{QStringLiteral(
+                  "Import completed successfully.\nCredentials added: 2\nCredentials "
+                  "replaced: 0")});
+    QList<CredentialConfig> all;
+    CredentialStore(db()).list(&all);
+    QStringList names;
+    for (const CredentialConfig& entry : all) names.append(entry.name);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("alpha"), QStringLiteral("desk")}));
+}
+
 TEST_F(CredentialFileDialogsTest, ImportInterruptedAtItsSecondEntry)
 {
     QList<CredentialConfig> entries;

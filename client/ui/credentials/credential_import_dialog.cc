@@ -102,7 +102,7 @@ CredentialImportDialog::CredentialImportDialog(QWidget* parent)
     connect(ui_->edit_password, &QLineEdit::textEdited, this,
             &CredentialImportDialog::updateButtons);
     connect(ui_->tree_credentials, &QTreeWidget::itemChanged, this,
-            &CredentialImportDialog::updateButtons);
+            &CredentialImportDialog::onItemChanged);
 
     updateButtons();
 }
@@ -181,8 +181,9 @@ void CredentialImportDialog::onOpenButtonPressed()
             return true;
         if (!filler)
         {
-            filler.emplace(ui_->tree_credentials, credentials, order, make_item,
-                           Qt::ItemIsAutoTristate);
+            // The groups pass their state down by hand (onItemChanged), not as Qt's
+            // auto-tristate groups do, which announce each entry's change on its own.
+            filler.emplace(ui_->tree_credentials, credentials, order, make_item);
         }
         return filler->fillUntil(deadline);
     };
@@ -202,6 +203,7 @@ void CredentialImportDialog::onOpenButtonPressed()
     }
 
     credentials_ = std::move(credentials);
+    countChecked();
     updateButtons();
 }
 
@@ -281,25 +283,67 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
     accept();
 }
 
+void CredentialImportDialog::onItemChanged(QTreeWidgetItem* item, int column)
+{
+    if (column != 0)
+        return;
+    if (CredentialTree::passCheckState(ui_->tree_credentials, item))
+    {
+        // A group's entries changed with it, unannounced.
+        countChecked();
+        updateButtons();
+        return;
+    }
+    const QVariant data = item->data(0, Qt::UserRole);
+    if (data.isValid())
+    {
+        const int index = data.toInt();
+        if (index >= 0 && static_cast<size_t>(index) < checked_.size())
+        {
+            const bool checked = item->checkState(0) == Qt::Checked;
+            if (checked != checked_[static_cast<size_t>(index)])
+            {
+                checked_[static_cast<size_t>(index)] = checked;
+                checked_count_ += checked ? 1 : -1;
+            }
+        }
+    }
+    updateButtons();
+}
+
 void CredentialImportDialog::clearCredentials()
 {
     ui_->tree_credentials->clear();
     credentials_.clear();
+    countChecked();
     updateButtons();
+}
+
+void CredentialImportDialog::countChecked()
+{
+    checked_.assign(static_cast<size_t>(credentials_.size()), false);
+    checked_count_ = 0;
+    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
+    {
+        if (index >= 0 && index < credentials_.size() && !checked_[static_cast<size_t>(index)])
+        {
+            checked_[static_cast<size_t>(index)] = true;
+            ++checked_count_;
+        }
+    }
 }
 
 void CredentialImportDialog::updateButtons()
 {
     ui_->button_open->setEnabled(!ui_->edit_file->text().isEmpty() &&
                                  !ui_->edit_password->text().isEmpty());
-    // Only whether one is checked, up to the first: this runs at every change of a box, and
-    // walking or copying every checked entry each time would make checking a large group slow.
-    const bool any_checked =
-        CredentialTree::hasCheckedIndex(ui_->tree_credentials, credentials_.size());
-    import_button_->setEnabled(any_checked);
+    import_button_->setEnabled(checked_count_ > 0);
 }
 
 void CredentialImportDialog::setCheckState(Qt::CheckState state)
 {
+    // Announces no row: counted again once.
     CredentialTree::setCheckState(ui_->tree_credentials, state);
+    countChecked();
+    updateButtons();
 }

@@ -7,9 +7,11 @@
 #include <QList>
 
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QPushButton;
+class QTreeWidgetItem;
 class Ui_CredentialImportDialog;
 
 // Opens an exported credentials file, shows which of its entries are new to the vault and which
@@ -32,15 +34,22 @@ private Q_SLOTS:
     void onCheckAllButtonPressed();
     void onCheckNoneButtonPressed();
     void onButtonBoxClicked(QAbstractButton* button);
+    void onItemChanged(QTreeWidgetItem* item, int column);
 
 private:
     void clearCredentials();
+    void countChecked();
     void updateButtons();
     void setCheckState(Qt::CheckState state);
 
     std::unique_ptr<Ui_CredentialImportDialog> ui_;
     QPushButton* import_button_;  // owned by the button box
     QList<CredentialConfig> credentials_;
+    // Whether each loaded entry's box is checked, and how many are: a group's box changes each
+    // of its entries with a signal of its own, and looking for a checked entry at each of them
+    // would take the square of the group's size.
+    std::vector<bool> checked_;
+    qsizetype checked_count_ = 0;
 
     Q_DISABLE_COPY(CredentialImportDialog)
 };

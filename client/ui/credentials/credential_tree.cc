@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QDeadlineTimer>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -192,16 +193,61 @@ bool CredentialTree::hasCheckedIndex(const QTreeWidget* tree, qsizetype count)
     return false;
 }
 
+namespace
+{
+
+// Sets the entries' boxes with the model's notices held back; the caller repaints the view.
+void setEntriesUnannounced(QTreeWidgetItem* group, Qt::CheckState state)
+{
+    for (int i = 0; i < group->childCount(); ++i)
+    {
+        QTreeWidgetItem* child = group->child(i);
+        // An item without a box has no check-state data at all.
+        if ((child->flags() & Qt::ItemIsEnabled) && child->data(0, Qt::CheckStateRole).isValid())
+            child->setCheckState(0, state);
+    }
+}
+
+}  // namespace
+
 // static
 void CredentialTree::setCheckState(QTreeWidget* tree, Qt::CheckState state)
 {
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
     {
-        QTreeWidgetItem* group = tree->topLevelItem(i);
-        // An item without a box has no check-state data at all.
-        if (group->data(0, Qt::CheckStateRole).isValid())
+        const QSignalBlocker blocker(tree->model());
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        {
+            QTreeWidgetItem* group = tree->topLevelItem(i);
+            if (!group->data(0, Qt::CheckStateRole).isValid())
+                continue;
+            // An auto-tristate group passes its state down to all its entries by itself.
             group->setCheckState(0, state);
+            if (!(group->flags() & Qt::ItemIsAutoTristate))
+                setEntriesUnannounced(group, state);
+        }
     }
+    tree->viewport()->update();
+}
+
+// static
+bool CredentialTree::passCheckState(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    const QSignalBlocker blocker(tree);
+    if (item->childCount() > 0)
+    {
+        const Qt::CheckState state = item->checkState(0);
+        if (state == Qt::PartiallyChecked)
+            return false;
+        {
+            const QSignalBlocker model_blocker(tree->model());
+            setEntriesUnannounced(item, state);
+        }
+        tree->viewport()->update();
+        return true;
+    }
+    if (item->parent())
+        updateGroupCheckState(item->parent());
+    return false;
 }
 
 // static

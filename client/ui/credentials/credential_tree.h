@@ -78,8 +78,14 @@ public:
     // Whether an entry whose loaded-list index is under |count| is checked; stops at the first.
     static bool hasCheckedIndex(const QTreeWidget* tree, qsizetype count);
 
-    // Gives every top-level item that has a box |state|.
+    // Gives every top-level item that has a box |state|, and so every usable entry under it.
+    // The view is told of it once, not once a row, and no itemChanged is emitted: a large vault's
+    // rows would each make a pass over the view and the dialog's handlers.
     static void setCheckState(QTreeWidget* tree, Qt::CheckState state);
+    // After the box of |item| changed: a group's checked or unchecked state goes down to its
+    // usable entries, unannounced as setCheckState() does it, and an entry's change goes up
+    // into its group's box. True when |item| was a group whose entries were set.
+    static bool passCheckState(QTreeWidget* tree, QTreeWidgetItem* item);
 
     // The loaded-list indexes of the checked entries, in tree order.
     static QList<int> checkedIndexes(const QTreeWidget* tree);
