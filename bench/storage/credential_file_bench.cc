@@ -248,6 +248,9 @@ void BM_ImportDialog(benchmark::State& state)
     double import_gap_ms = 0;
     double open_ms = 0;
     double import_ms = 0;
+    double check_none_ms = 0;
+    double check_all_ms = 0;
+    double group_box_ms = 0;
     int rows = 0;
     for (auto _ : state)
     {
@@ -277,6 +280,22 @@ void BM_ImportDialog(benchmark::State& state)
         open_ms = timer.nsecsElapsed() / 1e6;
         rows = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0)->childCount() : 0;
 
+        // Each click is one pass of the loop.
+        timer.restart();
+        child<QPushButton>(&dialog, "button_check_none")->click();
+        check_none_ms = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        child<QPushButton>(&dialog, "button_check_all")->click();
+        check_all_ms = timer.nsecsElapsed() / 1e6;
+        // The first group's own box, as a click on it sets it, off and on again.
+        if (tree->topLevelItemCount() > 0)
+        {
+            timer.restart();
+            tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+            tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            group_box_ms = timer.nsecsElapsed() / 1e6 / 2;
+        }
+
         QPushButton* import = nullptr;
         for (QAbstractButton* button : child<QDialogButtonBox>(&dialog, "button_box")->buttons())
         {
@@ -298,6 +317,9 @@ void BM_ImportDialog(benchmark::State& state)
     state.counters["open_longest_pass_ms"] = open_gap_ms;
     state.counters["import_ms"] = import_ms;
     state.counters["import_longest_pass_ms"] = import_gap_ms;
+    state.counters["check_none_ms"] = check_none_ms;
+    state.counters["check_all_ms"] = check_all_ms;
+    state.counters["group_box_ms"] = group_box_ms;
     state.counters["target_ms"] = 100;
 }
 BENCHMARK(BM_ImportDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -313,6 +335,7 @@ void BM_ExportDialog(benchmark::State& state)
     double export_gap_ms = 0;
     double load_ms = 0;
     double export_ms = 0;
+    double check_all_ms = 0;
     for (auto _ : state)
     {
         QFile::remove(target);
@@ -331,7 +354,9 @@ void BM_ExportDialog(benchmark::State& state)
                                    [&]() { return tree->topLevelItemCount() > 0; });
         load_ms = timer.nsecsElapsed() / 1e6;
 
+        timer.restart();
         child<QPushButton>(&dialog, "button_check_all")->click();
+        check_all_ms = timer.nsecsElapsed() / 1e6;
         child<PasswordEdit>(&dialog, "edit_password")->setPassword(password());
         QPushButton* save =
             child<QDialogButtonBox>(&dialog, "button_box")->button(QDialogButtonBox::Save);
@@ -347,6 +372,7 @@ void BM_ExportDialog(benchmark::State& state)
     state.counters["load_longest_pass_ms"] = load_gap_ms;
     state.counters["export_ms"] = export_ms;
     state.counters["export_longest_pass_ms"] = export_gap_ms;
+    state.counters["check_all_ms"] = check_all_ms;
     state.counters["target_ms"] = 100;
 }
 BENCHMARK(BM_ExportDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
