@@ -33,6 +33,8 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <optional>
+
 namespace
 {
 
@@ -123,6 +125,11 @@ McpController::~McpController()
     ending_ = true;
     background_->clear();
     background_->waitForDone();
+    // Answers no call took any more are dropped here, under the lock their threads took.
+    {
+        std::lock_guard lock(background_answers_lock_);
+        background_answers_.clear();
+    }
     // The service never outlives the window that lets the user see what agents do.
     if (McpWorker* worker = worker_.data())
         QMetaObject::invokeMethod(
@@ -247,20 +254,34 @@ void McpController::answerInBackground(BackgroundWork work, McpTool::Reply reply
         [this, work = std::move(work), reply]()
         {
             FYREL_TSAN_ACQUIRE(&g_pool_hand_off);
-            auto answer = std::make_shared<McpTool::Answer>(work(ending_));
-            FYREL_TSAN_RELEASE(answer.get());
+            McpTool::Answer answer = work(ending_);
+            // The answer and its reply go back through a queue of our own: a functor posted
+            // with them would be copied and read under Qt's lock alone, or dropped unread with
+            // the controller.
+            {
+                std::lock_guard lock(background_answers_lock_);
+                background_answers_.push_back({std::move(answer), reply});
+            }
             QMetaObject::invokeMethod(
-                this,
-                [this, answer, reply]()
-                {
-                    FYREL_TSAN_ACQUIRE(answer.get());
-                    --background_running_;
-                    reply(answer->ok, answer->text);
-                },
-                Qt::QueuedConnection);
+                this, [this]() { takeBackgroundAnswer(); }, Qt::QueuedConnection);
         });
     FYREL_TSAN_RELEASE(&g_pool_hand_off);
     background_->start(runnable);
+}
+
+void McpController::takeBackgroundAnswer()
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    std::optional<BackgroundAnswer> taken;
+    {
+        std::lock_guard lock(background_answers_lock_);
+        if (background_answers_.empty())
+            return;
+        taken.emplace(std::move(background_answers_.front()));
+        background_answers_.pop_front();
+    }
+    --background_running_;
+    taken->reply(taken->answer.ok, taken->answer.text);
 }
 
 void McpController::onToolsListRequested(qint64 request_id)

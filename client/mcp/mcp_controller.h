@@ -29,8 +29,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class McpWorker;
@@ -291,6 +293,14 @@ private Q_SLOTS:
     void onToolCallRequested(qint64 request_id, const QString& name, const QJsonObject& arguments);
 
 private:
+    struct BackgroundAnswer
+    {
+        McpTool::Answer answer;
+        McpTool::Reply reply;
+    };
+    // Hands the oldest finished background answer to its reply; one call per answer.
+    void takeBackgroundAnswer();
+
     MainWindow* const main_window_;  // Not owned: the parent.
     QPointer<McpWorker> worker_;
     std::vector<std::unique_ptr<McpTool>> tools_;
@@ -301,6 +311,8 @@ private:
     std::unique_ptr<QThreadPool> background_;
     std::atomic<bool> ending_{false};
     int background_running_ = 0;
+    std::mutex background_answers_lock_;
+    std::deque<BackgroundAnswer> background_answers_;  // Guarded by background_answers_lock_.
 
     Q_DISABLE_COPY_MOVE(McpController)
 };
