@@ -75,18 +75,16 @@ void CredentialFileWork::run(QWidget* parent, const QString& text, const Step& s
     QObject::connect(&timer, &QTimer::timeout, &box, show_progress);
     timer.start();
 
-    std::atomic_bool ended{false};
     std::thread thread(
         [&]()
         {
             step(&progress);
-            ended.store(true, std::memory_order_release);
             // Queued to the loop's thread: the loop quits on its next turn, or at once when it
-            // has not started to turn yet.
+            // has not started to turn yet. The loop always runs to take it: a quit left waiting
+            // would end the slices' loop below before their first turn.
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
-    if (!ended.load(std::memory_order_acquire))
-        loop.exec(QEventLoop::AllEvents);
+    loop.exec(QEventLoop::AllEvents);
     thread.join();
 
     if (then)
@@ -102,8 +100,7 @@ void CredentialFileWork::run(QWidget* parent, const QString& text, const Step& s
                 return done;
             });
         // The first slice runs from the loop's first turn: the loop is running when it quits it.
-        loop.exec(QEventLoop::AllEvents);
-        DCHECK(done);
+        while (!done) loop.exec(QEventLoop::AllEvents);
     }
 
     timer.stop();
