@@ -918,7 +918,9 @@ TEST_F(SyncExchangeTest, PagesAreAnnouncedOncePerBurst)
     EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM local_groups"_s), 450);
 
     // Two seconds pass before each page: announced along the way, never twice within a second,
-    // and once more after the last page.
+    // and once more after the last page. That last one may follow the one before at once: while
+    // the clock stood two seconds on, the worker's timer may have announced the wait for the
+    // last page.
     plant(450);
     storage_.setBeforeRecordList([this]() { advance(2s); });
     before = lists();
@@ -926,7 +928,7 @@ TEST_F(SyncExchangeTest, PagesAreAnnouncedOncePerBurst)
     storage_.setBeforeRecordList(nullptr);
     ASSERT_GE(seen.size(), 2u);
     EXPECT_LE(seen.size(), 5u);
-    for (size_t i = 1; i < seen.size(); ++i)
+    for (size_t i = 1; i + 1 < seen.size(); ++i)
         EXPECT_GE(seen[i].time - seen[i - 1].time, SyncWorker::kAnnounceInterval) << i;
     EXPECT_LT(seen.front().group_lists, before + 5);
     EXPECT_EQ(seen.back().group_lists, before + 5);
