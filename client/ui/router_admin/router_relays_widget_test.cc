@@ -565,8 +565,14 @@ TEST_F(RouterRelaysWidgetTest, CopyingARelayTakesHiddenColumnsToo)
     EXPECT_EQ(QApplication::clipboard()->text(), u"32"_s);
 }
 
-// Under a real X server in a process of its own, with the xcb platform.
-TEST_F(RouterRelaysWidgetTest, PicturesOfThePageWithPeersInBothThemes)
+// Under a real X server in a process of its own, with the xcb platform. The suite's name puts it
+// among the cases that take the shared X server one at a time: its windows would otherwise cover
+// another case's screenshots.
+class RouterRelaysWidgetX11Test : public RouterRelaysWidgetTest
+{
+};
+
+TEST_F(RouterRelaysWidgetX11Test, PicturesOfThePageWithPeersInBothThemes)
 {
     const QString display = qEnvironmentVariable("FYREL_TEST_X11_DISPLAY");
     if (!qEnvironmentVariableIsSet("FYREL_RELAYS_PICTURES_CHILD"))
@@ -587,7 +593,7 @@ TEST_F(RouterRelaysWidgetTest, PicturesOfThePageWithPeersInBothThemes)
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(
             QCoreApplication::applicationFilePath(),
-            {u"--gtest_filter=RouterRelaysWidgetTest.PicturesOfThePageWithPeersInBothThemes"_s});
+            {u"--gtest_filter=RouterRelaysWidgetX11Test.PicturesOfThePageWithPeersInBothThemes"_s});
         ASSERT_TRUE(child.waitForFinished(180000));
         const QString output = QString::fromUtf8(child.readAll());
         ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
