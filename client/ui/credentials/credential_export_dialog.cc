@@ -137,12 +137,8 @@ void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
         return;
     }
 
-    QList<int> checked;
-    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
-    {
-        if (index >= 0 && index < credentials_.size())
-            checked.append(index);
-    }
+    const QList<int> checked =
+        CredentialTree::checkedIndexes(ui_->tree_credentials, credentials_.size());
     if (checked.isEmpty() || !checkPassword())
         return;
 

@@ -232,12 +232,8 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
     }
 
     LOG(LS_INFO) << "[ACTION] Import credentials";
-    QList<int> checked;
-    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
-    {
-        if (index >= 0 && index < credentials_.size())
-            checked.append(index);
-    }
+    const QList<int> checked =
+        CredentialTree::checkedIndexes(ui_->tree_credentials, credentials_.size());
     // Shared, not copied: the entries are read, each copied in its turn, by the writing thread.
     const QList<CredentialConfig> credentials = credentials_;
     int added = 0;
@@ -323,9 +319,10 @@ void CredentialImportDialog::countChecked()
 {
     checked_.assign(static_cast<size_t>(credentials_.size()), false);
     checked_count_ = 0;
-    for (const int index : CredentialTree::checkedIndexes(ui_->tree_credentials))
+    for (const int index :
+         CredentialTree::checkedIndexes(ui_->tree_credentials, credentials_.size()))
     {
-        if (index >= 0 && index < credentials_.size() && !checked_[static_cast<size_t>(index)])
+        if (!checked_[static_cast<size_t>(index)])
         {
             checked_[static_cast<size_t>(index)] = true;
             ++checked_count_;

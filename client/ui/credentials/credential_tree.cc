@@ -251,7 +251,7 @@ bool CredentialTree::passCheckState(QTreeWidget* tree, QTreeWidgetItem* item)
 }
 
 // static
-QList<int> CredentialTree::checkedIndexes(const QTreeWidget* tree)
+QList<int> CredentialTree::checkedIndexes(const QTreeWidget* tree, qsizetype count)
 {
     QList<int> result;
     for (QTreeWidgetItemIterator it(
@@ -259,7 +259,9 @@ QList<int> CredentialTree::checkedIndexes(const QTreeWidget* tree)
              QTreeWidgetItemIterator::Checked | QTreeWidgetItemIterator::NoChildren);
          *it; ++it)
     {
-        result.append((*it)->data(0, Qt::UserRole).toInt());
+        const int index = (*it)->data(0, Qt::UserRole).toInt();
+        if (index >= 0 && index < count)
+            result.append(index);
     }
     return result;
 }

@@ -87,8 +87,8 @@ public:
     // into its group's box. True when |item| was a group whose entries were set.
     static bool passCheckState(QTreeWidget* tree, QTreeWidgetItem* item);
 
-    // The loaded-list indexes of the checked entries, in tree order.
-    static QList<int> checkedIndexes(const QTreeWidget* tree);
+    // The loaded-list indexes under |count| of the checked entries, in tree order.
+    static QList<int> checkedIndexes(const QTreeWidget* tree, qsizetype count);
 
     static QString groupText(CredentialConfig::Type type);
     static QString iconPath(CredentialConfig::Type type);

@@ -130,7 +130,7 @@ TEST(CredentialTreeTest, CheckAllSkipsGroupsWithoutABoxAndCheckedEntriesKeepTree
     // Only entries count, by the tree's order; the checked group itself is no entry.
     tree.topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
     tree.topLevelItem(0)->child(1)->setCheckState(0, Qt::Checked);
-    EXPECT_EQ(CredentialTree::checkedIndexes(&tree), (QList<int>{2, 1}));
+    EXPECT_EQ(CredentialTree::checkedIndexes(&tree, entries.size()), (QList<int>{2, 1}));
 }
 
 // The rows are put in order before they reach the tree; the order must be the one the tree's
