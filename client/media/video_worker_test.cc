@@ -512,7 +512,11 @@ TEST_F(VideoWorkerTest, BackToBackPicturesReachTheWindowInOrder)
     paused.set_error_code(proto::video::ERROR_CODE_PAUSED);
     sendPacket(paused);
     sendPacket(other_size_key_);
-    ASSERT_TRUE(pumpUntil([&] { return window_.draws.size() == vp9.size() + 1; }, 10s));
+    // Each connection has queued calls of its own: the window's last draw can come before this
+    // test's record of it.
+    ASSERT_TRUE(pumpUntil(
+        [&] { return window_.draws.size() == vp9.size() + 1 && events.size() == vp9.size() + 2; },
+        10s));
 
     std::vector<QString> expected(vp9.size(), QStringLiteral("draw %1").arg(kSize.width()));
     expected.push_back(QStringLiteral("error"));
