@@ -7,7 +7,7 @@
 //         "tools/call" line through the worker to McpController::onToolCallRequested and its
 //         answer back through the worker;
 //   18    the desktop tool's key names and text cutting (parseKeys, splitInputText) on the rest;
-//   19    the rest as what an agent writes to the stdio bridge (McpWorker::runBridge with its
+//   19    the rest as what an agent writes to the stdio bridge (McpBridge::run with its
 //         standard input reader), relayed to the same service.
 // Every answer must be one JSON-RPC object, every call must be answered, and nothing may crash.
 // Waiting tools measure time on a clock the harness moves: between turns of the event loop it
@@ -21,6 +21,7 @@
 #include "client/config/router_config.h"
 #include "client/mcp/desktop_client_input.h"
 #include "client/mcp/file_transfer_client_tool.h"
+#include "client/mcp/mcp_bridge.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_line_cutter.h"
 #include "client/mcp/mcp_test_file_transfer_window.h"
@@ -605,7 +606,7 @@ void bridge(Service& s, QByteArrayView bytes)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             ::close(end);
         });
-    const int result = McpWorker::runBridge();
+    const int result = McpBridge::run();
     agent.join();
     ::dup2(saved_stdout, STDOUT_FILENO);
     ::close(saved_stdout);

@@ -1,6 +1,6 @@
 #include "client/app/bridge_mode.h"
 
-#include "client/mcp/mcp_worker.h"
+#include "client/mcp/mcp_bridge.h"
 
 #include <QCoreApplication>
 
@@ -8,5 +8,5 @@
 int BridgeMode::run(int& argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    return McpWorker::runBridge();
+    return McpBridge::run();
 }

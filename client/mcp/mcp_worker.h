@@ -30,7 +30,7 @@ class QLockFile;
 // that drains, so an agent that writes without reading waits in its own writes.
 //
 // An application-wide worker: made without a parent, owned by the application's WorkerManager;
-// everything but the constructor, runBridge and the static helpers runs on the worker's thread.
+// everything but the constructor and the static helpers runs on the worker's thread.
 // Its presence tells whether the connector runs in this process at all; whether it listens is
 // the user's choice, through onEnable and onDisable.
 class McpWorker : public Worker
@@ -92,11 +92,6 @@ public:
     // The command line an AI application runs to reach the connector through this program:
     // |executable_path| in double quotes (so a path with spaces stays one word) and " --mcp".
     static QString commandLine(const QString& executable_path);
-
-    // The stdio bridge: joins standard input and output to the service of this user. Needs a
-    // QCoreApplication whose event loop it runs; returns the exit code. The wait for the service
-    // is shortened by tests only.
-    static int runBridge(int connect_timeout_ms = 5000);
 
     // Handles one line of |connection|; answers go through |send|. Public for the fuzzer.
     void processMessage(QByteArrayView line, Connection* connection, const SendFunction& send);
