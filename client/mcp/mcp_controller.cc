@@ -5,6 +5,7 @@
 #include "base/threading/thread_sanitizer.h"
 #include "base/threading/worker.h"
 #include "client/mcp/mcp_tool.h"
+#include "client/mcp/mcp_utils.h"
 #include "client/mcp/mcp_worker.h"
 // Tools of sessions, client windows and desktops.
 #include "client/mcp/close_client_tool.h"
@@ -297,7 +298,7 @@ void McpController::onToolsListRequested(qint64 request_id)
 }
 
 void McpController::onToolCallRequested(qint64 request_id, const QString& name,
-                                        const QJsonObject& arguments)
+                                        const QJsonObject& arguments, qint64 budget)
 {
     for (const std::unique_ptr<McpTool>& tool : tools_)
     {
@@ -317,13 +318,30 @@ void McpController::onToolCallRequested(qint64 request_id, const QString& name,
                     { target->onToolFinished(request_id, ok, text, image); },
                     Qt::QueuedConnection);
             });
-        tool->call(arguments, reply);
+        callWithBudget(tool.get(), request_id, budget, arguments, std::move(reply));
         return;
     }
     if (McpWorker* worker = worker_.data())
     {
         QMetaObject::invokeMethod(
             worker, [worker, request_id, name]() { worker->onToolNotFound(request_id, name); },
+            Qt::QueuedConnection);
+    }
+}
+
+void McpController::callWithBudget(McpTool* tool, qint64 request_id, qint64 budget,
+                                   const QJsonObject& arguments, McpTool::Reply reply)
+{
+    McpCallBudget call_budget{budget};
+    setCurrentCallBudget(&call_budget);
+    tool->call(arguments, std::move(reply));
+    setCurrentCallBudget(nullptr);
+    if (call_budget.taken)
+        return;
+    if (McpWorker* worker = worker_.data())
+    {
+        QMetaObject::invokeMethod(
+            worker, [worker, request_id]() { worker->onToolBudgetUnused(request_id); },
             Qt::QueuedConnection);
     }
 }

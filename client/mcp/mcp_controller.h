@@ -290,7 +290,8 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onToolsListRequested(qint64 request_id);
-    void onToolCallRequested(qint64 request_id, const QString& name, const QJsonObject& arguments);
+    void onToolCallRequested(qint64 request_id, const QString& name, const QJsonObject& arguments,
+                             qint64 budget);
 
 private:
     struct BackgroundAnswer
@@ -300,6 +301,11 @@ private:
     };
     // Hands the oldest finished background answer to its reply; one call per answer.
     void takeBackgroundAnswer();
+    // Calls |tool| with the answer |budget| its connection holds for it; a tool that does not
+    // ask for it gives it back to the worker at once, so that the connection's other calls need
+    // not wait for this one.
+    void callWithBudget(McpTool* tool, qint64 request_id, qint64 budget,
+                        const QJsonObject& arguments, McpTool::Reply reply);
 
     MainWindow* const main_window_;  // Not owned: the parent.
     QPointer<McpWorker> worker_;

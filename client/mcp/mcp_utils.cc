@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -294,13 +295,23 @@ QString jsonText(const QJsonObject& object)
 namespace
 {
 
-qsizetype g_answer_budget = 0;  // 0: kMaxAnswerBytes.
+qsizetype g_answer_budget = 0;           // 0: kMaxAnswerBytes.
+McpCallBudget* g_call_budget = nullptr;  // GUI thread, while a tool's call runs.
 
 }  // namespace
 
 qsizetype answerBudget()
 {
-    return g_answer_budget > 0 ? g_answer_budget : kMaxAnswerBytes;
+    const qsizetype budget = g_answer_budget > 0 ? g_answer_budget : kMaxAnswerBytes;
+    if (!g_call_budget)
+        return budget;
+    g_call_budget->taken = true;
+    return std::min(budget, g_call_budget->bytes);
+}
+
+void setCurrentCallBudget(McpCallBudget* budget)
+{
+    g_call_budget = budget;
 }
 
 void setAnswerBudgetForTesting(qsizetype bytes)

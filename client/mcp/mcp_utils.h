@@ -88,6 +88,15 @@ QString jsonText(const QJsonObject& object);
 inline constexpr qsizetype kMaxAnswerBytes = 16 * 1024 * 1024;
 qsizetype answerBudget();
 void setAnswerBudgetForTesting(qsizetype bytes);
+// What the call being made may take at most: the share of its connection's mark that the
+// service holds for its answer. The controller sets it around a tool's call (null after);
+// answerBudget() gives no more than |bytes| and notes in |taken| that it was asked.
+struct McpCallBudget
+{
+    qsizetype bytes = 0;
+    bool taken = false;
+};
+void setCurrentCallBudget(McpCallBudget* budget);
 
 // The items of one list of an answer, written as compact JSON one at a time while they fit in
 // what is left of the answer's budget, so that a long list is never held as JSON objects. The

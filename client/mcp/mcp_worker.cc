@@ -12,6 +12,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -95,7 +97,10 @@ McpWorker::McpWorker() : McpWorker(McpChannel::Roots::current()) {}
 McpWorker::McpWorker(const McpChannel::Roots& roots) : McpWorker(roots, Limits()) {}
 
 McpWorker::McpWorker(const McpChannel::Roots& roots, const Limits& limits)
-    : Worker(Thread::ASIO, std::chrono::milliseconds(0)), roots_(roots), limits_(limits)
+    : Worker(Thread::ASIO, std::chrono::milliseconds(0)),
+      roots_(roots),
+      limits_(limits),
+      gate_(limits.in_flight, limits.unsent - limits.unsent / kMinBudgetShare)
 {
     LOG(LS_TRACE) << "Ctor";
 }
@@ -123,6 +128,28 @@ qint64 McpWorker::unsentBytes() const
     qint64 bytes = 0;
     for (auto it = connections_.cbegin(); it != connections_.cend(); ++it)
         bytes += it.key()->bytesToWrite();
+    return bytes;
+}
+
+int McpWorker::heldCount() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    int held = 0;
+    for (const Connection& connection : connections_) held += connection.held ? 1 : 0;
+    return held;
+}
+
+qint64 McpWorker::peakUnsentBytes() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    return peak_unsent_;
+}
+
+qint64 McpWorker::reservedBytes() const
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    qint64 bytes = 0;
+    for (const Connection& connection : connections_) bytes += connection.reserved;
     return bytes;
 }
 
@@ -211,6 +238,11 @@ void McpWorker::onNewConnection()
             LOG(LS_ERROR) << "MCP connection of another user refused";
             socket->abort();
             socket->deleteLater();
+            continue;
+        }
+        if (connections_.size() >= limits_.connections)
+        {
+            refuseConnection(socket);
             continue;
         }
 
@@ -303,12 +335,36 @@ void McpWorker::readMessages(QLocalSocket* socket)
 
 bool McpWorker::mayRead(const Connection& connection, const QLocalSocket* socket) const
 {
-    if (connection.in_flight >= limits_.in_flight)
-        return false;
+    return gate_.isOpen(connection.in_flight, unsentOf(socket) + connection.reserved);
+}
+
+qint64 McpWorker::unsentOf(const QLocalSocket* socket) const
+{
     qint64 unsent = socket->bytesToWrite();
     if (socket == batch_socket_)
         unsent += batch_.size();
-    return unsent < limits_.unsent;
+    return unsent;
+}
+
+void McpWorker::refuseConnection(QLocalSocket* socket)
+{
+    LOG(LS_ERROR) << "MCP connection refused: too many connections";
+    // Not in the table: nothing it sends is read, and it goes once the error is out.
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    const QByteArray line =
+        QJsonDocument(errorResponse(QJsonValue::Null, -32000,
+                                    QStringLiteral("Too many MCP connections: at most %1 are "
+                                                   "served at once")
+                                        .arg(limits_.connections),
+                                    QJsonObject{{QStringLiteral("limit"), limits_.connections}}))
+            .toJson(QJsonDocument::Compact) +
+        '\n';
+    // A new socket's kernel buffer takes the line at once, so the end need not wait for an agent
+    // that never reads it.
+    socket->setReadBufferSize(1);
+    socket->write(line);
+    socket->flush();
+    socket->disconnectFromServer();
 }
 
 void McpWorker::readLater(QLocalSocket* socket, Connection* connection)
@@ -354,6 +410,7 @@ void McpWorker::onAnswered(const Pending& pending)
         return;
     Connection* connection = &it.value();
     --connection->in_flight;
+    connection->reserved -= pending.reserved;
     if (connection->too_long)
     {
         if (connection->in_flight == 0)
@@ -407,13 +464,17 @@ McpWorker::SendFunction McpWorker::makeSend(QLocalSocket* socket)
         line.append(text);
         line.append('\n');
         guard->write(line);
+        peak_unsent_ = std::max(peak_unsent_, guard->bytesToWrite());
     };
 }
 
 void McpWorker::flushBatch()
 {
     if (batch_socket_ && !batch_.isEmpty())
+    {
         batch_socket_->write(batch_);
+        peak_unsent_ = std::max(peak_unsent_, batch_socket_->bytesToWrite());
+    }
     batch_.clear();
     batch_socket_ = nullptr;
 }
@@ -527,19 +588,25 @@ void McpWorker::processMethod(const QJsonValue& id, const QString& method,
     if (list || method == QLatin1String("tools/call"))
     {
         const qint64 request_id = ++last_request_id_;
-        pending_.insert(request_id,
-                        Pending{id, modern, send, connection->serial, connection->socket});
+        Pending pending{id, modern, send, connection->serial, connection->socket};
         ++connection->in_flight;
         if (list)
         {
+            pending_.insert(request_id, std::move(pending));
             Q_EMIT sig_toolsListRequested(request_id);
+            return;
         }
-        else
-        {
-            Q_EMIT sig_toolCallRequested(request_id,
-                                         params.value(QStringLiteral("name")).toString(),
-                                         params.value(QStringLiteral("arguments")).toObject());
-        }
+        // The list of tools is small and fixed; a call's answer may be as large as its budget,
+        // which is what the mark leaves. Reading stops while that is less than the least share,
+        // so only lines handed in without a socket's reading could find less.
+        const qint64 left = limits_.unsent - connection->reserved -
+                            (connection->socket ? unsentOf(connection->socket) : qint64(0));
+        pending.reserved = std::max(left, limits_.unsent / kMinBudgetShare);
+        connection->reserved += pending.reserved;
+        const qint64 budget = pending.reserved;
+        pending_.insert(request_id, std::move(pending));
+        Q_EMIT sig_toolCallRequested(request_id, params.value(QStringLiteral("name")).toString(),
+                                     params.value(QStringLiteral("arguments")).toObject(), budget);
         return;
     }
 
@@ -621,6 +688,22 @@ void McpWorker::onToolNotFound(qint64 request_id, const QString& name)
         return;
     pending.send(errorResponse(pending.id, -32602, QStringLiteral("Unknown tool: ") + name));
     onAnswered(pending);
+}
+
+void McpWorker::onToolBudgetUnused(qint64 request_id)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    const auto found = pending_.find(request_id);
+    if (found == pending_.end() || found->reserved == 0)
+        return;
+    QLocalSocket* socket = found->socket.data();
+    const auto it = socket ? connections_.find(socket) : connections_.end();
+    if (it == connections_.end() || it->serial != found->connection_serial)
+        return;
+    it->reserved -= found->reserved;
+    found->reserved = 0;
+    if (it->held && !it->too_long && mayRead(*it, socket))
+        readLater(socket, &it.value());
 }
 
 // static

@@ -1,12 +1,19 @@
 #include "client/mcp/mcp_worker.h"
 
 #include "base/version_constants.h"
+#include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_test_agent.h"
+#include "client/mcp/mcp_test_windows.h"
+#include "client/mcp/mcp_tool.h"
+#include "client/mcp/mcp_utils.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/run_on_thread.h"
 #include "tests/support/test_util.h"
 
 #include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -28,6 +35,7 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -286,22 +294,37 @@ protected:
                     worker, [worker, id, tools]() { worker->onToolsListed(id, tools); },
                     Qt::QueuedConnection);
             });
-        QObject::connect(worker, &McpWorker::sig_toolCallRequested, &context_,
-                         [this, worker](qint64 id, const QString& name, const QJsonObject& args)
-                         { answerTool(worker, id, name, args); });
+        QObject::connect(
+            worker, &McpWorker::sig_toolCallRequested, &context_,
+            [this, worker](qint64 id, const QString& name, const QJsonObject& args, qint64 budget)
+            { answerTool(worker, id, name, args, budget); });
         QObject::connect(worker, &McpWorker::sig_clientsChanged, &context_,
                          [this](const QStringList& clients) { clients_.append(clients); });
         (*manager)->start();
         return worker;
     }
 
-    void answerTool(McpWorker* worker, qint64 id, const QString& name, const QJsonObject& args)
+    // The stand-in tools. As the controller does, a call whose tool builds nothing from its
+    // budget gives it back before the answer; "fill" answers with a text as long as its budget,
+    // every fourth character a double quote, so its line grows by the escapes.
+    void answerTool(McpWorker* worker, qint64 id, const QString& name, const QJsonObject& args,
+                    qint64 budget)
     {
         const auto finish = [worker, id](bool ok, const QString& text, const QByteArray& png)
         {
             QMetaObject::invokeMethod(
                 worker, [=]() { worker->onToolFinished(id, ok, text, png); }, Qt::QueuedConnection);
         };
+        budgets_.insert(id, budget);
+        if (name == QLatin1String("fill"))
+        {
+            QString text(budget, QLatin1Char('x'));
+            for (qsizetype i = 0; i < text.size(); i += 4) text[i] = QLatin1Char('"');
+            finish(true, text, QByteArray());
+            return;
+        }
+        QMetaObject::invokeMethod(
+            worker, [worker, id]() { worker->onToolBudgetUnused(id); }, Qt::QueuedConnection);
         if (name == QLatin1String("echo"))
         {
             finish(true, QString::fromUtf8(compact(args)), QByteArray());
@@ -354,6 +377,21 @@ protected:
     qint64 unsentOf(McpWorker* worker)
     {
         return test::runOn(worker, [worker]() { return worker->unsentBytes(); });
+    }
+
+    int heldOf(McpWorker* worker)
+    {
+        return test::runOn(worker, [worker]() { return worker->heldCount(); });
+    }
+
+    qint64 reservedOf(McpWorker* worker)
+    {
+        return test::runOn(worker, [worker]() { return worker->reservedBytes(); });
+    }
+
+    qint64 peakOf(McpWorker* worker)
+    {
+        return test::runOn(worker, [worker]() { return worker->peakUnsentBytes(); });
     }
 
     // The service again, with |limits|, turned on.
@@ -418,6 +456,8 @@ protected:
     McpWorker* worker_ = nullptr;
     QList<QStringList> clients_;
     QList<qint64> silent_;
+    // The budget each call was handed with, by request id.
+    QHash<qint64, qint64> budgets_;
     bool hold_lists_ = false;
     QList<qint64> held_lists_;
 };
@@ -441,6 +481,39 @@ QByteArray toolLists(int first, int last)
 bool answers(QByteArrayView line, int id)
 {
     return line.startsWith(QByteArray(R"({"id":)") + QByteArray::number(id) + ',');
+}
+
+// "initialize", then "tools/call" lines of the older form for |tool| with the ids |first| to
+// |last|.
+QByteArray toolCalls(const char* tool, int first, int last)
+{
+    QByteArray lines = "{\"id\":0,\"method\":\"initialize\"}\n";
+    for (int id = first; id <= last; ++id)
+    {
+        lines += R"({"jsonrpc":"2.0","id":)" + QByteArray::number(id) +
+                 R"(,"method":"tools/call","params":{"name":")" + tool + "\"}}\n";
+    }
+    return lines;
+}
+
+// The agent's id of an answer line; -1 when there is none.
+int answerId(const QByteArray& line)
+{
+    const QJsonValue id = QJsonDocument::fromJson(line).object().value(QStringLiteral("id"));
+    return id.isDouble() ? id.toInt() : -1;
+}
+
+// Reads what |agent| has, a little at a time, into |lines| until |count| lines came.
+bool readLines(test::McpAgent* agent, int count, QList<QByteArray>* lines)
+{
+    return test::waitFor(
+        [&]()
+        {
+            while (agent->socket().canReadLine())
+                lines->append(agent->socket().readLine().chopped(1));
+            return lines->size() >= count;
+        },
+        std::chrono::seconds(30));
 }
 
 TEST_F(McpServiceTest, SecondServiceOfTheUserIsBusyWhileTheFirstServes)
@@ -636,10 +709,134 @@ TEST_F(McpServiceTest, RequestsInFlightAreCappedPerConnection)
     EXPECT_EQ(pendingOf(worker_), 0);
 }
 
+// Sixteen calls whose tools each fill the budget they are given, from an agent that takes
+// nothing: every call counts against the mark before its answer is built, so the connection
+// holds about the mark however many are pipelined, and once the agent reads each is answered.
+TEST_F(McpServiceTest, PipelinedLargeAnswersAreHeldNearTheMark)
+{
+    constexpr qint64 kMark = 1024 * 1024;
+    restartWith({.unsent = kMark});
+    test::McpAgent agent;
+    ASSERT_TRUE(agent.connectTo(socketPath()));
+    agent.socket().setReadBufferSize(4096);
+    agent.send(toolCalls("fill", 1, 16));
+
+    ASSERT_TRUE(test::waitFor(
+        [&]() { return heldOf(worker_) == 1 && pendingOf(worker_) == 0 && !budgets_.isEmpty(); }));
+    EXPECT_LE(unsentOf(worker_), 2 * kMark);
+    EXPECT_LT(budgets_.size(), 16);
+    EXPECT_EQ(reservedOf(worker_), 0);
+
+    QList<QByteArray> lines;
+    ASSERT_TRUE(readLines(&agent, 17, &lines));
+    QSet<int> ids;
+    for (const QByteArray& line : std::as_const(lines))
+    {
+        const QJsonObject result =
+            QJsonDocument::fromJson(line).object().value(QStringLiteral("result")).toObject();
+        ids.insert(answerId(line));
+        if (answerId(line) == 0)
+            continue;
+        const QString text = result.value(QStringLiteral("content"))
+                                 .toArray()
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("text"))
+                                 .toString();
+        EXPECT_GE(text.size(), kMark / McpWorker::kMinBudgetShare);
+        EXPECT_LE(text.size(), kMark);
+    }
+    EXPECT_EQ(ids.size(), 17);
+    EXPECT_EQ(budgets_.size(), 16);
+    // Every answer was written whole: the most the connection held is about one mark of
+    // budget, grown by the escapes, behind less than a mark still unsent.
+    EXPECT_GT(peakOf(worker_), kMark);
+    EXPECT_LE(peakOf(worker_), 2 * kMark);
+}
+
+// Calls whose tools build nothing from their budget give it back at once, so sixteen of them
+// run side by side; each is answered when its tool finishes, not in the order they came.
+TEST_F(McpServiceTest, CallsThatLeaveTheirBudgetRunSideBySideAndAnswerAsTheyFinish)
+{
+    restartWith({.unsent = 1024 * 1024});
+    test::McpAgent agent;
+    ASSERT_TRUE(agent.connectTo(socketPath()));
+    agent.send(toolCalls("silent", 1, 17));
+    ASSERT_TRUE(test::waitFor([&]() { return silent_.size() == 16 && heldOf(worker_) == 1; }));
+    EXPECT_EQ(reservedOf(worker_), 0);
+
+    McpWorker* worker = worker_;
+    for (qsizetype i = silent_.size() - 1; i >= 0; --i)
+    {
+        const qint64 id = silent_[i];
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, id]() { worker->onToolFinished(id, true, QStringLiteral("done"), {}); },
+            Qt::QueuedConnection);
+    }
+    ASSERT_TRUE(test::waitFor([&]() { return silent_.size() == 17; }));
+    const qint64 last = silent_.last();
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, last]() { worker->onToolFinished(last, true, QStringLiteral("done"), {}); },
+        Qt::QueuedConnection);
+
+    QList<QByteArray> lines;
+    ASSERT_TRUE(readLines(&agent, 18, &lines));
+    QList<int> order;
+    for (const QByteArray& line : std::as_const(lines)) order.append(answerId(line));
+    QList<int> expected{0};
+    for (int id = 16; id >= 1; --id) expected.append(id);
+    expected.append(17);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(pendingOf(worker_), 0);
+}
+
+// Connections past the limit are told why and closed; those being served go on, and a place
+// that comes free is taken again.
+TEST_F(McpServiceTest, ConnectionPastTheLimitIsRefusedWhileOthersAreServed)
+{
+    restartWith({.connections = 2});
+    const QByteArray init = "{\"id\":1,\"method\":\"initialize\"}\n";
+    auto first = std::make_unique<test::McpAgent>();
+    test::McpAgent second;
+    for (test::McpAgent* agent : {first.get(), &second})
+    {
+        ASSERT_TRUE(agent->connectTo(socketPath()));
+        agent->send(init);
+        ASSERT_TRUE(answers(agent->readLine(), 1));
+    }
+
+    test::McpAgent refused;
+    QByteArray refusal;
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            ASSERT_TRUE(refused.connectTo(socketPath()));
+            refused.send(init);
+            refusal = refused.readLine();
+            EXPECT_TRUE(refused.waitClosed());
+        });
+    EXPECT_EQ(refusal, QByteArray(R"({"error":{"code":-32000,"data":{"limit":2},"message":)"
+                                  R"("Too many MCP connections: at most 2 are served at once"},)"
+                                  R"("id":null,"jsonrpc":"2.0"})"));
+    EXPECT_TRUE(refused.readLine(100).isEmpty());
+    EXPECT_TRUE(log.contains(QStringLiteral("MCP connection refused: too many connections")));
+
+    second.send(init);
+    EXPECT_TRUE(answers(second.readLine(), 1));
+    first.reset();
+    ASSERT_TRUE(test::waitFor([&]() { return clients_.last().size() == 1; }));
+    test::McpAgent third;
+    ASSERT_TRUE(third.connectTo(socketPath()));
+    third.send(init);
+    EXPECT_TRUE(answers(third.readLine(), 1));
+}
+
 // An agent that writes and never reads: the service stops reading it at the mark of unsent
 // answers, so the answers it holds stay bounded and the rest waits in the agent; once the agent
-// reads, every answer comes, in order.
-TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenAnsweredInOrder)
+// reads, every request is answered exactly once.
+TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenEveryRequestIsAnswered)
 {
     const McpWorker::Limits limits{.in_flight = 16, .unsent = 64 * 1024};
     restartWith(limits);
@@ -655,7 +852,7 @@ TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenAnsweredInOrder)
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 
     std::atomic<bool> all_written = false;
-    std::atomic<int> in_order = 0;
+    std::atomic<int> answered = 0;
     std::atomic<bool> reading = true;
     std::thread writer;
     std::thread reader;
@@ -686,7 +883,10 @@ TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenAnsweredInOrder)
             all_written = true;
         });
 
-    ASSERT_TRUE(test::waitFor([&]() { return unsentOf(worker_) >= limits.unsent; },
+    // Reading stops once less than a call's least share is left under the mark.
+    const qint64 held_at = limits.unsent - limits.unsent / McpWorker::kMinBudgetShare;
+    ASSERT_TRUE(test::waitFor([&]()
+                              { return heldOf(worker_) == 1 && unsentOf(worker_) >= held_at; },
                               std::chrono::seconds(10)));
     // Held there: at most the answers of what was in flight come on top.
     for (int i = 0; i < 10; ++i)
@@ -698,11 +898,12 @@ TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenAnsweredInOrder)
     EXPECT_FALSE(all_written);
 
     reader = std::thread(
-        [fd, &in_order, &reading]()
+        [fd, &answered, &reading]()
         {
             QByteArray pending;
             char buffer[1 << 16];
-            while (in_order < count)
+            std::vector<bool> seen(count + 1, false);
+            while (answered < count)
             {
                 const ssize_t size = ::read(fd, buffer, sizeof(buffer));
                 if (size <= 0)
@@ -711,12 +912,14 @@ TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenAnsweredInOrder)
                 qsizetype start = 0;
                 for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1)
                 {
-                    if (!answers(QByteArrayView(pending).sliced(start, end - start), in_order + 1))
+                    const int id = answerId(pending.sliced(start, end - start));
+                    if (id < 1 || id > count || seen[id])
                     {
                         reading = false;
                         return;
                     }
-                    ++in_order;
+                    seen[id] = true;
+                    ++answered;
                 }
                 pending.remove(0, start);
             }
@@ -734,7 +937,7 @@ TEST_F(McpServiceTest, PeerThatDoesNotReadIsHeldAtTheMarkThenAnsweredInOrder)
     poll.start(10);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     loop.exec();
-    ASSERT_EQ(in_order, count);
+    ASSERT_EQ(answered, count);
     writer.join();
     EXPECT_TRUE(all_written);
 }
@@ -796,6 +999,75 @@ TEST_F(McpServiceTest, NoServiceWithoutAPrivateFolder)
 }
 
 // --- The bridge, as the process an agent starts ------------------------------------------------
+
+// A tool whose call the test gives.
+class CallTool : public McpTool
+{
+public:
+    using Call = std::function<void(Reply)>;
+
+    CallTool(const QString& name, Call call) : name_(name), call_(std::move(call)) {}
+
+    QString name() const override { return name_; }
+    QJsonObject definition() const override
+    {
+        return makeDefinition(name_, name_, QJsonObject(), {});
+    }
+    void call(const QJsonObject&, Reply reply) override { call_(std::move(reply)); }
+
+private:
+    const QString name_;
+    const Call call_;
+};
+
+// Through the real controller: a tool that asks for its budget gets what the connection's mark
+// leaves (never more than the tools' own budget), and only while its call runs; a tool that does
+// not ask gives the budget back, so that calls waiting in their tools do not hold the others.
+TEST_F(McpServiceTest, ControllerGivesEachCallWhatTheMarkLeaves)
+{
+    constexpr qint64 kMark = 1024 * 1024;
+    restartWith({.unsent = kMark});
+    // The stand-ins of the fixture must not answer as well.
+    QObject::disconnect(worker_, &McpWorker::sig_toolCallRequested, &context_, nullptr);
+    QObject::disconnect(worker_, &McpWorker::sig_toolsListRequested, &context_, nullptr);
+    WorkerManager::setApplicationWide(manager_.get());
+    const auto unset = qScopeGuard([]() { WorkerManager::setApplicationWide(nullptr); });
+
+    QList<qsizetype> budgets;
+    QList<McpTool::Reply> waiting;
+    std::vector<std::unique_ptr<McpTool>> tools;
+    tools.push_back(std::make_unique<CallTool>(QStringLiteral("fill"),
+                                               [&](McpTool::Reply reply)
+                                               {
+                                                   budgets.append(answerBudget());
+                                                   reply(true,
+                                                         QString(budgets.last(), QLatin1Char('x')));
+                                               }));
+    tools.push_back(std::make_unique<CallTool>(
+        QStringLiteral("wait"), [&](McpTool::Reply reply) { waiting.append(std::move(reply)); }));
+    test::McpMainWindow window;
+    auto controller = std::make_unique<McpController>(&window, nullptr, std::move(tools));
+
+    test::McpAgent agent;
+    ASSERT_TRUE(agent.connectTo(socketPath()));
+    QList<QByteArray> lines;
+    agent.send(toolCalls("fill", 1, 1));
+    ASSERT_TRUE(readLines(&agent, 2, &lines));
+    setAnswerBudgetForTesting(1000);
+    agent.send(toolCalls("fill", 2, 2));
+    ASSERT_TRUE(readLines(&agent, 4, &lines));
+    setAnswerBudgetForTesting(0);
+    EXPECT_EQ(budgets, (QList<qsizetype>{kMark, 1000}));
+    EXPECT_EQ(answerBudget(), kMaxAnswerBytes);
+
+    agent.send(toolCalls("wait", 1, 16));
+    ASSERT_TRUE(test::waitFor([&]() { return waiting.size() == 16; }));
+    EXPECT_EQ(reservedOf(worker_), 0);
+    for (McpTool::Reply& reply : waiting) reply(true, QStringLiteral("done"));
+    ASSERT_TRUE(readLines(&agent, 4 + 17, &lines));
+    EXPECT_EQ(pendingOf(worker_), 0);
+    controller.reset();
+}
 
 class McpBridgeIntegrationTest : public McpServiceTest
 {
