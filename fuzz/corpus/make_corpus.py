@@ -325,6 +325,11 @@ def mcp_seeds():
     initialize = line({"jsonrpc": "2.0", "id": 0, "method": "initialize",
                        "params": {"protocolVersion": "2025-06-18",
                                   "clientInfo": {"name": "agent", "title": "<b>Agent</b>"}}})
+    connected = bytes([0x80 | 63])
+
+    def calls(tool, count):
+        return b"".join(line({"jsonrpc": "2.0", "id": i, "method": "tools/call",
+                              "params": {"name": tool}}) for i in range(1, count + 1))
     return [
         ("legacy", initialize + line({"jsonrpc": "2.0", "method": "notifications/initialized"})
          + line({"id": 1, "method": "tools/list"})
@@ -336,6 +341,17 @@ def mcp_seeds():
         # The longest line a connection takes, and one byte longer.
         ("longest_line", long_line(4194304)),
         ("line_too_long", long_line(4194305)),
+        # Over a real connection (first byte from 0x80, here 64-byte writes) to the service with
+        # small limits: sixteen calls in flight and one more, held until they are answered; the
+        # longest line of 1 KiB and one byte longer, answered after the call before it; calls
+        # whose answers fill what the mark of 4 KiB leaves.
+        ("connected_in_flight", connected + initialize + calls("hold", 16)),
+        ("connected_in_flight_past", connected + initialize + calls("hold", 17)
+         + line({"id": 99, "method": "ping"})),
+        ("connected_longest_line", connected + initialize + calls("hold", 1) + long_line(1024)),
+        ("connected_line_too_long", connected + initialize + calls("hold", 1) + long_line(1025)
+         + line({"id": 99, "method": "ping"})),
+        ("connected_mark", connected + initialize + calls("fill", 4)),
     ]
 
 
