@@ -18,11 +18,26 @@
 //                            in_flight        requests waiting for the controller at that moment
 //                            taken_pct        the share of the requests the service had read then
 //                            in_order         1 when every answer came, in the requests' order
+//                                             (the list of tools is answered as it is asked)
+//   BM_PipelinedLargeAnswers
+//                          "initialize" and 16 pipelined calls of a tool that answers with as much
+//                          text as its budget lets it (every sixth character a double quote, so
+//                          the line grows by the escapes, as a list of hosts does), from an agent
+//                          that reads nothing until the service has been still for a second, then
+//                          reads every answer. The reference is the mark of unsent answers a
+//                          connection may hold, 16 MiB.
+//                            held_MB     the resident set's growth when the agent begins to read
+//                            peak_MB     the most it grew over where it stood
+//                            held_marks  held_MB over the mark (target: at most 2)
+//                            handed      the calls the tool had been given by then
+//                            answered    1 when all 16 came
 
 #include "bench/mcp/no_windows.h"
 #include "bench/pass_probes.h"
 #include "bench/run_benchmarks.h"
 #include "client/mcp/mcp_controller.h"
+#include "client/mcp/mcp_tool.h"
+#include "client/mcp/mcp_utils.h"
 #include "client/mcp/mcp_worker.h"
 
 #include <QCoreApplication>
@@ -402,9 +417,133 @@ void BM_UnreadRequests(benchmark::State& state)
     }
 }
 
+// A tool that fills the budget it is given.
+class FillTool : public McpTool
+{
+public:
+    explicit FillTool(int* calls) : calls_(calls) {}
+
+    QString name() const override { return QStringLiteral("fill"); }
+    QJsonObject definition() const override
+    {
+        return makeDefinition(name(), QStringLiteral("Fills its budget."), QJsonObject(), {});
+    }
+    void call(const QJsonObject&, Reply reply) override
+    {
+        ++*calls_;
+        QString text(answerBudget(), QLatin1Char('x'));
+        for (qsizetype i = 0; i < text.size(); i += 6) text[i] = QLatin1Char('"');
+        reply(true, text);
+    }
+
+private:
+    int* const calls_;  // Not owned.
+};
+
+constexpr int kLargeCalls = 16;
+constexpr double kMarkMb = 16.0;
+
+void BM_PipelinedLargeAnswers(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    WorkerManager manager;
+    auto owned = std::make_unique<McpWorker>(McpChannel::Roots{
+        dir.path(), dir.filePath(QStringLiteral("none")), dir.filePath(QStringLiteral("none"))});
+    McpWorker* worker = owned.get();
+    manager.add(std::move(owned));
+    WorkerManager::setApplicationWide(&manager);
+    manager.start();
+    int calls = 0;
+    NoWindows windows;
+    std::vector<std::unique_ptr<McpTool>> tools;
+    tools.push_back(std::make_unique<FillTool>(&calls));
+    auto controller = std::make_unique<McpController>(&windows, nullptr, std::move(tools));
+    QMetaObject::invokeMethod(
+        worker, [worker]() { worker->onEnable(); }, Qt::BlockingQueuedConnection);
+
+    QByteArray data = R"({"jsonrpc":"2.0","id":0,"method":"initialize"})"
+                      "\n";
+    for (int i = 1; i <= kLargeCalls; ++i)
+    {
+        data += R"({"jsonrpc":"2.0","id":)" + QByteArray::number(i) +
+                R"(,"method":"tools/call","params":{"name":"fill"}})"
+                "\n";
+    }
+    const auto waiting = [worker]()
+    {
+        qsizetype count = 0;
+        QMetaObject::invokeMethod(
+            worker, [worker, &count]() { count = worker->pendingCount(); },
+            Qt::BlockingQueuedConnection);
+        return count;
+    };
+
+    for (auto _ : state)
+    {
+        calls = 0;
+        const int fd = connectUnix(McpChannel::socketPath(dir.path()));
+        bench::PostedCallProbe probe(std::chrono::milliseconds(5), true);
+        QElapsedTimer timer;
+        timer.start();
+        if (::write(fd, data.constData(), size_t(data.size())) != data.size())
+            state.SkipWithError("the calls were not written");
+
+        // Still: no call handed on or waiting changed for a second.
+        int last_calls = -1;
+        qsizetype last_waiting = -1;
+        QElapsedTimer still;
+        still.start();
+        while (still.elapsed() < 1000 && timer.elapsed() < 120000)
+        {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            const qsizetype now_waiting = waiting();
+            if (calls != last_calls || now_waiting != last_waiting)
+            {
+                last_calls = calls;
+                last_waiting = now_waiting;
+                still.restart();
+            }
+        }
+        const double held_mb = probe.growthMb();
+        const int handed = calls;
+
+        std::atomic<int> lines = 0;
+        std::thread reader(
+            [fd, &lines]()
+            {
+                char buffer[1 << 16];
+                while (lines < kLargeCalls + 1)
+                {
+                    const ssize_t size = ::read(fd, buffer, sizeof(buffer));
+                    if (size <= 0)
+                        break;
+                    lines += static_cast<int>(std::count(buffer, buffer + size, '\n'));
+                }
+            });
+        while (lines < kLargeCalls + 1 && timer.elapsed() < 240000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ::shutdown(fd, SHUT_RDWR);
+        reader.join();
+        ::close(fd);
+        probe.finish();
+
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        state.counters["held_MB"] = held_mb;
+        state.counters["peak_MB"] = probe.peakMb();
+        state.counters["held_marks"] = held_mb / kMarkMb;
+        state.counters["handed"] = handed;
+        state.counters["answered"] = lines == kLargeCalls + 1 ? 1 : 0;
+    }
+    controller.reset();
+    WorkerManager::setApplicationWide(nullptr);
+}
+
 BENCHMARK(BM_PingsInOneWrite)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeAnswerRelay)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnreadRequests)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelinedLargeAnswers)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
