@@ -11,8 +11,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QTimer>
 
 #include <algorithm>
+
+#include <sys/socket.h>
 
 namespace
 {
@@ -27,6 +30,8 @@ const QString kServerInfoKey = QStringLiteral("io.modelcontextprotocol/serverInf
 // Qt's socket keeps at most this much unread, so a flood waits in the kernel, not in memory.
 constexpr qint64 kSocketReadBuffer = 1024 * 1024;
 constexpr qsizetype kReadChunk = 64 * 1024;
+// How long a refused connection may stay before it is cut off.
+constexpr std::chrono::seconds kRefusedLinger(5);
 
 QJsonArray supportedVersions()
 {
@@ -349,8 +354,19 @@ qint64 McpWorker::unsentOf(const QLocalSocket* socket) const
 void McpWorker::refuseConnection(QLocalSocket* socket)
 {
     LOG(LS_ERROR) << "MCP connection refused: too many connections";
-    // Not in the table: nothing it sends is read, and it goes once the error is out.
+    // Not in the table. What the agent sends is dropped unread, so that its first write does
+    // not fail and take the error with it before it is read; the end of our side follows the
+    // error, and the socket goes when the agent closes or after a while.
+    socket->setReadBufferSize(kReadChunk);
+    connect(socket, &QLocalSocket::readyRead, socket,
+            [socket]() { socket->skip(socket->bytesAvailable()); });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(kRefusedLinger, socket,
+                       [socket]()
+                       {
+                           socket->abort();
+                           socket->deleteLater();
+                       });
     const QByteArray line =
         QJsonDocument(errorResponse(QJsonValue::Null, -32000,
                                     QStringLiteral("Too many MCP connections: at most %1 are "
@@ -359,12 +375,10 @@ void McpWorker::refuseConnection(QLocalSocket* socket)
                                     QJsonObject{{QStringLiteral("limit"), limits_.connections}}))
             .toJson(QJsonDocument::Compact) +
         '\n';
-    // A new socket's kernel buffer takes the line at once, so the end need not wait for an agent
-    // that never reads it.
-    socket->setReadBufferSize(1);
+    // A new socket's kernel buffer takes the line at once.
     socket->write(line);
     socket->flush();
-    socket->disconnectFromServer();
+    ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
 }
 
 void McpWorker::readLater(QLocalSocket* socket, Connection* connection)

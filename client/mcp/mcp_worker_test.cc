@@ -483,11 +483,13 @@ bool answers(QByteArrayView line, int id)
     return line.startsWith(QByteArray(R"({"id":)") + QByteArray::number(id) + ',');
 }
 
-// "initialize", then "tools/call" lines of the older form for |tool| with the ids |first| to
+const QByteArray kInitialize = "{\"id\":0,\"method\":\"initialize\"}\n";
+
+// "tools/call" lines of the older form (after kInitialize) for |tool| with the ids |first| to
 // |last|.
 QByteArray toolCalls(const char* tool, int first, int last)
 {
-    QByteArray lines = "{\"id\":0,\"method\":\"initialize\"}\n";
+    QByteArray lines;
     for (int id = first; id <= last; ++id)
     {
         lines += R"({"jsonrpc":"2.0","id":)" + QByteArray::number(id) +
@@ -719,7 +721,7 @@ TEST_F(McpServiceTest, PipelinedLargeAnswersAreHeldNearTheMark)
     test::McpAgent agent;
     ASSERT_TRUE(agent.connectTo(socketPath()));
     agent.socket().setReadBufferSize(4096);
-    agent.send(toolCalls("fill", 1, 16));
+    agent.send(kInitialize + toolCalls("fill", 1, 16));
 
     ASSERT_TRUE(test::waitFor(
         [&]() { return heldOf(worker_) == 1 && pendingOf(worker_) == 0 && !budgets_.isEmpty(); }));
@@ -727,6 +729,8 @@ TEST_F(McpServiceTest, PipelinedLargeAnswersAreHeldNearTheMark)
     EXPECT_LT(budgets_.size(), 16);
     EXPECT_EQ(reservedOf(worker_), 0);
 
+    // The agent reads now.
+    agent.socket().setReadBufferSize(0);
     QList<QByteArray> lines;
     ASSERT_TRUE(readLines(&agent, 17, &lines));
     QSet<int> ids;
@@ -761,7 +765,7 @@ TEST_F(McpServiceTest, CallsThatLeaveTheirBudgetRunSideBySideAndAnswerAsTheyFini
     restartWith({.unsent = 1024 * 1024});
     test::McpAgent agent;
     ASSERT_TRUE(agent.connectTo(socketPath()));
-    agent.send(toolCalls("silent", 1, 17));
+    agent.send(kInitialize + toolCalls("silent", 1, 17));
     ASSERT_TRUE(test::waitFor([&]() { return silent_.size() == 16 && heldOf(worker_) == 1; }));
     EXPECT_EQ(reservedOf(worker_), 0);
 
@@ -825,12 +829,17 @@ TEST_F(McpServiceTest, ConnectionPastTheLimitIsRefusedWhileOthersAreServed)
 
     second.send(init);
     EXPECT_TRUE(answers(second.readLine(), 1));
+    // The place comes free once the service has seen the end.
     first.reset();
-    ASSERT_TRUE(test::waitFor([&]() { return clients_.last().size() == 1; }));
-    test::McpAgent third;
-    ASSERT_TRUE(third.connectTo(socketPath()));
-    third.send(init);
-    EXPECT_TRUE(answers(third.readLine(), 1));
+    EXPECT_TRUE(test::waitFor(
+        [&]()
+        {
+            test::McpAgent third;
+            if (!third.connectTo(socketPath()))
+                return false;
+            third.send(init);
+            return answers(third.readLine(1000), 1);
+        }));
 }
 
 // An agent that writes and never reads: the service stops reading it at the mark of unsent
@@ -1051,11 +1060,15 @@ TEST_F(McpServiceTest, ControllerGivesEachCallWhatTheMarkLeaves)
     test::McpAgent agent;
     ASSERT_TRUE(agent.connectTo(socketPath()));
     QList<QByteArray> lines;
+    agent.send(kInitialize);
+    ASSERT_TRUE(readLines(&agent, 1, &lines));
+    // Nothing is unsent or held: the whole mark.
     agent.send(toolCalls("fill", 1, 1));
     ASSERT_TRUE(readLines(&agent, 2, &lines));
     setAnswerBudgetForTesting(1000);
+    const auto restore = qScopeGuard([]() { setAnswerBudgetForTesting(0); });
     agent.send(toolCalls("fill", 2, 2));
-    ASSERT_TRUE(readLines(&agent, 4, &lines));
+    ASSERT_TRUE(readLines(&agent, 3, &lines));
     setAnswerBudgetForTesting(0);
     EXPECT_EQ(budgets, (QList<qsizetype>{kMark, 1000}));
     EXPECT_EQ(answerBudget(), kMaxAnswerBytes);
@@ -1064,7 +1077,7 @@ TEST_F(McpServiceTest, ControllerGivesEachCallWhatTheMarkLeaves)
     ASSERT_TRUE(test::waitFor([&]() { return waiting.size() == 16; }));
     EXPECT_EQ(reservedOf(worker_), 0);
     for (McpTool::Reply& reply : waiting) reply(true, QStringLiteral("done"));
-    ASSERT_TRUE(readLines(&agent, 4 + 17, &lines));
+    ASSERT_TRUE(readLines(&agent, 3 + 16, &lines));
     EXPECT_EQ(pendingOf(worker_), 0);
     controller.reset();
 }
