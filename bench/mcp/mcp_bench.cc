@@ -29,11 +29,14 @@
 //                            held_MB     the resident set's growth when the agent begins to read
 //                            peak_MB     the most it grew over where it stood
 //                            held_marks  held_MB over the mark (target: at most 2)
+//                            live_MB     the same after the allocator has given back what it
+//                                        keeps of freed blocks (malloc_trim), and live_marks
 //                            handed      the calls the tool had been given by then
 //                            answered    1 when all 16 came
 
 #include "bench/mcp/no_windows.h"
 #include "bench/pass_probes.h"
+#include "bench/process_memory.h"
 #include "bench/run_benchmarks.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_tool.h"
@@ -49,6 +52,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -483,6 +487,8 @@ void BM_PipelinedLargeAnswers(benchmark::State& state)
     for (auto _ : state)
     {
         calls = 0;
+        ::malloc_trim(0);
+        const double base_mb = residentKb() / 1024;
         const int fd = connectUnix(McpChannel::socketPath(dir.path()));
         bench::PostedCallProbe probe(std::chrono::milliseconds(5), true);
         QElapsedTimer timer;
@@ -507,6 +513,9 @@ void BM_PipelinedLargeAnswers(benchmark::State& state)
             }
         }
         const double held_mb = probe.growthMb();
+        // What the allocator keeps of blocks already freed is not held for the agent.
+        ::malloc_trim(0);
+        const double live_mb = residentKb() / 1024 - base_mb;
         const int handed = calls;
 
         std::atomic<int> lines = 0;
@@ -533,6 +542,8 @@ void BM_PipelinedLargeAnswers(benchmark::State& state)
         state.counters["held_MB"] = held_mb;
         state.counters["peak_MB"] = probe.peakMb();
         state.counters["held_marks"] = held_mb / kMarkMb;
+        state.counters["live_MB"] = live_mb;
+        state.counters["live_marks"] = live_mb / kMarkMb;
         state.counters["handed"] = handed;
         state.counters["answered"] = lines == kLargeCalls + 1 ? 1 : 0;
     }
