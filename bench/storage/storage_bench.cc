@@ -2,7 +2,8 @@
 // the same rows in the same run (the stores unseal every host; raw SQL only reads the columns):
 //  - search, which must unseal every live host because the address is sealed, also beside a raw
 //    read-open-filter of the same rows (raw_rdf_s: the columns read in place, each blob opened
-//    and parsed, the three texts matched; no order, no records built);
+//    and parsed, the three texts matched; no order, no records built), and so the search page's
+//    paged road through it (page_s, ratio_page_rdf: at most 1.2 expected at 100k);
 //  - list of one group holding every host, ordered by the folded name;
 //  - export and restore of a backup of 100k hosts, with the peak memory each needs, restore also
 //    beside 100k raw prepared INSERTs of the same rows in the same file, into a table of the
@@ -176,12 +177,31 @@ void BM_Search(benchmark::State& state)
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / state.iterations();
     const double raw_rdf = rawReadOpenFilterSeconds(QStringLiteral("NEEDLE"));
+
+    // The search page's road through the same book: 256 live hosts at a time from the last id.
+    constexpr int kPagedPasses = 3;
+    QElapsedTimer paged_timer;
+    paged_timer.start();
+    for (int pass = 0; pass < kPagedPasses; ++pass)
+    {
+        qint64 after_id = 0;
+        bool done = false;
+        QList<LocalHostConfig> matches;
+        while (!done && store.searchPage(QStringLiteral("NEEDLE"), &after_id, 256, &matches,
+                                         &done) != Database::ReadResult::FAILED)
+        {
+        }
+        benchmark::DoNotOptimize(matches.size());
+    }
+    const double paged = paged_timer.nsecsElapsed() / 1e9 / kPagedPasses;
     state.counters["found"] = found.size();
     state.counters["store_s"] = seconds;
     state.counters["raw_sql_s"] = raw;
     state.counters["ratio"] = seconds / raw;
     state.counters["raw_rdf_s"] = raw_rdf;
     state.counters["ratio_rdf"] = seconds / raw_rdf;
+    state.counters["page_s"] = paged;
+    state.counters["ratio_page_rdf"] = paged / raw_rdf;
 }
 
 void BM_List(benchmark::State& state)
