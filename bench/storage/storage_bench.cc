@@ -2,7 +2,10 @@
 // the same rows in the same run (the stores unseal every host; raw SQL only reads the columns):
 //  - search, which must unseal every live host because the address is sealed, also beside a raw
 //    read-open-filter of the same rows (raw_rdf_s: the columns read in place, each blob opened
-//    and parsed, the three texts matched; no order, no records built);
+//    and parsed, the three texts matched; no order, no records built), and so the search page's
+//    paged road through it (page_s, ratio_page_rdf: at most 1.2 expected at 100k); cpu_ratio_rdf
+//    and cpu_ratio_page_rdf are the same ratios of the thread's processor time, which hold on a
+//    machine busy with other work;
 //  - list of one group holding every host, ordered by the folded name;
 //  - export and restore of a backup of 100k hosts, with the peak memory each needs, restore also
 //    beside 100k raw prepared INSERTs of the same rows in the same file, into a table of the
@@ -36,6 +39,8 @@
 #include "messages/storage.pb.h"
 
 #include <map>
+
+#include <time.h>
 
 #include <malloc.h>
 
@@ -101,6 +106,15 @@ void selectHosts(int count)
     Database::select(it->second);
 }
 
+// The calling thread's processor time in seconds: on a busy machine the wall clock counts the
+// time the thread waited for a processor as well, this does not.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // Seconds one raw pass over the same rows takes: every column read, nothing unsealed.
 double rawSeconds(const char* sql)
 {
@@ -123,8 +137,9 @@ double rawSeconds(const char* sql)
 
 // Seconds one pass takes that reads the live rows' name, comment and sealed data in place, opens
 // and parses each blob and matches |text| against the three texts, keeping nothing.
-double rawReadOpenFilterSeconds(const QString& text)
+double rawReadOpenFilterSeconds(const QString& text, double* cpu_seconds = nullptr)
 {
+    const double cpu_start = threadCpuSeconds();
     SqlDatabase& db = Database::instance().db();
     DataCryptor& cryptor = DataCryptor::instance();
     const QByteArrayView aad(kLocalHostLabel);
@@ -154,6 +169,8 @@ double rawReadOpenFilterSeconds(const QString& text)
         }
         benchmark::DoNotOptimize(found);
     }
+    if (cpu_seconds)
+        *cpu_seconds = (threadCpuSeconds() - cpu_start) / kPasses;
     return timer.nsecsElapsed() / 1e9 / kPasses;
 }
 
@@ -169,19 +186,45 @@ void BM_Search(benchmark::State& state)
     QList<LocalHostConfig> found;
     QElapsedTimer timer;
     timer.start();
+    const double cpu_start = threadCpuSeconds();
     for (auto _ : state)
     {
         store.search(QStringLiteral("NEEDLE"), &found);
         benchmark::DoNotOptimize(found.size());
     }
     const double seconds = timer.nsecsElapsed() / 1e9 / state.iterations();
-    const double raw_rdf = rawReadOpenFilterSeconds(QStringLiteral("NEEDLE"));
+    const double cpu = (threadCpuSeconds() - cpu_start) / state.iterations();
+    double raw_rdf_cpu = 0;
+    const double raw_rdf = rawReadOpenFilterSeconds(QStringLiteral("NEEDLE"), &raw_rdf_cpu);
+
+    // The search page's road through the same book: 256 live hosts at a time from the last id.
+    constexpr int kPagedPasses = 3;
+    QElapsedTimer paged_timer;
+    paged_timer.start();
+    const double paged_cpu_start = threadCpuSeconds();
+    for (int pass = 0; pass < kPagedPasses; ++pass)
+    {
+        qint64 after_id = 0;
+        bool done = false;
+        QList<LocalHostConfig> matches;
+        while (!done && store.searchPage(QStringLiteral("NEEDLE"), &after_id, 256, &matches,
+                                         &done) != Database::ReadResult::FAILED)
+        {
+        }
+        benchmark::DoNotOptimize(matches.size());
+    }
+    const double paged = paged_timer.nsecsElapsed() / 1e9 / kPagedPasses;
+    const double paged_cpu = (threadCpuSeconds() - paged_cpu_start) / kPagedPasses;
     state.counters["found"] = found.size();
     state.counters["store_s"] = seconds;
     state.counters["raw_sql_s"] = raw;
     state.counters["ratio"] = seconds / raw;
     state.counters["raw_rdf_s"] = raw_rdf;
     state.counters["ratio_rdf"] = seconds / raw_rdf;
+    state.counters["page_s"] = paged;
+    state.counters["ratio_page_rdf"] = paged / raw_rdf;
+    state.counters["cpu_ratio_rdf"] = cpu / raw_rdf_cpu;
+    state.counters["cpu_ratio_page_rdf"] = paged_cpu / raw_rdf_cpu;
 }
 
 void BM_List(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/online_checker/online_checker.h"
+#include "client/storage/address_book_busy.h"
 #include "client/storage/database.h"
 #include "client/storage/local_host_store.h"
 
@@ -76,6 +77,15 @@ void CheckLocalHostsTool::call(const QJsonObject& arguments, Reply reply)
     if (!ids_value.isArray() || id_array.isEmpty() || ids.size() != id_array.size())
     {
         reply(false, QStringLiteral("The ids must be a non-empty array of integers."));
+        return;
+    }
+
+    // A restore replaces every host: the ids the agent has are about to go, and the answer would
+    // name hosts the book no longer holds.
+    if (AddressBookBusy::isBusy())
+    {
+        reply(false,
+              QStringLiteral("The address book is being restored. Try again when it is done."));
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "client/config/local_host_config.h"
 #include "client/mcp/mcp_controller.h"
 #include "client/mcp/mcp_utils.h"
+#include "client/storage/address_book_busy.h"
 #include "client/storage/database.h"
 #include "client/storage/local_host_store.h"
 
@@ -39,6 +40,15 @@ void ConnectLocalHostTool::call(const QJsonObject& arguments, Reply reply)
     const std::optional<proto::peer::SessionType> type = sessionTypeToOpen(arguments, reply);
     if (!type)
         return;
+
+    // A restore replaces every host and holds the book's write lock while it does: the id is about
+    // to go, and the session's opening would wait for the lock (the window frozen, then a box).
+    if (AddressBookBusy::isBusy())
+    {
+        reply(false,
+              QStringLiteral("The address book is being restored. Try again when it is done."));
+        return;
+    }
 
     LocalHostConfig host;
     switch (LocalHostStore(Database::instance()).find(*id, &host))

@@ -3,6 +3,7 @@
 #include "client/mcp/group_paths.h"
 #include "client/mcp/mcp_utils.h"
 #include "base/sql/sql_database.h"
+#include "base/sql/sql_transaction.h"
 #include "client/storage/database.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
@@ -23,6 +24,8 @@ namespace
 const QString kUnreadable = QStringLiteral("Unable to read the database.");
 // Kept from the budget for what follows the list: the count and the warnings.
 constexpr qsizetype kClosingBytes = 1024;
+// Hosts looked at per read of the store: a cancel is seen between two pages.
+constexpr int kSearchPage = 4096;
 
 // |root| and every group below it, found breadth first from the parent links; the visited set
 // keeps the walk finite whatever cycle a damaged table holds.
@@ -75,30 +78,41 @@ McpTool::Answer findHosts(const QString& text, qint64 filter, qsizetype budget,
     const QSet<qint64> subtree = filter != 0 ? subtreeOf(filter, groups) : QSet<qint64>();
 
     // A host matches by its name, its address or its comment; a damaged one has no address to
-    // match by, and warns only when it matched.
+    // match by, and warns only when it matched. The store's search compares in place and opens
+    // a host whole only when it matched, a page of hosts at a time.
     std::vector<Match> matches;
     bool damaged = false;
-    const Database::ReadResult read = LocalHostStore(database).forEach(
-        LocalHostStore::Scope::LIVE,
-        [&](const LocalHostConfig& host, bool whole)
+    LocalHostStore store(database);
+    // The pages are read from one snapshot of the book, as one pass would be; writers of other
+    // threads do not wait for it.
+    SqlTransaction snapshot(database.db());
+    if (!snapshot.begin())
+        return {false, kUnreadable};
+    Database::ReadResult read = Database::ReadResult::OK;
+    qint64 after_id = 0;
+    bool done = false;
+    QList<LocalHostConfig> page;
+    while (!done)
+    {
+        if (cancelled)
+            return {};
+        page.clear();
+        read = store.searchPage(text, &after_id, kSearchPage, &page, &done);
+        if (read == Database::ReadResult::FAILED)
+            break;
+        for (const LocalHostConfig& host : page)
         {
-            if (cancelled)
-                return false;
-            if (!host.name.contains(text, Qt::CaseInsensitive) &&
-                !host.comment.contains(text, Qt::CaseInsensitive) &&
-                !(whole && host.address.contains(text, Qt::CaseInsensitive)))
-            {
-                return true;
-            }
-            if (!whole)
-                damaged = true;
+            // Only a damaged match has no address; the page says whether there was one.
             if (filter == 0 || subtree.contains(host.group_id))
             {
                 matches.push_back({SqlDatabase::caseFoldKey(host.name), host.id, host.group_id,
-                                   host.name, whole ? host.address : QString()});
+                                   host.name, host.address});
             }
-            return true;
-        });
+        }
+        if (read == Database::ReadResult::INCOMPLETE)
+            damaged = true;
+    }
+    snapshot.commit();
     if (read == Database::ReadResult::FAILED)
         return {false, kUnreadable};
     if (filter != 0 && !groups.contains(filter))

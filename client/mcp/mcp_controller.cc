@@ -7,6 +7,7 @@
 #include "client/mcp/mcp_tool.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/mcp/mcp_worker.h"
+#include "client/storage/database.h"
 // Tools of sessions, client windows and desktops.
 #include "client/mcp/close_client_tool.h"
 #include "client/mcp/connect_local_host_tool.h"
@@ -89,7 +90,9 @@ McpController::McpController(MainWindow* main_window, QObject* parent,
     CHECK(!g_instance) << "a second MCP controller";
     g_instance = this;
     background_->setMaxThreadCount(kBackgroundThreads);
-    background_->setExpiryTimeout(0);
+    // The threads stay until the controller goes, and with them their connections to the
+    // address book: opening one costs more than a narrow search on a large book.
+    background_->setExpiryTimeout(-1);
     tools_ = std::move(tools);
     for (const std::unique_ptr<McpTool>& tool : tools_) definitions_.append(tool->definition());
 
@@ -255,6 +258,8 @@ void McpController::answerInBackground(BackgroundWork work, McpTool::Reply reply
         [this, work = std::move(work), reply]()
         {
             FYREL_TSAN_ACQUIRE(&g_pool_hand_off);
+            // A connection the thread kept from earlier work is on the book selected then.
+            Database::followSelection();
             McpTool::Answer answer = work(ending_);
             // The answer and its reply go back through a queue of our own: a functor posted
             // with them would be copied and read under Qt's lock alone, or dropped unread with
@@ -268,6 +273,11 @@ void McpController::answerInBackground(BackgroundWork work, McpTool::Reply reply
         });
     FYREL_TSAN_RELEASE(&g_pool_hand_off);
     background_->start(runnable);
+}
+
+int McpController::backgroundThreadsActive() const
+{
+    return background_->activeThreadCount();
 }
 
 void McpController::takeBackgroundAnswer()

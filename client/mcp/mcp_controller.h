@@ -281,6 +281,8 @@ public:
     void answerInBackground(BackgroundWork work, McpTool::Reply reply);
     // Background answers started and not yet handed to their reply (tests).
     int backgroundAnswersRunning() const { return background_running_; }
+    // Threads of the background work that are running work now (tests).
+    int backgroundThreadsActive() const;
 
 Q_SIGNALS:
     // |busy|: another process of the user already serves the connector.
@@ -312,8 +314,8 @@ private:
     std::vector<std::unique_ptr<McpTool>> tools_;
     // What "tools/list" answers: the registry never changes, so it is built once.
     QJsonArray definitions_;
-    // Threads end with their work, so each one's address-book connection is the book selected
-    // when the work began.
+    // Its threads live as long as the controller and keep their address-book connections; each
+    // work first makes sure its thread's connection is on the selected book.
     std::unique_ptr<QThreadPool> background_;
     std::atomic<bool> ending_{false};
     int background_running_ = 0;

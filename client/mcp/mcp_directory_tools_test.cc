@@ -2,9 +2,11 @@
 // stores, a real OnlineChecker against fake hosts, and the fake router.
 #include "base/crypto/data_cryptor.h"
 #include "base/sql/sql_transaction.h"
+#include "client/config/record_limits.h"
 #include "client/config/router_config.h"
 #include "client/mcp/check_local_hosts_tool.h"
 #include "client/mcp/check_router_hosts_tool.h"
+#include "client/mcp/connect_local_host_tool.h"
 #include "client/mcp/find_local_hosts_tool.h"
 #include "client/mcp/find_router_hosts_tool.h"
 #include "client/mcp/get_router_tool.h"
@@ -429,6 +431,83 @@ TEST_F(McpAddressBookToolsTest, LargeReadsRunAwayFromTheGuiThread)
     controller_.reset();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dropped.list.isEmpty());
+}
+
+// While a restore writes the book on a thread of its own, the searches go on reading the book as
+// it was, and the tools that would check or connect a host by an id about to go answer at once
+// that the book is being restored, before anything reaches the window.
+TEST_F(McpAddressBookToolsTest, DuringARestoreSearchesReadOnAndHostToolsSayItIsRestored)
+{
+    const qint64 id = addHost(QStringLiteral("alpha"), QStringLiteral("10.0.0.1"), 0);
+    FindLocalHostsTool find;
+    CheckLocalHostsTool check;
+    ConnectLocalHostTool connect;
+
+    HeldImport import(u"restored"_s);
+    ASSERT_TRUE(import.waitUntilHeld());
+
+    const QString busy = u"The address book is being restored. Try again when it is done."_s;
+    struct Case
+    {
+        McpTool* tool;
+        QJsonObject arguments;
+    };
+    const Case cases[] = {
+        {&check, QJsonObject{{u"ids"_s, QJsonArray{id}}}},
+        {&connect, QJsonObject{{u"id"_s, id}, {u"session_type"_s, u"desktop"_s}}},
+    };
+    for (const Case& c : cases)
+    {
+        ToolAnswers answers;
+        c.tool->call(c.arguments, answers.reply());
+        ASSERT_EQ(answers.list.size(), 1) << c.tool->name().toStdString();
+        EXPECT_FALSE(answers.list.first().ok);
+        EXPECT_EQ(answers.list.first().text, busy);
+    }
+    // Arguments are still checked first.
+    {
+        ToolAnswers answers;
+        check.call(QJsonObject{{u"ids"_s, QJsonArray{}}}, answers.reply());
+        ASSERT_EQ(answers.list.size(), 1);
+        EXPECT_EQ(answers.list.first().text, u"The ids must be a non-empty array of integers."_s);
+    }
+    EXPECT_EQ(hostNames(callAndWait(find, {}).json()), QStringList{u"alpha"_s});
+    EXPECT_TRUE(window_.connects.isEmpty());
+    EXPECT_TRUE(controller_->findChildren<QObject*>().isEmpty());
+
+    ASSERT_TRUE(import.release());
+    EXPECT_EQ(hostNames(callAndWait(find, {}).json()), QStringList{u"restored"_s});
+}
+
+// The controller's threads keep their connections to the book from one call to the next, so a
+// call pays for no opening of the book after the first; a book selected meanwhile is followed.
+TEST_F(McpAddressBookToolsTest, CallsOnThePoolKeepTheirConnection)
+{
+    addHost(QStringLiteral("alpha"), QStringLiteral("10.0.0.1"), 0);
+    FindLocalHostsTool find;
+    ListLocalGroupsTool groups;
+    auto idle = [this]()
+    {
+        return controller_->backgroundThreadsActive() == 0;
+    };
+
+    const QString opening = u"Opening database:"_s;
+    const QString log = test::capturedLog(
+        [&]()
+        {
+            for (McpTool* tool : {static_cast<McpTool*>(&find), static_cast<McpTool*>(&groups),
+                                  static_cast<McpTool*>(&find)})
+            {
+                EXPECT_TRUE(callAndWait(*tool, {}).ok) << tool->name().toStdString();
+                ASSERT_TRUE(test::waitFor(idle));
+            }
+        });
+    EXPECT_EQ(log.count(opening), 1) << log.toStdString();
+
+    const QString other = makeGuid();
+    Database::select(other);
+    addHost(QStringLiteral("in the other book"), QStringLiteral("10.0.0.2"), 0);
+    EXPECT_EQ(hostNames(callAndWait(find, {}).json()), QStringList{u"in the other book"_s});
 }
 
 TEST_F(McpAddressBookToolsTest, ChecksEachHostOnceAndListsEveryRequestedId)

@@ -9,6 +9,7 @@
 #include "client/router/router_controller.h"
 #include "client/router/router_worker.h"
 #include "client/router/two_factor_prompt.h"
+#include "client/storage/address_book_busy.h"
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
 #include "messages/router_client.h"
@@ -229,7 +230,12 @@ void Router2FA::readLoginResult(const proto::router::LoginResult& result)
         LOG(LS_WARNING) << "Device token of unexpected size";
     }
 
-    if (save && !RouterStore(Database::instance()).save(*config_))
+    // A restore replaces the record and holds the book's lock meanwhile: waiting for it would
+    // freeze the window, and what would be saved belongs to the record being replaced.
+    if (save && AddressBookBusy::isBusy())
+        LOG(LS_WARNING)
+            << "The address book is being restored: the record of the router is not saved";
+    else if (save && !RouterStore(Database::instance()).save(*config_))
         LOG(LS_ERROR) << "Failed to persist the record of the router";
 
     Q_EMIT sig_twoFactorFinished(result.user_id(), router_version_);
@@ -277,6 +283,8 @@ void Router2FA::sendTwoFactorResponse(proto::router::TwoFactorResponse&& respons
 void Router2FA::clearDeviceToken()
 {
     config_->device_token.clear();
-    if (!RouterStore(Database::instance()).save(*config_))
+    if (AddressBookBusy::isBusy())
+        LOG(LS_WARNING) << "The address book is being restored: the device token stays stored";
+    else if (!RouterStore(Database::instance()).save(*config_))
         LOG(LS_WARNING) << "Failed to clear stale device token";
 }

@@ -9,6 +9,7 @@
 #include "client/router/router_session.h"
 #include "client/router/router_worker.h"
 #include "client/router/two_factor_prompt.h"
+#include "client/storage/address_book_busy.h"
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
 #include "common/text/router_error_text.h"
@@ -143,6 +144,11 @@ bool RouterController::resetSyncStorage()
         return false;
     }
 
+    if (AddressBookBusy::isBusy())
+    {
+        LOG(LS_ERROR) << "The address book is being restored: the reset of the storage is not set";
+        return false;
+    }
     if (!RouterStore(Database::instance()).setSyncStorageResetPending(*self->context_->config))
     {
         LOG(LS_ERROR) << "Unable to set the reset of the storage pending";

@@ -6,6 +6,7 @@
 #include "client/router/router_controller.h"
 #include "client/router/router_name_order.h"
 #include "client/router/router_worker.h"
+#include "client/storage/address_book_busy.h"
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
 #include "messages/router_constants.h"
@@ -113,7 +114,7 @@ bool RouterSession::storeCredentials(const QString& user_name, const SecureStrin
     config_->username = user_name;
     config_->password = password;
 
-    if (!RouterStore(Database::instance()).save(*config_))
+    if (AddressBookBusy::isBusy() || !RouterStore(Database::instance()).save(*config_))
     {
         LOG(LS_WARNING) << "Failed to persist new credentials";
         RouterController::instance()->addEvent(

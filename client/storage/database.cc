@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSet>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -112,6 +113,61 @@ QString g_selected_id;
 
 thread_local std::unique_ptr<Database> t_database;
 
+// The files whose integrity was checked since they were last selected: the check reads the whole
+// file, which for a large book takes a good part of a second, so it runs when the book is opened
+// for use and not again for every connection that threads and pools open on it later.
+QMutex g_checked_mutex;
+QSet<QString> g_checked_paths;
+
+// True for the first caller since |path| was last selected, which then runs the check.
+bool claimIntegrityCheck(const QString& path)
+{
+    QMutexLocker lock(&g_checked_mutex);
+    if (g_checked_paths.contains(path))
+        return false;
+    g_checked_paths.insert(path);
+    return true;
+}
+
+void forgetIntegrityCheck(const QString& path)
+{
+    QMutexLocker lock(&g_checked_mutex);
+    g_checked_paths.remove(path);
+}
+
+// The files SQLite keeps beside a book: the write-ahead log with its index, and the rollback
+// journal that a book left by an older release may still have.
+constexpr const char* kSideFileSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// Removes what SQLite left beside a book that is gone; a journal left behind would be taken for
+// part of a new file of the same name.
+void removeSideFiles(const QString& path)
+{
+    for (const char* suffix : kSideFileSuffixes)
+    {
+        const QString side = path + QLatin1String(suffix);
+        if (QFileInfo::exists(side) && !QFile::remove(side))
+            LOG(LS_ERROR) << "Unable to remove" << side;
+    }
+}
+
+// Writes what the write-ahead log of the book at |path| holds into the file itself, so that the
+// file alone is the whole book. False when the log keeps something (another connection holds it).
+bool checkpointFile(const QString& path)
+{
+    const QString wal = path + QLatin1String("-wal");
+    if (!QFileInfo::exists(path) || !QFileInfo::exists(wal))
+        return true;
+    SqlDatabase db;
+    if (!db.open(path, SqlDatabase::READ_WRITE, Database::kBusyTimeout))
+        return false;
+    if (!db.exec("PRAGMA wal_checkpoint(TRUNCATE)"))
+        LOG(LS_WARNING) << "Unable to write the log into the database:" << db.lastError();
+    // The last connection to close takes the log away.
+    db.close();
+    return QFileInfo(wal).size() == 0;
+}
+
 // Reads "PRAGMA user_version"; no value when it cannot be read.
 std::optional<qint64> readSchemaVersion(SqlDatabase& db)
 {
@@ -179,9 +235,19 @@ void Database::select(const QString& id)
         QMutexLocker lock(&g_selected_mutex);
         g_selected_id = id;
     }
+    // A new opening of the book: its first connection checks it again.
+    if (!id.isEmpty())
+        forgetIntegrityCheck(filePathOf(id));
     // Only a connection this thread already has: making one here would open the new file for
     // nothing, and at exit (a static's destructor) would bring back a connection already gone.
     if (t_database)
+        t_database->db_.close();
+}
+
+// static
+void Database::followSelection()
+{
+    if (t_database && t_database->db_.isOpen() && t_database->guid() != selectedId())
         t_database->db_.close();
 }
 
@@ -283,11 +349,21 @@ bool Database::moveToTrash(const QString& id)
     if (path.isEmpty())
         return false;
 
+    // Only the file goes to the trash: what its log still holds must be in it first.
+    if (!checkpointFile(path))
+    {
+        LOG(LS_ERROR) << "Unable to write the log of the database into it:" << path;
+        return false;
+    }
+
     QString path_in_trash;
     if (!QFile::moveToTrash(path, &path_in_trash))
         return false;
     if (!QFileInfo(path_in_trash).isRelative())
+    {
+        removeSideFiles(path);
         return true;
+    }
 
     // When the trash folder cannot be made, Qt reports success after moving the file into
     // "files" under the working directory (with its note in "info"). That is no trash: put the
@@ -317,7 +393,25 @@ bool Database::remove(const QString& id)
     const QString path = filePathOf(id);
     if (path.isEmpty())
         return false;
-    return QFile::remove(path);
+    if (!QFile::remove(path))
+        return false;
+    removeSideFiles(path);
+    return true;
+}
+
+bool Database::checkpoint()
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    if (!db_.isOpen())
+        return false;
+    SqlQuery query(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    // One row: whether the checkpoint was kept from finishing, the log's frames, those written.
+    if (query.next() != SqlQuery::ROW)
+    {
+        LOG(LS_WARNING) << "Unable to write the log into the database:" << db_.lastError();
+        return false;
+    }
+    return query.columnInt64(0) == 0 && query.columnInt64(1) == query.columnInt64(2);
 }
 
 // static
@@ -377,6 +471,21 @@ bool Database::open(const QString& path)
     if (!db_.exec("PRAGMA secure_delete = ON"))
         LOG(LS_WARNING) << "Unable to enable secure_delete:" << db_.lastError();
 
+    // Readers of other threads go on while one connection writes, and a writer does not wait
+    // for them: a restore on a thread of its own holds the write lock for seconds, and the
+    // window's reads must not wait for it. The mode stays with the file; a book in the older
+    // mode is turned over at its first opening here.
+    {
+        SqlQuery query(db_, "PRAGMA journal_mode = WAL");
+        if (query.next() != SqlQuery::ROW || query.columnText(0) != QLatin1String("wal"))
+            LOG(LS_WARNING) << "Unable to enable the write-ahead log:" << db_.lastError();
+    }
+    // After a transaction as large as a restore, the log shrinks back to this once it starts
+    // over, so that it does not keep the size of the whole book on disk.
+    if (!db_.exec("PRAGMA journal_size_limit = 16777216"))
+        LOG(LS_WARNING) << "Unable to limit the size of the log:" << db_.lastError();
+
+    if (claimIntegrityCheck(path))
     {
         SqlQuery query(db_, "PRAGMA quick_check");
         if (query.next() != SqlQuery::ROW)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 struct CredentialConfig;
@@ -23,8 +24,11 @@ class ProxyConfig;
 //
 // Every thread that touches the address book calls instance() and gets its own object with its
 // own SQLite connection, opened and prepared (tables, schema migration, default profile, foreign
-// keys) on first use and closed when the thread ends. The object must never be used from another
-// thread. Stores are small value objects made on a Database& on the owning thread.
+// keys) on first use and closed when the thread ends. The file's integrity is checked by the
+// first connection after the book was selected, not by every one. The book keeps a write-ahead
+// log, so the readers of one thread never wait for the writer of another. The object must never be
+// used from another thread. Stores are small value objects made on a Database& on the owning
+// thread.
 class Database
 {
     Q_GADGET
@@ -84,6 +88,11 @@ public:
     // The id of the file this connection has open; empty while closed.
     QString guid() const;
 
+    // Closes the calling thread's connection when it is open on a book other than the selected
+    // one, so that its next instance() opens the selected book; for threads that are kept for
+    // later work (a pool's).
+    static void followSelection();
+
     // Selects |id| for the whole process and closes the calling thread's connection.
     static void select(const QString& id);
     static QString selectedId();
@@ -93,8 +102,13 @@ public:
     static QString filePathOf(const QString& id);
 
     static QList<Info> list();
+    // Both take the book's log and journal files along.
     static bool moveToTrash(const QString& id);
     static bool remove(const QString& id);
+
+    // Writes the whole write-ahead log into the file and empties it, so that the file alone holds
+    // the book (before it is copied). False when another connection kept it from finishing.
+    bool checkpoint();
 
     // Creates whatever is missing of the current schema on |db|.
     static bool createTables(SqlDatabase& db);
@@ -103,11 +117,16 @@ public:
     SqlDatabase& db() { return db_; }
     const SqlDatabase& db() const { return db_; }
 
-    // Replaces the whole content of the address book in one transaction.
+    // Replaces the whole content of the address book in one transaction. Meanwhile other
+    // threads read the old content, and AddressBookBusy tells their writers to hold off.
     bool import(const std::optional<RouterConfig>& router, const QList<LocalGroupConfig>& groups,
                 const QList<LocalHostConfig>& local_hosts,
                 const QList<RouterHostConfig>& router_hosts,
                 const QList<CredentialConfig>& credentials, const QList<ProfileConfig>& profiles);
+
+    // Runs inside import's transaction once the old content is cleared, on the import's thread
+    // (tests: a restore held while it writes; empty: none).
+    static void setImportHoldForTesting(std::function<void(Database& database)> hold);
 
     // Seals every given record again with the key now installed; runs inside a transaction.
     bool rewriteEncryptedData(const QList<LocalHostConfig>& local_hosts,

@@ -6,6 +6,7 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 #include "client/config/local_host_config.h"
+#include "client/storage/address_book_busy.h"
 #include "client/config/record_limits.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/local_group_store.h"
@@ -18,6 +19,14 @@
 
 #include <QHash>
 #include <QScopeGuard>
+
+namespace
+{
+
+// Set by tests before the import's thread starts.
+std::function<void(Database& database)> g_import_hold;
+
+}  // namespace
 
 bool Database::rewriteEncryptedData(const QList<LocalHostConfig>& local_hosts,
                                     const std::optional<RouterConfig>& router,
@@ -119,6 +128,9 @@ bool Database::import(const std::optional<RouterConfig>& router,
                 LOG(LS_ERROR) << "Unable to enable foreign keys:" << db_.lastError();
         });
 
+    // Raised before the write lock is taken and lowered once it is given back, so that a writer
+    // on another thread that sees no restore does not meet its lock.
+    const AddressBookBusy::Scope busy;
     SqlTransaction transaction(db_);
     if (!beginWriteTransaction(transaction))
         return false;
@@ -166,6 +178,8 @@ bool Database::import(const std::optional<RouterConfig>& router,
         LOG(LS_ERROR) << "Unable to clear the address book:" << db_.lastError();
         return false;
     }
+    if (g_import_hold)
+        g_import_hold(*this);
 
     QHash<qint64, qint64> credential_ids;
     CredentialStore credential_store(*this);
@@ -286,5 +300,16 @@ bool Database::import(const std::optional<RouterConfig>& router,
         }
     }
 
-    return transaction.commit();
+    if (!transaction.commit())
+        return false;
+    // The log now holds the whole book once more; it goes into the file and off the disk here,
+    // on the restore's thread, rather than at some later writer's commit.
+    checkpoint();
+    return true;
+}
+
+// static
+void Database::setImportHoldForTesting(std::function<void(Database& database)> hold)
+{
+    g_import_hold = std::move(hold);
 }

@@ -5,6 +5,8 @@
 #include "client/config/local_host_config.h"
 #include "client/config/record_limits.h"
 #include "client/config/router_host_config.h"
+#include "client/storage/address_book_busy.h"
+#include "client/storage/local_host_store.h"
 #include "client/storage/profile_store.h"
 #include "client/storage/router_store.h"
 #include "client/storage/storage_test_util.h"
@@ -12,6 +14,7 @@
 #include "tests/support/trash_sandbox.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -411,6 +414,8 @@ TEST_F(DatabaseTest, FileWhereTheFolderShouldBe)
 
 TEST_F(DatabaseTest, DamagedFilesAreRefusedWithoutACrash)
 {
+    // The book's pages are in its log until they are written into the file.
+    ASSERT_TRUE(db().checkpoint());
     QFile source(Database::filePath());
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray good = source.readAll();
@@ -523,6 +528,168 @@ TEST_F(DatabaseTest, TwoThreadsCreateOneNewFile)
     ASSERT_TRUE(db().isValid());
     EXPECT_EQ(queryInt(u"SELECT COUNT(*) FROM profiles"_s), 1);
     EXPECT_EQ(queryInt(u"PRAGMA user_version"_s), 1);
+}
+
+// A restore writes on a thread of its own for as long as a large book takes. Meanwhile every
+// other connection reads the book as it was, whether it was open before or opens now, and only
+// the writers of other threads are told that the book is busy.
+TEST_F(DatabaseTest, ReadersGoOnWhileAReplacementWrites)
+{
+    LocalHostConfig before;
+    before.name = u"before"_s;
+    before.address = u"10.0.0.1"_s;
+    ASSERT_TRUE(LocalHostStore(db()).add(before));
+    auto names = []()
+    {
+        QStringList result;
+        QList<LocalHostConfig> hosts;
+        if (LocalHostStore(Database::instance()).all(LocalHostStore::Scope::LIVE, &hosts) !=
+            Database::ReadResult::OK)
+        {
+            return QStringList{u"(failed)"_s};
+        }
+        for (const LocalHostConfig& host : hosts) result.append(host.name);
+        return result;
+    };
+
+    HeldImport import(u"after"_s);
+    ASSERT_TRUE(import.waitUntilHeld());
+    EXPECT_TRUE(AddressBookBusy::isBusy());
+    EXPECT_FALSE(import.busyOnItsOwnThread());
+
+    LocalHostConfig read;
+    EXPECT_EQ(LocalHostStore(db()).find(before.id, &read), Database::FindResult::FOUND);
+    EXPECT_EQ(read.address, u"10.0.0.1"_s);
+    QStringList other_thread;
+    std::thread([&]() { other_thread = names(); }).join();
+    EXPECT_EQ(other_thread, QStringList{u"before"_s});
+
+    ASSERT_TRUE(import.release());
+    EXPECT_FALSE(AddressBookBusy::isBusy());
+    EXPECT_EQ(names(), QStringList{u"after"_s});
+}
+
+// The book keeps a log beside it while connections are open. The log and its index are as private
+// as the book, are read by the unlock dialog's list, and go with the book when it is deleted or
+// moved to the trash; the trash gets the whole book, the log's part written into it first.
+TEST_F(DatabaseTest, LogFilesArePrivateAndGoWithTheBook)
+{
+    const QString path = Database::filePath();
+    ASSERT_TRUE(exec(u"INSERT INTO settings VALUES ('database_name', 'Mine')"_s));
+    for (const char* suffix : {"-wal", "-shm"})
+    {
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(path + QLatin1String(suffix)).constData(), &info), 0)
+            << suffix;
+        EXPECT_EQ(info.st_mode & 0777, 0600) << suffix;
+    }
+    auto listedName = [](const QString& id)
+    {
+        for (const Database::Info& info : Database::list())
+        {
+            if (info.id == id)
+                return info.name;
+        }
+        return u"(not listed)"_s;
+    };
+    EXPECT_EQ(listedName(database_id_), u"Mine"_s);
+
+    auto sideFiles = [this](const QString& id)
+    {
+        return QDir(directory()).entryList({id + u".db3*"_s}, QDir::Files | QDir::Hidden);
+    };
+
+    // Another connection keeps the log in use, so only the move itself can write it into the
+    // file.
+    SqlDatabase keeper;
+    ASSERT_TRUE(keeper.open(path, SqlDatabase::READ_WRITE, Database::kBusyTimeout));
+    ASSERT_TRUE(exec(u"INSERT INTO settings VALUES ('kept', 'in the log')"_s));
+    {
+        const test::TrashSandbox sandbox;
+        ASSERT_TRUE(Database::moveToTrash(database_id_));
+        EXPECT_TRUE(sideFiles(database_id_).isEmpty())
+            << sideFiles(database_id_).join(u' ').toStdString();
+    }
+    keeper.close();
+    QString trashed;
+    QDirIterator it(data_dir_->path(), {database_id_ + u".db3"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    if (it.hasNext())
+        trashed = it.next();
+    ASSERT_FALSE(trashed.isEmpty());
+    {
+        SqlDatabase copy;
+        ASSERT_TRUE(copy.open(trashed, SqlDatabase::READ_ONLY, Database::kBusyTimeout));
+        SqlQuery query(copy, "SELECT value FROM settings WHERE name='kept'");
+        ASSERT_EQ(query.next(), SqlQuery::ROW);
+        EXPECT_EQ(query.columnText(0), u"in the log"_s);
+    }
+
+    const QString other = makeGuid();
+    Database::select(other);
+    ASSERT_TRUE(db().isValid());
+    ASSERT_TRUE(keeper.open(Database::filePath(), SqlDatabase::READ_WRITE, Database::kBusyTimeout));
+    ASSERT_TRUE(exec(u"INSERT INTO settings VALUES ('database_name', 'Other')"_s));
+    EXPECT_EQ(listedName(other), u"Other"_s);
+    ASSERT_EQ(sideFiles(other).size(), 3) << sideFiles(other).join(u' ').toStdString();
+    EXPECT_TRUE(Database::remove(other));
+    EXPECT_TRUE(sideFiles(other).isEmpty()) << sideFiles(other).join(u' ').toStdString();
+    keeper.close();
+    EXPECT_TRUE(sideFiles(other).isEmpty()) << sideFiles(other).join(u' ').toStdString();
+}
+
+// The check reads the whole file, so it runs when the book is opened for use: by the first
+// connection after the book was selected, not again by other threads' connections, and again
+// after the book is selected anew. A damaged book is still reported at its opening.
+TEST_F(DatabaseTest, IntegrityIsCheckedOncePerOpeningOfTheBook)
+{
+    {
+        SqlTransaction transaction(db().db());
+        ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+        for (int i = 0; i < 400; ++i)
+        {
+            ASSERT_TRUE(
+                exec(u"INSERT INTO local_hosts (name, comment, guid) VALUES "
+                     u"('host %1', '%2', '%3')"_s.arg(i)
+                         .arg(QString(200, u'c'), makeGuid())));
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    const qint64 pages = queryInt(u"PRAGMA page_count"_s);
+    const qint64 page_size = queryInt(u"PRAGMA page_size"_s);
+    Database::select(QString());
+    {
+        // The last page holds hosts: its header made nonsense.
+        QFile file(Database::filePathOf(database_id_));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((pages - 1) * page_size));
+        ASSERT_EQ(file.write(QByteArray(16, '\xEE')), 16);
+    }
+
+    const QString failed = u"Database integrity check failed:"_s;
+    auto openOnNewThread = []()
+    {
+        std::thread([]() { EXPECT_TRUE(Database::instance().isValid()); }).join();
+    };
+    EXPECT_TRUE(test::capturedLog(
+                    [this]()
+                    {
+                        Database::select(database_id_);
+                        db();
+                    })
+                    .contains(failed));
+    EXPECT_FALSE(test::capturedLog(openOnNewThread).contains(failed));
+    EXPECT_FALSE(test::capturedLog(openOnNewThread).contains(failed));
+
+    // Selected anew (as the unlock dialog does): a thread that opens it first checks it.
+    EXPECT_TRUE(test::capturedLog(
+                    [&]()
+                    {
+                        Database::select(database_id_);
+                        openOnNewThread();
+                    })
+                    .contains(failed));
+    EXPECT_FALSE(test::capturedLog([this]() { EXPECT_TRUE(db().isValid()); }).contains(failed));
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include "base/sql/sql_query.h"
 #include "base/sql/sql_transaction.h"
 #include "client/config/record_limits.h"
+#include "client/config/record_sealing.h"
 #include "client/storage/storage_util.h"
 #include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
+#include "messages/storage.pb.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -44,29 +48,75 @@ bool readLocalHost(SqlQuery& query, LocalHostConfig* host)
     return true;
 }
 
+// The text of a search, prepared once for the comparisons of every row. Host names, addresses
+// and comments are nearly always ASCII, and so is what the user types: such a pair is compared
+// in place, byte by byte, which for ASCII is what Qt's case-insensitive comparison does. Any other
+// text goes through UTF-16 and Qt's comparison.
+class SearchText
+{
+public:
+    explicit SearchText(const QString& text) : text_(text)
+    {
+        ascii_ =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii_)
+            lower_ = text.toLatin1().toLower().toStdString();
+    }
+
+    // Whether the text occurs in the UTF-8 |haystack|, ignoring case.
+    bool foundIn(std::string_view haystack) const
+    {
+        if (ascii_ && std::all_of(haystack.cbegin(), haystack.cend(),
+                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        {
+            const auto lower = [](char c)
+            {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            };
+            const auto end = haystack.cend();
+            return std::search(haystack.cbegin(), end, lower_.cbegin(), lower_.cend(),
+                               [&lower](char a, char b) { return lower(a) == b; }) != end ||
+                   lower_.empty();
+        }
+        return QString::fromUtf8(haystack.data(), static_cast<qsizetype>(haystack.size()))
+            .contains(text_, Qt::CaseInsensitive);
+    }
+
+private:
+    const QString& text_;
+    bool ascii_ = false;
+    std::string lower_;
+};
+
 // Whether the host on |query|'s row (the twelve columns) has |text| in its name, comment or
 // address, compared without regard to case. The row is read in place and only the address is
 // opened until it matches; a match is then read into |host| whole, and |whole| says whether its
 // sealed data opened (its plain fields are there either way).
-bool matchHost(SqlQuery& query, const QString& text, LocalHostConfig* host, bool* whole)
+bool matchHost(SqlQuery& query, const SearchText& text, LocalHostConfig* host, bool* whole)
 {
-    const std::string_view name = query.columnTextView(4);
-    const std::string_view comment = query.columnTextView(5);
-    bool matched = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                       .contains(text, Qt::CaseInsensitive) ||
-                   QString::fromUtf8(comment.data(), static_cast<qsizetype>(comment.size()))
-                       .contains(text, Qt::CaseInsensitive);
+    bool matched = text.foundIn(query.columnTextView(4)) || text.foundIn(query.columnTextView(5));
     if (!matched)
     {
-        const std::optional<QString> address =
-            LocalHostConfig::sealedAddress(query.columnBlobView(6));
-        if (!address)
+        const QByteArrayView sealed = query.columnBlobView(6);
+        if (!sealed.isEmpty())
         {
-            // Matched by its plain texts alone, which did not match.
-            LOG(LS_ERROR) << "Unable to read encrypted data of host" << query.columnInt64(0);
-            return false;
+            proto::storage::HostBlob blob;
+            const bool opened = unsealRecordMessage(sealed, kLocalHostLabel, &blob);
+            matched = opened && text.foundIn(blob.address());
+            wipeString(blob.mutable_address());
+            wipeString(blob.mutable_username());
+            wipeString(blob.mutable_password());
+            if (!opened)
+            {
+                // Matched by its plain texts alone, which did not match.
+                LOG(LS_ERROR) << "Unable to read encrypted data of host" << query.columnInt64(0);
+                return false;
+            }
         }
-        matched = address->contains(text, Qt::CaseInsensitive);
+        else
+        {
+            matched = text.foundIn(std::string_view());
+        }
     }
     if (!matched)
         return false;
@@ -214,13 +264,14 @@ Database::ReadResult LocalHostStore::search(const QString& text,
     };
     std::vector<Match> matches;
 
+    const SearchText search_text(text);
     Database::ReadResult result = Database::ReadResult::OK;
     SqlQuery::StepResult step;
     while ((step = query.next()) == SqlQuery::ROW)
     {
         LocalHostConfig host;
         bool whole = true;
-        if (!matchHost(query, text, &host, &whole))
+        if (!matchHost(query, search_text, &host, &whole))
             continue;
         if (!whole)
             result = Database::ReadResult::INCOMPLETE;
@@ -257,6 +308,7 @@ Database::ReadResult LocalHostStore::searchPage(const QString& text, qint64* aft
                    SqlQuery::CACHED);
     query.addInt64(*after_id).addInt64(limit);
 
+    const SearchText search_text(text);
     Database::ReadResult result = Database::ReadResult::OK;
     int looked_at = 0;
     SqlQuery::StepResult step;
@@ -266,7 +318,7 @@ Database::ReadResult LocalHostStore::searchPage(const QString& text, qint64* aft
         *after_id = query.columnInt64(0);
         LocalHostConfig host;
         bool whole = true;
-        if (!matchHost(query, text, &host, &whole))
+        if (!matchHost(query, search_text, &host, &whole))
             continue;
         if (!whole)
             result = Database::ReadResult::INCOMPLETE;

@@ -82,6 +82,64 @@ TEST_F(LocalHostStoreTest, SearchByNameAddressAndCommentAmongLiveHosts)
     EXPECT_TRUE(found.isEmpty());
 }
 
+// ASCII texts are compared in place and any other through Qt: either way, search and searchPage
+// find exactly the hosts that Qt's case-insensitive comparison of the same texts finds, letters
+// that fold across the ASCII border (the long s, the Kelvin sign) included.
+TEST_F(LocalHostStoreTest, SearchAgreesWithQtsComparisonOfTheTexts)
+{
+    struct Host
+    {
+        QString name;
+        QString address;
+        QString comment;
+    };
+    const QList<Host> hosts = {
+        {u"Straße"_s, u"10.0.0.1"_s, QString()},
+        {u"STRASSE"_s, u"10.0.0.2"_s, QString()},
+        {u"\u017Ferver"_s, u"10.0.0.3"_s, QString()},
+        {u"\u212Aelvin"_s, u"10.0.0.4"_s, QString()},
+        {u"kelvin"_s, u"10.0.0.5"_s, QString()},
+        {u"notes"_s, u"cafe.example"_s, u"Near the CAFÉ"_s},
+        {u"plain"_s, u"ÄRGER.example"_s, u"Rack 5"_s},
+    };
+    for (const Host& host : hosts) addHost(host.name, host.address, host.comment);
+
+    const QStringList texts = {u"s"_s,      u"SERVER"_s, u"ss"_s,     u"ß"_s,   u"k"_s,
+                               u"\u212A"_s, u"café"_s,   u"CAFE"_s,   u"ärg"_s, u"RACK 5"_s,
+                               u"10.0"_s,   u""_s,       u"nothing"_s};
+    LocalHostStore store(db());
+    for (const QString& text : texts)
+    {
+        QStringList expected;
+        for (const Host& host : hosts)
+        {
+            if (host.name.contains(text, Qt::CaseInsensitive) ||
+                host.address.contains(text, Qt::CaseInsensitive) ||
+                host.comment.contains(text, Qt::CaseInsensitive))
+            {
+                expected.append(host.name);
+            }
+        }
+        expected.sort();
+
+        QList<LocalHostConfig> found;
+        ASSERT_EQ(store.search(text, &found), Database::ReadResult::OK);
+        QStringList got = names(found);
+        got.sort();
+        EXPECT_EQ(got, expected) << text.toStdString();
+
+        qint64 after_id = 0;
+        bool done = false;
+        QList<LocalHostConfig> paged;
+        while (!done)
+            ASSERT_EQ(store.searchPage(text, &after_id, 2, &paged, &done),
+                      Database::ReadResult::OK);
+        got = names(paged);
+        got.sort();
+        EXPECT_EQ(got, expected) << text.toStdString();
+    }
+}
+
 TEST_F(LocalHostStoreTest, ListOrderAndGroups)
 {
     LocalGroupConfig group;
