@@ -11,6 +11,11 @@
 // call when the answer was handed over; peak_mb, the resident peak above what was resident before
 // the call; and cached_ms, a second call answered from the session's cache. The answer and the
 // memory grow linearly with what the router sent, not with the square of the depth.
+//
+// BM_Silent: eight workspaces of one group each, the first of whose group lists the router never
+// sends (argument 0) or sends after the argument's milliseconds. Printed: answer_s, the time
+// until the agent has its answer (the session's pending timeout of 60 s bounds it), or no answer
+// at all within 90 s.
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/random.h"
@@ -22,6 +27,7 @@
 #include "client/config/record_limits.h"
 #include "client/mcp/list_router_groups_tool.h"
 #include "client/mcp/mcp_controller.h"
+#include "client/router/router_session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -195,6 +201,89 @@ void run(benchmark::State& state, Shape shape)
             heap_at_answer - heap_before, peak_mb, cached_ms);
     }
 }
+
+void runSilent(benchmark::State& state)
+{
+    constexpr int kWorkspaces = 8;
+    const int late_ms = int(state.range(0));
+    for (auto _ : state)
+    {
+        QTemporaryDir data_dir;
+        qputenv("XDG_DATA_HOME", data_dir.path().toLocal8Bit());
+        DataCryptor::instance().setKey(SecureByteArray(Random::byteArray(32)));
+        Database::select(makeGuid());
+
+        FakeRouter::Options options;
+        options.accounts.push_back({kAccount, kPassword, QStringLiteral("8192"), 2 | 16, {}});
+        for (int k = 1; k <= kWorkspaces; ++k)
+        {
+            proto::router::Workspace workspace;
+            workspace.set_entry_id(k);
+            workspace.set_name("w" + std::to_string(k));
+            options.directory.workspaces.push_back(workspace);
+            options.directory.groups[k].push_back(makeGroup(k, 0, "g" + std::to_string(k)));
+        }
+        FakeRouter router(std::move(options));
+        bench::RouterSignIn sign_in(router, kAccount, kPassword);
+        if (!sign_in.signIn())
+        {
+            state.SkipWithError("the user was not signed in");
+            return;
+        }
+        // The workspace list from the cache, so that the router's next reply is the first
+        // workspace's group list.
+        bool listed = false;
+        QObject receiver;
+        RouterController::session()->listWorkspaces(
+            RouterSession::CachePolicy::USE_CACHE, 0,
+            RouterCallback<RouterWorkspaceList>{&receiver, [&](const RouterWorkspaceList&)
+                                                {
+                                                    listed = true;
+                                                }});
+        if (!bench::runUntil([&] { return listed; }, 30000))
+        {
+            state.SkipWithError("no workspace list");
+            return;
+        }
+        if (late_ms > 0)
+        {
+            router.setLateDelay(std::chrono::milliseconds(late_ms));
+            router.misbehave(FakeRouter::Misbehaviour::LATE);
+        }
+        else
+        {
+            router.misbehave(FakeRouter::Misbehaviour::DROP);
+        }
+
+        NoWindows windows;
+        McpController controller(&windows, nullptr, {});
+        ListRouterGroupsTool tool;
+        bool answered = false;
+        McpTool::Reply reply([&](bool, const QString&, const QByteArray&) { answered = true; });
+        QElapsedTimer timer;
+        timer.start();
+        tool.call({}, reply);
+        const bool done = bench::runUntil([&] { return answered; }, 90000);
+        const double answer_s = double(timer.elapsed()) / 1000;
+        const char* silence = late_ms > 0 ? "late" : "never sent";
+        if (!done)
+        {
+            std::printf("one of %d group lists %s: no answer after %.1f s\n", kWorkspaces, silence,
+                        answer_s);
+            state.SkipWithError("the tool did not answer");
+            return;
+        }
+        state.counters["answer_s"] = answer_s;
+        std::printf("one of %d group lists %s (%d ms): answered after %.1f s\n", kWorkspaces,
+                    silence, late_ms, answer_s);
+    }
+}
+
+void BM_Silent(benchmark::State& state)
+{
+    runSilent(state);
+}
+BENCHMARK(BM_Silent)->Arg(0)->Arg(75000)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_Chain(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "messages/router_client.pb.h"
 #include "messages/router_constants.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
 
 #include <memory>
@@ -96,13 +97,17 @@ void CheckRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
     check->results.resize(host_ids.size());
     check->remaining = static_cast<qint64>(host_ids.size());
     RouterController* owner = RouterController::instance();
+    // One deadline for the call: a host the router does not answer for in time is "unknown"
+    // with the error "timeout".
+    const QDeadlineTimer deadline(session->pendingTimeout());
     for (size_t i = 0; i < host_ids.size(); ++i)
     {
         const quint64 host_id = host_ids[i];
         session->checkHostStatus(
             host_id,
             RouterCallback<proto::router::HostStatus>{
-                owner, [check, reply, i, host_id](const proto::router::HostStatus& status)
+                owner,
+                [check, reply, i, host_id](const proto::router::HostStatus& status)
                 {
                     check->results[i] = entry(host_id, status.error_code());
                     if (--check->remaining != 0)
@@ -110,6 +115,7 @@ void CheckRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
                     QJsonArray hosts;
                     for (const QJsonObject& result : check->results) hosts.append(result);
                     reply(true, jsonText(QJsonObject{{QStringLiteral("hosts"), hosts}}));
-                }});
+                },
+                deadline});
     }
 }

@@ -6,6 +6,7 @@
 #include "client/mcp/mcp_utils.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_page_cut.h"
+#include "client/router/router_rpc.h"
 #include "client/router/router_session.h"
 #include "messages/router_constants.h"
 
@@ -25,9 +26,18 @@ struct Lookup
 
 using LookupDone = std::function<void(const Lookup&)>;
 
+// The text of a failed page; |failure| words any other code than the time-out.
+QString pageError(const QString& error_code, const char* failure)
+{
+    if (error_code == QLatin1String(kRouterErrorTimeout))
+        return QStringLiteral("The router did not answer in time. Try again later.");
+    return QString::fromLatin1(failure).arg(error_code);
+}
+
 // One page of a lookup; asks for the next page itself while the wanted host is not among the
-// matches and the router says there are more.
-void lookUpRouterHost(quint64 host_id, qint64 offset, LookupDone done)
+// matches and the router says there are more. Every page keeps the call's |deadline|.
+void lookUpRouterHost(quint64 host_id, qint64 offset, const QDeadlineTimer& deadline,
+                      LookupDone done)
 {
     RouterSession* session = RouterController::session();
     if (!session)
@@ -39,13 +49,13 @@ void lookUpRouterHost(quint64 host_id, qint64 offset, LookupDone done)
     session->searchHosts(
         QString::number(host_id), offset, ConnectRouterHostTool::kPageSize,
         RouterCallback<RouterHostList>{
-            RouterController::instance(), [host_id, offset, done](const RouterHostList& list)
+            RouterController::instance(),
+            [host_id, offset, deadline, done](const RouterHostList& list)
             {
                 if (list.error_code != QLatin1String(proto::router::kErrorOk))
                 {
-                    done(Lookup{
-                        false, QString(),
-                        QStringLiteral("The router failed to search: %1.").arg(list.error_code)});
+                    done(Lookup{false, QString(),
+                                pageError(list.error_code, "The router failed to search: %1.")});
                     return;
                 }
                 // A router that sends more than the page asked for is read a page at a time,
@@ -65,13 +75,15 @@ void lookUpRouterHost(quint64 host_id, qint64 offset, LookupDone done)
                 }
                 const qint64 next = offset + read;
                 if (read > 0 && next < list.total_count)
-                    lookUpRouterHost(host_id, next, done);
+                    lookUpRouterHost(host_id, next, deadline, done);
                 else
                     done(Lookup{});
-            }});
+            },
+            deadline});
 }
 
-void lookUpQuickSupportHost(quint64 temp_id, qint64 offset, LookupDone done)
+void lookUpQuickSupportHost(quint64 temp_id, qint64 offset, const QDeadlineTimer& deadline,
+                            LookupDone done)
 {
     RouterSession* session = RouterController::session();
     if (!session)
@@ -82,13 +94,13 @@ void lookUpQuickSupportHost(quint64 temp_id, qint64 offset, LookupDone done)
     session->listTempHosts(
         true, offset, ConnectRouterHostTool::kPageSize,
         RouterCallback<RouterTempHostList>{
-            RouterController::instance(), [temp_id, offset, done](const RouterTempHostList& list)
+            RouterController::instance(),
+            [temp_id, offset, deadline, done](const RouterTempHostList& list)
             {
                 if (list.error_code != QLatin1String(proto::router::kErrorOk))
                 {
-                    done(Lookup{
-                        false, QString(),
-                        QStringLiteral("The router failed to list: %1.").arg(list.error_code)});
+                    done(Lookup{false, QString(),
+                                pageError(list.error_code, "The router failed to list: %1.")});
                     return;
                 }
                 // A router that sends more than the page asked for is read a page at a time,
@@ -105,10 +117,11 @@ void lookUpQuickSupportHost(quint64 temp_id, qint64 offset, LookupDone done)
                 }
                 const qint64 next = offset + read;
                 if (read > 0 && next < list.total_count)
-                    lookUpQuickSupportHost(temp_id, next, done);
+                    lookUpQuickSupportHost(temp_id, next, deadline, done);
                 else
                     done(Lookup{});
-            }});
+            },
+            deadline});
 }
 
 }  // namespace
@@ -163,8 +176,11 @@ void ConnectRouterHostTool::call(const QJsonObject& arguments, Reply reply)
                                     "sessions."));
         return;
     }
-    if (!routerSession(reply))
+    RouterSession* session = routerSession(reply);
+    if (!session)
         return;
+    // One deadline for every page of the lookup.
+    const QDeadlineTimer deadline(session->pendingTimeout());
 
     LookupDone done = [reply, host_id, quick_support, type = *type, type_name](const Lookup& lookup)
     {
@@ -190,7 +206,7 @@ void ConnectRouterHostTool::call(const QJsonObject& arguments, Reply reply)
         replyAfterConnect(type_name, lookup.name, reply);
     };
     if (quick_support)
-        lookUpQuickSupportHost(host_id, 0, std::move(done));
+        lookUpQuickSupportHost(host_id, 0, deadline, std::move(done));
     else
-        lookUpRouterHost(host_id, 0, std::move(done));
+        lookUpRouterHost(host_id, 0, deadline, std::move(done));
 }

@@ -4,6 +4,7 @@
 #include "client/router/router_controller.h"
 #include "client/router/router_host.h"
 #include "client/router/router_page_cut.h"
+#include "client/router/router_rpc.h"
 #include "client/router/router_session.h"
 #include "messages/router_constants.h"
 
@@ -54,8 +55,15 @@ void FindRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
     session->searchHosts(
         query.toString(), 0, kMaxHosts,
         RouterCallback<RouterHostList>{
-            RouterController::instance(), [reply](const RouterHostList& result)
+            RouterController::instance(),
+            [reply](const RouterHostList& result)
             {
+                if (result.error_code == QLatin1String(kRouterErrorTimeout))
+                {
+                    reply(false, QStringLiteral("The router did not answer the search in time. "
+                                                "Try again later."));
+                    return;
+                }
                 if (result.error_code != QLatin1String(proto::router::kErrorOk))
                 {
                     reply(false, QStringLiteral("Unable to search the hosts of the router: %1.")
@@ -88,5 +96,6 @@ void FindRouterHostsTool::call(const QJsonObject& arguments, Reply reply)
                                                  .arg(listed)});
                 }
                 reply(true, jsonText(answer));
-            }});
+            },
+            QDeadlineTimer(session->pendingTimeout())});
 }

@@ -3,6 +3,7 @@
 #include "client/mcp/mcp_utils.h"
 #include "client/router/router_controller.h"
 #include "client/router/router_page_cut.h"
+#include "client/router/router_rpc.h"
 #include "client/router/router_session.h"
 #include "client/router/router_temp_host.h"
 #include "messages/router_constants.h"
@@ -50,8 +51,15 @@ void ListQuickSupportHostsTool::call(const QJsonObject& /* arguments */, Reply r
     session->listTempHosts(
         true, 0, kMaxHosts,
         RouterCallback<RouterTempHostList>{
-            RouterController::instance(), [reply](const RouterTempHostList& result)
+            RouterController::instance(),
+            [reply](const RouterTempHostList& result)
             {
+                if (result.error_code == QLatin1String(kRouterErrorTimeout))
+                {
+                    reply(false, QStringLiteral("The router did not answer the list of hosts in "
+                                                "time. Try again later."));
+                    return;
+                }
                 if (result.error_code != QLatin1String(proto::router::kErrorOk))
                 {
                     reply(false, QStringLiteral("Unable to list the hosts of the router: %1.")
@@ -82,5 +90,6 @@ void ListQuickSupportHostsTool::call(const QJsonObject& /* arguments */, Reply r
                                                  .arg(listed)});
                 }
                 reply(true, jsonText(answer));
-            }});
+            },
+            QDeadlineTimer(session->pendingTimeout())});
 }

@@ -3,14 +3,17 @@
 #include "client/mcp/group_paths.h"
 #include "client/mcp/mcp_utils.h"
 #include "client/router/router_controller.h"
+#include "client/router/router_directory_limits.h"
 #include "client/router/router_group.h"
+#include "client/router/router_group_fetcher.h"
+#include "client/router/router_rpc.h"
 #include "client/router/router_session.h"
 #include "client/router/router_workspace.h"
-#include "client/router/router_directory_limits.h"
 #include "messages/router_constants.h"
 
 #include <QHash>
 #include <QJsonArray>
+#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
@@ -27,9 +30,8 @@ constexpr qsizetype kInlineGroups = 2000;
 constexpr qsizetype kClosingBytes = 4096;
 
 // What one call gathers, shared by the call and every reply handler it makes. The group lists
-// are asked for a few at a time, in the order of the workspaces, until the groups received reach
-// the cap; |pumping| keeps a reply from the cache, run inside the request, from asking again
-// inside the loop that asks.
+// come from a RouterGroupFetcher, a few at a time in the order of the workspaces, until the
+// groups received reach the cap or the call's deadline passes.
 struct Listing
 {
     explicit Listing(McpTool::Reply reply) : reply(std::move(reply)) {}
@@ -37,14 +39,15 @@ struct Listing
     McpTool::Reply reply;
     QList<RouterWorkspace> workspaces;
     qsizetype workspaces_sent = 0;  // How many the router sent.
+    // The positions of each workspace id; a router may name one twice.
+    QHash<qint64, QList<qsizetype>> positions;
     // Per workspace, its groups once they are in; none while not asked, awaited or refused.
     std::vector<std::optional<QList<RouterGroup>>> groups;
-    QStringList failures;  // In the order the replies came.
-    qsizetype next = 0;    // The next workspace to ask for.
-    int in_flight = 0;
+    QStringList failures;     // In the order the replies came.
     qsizetype groups_received = 0;
-    bool disconnected = false;  // Workspaces were left unasked for want of a session.
-    bool pumping = false;
+    qsizetype malformed = 0;  // Groups left out: the id 0, or their own parent.
+    RouterGroupFetcher::Round round;
+    QPointer<RouterGroupFetcher> fetcher;
     bool finished = false;
 };
 
@@ -63,8 +66,6 @@ McpTool::Answer buildAnswer(const Listing& listing, qsizetype budget,
     }
 
     JsonListText workspaces(&left);
-    qsizetype groups_taken = 0;     // Against kMaxRouterGroups, in the workspaces' order.
-    qsizetype groups_over_cap = 0;  // Groups received past the cap.
     qsizetype groups_left_out = 0;  // Past the budget.
     qsizetype workspaces_left_out = 0;
     bool stopped = false;
@@ -74,10 +75,8 @@ McpTool::Answer buildAnswer(const Listing& listing, qsizetype budget,
             return {};
         const RouterWorkspace& workspace = listing.workspaces[i];
         const std::optional<QList<RouterGroup>>& list = listing.groups[size_t(i)];
-        const qsizetype sent = list ? list->size() : 0;
-        const qsizetype taken = std::min(sent, kMaxRouterGroups - groups_taken);
-        groups_taken += taken;
-        groups_over_cap += sent - taken;
+        // The fetcher kept the directory within its cap.
+        const qsizetype taken = list ? list->size() : 0;
         if (stopped)
         {
             ++workspaces_left_out;
@@ -104,7 +103,7 @@ McpTool::Answer buildAnswer(const Listing& listing, qsizetype budget,
         {
             // A later group with the same id replaces an earlier one.
             QHash<qint64, RouterGroup> table;
-            table.reserve(sent);
+            table.reserve(taken);
             for (const RouterGroup& group : *list) table.insert(group.entry_id, group);
             GroupPaths paths(table);
             for (qsizetype k = 0; k < taken; ++k)
@@ -145,17 +144,33 @@ McpTool::Answer buildAnswer(const Listing& listing, qsizetype budget,
                          .arg(listing.workspaces_sent)
                          .arg(listing.workspaces.size()));
     }
-    if (groups_over_cap > 0 || (listing.next < listing.workspaces.size() && !listing.disconnected))
+    if (listing.malformed > 0)
     {
-        notes.append(QStringLiteral("Only the first %1 groups of the router are listed; the "
-                                    "groups of the workspaces after them are left out.")
-                         .arg(kMaxRouterGroups));
+        notes.append(QStringLiteral("Groups left out because their id is 0 or they are their own "
+                                    "parent: %1.")
+                         .arg(listing.malformed));
     }
-    if (listing.disconnected)
+    using Unasked = RouterGroupFetcher::Unasked;
+    const RouterGroupFetcher::Round& round = listing.round;
+    const qsizetype cut = round.cut_workspaces + (round.why == Unasked::CAP ? round.unasked : 0);
+    if (cut > 0)
+    {
+        notes.append(QStringLiteral("Only %1 groups of the router are listed in all: the groups "
+                                    "of %2 workspaces are cut short or left out.")
+                         .arg(kMaxRouterGroups)
+                         .arg(cut));
+    }
+    if (round.why == Unasked::NO_SESSION)
     {
         notes.append(QStringLiteral("The router was disconnected: the groups of %1 workspaces "
                                     "were not asked for.")
-                         .arg(listing.workspaces.size() - listing.next));
+                         .arg(round.unasked));
+    }
+    if (round.why == Unasked::DEADLINE)
+    {
+        notes.append(QStringLiteral("The router did not answer in time: the groups of %1 "
+                                    "workspaces were not asked for.")
+                         .arg(round.unasked));
     }
     if (stopped)
     {
@@ -199,56 +214,84 @@ void finish(const std::shared_ptr<Listing>& listing)
                        std::move(reply));
 }
 
-void pump(const std::shared_ptr<Listing>& listing);
-
-void onGroups(const std::shared_ptr<Listing>& listing, qsizetype position,
-              const RouterGroupList& result)
+void onGroups(const std::shared_ptr<Listing>& listing, const RouterGroupFetcher::List& list)
 {
-    --listing->in_flight;
-    if (result.error_code != QLatin1String(proto::router::kErrorOk))
+    const QList<qsizetype> positions = listing->positions.value(list.workspace_id);
+    if (positions.isEmpty())
+        return;
+    const QString& name = listing->workspaces[positions.first()].name;
+    if (list.error_code == QLatin1String(kRouterErrorTimeout))
+    {
+        listing->failures.append(
+            QStringLiteral("The router did not send the groups of the workspace \"%1\" in time.")
+                .arg(name));
+    }
+    else if (list.error_code != QLatin1String(proto::router::kErrorOk))
     {
         listing->failures.append(
             QStringLiteral("Unable to list the groups of the workspace \"%1\": %2.")
-                .arg(listing->workspaces[position].name, result.error_code));
+                .arg(name, list.error_code));
     }
     else
     {
-        listing->groups[size_t(position)] = result.groups;
-        listing->groups_received += result.groups.size();
+        listing->malformed += list.malformed;
+        listing->groups_received += list.groups.size();
+        // Shared, not copied, by the positions of a workspace named twice.
+        for (qsizetype position : positions) listing->groups[size_t(position)] = list.groups;
     }
-    pump(listing);
 }
 
-void pump(const std::shared_ptr<Listing>& listing)
+void onWorkspaces(const std::shared_ptr<Listing>& listing, const QDeadlineTimer& deadline,
+                  const RouterWorkspaceList& result)
 {
-    if (listing->pumping || listing->finished)
-        return;
-    listing->pumping = true;
-    while (listing->in_flight < kRouterGroupListsInFlight &&
-           listing->next < listing->workspaces.size() &&
-           listing->groups_received < kMaxRouterGroups)
+    if (result.error_code == QLatin1String(kRouterErrorTimeout))
     {
-        RouterSession* session = RouterController::session();
-        if (!session)
-        {
-            listing->disconnected = true;
-            break;
-        }
-        const qsizetype position = listing->next++;
-        ++listing->in_flight;
-        session->listGroups(
-            RouterSession::CachePolicy::USE_CACHE, listing->workspaces[position].entry_id,
-            RouterCallback<RouterGroupList>{RouterController::instance(),
-                                            [listing, position](const RouterGroupList& result)
-                                            {
-                                                onGroups(listing, position, result);
-                                            }});
+        listing->reply(false, QStringLiteral("The router did not answer the list of workspaces "
+                                             "in time. Try again later."));
+        return;
     }
-    listing->pumping = false;
-    const bool asked_all = listing->next == listing->workspaces.size() ||
-                           listing->groups_received >= kMaxRouterGroups || listing->disconnected;
-    if (listing->in_flight == 0 && asked_all)
-        finish(listing);
+    if (result.error_code != QLatin1String(proto::router::kErrorOk))
+    {
+        listing->reply(false, QStringLiteral("Unable to list the workspaces of the router: %1.")
+                                  .arg(result.error_code));
+        return;
+    }
+    if (!RouterController::session())
+    {
+        listing->reply(false, QStringLiteral("The router is not connected."));
+        return;
+    }
+    listing->workspaces = result.workspaces;
+    listing->workspaces_sent = RouterGroupFetcher::takeWorkspaces(&listing->workspaces);
+    listing->groups.resize(size_t(listing->workspaces.size()));
+    QList<qint64> ids;
+    ids.reserve(listing->workspaces.size());
+    for (qsizetype i = 0; i < listing->workspaces.size(); ++i)
+    {
+        const qint64 id = listing->workspaces[i].entry_id;
+        ids.append(id);
+        listing->positions[id].append(i);
+    }
+
+    RouterGroupFetcher::Options options;
+    options.policy = RouterSession::CachePolicy::USE_CACHE;
+    options.deadline = deadline;
+    options.stop_at_cap = true;
+    // Dies with the router controller, and with it every reply still awaited: the call then
+    // ends unanswered, as the service is being turned off.
+    auto* fetcher = new RouterGroupFetcher(options, RouterController::instance());
+    listing->fetcher = fetcher;
+    fetcher->setListHandler([listing](const RouterGroupFetcher::List& list)
+                            { onGroups(listing, list); });
+    fetcher->setRoundHandler(
+        [listing](const RouterGroupFetcher::Round& round)
+        {
+            listing->round = round;
+            if (listing->fetcher)
+                listing->fetcher->deleteLater();
+            finish(listing);
+        });
+    fetcher->fetch(ids);
 }
 
 }  // namespace
@@ -276,28 +319,13 @@ void ListRouterGroupsTool::call(const QJsonObject& /* arguments */, Reply reply)
     if (!session)
         return;
 
+    // One deadline for the whole call: the workspace list and every group list.
+    const QDeadlineTimer deadline(session->pendingTimeout());
     auto listing = std::make_shared<Listing>(reply);
     session->listWorkspaces(
         RouterSession::CachePolicy::USE_CACHE, 0,
-        RouterCallback<RouterWorkspaceList>{
-            RouterController::instance(), [listing](const RouterWorkspaceList& result)
-            {
-                if (result.error_code != QLatin1String(proto::router::kErrorOk))
-                {
-                    listing->reply(false,
-                                   QStringLiteral("Unable to list the workspaces of the router: "
-                                                  "%1.")
-                                       .arg(result.error_code));
-                    return;
-                }
-                if (!RouterController::session())
-                {
-                    listing->reply(false, QStringLiteral("The router is not connected."));
-                    return;
-                }
-                listing->workspaces_sent = result.workspaces.size();
-                listing->workspaces = result.workspaces.mid(0, kMaxRouterWorkspaces);
-                listing->groups.resize(size_t(listing->workspaces.size()));
-                pump(listing);
-            }});
+        RouterCallback<RouterWorkspaceList>{RouterController::instance(),
+                                            [listing, deadline](const RouterWorkspaceList& result)
+                                            { onWorkspaces(listing, deadline, result); },
+                                            deadline});
 }

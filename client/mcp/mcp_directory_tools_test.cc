@@ -7,6 +7,7 @@
 #include "client/mcp/check_local_hosts_tool.h"
 #include "client/mcp/check_router_hosts_tool.h"
 #include "client/mcp/connect_local_host_tool.h"
+#include "client/mcp/connect_router_host_tool.h"
 #include "client/mcp/find_local_hosts_tool.h"
 #include "client/mcp/find_router_hosts_tool.h"
 #include "client/mcp/get_router_tool.h"
@@ -16,11 +17,15 @@
 #include "client/mcp/list_clients_tool.h"
 #include "client/mcp/list_router_groups_tool.h"
 #include "client/mcp/mcp_utils.h"
+#include "client/mcp/mcp_channel.h"
 #include "client/mcp/mcp_controller.h"
+#include "client/mcp/mcp_test_agent.h"
 #include "client/mcp/mcp_test_main_window.h"
+#include "client/mcp/mcp_worker.h"
 #include "client/router/router_controller_fixture.h"
 #include "client/router/router_directory_limits.h"
 #include "client/router/router_session.h"
+#include "client/router/router_worker.h"
 #include "client/router/router_workspace.h"
 #include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
@@ -30,10 +35,14 @@
 #include "messages/router_constants.h"
 #include "tests/peers/fake_host.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/run_on_thread.h"
 #include "tests/support/test_util.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -664,7 +673,11 @@ protected:
         };
         directory.groups[1] = {group(11, 0, "A"), group(12, 11, "B"), group(13, 12, "C"),
                                group(14, 99, "Orphan")};
-        directory.groups[2] = {group(21, 21, "Self"), group(22, 0, "X"), group(23, 0, "Y")};
+        // A group of the id 0 and one that is its own parent are left out, as the management
+        // tab's tree leaves them out; the child of the second is listed as one whose parent is
+        // not in the list.
+        directory.groups[2] = {group(21, 21, "Self"), group(22, 0, "X"), group(23, 0, "Y"),
+                               group(0, 0, "Zero"), group(24, 21, "Under self")};
         return options;
     }
 
@@ -719,8 +732,9 @@ protected:
 };
 
 const char kGroupsAnswer[] =
-    R"({"workspaces":[{"groups":[{"group_id":21,"name":"Self","parent_id":21,)"
-    R"("path":"Self"},{"group_id":22,"name":"X","parent_id":0,"path":"X"},)"
+    R"({"warnings":["Groups left out because their id is 0 or they are their own parent: 2."],)"
+    R"("workspaces":[{"groups":[{"group_id":24,"name":"Under self","parent_id":21,)"
+    R"("path":"Under self"},{"group_id":22,"name":"X","parent_id":0,"path":"X"},)"
     R"({"group_id":23,"name":"Y","parent_id":0,"path":"Y"}],"name":"admin",)"
     R"("workspace_id":2},{"groups":[],"name":"Empty","workspace_id":3},)"
     R"({"groups":[{"group_id":11,"name":"A","parent_id":0,"path":"A"},)"
@@ -1063,8 +1077,8 @@ TEST_P(McpRouterChainTest, ADeepChainOfGroupsAnswersWithinTheBudget)
     QJsonArray warnings;
     if (taken < depth + 1)
     {
-        warnings.append(QStringLiteral("Only the first %1 groups of the router are listed; the "
-                                       "groups of the workspaces after them are left out.")
+        warnings.append(QStringLiteral("Only %1 groups of the router are listed in all: the "
+                                       "groups of 1 workspaces are cut short or left out.")
                             .arg(kMaxRouterGroups));
     }
     warnings.append(QStringLiteral("The answer stops at its limit of %1 bytes: %2 more groups "
@@ -1303,6 +1317,163 @@ TEST_F(McpRouterToolsTest, ALocalHostAddressedByHostIdIsCheckedThroughTheRouter)
     for (size_t i = before; i < requests().size(); ++i)
         asked += requests()[i].has_check_host_status() ? 1 : 0;
     EXPECT_EQ(asked, 3u);
+}
+
+// A router that never answers: every tool that asks it answers at the session's deadline (here
+// shortened) with an error that says so, and leaves no request registered behind it.
+TEST_F(McpRouterToolsTest, ARouterThatNeverAnswersEndsEveryToolAtItsDeadline)
+{
+    signIn(directoryOptions());
+    makeMcpController();
+    RouterController::session()->setPendingTimeoutForTesting(300ms);
+
+    FindRouterHostsTool find;
+    ListQuickSupportHostsTool quick;
+    CheckRouterHostsTool check;
+    ConnectRouterHostTool connect;
+    ListRouterGroupsTool groups;
+    struct Case
+    {
+        McpTool* tool;
+        const char* arguments;
+        int replies;  // The router replies the call waits for.
+        bool ok;
+        const char* text;
+    };
+    const Case cases[] = {
+        {&find, R"({"query":"host"})", 1, false,
+         "The router did not answer the search in time. Try again later."},
+        {&quick, "{}", 1, false,
+         "The router did not answer the list of hosts in time. Try again later."},
+        {&check, R"({"host_ids":[10,20]})", 2, true,
+         R"({"hosts":[{"error":"timeout","host_id":10,"status":"unknown"},)"
+         R"({"error":"timeout","host_id":20,"status":"unknown"}]})"},
+        {&connect, R"({"host_id":10,"session_type":"desktop"})", 1, false,
+         "Unable to find the host on the router. The router did not answer in time. Try again "
+         "later."},
+        {&groups, "{}", 1, false,
+         "The router did not answer the list of workspaces in time. Try again later."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tool->name().toStdString());
+        for (int i = 0; i < c.replies; ++i) router_->misbehave(FakeRouter::Misbehaviour::DROP);
+        QElapsedTimer timer;
+        timer.start();
+        const ToolAnswers::Answer answer = callAndWait(*c.tool, args(c.arguments), 10000);
+        EXPECT_GE(timer.elapsed(), 250);  // Not before the deadline.
+        EXPECT_EQ(answer.ok, c.ok);
+        EXPECT_EQ(answer.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(RouterController::session()->pendingRequestCount(), 0);
+    }
+}
+
+// One workspace's group list never comes: the call ends at its deadline with the others and a
+// line for the missing one.
+TEST_F(McpRouterToolsTest, AGroupListThatNeverComesIsNamedBesideTheOthers)
+{
+    signIn(directoryOptions());
+    makeMcpController();
+    primeWorkspaces();
+    RouterController::session()->setPendingTimeoutForTesting(300ms);
+
+    // The lists are asked for in the workspaces' order: the first reply is admin's.
+    router_->misbehave(FakeRouter::Misbehaviour::DROP);
+    ListRouterGroupsTool tool;
+    ToolAnswers answers;
+    QElapsedTimer timer;
+    timer.start();
+    tool.call({}, answers.reply());
+    ASSERT_TRUE(answers.wait(10000));
+    EXPECT_GE(timer.elapsed(), 250);
+    EXPECT_EQ(answers.list.first().text,
+              QStringLiteral(R"({"warnings":["The router did not send the groups of the )"
+                             R"(workspace \"admin\" in time."],"workspaces":[{"groups":[],)"
+                             R"("name":"admin","workspace_id":2},{"groups":[],"name":"Empty",)"
+                             R"("workspace_id":3},{"groups":[{"group_id":11,"name":"A",)"
+                             R"("parent_id":0,"path":"A"},{"group_id":12,"name":"B",)"
+                             R"("parent_id":11,"path":"A/B"},{"group_id":13,"name":"C",)"
+                             R"("parent_id":12,"path":"A/B/C"},{"group_id":14,)"
+                             R"("name":"Orphan","parent_id":99,"path":"Orphan"}],)"
+                             R"("name":"Sales","workspace_id":1}]})"));
+    EXPECT_EQ(RouterController::session()->pendingRequestCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.list.size(), 1);
+}
+
+// An agent's connection holds 16 calls in flight. Calls that the router leaves unanswered give
+// their places back at their deadline, so the connection is read again and a ping sent behind
+// them is answered.
+TEST_F(McpRouterToolsTest, UnansweredRouterCallsGiveTheirPlacesBackForThePing)
+{
+    constexpr int kCalls = 16;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    startRouter(directoryOptions());
+    manager_ = std::make_unique<WorkerManager>();
+    auto router_worker = std::make_unique<RouterWorker>(tick_);
+    router_worker_ = router_worker.get();
+    manager_->add(std::move(router_worker));
+    auto mcp_worker = std::make_unique<McpWorker>(
+        McpChannel::Roots{dir.path(), dir.filePath(u"none"_s), dir.filePath(u"none"_s)});
+    McpWorker* worker = mcp_worker.get();
+    manager_->add(std::move(mcp_worker));
+    WorkerManager::setApplicationWide(manager_.get());
+    manager_->start();
+    makeController();
+    store(account(QStringLiteral("plain"), QStringLiteral("plain pass")));
+    controller_->reload();
+    signInPlain();
+    ASSERT_NE(RouterController::session(), nullptr);
+    RouterController::session()->setPendingTimeoutForTesting(500ms);
+
+    // The program's own tools.
+    mcp_controller_ = std::make_unique<McpController>(&window_, nullptr);
+    mcp_controller_->setEnabled(true);
+    test::runOn(worker, []() {});  // Behind onEnable.
+    test::McpAgent agent;
+    ASSERT_TRUE(agent.connectTo(McpChannel::socketPath(dir.path())));
+    agent.send(QByteArrayLiteral("{\"id\":0,\"method\":\"initialize\"}\n"));
+    ASSERT_FALSE(agent.readLine().isEmpty());
+
+    for (int i = 0; i < kCalls; ++i) router_->misbehave(FakeRouter::Misbehaviour::DROP);
+    QByteArray lines;
+    for (int id = 1; id <= kCalls; ++id)
+    {
+        lines += QStringLiteral(R"({"id":%1,"method":"tools/call","params":{"name":)"
+                                R"("find_router_hosts","arguments":{"query":"host"}}})")
+                     .arg(id)
+                     .toUtf8() +
+                 '\n';
+    }
+    lines += QByteArrayLiteral("{\"id\":99,\"method\":\"ping\"}\n");
+    agent.send(lines);
+
+    QHash<qint64, QJsonObject> answers;
+    ASSERT_TRUE(test::waitFor(
+        [&]()
+        {
+            agent.socket().waitForReadyRead(10);
+            while (agent.socket().canReadLine())
+            {
+                const QJsonObject answer =
+                    QJsonDocument::fromJson(agent.socket().readLine()).object();
+                answers.insert(answer.value(u"id"_s).toInteger(), answer);
+            }
+            return answers.size() == kCalls + 1;
+        },
+        std::chrono::seconds(30)));
+    EXPECT_TRUE(answers.value(99).value(u"result"_s).isObject());
+    for (int id = 1; id <= kCalls; ++id)
+    {
+        const QJsonObject result = answers.value(id).value(u"result"_s).toObject();
+        EXPECT_EQ(result.value(u"isError"_s), QJsonValue(true)) << id;
+        EXPECT_EQ(result.value(u"content"_s).toArray().first().toObject().value(u"text"_s),
+                  QJsonValue(u"The router did not answer the search in time. Try again later."_s))
+            << id;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +195,87 @@ TEST(RouterRpcTest, FailAllAnswersLiveOwnersOnceAndDropAllAnswersNone)
     dropped.dropAll();
     dropped.failAll();
     EXPECT_EQ(answers.received.size(), 2u);
+}
+
+// Askers with a deadline are answered "timeout" once it has passed and the router's late answer
+// finds nothing; askers without one wait on. A request sent from inside the time-out answer waits
+// for the next round, even when it is overdue already.
+TEST(RouterRpcTest, ExpireAnswersOverdueAskersOnceAndDropsTheirLateAnswers)
+{
+    RouterRpc rpc;
+    Answers answers;
+    QObject owner;
+    auto gone = std::make_unique<QObject>();
+    const QDeadlineTimer soon(1000);
+    const QDeadlineTimer later(5000);
+    const auto withDeadline = [](RouterCallback<HostStatus> callback, const QDeadlineTimer& at)
+    {
+        callback.deadline = at;
+        return callback;
+    };
+
+    const auto r1 = requestWithId<proto::router::CheckHostStatus>(rpc.nextRequestId());
+    rpc.registerPending<HostStatus>(&r1, withDeadline(answers.callback<HostStatus>(&owner), soon));
+    const auto r2 = requestWithId<proto::router::CheckHostStatus>(rpc.nextRequestId());
+    rpc.registerPending<HostStatus>(&r2, withDeadline(answers.callback<HostStatus>(&owner), later));
+    const auto r3 = requestWithId<proto::router::CheckHostStatus>(rpc.nextRequestId());
+    rpc.registerPending<HostStatus>(&r3, answers.callback<HostStatus>(&owner));
+    const auto r4 = requestWithId<proto::router::CheckHostStatus>(rpc.nextRequestId());
+    rpc.registerPending<HostStatus>(&r4,
+                                    withDeadline(answers.callback<HostStatus>(gone.get()), soon));
+    gone.reset();
+    int resent = 0;
+    const auto r5 = requestWithId<proto::router::CheckHostStatus>(rpc.nextRequestId());
+    rpc.registerPending<HostStatus>(
+        &r5, withDeadline(
+                 {&owner,
+                  [&](const HostStatus& status)
+                  {
+                      answers.received.emplace_back(status.error_code(), 5);
+                      const auto again =
+                          requestWithId<proto::router::CheckHostStatus>(rpc.nextRequestId());
+                      rpc.registerPending<HostStatus>(&again, withDeadline({&owner,
+                                                                            [&](const HostStatus&)
+                                                                            {
+                                                                                ++resent;
+                                                                            }},
+                                                                           soon));
+                  }},
+                 soon));
+    EXPECT_EQ(rpc.nextDeadline(), soon.deadline());
+
+    // Before the earliest deadline nothing is answered.
+    rpc.expire(soon.deadline() - 1);
+    EXPECT_TRUE(answers.received.empty());
+    EXPECT_EQ(rpc.pendingCount(), 5);
+
+    rpc.expire(soon.deadline());
+    std::sort(answers.received.begin(), answers.received.end());
+    EXPECT_EQ(answers.received,
+              (std::vector<std::pair<std::string, qint64>>{{"timeout", 0}, {"timeout", 5}}));
+    EXPECT_EQ(resent, 0);
+    // Left: the later deadline, the one without, and the one sent from the handler.
+    EXPECT_EQ(rpc.pendingCount(), 3);
+    EXPECT_EQ(rpc.nextDeadline(), soon.deadline());
+
+    // The router's answer after the deadline reaches no one.
+    HostStatus reply;
+    reply.set_request_id(1);
+    reply.set_error_code("ok");
+    rpc.dispatch(1, reply);
+    EXPECT_EQ(answers.received.size(), 2u);
+
+    rpc.expire(soon.deadline());
+    EXPECT_EQ(resent, 1);
+    EXPECT_EQ(rpc.nextDeadline(), later.deadline());
+    // An answer in time takes the entry and its deadline away.
+    reply.set_request_id(2);
+    rpc.dispatch(2, reply);
+    EXPECT_EQ(answers.received.back(), (std::pair<std::string, qint64>{"ok", 2}));
+    EXPECT_EQ(rpc.nextDeadline(), std::nullopt);
+    rpc.expire(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(rpc.pendingCount(), 1);  // The one without a deadline.
+    EXPECT_EQ(answers.received.size(), 3u);
 }
 
 TEST(RouterRpcTest, ConvertingMembersFailWithAnEmptyConvertedList)

@@ -11,6 +11,9 @@
 #include "client/storage/router_store.h"
 #include "messages/router_constants.h"
 
+#include <QDeadlineTimer>
+#include <QTimer>
+
 #include <algorithm>
 
 namespace
@@ -83,6 +86,11 @@ RouterSession::RouterSession(SharedPointer<RouterConfig> config, qint64 user_id,
     LOG(LS_INFO) << "Ctor";
     if (!router_worker)
         LOG(LS_ERROR) << "Router worker not found";
+
+    deadline_timer_ = new QTimer(this);
+    deadline_timer_->setSingleShot(true);
+    deadline_timer_->setTimerType(Qt::PreciseTimer);
+    connect(deadline_timer_, &QTimer::timeout, this, &RouterSession::onDeadlineTimer);
 }
 
 RouterSession::~RouterSession()
@@ -91,6 +99,29 @@ RouterSession::~RouterSession()
     LOG(LS_INFO) << "Dtor";
     // Before any member goes: a handler may still look at the session's cache or send again.
     rpc_.failAll();
+}
+
+void RouterSession::armDeadlineTimer()
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    const std::optional<qint64> next = rpc_.nextDeadline();
+    if (!next)
+    {
+        deadline_timer_->stop();
+        return;
+    }
+    const qint64 wait = std::max<qint64>(0, *next - QDeadlineTimer::current().deadline());
+    // An answer before the deadline leaves the timer set; it then finds nothing to expire.
+    if (deadline_timer_->isActive() && deadline_timer_->remainingTime() <= wait)
+        return;
+    deadline_timer_->start(std::chrono::milliseconds(wait));
+}
+
+void RouterSession::onDeadlineTimer()
+{
+    DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
+    rpc_.expire(QDeadlineTimer::current().deadline());
+    armDeadlineTimer();
 }
 
 void RouterSession::send(quint8 channel_id, const google::protobuf::MessageLite& message)

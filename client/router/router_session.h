@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QVersionNumber>
 
+class QTimer;
+
 #include <chrono>
 
 class RouterWorker;
@@ -52,8 +54,10 @@ public:
                   QObject* parent = nullptr);
     ~RouterSession() override;
 
-    // How long an asker waits for an answer before it stops counting on one: the request stays
-    // registered, and a late answer is still delivered.
+    // How long an asker waits for an answer before it stops counting on one. The management
+    // tab's tree keeps its requests registered past it and still takes a late answer; the agent
+    // tools give it as their callbacks' deadline, so a request still unanswered is answered
+    // kRouterErrorTimeout and the late answer dropped.
     static constexpr std::chrono::milliseconds kPendingTimeout{60000};
 
     const SharedPointer<RouterConfig>& config() const { return config_; }
@@ -68,6 +72,7 @@ public:
 
     // Forgets every pending request without answering any (the controller is going away).
     void dropPendingRequests() { rpc_.dropAll(); }
+    qsizetype pendingRequestCount() const { return rpc_.pendingCount(); }
 
     // Serialises |message| and hands it to the router worker for |channel_id|.
     void send(quint8 channel_id, const google::protobuf::MessageLite& message);
@@ -81,6 +86,7 @@ public:
         DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
         request->set_request_id(rpc_.nextRequestId());
         rpc_.registerPending<Reply>(request, std::move(callback));
+        armDeadlineTimer();
         send(channel_id, envelope);
     }
 
@@ -92,6 +98,7 @@ public:
         DCHECK_CALLED_ON_VALID_THREAD(thread_checker_);
         request->set_request_id(rpc_.nextRequestId());
         rpc_.registerPending<Reply>(request, std::move(callback), std::move(convert));
+        armDeadlineTimer();
         send(channel_id, envelope);
     }
 
@@ -184,6 +191,10 @@ public Q_SLOTS:
     void onMessageReceived(const proto::router::RouterToClient& message);
 
 private:
+    // Starts the timer for the earliest deadline of the pending requests, or stops it.
+    void armDeadlineTimer();
+    void onDeadlineTimer();
+
     void sendGroupRequest(const char* command_name, qint64 workspace_id, const RouterGroup* group,
                           qint64 group_id, RouterCallback<proto::router::GroupResult> callback);
     void sendHostCommand(const char* command_name, quint64 host_id,
@@ -200,6 +211,7 @@ private:
     const qint64 user_id_;
     RouterCache cache_;
     RouterRpc rpc_;
+    QTimer* deadline_timer_ = nullptr;  // A child.
     std::chrono::milliseconds pending_timeout_ = kPendingTimeout;
 
     ThreadChecker thread_checker_;

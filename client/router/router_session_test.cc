@@ -7,6 +7,7 @@
 #include "messages/router_constants.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -522,6 +523,46 @@ TEST(RouterSessionTest, EndingTheSessionAnswersLiveAskersOnceWithLostConnection)
             EXPECT_TRUE(pending_list.hosts.isEmpty());
         }
     }
+}
+
+// The session's own timer answers a request whose asker set a deadline, once it passes; the
+// group list so answered is not cached, and a request without a deadline goes on waiting.
+TEST(RouterSessionTest, ARequestPastItsDeadlineIsAnsweredTimeoutAndLeavesTheTable)
+{
+    auto session = makeSession();
+    QObject owner;
+    std::vector<std::string> answers;
+    std::vector<RouterGroupList> lists;
+
+    RouterCallback<proto::router::HostStatus> waiting{&owner,
+                                                      [&](const proto::router::HostStatus& reply)
+                                                      {
+                                                          answers.push_back(reply.error_code());
+                                                      }};
+    session->checkHostStatus(100, waiting);
+    RouterCallback<RouterGroupList> bounded{
+        &owner, [&](const RouterGroupList& list) { lists.push_back(list); },
+        QDeadlineTimer(std::chrono::milliseconds(50))};
+    session->listGroups(RouterSession::CachePolicy::RELOAD, 5, bounded);
+    EXPECT_EQ(session->pendingRequestCount(), 2);
+
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !lists.empty(); }, 10000));
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].error_code, QString::fromLatin1(kRouterErrorTimeout));
+    EXPECT_EQ(session->cache().groupList(5), nullptr);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(session->pendingRequestCount(), 1);
+
+    // The router's answer to the group list comes too late: nobody hears of it.
+    RouterToClient late;
+    late.mutable_group_list()->set_request_id(2);
+    late.mutable_group_list()->set_error_code("ok");
+    late.mutable_group_list()->set_workspace_id(5);
+    session->onMessageReceived(late);
+    EXPECT_EQ(lists.size(), 1u);
+
+    session.reset();
+    EXPECT_EQ(answers, (std::vector<std::string>{"lost_connection"}));
 }
 
 class RouterCredentialsTest : public AddressBookTest

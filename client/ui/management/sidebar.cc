@@ -78,9 +78,7 @@ Sidebar::Sidebar(QWidget* parent) : QWidget(parent)
     expansion_timer_->setInterval(0);
     connect(expansion_timer_, &QTimer::timeout, this, &Sidebar::flushExpansionChanges);
     group_runner_.setSlice(std::chrono::milliseconds(30));
-    group_list_timer_ = new QTimer(this);
-    group_list_timer_->setSingleShot(true);
-    connect(group_list_timer_, &QTimer::timeout, this, &Sidebar::onGroupListDeadline);
+    makeGroupFetcher();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

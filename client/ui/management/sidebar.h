@@ -27,6 +27,7 @@ class QDropEvent;
 class QMouseEvent;
 class QTimer;
 class QTreeWidget;
+class RouterGroupFetcher;
 class SidebarLocalGroup;
 class SidebarRouterGroup;
 class SidebarRouterWorkspace;
@@ -43,11 +44,12 @@ class QTreeWidgetItem;
 // wait until it ends, so the rows that group drags point to stay.
 //
 // The router is a peer: the sidebar shows at most kMaxWorkspaces workspaces, kMaxGroups groups
-// in all and kMaxGroupDepth levels of groups, asks for the groups of at most kGroupListsInFlight
-// workspaces at a time (a request the router leaves unanswered past the session's pending
-// timeout stops counting) and only while fewer than kGroupListsUnmerged lists wait to be merged,
-// and merges each group list in slices across event-loop passes. Rows that leave go in blocks,
-// not one at a time. Nothing walks the groups' parent links by recursion.
+// in all and kMaxGroupDepth levels of groups. Its RouterGroupFetcher asks for the groups of at
+// most kGroupListsInFlight workspaces at a time (a request the router leaves unanswered past the
+// session's pending timeout stops counting, and its late list is still merged), only while fewer
+// than kGroupListsUnmerged lists wait to be merged, and keeps the directory's cap; the sidebar
+// merges each group list in slices across event-loop passes. Rows that leave go in blocks, not
+// one at a time. Nothing walks the groups' parent links by recursion.
 //
 // GUI thread only; a child of the management tab. The router controller must exist before it.
 class Sidebar : public QWidget
@@ -104,8 +106,8 @@ public:
     // Merges the waiting group lists now, in this pass (for a caller that needs the tree whole).
     void finishRouterGroupMerges();
     // Group lists asked for and not answered yet, and those still to be asked for.
-    int groupListsInFlight() const { return static_cast<int>(group_lists_in_flight_.size()); }
-    qsizetype groupListsWaiting() const { return group_list_queue_.size(); }
+    int groupListsInFlight() const;
+    qsizetype groupListsWaiting() const;
 
 Q_SIGNALS:
     void sig_switchContent(SidebarItem::Type type);
@@ -185,20 +187,8 @@ private:
     void setRouterWorkspaces(const QList<RouterWorkspace>& workspaces);
     void setRouterHostGroups(qint64 workspace_id, const QList<RouterGroup>& groups);
     QList<qint64> routerWorkspaceIds() const;
-    // Queues a group list request for the workspace; sendGroupRequests() sends what the limit of
-    // requests in flight allows.
-    void requestGroups(qint64 workspace_id);
-    void sendGroupRequests();
-    // Forgets the queued and the unanswered group requests (the session ended or began).
-    void resetGroupRequests();
-    // Takes the request out of those in flight; false when it no longer counted (its deadline
-    // passed, or it was sent in an earlier session).
-    bool forgetGroupRequest(quint64 token);
-    // Stops counting the requests whose deadline passed, and asks for the next.
-    void onGroupListDeadline();
-    void armGroupListTimer();
-    // How many groups a workspace shows; keeps the directory's total.
-    void setWorkspaceGroupCount(qint64 workspace_id, qsizetype count);
+    // Makes group_fetcher_ and takes its lists and notices.
+    void makeGroupFetcher();
 
     // Deletes |rows|, children of |parent|: a few one at a time, more in one block, the rows
     // that stay put back in their order with their expansion and the current row as they were.
@@ -239,8 +229,6 @@ private:
     bool beginGroupMerge();
     // Runs the merge until |deadline|; true when it is done.
     bool continueGroupMerge(const QDeadlineTimer& deadline);
-    // Notes what the finished merge shows; true.
-    bool finishGroupMerge(GroupMerge* merge);
     // Deletes the rows of merge.leaving until |deadline|; true when none is left.
     bool removeLeavingRows(GroupMerge* merge, const QDeadlineTimer& deadline);
     // Starts the level below |item|: its groups in name order, so that new rows come in order.
@@ -282,24 +270,8 @@ private:
     std::unique_ptr<GroupMerge> group_merge_;
     SlicedRunner group_runner_;
 
-    QList<qint64> group_list_queue_;
-    QSet<qint64> group_list_queued_;
-    struct GroupListRequest
-    {
-        quint64 token;
-        qint64 workspace_id;
-        QDeadlineTimer deadline;
-    };
-    // At most kGroupListsInFlight; an answer whose token is no longer here counts for nothing.
-    std::vector<GroupListRequest> group_lists_in_flight_;
-    quint64 group_list_token_ = 0;
-    QTimer* group_list_timer_ = nullptr;
-
-    // Group rows shown per workspace (as its last merge left them) and in all.
-    QHash<qint64, qsizetype> workspace_group_counts_;
-    qsizetype group_count_ = 0;
-    // Whether this round of group lists has noted a cut list already: once is enough.
-    bool group_cut_noticed_ = false;
+    // Asks for the group lists and keeps the directory's cap; a child.
+    RouterGroupFetcher* group_fetcher_ = nullptr;
 
     // Set while the sidebar itself expands or collapses rows (restored states, merges).
     int restoring_expansion_ = 0;

@@ -418,9 +418,28 @@ TEST_F(SidebarDirectoryTest, GroupListsArePacedAFewAtATime)
 TEST_F(SidebarDirectoryTest, DirectoryPastTheLimitsIsCutWithANotice)
 {
     Sidebar* sidebar = signIn();
+
+    // The groups of one workspace past theirs: the round's one notice names it.
+    answerWorkspaces({1});
+    std::vector<proto::router::Group> groups;
+    for (int64_t id = 1; id <= Sidebar::kMaxGroups + 1; ++id) groups.push_back(group(id, 0));
+    answerGroups(kFirstGroupRequest, 1, groups);
+    // All of it in this pass: the count matters here, not the slices.
+    sidebar->finishRouterGroupMerges();
+    EXPECT_FALSE(sidebar->isMergingRouterGroups());
+    EXPECT_EQ(workspaceItem(1)->childCount(), Sidebar::kMaxGroups);
+    EXPECT_TRUE(logText().contains(
+        QStringLiteral("Workspaces whose groups were cut to the directory's cap of 100000 "
+                       "groups: 1 - the first was workspace 1 with 100001 groups, of which "
+                       "100000 are kept")));
+    EXPECT_EQ(eventTexts().filter(QStringLiteral("groups")),
+              QStringList{QStringLiteral("The router sent 100001 groups of space \"W00001\"; "
+                                         "only the first 100000 are shown.")});
+
     std::vector<int64_t> ids;
     for (int64_t id = 1; id <= Sidebar::kMaxWorkspaces + 2; ++id) ids.push_back(id);
-    answerWorkspaces(ids);
+    sidebar->onRefreshWorkspaces();
+    answerWorkspaces(ids, kFirstGroupRequest + 1);
 
     int workspaces = 0;
     for (int i = 0; i < sidebar->routerItem()->childCount(); ++i)
@@ -434,19 +453,6 @@ TEST_F(SidebarDirectoryTest, DirectoryPastTheLimitsIsCutWithANotice)
         QStringLiteral("The router sent 10002 workspaces; only the first 10000 are shown")));
     EXPECT_TRUE(eventTexts().contains(
         QStringLiteral("The router sent 10002 spaces; only the first 10000 are shown.")));
-
-    // The groups of one workspace past theirs.
-    std::vector<proto::router::Group> groups;
-    for (int64_t id = 1; id <= Sidebar::kMaxGroups + 1; ++id) groups.push_back(group(id, 0));
-    answerGroups(kFirstGroupRequest, 1, groups);
-    // All of it in this pass: the count matters here, not the slices.
-    sidebar->finishRouterGroupMerges();
-    EXPECT_FALSE(sidebar->isMergingRouterGroups());
-    EXPECT_EQ(workspaceItem(1)->childCount(), Sidebar::kMaxGroups);
-    EXPECT_TRUE(logText().contains(QStringLiteral(
-        "The router sent 100001 groups for workspace 1 and only the first 100000 are shown")));
-    EXPECT_TRUE(eventTexts().contains(QStringLiteral(
-        "The router sent 100001 groups of space \"W00001\"; only the first 100000 are shown.")));
 }
 
 TEST_F(SidebarDirectoryTest, GroupRowsThatLeaveGoInBlocks)
@@ -668,10 +674,12 @@ TEST_F(SidebarDirectoryTest, UnansweredGroupListsStopCountingAtTheirDeadline)
     EXPECT_EQ(sidebar->groupListsWaiting(), kWorkspaces - 2 * Sidebar::kGroupListsInFlight - 1);
 }
 
+// Every workspace the cap cuts in a round is counted, in one notice when the round is in: the
+// second shows what was left, the third nothing.
 TEST_F(SidebarDirectoryTest, GroupsAreCappedForTheWholeDirectory)
 {
     Sidebar* sidebar = signIn();
-    answerWorkspaces({1, 2});
+    answerWorkspaces({1, 2, 3});
     std::vector<proto::router::Group> many;
     for (int64_t id = 1; id <= Sidebar::kMaxGroups - 2; ++id) many.push_back(group(id, 0));
     answerGroups(kFirstGroupRequest, 1, many);
@@ -680,20 +688,36 @@ TEST_F(SidebarDirectoryTest, GroupsAreCappedForTheWholeDirectory)
         group(900001, 0), group(900002, 0), group(900003, 0), group(900004, 0), group(900005, 0)};
     answerGroups(kFirstGroupRequest + 1, 2, five);
     sidebar->finishRouterGroupMerges();
+    EXPECT_EQ(workspaceItem(2)->childCount(), 2);
+    // Nothing is told while the round still waits for a list.
+    EXPECT_TRUE(eventTexts().filter(QStringLiteral("groups")).isEmpty());
+    const std::vector<proto::router::Group> three = {group(800001, 0), group(800002, 0),
+                                                     group(800003, 0)};
+    answerGroups(kFirstGroupRequest + 2, 3, three);
+    sidebar->finishRouterGroupMerges();
     EXPECT_EQ(workspaceItem(1)->childCount(), Sidebar::kMaxGroups - 2);
     EXPECT_EQ(workspaceItem(2)->childCount(), 2);
+    EXPECT_EQ(workspaceItem(3)->childCount(), 0);
+    EXPECT_EQ(logText().count(QStringLiteral("Workspaces whose groups were cut")), 1);
     EXPECT_TRUE(logText().contains(
-        QStringLiteral("The router sent 5 groups for workspace 2 and only the first 2 are shown")));
-    EXPECT_TRUE(eventTexts().contains(QStringLiteral(
-        "The router sent 5 groups of space \"W00002\"; only the first 2 are shown.")));
+        QStringLiteral("Workspaces whose groups were cut to the directory's cap of 100000 "
+                       "groups: 2 - the first was workspace 2 with 5 groups, of which 2 are "
+                       "kept")));
+    EXPECT_EQ(eventTexts().filter(QStringLiteral("groups")),
+              QStringList{QStringLiteral("The spaces of the router hold more than 100000 groups "
+                                         "in all; the groups of 2 spaces are not shown in full.")});
 
-    // The first workspace shrinks: the places it gave up are the second's at its next list.
+    // The first workspace shrinks: the places it gave up are the others' at their next lists,
+    // and the round cuts nothing.
     sidebar->onRefreshHostGroups();
-    answerGroups(kFirstGroupRequest + 2, 1, {group(1, 0)});
-    answerGroups(kFirstGroupRequest + 3, 2, five);
+    answerGroups(kFirstGroupRequest + 3, 1, {group(1, 0)});
+    answerGroups(kFirstGroupRequest + 4, 2, five);
+    answerGroups(kFirstGroupRequest + 5, 3, three);
     settle();
     EXPECT_EQ(workspaceItem(1)->childCount(), 1);
     EXPECT_EQ(workspaceItem(2)->childCount(), 5);
+    EXPECT_EQ(workspaceItem(3)->childCount(), 3);
+    EXPECT_EQ(eventTexts().filter(QStringLiteral("groups")).size(), 1);
 }
 
 TEST_F(SidebarDirectoryTest, GroupsWithTheIdZeroOrTheirOwnParentAreNotShown)
@@ -727,7 +751,7 @@ TEST_F(SidebarDirectoryTest, GroupsWithTheIdZeroOrTheirOwnParentAreNotShown)
         settle();
         EXPECT_EQ(shape(workspaceItem(kWorkspaceId)), test.shown);
         EXPECT_TRUE(logText().mid(log_size).contains(QStringLiteral(
-            "has 1 groups with the id 0 or that are their own parent; they are not shown")));
+            "has 1 groups with the id 0 or that are their own parent; they are left out")));
     }
 }
 

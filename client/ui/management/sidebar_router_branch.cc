@@ -9,6 +9,7 @@
 #include "base/strings/name_collator.h"
 #include "base/version_constants.h"
 #include "client/router/router_controller.h"
+#include "client/router/router_group_fetcher.h"
 #include "client/router/router_session.h"
 #include "client/settings/instance_settings.h"
 #include "client/storage/database.h"
@@ -123,21 +124,23 @@ void Sidebar::onRefreshWorkspaces()
             return;
         }
         QList<RouterWorkspace> workspaces = reply.workspaces;
-        if (workspaces.size() > kMaxWorkspaces)
+        const qsizetype sent = RouterGroupFetcher::takeWorkspaces(&workspaces);
+        if (sent > workspaces.size())
         {
-            LOG(LS_WARNING) << "The router sent" << workspaces.size()
-                            << "workspaces; only the first" << kMaxWorkspaces << "are shown";
+            LOG(LS_WARNING) << "The router sent" << sent << "workspaces; only the first"
+                            << workspaces.size() << "are shown";
             RouterController::instance()->addEvent(
                 RouterEvent::WARNING, tr("The router sent %1 spaces; only the first %2 are shown.")
-                                          .arg(workspaces.size())
-                                          .arg(kMaxWorkspaces));
-            workspaces.resize(kMaxWorkspaces);
+                                          .arg(sent)
+                                          .arg(workspaces.size()));
         }
         setRouterWorkspaces(workspaces);
-        group_cut_noticed_ = false;
         // Paced: a few lists in flight at a time, not one request per workspace at once.
+        QList<qint64> ids;
+        ids.reserve(workspaces.size());
         for (const RouterWorkspace& workspace : std::as_const(workspaces))
-            requestGroups(workspace.entry_id);
+            ids.append(workspace.entry_id);
+        group_fetcher_->fetch(ids);
     };
     session->listWorkspaces(RouterSession::CachePolicy::RELOAD, 0, std::move(callback));
 }
@@ -146,8 +149,7 @@ void Sidebar::onRefreshHostGroups()
 {
     if (!RouterController::session())
         return;
-    group_cut_noticed_ = false;
-    for (qint64 workspace_id : routerWorkspaceIds()) requestGroups(workspace_id);
+    group_fetcher_->fetch(routerWorkspaceIds());
 }
 
 void Sidebar::onRouterStatusChanged(RouterStatus status)
@@ -155,7 +157,7 @@ void Sidebar::onRouterStatusChanged(RouterStatus status)
     const int value = static_cast<int>(status);
     setRouterStatus(value >= 1 && value <= 4 ? value : SidebarRouter::OFFLINE);
     // A new session or none: the group requests of the one before are answered by its end.
-    resetGroupRequests();
+    group_fetcher_->reset();
 
     if (isDragActive())
     {
@@ -218,8 +220,7 @@ void Sidebar::deleteRouterItem()
 {
     dropGroupMerges();
     workspace_items_.clear();
-    workspace_group_counts_.clear();
-    group_count_ = 0;
+    group_fetcher_->forgetWorkspaces();
     delete routerItem();
 }
 
@@ -320,8 +321,7 @@ void Sidebar::setRouterWorkspaces(const QList<RouterWorkspace>& workspaces)
         else
         {
             leaving.append(item);
-            setWorkspaceGroupCount(id, 0);
-            workspace_group_counts_.remove(id);
+            group_fetcher_->forgetWorkspace(id);
         }
     }
     removeRows(router, leaving);
@@ -430,52 +430,23 @@ bool Sidebar::beginGroupMerge()
     {
         auto [workspace_id, groups] = group_merge_queue_.takeFirst();
         // A list left the queue: the next may be asked for.
-        sendGroupRequests();
+        group_fetcher_->resume();
         SidebarRouterWorkspace* workspace_item = workspace_items_.value(workspace_id);
         if (!workspace_item)
             continue;
 
-        // The directory as a whole holds kMaxGroups: what the other workspaces show is taken.
-        const qsizetype budget = std::max<qsizetype>(
-            0, kMaxGroups - (group_count_ - workspace_group_counts_.value(workspace_id)));
-        if (groups.size() > budget)
-        {
-            if (!group_cut_noticed_)
-            {
-                LOG(LS_WARNING) << "The router sent" << groups.size() << "groups for workspace"
-                                << workspace_id << "and only the first" << budget << "are shown";
-                RouterController::instance()->addEvent(
-                    RouterEvent::WARNING,
-                    tr("The router sent %1 groups of space \"%2\"; only the first %3 are shown.")
-                        .arg(groups.size())
-                        .arg(workspace_item->workspace().name)
-                        .arg(budget));
-            }
-            group_cut_noticed_ = true;
-            groups.resize(budget);
-        }
-
+        // The fetcher has cut the list to the directory's cap and left out the groups of the id
+        // 0 and those that are their own parent.
         auto merge = std::make_unique<GroupMerge>();
         merge->workspace_id = workspace_id;
         merge->groups = std::move(groups);
         QSet<qint64> ids;
-        qsizetype malformed = 0;
         for (qsizetype i = 0; i < merge->groups.size(); ++i)
         {
             const RouterGroup& group = merge->groups.at(i);
-            // Such a group would take every sibling not yet reached as its child.
-            if (group.entry_id == 0 || group.entry_id == group.parent_id)
-            {
-                ++malformed;
-                continue;
-            }
             merge->by_parent[group.parent_id].append(i);
             ids.insert(group.entry_id);
         }
-        if (malformed > 0)
-            LOG(LS_WARNING) << "Workspace" << workspace_id << "has" << malformed
-                            << "groups with the id 0 or that are their own parent; they are "
-                               "not shown";
 
         // Rows of groups that the list no longer has go with their subtrees; the others are
         // indexed by id.
@@ -556,7 +527,7 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
     if (!removeLeavingRows(&merge, deadline))
         return false;
     if (merge.walked)
-        return finishGroupMerge(&merge);
+        return true;
 
     const InstanceSettings settings;
     while (!merge.stack.empty())
@@ -629,22 +600,7 @@ bool Sidebar::continueGroupMerge(const QDeadlineTimer& deadline)
         merge.leaving[*known].second.append(item);
     }
     merge.walked = true;
-    if (!removeLeavingRows(&merge, deadline))
-        return false;
-    return finishGroupMerge(&merge);
-}
-
-bool Sidebar::finishGroupMerge(GroupMerge* merge)
-{
-    setWorkspaceGroupCount(merge->workspace_id, merge->visited.size());
-    return true;
-}
-
-void Sidebar::setWorkspaceGroupCount(qint64 workspace_id, qsizetype count)
-{
-    qsizetype& shown = workspace_group_counts_[workspace_id];
-    group_count_ += count - shown;
-    shown = count;
+    return removeLeavingRows(&merge, deadline);
 }
 
 void Sidebar::interruptGroupMerge()
@@ -676,102 +632,56 @@ QList<qint64> Sidebar::routerWorkspaceIds() const
     return ids;
 }
 
-void Sidebar::requestGroups(qint64 workspace_id)
+void Sidebar::makeGroupFetcher()
 {
-    if (!group_list_queued_.contains(workspace_id))
-    {
-        group_list_queued_.insert(workspace_id);
-        group_list_queue_.append(workspace_id);
-    }
-    sendGroupRequests();
-}
-
-void Sidebar::sendGroupRequests()
-{
-    RouterSession* session = RouterController::session();
-    if (!session)
-    {
-        group_list_queue_.clear();
-        group_list_queued_.clear();
-        return;
-    }
-
-    // A list waiting to be merged holds its memory until then: the next are asked for only
-    // while few wait.
-    while (group_lists_in_flight_.size() < size_t(kGroupListsInFlight) &&
-           group_merge_queue_.size() < kGroupListsUnmerged && !group_list_queue_.isEmpty())
-    {
-        const qint64 workspace_id = group_list_queue_.takeFirst();
-        group_list_queued_.remove(workspace_id);
-        const quint64 token = ++group_list_token_;
-        group_lists_in_flight_.push_back(
-            {token, workspace_id, QDeadlineTimer(session->pendingTimeout())});
-
-        RouterCallback<RouterGroupList> callback;
-        callback.owner = this;
-        callback.handler = [this, workspace_id, token](const RouterGroupList& reply)
+    group_fetcher_ = new RouterGroupFetcher(RouterGroupFetcher::Options(), this);
+    // A list waiting to be merged holds its memory until then: the next are asked for only while
+    // few wait.
+    group_fetcher_->setHold([this]() { return group_merge_queue_.size() >= kGroupListsUnmerged; });
+    group_fetcher_->setListHandler(
+        [this](const RouterGroupFetcher::List& list)
         {
-            const bool counted = forgetGroupRequest(token);
-            if (reply.error_code != QLatin1String("ok"))
-                LOG(LS_ERROR) << "Unable to get the list of the groups:" << reply.error_code;
+            if (list.error_code != QLatin1String("ok"))
+                LOG(LS_ERROR) << "Unable to get the list of the groups:" << list.error_code;
             else
-                setRouterHostGroups(workspace_id, reply.groups);
-            if (counted)
-                sendGroupRequests();
-        };
-        session->listGroups(RouterSession::CachePolicy::RELOAD, workspace_id,
-                            std::move(callback));
-    }
-    armGroupListTimer();
+                setRouterHostGroups(list.workspace_id, list.groups);
+        });
+    // One notice per round, however many workspaces the directory's cap cut.
+    group_fetcher_->setRoundHandler(
+        [this](const RouterGroupFetcher::Round& round)
+        {
+            if (round.cut_workspaces == 0)
+                return;
+            QString text;
+            if (round.cut_workspaces == 1)
+            {
+                const SidebarRouterWorkspace* item =
+                    workspace_items_.value(round.first_cut_workspace_id);
+                text = tr("The router sent %1 groups of space \"%2\"; only the first %3 are shown.")
+                           .arg(round.first_cut_sent)
+                           .arg(item ? item->workspace().name
+                                     : QString::number(round.first_cut_workspace_id))
+                           .arg(round.first_cut_kept);
+            }
+            else
+            {
+                text = tr("The spaces of the router hold more than %1 groups in all; the groups of "
+                          "%2 spaces are not shown in full.")
+                           .arg(kMaxGroups)
+                           .arg(round.cut_workspaces);
+            }
+            RouterController::instance()->addEvent(RouterEvent::WARNING, text);
+        });
 }
 
-void Sidebar::resetGroupRequests()
+int Sidebar::groupListsInFlight() const
 {
-    group_list_queue_.clear();
-    group_list_queued_.clear();
-    group_lists_in_flight_.clear();
-    group_list_timer_->stop();
+    return group_fetcher_->inFlight();
 }
 
-bool Sidebar::forgetGroupRequest(quint64 token)
+qsizetype Sidebar::groupListsWaiting() const
 {
-    const auto request =
-        std::find_if(group_lists_in_flight_.begin(), group_lists_in_flight_.end(),
-                     [token](const GroupListRequest& entry) { return entry.token == token; });
-    if (request == group_lists_in_flight_.end())
-        return false;
-    group_lists_in_flight_.erase(request);
-    armGroupListTimer();
-    return true;
-}
-
-void Sidebar::armGroupListTimer()
-{
-    if (group_lists_in_flight_.empty())
-    {
-        group_list_timer_->stop();
-        return;
-    }
-    const auto first =
-        std::min_element(group_lists_in_flight_.cbegin(), group_lists_in_flight_.cend(),
-                         [](const GroupListRequest& left, const GroupListRequest& right)
-                         { return left.deadline < right.deadline; });
-    group_list_timer_->start(std::chrono::milliseconds(first->deadline.remainingTime()));
-}
-
-void Sidebar::onGroupListDeadline()
-{
-    // Still answered when the answer comes, but no longer holding back the other workspaces.
-    std::erase_if(group_lists_in_flight_,
-                  [](const GroupListRequest& entry)
-                  {
-                      if (!entry.deadline.hasExpired())
-                          return false;
-                      LOG(LS_WARNING) << "The router did not answer the group list of workspace"
-                                      << entry.workspace_id << "in time; asking for the next";
-                      return true;
-                  });
-    sendGroupRequests();
+    return group_fetcher_->waiting();
 }
 
 void Sidebar::changeRouterPassword()
