@@ -4,4 +4,6 @@ function(fyrel_add_benchmark name)
   find_package(benchmark REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+  # bench/CMakeLists.txt gives each a quick start check.
+  set_property(GLOBAL APPEND PROPERTY FYREL_BENCHMARKS ${name})
 endfunction()

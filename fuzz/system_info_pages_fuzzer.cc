@@ -7,6 +7,8 @@
 #include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
 #include "common/sys_info/sys_info_widget.h"
+// Nothing is written here, but the application object's runtime folder goes in the scratch folder.
+#include "fuzz/scratch_files.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,5 +1,5 @@
 // Files a user opens, read from a scratch folder. The first byte picks the reader, the rest is the
-// file (or what it is built from); the files of readers 0 to 2 are built of pieces (see
+// file (or what it is built from); the files of readers 0 to 2 and 5 are built of pieces (see
 // FileBuilder), up to one byte past what their reader takes:
 //   0  an exported credentials file, whole, through CredentialFile::importFromFile;
 //   1  the sealed content of a credentials file whose envelope is right for the password;
@@ -7,7 +7,9 @@
 //      (opened with the master key, or with a file password when the second byte is odd);
 //   3  a chat history through ChatHistory::fromJson;
 //   4  a chat history as the file of a peer's history, which a chat widget (offscreen) loads and
-//      shows.
+//      shows;
+//   5  as 1, read with an entry limit of the next byte in place of the reader's own, which no
+//      input could reach: an input holds far fewer entries.
 // A failed read must change nothing: the credentials list stays as it was, the address book keeps
 // its change mark and the file its bytes.
 //
@@ -216,13 +218,18 @@ QList<CredentialConfig> sentinelList()
     return {credential};
 }
 
-void importCredentials(const QString& path)
+// |max_records|: the entry limit, or none for the reader's own.
+void importCredentials(const QString& path, std::optional<qsizetype> max_records = std::nullopt)
 {
     const FileStamp before = FileStamp::backdated(path);
     QList<CredentialConfig> list = sentinelList();
+    const SecureString password(QString::fromLatin1(kPassword));
     const CredentialFile::Result result =
-        CredentialFile::importFromFile(path, SecureString(QString::fromLatin1(kPassword)), &list);
+        max_records ? CredentialFile::importFromFile(path, password, &list, *max_records)
+                    : CredentialFile::importFromFile(path, password, &list);
     if (FileStamp(path) != before)
+        abort();
+    if (result == CredentialFile::Result::OK && max_records && list.size() > *max_records)
         abort();
     if (result != CredentialFile::Result::OK)
     {
@@ -240,7 +247,8 @@ void importCredentials(const QString& path)
     }
 }
 
-void credentialsContent(Scratch& s, QByteArrayView content)
+void credentialsContent(Scratch& s, QByteArrayView content,
+                        std::optional<qsizetype> max_records = std::nullopt)
 {
     const std::optional<QByteArray> sealed = DataCryptor(s.credentials_key).encrypt(content);
     if (!sealed)
@@ -251,7 +259,7 @@ void credentialsContent(Scratch& s, QByteArrayView content)
     file.set_data(sealed->toStdString());
     file.set_version(CredentialFile::kVersion);
     writeScratchFile(s.file, QByteArray::fromStdString(file.SerializeAsString()));
-    importCredentials(s.file);
+    importCredentials(s.file, max_records);
 }
 
 void restoreBackup(Scratch& s, bool with_password, RecordReader& pieces)
@@ -324,7 +332,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               static_cast<qsizetype>(size - 1));
     RecordReader pieces(data + 1, size - 1);
 
-    switch (data[0] % 5)
+    switch (data[0] % 6)
     {
         case 0:
             FileBuilder(pieces, CredentialFile::kMaxFileSize + 1).writeTo(s.file);
@@ -345,6 +353,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         case 4:
             chatWidgetHistory(rest);
+            break;
+        case 5:
+            if (!rest.isEmpty())
+            {
+                const qsizetype max_records = pieces.byte();
+                credentialsContent(s, FileBuilder(pieces, CredentialFile::kMaxFileSize + 1).bytes(),
+                                   max_records);
+            }
             break;
     }
     return 0;

@@ -214,10 +214,26 @@ private:
     QProcess bridge_;
 };
 
+// The world of the first three cases. The process may hold one MCP controller at a time, and the
+// later cases make their own beside an address book of their own, so they drop it first; made
+// again should a case that needs it run after them.
+std::unique_ptr<World>& worldSlot()
+{
+    static std::unique_ptr<World> instance;
+    return instance;
+}
+
 World& world()
 {
-    static World* instance = new World();
-    return *instance;
+    std::unique_ptr<World>& slot = worldSlot();
+    if (!slot)
+        slot = std::make_unique<World>();
+    return *slot;
+}
+
+void dropWorld()
+{
+    worldSlot().reset();
 }
 
 void BM_ToolsList(benchmark::State& state)
@@ -386,6 +402,7 @@ void measureCall(benchmark::State& state, McpTool& tool, const QJsonObject& argu
 
 void BM_LocalGroupChain(benchmark::State& state)
 {
+    dropWorld();
     for (auto _ : state)
     {
         ScratchAddressBook book;
@@ -399,6 +416,7 @@ void BM_LocalGroupChain(benchmark::State& state)
 
 void BM_FindEveryHost(benchmark::State& state)
 {
+    dropWorld();
     for (auto _ : state)
     {
         ScratchAddressBook book;
@@ -426,5 +444,8 @@ BENCHMARK(BM_FindEveryHost)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    return bench::runBenchmarks(argc, argv);
+    const int status = bench::runBenchmarks(argc, argv);
+    // Its bridge, threads and folder go while the application still runs.
+    dropWorld();
+    return status;
 }

@@ -5,9 +5,10 @@
 // the content (Argon2id and one AES-GCM open of the same bytes).
 //
 // 100,000 valid entries: CredentialFile's own import and export beside that same floor, and the
-// whole round through the dialogs (open and import, load and export) with the longest time the
-// GUI thread's event loop went without a turn (a 1 ms heartbeat timer measures the gaps, nested
-// loops of progress and message boxes included) beside the 100 ms target.
+// whole round through the dialogs (open and import, of 10,000 entries as well; load and export)
+// with the longest time the GUI thread's event loop went without a turn (a 1 ms heartbeat timer
+// measures the gaps, nested loops of progress and message boxes included) beside the 100 ms
+// target. The import dialog's round also prints its total time and longest pass.
 
 #include "base/crypto/data_cryptor.h"
 #include "base/crypto/password_hash.h"
@@ -43,6 +44,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -128,11 +130,12 @@ QList<CredentialConfig> validEntries(int count)
     return entries;
 }
 
-QString validEntriesFile()
+// A file of |count| valid entries, written once.
+QString validEntriesFile(int count = kValidEntries)
 {
-    const QString path = scratchPath(QStringLiteral("valid"));
+    const QString path = scratchPath(QStringLiteral("valid-%1").arg(count));
     if (!QFile::exists(path))
-        CredentialFile::exportToFile(validEntries(kValidEntries), path, password());
+        CredentialFile::exportToFile(validEntries(count), path, password());
     return path;
 }
 
@@ -242,7 +245,8 @@ T* child(QWidget* dialog, const char* name)
 
 void BM_ImportDialog(benchmark::State& state)
 {
-    const QString path = validEntriesFile();
+    const int entries = static_cast<int>(state.range(0));
+    const QString path = validEntriesFile(entries);
     RouterController controller;
     double open_gap_ms = 0;
     double import_gap_ms = 0;
@@ -310,19 +314,34 @@ void BM_ImportDialog(benchmark::State& state)
     }
     QList<CredentialConfig> stored;
     CredentialStore(Database::instance()).list(&stored);
-    state.counters["entries"] = kValidEntries;
+    state.counters["entries"] = entries;
     state.counters["first_group_rows"] = rows;
     state.counters["stored"] = static_cast<double>(stored.size());
     state.counters["open_ms"] = open_ms;
     state.counters["open_longest_pass_ms"] = open_gap_ms;
     state.counters["import_ms"] = import_ms;
     state.counters["import_longest_pass_ms"] = import_gap_ms;
+    // The whole round through the dialog, from the file opened to the import's answer.
+    state.counters["total_ms"] = open_ms + import_ms;
+    state.counters["longest_pass_ms"] = std::max(open_gap_ms, import_gap_ms);
     state.counters["check_none_ms"] = check_none_ms;
     state.counters["check_all_ms"] = check_all_ms;
     state.counters["group_box_ms"] = group_box_ms;
     state.counters["target_ms"] = 100;
+    std::printf(
+        "import dialog, %d entries: %lld stored, %.1f s in all (open %.1f s, import %.1f s), "
+        "longest GUI pass %.1f ms\n",
+        entries, static_cast<long long>(stored.size()), (open_ms + import_ms) / 1000,
+        open_ms / 1000, import_ms / 1000, std::max(open_gap_ms, import_gap_ms));
 }
-BENCHMARK(BM_ImportDialog)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The smaller file gives a figure where the larger takes long (an import of one commit per entry
+// takes many minutes on a busy disk).
+BENCHMARK(BM_ImportDialog)
+    ->ArgName("entries")
+    ->Arg(10000)
+    ->Arg(kValidEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_ExportDialog(benchmark::State& state)
 {

@@ -39,6 +39,7 @@ from messages import desktop_file_pb2 as clipboard_file  # noqa: E402
 from messages import file_transfer_pb2 as file_transfer  # noqa: E402
 from messages import key_exchange_pb2 as key_exchange  # noqa: E402
 from messages import router_peer_pb2 as router_peer  # noqa: E402
+from messages import storage_pb2 as storage  # noqa: E402
 
 
 # The targets named on the command line; empty: all of them.
@@ -355,6 +356,59 @@ def mcp_seeds():
     ]
 
 
+# The largest input of backup_content_fuzzer (its max_len in fuzz/backup_content_fuzzer.options).
+MAX_BACKUP_CONTENT = 262144
+
+
+def backup_groups(parents):
+    """A backup content of local groups only: group i is named g<i> and its parent is group
+    parents[i] (None: top level), listed in the order given."""
+    def guid(i):
+        return f"{i:08x}-0000-4000-8000-{i:012x}"
+
+    content = storage.BackupFile.Content()
+    for i, parent in enumerate(parents):
+        g = content.local_groups.add()
+        g.guid, g.name = guid(i), f"g{i}"
+        if parent is not None:
+            g.parent_guid = guid(parent)
+    return content.SerializeToString()
+
+
+def backup_group_seeds():
+    """Groups through the restore's check of the parent links: a chain as long as an input holds,
+    listed deepest first so that the walk up from the first group passes every other (as many
+    steps as there are groups: the most a valid file takes), the same chain closed into a cycle
+    (one step more: refused), a group that is its own parent, two that are each other's, a chain
+    that runs into a cycle, and a parent that is no group of the file."""
+    def chain(n):
+        # Group i under group i + 1; the last at the top.
+        return [i + 1 for i in range(n - 1)] + [None]
+
+    # The longest chain whose content fits an input (a group below the top holds two guids, more
+    # than 64 bytes).
+    low, high = 1, MAX_BACKUP_CONTENT // 64
+    while low < high:
+        middle = (low + high + 1) // 2
+        if len(backup_groups(chain(middle))) <= MAX_BACKUP_CONTENT:
+            low = middle
+        else:
+            high = middle - 1
+    n = low
+    cycle = chain(n)
+    cycle[-1] = 0
+    # 0 -> 1 -> ... -> 99 -> 100 -> ... -> 109 -> 100.
+    tail_into_cycle = [i + 1 for i in range(109)] + [100]
+    return [
+        ("groups_chain_longest", backup_groups(chain(n))),
+        ("groups_chain_closed_into_cycle", backup_groups(cycle)),
+        ("groups_own_parent", backup_groups([None, 1])),
+        ("groups_each_others_parent", backup_groups([None, 2, 1])),
+        ("groups_chain_into_cycle", backup_groups(tail_into_cycle)),
+        ("groups_unknown_parent", backup_groups([None, 5])),
+    ]
+
+
 def main():
     messages = messages_by_name()
     service, authentication, user_data = 1, 2, 3
@@ -444,7 +498,7 @@ def main():
     write_corpus("backup_content_fuzzer", [
         ("sample_content", backup_reference.sample_content().SerializeToString()),
         ("reference_content", messages["backup_content"]),
-    ])
+    ] + backup_group_seeds())
 
     # Stage 0 goes to the handshake, stage 1 meets decryption with raw bytes, stage 2 has each
     # record sealed under the channel's key.

@@ -3,8 +3,9 @@ releases left, shaped as the storage tests and the reference writers
 (tests/reference/credentials_reference.py, backup_reference.py) write them.
 
 user_files_fuzzer: one reader byte (0 credentials file, 1 credentials content, 2 backup file,
-3 chat history, 4 chat history loaded by a chat widget), then the file: for readers 0 to 2 in
-pieces (after the backup's password byte), each a 32-bit big-endian length and the bytes, or with
+3 chat history, 4 chat history loaded by a chat widget, 5 credentials content under an entry limit
+of the next byte), then the file: for readers 0 to 2 and 5 in pieces (after the backup's password
+byte or the entry limit), each a 32-bit big-endian length and the bytes, or with
 the length's top bit set a 16-bit length and a pattern repeated that many times, so that a small
 input stands for a file at a reader's limit. The harness derives file keys with Argon2id at its
 smallest cost
@@ -25,7 +26,7 @@ from cryptography.hazmat.primitives.ciphers.aead import AESGCM
 import backup_reference
 from messages import storage_pb2 as storage
 
-CREDENTIALS, CREDENTIALS_CONTENT, BACKUP, CHAT, CHAT_WIDGET = range(5)
+CREDENTIALS, CREDENTIALS_CONTENT, BACKUP, CHAT, CHAT_WIDGET, LIMITED_CREDENTIALS = range(6)
 OLD_BOOK, OLD_FILE = range(2)
 
 PASSWORD = b"fuzz password"
@@ -54,6 +55,16 @@ def credentials_content(records):
 
 RECORDS = [("6f9619ff-8b86-4d01-b42d-00c04fc964ff", 0, "Python vault", "py-user", "sn\u00e4ke"),
            ("1b4e28ba-2fa1-41d2-883f-0016d3cca427", 1, "OS account", "root", "r00t")]
+
+
+# The entry limit of the limited reader's seeds.
+ENTRY_LIMIT = 3
+
+
+def numbered_records(count):
+    """|count| valid entries of distinct guids."""
+    return [(f"{n:08x}-5a5a-4a5a-8a5a-{n:012x}", n % 2, f"Entry {n}", f"user{n}", f"secret{n}")
+            for n in range(1, count + 1)]
 
 
 def credentials_file(content, salt=b"\x61" * 32, version=1):
@@ -248,6 +259,11 @@ def corpora():
          bytes([CREDENTIALS_CONTENT]) + piece(credentials_content(RECORDS))),
         ("credentials_duplicate_guid", bytes([CREDENTIALS_CONTENT]) + piece(
             credentials_content([RECORDS[0], RECORDS[0][:2] + ("Again", "u", "p")]))),
+        # As many valid entries as the limit takes, and one more.
+        ("credentials_at_entry_limit", bytes([LIMITED_CREDENTIALS, ENTRY_LIMIT]) + piece(
+            credentials_content(numbered_records(ENTRY_LIMIT)))),
+        ("credentials_past_entry_limit", bytes([LIMITED_CREDENTIALS, ENTRY_LIMIT]) + piece(
+            credentials_content(numbered_records(ENTRY_LIMIT + 1)))),
         ("backup_master_key", bytes([BACKUP, 0]) + piece(backup_file(DATA_KEY))),
         ("backup_password",
          bytes([BACKUP, 1]) + piece(backup_file(derive(PASSWORD, b"\x62" * 32)))),

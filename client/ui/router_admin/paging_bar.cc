@@ -52,7 +52,7 @@ void PagingBar::update()
     if (digits != digits_)
     {
         digits_ = digits;
-        widgets_.page->setMinimumContentsLength(digits);
+        PageNumberModel::fitCombo(widgets_.page, page_count);
     }
 
     widgets_.page->setEnabled(page_count > 1);

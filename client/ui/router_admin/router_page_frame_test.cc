@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTreeView>
@@ -250,6 +254,53 @@ TEST(RouterPageFrameTest, BatchSumsUpOnlyAfterTheLastAnswer)
     EXPECT_EQ(single.failureText(plural), routerErrorText("access_denied"));
 }
 
+// The width the combo's style leaves for the text of its current item, as the combo paints it.
+int labelRoom(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.subControls = QStyle::SC_All;
+    return combo.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+        .width();
+}
+
+TEST(RouterPageFrameTest, PageComboShowsItsLargestNumberWholeInANarrowRow)
+{
+    // The bar's row as a page lays it out, shown first with one page (as before the first reply)
+    // and then squeezed as narrow as its layout lets it be. The row goes last: its children are
+    // the page's own widgets.
+    QWidget row;
+    TestPage page;
+    auto* layout = new QHBoxLayout(&row);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(&page.previous), static_cast<QWidget*>(&page.page_combo),
+          static_cast<QWidget*>(&page.next), static_cast<QWidget*>(&page.size_combo)})
+        layout->addWidget(widget);
+    page.bar->update();
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+
+    page.size_combo.setCurrentIndex(0);
+    for (qint64 total : {qint64{250}, qint64{250'000}, qint64{500'000}, qint64{2'500}})
+    {
+        SCOPED_TRACE(total);
+        page.bar->applyTotalCount(total);
+        page.pages.setCurrentPage(page.pages.pageCount() - 1);
+        page.bar->update();
+        row.resize(1, row.height());
+        QCoreApplication::processEvents();
+        const int count = page.page_combo.count();
+        ASSERT_EQ(count, (total + 24) / 25);
+        const QString largest = page.page_combo.itemText(count - 1);
+        EXPECT_EQ(page.page_combo.currentText(), largest);
+        EXPECT_GE(labelRoom(page.page_combo),
+                  page.page_combo.fontMetrics().horizontalAdvance(largest) + 2);
+    }
+}
+
 TEST(RouterPageFrameTest, PageNumbersAreMadeOnDemand)
 {
     PageNumberModel numbers(nullptr);
@@ -261,6 +312,18 @@ TEST(RouterPageFrameTest, PageNumbersAreMadeOnDemand)
     EXPECT_EQ(numbers.index(39999).data().toString(), u"40000"_s);
     EXPECT_FALSE(numbers.index(40000).data().isValid());
     EXPECT_EQ(numbers.rowCount(numbers.index(0)), 0);
+
+    // The width asked for the combo's widest number covers every number of the count's digits.
+    const QFontMetrics metrics(QApplication::font());
+    for (qint64 count : {1, 9, 10, 10'000, 20'000, 99'999})
+    {
+        SCOPED_TRACE(count);
+        const int width = PageNumberModel::widestNumberWidth(metrics, count);
+        for (qint64 number : {count, count / 2 + 1, qint64{1}})
+            EXPECT_GE(width, metrics.horizontalAdvance(QString::number(number)));
+        const QString nines(QString::number(count).size(), u'9');
+        EXPECT_GE(width, metrics.horizontalAdvance(nines));
+    }
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -444,7 +444,7 @@ void RouterWorkspaceDialog::updatePagination(QComboBox* combo, QAbstractButton* 
         const QSignalBlocker blocker(combo);
         auto* numbers = static_cast<PageNumberModel*>(combo->model());
         numbers->setPageCount(count);
-        combo->setMinimumContentsLength(static_cast<int>(QString::number(count).size()));
+        PageNumberModel::fitCombo(combo, count);
         combo->setCurrentIndex(static_cast<int>(page_model.current_page));
     }
     combo->setEnabled(count > 1);

@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,19 @@ proto::router::Host makeHost(uint64_t host_id, int64_t workspace_id, int64_t gro
     host.set_computer_name(computer_name);
     host.set_comment("kept");
     return host;
+}
+
+// The width the combo's style leaves for the text of its current item, as the combo paints it.
+int labelRoom(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.subControls = QStyle::SC_All;
+    return combo.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
+        .width();
 }
 
 class RouterWorkspaceDialogTest : public RouterControllerFixture
@@ -988,6 +1003,20 @@ TEST_F(RouterWorkspaceDialogTest, ClaimedTotalsSizeThePagePickersWithinACap)
             EXPECT_EQ(combo->itemText(c.pages - 1), QString::number(c.pages));
             EXPECT_EQ(combo->currentIndex(), 0);
             EXPECT_TRUE(combo->isEnabled());
+        }
+
+        // However narrow the dialog is made, each picker shows its largest number whole (the
+        // pickers of the Hosts tab are laid out once the tab shows).
+        dialog_->resize(1, 1);
+        auto* tabs = child<QTabWidget>(u"tab_widget"_s);
+        for (QComboBox* combo : {users_combo, in_combo, free_combo})
+        {
+            SCOPED_TRACE(combo->objectName().toStdString());
+            tabs->setCurrentWidget(combo == users_combo ? child<QWidget>(u"tab_access"_s)
+                                                        : child<QWidget>(u"tab_hosts"_s));
+            QCoreApplication::processEvents();
+            EXPECT_GE(labelRoom(*combo),
+                      combo->fontMetrics().horizontalAdvance(combo->itemText(c.pages - 1)) + 2);
         }
     }
 
