@@ -116,6 +116,8 @@ struct ReadHead
     QString log;
     bool newer = false;
     bool older = false;
+    // The page's rows changed while they were read: the tables stop at the change.
+    bool changed = false;
 };
 
 // |text| as a JSON string of at most kMaxCellBytes of UTF-8 between its quotes before escaping:
@@ -269,6 +271,13 @@ McpTool::Answer buildReadAnswer(const SysInfoReport& report, const ReadOptions& 
         const QByteArray note = jsonValueText(text);
         warnings.appendText(note, note.size());
     }
+    if (head.changed)
+    {
+        const QByteArray note = jsonValueText(
+            QStringLiteral("The page changed while it was read: the tables hold the rows read "
+                           "before the change. Read the page again for the rest."));
+        warnings.appendText(note, note.size());
+    }
     if (cells_cut > 0)
     {
         const QByteArray note = jsonValueText(
@@ -316,15 +325,19 @@ bool isSmall(const SysInfoReport& report)
     return true;
 }
 
-// Builds the page's report on the GUI thread (it reads the page's widgets) and writes the answer
-// from it: at once for a small page, else away from the GUI thread, which a long page's filter
-// and JSON would hold for seconds. The report's texts are shared with the page, not copied.
-void answerRead(Window* window, const ReadOptions& options, McpTool::Reply reply)
+QString closedText(qint64 client_id)
 {
-    auto report = std::make_shared<SysInfoReport>();
-    window->mcpBuildReport(report.get());
+    return QStringLiteral("The client %1 was closed.").arg(client_id);
+}
 
+// Writes the answer from the page's report: at once for a small page, else away from the GUI
+// thread, which a long page's filter and JSON would hold for seconds. The report's texts are
+// shared with the page, not copied.
+void answerFromReport(Window* window, const ReadOptions& options,
+                      std::shared_ptr<const SysInfoReport> report, bool whole, McpTool::Reply reply)
+{
     ReadHead head;
+    head.changed = !whole;
     if (const std::optional<SysInfoPage> page = findPage(window, options.page))
     {
         head.name = page->name;
@@ -356,9 +369,25 @@ void answerRead(Window* window, const ReadOptions& options, McpTool::Reply reply
                        std::move(reply));
 }
 
-QString closedText(qint64 client_id)
+// The page's report is read from its widgets on the GUI thread, a long list over several passes
+// of the event loop; then the answer is written from it.
+void answerRead(qint64 client_id, Window* window, const ReadOptions& options, McpTool::Reply reply)
 {
-    return QStringLiteral("The client %1 was closed.").arg(client_id);
+    const QPointer<McpController> controller = McpController::instance();
+    window->mcpBuildReportInSlices(
+        [controller, client_id, options, reply](std::shared_ptr<SysInfoReport> report, bool whole)
+        {
+            // Without the controller the service is off and nobody waits for the answer.
+            if (!controller)
+                return;
+            Window* current = report ? findWindow(client_id) : nullptr;
+            if (!current)
+            {
+                reply(false, closedText(client_id));
+                return;
+            }
+            answerFromReport(current, options, std::move(report), whole, reply);
+        });
 }
 
 void doRefresh(qint64 client_id, Window* window, const QJsonObject& arguments, McpTool::Reply reply)
@@ -501,7 +530,7 @@ void doRead(qint64 client_id, Window* window, const QJsonObject& arguments, McpT
                   const std::optional<SysInfoPage> page = findPage(current, options.page);
                   if (page && page->refreshing && mcpNow() < deadline)
                       return false;
-                  answerRead(current, options, reply);
+                  answerRead(client_id, current, options, reply);
                   return true;
               });
 }
