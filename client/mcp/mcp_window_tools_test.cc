@@ -838,4 +838,53 @@ TEST_F(McpWindowToolsTest, SystemInfoLargePageAnswersWithinTheBudgetAndSaysWhatI
               u"1 cells longer than 65536 bytes are cut to their start, which ends with \u2026."_s);
 }
 
+// A window whose report stops at a change of the page, or that goes before the report is built.
+TEST_F(McpWindowToolsTest, SystemInfoReadSaysWhenThePageChangedOrTheWindowWent)
+{
+    struct SlicedWindow : FakeSystemInfo
+    {
+        void mcpBuildReportInSlices(ReportDone done) override
+        {
+            if (gone)
+            {
+                done(nullptr, false);
+                return;
+            }
+            auto report = std::make_shared<SysInfoReport>();
+            mcpBuildReport(report.get());
+            done(std::move(report), false);
+        }
+        bool gone = false;
+    };
+    SlicedWindow window;
+    window.pages = {{u"processes"_s, u"Processes"_s, u"Software"_s, true, false}};
+    window.build = [](SysInfoReport* report, const QString&)
+    {
+        SysInfoReport::Table table;
+        table.columns = {u"Name"_s};
+        table.rows = {{{u"init"_s}, 0}};
+        report->addTable(table);
+    };
+    window_.addClient(4, proto::peer::SESSION_TYPE_SYSTEM_INFO);
+    window_.system_info_windows.insert(4, &window);
+    SystemInfoClientTool tool;
+    const QJsonObject read = args(uR"({"client_id":4,"action":"read","page":"processes"})"_s);
+
+    ToolAnswers changed;
+    tool.call(read, changed.reply());
+    ASSERT_TRUE(changed.wait());
+    EXPECT_EQ(changed.list[0].text,
+              uR"({"name":"Processes","page":"processes","refreshing":false,"tables":[)"
+              uR"({"columns":["Name"],"rows":[["init"]],"total_rows":1}],"warnings":["The page )"
+              uR"(changed while it was read: the tables hold the rows read before the change. )"
+              uR"(Read the page again for the rest."]})"_s);
+
+    window.gone = true;
+    ToolAnswers gone;
+    tool.call(read, gone.reply());
+    ASSERT_TRUE(gone.wait());
+    EXPECT_FALSE(gone.list[0].ok);
+    EXPECT_EQ(gone.list[0].text, u"The client 4 was closed."_s);
+}
+
 }  // namespace
