@@ -64,6 +64,9 @@ struct ReadOptions
     QString filter;
     qint64 offset = 0;
     qint64 limit = kDefaultLimit;
+    // The answer's budget, taken when the call is made: what the agent's connection holds for
+    // this answer is known only then.
+    qsizetype budget = kMaxAnswerBytes;
 };
 
 Window* findWindow(qint64 client_id)
@@ -356,7 +359,7 @@ void answerFromReport(Window* window, const ReadOptions& options,
         head.older = window->mcpCanMoveEventLog(Move::NEXT);
     }
 
-    const qsizetype budget = answerBudget();
+    const qsizetype budget = options.budget;
     if (isSmall(*report))
     {
         const std::atomic<bool> running{false};
@@ -517,6 +520,7 @@ void doRead(qint64 client_id, Window* window, const QJsonObject& arguments, McpT
         return;
     }
 
+    options.budget = answerBudget();
     const auto deadline = mcpNow() + kReadWait;
     pollEvery(kWaitInterval,
               [client_id, options, deadline, reply]()
