@@ -209,6 +209,16 @@ public:
         virtual QList<SysInfoPage> mcpPages() const = 0;
         virtual bool mcpShowPage(const QString& key) = 0;
         virtual void mcpBuildReport(SysInfoReport* report) = 0;
+        // mcpBuildReport over as many event-loop passes as a long page needs: |done| gets the
+        // report, with |whole| false when the page changed meanwhile, or null when the window
+        // goes first. By default at once, inside the call.
+        using ReportDone = std::function<void(std::shared_ptr<SysInfoReport> report, bool whole)>;
+        virtual void mcpBuildReportInSlices(ReportDone done)
+        {
+            auto report = std::make_shared<SysInfoReport>();
+            mcpBuildReport(report.get());
+            done(std::move(report), true);
+        }
         virtual void mcpRefresh() = 0;
         virtual proto::system_info::EventLogs_Event_Type mcpCurrentEventLog() const = 0;
         virtual bool mcpCanMoveEventLog(EventLogMove move) const = 0;

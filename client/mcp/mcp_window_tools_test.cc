@@ -698,4 +698,193 @@ TEST_F(McpWindowToolsTest, SystemInfoEventLogsAndWaits)
     EXPECT_FALSE(refreshed.list[0].text.contains(u"\"refreshing\":true"_s));
 }
 
+// What the page leaves out of the host's reply is said in the answer, also when the answer's own
+// budget cuts it, and the answer never passes its budget.
+TEST_F(McpWindowToolsTest, SystemInfoReadOfACutPageCarriesItsNotice)
+{
+    SystemInfoClientTool tool;
+    system_info_.pages = {{u"event_logs"_s, u"Event Logs"_s, u"Operating System"_s, true, false}};
+    const QString notice =
+        u"The host sent more events than the 1000 asked for; only the first 1000 are shown."_s;
+    system_info_.build = [&](SysInfoReport* report, const QString&)
+    {
+        SysInfoReport::Table table;
+        table.columns = {u"Time"_s, u"Description"_s};
+        for (int i = 0; i < 1000; ++i)
+            table.rows.append({{QString::number(i), QString(100, u'd')}, 0});
+        report->addTable(table);
+        report->addNotice(notice);
+    };
+    struct Case
+    {
+        qsizetype budget;
+        bool whole;
+    };
+    for (const Case c : {Case{0, true}, Case{8 * 1024, false}})
+    {
+        setAnswerBudgetForTesting(c.budget);
+        ToolAnswers answers;
+        tool.call(args(uR"({"client_id":3,"action":"read","page":"event_logs","limit":1000})"_s),
+                  answers.reply());
+        ASSERT_TRUE(answers.wait());
+        const QJsonObject answer = answers.list[0].json();
+        const QJsonArray warnings = answer[u"warnings"_s].toArray();
+        ASSERT_FALSE(warnings.isEmpty()) << c.budget;
+        EXPECT_EQ(warnings[0].toString(), notice);
+        const QJsonObject table = answer[u"tables"_s][0].toObject();
+        EXPECT_EQ(table[u"total_rows"_s], 1000);
+        EXPECT_EQ(table[u"rows"_s].toArray().size() == 1000, c.whole) << c.budget;
+        EXPECT_EQ(table.contains(u"rows_left_out"_s), !c.whole) << c.budget;
+        EXPECT_EQ(warnings.size(), c.whole ? 1 : 2) << c.budget;
+        if (c.budget > 0)
+            EXPECT_LE(answers.list[0].text.toUtf8().size(), c.budget);
+    }
+    setAnswerBudgetForTesting(0);
+}
+
+// A long page and one of wide cells: the answer holds what fits in its budget, says how many rows
+// and tables it leaves out and which cells it cuts, and the agent reads on from there.
+TEST_F(McpWindowToolsTest, SystemInfoLargePageAnswersWithinTheBudgetAndSaysWhatIsCut)
+{
+    SystemInfoClientTool tool;
+    system_info_.pages = {{u"processes"_s, u"Processes"_s, u"Software"_s, true, false},
+                          {u"wide"_s, u"Wide"_s, u"Software"_s, true, false}};
+    // Wider than a cell may be, in characters of two and four bytes, so that a cut lands inside
+    // one of them unless it keeps whole characters.
+    const QString wide =
+        QString(20000, u'\u00e9') + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(20000);
+    const QString cell_64k(64 * 1024, u'c');
+    system_info_.build = [&](SysInfoReport* report, const QString& page)
+    {
+        SysInfoReport::Table table;
+        table.columns = {u"Name"_s, u"PID"_s};
+        if (page == u"processes"_s)
+        {
+            for (int i = 0; i < 100000; ++i)
+                table.rows.append({{u"process-%1"_s.arg(i), QString::number(i)}, 0});
+            report->addTable(table);
+            SysInfoReport::Table after;
+            after.title = u"After"_s;
+            after.columns = {u"Key"_s};
+            after.rows = {{{u"a"_s}, 0}};
+            report->addTable(after);
+        }
+        else
+        {
+            table.rows = {{{wide, u"1"_s}, 0}, {{u"short"_s, u"2"_s}, 0}};
+            for (int i = 0; i < 1000; ++i) table.rows.append({{cell_64k, cell_64k}, 0});
+            report->addTable(table);
+        }
+    };
+    auto read = [&](const QString& arguments)
+    {
+        ToolAnswers answers;
+        tool.call(args(arguments), answers.reply());
+        EXPECT_TRUE(answers.wait(60000));
+        return answers.list.isEmpty() ? ToolAnswers::Answer() : answers.list[0];
+    };
+
+    constexpr qsizetype kBudget = 16 * 1024;
+    setAnswerBudgetForTesting(kBudget);
+    ToolAnswers::Answer answer =
+        read(uR"({"client_id":3,"action":"read","page":"processes","limit":1000})"_s);
+    EXPECT_LE(answer.text.toUtf8().size(), kBudget);
+    QJsonObject json = answer.json();
+    ASSERT_EQ(json[u"tables"_s].toArray().size(), 1);
+    QJsonObject table = json[u"tables"_s][0].toObject();
+    const qsizetype taken = table[u"rows"_s].toArray().size();
+    EXPECT_GT(taken, 100);
+    EXPECT_EQ(table[u"rows_left_out"_s].toInteger(), 1000 - taken);
+    EXPECT_EQ(table[u"total_rows"_s], 100000);
+    EXPECT_EQ(table[u"rows"_s][taken - 1][0], u"process-%1"_s.arg(taken - 1));
+    EXPECT_EQ(
+        json[u"warnings"_s].toArray(),
+        QJsonArray{u"The answer stops at its limit of 16384 bytes: %1 more rows are left out, "
+                   "and 1 of the page's tables after them. Read them with a larger offset, "
+                   "a smaller limit or a filter."_s.arg(1000 - taken + 1)});
+    // The next read goes on where this one stopped.
+    json =
+        read(uR"({"client_id":3,"action":"read","page":"processes","limit":10,"offset":%1})"_s.arg(
+                 taken))
+            .json();
+    EXPECT_EQ(json[u"tables"_s][0][u"rows"_s][0][0], u"process-%1"_s.arg(taken));
+    EXPECT_EQ(json[u"tables"_s][1][u"title"_s], u"After"_s);
+    EXPECT_FALSE(json.contains(u"warnings"_s));
+
+    // Wide cells: cut to whole characters with the mark, within the tools' own budget.
+    setAnswerBudgetForTesting(0);
+    answer = read(uR"({"client_id":3,"action":"read","page":"wide","limit":1000})"_s);
+    EXPECT_LE(answer.text.toUtf8().size(), kMaxAnswerBytes);
+    json = answer.json();
+    table = json[u"tables"_s][0].toObject();
+    const QJsonArray rows = table[u"rows"_s].toArray();
+    ASSERT_GE(rows.size(), 2);
+    const QString cut = rows[0][0].toString();
+    EXPECT_LE(cut.toUtf8().size(), 64 * 1024);
+    EXPECT_GT(cut.toUtf8().size(), 64 * 1024 - 8);
+    EXPECT_TRUE(cut.endsWith(u'\u2026'));
+    EXPECT_TRUE(wide.startsWith(cut.chopped(1)));
+    EXPECT_EQ(rows[1], (QJsonArray{u"short"_s, u"2"_s}));
+    // Cells of exactly the bound are whole.
+    EXPECT_EQ(rows[2][0].toString(), cell_64k);
+    EXPECT_EQ(table[u"cells_cut"_s], 1);
+    EXPECT_EQ(table[u"total_rows"_s], 1002);
+    EXPECT_EQ(rows.size() + table[u"rows_left_out"_s].toInteger(), 1000);
+    const QJsonArray warnings = json[u"warnings"_s].toArray();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].toString().startsWith(
+        u"The answer stops at its limit of %1 bytes: "_s.arg(kMaxAnswerBytes)));
+    EXPECT_EQ(warnings[1].toString(),
+              u"1 cells longer than 65536 bytes are cut to their start, which ends with \u2026."_s);
+}
+
+// A window whose report stops at a change of the page, or that goes before the report is built.
+TEST_F(McpWindowToolsTest, SystemInfoReadSaysWhenThePageChangedOrTheWindowWent)
+{
+    struct SlicedWindow : FakeSystemInfo
+    {
+        void mcpBuildReportInSlices(ReportDone done) override
+        {
+            if (gone)
+            {
+                done(nullptr, false);
+                return;
+            }
+            auto report = std::make_shared<SysInfoReport>();
+            mcpBuildReport(report.get());
+            done(std::move(report), false);
+        }
+        bool gone = false;
+    };
+    SlicedWindow window;
+    window.pages = {{u"processes"_s, u"Processes"_s, u"Software"_s, true, false}};
+    window.build = [](SysInfoReport* report, const QString&)
+    {
+        SysInfoReport::Table table;
+        table.columns = {u"Name"_s};
+        table.rows = {{{u"init"_s}, 0}};
+        report->addTable(table);
+    };
+    window_.addClient(4, proto::peer::SESSION_TYPE_SYSTEM_INFO);
+    window_.system_info_windows.insert(4, &window);
+    SystemInfoClientTool tool;
+    const QJsonObject read = args(uR"({"client_id":4,"action":"read","page":"processes"})"_s);
+
+    ToolAnswers changed;
+    tool.call(read, changed.reply());
+    ASSERT_TRUE(changed.wait());
+    EXPECT_EQ(changed.list[0].text,
+              uR"({"name":"Processes","page":"processes","refreshing":false,"tables":[)"
+              uR"({"columns":["Name"],"rows":[["init"]],"total_rows":1}],"warnings":["The page )"
+              uR"(changed while it was read: the tables hold the rows read before the change. )"
+              uR"(Read the page again for the rest."]})"_s);
+
+    window.gone = true;
+    ToolAnswers gone;
+    tool.call(read, gone.reply());
+    ASSERT_TRUE(gone.wait());
+    EXPECT_FALSE(gone.list[0].ok);
+    EXPECT_EQ(gone.list[0].text, u"The client 4 was closed."_s);
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <QJsonArray>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace
@@ -20,6 +22,15 @@ constexpr qint64 kDefaultLimit = 100;
 constexpr qint64 kMaxLimit = 1000;
 constexpr qint64 kMaxRefreshWait = 60;
 constexpr std::chrono::seconds kReadWait{30};
+// Kept from the answer's budget for the members around the tables and the notes of a cut.
+constexpr qsizetype kClosingBytes = 4096;
+// A cell holds at most as much as the window keeps of one text of the host; longer ones are made
+// by a page out of many texts.
+constexpr qsizetype kMaxCellBytes = SysInfoRequester::kMaxTextBytes;
+// Reports this small are written inside the tick that reads them: some thousand rows of short
+// cells take a few milliseconds.
+constexpr qsizetype kInlineRows = 2000;
+constexpr qsizetype kInlineUnits = 256 * 1024;
 
 struct EventLogName
 {
@@ -53,6 +64,9 @@ struct ReadOptions
     QString filter;
     qint64 offset = 0;
     qint64 limit = kDefaultLimit;
+    // The answer's budget, taken when the call is made: what the agent's connection holds for
+    // this answer is known only then.
+    qsizetype budget = kMaxAnswerBytes;
 };
 
 Window* findWindow(qint64 client_id)
@@ -96,71 +110,287 @@ bool rowMatches(const SysInfoReport::Row& row, const QString& filter)
     return false;
 }
 
-QJsonObject tableObject(const SysInfoReport::Table& table, const ReadOptions& options)
+// What a read answers besides the tables, taken from the window when the report is built.
+struct ReadHead
 {
-    bool nested = false;
-    for (const SysInfoReport::Row& row : table.rows) nested = nested || row.level > 0;
+    QString name;
+    bool refreshing = false;
+    bool event_logs = false;
+    QString log;
+    bool newer = false;
+    bool older = false;
+    // The page's rows changed while they were read: the tables stop at the change.
+    bool changed = false;
+};
 
-    QJsonArray columns;
-    if (nested)
-        columns.append(QStringLiteral("level"));
-    for (const QString& column : table.columns) columns.append(column);
-
-    QJsonArray rows;
-    qint64 count = 0;
-    for (const SysInfoReport::Row& row : table.rows)
-    {
-        if (!rowMatches(row, options.filter))
-            continue;
-        if (count >= options.offset && rows.size() < options.limit)
-        {
-            QJsonArray cells;
-            if (nested)
-                cells.append(row.level);
-            for (const QString& cell : row.values) cells.append(cell);
-            rows.append(cells);
-        }
-        ++count;
-    }
-    QJsonObject object{{QStringLiteral("columns"), columns},
-                       {QStringLiteral("rows"), rows},
-                       {QStringLiteral("total_rows"), count}};
-    if (!table.title.isEmpty())
-        object.insert(QStringLiteral("title"), table.title);
-    return object;
+// |text| as a JSON string of at most kMaxCellBytes of UTF-8 between its quotes before escaping:
+// a longer one keeps its first whole characters and ends with the cut mark. Counts a cut into
+// |cuts|.
+QByteArray cellText(const QString& text, qint64* cuts)
+{
+    // A UTF-16 unit is at most three bytes of UTF-8.
+    if (text.size() * 3 <= kMaxCellBytes)
+        return jsonValueText(text);
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.size() <= kMaxCellBytes)
+        return jsonValueText(text);
+    static const QByteArray mark(SysInfoRequester::kCutMark);
+    qsizetype end = kMaxCellBytes - mark.size();
+    // Back to the first byte of a character.
+    while (end > 0 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    utf8.truncate(end);
+    utf8 += mark;
+    ++*cuts;
+    return jsonValueText(QString::fromUtf8(utf8));
 }
 
-QString readAnswer(Window* window, const ReadOptions& options)
+// The read answer of |report|, as much of it as |budget| holds. The tables' rows go in while they
+// fit; the first row that does not stops the answer there, and every row and table after it is
+// left out and counted, so that the agent learns what to read next. The page's own notices of
+// what it leaves out of the host's reply go first, so that a cut page never reads as whole.
+// Runs on any one thread.
+McpTool::Answer buildReadAnswer(const SysInfoReport& report, const ReadOptions& options,
+                                const ReadHead& head, qsizetype budget,
+                                const std::atomic<bool>& cancelled)
 {
-    SysInfoReport report;
-    window->mcpBuildReport(&report);
-    QJsonArray tables;
-    for (const SysInfoReport::Table& table : report.tables())
-        tables.append(tableObject(table, options));
-
-    const std::optional<SysInfoPage> page = findPage(window, options.page);
-    QJsonObject answer{{QStringLiteral("page"), options.page},
-                       {QStringLiteral("name"), page ? page->name : QString()},
-                       {QStringLiteral("refreshing"), page && page->refreshing},
-                       {QStringLiteral("tables"), tables}};
-    if (options.page == kEventLogsPage)
+    qsizetype left = budget - kClosingBytes;
+    JsonListText warnings(&left);
+    for (const QString& notice : report.notices())
     {
-        QString log = QStringLiteral("unknown");
-        for (const EventLogName& entry : kEventLogs)
-        {
-            if (entry.type == window->mcpCurrentEventLog())
-                log = QString::fromLatin1(entry.name);
-        }
-        answer.insert(QStringLiteral("log"), log);
-        answer.insert(QStringLiteral("newer"), window->mcpCanMoveEventLog(Move::PREVIOUS));
-        answer.insert(QStringLiteral("older"), window->mcpCanMoveEventLog(Move::NEXT));
+        const QByteArray text = jsonValueText(notice);
+        warnings.appendText(text, text.size());
     }
-    return jsonText(answer);
+
+    JsonListText tables(&left);
+    bool stopped = false;
+    qint64 rows_left_out = 0;
+    qint64 tables_left_out = 0;
+    qint64 cells_cut = 0;
+    for (const SysInfoReport::Table& table : report.tables())
+    {
+        if (cancelled)
+            return {};
+        bool nested = false;
+        for (const SysInfoReport::Row& row : table.rows) nested = nested || row.level > 0;
+
+        qint64 table_cells_cut = 0;
+        QByteArray columns = "[";
+        if (nested)
+            columns += "\"level\"";
+        for (const QString& column : table.columns)
+        {
+            if (columns.size() > 1)
+                columns += ',';
+            columns += cellText(column, &table_cells_cut);
+        }
+        columns += ']';
+        const QByteArray title =
+            table.title.isEmpty() ? QByteArray() : cellText(table.title, &table_cells_cut);
+        // {"cells_cut":…,"columns":…,"rows":[…],"rows_left_out":…,"title":…,"total_rows":…}
+        // around the rows, the numbers at their longest.
+        const qsizetype frame = 160 + columns.size() + title.size();
+        const qsizetype charge = frame + (tables.count() > 0 ? 1 : 0);
+        const bool table_left_out = stopped || charge > left;
+        if (table_left_out)
+        {
+            stopped = true;
+            ++tables_left_out;
+        }
+        else
+        {
+            left -= charge;
+        }
+
+        JsonListText rows(&left);
+        qint64 count = 0;
+        qint64 table_rows_left_out = 0;
+        for (qsizetype i = 0; i < table.rows.size(); ++i)
+        {
+            if ((i & 1023) == 0 && cancelled)
+                return {};
+            const SysInfoReport::Row& row = table.rows[i];
+            if (!rowMatches(row, options.filter))
+                continue;
+            if (count >= options.offset && rows.count() + table_rows_left_out < options.limit)
+            {
+                bool taken = false;
+                if (!stopped)
+                {
+                    qint64 row_cells_cut = 0;
+                    QByteArray text = "[";
+                    if (nested)
+                        text += QByteArray::number(row.level);
+                    for (const QString& cell : row.values)
+                    {
+                        if (text.size() > 1)
+                            text += ',';
+                        text += cellText(cell, &row_cells_cut);
+                    }
+                    text += ']';
+                    taken = rows.appendText(text, text.size());
+                    if (taken)
+                        table_cells_cut += row_cells_cut;
+                    else
+                        stopped = true;
+                }
+                if (!taken)
+                    ++table_rows_left_out;
+            }
+            ++count;
+        }
+        rows_left_out += table_rows_left_out;
+        if (table_left_out)
+            continue;
+        cells_cut += table_cells_cut;
+
+        QList<std::pair<const char*, QByteArray>> members;
+        if (table_cells_cut > 0)
+            members.append({"cells_cut", QByteArray::number(table_cells_cut)});
+        members.append({"columns", columns});
+        members.append({"rows", rows.text()});
+        if (table_rows_left_out > 0)
+            members.append({"rows_left_out", QByteArray::number(table_rows_left_out)});
+        if (!title.isEmpty())
+            members.append({"title", title});
+        members.append({"total_rows", QByteArray::number(count)});
+        // The frame's bytes were kept above; the rows took their own.
+        left += charge;
+        tables.appendText(jsonObjectText(members).toUtf8(), frame);
+    }
+
+    // The notes of what the answer leaves out, from the bytes kept for them.
+    left += kClosingBytes;
+    if (stopped)
+    {
+        QString text = QStringLiteral(
+                           "The answer stops at its limit of %1 bytes: %2 more rows are "
+                           "left out")
+                           .arg(budget)
+                           .arg(rows_left_out);
+        if (tables_left_out > 0)
+            text += QStringLiteral(", and %1 of the page's tables after them").arg(tables_left_out);
+        text += QLatin1Char('.');
+        text += QStringLiteral(" Read them with a larger offset, a smaller limit or a filter.");
+        const QByteArray note = jsonValueText(text);
+        warnings.appendText(note, note.size());
+    }
+    if (head.changed)
+    {
+        const QByteArray note = jsonValueText(
+            QStringLiteral("The page changed while it was read: the tables hold the rows read "
+                           "before the change. Read the page again for the rest."));
+        warnings.appendText(note, note.size());
+    }
+    if (cells_cut > 0)
+    {
+        const QByteArray note = jsonValueText(
+            QStringLiteral("%1 cells longer than %2 bytes are cut to their start, which ends "
+                           "with \u2026.")
+                .arg(cells_cut)
+                .arg(kMaxCellBytes));
+        warnings.appendText(note, note.size());
+    }
+
+    QList<std::pair<const char*, QByteArray>> members;
+    if (head.event_logs)
+        members.append({"log", jsonValueText(head.log)});
+    members.append({"name", jsonValueText(head.name)});
+    if (head.event_logs)
+    {
+        members.append({"newer", jsonValueText(head.newer)});
+        members.append({"older", jsonValueText(head.older)});
+    }
+    members.append({"page", jsonValueText(options.page)});
+    members.append({"refreshing", jsonValueText(head.refreshing)});
+    members.append({"tables", tables.text()});
+    if (warnings.count() > 0)
+        members.append({"warnings", warnings.text()});
+    return {true, jsonObjectText(members)};
+}
+
+// Whether |report| is small enough to be written at once, inside the tick that built it.
+bool isSmall(const SysInfoReport& report)
+{
+    qsizetype rows = 0;
+    qsizetype units = 0;
+    for (const SysInfoReport::Table& table : report.tables())
+    {
+        rows += table.rows.size();
+        if (rows > kInlineRows)
+            return false;
+        for (const SysInfoReport::Row& row : table.rows)
+        {
+            for (const QString& cell : row.values) units += cell.size();
+        }
+        if (units > kInlineUnits)
+            return false;
+    }
+    return true;
 }
 
 QString closedText(qint64 client_id)
 {
     return QStringLiteral("The client %1 was closed.").arg(client_id);
+}
+
+// Writes the answer from the page's report: at once for a small page, else away from the GUI
+// thread, which a long page's filter and JSON would hold for seconds. The report's texts are
+// shared with the page, not copied.
+void answerFromReport(Window* window, const ReadOptions& options,
+                      std::shared_ptr<const SysInfoReport> report, bool whole, McpTool::Reply reply)
+{
+    ReadHead head;
+    head.changed = !whole;
+    if (const std::optional<SysInfoPage> page = findPage(window, options.page))
+    {
+        head.name = page->name;
+        head.refreshing = page->refreshing;
+    }
+    if (options.page == kEventLogsPage)
+    {
+        head.event_logs = true;
+        head.log = QStringLiteral("unknown");
+        for (const EventLogName& entry : kEventLogs)
+        {
+            if (entry.type == window->mcpCurrentEventLog())
+                head.log = QString::fromLatin1(entry.name);
+        }
+        head.newer = window->mcpCanMoveEventLog(Move::PREVIOUS);
+        head.older = window->mcpCanMoveEventLog(Move::NEXT);
+    }
+
+    const qsizetype budget = options.budget;
+    if (isSmall(*report))
+    {
+        const std::atomic<bool> running{false};
+        const McpTool::Answer answer = buildReadAnswer(*report, options, head, budget, running);
+        reply(answer.ok, answer.text);
+        return;
+    }
+    answerInBackground([report, options, head, budget](const std::atomic<bool>& cancelled)
+                       { return buildReadAnswer(*report, options, head, budget, cancelled); },
+                       std::move(reply));
+}
+
+// The page's report is read from its widgets on the GUI thread, a long list over several passes
+// of the event loop; then the answer is written from it.
+void answerRead(qint64 client_id, Window* window, const ReadOptions& options, McpTool::Reply reply)
+{
+    const QPointer<McpController> controller = McpController::instance();
+    window->mcpBuildReportInSlices(
+        [controller, client_id, options, reply](std::shared_ptr<SysInfoReport> report, bool whole)
+        {
+            // Without the controller the service is off and nobody waits for the answer.
+            if (!controller)
+                return;
+            Window* current = report ? findWindow(client_id) : nullptr;
+            if (!current)
+            {
+                reply(false, closedText(client_id));
+                return;
+            }
+            answerFromReport(current, options, std::move(report), whole, reply);
+        });
 }
 
 void doRefresh(qint64 client_id, Window* window, const QJsonObject& arguments, McpTool::Reply reply)
@@ -290,6 +520,7 @@ void doRead(qint64 client_id, Window* window, const QJsonObject& arguments, McpT
         return;
     }
 
+    options.budget = answerBudget();
     const auto deadline = mcpNow() + kReadWait;
     pollEvery(kWaitInterval,
               [client_id, options, deadline, reply]()
@@ -303,7 +534,7 @@ void doRead(qint64 client_id, Window* window, const QJsonObject& arguments, McpT
                   const std::optional<SysInfoPage> page = findPage(current, options.page);
                   if (page && page->refreshing && mcpNow() < deadline)
                       return false;
-                  reply(true, readAnswer(current, options));
+                  answerRead(client_id, current, options, reply);
                   return true;
               });
 }

@@ -34,6 +34,13 @@ public:
     // Runs once the payload it came with is done with.
     using Release = std::function<void()>;
 
+    // The marks of the channel's backlog that a session window counts its payloads against until
+    // their replies are handed over: the network worker stops reading at the high one and goes
+    // on below the low one. One reply per category asked for; the largest (event logs, process
+    // lists) stay well below the high mark, so only a host that sends unasked waits.
+    static constexpr qint64 kBacklogHighMark = 8 << 20;
+    static constexpr qint64 kBacklogLowMark = 4 << 20;
+
     explicit SysInfoReplyParser(Handler handler);
     // Waits for the payload being parsed; the rest, and replies not yet handed over, are dropped
     // (their releases run here).

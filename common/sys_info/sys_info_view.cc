@@ -30,12 +30,14 @@
 #include "common/ui/msg_box.h"
 #include "ui_sys_info_view.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVersionNumber>
 
@@ -159,7 +161,40 @@ SysInfoView::SysInfoView(QWidget* parent)
     updateExportActions();
 }
 
-SysInfoView::~SysInfoView() = default;
+struct SysInfoView::ReportBuild
+{
+    ReportDone done;
+    SysInfoWidget* page = nullptr;
+    std::shared_ptr<SysInfoReport> report;
+    SysInfoReport::Table table;
+    int next = 0;  // The next top-level row.
+    bool started = false;
+    bool changed = false;
+    // The tree's rows being read by the build itself: what the model says meanwhile (a pending
+    // sort of some children applied) is no change of the page.
+    bool reading = false;
+    QList<QMetaObject::Connection> connections;
+
+    void disconnect()
+    {
+        for (const QMetaObject::Connection& connection : connections)
+            QObject::disconnect(connection);
+        connections.clear();
+    }
+};
+
+SysInfoView::~SysInfoView()
+{
+    report_slicer_.cancel();
+    // The pages are still there (children go after); what waits for a report learns it won't
+    // come.
+    std::deque<std::unique_ptr<ReportBuild>> builds = std::move(report_builds_);
+    for (const std::unique_ptr<ReportBuild>& build : builds)
+    {
+        build->disconnect();
+        build->done(nullptr, false);
+    }
+}
 
 void SysInfoView::setVersions(const QVersionNumber& client, const QVersionNumber& host,
                               const QVersionNumber& router)
@@ -222,6 +257,102 @@ void SysInfoView::buildReport(SysInfoReport* report)
     // Said where the cut rows would have been, as the page says it.
     if (const QString notice = page->cutNotice(); !notice.isEmpty())
         report->addNotice(notice);
+}
+
+void SysInfoView::buildShownReport(SysInfoReport* report)
+{
+    SysInfoWidget* page = widgets_[current_index_];
+    if (!page->isClearing())
+        page->buildReport(report);
+    if (const QString notice = page->cutNotice(); !notice.isEmpty())
+        report->addNotice(notice);
+}
+
+void SysInfoView::buildShownReportInSlices(ReportDone done)
+{
+    SysInfoWidget* page = widgets_[current_index_];
+    const QTreeWidget* tree = page->treeWidget();
+    // Only pages reported as their tree have lists that long; the others (the event log, the
+    // drives' health, DMI) keep at most some thousand rows at their top and write their own.
+    if (page->isClearing() || !tree ||
+        tree->topLevelItemCount() <= SysInfoWidget::kFillSliceMinRows)
+    {
+        auto report = std::make_shared<SysInfoReport>();
+        buildShownReport(report.get());
+        done(std::move(report), true);
+        return;
+    }
+    auto build = std::make_unique<ReportBuild>();
+    build->done = std::move(done);
+    build->page = page;
+    build->report = std::make_shared<SysInfoReport>();
+    report_builds_.push_back(std::move(build));
+    if (!report_slicer_.running())
+        report_slicer_.start([this](const QDeadlineTimer& deadline)
+                             { return reportSlice(deadline); });
+}
+
+bool SysInfoView::reportSlice(const QDeadlineTimer& deadline)
+{
+    while (!report_builds_.empty())
+    {
+        ReportBuild* build = report_builds_.front().get();
+        const QTreeWidget* tree = build->page->treeWidget();
+        if (!build->started)
+        {
+            build->started = true;
+            // The page's notice of the reply it shows, and its columns, as the whole report has
+            // them.
+            if (const QString notice = build->page->cutNotice(); !notice.isEmpty())
+                build->report->addNotice(notice);
+            const int column_count = tree->columnCount();
+            if (const QTreeWidgetItem* header = tree->headerItem(); header && column_count > 0)
+            {
+                for (int column = 0; column < column_count; ++column)
+                    build->table.columns.append(header->data(column, Qt::DisplayRole).toString());
+            }
+            const QAbstractItemModel* model = tree->model();
+            const auto changed = [build]
+            {
+                if (!build->reading)
+                    build->changed = true;
+            };
+            build->connections = {connect(model, &QAbstractItemModel::rowsInserted, this, changed),
+                                  connect(model, &QAbstractItemModel::rowsRemoved, this, changed),
+                                  connect(model, &QAbstractItemModel::rowsMoved, this, changed),
+                                  connect(model, &QAbstractItemModel::modelReset, this, changed),
+                                  connect(model, &QAbstractItemModel::layoutChanged, this, changed),
+                                  connect(model, &QAbstractItemModel::dataChanged, this, changed)};
+        }
+
+        // A new reply's rows replace these ones from the end of the tree, which the page no
+        // longer shows.
+        if (build->page->isClearing())
+            build->changed = true;
+        const int column_count = static_cast<int>(build->table.columns.size());
+        build->reading = true;
+        while (!build->changed && build->next < tree->topLevelItemCount())
+        {
+            SysInfoReport::addRow(&build->table, tree->topLevelItem(build->next), column_count, 0);
+            ++build->next;
+            if ((build->next & 63) == 0 && deadline.hasExpired())
+                break;
+        }
+        build->reading = false;
+        if (!build->changed && build->next < tree->topLevelItemCount())
+            return false;
+
+        std::unique_ptr<ReportBuild> done = std::move(report_builds_.front());
+        report_builds_.pop_front();
+        done->disconnect();
+        if (!done->table.rows.isEmpty())
+            done->report->addTable(std::move(done->table));
+        // May start another build, which goes behind the others.
+        done->done(std::move(done->report), !done->changed);
+        if (deadline.hasExpired())
+            return report_builds_.empty();
+    }
+    return true;
 }
 
 QVariantMap SysInfoView::saveState() const

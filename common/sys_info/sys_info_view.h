@@ -1,6 +1,7 @@
 #ifndef COMMON_SYS_INFO_SYS_INFO_VIEW_H
 #define COMMON_SYS_INFO_SYS_INFO_VIEW_H
 
+#include "base/sliced_runner.h"
 #include "common/sys_info/sys_info_page.h"
 #include "common/sys_info/sys_info_requester.h"
 #include "messages/system_info.pb.h"
@@ -9,6 +10,7 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -60,6 +62,17 @@ public:
     bool showPage(const QString& key);
     // The page on screen writes its report into |report|, with its notice of what was cut.
     void buildReport(SysInfoReport* report);
+    // The same of what the page shows now: of a reply still going into its tree the rows in so
+    // far, none while the rows of the one before still leave it. Never puts in the rest of a
+    // fill at once, which for a long list holds the event loop for seconds.
+    void buildShownReport(SysInfoReport* report);
+    // buildShownReport over as many passes of the event loop as a long list needs, so that a
+    // list of 100,000 rows never holds one pass: |done| gets the report once it is built, with
+    // |whole| false when the page's rows changed meanwhile (a new reply, a sort) and the report
+    // stops where it was. A short page's report is given before the call returns. When the view
+    // goes first, |done| gets null. Several builds run one after the other.
+    using ReportDone = std::function<void(std::shared_ptr<SysInfoReport> report, bool whole)>;
+    void buildShownReportInSlices(ReportDone done);
 
     QVariantMap saveState() const;
     void restoreState(const QVariantMap& state);
@@ -102,6 +115,13 @@ private:
     std::unique_ptr<Ui::SysInfoView> ui;
     QHBoxLayout* layout_ = nullptr;  // On the page area; holds the page on screen.
     QList<SysInfoWidget*> widgets_;  // Children, in creation order.
+
+    // One report of a long page under way, a slice at a time.
+    struct ReportBuild;
+    // A slice of the first report under way, until |deadline|; true when none is left.
+    bool reportSlice(const QDeadlineTimer& deadline);
+    std::deque<std::unique_ptr<ReportBuild>> report_builds_;
+    SlicedRunner report_slicer_;
     SysInfoWidgetSummary* summary_ = nullptr;
     int current_index_ = 0;
     // Builds every request and keeps the categories still waiting for their reply.

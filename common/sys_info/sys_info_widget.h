@@ -111,6 +111,9 @@ public:
     // Whether rows of the last reply are still going into the tree (see fillTree), or those of
     // the one before still leaving it: what the page shows is not whole yet.
     bool isFilling() const { return fill_ != nullptr || clearing_; }
+    // Whether the tree still holds rows of a reply that the last one replaced, leaving it from
+    // its end; meanwhile the page shows none of them.
+    bool isClearing() const { return clearing_; }
     // Puts the rest of a fill in at once, for a reader that needs the whole page now.
     void finishFill();
     // The time a slice of a fill or of the replaced rows' deletion may take (kFillSliceMs), for

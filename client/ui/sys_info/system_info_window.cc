@@ -89,7 +89,15 @@ bool SystemInfoWindow::mcpShowPage(const QString& key)
 void SystemInfoWindow::mcpBuildReport(SysInfoReport* report)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    view_->buildReport(report);
+    // The agent reads a page once it is whole; one read at the end of its wait gets what the page
+    // shows by then, as the user sees it, without holding the window to finish a long fill.
+    view_->buildShownReport(report);
+}
+
+void SystemInfoWindow::mcpBuildReportInSlices(ReportDone done)
+{
+    DCHECK_ON_OBJECT_THREAD(this);
+    view_->buildShownReportInSlices(std::move(done));
 }
 
 void SystemInfoWindow::mcpRefresh()
@@ -131,14 +139,13 @@ void SystemInfoWindow::onInternalReset()
 void SystemInfoWindow::onRegisterWorkers()
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    // One reply per category asked for; the largest (event logs, process lists) stay well below
-    // the high mark, so only a host that sends unasked waits. A payload counts until the parser
-    // has handed its reply to the view, not when it is queued to the parser: a host that sends
-    // faster than the replies are parsed waits on the host.
+    // A payload counts until the parser has handed its reply to the view, not when it is queued
+    // to the parser: a host that sends faster than the replies are parsed waits on the host.
     if (NetworkWorker* worker = networkWorker())
     {
         std::shared_ptr<ReceiveBacklog> backlog =
-            worker->countReceived(proto::peer::CHANNEL_ID_0, 8 << 20, 4 << 20);
+            worker->countReceived(proto::peer::CHANNEL_ID_0, SysInfoReplyParser::kBacklogHighMark,
+                                  SysInfoReplyParser::kBacklogLowMark);
         // Each payload keeps the backlog of its own attempt, also after a reconnection.
         connect(
             worker, &NetworkWorker::sig_channel_0, this,

@@ -39,6 +39,7 @@ public:
     QList<SysInfoPage> mcpPages() const override;
     bool mcpShowPage(const QString& key) override;
     void mcpBuildReport(SysInfoReport* report) override;
+    void mcpBuildReportInSlices(ReportDone done) override;
     void mcpRefresh() override;
     proto::system_info::EventLogs_Event_Type mcpCurrentEventLog() const override;
     bool mcpCanMoveEventLog(EventLogMove move) const override;

@@ -23,6 +23,7 @@
 #include "common/sys_info/sys_info_report.h"
 #include "common/sys_info/sys_info_requester.h"
 #include "common/sys_info/sys_info_view.h"
+#include "common/sys_info/sys_info_widget.h"
 #include "messages/reference_encoder_test_util.h"
 #include "messages/system_info_constants.h"
 #include "tests/peers/asio_thread_runner.h"
@@ -56,6 +57,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 using namespace std::chrono_literals;
 using test::pumpUntil;
@@ -902,4 +904,107 @@ TEST_F(SystemInfoWindowTest, SystemInfoToolReadsTheFixturesAndWaitsForASilentCat
     EXPECT_TRUE(late[QStringLiteral("refreshing")].toBool());
     EXPECT_TRUE(late.contains(QStringLiteral("tables")));
     setMcpClockForTesting(nullptr);
+}
+
+// A page that the window shows cut reads to the agent with the window's own words for the cut;
+// a long list still going in reads as what the page shows so far, and the rows of a replaced one
+// that are still leaving as none, without the read holding the window to finish either.
+TEST_F(SystemInfoWindowTest, SystemInfoToolReadsWhatThePageShows)
+{
+    test::McpMainWindow main_window;
+    McpController mcp(&main_window, nullptr, std::vector<std::unique_ptr<McpTool>>());
+    SystemInfoClientTool tool;
+    SystemInfoWindow* window = connect();
+    main_window.addClient(5, proto::peer::SESSION_TYPE_SYSTEM_INFO);
+    main_window.system_info_windows.insert(5, window);
+
+    SystemInfo events;
+    events.mutable_header()->set_category(kSystemInfo_EventLogs);
+    for (int i = 0; i < 1500; ++i) events.mutable_event_logs()->add_event()->set_event_id(i);
+    host_->send(0, QByteArray::fromStdString(events.SerializeAsString()));
+    const QString notice = QStringLiteral(
+        "The host sent more events than the 1000 asked for; only the first 1000 are shown.");
+    auto* log_page = window->findChild<SysInfoWidgetEventLogs*>();
+    ASSERT_TRUE(pumpUntil([&] { return log_page->cutNotice() == notice && !refreshing(); }));
+    test::McpAnswers answers;
+    tool.call(
+        QJsonDocument::fromJson(R"({"client_id":5,"action":"read","page":"event_logs"})").object(),
+        answers.reply());
+    ASSERT_TRUE(answers.wait(5000));
+    const QJsonObject read = answers.list[0].json();
+    EXPECT_EQ(read[QStringLiteral("warnings")].toArray(), QJsonArray{notice});
+    EXPECT_EQ(read[QStringLiteral("tables")][0][QStringLiteral("total_rows")], 1000);
+
+    constexpr int kProcesses = 50000;
+    auto processes = std::make_shared<SystemInfo>();
+    processes->mutable_header()->set_category(kSystemInfo_Processes);
+    for (int i = 0; i < kProcesses; ++i)
+        processes->mutable_processes()->add_process()->set_name("process-" + std::to_string(i));
+    ASSERT_TRUE(window->mcpShowPage(QStringLiteral("processes")));
+    auto* page = window->findChild<SysInfoWidget*>(QStringLiteral("SysInfoProcesses"));
+    ASSERT_NE(page, nullptr);
+    // Short slices of the fill, so that the list takes many passes to go in.
+    page->setFillSlice(1ms);
+    const auto shown = [&]
+    {
+        SysInfoReport report;
+        window->mcpBuildReport(&report);
+        return report.tables().isEmpty() ? 0 : report.tables()[0].rows.size();
+    };
+    window->view()->showReply(processes);
+    ASSERT_TRUE(pumpUntil([&] { return page->treeWidget()->topLevelItemCount() > 0; }));
+    ASSERT_TRUE(page->isFilling());
+    const qsizetype filling = shown();
+    EXPECT_GT(filling, 0);
+    EXPECT_LT(filling, kProcesses);
+    EXPECT_TRUE(page->isFilling());
+    ASSERT_TRUE(pumpUntil([&] { return !page->isFilling(); }));
+    EXPECT_EQ(shown(), kProcesses);
+
+    window->view()->showReply(processes);
+    ASSERT_TRUE(page->isClearing());
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(page->isFilling());
+    ASSERT_TRUE(pumpUntil([&] { return !page->isFilling(); }));
+    EXPECT_EQ(shown(), kProcesses);
+
+    // The agent's own read goes over several passes, and stops at a change of the rows.
+    struct Built
+    {
+        std::shared_ptr<SysInfoReport> report;
+        bool whole = false;
+    };
+    const auto build = [&](std::optional<Built>* built)
+    {
+        window->mcpBuildReportInSlices(
+            [built](std::shared_ptr<SysInfoReport> report, bool whole) {
+                built->emplace(Built{std::move(report), whole});
+            });
+    };
+    std::optional<Built> whole;
+    build(&whole);
+    EXPECT_FALSE(whole.has_value());
+    ASSERT_TRUE(pumpUntil([&] { return whole.has_value(); }));
+    ASSERT_TRUE(whole->report);
+    EXPECT_TRUE(whole->whole);
+    ASSERT_EQ(whole->report->tables().size(), 1);
+    EXPECT_EQ(whole->report->tables()[0].rows.size(), kProcesses);
+    SysInfoReport at_once;
+    window->mcpBuildReport(&at_once);
+    EXPECT_EQ(whole->report->tables()[0].columns, at_once.tables()[0].columns);
+    EXPECT_EQ(whole->report->tables()[0].rows[12345].values,
+              at_once.tables()[0].rows[12345].values);
+    std::optional<Built> changed;
+    build(&changed);
+    window->view()->showReply(processes);
+    ASSERT_TRUE(pumpUntil([&] { return changed.has_value(); }));
+    ASSERT_TRUE(changed->report);
+    EXPECT_FALSE(changed->whole);
+    // A window that goes first tells the builds under way.
+    std::optional<Built> gone;
+    ASSERT_TRUE(pumpUntil([&] { return !page->isFilling(); }));
+    build(&gone);
+    window_.reset();
+    ASSERT_TRUE(gone.has_value());
+    EXPECT_FALSE(gone->report);
 }
