@@ -4058,10 +4058,10 @@ Credentials replaced: %2</source>
         <translation>Рутер</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n резултат</numerusform>
-            <numerusform>%n резултата</numerusform>
+            <numerusform>%Ln резултат</numerusform>
+            <numerusform>%Ln резултата</numerusform>
         </translation>
     </message>
 </context>

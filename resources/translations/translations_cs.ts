@@ -4090,11 +4090,11 @@ Nahrazené přihlašovací údaje: %2</translation>
         <translation>Router</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n výsledek</numerusform>
-            <numerusform>%n výsledky</numerusform>
-            <numerusform>%n výsledků</numerusform>
+            <numerusform>%Ln výsledek</numerusform>
+            <numerusform>%Ln výsledky</numerusform>
+            <numerusform>%Ln výsledků</numerusform>
         </translation>
     </message>
 </context>

@@ -4058,10 +4058,10 @@ Erstattede legitimationsoplysninger: %2</translation>
         <translation>Router</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n resultat</numerusform>
-            <numerusform>%n resultater</numerusform>
+            <numerusform>%Ln resultat</numerusform>
+            <numerusform>%Ln resultater</numerusform>
         </translation>
     </message>
 </context>

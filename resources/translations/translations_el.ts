@@ -4058,10 +4058,10 @@ Credentials replaced: %2</source>
         <translation>Δρομολογητής</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n αποτέλεσμα</numerusform>
-            <numerusform>%n αποτελέσματα</numerusform>
+            <numerusform>%Ln αποτέλεσμα</numerusform>
+            <numerusform>%Ln αποτελέσματα</numerusform>
         </translation>
     </message>
 </context>

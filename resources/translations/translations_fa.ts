@@ -4026,9 +4026,9 @@ Credentials replaced: %2</source>
         <translation>مسیریاب</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n نتیجه</numerusform>
+            <numerusform>%Ln نتیجه</numerusform>
         </translation>
     </message>
 </context>

@@ -4058,10 +4058,10 @@ Korvatut tunnistetiedot: %2</translation>
         <translation>Reititin</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n tulos</numerusform>
-            <numerusform>%n tulosta</numerusform>
+            <numerusform>%Ln tulos</numerusform>
+            <numerusform>%Ln tulosta</numerusform>
         </translation>
     </message>
 </context>

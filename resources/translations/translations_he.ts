@@ -4058,10 +4058,10 @@ Credentials replaced: %2</source>
         <translation>נתב</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n תוצאה</numerusform>
-            <numerusform>%n תוצאות</numerusform>
+            <numerusform>%Ln תוצאה</numerusform>
+            <numerusform>%Ln תוצאות</numerusform>
         </translation>
     </message>
 </context>

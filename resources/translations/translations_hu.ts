@@ -4026,9 +4026,9 @@ Lecserélt hitelesítő adatok: %2</translation>
         <translation>Útválasztó</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n találat</numerusform>
+            <numerusform>%Ln találat</numerusform>
         </translation>
     </message>
 </context>

@@ -4026,9 +4026,9 @@ Credentials replaced: %2</source>
         <translation>ルーター</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n 件の結果</numerusform>
+            <numerusform>%Ln 件の結果</numerusform>
         </translation>
     </message>
 </context>

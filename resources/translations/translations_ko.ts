@@ -4026,9 +4026,9 @@ Credentials replaced: %2</source>
         <translation>라우터</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>결과 %n개</numerusform>
+            <numerusform>결과 %Ln개</numerusform>
         </translation>
     </message>
 </context>

@@ -4058,10 +4058,10 @@ Ersatta inloggningsuppgifter: %2</translation>
         <translation>Router</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n resultat</numerusform>
-            <numerusform>%n resultat</numerusform>
+            <numerusform>%Ln resultat</numerusform>
+            <numerusform>%Ln resultat</numerusform>
         </translation>
     </message>
 </context>

@@ -4026,9 +4026,9 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <translation>Yönlendirici</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n sonuç</numerusform>
+            <numerusform>%Ln sonuç</numerusform>
         </translation>
     </message>
 </context>

@@ -4090,11 +4090,11 @@ Credentials replaced: %2</source>
         <translation>Маршрутизатор</translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>%Ln result(s)</source>
         <translation>
-            <numerusform>%n результат</numerusform>
-            <numerusform>%n результати</numerusform>
-            <numerusform>%n результатів</numerusform>
+            <numerusform>%Ln результат</numerusform>
+            <numerusform>%Ln результати</numerusform>
+            <numerusform>%Ln результатів</numerusform>
         </translation>
     </message>
 </context>

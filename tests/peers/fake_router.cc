@@ -659,7 +659,9 @@ QByteArray FakeRouter::Impl::answerClient(const proto::router::ClientToRouter& r
         HostSearchResult* result = reply.mutable_host_search_result();
         result->set_request_id(query.request_id());
         result->set_error_code(kErrorOk);
-        result->set_total_count(static_cast<int64_t>(matches.size()));
+        result->set_total_count(directory_.claimed_search_total >= 0
+                                    ? directory_.claimed_search_total
+                                    : static_cast<int64_t>(matches.size()));
         for (const Host& host :
              page(matches, query.offset(), query.count(), directory_.page_overrun))
             *result->add_host() = host;

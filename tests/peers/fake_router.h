@@ -49,6 +49,9 @@ public:
         // Rows past the count asked that every page of hosts, search matches or temporary hosts
         // carries, as a router that sends too many does.
         int64_t page_overrun = 0;
+        // The total of host search matches claimed in every search reply, as a router that
+        // counts what it will never send does; -1 claims the real number.
+        int64_t claimed_search_total = -1;
     };
 
     // An administration member's answer: fill |reply| (the member with the same number as the

@@ -5,6 +5,7 @@
 #include "client/router/router_controller.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
+#include "common/text/display_text.h"
 
 #include <QIcon>
 
@@ -98,7 +99,8 @@ bool CredentialComboBox::onReload()
         const bool readable = credential.isValid();
         if (!readable && !unreadable_shown_)
             continue;
-        addItem(readable ? icon : corrupted_icon, credential.name, QVariant(credential.id));
+        addItem(readable ? icon : corrupted_icon, cutDisplayText(credential.name),
+                QVariant(credential.id));
         credentials_.append(std::move(credential));
     }
 

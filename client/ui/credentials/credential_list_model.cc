@@ -2,6 +2,7 @@
 
 #include "base/strings/name_collator.h"
 #include "base/threading/thread_checker.h"
+#include "common/text/display_text.h"
 
 #include <QCollatorSortKey>
 
@@ -36,10 +37,12 @@ QString CredentialListModel::textAt(const CredentialConfig& credential, int colu
 {
     switch (column)
     {
+        // A file or a synchronised book may bring a user name of millions of characters; the
+        // view and the sort get what a cell can show.
         case COLUMN_NAME:
-            return credential.name;
+            return cutDisplayText(credential.name);
         case COLUMN_USER_NAME:
-            return credential.username;
+            return cutDisplayText(credential.username);
         case COLUMN_TYPE:
             return typeText(credential.type);
         default:

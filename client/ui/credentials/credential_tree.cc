@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "client/ui/credentials/credential_list_model.h"
+#include "common/text/display_text.h"
 
 #include <QCollator>
 #include <QDeadlineTimer>
@@ -12,6 +13,23 @@
 #include <algorithm>
 #include <numeric>
 #include <vector>
+
+namespace
+{
+
+// The view lays out every text of a row it shows, and a file may carry a user name of millions
+// of characters: the row shows what a cell can, the entry keeps the whole.
+void cutTexts(QTreeWidgetItem* item)
+{
+    for (int column = 0; column < item->columnCount(); ++column)
+    {
+        const QString text = item->text(column);
+        if (text.size() > kMaxDisplayTextLength)
+            item->setText(column, cutDisplayText(text));
+    }
+}
+
+}  // namespace
 
 // static
 void CredentialTree::fill(QTreeWidget* tree, const QList<CredentialConfig>& credentials,
@@ -77,7 +95,9 @@ bool CredentialTree::Filler::fillUntil(const QDeadlineTimer& deadline)
         {
             const int index = order_[next_];
             const bool os = credentials_[index].type == CredentialConfig::Type::OS;
-            children[os ? 1 : 0].append(make_item_(credentials_[index], index));
+            QTreeWidgetItem* item = make_item_(credentials_[index], index);
+            cutTexts(item);
+            children[os ? 1 : 0].append(item);
         }
         if (deadline.hasExpired())
             break;

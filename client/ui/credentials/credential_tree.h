@@ -56,7 +56,8 @@ public:
     };
 
     // Fills |tree| with one entry item per element of |credentials|, made by |make_item| from
-    // the element and its index, which the item keeps under Qt::UserRole in column 0.
+    // the element and its index, which the item keeps under Qt::UserRole in column 0. Texts too
+    // long for a cell are cut on the made items; the elements stay whole.
     // |group_flags| are added to the groups' default flags.
     static void fill(QTreeWidget* tree, const QList<CredentialConfig>& credentials,
                      const MakeItem& make_item, Qt::ItemFlags group_flags = Qt::ItemFlags());

@@ -1,5 +1,7 @@
 #include "client/ui/credentials/credential_tree.h"
 
+#include "common/text/display_text.h"
+
 #include <QDeadlineTimer>
 #include <QTreeWidget>
 
@@ -249,6 +251,41 @@ TEST(CredentialTreeTest, FillerInSlicesEndsAsAFillInOneGo)
         EXPECT_FALSE(filler.fillUntil(QDeadlineTimer(0)));
     }
     EXPECT_EQ(tree.topLevelItemCount(), 0);
+}
+
+// A credentials file may carry a user name of millions of characters: the row shows a cut of
+// it, which the view lays out in no time; texts that fit are left as they are.
+TEST(CredentialTreeTest, HugeTextsAreCutOnTheRowsButNotInTheEntries)
+{
+    CredentialConfig huge = entry(QStringLiteral("Huge"), Type::ACCESS);
+    huge.username = QString(3'000'000, QLatin1Char('u'));
+    CredentialConfig plain = entry(QStringLiteral("Plain"), Type::ACCESS);
+    plain.username = QStringLiteral("admin");
+    const QList<CredentialConfig> entries{huge, plain};
+
+    // As the import dialog makes its rows: name and user name.
+    auto make_item = [](const CredentialConfig& credential, int index)
+    {
+        QTreeWidgetItem* item = makeItem(credential, index);
+        item->setText(1, credential.username);
+        return item;
+    };
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    CredentialTree::fill(&tree, entries, make_item);
+    tree.resize(400, 200);
+    tree.show();
+    tree.resizeColumnToContents(1);
+
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    QTreeWidgetItem* group = tree.topLevelItem(0);
+    ASSERT_EQ(group->childCount(), 2);
+    const QString shown = group->child(0)->text(1);
+    EXPECT_EQ(shown.size(), kMaxDisplayTextLength);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("uuuu")));
+    EXPECT_TRUE(shown.endsWith(QChar(u'\u2026')));
+    EXPECT_EQ(group->child(0)->text(0), QStringLiteral("Huge"));
+    EXPECT_EQ(group->child(1)->text(1), QStringLiteral("admin"));
 }
 
 }  // namespace

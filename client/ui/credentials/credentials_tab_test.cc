@@ -4,6 +4,7 @@
 #include "client/ui/credentials/credential_list_model.h"
 #include "client/ui/credentials/credential_test_util.h"
 #include "client/ui/sync_ui_test.h"
+#include "common/text/display_text.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
 
@@ -193,6 +194,34 @@ TEST_F(CredentialsTabTest, DamagedEntryIsListedEditedAndDeleted)
     EXPECT_FALSE(action("action_edit")->isEnabled());
     EXPECT_FALSE(action("action_delete")->isEnabled());
     EXPECT_EQ(exchanges(), 1);
+}
+
+// An entry with a user name of millions of characters (from a file or a synchronised book): the
+// list shows and sorts by a cut of it, and the entry behind the row is whole.
+TEST_F(CredentialsTabTest, HugeUserNameIsCutInTheListButKeptWhole)
+{
+    test::addCredential(QStringLiteral("Office"));
+    CredentialConfig huge;
+    huge.type = Type::OS;
+    huge.name = QStringLiteral("Huge");
+    huge.username = QString(3'000'000, QLatin1Char('u'));
+    huge.password = SecureString(QStringLiteral("secret"));
+    ASSERT_TRUE(CredentialStore(Database::instance()).add(huge));
+
+    showAndActivate();
+    tree()->sortByColumn(CredentialListModel::COLUMN_USER_NAME, Qt::DescendingOrder);
+    ASSERT_EQ(names(), (QStringList{QStringLiteral("Huge"), QStringLiteral("Office")}));
+    const QString shown = tree()->model()->index(0, 1).data().toString();
+    EXPECT_EQ(shown.size(), kMaxDisplayTextLength);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("uuuu")));
+    EXPECT_TRUE(shown.endsWith(QChar(u'\u2026')));
+    EXPECT_EQ(tree()->model()->index(1, 1).data().toString(), QStringLiteral("Office user"));
+
+    select(QStringLiteral("Huge"));
+    const auto* model = static_cast<const CredentialListModel*>(tree()->model());
+    const CredentialConfig* selected = model->credentialAt(tree()->currentIndex().row());
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->username, huge.username);
 }
 
 TEST_F(CredentialsTabTest, DeleteAnsweredNoChangesNothing)

@@ -1,6 +1,7 @@
 #include "client/ui/management/local_host_list_model.h"
 
 #include "base/strings/name_collator.h"
+#include "common/text/display_text.h"
 #include "common/text/formatter.h"
 
 #include <QCollatorSortKey>
@@ -90,7 +91,7 @@ QVariant LocalHostListModel::data(const QModelIndex& index, int role) const
     switch (role)
     {
         case Qt::DisplayRole:
-            return textAt(*host, index.column());
+            return cutDisplayText(textAt(*host, index.column()));
 
         case Qt::DecorationRole:
         {

@@ -1,5 +1,6 @@
 #include "client/ui/management/management_tab.h"
 
+#include "base/sql/sql_transaction.h"
 #include "client/config/host_config.h"
 #include "client/ui/management/management_tab_fixture.h"
 #include "client/router/router_session.h"
@@ -58,6 +59,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -1057,6 +1059,53 @@ TEST_F(ManagementCommandsTest, SearchRowsConnectAndACopyIsFoundAgain)
     EXPECT_EQ(playModals([&]() { Q_EMIT page->sig_activated(); }),
               QStringList{
                   QStringLiteral("Failed to retrieve host information from the local database.")});
+}
+
+// A book too large to search in one pass: the search that runs again for the copy is still under
+// way when the copy is asked for, and the copy is the current row once it is found, also after
+// the router's delay builds the page again.
+TEST_F(ManagementCommandsTest, CopyOnTheSearchPageOfALargeBookSelectsTheCopy)
+{
+    qint64 original = 0;
+    {
+        SqlTransaction transaction(db().db());
+        ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+        for (int i = 0; i < 3 * SearchWidget::kSearchPage; ++i)
+        {
+            const qint64 id = addHost(QStringLiteral("lab-%1").arg(i, 4, 10, QChar(u'0')),
+                                      QStringLiteral("10.0.0.1"));
+            if (i == 0)
+                original = id;
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    makeTab();
+    SearchWidget* page = tab_->searchWidget();
+    page->setSearchSlice(std::chrono::milliseconds(0));
+    tab_->searchTextChanged(QStringLiteral("lab-"));
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !page->isSearching(); }, 10000));
+    page->setCurrentHost(original);
+    ASSERT_EQ(tab_->currentHostEntryId(), original);
+    QSignalSpy resets(page->model(), &QAbstractItemModel::modelReset);
+
+    playModals([&]() { tab_->onCopyHost(); });
+    ASSERT_TRUE(page->isSearching());
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("Searching…"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !page->isSearching(); }, 10000));
+    const qint64 copy = tab_->currentHostEntryId();
+    ASSERT_GT(copy, 0);
+    EXPECT_NE(copy, original);
+    LocalHostConfig record;
+    ASSERT_EQ(findHost(copy, &record), Database::FindResult::FOUND);
+    EXPECT_EQ(record.name, QStringLiteral("lab-0000 (copy)"));
+    EXPECT_EQ(page->countLabel()->text(), QStringLiteral("769 result(s)"));
+
+    // Once the router's delay is out (no router here), the page is built again.
+    const int after_search = resets.count();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return resets.count() > after_search; }, 5000));
+    EXPECT_EQ(tab_->currentHostEntryId(), copy);
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "base/strings/name_collator.h"
 #include "base/threading/thread_checker.h"
+#include "common/text/display_text.h"
 
 #include <QCollatorSortKey>
 #include <QIcon>
@@ -50,9 +51,9 @@ QVariant SearchResultModel::data(const QModelIndex& index, int role) const
 
         case Qt::ToolTipRole:
             if (index.column() == COLUMN_GROUP)
-                return row->group_path;
+                return cutDisplayText(row->group_path, kMaxToolTipTextLength);
             if (index.column() == COLUMN_COMMENT)
-                return row->local_host.comment;
+                return cutDisplayText(row->local_host.comment, kMaxToolTipTextLength);
             return QVariant();
 
         default:
@@ -102,14 +103,15 @@ QString SearchResultModel::textAt(const Row& row, int column)
     switch (column)
     {
         case COLUMN_NAME:
-            return row.local_host.name;
+            return cutDisplayText(row.local_host.name);
         case COLUMN_ADDRESS:
-            return row.local_host.address;
+            return cutDisplayText(row.local_host.address);
         case COLUMN_GROUP:
-            return row.group_path;
+            return cutDisplayText(row.group_path);
         case COLUMN_COMMENT:
         {
-            QString text = row.local_host.comment;
+            // Cut before the line breaks go, so that no pass runs over a huge comment.
+            QString text = cutDisplayText(row.local_host.comment);
             text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
             text.replace(QLatin1Char('\n'), QLatin1Char(' '));
             text.replace(QLatin1Char('\r'), QLatin1Char(' '));

@@ -56,7 +56,8 @@ public:
     // Columns outside the four (the view passes -1 when its indicator is cleared) are ignored.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // The text a cell shows and sorts by: line breaks of the comment become spaces.
+    // The text a cell shows and sorts by: line breaks of the comment become spaces, and a text
+    // too long for any cell is cut (the row keeps it whole).
     static QString textAt(const Row& row, int column);
 
     // Replaces every row; the user's sort applies to them.

@@ -1,5 +1,7 @@
 #include "client/ui/management/search_result_model.h"
 
+#include "common/text/display_text.h"
+
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -105,6 +107,38 @@ TEST_F(SearchResultModelTest, CellsTooltipsAndIcons)
     EXPECT_TRUE(hasIcon(2, "computer"));
     EXPECT_EQ(model_->flags(model_->index(0, 0)) & ~Qt::ItemNeverHasChildren,
               Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+// A synchronised or restored book may hold texts far longer than its own dialogs allow: the
+// cells and tool tips show a bounded start of them, and the row keeps them whole.
+TEST_F(SearchResultModelTest, HugeTextsAreCutInCellsAndTooltipsButKeptInTheRow)
+{
+    const qsizetype huge = 2'000'000;
+    Row row = localRow(5, QString(huge, u'n'), QString(huge, u'a'), QString(huge, u'g'));
+    // Line breaks all the way: the cell's text is made from its cut alone.
+    row.local_host.comment = QStringLiteral("x\r\n").repeated(huge / 3);
+    model_->setRows({row, localRow(6, u"short"_s)});
+    // Sorting compares what the cells show.
+    model_->sort(SearchResultModel::COLUMN_NAME, Qt::AscendingOrder);
+
+    ASSERT_EQ(column(0).last(), u"short"_s);
+    for (int column = 0; column < SearchResultModel::COLUMN_COUNT; ++column)
+    {
+        const QString text = model_->index(0, column).data().toString();
+        EXPECT_LE(text.size(), kMaxDisplayTextLength) << column;
+        EXPECT_GT(text.size(), kMaxDisplayTextLength / 2) << column;
+        EXPECT_TRUE(text.endsWith(QChar(u'\u2026'))) << column;
+        EXPECT_FALSE(text.contains(u'\r') || text.contains(u'\n')) << column;
+    }
+    EXPECT_TRUE(model_->index(0, 3).data().toString().startsWith(u"x x x "_s));
+    for (int column : {SearchResultModel::COLUMN_GROUP, SearchResultModel::COLUMN_COMMENT})
+    {
+        const QString tip = model_->index(0, column).data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip.size(), kMaxToolTipTextLength) << column;
+    }
+    EXPECT_EQ(model_->rowAt(0)->local_host.name.size(), huge);
+    EXPECT_EQ(model_->rowAt(0)->local_host.comment, row.local_host.comment);
+    EXPECT_EQ(model_->rowAt(0)->group_path.size(), huge);
 }
 
 TEST_F(SearchResultModelTest, LocalLookupsNeverMatchRouterRows)

@@ -177,9 +177,10 @@ void SearchWidget::search(const QString& text)
         search_runner_.cancel();
         return;
     }
-    // Nothing of the last text stays on the page while this one is searched.
+    // Nothing of the last text stays on the page while this one is searched, and the count says
+    // why the page is empty: it is not a search without matches.
     updatePagination();
-    count_label_->clear();
+    count_label_->setText(tr("Searching…"));
 }
 
 void SearchWidget::clear()
@@ -201,11 +202,10 @@ const SearchResultModel::Row* SearchWidget::currentRow() const
 void SearchWidget::setCurrentHost(qint64 local_host_id)
 {
     DCHECK_ON_OBJECT_THREAD(this);
-    const int row = model_->rowOfEntry(local_host_id);
-    if (row < 0)
-        return;
-    tree_view_->setCurrentIndex(model_->index(row, 0));
-    tree_view_->setFocus(Qt::OtherFocusReason);
+    // The search may not have found the host yet, and a later page of it (the router's count
+    // coming in) builds the rows anew: the wish holds until the search has settled.
+    wanted_host_id_ = isSettled() ? -1 : local_host_id;
+    doSelectHost(local_host_id);
 }
 
 void SearchWidget::refreshItem(qint64 local_host_id)
@@ -332,6 +332,7 @@ void SearchWidget::countSources()
 {
     const QString text = search_text_;
     const quint64 generation = ++probe_generation_;
+    router_count_cut_ = false;
 
     sources_.clear();
     page_slices_.clear();
@@ -358,6 +359,11 @@ void SearchWidget::countSources()
         {
             LOG(LS_ERROR) << "Host search failed on the router:" << list.error_code;
             count = -2;
+        }
+        else
+        {
+            // The count then says that there are more than the pages hold.
+            router_count_cut_ = list.total_count > kMaxRouterMatches;
         }
         onSourceCounted(index, count);
     };
@@ -484,6 +490,14 @@ void SearchWidget::showCurrentPage()
 
     model_->setRows(rows);
     updateCountLabel();
+
+    if (wanted_host_id_ >= 0)
+    {
+        const qint64 wanted = wanted_host_id_;
+        if (isSettled())
+            wanted_host_id_ = -1;
+        doSelectHost(wanted);
+    }
 }
 
 void SearchWidget::updatePagination()
@@ -502,8 +516,13 @@ void SearchWidget::updatePagination()
 void SearchWidget::updateCountLabel()
 {
     const qint64 total = page_model_.page.total_count;
+    if (router_count_cut_)
+    {
+        count_label_->setText(tr("more than %L1 results").arg(total));
+        return;
+    }
     const int n = static_cast<int>(std::min<qint64>(total, std::numeric_limits<int>::max()));
-    count_label_->setText(tr("%n result(s)", "", n));
+    count_label_->setText(tr("%Ln result(s)", "", n));
 }
 
 void SearchWidget::doLoadGroups()
@@ -520,6 +539,9 @@ void SearchWidget::doResetSearch()
     search_runner_.cancel();
     local_search_.reset();
     router_waiting_ = false;
+    router_count_cut_ = false;
+    // A host to select belongs to the search that was asked for it.
+    wanted_host_id_ = -1;
     model_->clear();
     // Every router reply still out is stale from now on.
     ++probe_generation_;
@@ -529,6 +551,32 @@ void SearchWidget::doResetSearch()
     page_slices_.clear();
     local_hosts_.clear();
     local_groups_.clear();
+}
+
+bool SearchWidget::isSettled() const
+{
+    if (local_search_ || router_waiting_ || router_timer_->isActive())
+        return false;
+    for (const Source& source : sources_)
+    {
+        if (source.match_count == -1)
+            return false;
+    }
+    for (const PageSlice& slice : page_slices_)
+    {
+        if (!slice.done)
+            return false;
+    }
+    return true;
+}
+
+void SearchWidget::doSelectHost(qint64 local_host_id)
+{
+    const int row = model_->rowOfEntry(local_host_id);
+    if (row < 0)
+        return;
+    tree_view_->setCurrentIndex(model_->index(row, 0));
+    tree_view_->setFocus(Qt::OtherFocusReason);
 }
 
 bool SearchWidget::doSearchSlice(const QDeadlineTimer& deadline)

@@ -33,12 +33,12 @@ class QTreeView;
 // across event-loop passes (every record is opened to match its address), so that typing over a
 // large book never holds the window; a small book is searched whole before search() returns. A
 // newer text, or a clear, drops a local search under way, and the page shows nothing of an older
-// text meanwhile. The router is asked only once the text has stayed the same for a moment, and
-// not before the local matches are counted: first for the number of its matches (a search with
-// a count of 1), then for the part of the shown page that falls to it. Replies of superseded
-// requests are dropped: the count probe and the page fetches carry separate serials, so a page
-// change while the count is out does not lose the router's matches; a new search or a clear
-// supersedes both.
+// text meanwhile (its count says that it is searching). The router is asked only once the text has
+// stayed the same for a moment, and not before the local matches are counted: first for the number
+// of its matches (a search with a count of 1), then for the part of the shown page that falls to
+// it. Replies of superseded requests are dropped: the count probe and the page fetches carry
+// separate serials, so a page change while the count is out does not lose the router's matches; a
+// new search or a clear supersedes both.
 //
 // GUI thread only; made by the management tab with the tab as parent.
 class SearchWidget : public ContentWidget
@@ -85,6 +85,10 @@ public:
 
     // The current row, or null.
     const SearchResultModel::Row* currentRow() const;
+    // Makes the row of a local host current. While the search is under way the host is made
+    // current again whenever the rows are built anew, until the search has settled or a newer
+    // search or a clear starts: the rows of a large book, and the page with the router's
+    // matches, come later.
     void setCurrentHost(qint64 local_host_id);
     // Bring the row of a local host up to date after it was edited or removed elsewhere.
     void refreshItem(qint64 local_host_id);
@@ -136,6 +140,9 @@ private:
     void onSliceReceived(quint64 generation, int index, const RouterHostList& list);
     void doLoadGroups();
     void doResetSearch();
+    // Nothing of the search is out: the local search, the router's delay, count and page.
+    bool isSettled() const;
+    void doSelectHost(qint64 local_host_id);
     // One slice of the local search; true when it is over and its matches are shown.
     bool doSearchSlice(const QDeadlineTimer& deadline);
     void doFinishLocalSearch();
@@ -171,6 +178,10 @@ private:
     std::unique_ptr<LocalSearch> local_search_;
     // The router's delay ran out while the local search was under way: it is asked after.
     bool router_waiting_ = false;
+    // The router claimed more matches than the pages hold.
+    bool router_count_cut_ = false;
+    // The local host to select once the search has found it; -1 for none.
+    qint64 wanted_host_id_ = -1;
     SlicedRunner search_runner_;
 
     Q_DISABLE_COPY(SearchWidget)

@@ -93,11 +93,13 @@ protected:
         ASSERT_TRUE(transaction.commit());
     }
 
-    // |page_overrun|: rows past the count asked that every reply of the router carries.
-    void signIn(int router_matches, int64_t page_overrun = 0)
+    // |page_overrun|: rows past the count asked that every reply of the router carries;
+    // |claimed_total|: the total of matches every reply claims (-1: the real one).
+    void signIn(int router_matches, int64_t page_overrun = 0, int64_t claimed_total = -1)
     {
         FakeRouter::Options options = routerOptions();
         options.directory.page_overrun = page_overrun;
+        options.directory.claimed_search_total = claimed_total;
         options.directory.hosts.clear();
         for (int i = 0; i < router_matches; ++i)
         {
@@ -427,14 +429,14 @@ TEST_F(SearchWidgetTest, ANewerTextSupersedesALocalSearchUnderWay)
     page->search(u"ab"_s);
     ASSERT_TRUE(page->isSearching());
     EXPECT_EQ(page->model()->rowCount(), 0);
-    EXPECT_TRUE(page->countLabel()->text().isEmpty());
+    EXPECT_EQ(page->countLabel()->text(), u"Searching…"_s);
     // A slice or two of "ab" in later passes, then the newer text.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     ASSERT_TRUE(page->isSearching());
     page->search(u"ab-r"_s);
     EXPECT_EQ(page->model()->rowCount(), 0);
-    EXPECT_TRUE(page->countLabel()->text().isEmpty());
+    EXPECT_EQ(page->countLabel()->text(), u"Searching…"_s);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isSearching(); }, 10000));
     EXPECT_EQ(names(), (QStringList{u"ab-rack one"_s, u"two"_s}));
@@ -449,6 +451,84 @@ TEST_F(SearchWidgetTest, ANewerTextSupersedesALocalSearchUnderWay)
     EXPECT_EQ(page->sources()[0].match_count, 2);
     EXPECT_EQ(page->sources()[1].match_count, 5);
     EXPECT_EQ(searches(), (std::vector<SearchRequest>{{"ab-r", 0, 1}, {"ab-r", 0, 5}}));
+}
+
+// Copying a host runs the search again and asks for the copy's row before that search has found
+// it: the row becomes current once the local matches are in, and stays current when the router's
+// count builds the rows anew. A newer search drops the wish.
+TEST_F(SearchWidgetTest, AHostAskedForDuringASlicedSearchBecomesCurrentOnceFound)
+{
+    addHosts(u"ab-local"_s, 3 * SearchWidget::kSearchPage);
+    const qint64 copy = addHost(u"ab-local-000 (copy)"_s);
+    signIn(5);
+    SearchWidget* page = makePage(0ms);
+    page->setSearchSlice(0ms);
+
+    page->search(u"ab-"_s);
+    ASSERT_TRUE(page->isSearching());
+    page->setCurrentHost(copy);
+    EXPECT_EQ(page->currentRow(), nullptr);
+    EXPECT_EQ(page->countLabel()->text(), u"Searching…"_s);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isSearching(); }, 10000));
+    ASSERT_NE(page->currentRow(), nullptr);
+    EXPECT_EQ(page->currentRow()->local_host.id, copy);
+    // The count of the router's part rebuilds the first page.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page->countLabel()->text() == u"774 result(s)"_s; }, 5000));
+    ASSERT_NE(page->currentRow(), nullptr);
+    EXPECT_EQ(page->currentRow()->local_host.id, copy);
+
+    page->search(u"ab-"_s);
+    page->setCurrentHost(copy);
+    page->search(u"ab-local"_s);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page->countLabel()->text() == u"769 result(s)"_s; }, 10000));
+    EXPECT_EQ(page->model()->rowCount(), 100);
+    EXPECT_EQ(page->currentRow(), nullptr);
+}
+
+// Counts are written in the locale's digits. A router that claims more matches than the pages
+// hold is shown as more than what they hold, not as though that were its count.
+TEST_F(SearchWidgetTest, CountsFollowTheLocaleAndAClaimPastThePagesReadsMoreThan)
+{
+    addHosts(u"ab-local"_s, 1001);
+    const struct
+    {
+        QLocale locale;
+        QString local_only;
+        QString claimed;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), u"1,001 result(s)"_s,
+         u"more than 1,001,001 results"_s},
+        {QLocale(QLocale::German, QLocale::Germany), u"1.001 result(s)"_s,
+         u"more than 1.001.001 results"_s},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        SearchWidget* page = makePage();
+        page->search(u"ab-"_s);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return page->countLabel()->text() == c.local_only; }, 10000))
+            << page->countLabel()->text().toStdString();
+    }
+
+    signIn(5, 0, 10'000'000'000);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        SearchWidget* page = makePage();
+        page->search(u"ab-"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->countLabel()->text() == c.claimed; }, 10000))
+            << page->countLabel()->text().toStdString();
+        // The pages hold the local matches and a million of the router's.
+        EXPECT_EQ(page->pageModel().page.total_count, 1'001'001);
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 TEST_F(SearchWidgetTest, LostRouterLeavesTheLocalMatchesAlone)

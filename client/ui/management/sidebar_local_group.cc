@@ -1,5 +1,7 @@
 #include "client/ui/management/sidebar_local_group.h"
 
+#include "common/text/display_text.h"
+
 #include <QIcon>
 
 SidebarLocalGroup::SidebarLocalGroup(const LocalGroupConfig& group, QTreeWidget* parent)
@@ -22,5 +24,5 @@ void SidebarLocalGroup::update(const LocalGroupConfig& group)
 {
     parent_id_ = group.parent_id;
     name_ = group.name;
-    setText(0, name_);
+    setText(0, cutDisplayText(name_));
 }

@@ -1,6 +1,7 @@
 #include "client/ui/management/sidebar_router_group.h"
 
 #include "client/ui/management/sidebar_router_workspace.h"
+#include "common/text/display_text.h"
 
 #include <QIcon>
 
@@ -16,7 +17,7 @@ SidebarRouterGroup::~SidebarRouterGroup() = default;
 void SidebarRouterGroup::update(const RouterGroup& group)
 {
     group_ = group;
-    setText(0, group_.name);
+    setText(0, cutDisplayText(group_.name));
 }
 
 QString SidebarRouterGroup::workspaceName() const

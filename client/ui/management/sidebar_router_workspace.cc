@@ -1,5 +1,7 @@
 #include "client/ui/management/sidebar_router_workspace.h"
 
+#include "common/text/display_text.h"
+
 #include <QIcon>
 
 SidebarRouterWorkspace::SidebarRouterWorkspace(const RouterWorkspace& workspace,
@@ -15,5 +17,5 @@ SidebarRouterWorkspace::~SidebarRouterWorkspace() = default;
 void SidebarRouterWorkspace::update(const RouterWorkspace& workspace)
 {
     workspace_ = workspace;
-    setText(0, workspace_.name);
+    setText(0, cutDisplayText(workspace_.name));
 }
