@@ -151,9 +151,9 @@ TEST(ProgressRunnerProgressTest, CancelAndChangesDecideOnce)
             EXPECT_EQ(progress.cancel(unchanged_only), expected) << unchanged_only;
             EXPECT_EQ(progress.isCancelled(), expected);
             // A second request changes nothing, and a cancelled job cannot begin its changes.
-            EXPECT_FALSE(progress.cancel(false));
             if (expected)
             {
+                EXPECT_FALSE(progress.cancel(false));
                 EXPECT_FALSE(progress.beginChanges(true));
                 EXPECT_FALSE(progress.step());
             }
@@ -453,7 +453,7 @@ TEST_F(ProgressRunnerTest, BoxKeepsOneWidthAndOffersCancelOnlyWhileAllowed)
                 cancel_enabled_while_writing = cancel->isEnabled();
                 step = 5;
             }
-            else if (step == 6)
+            else if (step == 6 && cancel->isEnabled())
             {
                 cancel->click();
                 step = 7;

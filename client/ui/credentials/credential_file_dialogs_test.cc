@@ -740,7 +740,8 @@ TEST_F(CredentialFileDialogsTest, ImportCancelledBetweenEntriesKeepsWhatWasWritt
                      [&]()
                      {
                          QProgressDialog* box = visibleBox();
-                         if (!box || !reached || clicked)
+                         if (!box || !reached || clicked ||
+                             !box->labelText().endsWith(QStringLiteral(": 3 of 5")))
                              return;
                          labels.append(box->labelText());
                          box->findChild<QPushButton*>()->click();

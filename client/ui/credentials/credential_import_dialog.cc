@@ -234,9 +234,9 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
         bool changing = false;
         auto next = [&](qsizetype written)
         {
+            progress->setDone(written);
             if (g_entry_start)
                 g_entry_start(written);
-            progress->setDone(written);
             if (!changing)
             {
                 if (!progress->beginChanges(true))

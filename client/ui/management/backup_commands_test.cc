@@ -510,18 +510,19 @@ TEST_F(BackupCommandsTest, ReportCountsFollowTheLocale)
         QLocale locale;
         QString imported;
         QString exported;
+        QString million_and_one;
     };
     const Case cases[] = {
         {QLocale(QLocale::English, QLocale::UnitedStates),
          u"Import completed successfully.\nRouter imported\nRouter hosts imported: 2,500\n"
          "Local groups imported: 12\nLocal hosts imported: 1,000,000\n"
          "Credentials imported: 1,000,001\nProfiles imported: 3"_s,
-         u"Local hosts exported: 1,000,000"_s},
+         u"Local hosts exported: 1,000,000"_s, u"1,000,001"_s},
         {QLocale(QLocale::German, QLocale::Germany),
          u"Import completed successfully.\nRouter imported\nRouter hosts imported: 2.500\n"
          "Local groups imported: 12\nLocal hosts imported: 1.000.000\n"
          "Credentials imported: 1.000.001\nProfiles imported: 3"_s,
-         u"Local hosts exported: 1.000.000"_s},
+         u"Local hosts exported: 1.000.000"_s, u"1.000.001"_s},
     };
     for (const Case& c : cases)
     {
@@ -531,7 +532,7 @@ TEST_F(BackupCommandsTest, ReportCountsFollowTheLocale)
             << BackupCommands::exportReportText(report).toStdString();
         EXPECT_TRUE(
             BackupCommands::importProgressText(Backup::Progress::Stage::CHECKING, 1000001, 1000001)
-                .contains(c.exported.section(u": "_s, 1)))
+                .contains(c.million_and_one))
             << "the progress texts and the report write counts alike";
     }
     QLocale::setDefault(old_default);
@@ -651,17 +652,22 @@ TEST_F(BackupCommandsTest, QuitDuringBackupOrRestoreCancelsBeforeWritingOrWaits)
     EXPECT_EQ(runApplication(
                   [&]()
                   {
-                      result = BackupCommands::runWithProgress(
-                          nullptr, u"Restore from Backup"_s, &BackupCommands::importProgressText,
-                          [&](Database&, Backup::Progress* progress)
+                      run(
+                          [&]()
                           {
-                              EXPECT_TRUE(progress->beginWriting());
-                              hold();
-                              std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                              cancelled = progress->isCancelled();
-                              return Backup::Result::OK;
-                          },
-                          &quitting);
+                              result = BackupCommands::runWithProgress(
+                                  nullptr, u"Restore from Backup"_s,
+                                  &BackupCommands::importProgressText,
+                                  [&](Database&, Backup::Progress* progress)
+                                  {
+                                      EXPECT_TRUE(progress->beginWriting());
+                                      hold();
+                                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                      cancelled = progress->isCancelled();
+                                      return Backup::Result::OK;
+                                  },
+                                  &quitting);
+                          });
                   }),
               0);
     EXPECT_TRUE(quit_sent);
