@@ -22,8 +22,15 @@ constexpr SqlText kColumns = FYREL_CREDENTIAL_COLUMNS;
 constexpr int kColumnCount = 6;
 
 // An import commits after this many entries or this long, whichever comes first.
-constexpr qsizetype kImportBatchEntries = 2000;
-constexpr std::chrono::milliseconds kImportBatchTime{250};
+constexpr qsizetype kImportBatchEntries = 10000;
+constexpr std::chrono::milliseconds kImportBatchTime{1000};
+
+// The statements an import runs once per entry, prepared once per connection.
+bool execCached(SqlDatabase& db, const char* sql)
+{
+    SqlQuery query(db, sql, SqlQuery::CACHED);
+    return query.exec();
+}
 
 // Reads a row selected as the columns above. False when the sealed data
 // does not open; the plain columns are filled either way.
@@ -123,7 +130,8 @@ bool CredentialStore::add(CredentialConfig& credential)
         SqlQuery query(db,
                        "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, "
                        "sync_dirty=sync_dirty+1, sync_state=0 WHERE guid=? AND sync_state!=0 "
-                       "RETURNING id");
+                       "RETURNING id",
+                       SqlQuery::CACHED);
         query.addInt64(static_cast<int>(credential.type))
             .addText(credential.name)
             .addBlob(*data)
@@ -154,7 +162,8 @@ bool CredentialStore::add(CredentialConfig& credential)
 
     SqlQuery query(db,
                    "INSERT INTO credentials (id, type, name, data, guid, modify_time, sync_dirty) "
-                   "VALUES (NULL, ?, ?, ?, ?, ?, 1)");
+                   "VALUES (NULL, ?, ?, ?, ?, ?, 1)",
+                   SqlQuery::CACHED);
     query.addInt64(static_cast<int>(credential.type))
         .addText(credential.name)
         .addBlob(*data)
@@ -183,7 +192,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
 
     CredentialConfig stored;
     {
-        SqlQuery query(db, "SELECT guid, data FROM credentials WHERE id=? AND sync_state=0");
+        SqlQuery query(db, "SELECT guid, data FROM credentials WHERE id=? AND sync_state=0",
+                       SqlQuery::CACHED);
         query.addInt64(credential.id);
         if (!stepToStoredRow(db, query, "Credential", credential.id))
             return false;
@@ -206,7 +216,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
 
     SqlQuery query(db,
                    "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, "
-                   "sync_dirty=sync_dirty+1 WHERE id=?");
+                   "sync_dirty=sync_dirty+1 WHERE id=?",
+                   SqlQuery::CACHED);
     query.addInt64(static_cast<int>(merged.type))
         .addText(merged.name)
         .addBlob(*data)
@@ -268,17 +279,18 @@ CredentialStore::ImportEnd CredentialStore::importEntries(
         }
 
         const CredentialConfig& entry = credentials[indexes[position]];
-        if (!db.exec("SAVEPOINT import_entry"))
+        if (!execCached(db, "SAVEPOINT import_entry"))
             return commit() ? fail_at(position) : fail_at(batch_start);
         bool added = false;
         if (!importEntry(entry, &added))
         {
             // Only this entry's writes go; those before it are kept.
-            if (!db.exec("ROLLBACK TO import_entry") || !db.exec("RELEASE import_entry"))
+            if (!execCached(db, "ROLLBACK TO import_entry") ||
+                !execCached(db, "RELEASE import_entry"))
                 return fail_at(batch_start);
             return commit() ? fail_at(position) : fail_at(batch_start);
         }
-        if (!db.exec("RELEASE import_entry"))
+        if (!execCached(db, "RELEASE import_entry"))
             return fail_at(batch_start);
         ++(added ? pending.added : pending.replaced);
 
@@ -297,23 +309,32 @@ CredentialStore::ImportEnd CredentialStore::importEntries(
 bool CredentialStore::importEntry(const CredentialConfig& entry, bool* added)
 {
     CredentialConfig copy = entry;
-    CredentialConfig stored;
-    switch (findByGuid(copy.guid, &stored))
+    // Only the live row's id and type matter here: its sealed data, readable or not, is
+    // replaced, so it is not opened.
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "SELECT id, type FROM credentials WHERE guid=? AND sync_state=0",
+                   SqlQuery::CACHED);
+    query.addText(copy.guid);
+    switch (copy.guid.isEmpty() ? SqlQuery::DONE : query.next())
     {
-        case Database::FindResult::NOT_FOUND:
+        case SqlQuery::DONE:
             *added = true;
             return add(copy);
-        case Database::FindResult::FOUND:
-        case Database::FindResult::UNREADABLE:
+        case SqlQuery::ROW:
+        {
             *added = false;
-            copy.id = stored.id;
-            if (copy.type != stored.type)
+            copy.id = query.columnInt64(0);
+            const auto stored_type = static_cast<CredentialConfig::Type>(query.columnInt64(1));
+            query.reset();
+            if (copy.type != stored_type)
             {
-                LOG(LS_WARNING) << "Imported credentials" << stored.id << "keep their stored type";
-                copy.type = stored.type;
+                LOG(LS_WARNING) << "Imported credentials" << copy.id << "keep their stored type";
+                copy.type = stored_type;
             }
             return modify(copy);
-        case Database::FindResult::FAILED:
+        }
+        case SqlQuery::FAILED:
+            LOG_QUERY_ERROR(db);
             break;
     }
     return false;
