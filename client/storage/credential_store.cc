@@ -7,6 +7,11 @@
 #include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <optional>
+
 namespace
 {
 
@@ -15,6 +20,17 @@ namespace
 constexpr SqlTableName kTable = "credentials";
 constexpr SqlText kColumns = FYREL_CREDENTIAL_COLUMNS;
 constexpr int kColumnCount = 6;
+
+// An import commits after this many entries or this long, whichever comes first.
+constexpr qsizetype kImportBatchEntries = 10000;
+constexpr std::chrono::milliseconds kImportBatchTime{1000};
+
+// The statements an import runs once per entry, prepared once per connection.
+bool execCached(SqlDatabase& db, const char* sql)
+{
+    SqlQuery query(db, sql, SqlQuery::CACHED);
+    return query.exec();
+}
 
 // Reads a row selected as the columns above. False when the sealed data
 // does not open; the plain columns are filled either way.
@@ -114,7 +130,8 @@ bool CredentialStore::add(CredentialConfig& credential)
         SqlQuery query(db,
                        "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, "
                        "sync_dirty=sync_dirty+1, sync_state=0 WHERE guid=? AND sync_state!=0 "
-                       "RETURNING id");
+                       "RETURNING id",
+                       SqlQuery::CACHED);
         query.addInt64(static_cast<int>(credential.type))
             .addText(credential.name)
             .addBlob(*data)
@@ -145,7 +162,8 @@ bool CredentialStore::add(CredentialConfig& credential)
 
     SqlQuery query(db,
                    "INSERT INTO credentials (id, type, name, data, guid, modify_time, sync_dirty) "
-                   "VALUES (NULL, ?, ?, ?, ?, ?, 1)");
+                   "VALUES (NULL, ?, ?, ?, ?, ?, 1)",
+                   SqlQuery::CACHED);
     query.addInt64(static_cast<int>(credential.type))
         .addText(credential.name)
         .addBlob(*data)
@@ -168,12 +186,14 @@ bool CredentialStore::modify(const CredentialConfig& credential)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!beginWriteTransaction(transaction))
+    const bool own_transaction = !db.isTransactionActive();
+    if (own_transaction && !beginWriteTransaction(transaction))
         return false;
 
     CredentialConfig stored;
     {
-        SqlQuery query(db, "SELECT guid, data FROM credentials WHERE id=? AND sync_state=0");
+        SqlQuery query(db, "SELECT guid, data FROM credentials WHERE id=? AND sync_state=0",
+                       SqlQuery::CACHED);
         query.addInt64(credential.id);
         if (!stepToStoredRow(db, query, "Credential", credential.id))
             return false;
@@ -196,7 +216,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
 
     SqlQuery query(db,
                    "UPDATE credentials SET type=?, name=?, data=?, modify_time=?, "
-                   "sync_dirty=sync_dirty+1 WHERE id=?");
+                   "sync_dirty=sync_dirty+1 WHERE id=?",
+                   SqlQuery::CACHED);
     query.addInt64(static_cast<int>(merged.type))
         .addText(merged.name)
         .addBlob(*data)
@@ -205,7 +226,118 @@ bool CredentialStore::modify(const CredentialConfig& credential)
     if (!execOrLog(db, query))
         return false;
 
-    return transaction.commit();
+    return !own_transaction || transaction.commit();
+}
+
+CredentialStore::ImportEnd CredentialStore::importEntries(
+    const QList<CredentialConfig>& credentials, const QList<int>& indexes,
+    const std::function<bool(qsizetype written)>& next, ImportCounts* counts, int* failed)
+{
+    *counts = ImportCounts();
+    *failed = -1;
+    CHECK_DATABASE_VALID(database_, ImportEnd::FAILED);
+    SqlDatabase& db = database_.db();
+
+    // What the open transaction holds: counted as written only once it is committed.
+    ImportCounts pending;
+    qsizetype batch_start = 0;
+    std::optional<SqlTransaction> transaction;
+    QElapsedTimer batch_clock;
+
+    auto commit = [&]() -> bool
+    {
+        if (!transaction)
+            return true;
+        const bool committed = commitTransaction(*transaction);
+        transaction.reset();
+        if (!committed)
+            return false;
+        *counts = pending;
+        return true;
+    };
+    // The batch that could not be committed is lost as a whole: its first entry is the one
+    // named, and the counts stay at the last commit.
+    auto fail_at = [&](qsizetype position)
+    {
+        transaction.reset();
+        *failed = indexes[position];
+        return ImportEnd::FAILED;
+    };
+
+    for (qsizetype position = 0; position < indexes.size(); ++position)
+    {
+        if (next && !next(pending.added + pending.replaced))
+            return commit() ? ImportEnd::CANCELLED : fail_at(batch_start);
+
+        if (!transaction)
+        {
+            transaction.emplace(db);
+            if (!beginWriteTransaction(*transaction))
+                return fail_at(position);
+            batch_start = position;
+            batch_clock.start();
+        }
+
+        const CredentialConfig& entry = credentials[indexes[position]];
+        if (!execCached(db, "SAVEPOINT import_entry"))
+            return commit() ? fail_at(position) : fail_at(batch_start);
+        bool added = false;
+        if (!importEntry(entry, &added))
+        {
+            // Only this entry's writes go; those before it are kept.
+            if (!execCached(db, "ROLLBACK TO import_entry") ||
+                !execCached(db, "RELEASE import_entry"))
+                return fail_at(batch_start);
+            return commit() ? fail_at(position) : fail_at(batch_start);
+        }
+        if (!execCached(db, "RELEASE import_entry"))
+            return fail_at(batch_start);
+        ++(added ? pending.added : pending.replaced);
+
+        // A batch holds the file's write lock: it is let go often enough that other writers of
+        // the book (the synchronisation, the window) wait only a moment.
+        if (position - batch_start + 1 >= kImportBatchEntries ||
+            batch_clock.hasExpired(kImportBatchTime.count()))
+        {
+            if (!commit())
+                return fail_at(batch_start);
+        }
+    }
+    return commit() ? ImportEnd::DONE : fail_at(batch_start);
+}
+
+bool CredentialStore::importEntry(const CredentialConfig& entry, bool* added)
+{
+    CredentialConfig copy = entry;
+    // Only the live row's id and type matter here: its sealed data, readable or not, is
+    // replaced, so it is not opened.
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db, "SELECT id, type FROM credentials WHERE guid=? AND sync_state=0",
+                   SqlQuery::CACHED);
+    query.addText(copy.guid);
+    switch (copy.guid.isEmpty() ? SqlQuery::DONE : query.next())
+    {
+        case SqlQuery::DONE:
+            *added = true;
+            return add(copy);
+        case SqlQuery::ROW:
+        {
+            *added = false;
+            copy.id = query.columnInt64(0);
+            const auto stored_type = static_cast<CredentialConfig::Type>(query.columnInt64(1));
+            query.reset();
+            if (copy.type != stored_type)
+            {
+                LOG(LS_WARNING) << "Imported credentials" << copy.id << "keep their stored type";
+                copy.type = stored_type;
+            }
+            return modify(copy);
+        }
+        case SqlQuery::FAILED:
+            LOG_QUERY_ERROR(db);
+            break;
+    }
+    return false;
 }
 
 bool CredentialStore::remove(qint64 id)
