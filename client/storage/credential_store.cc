@@ -7,6 +7,11 @@
 #include "client/storage/sync_rows.h"
 #include "client/storage/sync_transaction.h"
 
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <optional>
+
 namespace
 {
 
@@ -15,6 +20,10 @@ namespace
 constexpr SqlTableName kTable = "credentials";
 constexpr SqlText kColumns = FYREL_CREDENTIAL_COLUMNS;
 constexpr int kColumnCount = 6;
+
+// An import commits after this many entries or this long, whichever comes first.
+constexpr qsizetype kImportBatchEntries = 2000;
+constexpr std::chrono::milliseconds kImportBatchTime{250};
 
 // Reads a row selected as the columns above. False when the sealed data
 // does not open; the plain columns are filled either way.
@@ -168,7 +177,8 @@ bool CredentialStore::modify(const CredentialConfig& credential)
 
     SqlDatabase& db = database_.db();
     SqlTransaction transaction(db);
-    if (!beginWriteTransaction(transaction))
+    const bool own_transaction = !db.isTransactionActive();
+    if (own_transaction && !beginWriteTransaction(transaction))
         return false;
 
     CredentialConfig stored;
@@ -205,7 +215,108 @@ bool CredentialStore::modify(const CredentialConfig& credential)
     if (!execOrLog(db, query))
         return false;
 
-    return transaction.commit();
+    return !own_transaction || transaction.commit();
+}
+
+CredentialStore::ImportEnd CredentialStore::importEntries(
+    const QList<CredentialConfig>& credentials, const QList<int>& indexes,
+    const std::function<bool(qsizetype written)>& next, ImportCounts* counts, int* failed)
+{
+    *counts = ImportCounts();
+    *failed = -1;
+    CHECK_DATABASE_VALID(database_, ImportEnd::FAILED);
+    SqlDatabase& db = database_.db();
+
+    // What the open transaction holds: counted as written only once it is committed.
+    ImportCounts pending;
+    qsizetype batch_start = 0;
+    std::optional<SqlTransaction> transaction;
+    QElapsedTimer batch_clock;
+
+    auto commit = [&]() -> bool
+    {
+        if (!transaction)
+            return true;
+        const bool committed = commitTransaction(*transaction);
+        transaction.reset();
+        if (!committed)
+            return false;
+        *counts = pending;
+        return true;
+    };
+    // The batch that could not be committed is lost as a whole: its first entry is the one
+    // named, and the counts stay at the last commit.
+    auto fail_at = [&](qsizetype position)
+    {
+        transaction.reset();
+        *failed = indexes[position];
+        return ImportEnd::FAILED;
+    };
+
+    for (qsizetype position = 0; position < indexes.size(); ++position)
+    {
+        if (next && !next(pending.added + pending.replaced))
+            return commit() ? ImportEnd::CANCELLED : fail_at(batch_start);
+
+        if (!transaction)
+        {
+            transaction.emplace(db);
+            if (!beginWriteTransaction(*transaction))
+                return fail_at(position);
+            batch_start = position;
+            batch_clock.start();
+        }
+
+        const CredentialConfig& entry = credentials[indexes[position]];
+        if (!db.exec("SAVEPOINT import_entry"))
+            return commit() ? fail_at(position) : fail_at(batch_start);
+        bool added = false;
+        if (!importEntry(entry, &added))
+        {
+            // Only this entry's writes go; those before it are kept.
+            if (!db.exec("ROLLBACK TO import_entry") || !db.exec("RELEASE import_entry"))
+                return fail_at(batch_start);
+            return commit() ? fail_at(position) : fail_at(batch_start);
+        }
+        if (!db.exec("RELEASE import_entry"))
+            return fail_at(batch_start);
+        ++(added ? pending.added : pending.replaced);
+
+        // A batch holds the file's write lock: it is let go often enough that other writers of
+        // the book (the synchronisation, the window) wait only a moment.
+        if (position - batch_start + 1 >= kImportBatchEntries ||
+            batch_clock.hasExpired(kImportBatchTime.count()))
+        {
+            if (!commit())
+                return fail_at(batch_start);
+        }
+    }
+    return commit() ? ImportEnd::DONE : fail_at(batch_start);
+}
+
+bool CredentialStore::importEntry(const CredentialConfig& entry, bool* added)
+{
+    CredentialConfig copy = entry;
+    CredentialConfig stored;
+    switch (findByGuid(copy.guid, &stored))
+    {
+        case Database::FindResult::NOT_FOUND:
+            *added = true;
+            return add(copy);
+        case Database::FindResult::FOUND:
+        case Database::FindResult::UNREADABLE:
+            *added = false;
+            copy.id = stored.id;
+            if (copy.type != stored.type)
+            {
+                LOG(LS_WARNING) << "Imported credentials" << stored.id << "keep their stored type";
+                copy.type = stored.type;
+            }
+            return modify(copy);
+        case Database::FindResult::FAILED:
+            break;
+    }
+    return false;
 }
 
 bool CredentialStore::remove(qint64 id)

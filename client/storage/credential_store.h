@@ -27,7 +27,34 @@ public:
     Database::FindResult find(qint64 id, CredentialConfig* credential) const;
     Database::FindResult findByGuid(const QString& guid, CredentialConfig* credential) const;
     bool add(CredentialConfig& credential);
+    // Inside a transaction of the caller's, the write joins it.
     bool modify(const CredentialConfig& credential);
+
+    enum class ImportEnd
+    {
+        DONE = 0,
+        FAILED = 1,
+        CANCELLED = 2
+    };
+    struct ImportCounts
+    {
+        qsizetype added = 0;
+        qsizetype replaced = 0;
+    };
+    // Imports the entries of |credentials| at |indexes|, in that order, matched to the vault by
+    // guid: an entry whose guid no live entry has is added under that guid (a removed entry of
+    // it comes back); a live entry of that guid, readable or not, has its name, user name and
+    // password replaced and keeps its id and its stored type (a file must not turn one kind of
+    // credentials into the other). Written in few transactions, each entry in a savepoint of its
+    // own: an entry that fails takes back only its own writes and ends the import, and the
+    // entries before it stay. |next|, called before each entry with the number written so far,
+    // says whether to go on (false ends it as CANCELLED, keeping what was written). |counts|
+    // holds what is in the vault when it returns; on FAILED |failed| is the index of the entry
+    // that could not be written.
+    ImportEnd importEntries(const QList<CredentialConfig>& credentials, const QList<int>& indexes,
+                            const std::function<bool(qsizetype written)>& next,
+                            ImportCounts* counts, int* failed);
+
     bool remove(qint64 id);
     Database::ReadResult unsynced(QList<Unsynced>* credentials) const;
     // The same rows one at a time in row order (only those after |after_row| when given), until
@@ -41,6 +68,9 @@ public:
     Database::FindResult findGuidByRowId(qint64 id, QString* guid) const;
 
 private:
+    // One entry of an import; |added| tells which way it went.
+    bool importEntry(const CredentialConfig& entry, bool* added);
+
     Database& database_;
 };
 

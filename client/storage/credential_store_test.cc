@@ -5,6 +5,8 @@
 #include "client/storage/storage_test_util.h"
 #include "client/storage/sync_transaction.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -222,6 +224,87 @@ TEST_F(CredentialStoreTest, ReceivedRecords)
     QList<CredentialStore::Unsynced> unsynced;
     EXPECT_EQ(store.unsynced(&unsynced), Database::ReadResult::OK);
     EXPECT_TRUE(unsynced.isEmpty());
+}
+
+// An import writes in batches with a savepoint per entry: a failure or a stop at any entry, also
+// past the first commit, keeps exactly the entries before it, replaced entries keep their id
+// and stored type, and no transaction is left open on the connection.
+TEST_F(CredentialStoreTest, ImportKeepsTheEntriesBeforeAFailureOrAStop)
+{
+    constexpr int kCount = 2500;
+    constexpr int kStopAt = 2100;
+    struct Case
+    {
+        const char* name;
+        bool fail;
+        bool stop;
+        CredentialStore::ImportEnd end;
+        qsizetype written;
+    };
+    const Case cases[] = {
+        {"whole", false, false, CredentialStore::ImportEnd::DONE, kCount},
+        {"fails past the first commit", true, false, CredentialStore::ImportEnd::FAILED, kStopAt},
+        {"stopped past the first commit", false, true, CredentialStore::ImportEnd::CANCELLED,
+         kStopAt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(exec(u"DELETE FROM credentials"_s));
+        CredentialStore store(db());
+        CredentialConfig existing = credential(u"existing"_s, CredentialConfig::Type::OS);
+        ASSERT_TRUE(store.add(existing));
+
+        QList<CredentialConfig> entries;
+        QList<int> indexes;
+        for (int i = 0; i < kCount; ++i)
+        {
+            CredentialConfig entry = credential(u"entry %1"_s.arg(i));
+            entry.guid = i == 5 ? existing.guid : makeGuid();
+            entries.append(entry);
+            // The order of the file is not the order of the writing.
+            indexes.prepend(i);
+        }
+        const int failing = indexes[kStopAt];
+        if (c.fail)
+        {
+            ASSERT_TRUE(exec(
+                u"CREATE TEMP TRIGGER refuse BEFORE INSERT ON credentials WHEN "
+                "NEW.name = 'entry %1' BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(failing)));
+        }
+        CredentialStore::ImportCounts counts;
+        int failed = -2;
+        const CredentialStore::ImportEnd end = store.importEntries(
+            entries, indexes, [&](qsizetype written) { return !c.stop || written < kStopAt; },
+            &counts, &failed);
+        if (c.fail)
+            ASSERT_TRUE(exec(u"DROP TRIGGER refuse"_s));
+
+        EXPECT_EQ(end, c.end);
+        EXPECT_EQ(failed, c.fail ? failing : -1);
+        EXPECT_EQ(counts.added + counts.replaced, c.written);
+        EXPECT_FALSE(db().db().isTransactionActive());
+
+        QList<CredentialConfig> all;
+        ASSERT_EQ(store.list(&all), Database::ReadResult::OK);
+        QSet<QString> names;
+        for (const CredentialConfig& entry : all) names.insert(entry.name);
+        // Entry 5 replaced "existing", which is written last of all, in the reversed order.
+        const bool replaced = c.written == kCount;
+        EXPECT_EQ(counts.replaced, replaced ? 1 : 0);
+        EXPECT_EQ(all.size(), c.written + (replaced ? 0 : 1));
+        for (qsizetype position = 0; position < kCount; ++position)
+        {
+            const int index = indexes[position];
+            if (index == 5)
+                continue;
+            EXPECT_EQ(names.contains(u"entry %1"_s.arg(index)), position < c.written) << index;
+        }
+        CredentialConfig found;
+        ASSERT_EQ(store.find(existing.id, &found), Database::FindResult::FOUND);
+        EXPECT_EQ(found.name, replaced ? u"entry 5"_s : u"existing"_s);
+        EXPECT_EQ(found.type, CredentialConfig::Type::OS);
+    }
 }
 
 }  // namespace

@@ -2377,24 +2377,24 @@ Credentials replaced: %2</source>
         <translation>Рутерът е експортиран</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Експортирани хостове на рутера: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Експортирани хостове на рутера: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Експортирани локални групи: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Експортирани локални групи: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Експортирани локални хостове: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Експортирани локални хостове: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Експортирани идентификационни данни: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Експортирани идентификационни данни: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Експортирани профили: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Експортирани профили: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Credentials replaced: %2</source>
         <translation>Рутерът е импортиран</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Импортирани хостове на рутера: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Импортирани хостове на рутера: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Импортирани локални групи: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Импортирани локални групи: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Импортирани локални хостове: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Импортирани локални хостове: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Импортирани идентификационни данни: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Импортирани идентификационни данни: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Импортирани профили: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Импортирани профили: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

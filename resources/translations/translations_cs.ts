@@ -2387,24 +2387,24 @@ Nahrazené přihlašovací údaje: %2</translation>
         <translation>Router exportován</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Exportovaní hostitelé routeru: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Exportovaní hostitelé routeru: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Exportované místní skupiny: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Exportované místní skupiny: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Exportovaní místní hostitelé: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Exportovaní místní hostitelé: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Exportované přihlašovací údaje: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Exportované přihlašovací údaje: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Exportované profily: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Exportované profily: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2415,24 +2415,24 @@ Nahrazené přihlašovací údaje: %2</translation>
         <translation>Router importován</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Importovaní hostitelé routeru: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Importovaní hostitelé routeru: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Importované místní skupiny: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Importované místní skupiny: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Importovaní místní hostitelé: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Importovaní místní hostitelé: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Importované přihlašovací údaje: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Importované přihlašovací údaje: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Importované profily: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Importované profily: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

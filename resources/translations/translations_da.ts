@@ -2377,24 +2377,24 @@ Erstattede legitimationsoplysninger: %2</translation>
         <translation>Router eksporteret</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Eksporterede routerværter: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Eksporterede routerværter: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Eksporterede lokale grupper: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Eksporterede lokale grupper: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Eksporterede lokale værter: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Eksporterede lokale værter: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Eksporterede legitimationsoplysninger: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Eksporterede legitimationsoplysninger: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Eksporterede profiler: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Eksporterede profiler: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Erstattede legitimationsoplysninger: %2</translation>
         <translation>Router importeret</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Importerede routerværter: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Importerede routerværter: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Importerede lokale grupper: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Importerede lokale grupper: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Importerede lokale værter: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Importerede lokale værter: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Importerede legitimationsoplysninger: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Importerede legitimationsoplysninger: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Importerede profiler: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Importerede profiler: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

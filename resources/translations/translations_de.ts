@@ -2377,24 +2377,24 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Router exportiert</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Exportierte Router-Hosts: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Exportierte Router-Hosts: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Exportierte lokale Gruppen: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Exportierte lokale Gruppen: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Exportierte lokale Hosts: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Exportierte lokale Hosts: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Exportierte Anmeldedaten: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Exportierte Anmeldedaten: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Exportierte Profile: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Exportierte Profile: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Router importiert</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Importierte Router-Hosts: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Importierte Router-Hosts: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Importierte lokale Gruppen: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Importierte lokale Gruppen: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Importierte lokale Hosts: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Importierte lokale Hosts: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Importierte Anmeldedaten: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Importierte Anmeldedaten: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Importierte Profile: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Importierte Profile: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2377,24 +2377,24 @@ Credentials replaced: %2</source>
         <translation>Ο δρομολογητής εξήχθη</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Κεντρικοί υπολογιστές δρομολογητή που εξήχθησαν: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Κεντρικοί υπολογιστές δρομολογητή που εξήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Τοπικές ομάδες που εξήχθησαν: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Τοπικές ομάδες που εξήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Τοπικοί κεντρικοί υπολογιστές που εξήχθησαν: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Τοπικοί κεντρικοί υπολογιστές που εξήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Διαπιστευτήρια που εξήχθησαν: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Διαπιστευτήρια που εξήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Προφίλ που εξήχθησαν: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Προφίλ που εξήχθησαν: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Credentials replaced: %2</source>
         <translation>Ο δρομολογητής εισήχθη</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Κεντρικοί υπολογιστές δρομολογητή που εισήχθησαν: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Κεντρικοί υπολογιστές δρομολογητή που εισήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Τοπικές ομάδες που εισήχθησαν: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Τοπικές ομάδες που εισήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Τοπικοί κεντρικοί υπολογιστές που εισήχθησαν: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Τοπικοί κεντρικοί υπολογιστές που εισήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Διαπιστευτήρια που εισήχθησαν: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Διαπιστευτήρια που εισήχθησαν: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Προφίλ που εισήχθησαν: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Προφίλ που εισήχθησαν: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2377,24 +2377,24 @@ Credenciales reemplazadas: %2</translation>
         <translation>Router exportado</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Hosts del router exportados: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Hosts del router exportados: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Grupos locales exportados: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Grupos locales exportados: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Hosts locales exportados: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Hosts locales exportados: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Credenciales exportadas: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Credenciales exportadas: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Perfiles exportados: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Perfiles exportados: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Credenciales reemplazadas: %2</translation>
         <translation>Router importado</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Hosts del router importados: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Hosts del router importados: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Grupos locales importados: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Grupos locales importados: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Hosts locales importados: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Hosts locales importados: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Credenciales importadas: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Credenciales importadas: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Perfiles importados: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Perfiles importados: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2367,24 +2367,24 @@ Credentials replaced: %2</source>
         <translation>مسیریاب برون‌بری شد</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>میزبان‌های مسیریاب برون‌بری‌شده: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>میزبان‌های مسیریاب برون‌بری‌شده: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>گروه‌های محلی برون‌بری‌شده: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>گروه‌های محلی برون‌بری‌شده: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>میزبان‌های محلی برون‌بری‌شده: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>میزبان‌های محلی برون‌بری‌شده: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>اعتبارنامه‌های برون‌بری‌شده: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>اعتبارنامه‌های برون‌بری‌شده: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>نمایه‌های برون‌بری‌شده: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>نمایه‌های برون‌بری‌شده: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2395,24 +2395,24 @@ Credentials replaced: %2</source>
         <translation>مسیریاب درون‌ریزی شد</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>میزبان‌های مسیریاب درون‌ریزی‌شده: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>میزبان‌های مسیریاب درون‌ریزی‌شده: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>گروه‌های محلی درون‌ریزی‌شده: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>گروه‌های محلی درون‌ریزی‌شده: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>میزبان‌های محلی درون‌ریزی‌شده: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>میزبان‌های محلی درون‌ریزی‌شده: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>اعتبارنامه‌های درون‌ریزی‌شده: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>اعتبارنامه‌های درون‌ریزی‌شده: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>نمایه‌های درون‌ریزی‌شده: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>نمایه‌های درون‌ریزی‌شده: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

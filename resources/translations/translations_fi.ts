@@ -2377,24 +2377,24 @@ Korvatut tunnistetiedot: %2</translation>
         <translation>Reititin viety</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Viedyt reitittimen isännät: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Viedyt reitittimen isännät: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Viedyt paikalliset ryhmät: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Viedyt paikalliset ryhmät: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Viedyt paikalliset isännät: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Viedyt paikalliset isännät: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Viedyt tunnistetiedot: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Viedyt tunnistetiedot: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Viedyt profiilit: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Viedyt profiilit: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Korvatut tunnistetiedot: %2</translation>
         <translation>Reititin tuotu</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Tuodut reitittimen isännät: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Tuodut reitittimen isännät: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Tuodut paikalliset ryhmät: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Tuodut paikalliset ryhmät: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Tuodut paikalliset isännät: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Tuodut paikalliset isännät: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Tuodut tunnistetiedot: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Tuodut tunnistetiedot: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Tuodut profiilit: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Tuodut profiilit: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2377,24 +2377,24 @@ Identifiants remplacés&#xa0;: %2</translation>
         <translation>Routeur exporté</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Hôtes du routeur exportés&#xa0;: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Hôtes du routeur exportés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Groupes locaux exportés&#xa0;: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Groupes locaux exportés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Hôtes locaux exportés&#xa0;: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Hôtes locaux exportés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Identifiants exportés&#xa0;: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Identifiants exportés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Profils exportés&#xa0;: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Profils exportés&#xa0;: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Identifiants remplacés&#xa0;: %2</translation>
         <translation>Routeur importé</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Hôtes du routeur importés&#xa0;: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Hôtes du routeur importés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Groupes locaux importés&#xa0;: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Groupes locaux importés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Hôtes locaux importés&#xa0;: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Hôtes locaux importés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Identifiants importés&#xa0;: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Identifiants importés&#xa0;: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Profils importés&#xa0;: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Profils importés&#xa0;: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

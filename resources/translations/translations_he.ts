@@ -2377,24 +2377,24 @@ Credentials replaced: %2</source>
         <translation>הנתב יוצא</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>מארחי נתב שיוצאו: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>מארחי נתב שיוצאו: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>קבוצות מקומיות שיוצאו: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>קבוצות מקומיות שיוצאו: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>מארחים מקומיים שיוצאו: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>מארחים מקומיים שיוצאו: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>אישורים שיוצאו: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>אישורים שיוצאו: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>פרופילים שיוצאו: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>פרופילים שיוצאו: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Credentials replaced: %2</source>
         <translation>הנתב יובא</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>מארחי נתב שיובאו: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>מארחי נתב שיובאו: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>קבוצות מקומיות שיובאו: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>קבוצות מקומיות שיובאו: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>מארחים מקומיים שיובאו: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>מארחים מקומיים שיובאו: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>אישורים שיובאו: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>אישורים שיובאו: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>פרופילים שיובאו: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>פרופילים שיובאו: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

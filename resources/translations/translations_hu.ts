@@ -2367,24 +2367,24 @@ Lecserélt hitelesítő adatok: %2</translation>
         <translation>Útválasztó exportálva</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Exportált útválasztó-gazdagépek: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Exportált útválasztó-gazdagépek: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Exportált helyi csoportok: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Exportált helyi csoportok: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Exportált helyi gazdagépek: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Exportált helyi gazdagépek: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Exportált hitelesítő adatok: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Exportált hitelesítő adatok: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Exportált profilok: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Exportált profilok: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2395,24 +2395,24 @@ Lecserélt hitelesítő adatok: %2</translation>
         <translation>Útválasztó importálva</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Importált útválasztó-gazdagépek: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Importált útválasztó-gazdagépek: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Importált helyi csoportok: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Importált helyi csoportok: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Importált helyi gazdagépek: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Importált helyi gazdagépek: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Importált hitelesítő adatok: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Importált hitelesítő adatok: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Importált profilok: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Importált profilok: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2377,24 +2377,24 @@ Credenziali sostituite: %2</translation>
         <translation>Router esportato</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Host del router esportati: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Host del router esportati: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Gruppi locali esportati: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Gruppi locali esportati: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Host locali esportati: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Host locali esportati: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Credenziali esportate: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Credenziali esportate: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Profili esportati: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Profili esportati: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Credenziali sostituite: %2</translation>
         <translation>Router importato</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Host del router importati: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Host del router importati: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Gruppi locali importati: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Gruppi locali importati: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Host locali importati: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Host locali importati: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Credenziali importate: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Credenziali importate: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Profili importati: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Profili importati: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2367,24 +2367,24 @@ Credentials replaced: %2</source>
         <translation>ルーターをエクスポートしました</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>エクスポートしたルーターのホスト: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>エクスポートしたルーターのホスト: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>エクスポートしたローカル グループ: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>エクスポートしたローカル グループ: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>エクスポートしたローカル ホスト: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>エクスポートしたローカル ホスト: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>エクスポートした資格情報: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>エクスポートした資格情報: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>エクスポートしたプロファイル: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>エクスポートしたプロファイル: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2395,24 +2395,24 @@ Credentials replaced: %2</source>
         <translation>ルーターをインポートしました</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>インポートしたルーターのホスト: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>インポートしたルーターのホスト: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>インポートしたローカル グループ: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>インポートしたローカル グループ: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>インポートしたローカル ホスト: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>インポートしたローカル ホスト: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>インポートした資格情報: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>インポートした資格情報: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>インポートしたプロファイル: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>インポートしたプロファイル: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

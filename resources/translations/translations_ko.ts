@@ -2367,24 +2367,24 @@ Credentials replaced: %2</source>
         <translation>라우터를 내보냈습니다</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>내보낸 라우터 호스트: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>내보낸 라우터 호스트: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>내보낸 로컬 그룹: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>내보낸 로컬 그룹: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>내보낸 로컬 호스트: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>내보낸 로컬 호스트: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>내보낸 자격 증명: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>내보낸 자격 증명: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>내보낸 프로필: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>내보낸 프로필: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2395,24 +2395,24 @@ Credentials replaced: %2</source>
         <translation>라우터를 가져왔습니다</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>가져온 라우터 호스트: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>가져온 라우터 호스트: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>가져온 로컬 그룹: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>가져온 로컬 그룹: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>가져온 로컬 호스트: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>가져온 로컬 호스트: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>가져온 자격 증명: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>가져온 자격 증명: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>가져온 프로필: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>가져온 프로필: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2377,24 +2377,24 @@ Aanmeldgegevens vervangen: %2</translation>
         <translation>Router geëxporteerd</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Routerhosts geëxporteerd: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Routerhosts geëxporteerd: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Lokale groepen geëxporteerd: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Lokale groepen geëxporteerd: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Lokale hosts geëxporteerd: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Lokale hosts geëxporteerd: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Aanmeldgegevens geëxporteerd: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Aanmeldgegevens geëxporteerd: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Profielen geëxporteerd: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Profielen geëxporteerd: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Aanmeldgegevens vervangen: %2</translation>
         <translation>Router geïmporteerd</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Routerhosts geïmporteerd: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Routerhosts geïmporteerd: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Lokale groepen geïmporteerd: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Lokale groepen geïmporteerd: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Lokale hosts geïmporteerd: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Lokale hosts geïmporteerd: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Aanmeldgegevens geïmporteerd: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Aanmeldgegevens geïmporteerd: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Profielen geïmporteerd: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Profielen geïmporteerd: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

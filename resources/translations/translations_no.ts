@@ -2377,24 +2377,24 @@ Påloggingsinformasjon erstattet: %2</translation>
         <translation>Ruteren ble eksportert</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Eksporterte ruterverter: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Eksporterte ruterverter: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Eksporterte lokale grupper: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Eksporterte lokale grupper: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Eksporterte lokale verter: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Eksporterte lokale verter: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Eksportert påloggingsinformasjon: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Eksportert påloggingsinformasjon: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Eksporterte profiler: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Eksporterte profiler: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Påloggingsinformasjon erstattet: %2</translation>
         <translation>Ruteren ble importert</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Importerte ruterverter: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Importerte ruterverter: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Importerte lokale grupper: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Importerte lokale grupper: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Importerte lokale verter: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Importerte lokale verter: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Importert påloggingsinformasjon: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Importert påloggingsinformasjon: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Importerte profiler: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Importerte profiler: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

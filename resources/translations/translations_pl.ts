@@ -2387,24 +2387,24 @@ Zastąpione poświadczenia: %2</translation>
         <translation>Wyeksportowano router</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Wyeksportowane hosty routera: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Wyeksportowane hosty routera: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Wyeksportowane grupy lokalne: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Wyeksportowane grupy lokalne: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Wyeksportowane hosty lokalne: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Wyeksportowane hosty lokalne: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Wyeksportowane poświadczenia: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Wyeksportowane poświadczenia: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Wyeksportowane profile: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Wyeksportowane profile: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2415,24 +2415,24 @@ Zastąpione poświadczenia: %2</translation>
         <translation>Zaimportowano router</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Zaimportowane hosty routera: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Zaimportowane hosty routera: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Zaimportowane grupy lokalne: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Zaimportowane grupy lokalne: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Zaimportowane hosty lokalne: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Zaimportowane hosty lokalne: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Zaimportowane poświadczenia: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Zaimportowane poświadczenia: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Zaimportowane profile: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Zaimportowane profile: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2377,24 +2377,24 @@ Credenciais substituídas: %2</translation>
         <translation>Router exportado</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Anfitriões do router exportados: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Anfitriões do router exportados: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Grupos locais exportados: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Grupos locais exportados: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Anfitriões locais exportados: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Anfitriões locais exportados: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Credenciais exportadas: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Credenciais exportadas: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Perfis exportados: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Perfis exportados: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Credenciais substituídas: %2</translation>
         <translation>Router importado</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Anfitriões do router importados: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Anfitriões do router importados: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Grupos locais importados: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Grupos locais importados: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Anfitriões locais importados: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Anfitriões locais importados: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Credenciais importadas: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Credenciais importadas: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Perfis importados: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Perfis importados: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2387,24 +2387,24 @@ Credentials replaced: %2</source>
         <translation>Роутер экспортирован</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Экспортировано хостов роутера: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Экспортировано хостов роутера: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Экспортировано локальных групп: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Экспортировано локальных групп: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Экспортировано локальных хостов: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Экспортировано локальных хостов: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Экспортировано учётных данных: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Экспортировано учётных данных: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Экспортировано профилей: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Экспортировано профилей: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2415,24 +2415,24 @@ Credentials replaced: %2</source>
         <translation>Роутер импортирован</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Импортировано хостов роутера: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Импортировано хостов роутера: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Импортировано локальных групп: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Импортировано локальных групп: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Импортировано локальных хостов: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Импортировано локальных хостов: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Импортировано учётных данных: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Импортировано учётных данных: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Импортировано профилей: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Импортировано профилей: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2377,24 +2377,24 @@ Ersatta inloggningsuppgifter: %2</translation>
         <translation>Routern exporterades</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Exporterade routervärdar: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Exporterade routervärdar: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Exporterade lokala grupper: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Exporterade lokala grupper: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Exporterade lokala värdar: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Exporterade lokala värdar: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Exporterade inloggningsuppgifter: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Exporterade inloggningsuppgifter: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Exporterade profiler: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Exporterade profiler: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2405,24 +2405,24 @@ Ersatta inloggningsuppgifter: %2</translation>
         <translation>Routern importerades</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Importerade routervärdar: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Importerade routervärdar: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Importerade lokala grupper: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Importerade lokala grupper: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Importerade lokala värdar: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Importerade lokala värdar: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Importerade inloggningsuppgifter: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Importerade inloggningsuppgifter: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Importerade profiler: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Importerade profiler: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2367,24 +2367,24 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <translation>Yönlendirici dışa aktarıldı</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Dışa aktarılan yönlendirici ana makineleri: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Dışa aktarılan yönlendirici ana makineleri: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Dışa aktarılan yerel gruplar: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Dışa aktarılan yerel gruplar: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Dışa aktarılan yerel ana makineler: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Dışa aktarılan yerel ana makineler: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Dışa aktarılan kimlik bilgileri: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Dışa aktarılan kimlik bilgileri: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Dışa aktarılan profiller: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Dışa aktarılan profiller: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2395,24 +2395,24 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <translation>Yönlendirici içe aktarıldı</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>İçe aktarılan yönlendirici ana makineleri: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>İçe aktarılan yönlendirici ana makineleri: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>İçe aktarılan yerel gruplar: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>İçe aktarılan yerel gruplar: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>İçe aktarılan yerel ana makineler: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>İçe aktarılan yerel ana makineler: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>İçe aktarılan kimlik bilgileri: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>İçe aktarılan kimlik bilgileri: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>İçe aktarılan profiller: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>İçe aktarılan profiller: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2387,24 +2387,24 @@ Credentials replaced: %2</source>
         <translation>Маршрутизатор експортовано</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>Експортовано хостів маршрутизатора: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>Експортовано хостів маршрутизатора: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>Експортовано локальних груп: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>Експортовано локальних груп: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>Експортовано локальних хостів: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>Експортовано локальних хостів: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>Експортовано облікових даних: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>Експортовано облікових даних: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>Експортовано профілів: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>Експортовано профілів: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2415,24 +2415,24 @@ Credentials replaced: %2</source>
         <translation>Маршрутизатор імпортовано</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>Імпортовано хостів маршрутизатора: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>Імпортовано хостів маршрутизатора: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>Імпортовано локальних груп: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>Імпортовано локальних груп: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>Імпортовано локальних хостів: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>Імпортовано локальних хостів: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>Імпортовано облікових даних: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>Імпортовано облікових даних: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>Імпортовано профілів: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>Імпортовано профілів: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -2367,24 +2367,24 @@ Credentials replaced: %2</source>
         <translation>已匯出路由器</translation>
     </message>
     <message>
-        <source>Router hosts exported: %1</source>
-        <translation>已匯出的路由器主機: %1</translation>
+        <source>Router hosts exported: %L1</source>
+        <translation>已匯出的路由器主機: %L1</translation>
     </message>
     <message>
-        <source>Local groups exported: %1</source>
-        <translation>已匯出的本機群組: %1</translation>
+        <source>Local groups exported: %L1</source>
+        <translation>已匯出的本機群組: %L1</translation>
     </message>
     <message>
-        <source>Local hosts exported: %1</source>
-        <translation>已匯出的本機主機: %1</translation>
+        <source>Local hosts exported: %L1</source>
+        <translation>已匯出的本機主機: %L1</translation>
     </message>
     <message>
-        <source>Credentials exported: %1</source>
-        <translation>已匯出的認證: %1</translation>
+        <source>Credentials exported: %L1</source>
+        <translation>已匯出的認證: %L1</translation>
     </message>
     <message>
-        <source>Profiles exported: %1</source>
-        <translation>已匯出的設定檔: %1</translation>
+        <source>Profiles exported: %L1</source>
+        <translation>已匯出的設定檔: %L1</translation>
     </message>
     <message>
         <source>Import completed successfully.</source>
@@ -2395,24 +2395,24 @@ Credentials replaced: %2</source>
         <translation>已匯入路由器</translation>
     </message>
     <message>
-        <source>Router hosts imported: %1</source>
-        <translation>已匯入的路由器主機: %1</translation>
+        <source>Router hosts imported: %L1</source>
+        <translation>已匯入的路由器主機: %L1</translation>
     </message>
     <message>
-        <source>Local groups imported: %1</source>
-        <translation>已匯入的本機群組: %1</translation>
+        <source>Local groups imported: %L1</source>
+        <translation>已匯入的本機群組: %L1</translation>
     </message>
     <message>
-        <source>Local hosts imported: %1</source>
-        <translation>已匯入的本機主機: %1</translation>
+        <source>Local hosts imported: %L1</source>
+        <translation>已匯入的本機主機: %L1</translation>
     </message>
     <message>
-        <source>Credentials imported: %1</source>
-        <translation>已匯入的認證: %1</translation>
+        <source>Credentials imported: %L1</source>
+        <translation>已匯入的認證: %L1</translation>
     </message>
     <message>
-        <source>Profiles imported: %1</source>
-        <translation>已匯入的設定檔: %1</translation>
+        <source>Profiles imported: %L1</source>
+        <translation>已匯入的設定檔: %L1</translation>
     </message>
     <message>
         <source>Unable to write the file.</source>

@@ -5,9 +5,9 @@
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
-#include "client/ui/credentials/credential_file_work.h"
 #include "client/ui/credentials/credential_tree.h"
 #include "client/ui/file_dialog.h"
+#include "client/ui/progress_runner.h"
 #include "client/ui/main_window/app_lock.h"
 #include "common/ui/msg_box.h"
 #include "ui_credential_export_dialog.h"
@@ -52,9 +52,9 @@ void CredentialExportDialog::onLoadData()
     // A large vault takes a while to read and unseal: that runs off the GUI thread, through that
     // thread's own connection. Its rows are made after it, in slices, under the same box.
     QList<int> order;
-    auto read_vault = [&](CredentialFileWork::Progress*)
+    auto read_vault = [&](Database& database, ProgressRunner::Progress*)
     {
-        read = CredentialStore(Database::instance()).list(&credentials);
+        read = CredentialStore(database).list(&credentials);
         order = CredentialTree::rowOrder(credentials);
     };
 
@@ -92,7 +92,19 @@ void CredentialExportDialog::onLoadData()
     };
     {
         const QSignalBlocker blocker(ui_->tree_credentials);
-        CredentialFileWork::run(this, tr("Reading the credentials..."), read_vault, fill_tree);
+        // Reading changes nothing, but the read itself cannot stop half-way: no Cancel. A quit
+        // waits for it (a moment) and then skips the rows.
+        ProgressRunner runner(this, windowTitle(),
+                              [](int, qint64, qint64) { return tr("Reading the credentials..."); });
+        runner.setCancelAllowed(false);
+        runner.setThen(fill_tree);
+        runner.run(read_vault);
+        if (runner.quitRequested())
+        {
+            ui_->tree_credentials->clear();
+            reject();
+            return;
+        }
     }
     // Entries that fail to open arrive without secrets and are shown as damaged.
     if (read == Database::ReadResult::FAILED)
@@ -155,14 +167,28 @@ void CredentialExportDialog::onButtonBoxClicked(QAbstractButton* button)
     // Shared, not copied: the writing thread picks the checked entries out.
     const QList<CredentialConfig> loaded = credentials_;
     CredentialFile::Result result = CredentialFile::Result::FILE_ERROR;
-    CredentialFileWork::run(this, tr("Writing the credentials file..."),
-                            [&](CredentialFileWork::Progress*)
-                            {
-                                QList<CredentialConfig> credentials;
-                                credentials.reserve(checked.size());
-                                for (const int index : checked) credentials.append(loaded[index]);
-                                result = CredentialFile::exportToFile(credentials, path, password);
-                            });
+    // The file is written whole or not at all, and once begun it runs to its end: a quit waits.
+    ProgressRunner runner(this, windowTitle(),
+                          [](int, qint64, qint64)
+                          { return tr("Writing the credentials file..."); });
+    runner.setCancelAllowed(false);
+    runner.run(
+        [&](Database&, ProgressRunner::Progress* progress)
+        {
+            progress->beginChanges(false);
+            QList<CredentialConfig> credentials;
+            credentials.reserve(checked.size());
+            for (const int index : checked) credentials.append(loaded[index]);
+            result = CredentialFile::exportToFile(credentials, path, password);
+        });
+    if (runner.quitRequested())
+    {
+        // The application quits now: what the box would have said goes to the log.
+        LOG(LS_INFO) << "Credentials export ended while quitting:" << static_cast<int>(result);
+        if (result == CredentialFile::Result::OK)
+            accept();
+        return;
+    }
     switch (result)
     {
         case CredentialFile::Result::OK:

@@ -9,10 +9,10 @@
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
 #include "client/ui/credentials/credential_export_dialog.h"
-#include "client/ui/credentials/credential_file_work.h"
 #include "client/ui/credentials/credential_import_dialog.h"
 #include "client/ui/credentials/credential_test_util.h"
 #include "client/ui/file_dialog.h"
+#include "client/ui/progress_runner.h"
 #include "client/ui/sync_ui_test.h"
 #include "common/ui/password_edit.h"
 #include "common/ui/ui_test_util.h"
@@ -32,6 +32,10 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -66,9 +70,14 @@ protected:
                 ++file_dialogs_;
                 return open_answer_;
             });
+        // Every step shows its box, however short.
+        ProgressRunner::setDelayForTesting(std::chrono::milliseconds(0));
     }
     void TearDown() override
     {
+        ProgressRunner::setDelayForTesting(ProgressRunner::kDelay);
+        ProgressRunner::setOperationStartForTesting({});
+        CredentialImportDialog::setEntryStartForTesting({});
         FileDialog::setSaveDialogForTesting({});
         FileDialog::setOpenDialogForTesting({});
         SyncUiTest::TearDown();
@@ -595,7 +604,9 @@ TEST_F(CredentialFileDialogsTest, ImportWritesOffTheWindowThread)
     if (locked)
         exec(QStringLiteral("ROLLBACK"));
 
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Importing the credentials...")});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Importing the credentials")))
+        << boxes[0].toStdString();
     EXPECT_EQ(shown, QStringList{QStringLiteral(
                          "Import completed successfully.\nCredentials added: 2\nCredentials "
                          "replaced: 0")});
@@ -604,49 +615,6 @@ TEST_F(CredentialFileDialogsTest, ImportWritesOffTheWindowThread)
     CredentialStore(db()).list(&all);
     EXPECT_EQ(all.size(), 2);
     EXPECT_EQ(exchanges(), 1);
-}
-
-// What the window's thread does with a step's results follows the step under the same box, in
-// slices with the loop turning between them, and run() returns only when it says it is done.
-TEST_F(CredentialFileDialogsTest, WindowThreadSlicesFollowTheStepUnderItsBox)
-{
-    QWidget window;
-    window.show();
-    const QString text = QStringLiteral("Working...");
-    int result = 0;
-    int slices = 0;
-    bool posted_ran = false;
-    QStringList seen;
-    CredentialFileWork::run(
-        &window, text, [&](CredentialFileWork::Progress*) { result = 42; },
-        [&](const QDeadlineTimer&)
-        {
-            ++slices;
-            QStringList boxes;
-            for (const QProgressDialog* box : window.findChildren<QProgressDialog*>())
-            {
-                if (box->isVisible())
-                    boxes.append(box->labelText());
-            }
-            seen.append(QStringLiteral("%1 result=%2 boxes=%3 turned=%4")
-                            .arg(slices)
-                            .arg(result)
-                            .arg(boxes.join(QLatin1Char(',')))
-                            .arg(posted_ran));
-            if (slices == 1)
-            {
-                QMetaObject::invokeMethod(
-                    &window, [&posted_ran]() { posted_ran = true; }, Qt::QueuedConnection);
-            }
-            return slices == 4;
-        });
-    // Slices called one after another without a turn of the loop would leave the posted call
-    // waiting until run() returned.
-    ASSERT_EQ(seen.size(), 4);
-    EXPECT_EQ(seen.first(), QStringLiteral("1 result=42 boxes=Working... turned=0"));
-    EXPECT_EQ(seen.last(), QStringLiteral("4 result=42 boxes=Working... turned=1"));
-    for (const QProgressDialog* box : window.findChildren<QProgressDialog*>())
-        EXPECT_FALSE(box->isVisible());
 }
 
 // Failures of the steps that run off the window's thread end as they did on it, and change
@@ -698,6 +666,177 @@ TEST_F(CredentialFileDialogsTest, FailuresOffTheWindowThreadChangeNothing)
     ASSERT_EQ(all.size(), 1);
     EXPECT_EQ(all[0].name, QStringLiteral("Office"));
     EXPECT_EQ(exchanges(), 0);
+}
+
+// A file of |count| new entries named "entry 1" and up, under the password "Right123".
+QString writeEntries(const QString& path, int count)
+{
+    QList<CredentialConfig> entries;
+    for (int i = 1; i <= count; ++i)
+    {
+        CredentialConfig entry;
+        entry.name = QStringLiteral("entry %1").arg(i);
+        entry.username = QStringLiteral("user");
+        entry.password = SecureString(QStringLiteral("pw"));
+        entry.guid = makeGuid();
+        entries.append(entry);
+    }
+    EXPECT_EQ(CredentialFile::exportToFile(entries, path, SecureString(QStringLiteral("Right123"))),
+              CredentialFile::Result::OK);
+    return path;
+}
+
+QStringList vaultNames()
+{
+    QList<CredentialConfig> all;
+    CredentialStore(Database::instance()).list(&all);
+    QStringList names;
+    for (const CredentialConfig& entry : all) names.append(entry.name);
+    names.sort();
+    return names;
+}
+
+// Blocks the writing thread before entry |at| until |release| holds.
+void holdEntry(qsizetype at, std::atomic_bool* reached, const std::function<bool()>& release)
+{
+    CredentialImportDialog::setEntryStartForTesting(
+        [=](qsizetype written)
+        {
+            if (written != at)
+                return;
+            *reached = true;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!release() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+}
+
+QProgressDialog* visibleBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* box = qobject_cast<QProgressDialog*>(widget); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// Cancel stops the import between entries: what was written stays and is offered to the
+// synchronisation, and the box says how much.
+TEST_F(CredentialFileDialogsTest, ImportCancelledBetweenEntriesKeepsWhatWasWritten)
+{
+    const QString path = writeEntries(file(QStringLiteral("five.fyrel-credentials")), 5);
+    CredentialImportDialog dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(openImport(&dialog, path, QStringLiteral("Right123")).isEmpty());
+
+    std::atomic_bool reached = false;
+    std::atomic_bool clicked = false;
+    holdEntry(3, &reached, [&]() { return clicked.load(); });
+    QStringList labels;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&]()
+                     {
+                         QProgressDialog* box = visibleBox();
+                         if (!box || !reached || clicked)
+                             return;
+                         labels.append(box->labelText());
+                         box->findChild<QPushButton*>()->click();
+                         clicked = true;
+                     });
+    poll.start();
+    const QStringList shown = texts(answer([&]() { importButton(&dialog)->click(); }));
+    poll.stop();
+
+    EXPECT_EQ(labels, QStringList{QStringLiteral("Importing the credentials: 3 of 5")});
+    EXPECT_EQ(shown,
+              QStringList{QStringLiteral(
+                  "The import was cancelled.\nCredentials added: 3\nCredentials replaced: 0")});
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(vaultNames(), (QStringList{QStringLiteral("entry 1"), QStringLiteral("entry 2"),
+                                         QStringLiteral("entry 3")}));
+    EXPECT_EQ(exchanges(), 1);
+}
+
+// A quit while a box of the credentials files shows neither cancels the writing silently nor is
+// lost: the import and the export run to their end and the application quits after, with no
+// box in between.
+TEST_F(CredentialFileDialogsTest, QuitDuringImportOrExportWaitsForItThenQuits)
+{
+    const QString path = writeEntries(file(QStringLiteral("four.fyrel-credentials")), 4);
+    std::atomic_bool reached = false;
+    std::atomic_bool quit_sent = false;
+    QStringList boxes_after_quit;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(
+        &poll, &QTimer::timeout,
+        [&]()
+        {
+            if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            {
+                boxes_after_quit.append(message->text());
+                message->reject();
+                return;
+            }
+            if (!quit_sent && reached && visibleBox())
+            {
+                quit_sent = true;
+                QCoreApplication::quit();
+            }
+        });
+    auto runApplication = [&](const std::function<void()>& body)
+    {
+        reached = false;
+        quit_sent = false;
+        boxes_after_quit.clear();
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(99); });
+        guard.start(20000);
+        poll.start();
+        QTimer::singleShot(0, body);
+        const int code = QCoreApplication::exec();
+        poll.stop();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        return code;
+    };
+
+    {
+        CredentialImportDialog dialog(nullptr);
+        dialog.show();
+        ASSERT_TRUE(openImport(&dialog, path, QStringLiteral("Right123")).isEmpty());
+        holdEntry(2, &reached, [&]() { return quit_sent.load(); });
+        EXPECT_EQ(runApplication([&]() { importButton(&dialog)->click(); }), 0);
+        EXPECT_TRUE(quit_sent);
+        EXPECT_TRUE(boxes_after_quit.isEmpty())
+            << boxes_after_quit.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(vaultNames(),
+                  (QStringList{QStringLiteral("entry 1"), QStringLiteral("entry 2"),
+                               QStringLiteral("entry 3"), QStringLiteral("entry 4")}));
+        EXPECT_EQ(exchanges(), 1);
+    }
+
+    auto dialog = openExport();
+    child<QPushButton>(dialog.get(), "button_check_all")->click();
+    setPassword(dialog.get(), QStringLiteral("Str0ngPassw0rd"));
+    save_answer_ = file(QStringLiteral("quit.fyrel-credentials"));
+    ProgressRunner::setOperationStartForTesting(
+        [&](ProgressRunner::Source*)
+        {
+            reached = true;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!quit_sent && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        });
+    EXPECT_EQ(runApplication([&]() { saveButton(dialog.get())->click(); }), 0);
+    ProgressRunner::setOperationStartForTesting({});
+    EXPECT_TRUE(quit_sent);
+    EXPECT_TRUE(boxes_after_quit.isEmpty())
+        << boxes_after_quit.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(pythonRead(save_answer_, QStringLiteral("Str0ngPassw0rd")).size(), 4);
 }
 
 }  // namespace

@@ -6,13 +6,14 @@
 #include "client/storage/credential_file.h"
 #include "client/storage/credential_store.h"
 #include "client/storage/database.h"
-#include "client/ui/credentials/credential_file_work.h"
 #include "client/ui/credentials/credential_tree.h"
 #include "client/ui/file_dialog.h"
+#include "client/ui/progress_runner.h"
 #include "common/ui/msg_box.h"
 #include "ui_credential_import_dialog.h"
 
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -41,38 +42,7 @@ QString openErrorText(CredentialFile::Result result)
     }
 }
 
-// Adds |entry| to the vault of |store| under its guid, or replaces the live entry of that guid;
-// counts what it did. False when the entry could not be written.
-bool importEntry(CredentialStore* store, const CredentialConfig& entry, int* added, int* replaced)
-{
-    CredentialConfig copy = entry;
-    CredentialConfig stored;
-    switch (store->findByGuid(copy.guid, &stored))
-    {
-        case Database::FindResult::NOT_FOUND:
-            if (!store->add(copy))
-                return false;
-            ++*added;
-            return true;
-        case Database::FindResult::FOUND:
-        case Database::FindResult::UNREADABLE:
-            copy.id = stored.id;
-            // A file must not turn an entry of one kind into the other: a host's product
-            // credentials would otherwise be sent as an operating-system login, or back.
-            if (copy.type != stored.type)
-            {
-                LOG(LS_WARNING) << "Imported credentials" << stored.id << "keep their stored type";
-                copy.type = stored.type;
-            }
-            if (!store->modify(copy))
-                return false;
-            ++*replaced;
-            return true;
-        case Database::FindResult::FAILED:
-            break;
-    }
-    return false;
-}
+std::function<void(qsizetype written)> g_entry_start;
 
 }  // namespace
 
@@ -139,13 +109,14 @@ void CredentialImportDialog::onOpenButtonPressed()
     QList<CredentialConfig> credentials;
     std::vector<bool> is_new;
     QList<int> order;
-    auto read_file = [&](CredentialFileWork::Progress* progress)
+    bool stopped = false;
+    auto read_file = [&](Database& database, ProgressRunner::Progress* progress)
     {
         result = CredentialFile::importFromFile(path, password, &credentials);
         if (result != CredentialFile::Result::OK)
             return;
         progress->setTotal(credentials.size());
-        CredentialStore store(Database::instance());
+        CredentialStore store(database);
         is_new.reserve(static_cast<size_t>(credentials.size()));
         for (const CredentialConfig& credential : credentials)
         {
@@ -153,7 +124,11 @@ void CredentialImportDialog::onOpenButtonPressed()
             // A failed lookup counts as existing: the import will not add a second entry.
             is_new.push_back(store.findByGuid(credential.guid, &stored) ==
                              Database::FindResult::NOT_FOUND);
-            progress->setDone(static_cast<qint64>(is_new.size()));
+            if (!progress->step())
+            {
+                stopped = true;
+                return;
+            }
         }
         order = CredentialTree::rowOrder(credentials);
     };
@@ -177,7 +152,7 @@ void CredentialImportDialog::onOpenButtonPressed()
     std::optional<CredentialTree::Filler> filler;
     auto fill_tree = [&](const QDeadlineTimer& deadline)
     {
-        if (result != CredentialFile::Result::OK)
+        if (result != CredentialFile::Result::OK || stopped)
             return true;
         if (!filler)
         {
@@ -189,7 +164,18 @@ void CredentialImportDialog::onOpenButtonPressed()
     };
     {
         const QSignalBlocker blocker(ui_->tree_credentials);
-        CredentialFileWork::run(this, tr("Reading the credentials file..."), read_file, fill_tree);
+        // Nothing changes while the file is read: the user may stop it, and so may a quit.
+        ProgressRunner runner(this, windowTitle(),
+                              [](int, qint64, qint64)
+                              { return tr("Reading the credentials file..."); });
+        runner.setThen(fill_tree);
+        if (runner.run(read_file) == ProgressRunner::Outcome::CANCELLED || stopped ||
+            runner.quitRequested())
+        {
+            // A quit or the user stopped it: nothing was opened, and nothing needs saying.
+            ui_->tree_credentials->clear();
+            return;
+        }
     }
     if (result != CredentialFile::Result::OK)
     {
@@ -236,47 +222,86 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
         CredentialTree::checkedIndexes(ui_->tree_credentials, credentials_.size());
     // Shared, not copied: the entries are read, each copied in its turn, by the writing thread.
     const QList<CredentialConfig> credentials = credentials_;
-    int added = 0;
-    int replaced = 0;
-    std::optional<QString> failed_name;
-    // Written off the GUI thread through that thread's own connection, one entry after another:
-    // what was written before a failure stays.
-    auto write_entries = [&](CredentialFileWork::Progress* progress)
+    CredentialStore::ImportCounts counts;
+    CredentialStore::ImportEnd end = CredentialStore::ImportEnd::FAILED;
+    int failed = -1;
+    // Written off the GUI thread through that thread's own connection, in few transactions with
+    // a savepoint per entry: what was written before a failure or a cancel stays. The user may
+    // stop it between entries; a quit stops it only before the first, and otherwise waits.
+    auto write_entries = [&](Database& database, ProgressRunner::Progress* progress)
     {
-        progress->setTotal(checked.size());
-        CredentialStore store(Database::instance());
-        for (const int index : checked)
+        progress->setStage(0, checked.size());
+        bool changing = false;
+        auto next = [&](qsizetype written)
         {
-            const CredentialConfig& entry = credentials[index];
-            if (!importEntry(&store, entry, &added, &replaced))
+            if (g_entry_start)
+                g_entry_start(written);
+            progress->setDone(written);
+            if (!changing)
             {
-                failed_name = entry.name;
-                return;
+                if (!progress->beginChanges(true))
+                    return false;
+                changing = true;
             }
-            progress->setDone(added + replaced);
-        }
+            return !progress->isCancelled();
+        };
+        end = CredentialStore(database).importEntries(credentials, checked, next, &counts, &failed);
     };
-    CredentialFileWork::run(this, tr("Importing the credentials..."), write_entries);
+    const QLocale locale;
+    ProgressRunner runner(this, windowTitle(),
+                          [locale](int, qint64 done, qint64 total)
+                          {
+                              if (total <= 0)
+                                  return tr("Importing the credentials...");
+                              return tr("Importing the credentials: %1 of %2")
+                                  .arg(locale.toString(done), locale.toString(total));
+                          });
+    runner.setStages({0}, CredentialFile::kMaxRecords);
+    runner.run(write_entries);
 
-    if (failed_name)
-    {
-        // The name comes from the file: show it as it is written, never as markup.
-        MsgBox::plainWarning(
-            this, tr("Unable to write credentials \"%1\". The import was "
-                     "interrupted.\nCredentials added: %2\nCredentials "
-                     "replaced: %3")
-                      .arg(*failed_name, QString::number(added), QString::number(replaced)));
+    const QString added = QString::number(counts.added);
+    const QString replaced = QString::number(counts.replaced);
+    if (counts.added + counts.replaced > 0 || end != CredentialStore::ImportEnd::CANCELLED)
         RouterController::startSyncRecordExchange();
+
+    if (runner.quitRequested())
+    {
+        // The application quits now: what the box would have said goes to the log.
+        LOG(LS_INFO) << "Credentials import ended while quitting:" << static_cast<int>(end)
+                     << "added:" << counts.added << "replaced:" << counts.replaced;
         reject();
         return;
     }
 
-    RouterController::startSyncRecordExchange();
-    MsgBox::information(this, tr("Import completed successfully.\nCredentials added: "
-                                 "%1\nCredentials replaced: %2")
-                                  .arg(added)
-                                  .arg(replaced));
-    accept();
+    switch (end)
+    {
+        case CredentialStore::ImportEnd::DONE:
+            MsgBox::information(this, tr("Import completed successfully.\nCredentials added: "
+                                         "%1\nCredentials replaced: %2")
+                                          .arg(added, replaced));
+            accept();
+            return;
+        case CredentialStore::ImportEnd::FAILED:
+            // The name comes from the file: show it as it is written, never as markup.
+            MsgBox::plainWarning(this, tr("Unable to write credentials \"%1\". The import was "
+                                          "interrupted.\nCredentials added: %2\nCredentials "
+                                          "replaced: %3")
+                                           .arg(failed >= 0 ? credentials[failed].name : QString(),
+                                                added, replaced));
+            break;
+        case CredentialStore::ImportEnd::CANCELLED:
+            MsgBox::information(this, tr("The import was cancelled.\nCredentials added: "
+                                         "%1\nCredentials replaced: %2")
+                                          .arg(added, replaced));
+            break;
+    }
+    reject();
+}
+
+// static
+void CredentialImportDialog::setEntryStartForTesting(std::function<void(qsizetype written)> start)
+{
+    g_entry_start = std::move(start);
 }
 
 void CredentialImportDialog::onItemChanged(QTreeWidgetItem* item, int column)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ class CredentialImportDialog : public QDialog
 public:
     explicit CredentialImportDialog(QWidget* parent);
     ~CredentialImportDialog() override;
+
+    // Runs on the writing thread before each entry of an import, with the number written so far
+    // (tests; empty: none).
+    static void setEntryStartForTesting(std::function<void(qsizetype written)> start);
 
 private Q_SLOTS:
     void onBrowseButtonPressed();

@@ -6,32 +6,22 @@
 #include "client/storage/database.h"
 #include "client/storage/router_store.h"
 #include "client/ui/file_dialog.h"
+#include "client/ui/progress_runner.h"
 #include "common/ui/credentials_dialog.h"
 #include "common/ui/msg_box.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLocale>
-#include <QProgressDialog>
-#include <QPushButton>
 #include <QStringList>
 #include <QThread>
-#include <QTimer>
-
-#include <atomic>
-#include <memory>
 
 namespace
 {
 
-// How often the GUI thread looks at the service's progress and whether it has ended.
-constexpr std::chrono::milliseconds kPollInterval{50};
-// The bar's range: a share of the stage's records, whatever their number.
-constexpr int kBarRange = 1000;
+// The largest count the progress texts can show: a backup file's size bounds its records to far
+// fewer than this.
+constexpr qint64 kLargestCount = 99999999;
 
-std::chrono::milliseconds g_progress_delay = BackupCommands::kProgressDelay;
 std::function<void(Backup::Progress*)> g_service_start;
 
 void checkThread()
@@ -39,65 +29,25 @@ void checkThread()
     DCHECK(QThread::currentThread() == QCoreApplication::instance()->thread());
 }
 
-// A progress dialog that stays until the service has ended: Cancel, Escape and closing the
-// window only ask the service to stop, and it is the service that says when it has.
-class ServiceProgressDialog : public QProgressDialog
+// The progress box's view of the service's own progress: a cancel is taken until the service
+// begins to write, and what it writes then (the file, or the address book) is its change.
+class ServiceSource final : public ProgressRunner::Source
 {
 public:
-    ServiceProgressDialog(QWidget* parent, std::function<void()> on_cancel)
-        : QProgressDialog(parent), on_cancel_(std::move(on_cancel))
-    {
-        // Qt's own answer to a cancel hides the dialog at once; this drops it (whichever way
-        // Qt made the connection) before the dialog's own answer is made.
-        disconnect(this, &QProgressDialog::canceled, this, nullptr);
-        connect(this, &QProgressDialog::canceled, this, [this]() { on_cancel_(); });
-    }
+    explicit ServiceSource(Backup::Progress* progress) : progress_(progress) {}
 
-protected:
-    void reject() override { on_cancel_(); }
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->ignore();
-        on_cancel_();
-    }
+    int stage() const override { return static_cast<int>(progress_->stage()); }
+    qint64 done() const override { return progress_->done(); }
+    qint64 total() const override { return progress_->total(); }
+    bool cancelAllowed() const override { return !writing(); }
+    bool hasChanges() const override { return writing(); }
+    bool isCancelled() const override { return progress_->isCancelled(); }
+    bool cancel(bool /*unchanged_only*/) override { return progress_->cancel(); }
 
 private:
-    const std::function<void()> on_cancel_;
-};
+    bool writing() const { return progress_->stage() == Backup::Progress::Stage::WRITING; }
 
-// While installed on the application, drops the user's clicks, keys and wheel turns: the moment
-// before the progress dialog shows, in which nothing of the window may start.
-class InputBlocker : public QObject
-{
-public:
-    InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type())
-        {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-            case QEvent::ContextMenu:
-            case QEvent::DragEnter:
-            case QEvent::DragMove:
-            case QEvent::Drop:
-                return true;
-            default:
-                return QObject::eventFilter(watched, event);
-        }
-    }
+    Backup::Progress* const progress_;  // Not owned.
 };
 
 }  // namespace
@@ -114,11 +64,11 @@ QString BackupCommands::exportReportText(const Backup::Report& report)
     QStringList lines{tr("Export completed successfully.")};
     if (report.router)
         lines.append(tr("Router exported"));
-    lines.append(tr("Router hosts exported: %1").arg(report.routerHosts));
-    lines.append(tr("Local groups exported: %1").arg(report.localGroups));
-    lines.append(tr("Local hosts exported: %1").arg(report.localHosts));
-    lines.append(tr("Credentials exported: %1").arg(report.credentials));
-    lines.append(tr("Profiles exported: %1").arg(report.profiles));
+    lines.append(tr("Router hosts exported: %L1").arg(report.routerHosts));
+    lines.append(tr("Local groups exported: %L1").arg(report.localGroups));
+    lines.append(tr("Local hosts exported: %L1").arg(report.localHosts));
+    lines.append(tr("Credentials exported: %L1").arg(report.credentials));
+    lines.append(tr("Profiles exported: %L1").arg(report.profiles));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -128,11 +78,11 @@ QString BackupCommands::importReportText(const Backup::Report& report)
     QStringList lines{tr("Import completed successfully.")};
     if (report.router)
         lines.append(tr("Router imported"));
-    lines.append(tr("Router hosts imported: %1").arg(report.routerHosts));
-    lines.append(tr("Local groups imported: %1").arg(report.localGroups));
-    lines.append(tr("Local hosts imported: %1").arg(report.localHosts));
-    lines.append(tr("Credentials imported: %1").arg(report.credentials));
-    lines.append(tr("Profiles imported: %1").arg(report.profiles));
+    lines.append(tr("Router hosts imported: %L1").arg(report.routerHosts));
+    lines.append(tr("Local groups imported: %L1").arg(report.localGroups));
+    lines.append(tr("Local hosts imported: %L1").arg(report.localHosts));
+    lines.append(tr("Credentials imported: %L1").arg(report.credentials));
+    lines.append(tr("Profiles imported: %L1").arg(report.profiles));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -223,112 +173,39 @@ QString BackupCommands::importProgressText(Backup::Progress::Stage stage, qint64
 
 // static
 Backup::Result BackupCommands::runWithProgress(QWidget* parent, const QString& title,
-                                               ProgressText text, const Operation& operation)
+                                               ProgressText text, const Operation& operation,
+                                               bool* quitting)
 {
     checkThread();
     Backup::Progress progress;
+    ServiceSource source(&progress);
     Backup::Result result = Backup::Result::DATABASE_ERROR;
-    std::atomic_bool finished = false;
 
-    // The thread's own connection to the address book opens on first use and closes when the
-    // thread ends. Whatever the thread hands back is written before |finished| is set and read
-    // after it was seen set.
-    const std::unique_ptr<QThread> thread(QThread::create(
-        [&progress, &result, &finished, &operation, start = g_service_start]()
+    ProgressRunner runner(parent, title,
+                          [text](int stage, qint64 done, qint64 total) {
+                              return text(static_cast<Backup::Progress::Stage>(stage), done, total);
+                          });
+    runner.setSource(&source);
+    runner.setStages({static_cast<int>(Backup::Progress::Stage::READING),
+                      static_cast<int>(Backup::Progress::Stage::CHECKING),
+                      static_cast<int>(Backup::Progress::Stage::WRITING)},
+                     kLargestCount);
+    runner.run(
+        [&](Database& database, ProgressRunner::Progress*)
         {
-            if (start)
-                start(&progress);
-            result = operation(Database::instance(), &progress);
-            finished.store(true, std::memory_order_release);
-        }));
-    thread->start();
-
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    AutoQPointer<ServiceProgressDialog> dialog;
-    QPushButton* cancel_button = nullptr;  // Owned by the dialog.
-
-    auto update = [&]()
-    {
-        const Backup::Progress::Stage stage = progress.stage();
-        const qint64 total = progress.total();
-        if (progress.isCancelled())
-            dialog->setLabelText(tr("Cancelling..."));
-        else
-            dialog->setLabelText(text(stage, progress.done(), total));
-        cancel_button->setEnabled(!progress.isCancelled() &&
-                                  stage != Backup::Progress::Stage::WRITING);
-        if (total <= 0)
-        {
-            dialog->setRange(0, 0);
-            return;
-        }
-        dialog->setRange(0, kBarRange);
-        dialog->setValue(static_cast<int>(std::min(progress.done(), total) * kBarRange / total));
-    };
-
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(kPollInterval);
-    QObject::connect(&poll, &QTimer::timeout, &loop,
-                     [&]()
-                     {
-                         if (finished.load(std::memory_order_acquire))
-                             loop.quit();
-                         else if (shown && dialog)
-                             update();
-                         else if (!shown && clock.elapsed() >= g_progress_delay.count())
-                             loop.quit();  // Time for the dialog.
-                     });
-    poll.start();
-
-    // Until the dialog shows, the window paints and serves its sockets and timers, but takes no
-    // clicks or keys: nothing of the window may start while the service runs.
-    if (g_progress_delay.count() > 0)
-    {
-        const InputBlocker blocker;
-        loop.exec();
-    }
-    if (!finished.load(std::memory_order_acquire))
-    {
-        dialog.reset(new ServiceProgressDialog(parent,
-                                               [&]()
-                                               {
-                                                   if (progress.cancel())
-                                                   {
-                                                       LOG(LS_INFO) << "[ACTION] Cancelled by user";
-                                                       update();
-                                                   }
-                                               }));
-        cancel_button = new QPushButton(tr("Cancel"), dialog.get());
-        dialog->setCancelButton(cancel_button);
-        dialog->setWindowTitle(title);
-        dialog->setWindowModality(Qt::ApplicationModal);
-        dialog->setAutoClose(false);
-        dialog->setAutoReset(false);
-        dialog->setMinimumDuration(0);
-        update();
-        dialog->show();
-        shown = true;
-        loop.exec();
-    }
-    if (!finished.load(std::memory_order_acquire))
-    {
-        // The event loop was ended from outside (the application quits): stop where possible.
-        progress.cancel();
-    }
-    // Past the flag the thread only ends: its connection closes and its memory goes back to the
-    // system, which for a large book takes longer than a pass of the window may, and is not
-    // waited for (a QThread runs detached).
-    thread->wait();
+            if (g_service_start)
+                g_service_start(&progress);
+            result = operation(database, &progress);
+        });
+    if (quitting)
+        *quitting = runner.quitRequested();
     return result;
 }
 
 // static
 void BackupCommands::setProgressDelayForTesting(std::chrono::milliseconds delay)
 {
-    g_progress_delay = delay;
+    ProgressRunner::setDelayForTesting(delay);
 }
 
 // static
@@ -358,12 +235,20 @@ void BackupCommands::exportBook(QWidget* parent)
     }
 
     Backup::Report report;
-    const Backup::Result result =
-        runWithProgress(parent, tr("Create Backup"), &exportProgressText,
-                        [&path, &report](Database& thread_database, Backup::Progress* progress)
-                        { return Backup::exportToFile(thread_database, path, &report, progress); });
+    bool quitting = false;
+    const Backup::Result result = runWithProgress(
+        parent, tr("Create Backup"), &exportProgressText,
+        [&path, &report](Database& thread_database, Backup::Progress* progress)
+        { return Backup::exportToFile(thread_database, path, &report, progress); },
+        &quitting);
     if (result == Backup::Result::CANCELLED)
         return;
+    if (quitting)
+    {
+        // The application quits now: a box would only hold it up.
+        LOG(LS_INFO) << "Backup ended while quitting:" << static_cast<int>(result);
+        return;
+    }
     if (result == Backup::Result::OK)
         MsgBox::information(parent, exportReportText(report));
     else
@@ -403,16 +288,18 @@ bool BackupCommands::importBook(QWidget* parent, QString* report_text)
     }
 
     Backup::Report report;
+    bool quitting = false;
     auto restore = [&](const SecureString& password)
     {
         return runWithProgress(
             parent, tr("Restore from Backup"), &importProgressText,
             [&](Database& thread_database, Backup::Progress* progress)
-            { return Backup::importFromFile(thread_database, path, password, &report, progress); });
+            { return Backup::importFromFile(thread_database, path, password, &report, progress); },
+            &quitting);
     };
     Backup::Result result = restore(SecureString());
 
-    if (result == Backup::Result::WRONG_KEY)
+    if (result == Backup::Result::WRONG_KEY && !quitting)
     {
         // Sealed with another installation's key: its master password opens it, once.
         AutoQPointer<CredentialsDialog> dialog(
@@ -434,6 +321,15 @@ bool BackupCommands::importBook(QWidget* parent, QString* report_text)
     // The user stopped it: nothing changed, nothing to say.
     if (result == Backup::Result::CANCELLED)
         return false;
+    if (quitting)
+    {
+        // The application quits now, and the window with it: what a box would have said goes to
+        // the log, and nothing is rebuilt.
+        LOG(LS_INFO) << "Restore from backup ended while quitting:" << static_cast<int>(result);
+        if (result == Backup::Result::OK)
+            LOG(LS_INFO) << importReportText(report);
+        return false;
+    }
 
     if (result == Backup::Result::OK)
     {

@@ -2,6 +2,7 @@
 #define CLIENT_UI_MANAGEMENT_BACKUP_COMMANDS_H
 
 #include "client/storage/backup.h"
+#include "client/ui/progress_runner.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -17,10 +18,9 @@ class QWidget;
 // counts of what was written or read. The file format and the replacement of the address book in
 // one transaction are the backup service's. Never instantiated; the texts are the tab's.
 //
-// GUI thread only. The service runs on a thread of its own with that thread's connection to the
-// address book, while the GUI thread goes on painting and answering in a nested event loop and,
-// once the service has run for a moment, shows its progress in a modal dialog from which the
-// user can cancel it until it begins to write.
+// GUI thread only. The service runs behind the progress box of ProgressRunner, on a thread of its
+// own with that thread's connection to the address book; the user can cancel it until it begins
+// to write, and a quit meanwhile cancels it then too, or else waits for it.
 class BackupCommands
 {
     // The texts belong to the tab whose commands these are.
@@ -44,14 +44,15 @@ public:
 
     using Operation = std::function<Backup::Result(Database& database, Backup::Progress* progress)>;
     using ProgressText = QString (*)(Backup::Progress::Stage stage, qint64 done, qint64 total);
-    // Runs |operation| on a thread of its own with that thread's connection and returns its
-    // result once the thread has ended; the progress dialog, titled |title|, shows |text|.
+    // Runs |operation| behind the progress box (ProgressRunner) on a thread of its own with that
+    // thread's connection and returns its result once the thread has ended; the box, titled
+    // |title|, shows |text|. |quitting| (if given) tells whether the application quits now.
     static Backup::Result runWithProgress(QWidget* parent, const QString& title, ProgressText text,
-                                          const Operation& operation);
+                                          const Operation& operation, bool* quitting = nullptr);
 
     // How long the service runs before the dialog shows, so that a small book is done before a
     // dialog could flash; until then the window takes no input. Tests shorten it.
-    static constexpr std::chrono::milliseconds kProgressDelay{500};
+    static constexpr std::chrono::milliseconds kProgressDelay = ProgressRunner::kDelay;
     static void setProgressDelayForTesting(std::chrono::milliseconds delay);
     // Runs on the service's thread before the service, with its progress (tests; empty: none).
     static void setServiceStartForTesting(std::function<void(Backup::Progress* progress)> start);

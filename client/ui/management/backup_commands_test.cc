@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -490,6 +492,182 @@ TEST_F(BackupCommandsTest, RestoreThatFailsWhileWritingChangesNothing)
     ASSERT_EQ(dialogue.boxes.size(), 2);
     EXPECT_EQ(dialogue.boxes[1], u"Failed to restore from the backup."_s);
     EXPECT_EQ(hostNames(), (QStringList{u"alpha"_s, u"beta"_s}));
+}
+
+// The report's counts are written with the locale's separators, as the progress texts are.
+TEST_F(BackupCommandsTest, ReportCountsFollowTheLocale)
+{
+    Backup::Report report;
+    report.router = true;
+    report.routerHosts = 2500;
+    report.localGroups = 12;
+    report.localHosts = 1000000;
+    report.credentials = 1000001;
+    report.profiles = 3;
+    const QLocale old_default;
+    struct Case
+    {
+        QLocale locale;
+        QString imported;
+        QString exported;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates),
+         u"Import completed successfully.\nRouter imported\nRouter hosts imported: 2,500\n"
+         "Local groups imported: 12\nLocal hosts imported: 1,000,000\n"
+         "Credentials imported: 1,000,001\nProfiles imported: 3"_s,
+         u"Local hosts exported: 1,000,000"_s},
+        {QLocale(QLocale::German, QLocale::Germany),
+         u"Import completed successfully.\nRouter imported\nRouter hosts imported: 2.500\n"
+         "Local groups imported: 12\nLocal hosts imported: 1.000.000\n"
+         "Credentials imported: 1.000.001\nProfiles imported: 3"_s,
+         u"Local hosts exported: 1.000.000"_s},
+    };
+    for (const Case& c : cases)
+    {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(BackupCommands::importReportText(report), c.imported);
+        EXPECT_TRUE(BackupCommands::exportReportText(report).contains(c.exported))
+            << BackupCommands::exportReportText(report).toStdString();
+        EXPECT_TRUE(
+            BackupCommands::importProgressText(Backup::Progress::Stage::CHECKING, 1000001, 1000001)
+                .contains(c.exported.section(u": "_s, 1)))
+            << "the progress texts and the report write counts alike";
+    }
+    QLocale::setDefault(old_default);
+}
+
+// The restore's box opens as wide as its widest text: the checking text that follows the
+// reading one moves neither the box's edge nor its Cancel.
+TEST_F(BackupCommandsTest, RestoreBoxKeepsItsWidthFromTheFirstText)
+{
+    std::atomic_int step = 0;
+    QList<int> widths;
+    QList<int> cancel_x;
+    QStringList labels;
+    on_progress_ = [&](QProgressDialog* dialog)
+    {
+        widths.append(dialog->width());
+        cancel_x.append(cancelButton(dialog)->geometry().x());
+        if (!labels.contains(dialog->labelText()))
+            labels.append(dialog->labelText());
+        if (step == 0)
+            step = 1;
+        else if (step == 2 && dialog->labelText().startsWith(u"Checking"_s))
+            step = 3;
+    };
+    run(
+        [&]()
+        {
+            BackupCommands::runWithProgress(
+                nullptr, u"Restore from Backup"_s, &BackupCommands::importProgressText,
+                [&](Database&, Backup::Progress* progress)
+                {
+                    progress->begin(Backup::Progress::Stage::READING, 0);
+                    EXPECT_TRUE(waitOnService([&]() { return step == 1; }));
+                    progress->begin(Backup::Progress::Stage::CHECKING, 1000001);
+                    progress->step(1000001);
+                    step = 2;
+                    EXPECT_TRUE(waitOnService([&]() { return step == 3; }));
+                    return Backup::Result::CANCELLED;
+                });
+        });
+    const QString count = QLocale().toString(1000001);
+    EXPECT_EQ(labels, (QStringList{u"Reading the file..."_s,
+                                   u"Checking the backup: %1 of %1 records"_s.arg(count)}));
+    ASSERT_FALSE(widths.isEmpty());
+    EXPECT_EQ(widths.count(widths.first()), widths.size());
+    EXPECT_EQ(cancel_x.count(cancel_x.first()), cancel_x.size());
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    EXPECT_GT(widths.first(), metrics.horizontalAdvance(labels.last()));
+    EXPECT_GT(widths.first(),
+              QFontMetrics(QApplication::font()).horizontalAdvance(u"Restore from Backup"_s));
+}
+
+// A quit while a backup command's box shows is never lost and never a silent cancel: before
+// the writing it cancels (the book and the files stay as they were) and the application quits;
+// during the writing the quit waits for it. No box follows either way.
+TEST_F(BackupCommandsTest, QuitDuringBackupOrRestoreCancelsBeforeWritingOrWaits)
+{
+    addHost(u"alpha"_s);
+    ASSERT_EQ(exportTo(path(u"a.fyrel-backup"_s)).boxes.size(), 1);
+    addHost(u"beta"_s);
+
+    std::atomic_bool reached = false;
+    std::atomic_bool quit_sent = false;
+    QStringList boxes_after_quit;
+    on_progress_ = [&](QProgressDialog*)
+    {
+        if (!quit_sent && reached)
+        {
+            quit_sent = true;
+            QCoreApplication::quit();
+        }
+    };
+    // Holds the service on its thread until the quit was sent.
+    auto hold = [&]()
+    {
+        reached = true;
+        EXPECT_TRUE(waitOnService([&]() { return quit_sent.load(); }));
+    };
+    auto runApplication = [&](const std::function<void()>& body)
+    {
+        reached = false;
+        quit_sent = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, []() { QCoreApplication::exit(99); });
+        guard.start(20000);
+        QTimer::singleShot(0, body);
+        const int code = QCoreApplication::exec();
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+        return code;
+    };
+
+    // Before the writing: cancelled, and the application quits.
+    BackupCommands::setServiceStartForTesting([&](Backup::Progress*) { hold(); });
+    bool restored = true;
+    Dialogue dialogue;
+    EXPECT_EQ(
+        runApplication(
+            [&]()
+            { dialogue = restoreFrom(path(u"a.fyrel-backup"_s), {QMessageBox::Yes}, &restored); }),
+        0);
+    EXPECT_TRUE(quit_sent);
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(dialogue.boxes, QStringList{BackupCommands::restoreQuestion(false)});
+    EXPECT_EQ(hostNames(), (QStringList{u"alpha"_s, u"beta"_s}));
+
+    EXPECT_EQ(runApplication([&]() { dialogue = exportTo(path(u"new.fyrel-backup"_s)); }), 0);
+    EXPECT_TRUE(quit_sent);
+    EXPECT_TRUE(dialogue.boxes.isEmpty()) << dialogue.boxes.join(u"|"_s).toStdString();
+    EXPECT_FALSE(QFile::exists(path(u"new.fyrel-backup"_s)));
+    BackupCommands::setServiceStartForTesting({});
+
+    // While writing: the service runs to its end, then the application quits.
+    bool cancelled = true;
+    bool quitting = false;
+    Backup::Result result = Backup::Result::DATABASE_ERROR;
+    EXPECT_EQ(runApplication(
+                  [&]()
+                  {
+                      result = BackupCommands::runWithProgress(
+                          nullptr, u"Restore from Backup"_s, &BackupCommands::importProgressText,
+                          [&](Database&, Backup::Progress* progress)
+                          {
+                              EXPECT_TRUE(progress->beginWriting());
+                              hold();
+                              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                              cancelled = progress->isCancelled();
+                              return Backup::Result::OK;
+                          },
+                          &quitting);
+                  }),
+              0);
+    EXPECT_TRUE(quit_sent);
+    EXPECT_EQ(result, Backup::Result::OK);
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(quitting);
 }
 
 }  // namespace
