@@ -73,6 +73,10 @@ public:
     // look at a whole large group for its names alone.
     bool listNames(qint64 group_id, QList<std::pair<qint64, QString>>* names) const;
 
+    // The hosts a caller of removeMany() and moveMany() hands over at a time: a sync to disk per
+    // few hundred hosts, and a transaction short enough that other connections wait little.
+    static constexpr int kHostsPerTransaction = 500;
+
     // remove() and move() of many hosts, each host as those do it, all in one transaction, so a
     // batch costs one sync to disk instead of one per host. A host whose own statement fails
     // counts as failed and the others go on. When the transaction cannot begin or commit, or is
