@@ -7,14 +7,22 @@
 //  - the search page's search over all hosts, from search() to the page painted, beside the
 //    store's search alone;
 //  - one full page of search results painted with the highlighting delegate beside
-//    QStyledItemDelegate.
+//    QStyledItemDelegate;
+//  - opening a group of 1,000,000 hosts (after a restore, say) on the page on screen: the
+//    longest GUI-thread pass until the rows are shown (target at most 100 ms), the time in all,
+//    and the heap the page holds for it per row, beside the store's own read of the group page by
+//    page.
 
 #include "base/sql/sql_transaction.h"
 #include "bench/gui_process.h"
+#include "bench/pass_probes.h"
+#include "bench/process_memory.h"
 #include "bench/run_benchmarks.h"
+#include "bench/run_until.h"
 #include "client/online_checker/online_status.h"
 #include "client/router/router_controller.h"
 #include "client/storage/database.h"
+#include "client/storage/local_group_store.h"
 #include "client/storage/local_host_store.h"
 #include "client/ui/management/local_group_widget.h"
 #include "client/ui/management/local_host_list_model.h"
@@ -28,11 +36,15 @@
 #include <QLocale>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+
+#include <malloc.h>
 
 namespace
 {
@@ -113,6 +125,8 @@ void BM_ShowGroupOf100kHosts(benchmark::State& state)
         page.setOnlineCheckEnabled(false);
         page.resize(900, 600);
         page.showGroup(0);
+        // A group this large is read and sorted across passes.
+        bench::runUntil([&] { return page.model()->rowCount() == kHosts; });
         page.grab();
         const qint64 page_ns = timer.nsecsElapsed();
 
@@ -136,8 +150,9 @@ void BM_Apply100kOnlineResults(benchmark::State& state)
     LocalGroupWidget page(nullptr);
     page.setOnlineCheckEnabled(false);
     page.showGroup(0);
+    bench::runUntil([&] { return page.model()->rowCount() == kHosts; });
     QList<qint64> ids;
-    for (const LocalHostConfig& host : page.model()->hosts()) ids.append(host.id);
+    for (const auto& host : page.model()->hosts()) ids.append(host.id);
 
     QStandardItemModel model;
     showReference(&model);
@@ -255,6 +270,107 @@ void BM_PaintHighlightedPage(benchmark::State& state)
     state.counters["ratio"] = highlight_ms / plain_ms;
 }
 BENCHMARK(BM_PaintHighlightedPage)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+double heapInUseMb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+void BM_OpenGroupOf1MHosts(benchmark::State& state)
+{
+    const int hosts = int(state.range(0));
+    static qint64 group_id = -1;
+    if (group_id < 0)
+    {
+        LocalGroupConfig group;
+        group.name = QStringLiteral("Restored");
+        LocalGroupStore(Database::instance()).add(group);
+        group_id = group.id;
+        Database& database = Database::instance();
+        SqlTransaction transaction(database.db());
+        transaction.begin(SqlDatabase::IMMEDIATE);
+        LocalHostStore store(database);
+        for (int i = 0; i < hosts; ++i)
+        {
+            LocalHostConfig host;
+            host.group_id = group_id;
+            host.name = QStringLiteral("host %1").arg((i * 7919) % hosts);
+            host.address =
+                QStringLiteral("10.%1.%2.%3:8050").arg(i / 65536).arg((i / 256) % 256).arg(i % 256);
+            host.comment = QStringLiteral("rack %1").arg(i % 40);
+            host.username = QStringLiteral("admin");
+            host.password = SecureString(QStringLiteral("a stored password"));
+            host.create_time = 1700000000 + i;
+            store.add(host);
+        }
+        transaction.commit();
+    }
+    RouterController controller;
+
+    double max_pass_ms = 0;
+    double total_s = 0;
+    double heap_row_bytes = 0;
+    double rss_row_bytes = 0;
+    for (auto _ : state)
+    {
+        malloc_trim(0);
+        const double heap_before = heapInUseMb();
+        const double rss_before = residentKb();
+        LocalGroupWidget page(nullptr);
+        page.setOnlineCheckEnabled(false);
+        page.resize(900, 600);
+        page.show();
+        bench::runUntil([] { return true; });
+
+        bench::TimerPassProbe probe;
+        QElapsedTimer timer;
+        timer.start();
+        probe.start();
+        QTimer::singleShot(0, &page, [&] { page.showGroup(group_id); });
+        const bool shown =
+            bench::runUntil([&] { return page.model()->rowCount() == hosts; }, 1800000);
+        // The first paint of the rows.
+        bench::runUntil([] { return false; }, 100);
+        probe.finish();
+        total_s = double(timer.nsecsElapsed()) / 1e9;
+        max_pass_ms = probe.longestMs();
+        if (!shown)
+        {
+            state.SkipWithError("the group was not shown");
+            return;
+        }
+        malloc_trim(0);
+        heap_row_bytes = (heapInUseMb() - heap_before) * 1024 * 1024 / hosts;
+        rss_row_bytes = (residentKb() - rss_before) * 1024 / hosts;
+    }
+
+    // The store's read of the same group a page at a time, none of it kept.
+    QElapsedTimer timer;
+    timer.start();
+    qint64 after = 0;
+    for (;;)
+    {
+        QList<LocalHostConfig> page;
+        LocalHostStore(Database::instance()).listPage(group_id, after, 256, &page);
+        if (page.isEmpty())
+            break;
+        after = page.last().id;
+    }
+    const double read_s = double(timer.nsecsElapsed()) / 1e9;
+
+    state.counters["max_pass_ms"] = max_pass_ms;
+    state.counters["total_s"] = total_s;
+    state.counters["heap_bytes_per_row"] = heap_row_bytes;
+    state.counters["rss_bytes_per_row"] = rss_row_bytes;
+    state.counters["store_read_s"] = read_s;
+    std::printf(
+        "opening a group of %d hosts: longest GUI pass %.1f ms (target at most 100 ms), "
+        "%.1f s in all, the page holds %.0f bytes of heap a row (%.0f resident); the "
+        "store's own read of the group %.1f s\n",
+        hosts, max_pass_ms, total_s, heap_row_bytes, rss_row_bytes, read_s);
+}
+BENCHMARK(BM_OpenGroupOf1MHosts)->Arg(1000000)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -82,21 +82,9 @@ void OnlineChecker::start(const QList<LocalHostConfig>& hosts)
             continue;
         }
 
-        LocalHostConfig copy = host;
-        if (host.credential_id > 0)
-        {
-            if (std::optional<HostCredentials> credentials =
-                    LocalHostStore(Database::instance()).credentials(host.id))
-            {
-                copy.username = credentials->username;
-                copy.password = credentials->password;
-            }
-            else
-            {
-                LOG(LS_ERROR) << "Unable to read credentials of host" << host.id;
-            }
-        }
-        direct_queue_.enqueue(copy);
+        // The credentials are read as its probe starts (OnlineCheckerDirect): a run over a whole
+        // large group holds none of them in its queue.
+        direct_queue_.enqueue(host);
     }
 
     // The run's one pending report: its cached pairs, or the end alone when no checker starts.

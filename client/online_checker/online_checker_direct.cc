@@ -2,6 +2,7 @@
 
 // Before the network headers, whose system headers define names the storage enums use.
 #include "client/storage/database.h"
+#include "client/storage/local_host_store.h"
 #include "client/storage/settings_store.h"
 
 #include "base/logging.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 // One probe of one host, on one of the checker's probe threads from its start to its deletion.
 // The limit counts from start(), which on the checker's own thread immediately follows the
@@ -190,7 +192,24 @@ OnlineCheckerDirect::Instance* OnlineCheckerDirect::makeInstance()
     const int thread_index = static_cast<int>(least_busy - probes_on_thread_.cbegin());
     ++probes_on_thread_[thread_index];
 
-    const LocalHostConfig host = queue_.dequeue();
+    LocalHostConfig host = queue_.dequeue();
+    // The pair a session would use, read here rather than for the whole queue at the start: the
+    // vault's entry when the host refers to one, else the host's own, which a caller that keeps
+    // only what a list shows (the local group page) does not hand over. A record that brings its
+    // own and refers to no entry is probed with those.
+    if (host.credential_id > 0 || (host.username.isEmpty() && host.password.isEmpty()))
+    {
+        if (std::optional<HostCredentials> credentials =
+                LocalHostStore(Database::instance()).credentials(host.id))
+        {
+            host.username = credentials->username;
+            host.password = credentials->password;
+        }
+        else if (host.credential_id > 0)
+        {
+            LOG(LS_ERROR) << "Unable to read credentials of host" << host.id;
+        }
+    }
     auto* instance = new Instance(host, proxy_, timing_, this, thread_index);
     if (thread_index != 0)
         instance->moveToThread(probe_threads_[thread_index]);

@@ -141,6 +141,46 @@ bool removeHost(Database& database, qint64 id)
                    "os_credential_id=NULL, profile_id=NULL");
 }
 
+// Runs |write| for each of |ids| inside one write transaction and sorts the ids by its result.
+// A transaction that the database ended itself (a rollback under a failing statement) or that
+// does not commit leaves nothing written: all of the batch fails.
+LocalHostStore::BatchResult writeMany(Database& database, const QList<qint64>& ids,
+                                      const std::function<bool(qint64 id)>& write)
+{
+    LocalHostStore::BatchResult result;
+    SqlDatabase& db = database.db();
+    SqlTransaction transaction(db);
+    if (!beginWriteTransaction(transaction))
+    {
+        result.failed = ids;
+        return result;
+    }
+    for (qint64 id : ids)
+    {
+        if (write(id))
+        {
+            result.done.append(id);
+            continue;
+        }
+        result.failed.append(id);
+        if (!db.isTransactionActive())
+        {
+            LOG(LS_ERROR) << "The transaction of" << ids.size() << "hosts was rolled back";
+            result.done.clear();
+            result.failed = ids;
+            return result;
+        }
+    }
+    if (result.done.isEmpty())
+        return result;
+    if (!commitTransaction(transaction))
+    {
+        result.done.clear();
+        result.failed = ids;
+    }
+    return result;
+}
+
 // Writes a record received with |revision| into row |id|, or into a new row when |id| is 0.
 bool writeReceived(Database& database, const LocalHostConfig& host, qint64 revision, qint64 id)
 {
@@ -506,6 +546,60 @@ bool LocalHostStore::remove(qint64 id)
     if (!removeHost(database_, id))
         return false;
     return commitTransaction(transaction);
+}
+
+bool LocalHostStore::listNames(qint64 group_id, QList<std::pair<qint64, QString>>* names) const
+{
+    CHECK(names);
+    names->clear();
+    CHECK_DATABASE_VALID(database_, false);
+
+    SqlDatabase& db = database_.db();
+    SqlQuery query(db,
+                   "SELECT id, name FROM local_hosts WHERE group_id IS NULLIF(?, 0) AND "
+                   "sync_state=0");
+    query.addInt64(group_id);
+    SqlQuery::StepResult step;
+    while ((step = query.next()) == SqlQuery::ROW)
+        names->append({query.columnInt64(0), query.columnText(1)});
+    if (step != SqlQuery::DONE)
+    {
+        LOG_QUERY_ERROR(db);
+        return false;
+    }
+    return true;
+}
+
+LocalHostStore::BatchResult LocalHostStore::removeMany(const QList<qint64>& ids)
+{
+    if (!database_.isValid())
+    {
+        LOG(LS_ERROR) << "Database is not valid";
+        return BatchResult{{}, ids};
+    }
+    return writeMany(database_, ids, [this](qint64 id) { return removeHost(database_, id); });
+}
+
+LocalHostStore::BatchResult LocalHostStore::moveMany(const QList<qint64>& ids, qint64 group_id)
+{
+    if (!database_.isValid())
+    {
+        LOG(LS_ERROR) << "Database is not valid";
+        return BatchResult{{}, ids};
+    }
+    SqlDatabase& db = database_.db();
+    const qint64 now = storageNow();
+    return writeMany(database_, ids,
+                     [&db, group_id, now](qint64 id)
+                     {
+                         SqlQuery query(db,
+                                        "UPDATE local_hosts SET group_id=NULLIF(?, 0), "
+                                        "modify_time=?, sync_dirty=sync_dirty+1 WHERE id=? AND "
+                                        "sync_state=0",
+                                        SqlQuery::CACHED);
+                         query.addInt64(group_id).addInt64(now).addInt64(id);
+                         return execOnStoredRow(db, query, "Local host", id);
+                     });
 }
 
 bool LocalHostStore::storeReceived(SyncTransaction& transaction, const LocalHostConfig& host,

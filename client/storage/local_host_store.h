@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class SyncTransaction;
 
@@ -25,6 +26,14 @@ public:
     };
 
     using Unsynced = ::Unsynced<LocalHostConfig>;
+
+    // What a write of many hosts did to each: the ids written and those that failed, each in
+    // the order given.
+    struct BatchResult
+    {
+        QList<qint64> done;
+        QList<qint64> failed;
+    };
 
     explicit LocalHostStore(Database& database) : database_(database) {}
 
@@ -60,6 +69,21 @@ public:
     bool setConnectTime(qint64 id, qint64 time);
     bool setOsCredentialId(qint64 id, qint64 os_credential_id);
     bool remove(qint64 id);
+    // The ids of the live hosts of a group and their names, without opening any sealed data: a
+    // look at a whole large group for its names alone.
+    bool listNames(qint64 group_id, QList<std::pair<qint64, QString>>* names) const;
+
+    // The hosts a caller of removeMany() and moveMany() hands over at a time: a sync to disk per
+    // few hundred hosts, and a transaction short enough that other connections wait little.
+    static constexpr int kHostsPerTransaction = 500;
+
+    // remove() and move() of many hosts, each host as those do it, all in one transaction, so a
+    // batch costs one sync to disk instead of one per host. A host whose own statement fails
+    // counts as failed and the others go on. When the transaction cannot begin or commit, or is
+    // rolled back under a failing statement, nothing of the batch stays and every host counts
+    // as failed.
+    BatchResult removeMany(const QList<qint64>& ids);
+    BatchResult moveMany(const QList<qint64>& ids, qint64 group_id);
     bool storeReceived(SyncTransaction& transaction, const LocalHostConfig& host, qint64 revision);
 
 private:

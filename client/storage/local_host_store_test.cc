@@ -248,6 +248,100 @@ TEST_F(LocalHostStoreTest, EditsAndRemoval)
     EXPECT_FALSE(store.add(same_guid));  // no revival of a tombstone's guid
 }
 
+TEST_F(LocalHostStoreTest, ManyHostsRemovedOrMovedInOneTransaction)
+{
+    // Four hosts, of which the router has seen the second and fourth; a trigger refuses the
+    // third host's statement alone (ABORT) or ends the whole transaction (ROLLBACK).
+    enum Refusal
+    {
+        NONE,
+        ABORT_THIRD,
+        ROLLBACK_THIRD
+    };
+    struct Case
+    {
+        bool move;
+        Refusal refusal;
+        bool unknown_id;  // an id no live row has is in the batch too
+        bool missing_group;
+        QList<int> done;  // indexes into the hosts; 4 is the unknown id
+        QList<int> failed;
+    };
+    const Case cases[] = {
+        // Removing an id that no live row has succeeds, as remove() does.
+        {false, NONE, true, false, {0, 1, 2, 3, 4}, {}},
+        {false, ABORT_THIRD, false, false, {0, 1, 3}, {2}},
+        {false, ROLLBACK_THIRD, false, false, {}, {0, 1, 2, 3}},
+        {true, NONE, false, false, {0, 1, 2, 3}, {}},
+        {true, NONE, true, false, {0, 1, 2, 3}, {4}},
+        {true, ABORT_THIRD, false, false, {0, 1, 3}, {2}},
+        {true, ROLLBACK_THIRD, false, false, {}, {0, 1, 2, 3}},
+        {true, NONE, false, true, {}, {0, 1, 2, 3}},
+    };
+    int round = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(exec(u"DROP TRIGGER IF EXISTS refuse"_s));
+        ASSERT_TRUE(exec(u"DELETE FROM local_hosts"_s));
+        LocalGroupConfig group;
+        group.name = u"target %1"_s.arg(round++);
+        ASSERT_TRUE(LocalGroupStore(db()).add(group));
+
+        QList<qint64> ids;
+        for (int i = 0; i < 4; ++i) ids.append(addHost(u"h%1"_s.arg(i), u"10.0.0.%1"_s.arg(i)).id);
+        ASSERT_TRUE(
+            exec(u"UPDATE local_hosts SET sync_revision=7 WHERE id IN (%1, %2)"_s.arg(ids[1]).arg(
+                ids[3])));
+        if (c.unknown_id)
+            ids.append(ids.last() + 1000);
+        if (c.refusal != NONE)
+        {
+            ASSERT_TRUE(exec(
+                u"CREATE TRIGGER refuse BEFORE %1 ON local_hosts WHEN OLD.id=%2 "
+                "BEGIN SELECT RAISE(%3, 'refused'); END"_s.arg(c.move ? u"UPDATE"_s : u"DELETE"_s)
+                    .arg(ids[2])
+                    .arg(c.refusal == ABORT_THIRD ? u"ABORT"_s : u"ROLLBACK"_s)));
+        }
+        // The third host is never synced, so its removal is the DELETE the trigger watches.
+        LocalHostStore store(db());
+        const qint64 target = c.missing_group ? group.id + 100 : group.id;
+        const LocalHostStore::BatchResult result =
+            c.move ? store.moveMany(ids, target) : store.removeMany(ids);
+
+        QList<qint64> done, failed;
+        for (int i : c.done) done.append(ids[i]);
+        for (int i : c.failed) failed.append(ids[i]);
+        EXPECT_EQ(result.done, done);
+        EXPECT_EQ(result.failed, failed);
+
+        // What the database holds is exactly what the result says.
+        for (int i = 0; i < 4; ++i)
+        {
+            const bool written = result.done.contains(ids[i]);
+            if (c.move)
+            {
+                EXPECT_EQ(queryInt(u"SELECT IFNULL(group_id, 0) FROM local_hosts WHERE id=%1"_s.arg(
+                              ids[i])),
+                          written ? target : 0)
+                    << i;
+                EXPECT_EQ(queryInt(u"SELECT sync_dirty FROM local_hosts WHERE id=%1"_s.arg(ids[i])),
+                          written ? 2 : 1)
+                    << i;
+                continue;
+            }
+            const int live = queryInt(
+                u"SELECT COUNT(*) FROM local_hosts WHERE id=%1 AND sync_state=0"_s.arg(ids[i]));
+            const int tombstones = queryInt(
+                u"SELECT COUNT(*) FROM local_hosts WHERE id=%1 AND sync_state=1 AND "
+                "sync_dirty=2 AND name=''"_s.arg(ids[i]));
+            EXPECT_EQ(live, written ? 0 : 1) << i;
+            // Synced hosts leave tombstones, as remove() leaves them; the others go whole.
+            EXPECT_EQ(tombstones, written && (i == 1 || i == 3) ? 1 : 0) << i;
+        }
+    }
+}
+
 TEST_F(LocalHostStoreTest, Credentials)
 {
     LocalHostStore store(db());

@@ -2505,10 +2505,10 @@ Credentials replaced: %2</source>
         <translation>Наистина ли искате да изтриете хоста „%1“?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Наистина ли искате да изтриете %n хост?</numerusform>
-            <numerusform>Наистина ли искате да изтриете %n хоста?</numerusform>
+            <numerusform>Наистина ли искате да изтриете %Ln хост?</numerusform>
+            <numerusform>Наистина ли искате да изтриете %Ln хоста?</numerusform>
         </translation>
     </message>
     <message>

@@ -2515,11 +2515,11 @@ Nahrazené přihlašovací údaje: %2</translation>
         <translation>Opravdu chcete odstranit hostitele „%1“?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Opravdu chcete odstranit %n hostitele?</numerusform>
-            <numerusform>Opravdu chcete odstranit %n hostitele?</numerusform>
-            <numerusform>Opravdu chcete odstranit %n hostitelů?</numerusform>
+            <numerusform>Opravdu chcete odstranit %Ln hostitele?</numerusform>
+            <numerusform>Opravdu chcete odstranit %Ln hostitele?</numerusform>
+            <numerusform>Opravdu chcete odstranit %Ln hostitelů?</numerusform>
         </translation>
     </message>
     <message>

@@ -2505,10 +2505,10 @@ Erstattede legitimationsoplysninger: %2</translation>
         <translation>Er du sikker på, at du vil slette værten &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Er du sikker på, at du vil slette %n vært?</numerusform>
-            <numerusform>Er du sikker på, at du vil slette %n værter?</numerusform>
+            <numerusform>Er du sikker på, at du vil slette %Ln vært?</numerusform>
+            <numerusform>Er du sikker på, at du vil slette %Ln værter?</numerusform>
         </translation>
     </message>
     <message>

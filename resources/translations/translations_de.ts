@@ -2505,10 +2505,10 @@ Ersetzte Zugangsdaten: %2</translation>
         <translation>Möchten Sie den Host &quot;%1&quot; wirklich löschen?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Möchten Sie %n Host wirklich löschen?</numerusform>
-            <numerusform>Möchten Sie %n Hosts wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie %Ln Host wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie %Ln Hosts wirklich löschen?</numerusform>
         </translation>
     </message>
     <message>

@@ -2505,10 +2505,10 @@ Credentials replaced: %2</source>
         <translation>Είστε βέβαιοι ότι θέλετε να διαγράψετε τον κεντρικό υπολογιστή «%1»;</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Είστε βέβαιοι ότι θέλετε να διαγράψετε %n κεντρικό υπολογιστή;</numerusform>
-            <numerusform>Είστε βέβαιοι ότι θέλετε να διαγράψετε %n κεντρικούς υπολογιστές;</numerusform>
+            <numerusform>Είστε βέβαιοι ότι θέλετε να διαγράψετε %Ln κεντρικό υπολογιστή;</numerusform>
+            <numerusform>Είστε βέβαιοι ότι θέλετε να διαγράψετε %Ln κεντρικούς υπολογιστές;</numerusform>
         </translation>
     </message>
     <message>

@@ -2505,10 +2505,10 @@ Credenciales reemplazadas: %2</translation>
         <translation>¿Está seguro de que desea eliminar el host &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>¿Está seguro de que desea eliminar %n host?</numerusform>
-            <numerusform>¿Está seguro de que desea eliminar %n hosts?</numerusform>
+            <numerusform>¿Está seguro de que desea eliminar %Ln host?</numerusform>
+            <numerusform>¿Está seguro de que desea eliminar %Ln hosts?</numerusform>
         </translation>
     </message>
     <message>

@@ -2495,9 +2495,9 @@ Credentials replaced: %2</source>
         <translation>آیا مطمئن هستید که می‌خواهید میزبان «%1» را حذف کنید؟</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>آیا مطمئن هستید که می‌خواهید %n میزبان را حذف کنید؟</numerusform>
+            <numerusform>آیا مطمئن هستید که می‌خواهید %Ln میزبان را حذف کنید؟</numerusform>
         </translation>
     </message>
     <message>

@@ -2505,10 +2505,10 @@ Korvatut tunnistetiedot: %2</translation>
         <translation>Haluatko varmasti poistaa isännän ”%1”?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Haluatko varmasti poistaa %n isännän?</numerusform>
-            <numerusform>Haluatko varmasti poistaa %n isäntää?</numerusform>
+            <numerusform>Haluatko varmasti poistaa %Ln isännän?</numerusform>
+            <numerusform>Haluatko varmasti poistaa %Ln isäntää?</numerusform>
         </translation>
     </message>
     <message>

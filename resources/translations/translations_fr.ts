@@ -2505,10 +2505,10 @@ Identifiants remplacés&#xa0;: %2</translation>
         <translation>Voulez-vous vraiment supprimer l&apos;hôte «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer %n hôte&#xa0;?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer %n hôtes&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %Ln hôte&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %Ln hôtes&#xa0;?</numerusform>
         </translation>
     </message>
     <message>

@@ -2505,10 +2505,10 @@ Credentials replaced: %2</source>
         <translation>האם אתה בטוח שברצונך למחוק את המארח &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>האם אתה בטוח שברצונך למחוק %n מארח?</numerusform>
-            <numerusform>האם אתה בטוח שברצונך למחוק %n מארחים?</numerusform>
+            <numerusform>האם אתה בטוח שברצונך למחוק %Ln מארח?</numerusform>
+            <numerusform>האם אתה בטוח שברצונך למחוק %Ln מארחים?</numerusform>
         </translation>
     </message>
     <message>

@@ -2495,9 +2495,9 @@ Lecserélt hitelesítő adatok: %2</translation>
         <translation>Biztosan törli a(z) „%1” gazdagépet?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Biztosan töröl %n gazdagépet?</numerusform>
+            <numerusform>Biztosan töröl %Ln gazdagépet?</numerusform>
         </translation>
     </message>
     <message>

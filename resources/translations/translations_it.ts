@@ -2505,10 +2505,10 @@ Credenziali sostituite: %2</translation>
         <translation>Eliminare l&apos;host &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Eliminare %n host?</numerusform>
-            <numerusform>Eliminare %n host?</numerusform>
+            <numerusform>Eliminare %Ln host?</numerusform>
+            <numerusform>Eliminare %Ln host?</numerusform>
         </translation>
     </message>
     <message>

@@ -2495,9 +2495,9 @@ Credentials replaced: %2</source>
         <translation>ホスト「%1」を削除してもよろしいですか?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>%n 台のホストを削除してもよろしいですか?</numerusform>
+            <numerusform>%Ln 台のホストを削除してもよろしいですか?</numerusform>
         </translation>
     </message>
     <message>

@@ -2495,9 +2495,9 @@ Credentials replaced: %2</source>
         <translation>호스트 &quot;%1&quot;을(를) 삭제하시겠습니까?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>호스트 %n개를 삭제하시겠습니까?</numerusform>
+            <numerusform>호스트 %Ln개를 삭제하시겠습니까?</numerusform>
         </translation>
     </message>
     <message>

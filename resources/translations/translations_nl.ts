@@ -2505,10 +2505,10 @@ Aanmeldgegevens vervangen: %2</translation>
         <translation>Weet u zeker dat u host &quot;%1&quot; wilt verwijderen?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Weet u zeker dat u %n host wilt verwijderen?</numerusform>
-            <numerusform>Weet u zeker dat u %n hosts wilt verwijderen?</numerusform>
+            <numerusform>Weet u zeker dat u %Ln host wilt verwijderen?</numerusform>
+            <numerusform>Weet u zeker dat u %Ln hosts wilt verwijderen?</numerusform>
         </translation>
     </message>
     <message>

@@ -2505,10 +2505,10 @@ Påloggingsinformasjon erstattet: %2</translation>
         <translation>Er du sikker på at du vil slette verten «%1»?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Er du sikker på at du vil slette %n vert?</numerusform>
-            <numerusform>Er du sikker på at du vil slette %n verter?</numerusform>
+            <numerusform>Er du sikker på at du vil slette %Ln vert?</numerusform>
+            <numerusform>Er du sikker på at du vil slette %Ln verter?</numerusform>
         </translation>
     </message>
     <message>

@@ -2515,11 +2515,11 @@ Zastąpione poświadczenia: %2</translation>
         <translation>Czy na pewno chcesz usunąć host „%1”?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Czy na pewno chcesz usunąć %n host?</numerusform>
-            <numerusform>Czy na pewno chcesz usunąć %n hosty?</numerusform>
-            <numerusform>Czy na pewno chcesz usunąć %n hostów?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć %Ln host?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć %Ln hosty?</numerusform>
+            <numerusform>Czy na pewno chcesz usunąć %Ln hostów?</numerusform>
         </translation>
     </message>
     <message>

@@ -2505,10 +2505,10 @@ Credenciais substituídas: %2</translation>
         <translation>Tem a certeza de que pretende eliminar o anfitrião &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Tem a certeza de que pretende eliminar %n anfitrião?</numerusform>
-            <numerusform>Tem a certeza de que pretende eliminar %n anfitriões?</numerusform>
+            <numerusform>Tem a certeza de que pretende eliminar %Ln anfitrião?</numerusform>
+            <numerusform>Tem a certeza de que pretende eliminar %Ln anfitriões?</numerusform>
         </translation>
     </message>
     <message>

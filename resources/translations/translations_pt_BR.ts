@@ -2505,10 +2505,10 @@ Credenciais substituídas: %2</translation>
         <translation>Tem certeza de que deseja excluir o host &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Tem certeza de que deseja excluir %n host?</numerusform>
-            <numerusform>Tem certeza de que deseja excluir %n hosts?</numerusform>
+            <numerusform>Tem certeza de que deseja excluir %Ln host?</numerusform>
+            <numerusform>Tem certeza de que deseja excluir %Ln hosts?</numerusform>
         </translation>
     </message>
     <message>

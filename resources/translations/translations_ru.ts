@@ -2515,11 +2515,11 @@ Credentials replaced: %2</source>
         <translation>Вы действительно хотите удалить хост &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Вы действительно хотите удалить %n хост?</numerusform>
-            <numerusform>Вы действительно хотите удалить %n хоста?</numerusform>
-            <numerusform>Вы действительно хотите удалить %n хостов?</numerusform>
+            <numerusform>Вы действительно хотите удалить %Ln хост?</numerusform>
+            <numerusform>Вы действительно хотите удалить %Ln хоста?</numerusform>
+            <numerusform>Вы действительно хотите удалить %Ln хостов?</numerusform>
         </translation>
     </message>
     <message>

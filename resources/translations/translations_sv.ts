@@ -2505,10 +2505,10 @@ Ersatta inloggningsuppgifter: %2</translation>
         <translation>Är du säker på att du vill ta bort värden &quot;%1&quot;?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Är du säker på att du vill ta bort %n värd?</numerusform>
-            <numerusform>Är du säker på att du vill ta bort %n värdar?</numerusform>
+            <numerusform>Är du säker på att du vill ta bort %Ln värd?</numerusform>
+            <numerusform>Är du säker på att du vill ta bort %Ln värdar?</numerusform>
         </translation>
     </message>
     <message>

@@ -2495,9 +2495,9 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <translation>&quot;%1&quot; ana makinesini silmek istediğinizden emin misiniz?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>%n ana makineyi silmek istediğinizden emin misiniz?</numerusform>
+            <numerusform>%Ln ana makineyi silmek istediğinizden emin misiniz?</numerusform>
         </translation>
     </message>
     <message>

@@ -2515,11 +2515,11 @@ Credentials replaced: %2</source>
         <translation>Ви впевнені, що хочете видалити хост «%1»?</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>Ви впевнені, що хочете видалити %n хост?</numerusform>
-            <numerusform>Ви впевнені, що хочете видалити %n хости?</numerusform>
-            <numerusform>Ви впевнені, що хочете видалити %n хостів?</numerusform>
+            <numerusform>Ви впевнені, що хочете видалити %Ln хост?</numerusform>
+            <numerusform>Ви впевнені, що хочете видалити %Ln хости?</numerusform>
+            <numerusform>Ви впевнені, що хочете видалити %Ln хостів?</numerusform>
         </translation>
     </message>
     <message>

@@ -2495,9 +2495,9 @@ Credentials replaced: %2</source>
         <translation>确定要删除主机“%1”吗？</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>确定要删除 %n 个主机吗？</numerusform>
+            <numerusform>确定要删除 %Ln 个主机吗？</numerusform>
         </translation>
     </message>
     <message>

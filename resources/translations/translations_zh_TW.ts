@@ -2495,9 +2495,9 @@ Credentials replaced: %2</source>
         <translation>確定要刪除主機「%1」嗎？</translation>
     </message>
     <message numerus="yes">
-        <source>Are you sure you want to delete %n hosts?</source>
+        <source>Are you sure you want to delete %Ln hosts?</source>
         <translation>
-            <numerusform>確定要刪除 %n 台主機嗎？</numerusform>
+            <numerusform>確定要刪除 %Ln 台主機嗎？</numerusform>
         </translation>
     </message>
     <message>

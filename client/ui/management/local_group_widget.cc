@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/peer/host_id.h"
+#include "base/sql/sql_database.h"
 #include "client/online_checker/online_checker.h"
 #include "client/router/router_controller.h"
 #include "client/storage/database.h"
@@ -18,6 +19,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 LocalGroupWidget::LocalGroupWidget(QWidget* parent)
@@ -52,7 +54,7 @@ LocalGroupWidget::LocalGroupWidget(QWidget* parent)
     connect(ui->tree_host, &QTreeView::activated, this,
             [this](const QModelIndex& index)
             {
-                if (const LocalHostConfig* host = model_->hostAt(index.row()))
+                if (const LocalHostListModel::Row* host = model_->hostAt(index.row()))
                     Q_EMIT sig_activated(host->id);
             });
     connect(ui->tree_host->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -84,29 +86,124 @@ void LocalGroupWidget::showGroup(qint64 group_id)
 {
     // The group is read whole here; a read of the last one still under way is of no use.
     cancelReload();
+    cancelFill();
+
+    // Up to one more than is shown at once: that one tells a large group.
     QList<LocalHostConfig> hosts;
-    const Database::ReadResult result = LocalHostStore(Database::instance()).list(group_id, &hosts);
+    const Database::ReadResult result =
+        LocalHostStore(Database::instance()).listPage(group_id, 0, kShowAtOnce + 1, &hosts);
 
     if (result != Database::ReadResult::FAILED || group_id != current_group_id_)
     {
         current_group_id_ = group_id;
-        model_->setHosts(hosts);
-        if (online_check_enabled_)
-            startOnlineChecker();
-
-        if (result == Database::ReadResult::INCOMPLETE)
+        if (result != Database::ReadResult::FAILED && hosts.size() > kShowAtOnce)
         {
-            LOG(LS_ERROR) << "Unable to read some of the hosts";
+            // The rows of the group shown before go now; the new ones come once read and
+            // sorted, which for a very large group takes many passes.
+            model_->setHosts({});
+            model_->beginFill();
+            fill_ = std::make_unique<Fill>();
+            fill_->after_id = hosts.last().id;
+            fill_->result = result;
+            model_->appendToFill(hosts);
+            hosts.clear();
+            fill_runner_.start([this](const QDeadlineTimer& deadline)
+                               { return fillSlice(deadline); });
             return;
         }
-        if (result == Database::ReadResult::OK)
+
+        // In the order of the address book's own list of a group, which the sort by the view's
+        // column keeps among equals.
+        std::vector<std::pair<QByteArray, qsizetype>> keys;
+        keys.reserve(static_cast<size_t>(hosts.size()));
+        for (qsizetype i = 0; i < hosts.size(); ++i)
+            keys.emplace_back(SqlDatabase::caseFoldKey(hosts[i].name), i);
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QList<LocalHostConfig> ordered;
+        ordered.reserve(hosts.size());
+        for (const auto& [key, i] : keys) ordered.append(std::move(hosts[i]));
+        model_->setHosts(ordered);
+        if (result != Database::ReadResult::FAILED)
+        {
+            doGroupShown(result);
             return;
+        }
+        if (online_check_enabled_)
+            startOnlineChecker();
     }
 
     LOG(LS_ERROR) << "Unable to read the list of hosts";
     // Without an address book at all the tab has logged it once; a box would only repeat it.
     if (Database::instance().isValid())
         MsgBox::warning(this, tr("Failed to read data. The list may be out of date."), MsgBox::Ok);
+}
+
+void LocalGroupWidget::doGroupShown(Database::ReadResult result)
+{
+    if (online_check_enabled_)
+        startOnlineChecker();
+    if (result == Database::ReadResult::INCOMPLETE)
+        LOG(LS_ERROR) << "Unable to read some of the hosts";
+}
+
+void LocalGroupWidget::cancelFill()
+{
+    fill_runner_.cancel();
+    fill_.reset();
+    model_->cancelFill();
+    reload_after_fill_ = false;
+}
+
+bool LocalGroupWidget::fillSlice(const QDeadlineTimer& deadline)
+{
+    Fill& fill = *fill_;
+    while (!fill.read)
+    {
+        QList<LocalHostConfig> page;
+        const Database::ReadResult result =
+            LocalHostStore(Database::instance())
+                .listPage(current_group_id_, fill.after_id, kReloadPage, &page);
+        if (result == Database::ReadResult::FAILED)
+        {
+            // What was read is shown, and the box says the list may be short.
+            fill.result = result;
+            fill.read = true;
+            break;
+        }
+        if (result == Database::ReadResult::INCOMPLETE)
+            fill.result = result;
+        fill.read = page.size() < kReloadPage;
+        if (!page.isEmpty())
+            fill.after_id = page.last().id;
+        model_->appendToFill(page);
+        if (deadline.hasExpired())
+            return false;
+    }
+
+    if (!model_->continueFill(deadline))
+        return false;
+
+    const Database::ReadResult result = fill.result;
+    const bool again = reload_after_fill_;
+    fill_runner_.cancel();
+    fill_.reset();
+    reload_after_fill_ = false;
+
+    if (result == Database::ReadResult::FAILED)
+    {
+        LOG(LS_ERROR) << "Unable to read the list of hosts";
+        if (online_check_enabled_)
+            startOnlineChecker();
+        MsgBox::warning(this, tr("Failed to read data. The list may be out of date."), MsgBox::Ok);
+    }
+    else
+    {
+        doGroupShown(result);
+    }
+    if (again)
+        onLocalHostsChanged();
+    return true;
 }
 
 QList<LocalHostConfig> LocalGroupWidget::selectedHosts() const
@@ -116,8 +213,8 @@ QList<LocalHostConfig> LocalGroupWidget::selectedHosts() const
     hosts.reserve(rows.size());
     for (const QModelIndex& index : rows)
     {
-        if (const LocalHostConfig* host = model_->hostAt(index.row()))
-            hosts.append(*host);
+        if (const LocalHostListModel::Row* host = model_->hostAt(index.row()))
+            hosts.append(host->toConfig());
     }
     return hosts;
 }
@@ -141,6 +238,19 @@ void LocalGroupWidget::removeItem(qint64 host_id)
     if (count == 0)
         return;
     ui->tree_host->setCurrentIndex(model_->index(std::min(row, count - 1), 0));
+    ui->tree_host->setFocus();
+}
+
+void LocalGroupWidget::removeItems(const QList<qint64>& host_ids)
+{
+    restartReload();
+    int first_row = -1;
+    if (model_->removeHosts(host_ids, &first_row) == 0)
+        return;
+    const int count = model_->rowCount();
+    if (count == 0)
+        return;
+    ui->tree_host->setCurrentIndex(model_->index(std::min(first_row, count - 1), 0));
     ui->tree_host->setFocus();
 }
 
@@ -178,6 +288,8 @@ void LocalGroupWidget::setConnectTime(qint64 host_id, qint64 time)
                 host.connect_time = time;
         }
     }
+    if (fill_)
+        reload_after_fill_ = true;
     model_->setConnectTime(host_id, time);
 }
 
@@ -240,6 +352,12 @@ void LocalGroupWidget::onLocalHostsChanged()
 {
     if (current_group_id_ < 0)
         return;
+    if (fill_)
+    {
+        // The read under way may have passed the changed rows.
+        reload_after_fill_ = true;
+        return;
+    }
     if (reload_)
     {
         // Read once more after the read under way, which may have passed these rows.
@@ -254,6 +372,8 @@ void LocalGroupWidget::onLocalHostsChanged()
 
 void LocalGroupWidget::restartReload()
 {
+    if (fill_)
+        reload_after_fill_ = true;
     // The page changed a row from the database itself: rows the read under way has passed may
     // be older than what the page now shows.
     if (reload_)
@@ -296,6 +416,18 @@ bool LocalGroupWidget::reloadSlice(const QDeadlineTimer& deadline)
             reload.read = page.size() < kReloadPage;
             if (!page.isEmpty())
                 reload.after_id = page.last().id;
+            // Only what the rows show waits for the merge, not the sealed rest of each record.
+            for (LocalHostConfig& host : page)
+            {
+                host.extra_fields.clear();
+                host.guid.clear();
+                // A record that is not valid keeps what makes it so.
+                if (host.isValid())
+                {
+                    host.username.clear();
+                    host.password = SecureString();
+                }
+            }
             reload.hosts.append(std::move(page));
         } while (!reload.read && !deadline.hasExpired());
 
@@ -310,7 +442,7 @@ bool LocalGroupWidget::reloadSlice(const QDeadlineTimer& deadline)
     if (model_->updateHosts(std::move(done->hosts)))
         doRestoreViewRows(before);
     if (online_check_enabled_)
-        online_checker_->start(model_->hosts());
+        online_checker_->start(model_->hostConfigs());
     if (reload_again_)
     {
         startReload();
@@ -368,7 +500,7 @@ void LocalGroupWidget::onListContextMenu(const QPoint& pos)
     {
         if (!ui->tree_host->selectionModel()->isRowSelected(index.row(), QModelIndex()))
             ui->tree_host->setCurrentIndex(index);
-        if (const LocalHostConfig* host = model_->hostAt(index.row()))
+        if (const LocalHostListModel::Row* host = model_->hostAt(index.row()))
             entry_id = host->id;
     }
     Q_EMIT sig_contextMenu(entry_id, ui->tree_host->viewport()->mapToGlobal(pos));
@@ -377,7 +509,7 @@ void LocalGroupWidget::onListContextMenu(const QPoint& pos)
 void LocalGroupWidget::startOnlineChecker()
 {
     model_->clearOnlineStatuses();
-    const QList<LocalHostConfig> hosts = model_->hosts();
+    const QList<LocalHostConfig> hosts = model_->hostConfigs();
     if (hosts.isEmpty())
     {
         LOG(LS_INFO) << "No hosts to check";
@@ -413,13 +545,13 @@ LocalGroupWidget::ViewRows LocalGroupWidget::doSaveViewRows() const
     {
         for (int row = range.top(); row <= range.bottom(); ++row)
         {
-            if (const LocalHostConfig* host = model_->hostAt(row))
+            if (const LocalHostListModel::Row* host = model_->hostAt(row))
                 rows.selected.append(host->id);
         }
     }
-    if (const LocalHostConfig* host = model_->hostAt(view->currentIndex().row()))
+    if (const LocalHostListModel::Row* host = model_->hostAt(view->currentIndex().row()))
         rows.current = host->id;
-    if (const LocalHostConfig* host = model_->hostAt(view->indexAt(QPoint(0, 0)).row()))
+    if (const LocalHostListModel::Row* host = model_->hostAt(view->indexAt(QPoint(0, 0)).row()))
         rows.top = host->id;
     return rows;
 }
@@ -460,7 +592,7 @@ void LocalGroupWidget::doRestoreViewRows(const ViewRows& rows)
 QList<qint64> LocalGroupWidget::listedIds(bool host_id_only) const
 {
     QList<qint64> ids;
-    for (const LocalHostConfig& host : model_->hosts())
+    for (const LocalHostListModel::Row& host : model_->hosts())
     {
         if (!host_id_only || isHostId(host.address))
             ids.append(host.id);

@@ -5,6 +5,7 @@
 #include "client/config/local_host_config.h"
 #include "client/online_checker/online_status.h"
 #include "client/router/router_status.h"
+#include "client/storage/database.h"
 #include "client/ui/management/content_widget.h"
 #include "client/ui/management/viewport_drag_gesture.h"
 
@@ -36,15 +37,24 @@ class LocalGroupWidget : public ContentWidget
 public:
     // Hosts a read of the group asks the database for at a time.
     static constexpr int kReloadPage = 256;
+    // A group of up to this many hosts is read and shown within showGroup(); a larger one is
+    // read, sorted and shown across event-loop passes.
+    static constexpr int kShowAtOnce = 5000;
 
     explicit LocalGroupWidget(QWidget* parent);
     ~LocalGroupWidget() override;
 
     void showGroup(qint64 group_id);
-    // Copies of the selected rows' records, in selection order.
+    // Whether a large group is still on its way onto the page.
+    bool isFilling() const { return fill_ != nullptr; }
+    // The selected rows' hosts with what the rows show (id, group, name, address, comment,
+    // times), in selection order; the rest of a record is read by id.
     QList<LocalHostConfig> selectedHosts() const;
     void setCurrentHost(qint64 host_id);
     void removeItem(qint64 host_id);
+    // removeItem() of many hosts: their rows leave as blocks of neighbours, and the row that
+    // takes the place of the first one becomes current.
+    void removeItems(const QList<qint64>& host_ids);
     // Reads the host again; not sorted again.
     void refreshItem(qint64 host_id);
     void setConnectTime(qint64 host_id, qint64 time);
@@ -62,8 +72,12 @@ public:
 
     // Whether the group is being read again after a synchronisation.
     bool isReloading() const { return reload_ != nullptr; }
-    // The time one slice of that read may take (for tests).
-    void setReloadSlice(std::chrono::milliseconds slice) { reload_runner_.setSlice(slice); }
+    // The time one slice of that read, or of a large group's first read, may take (for tests).
+    void setReloadSlice(std::chrono::milliseconds slice)
+    {
+        reload_runner_.setSlice(slice);
+        fill_runner_.setSlice(slice);
+    }
 
     QTreeView* treeView() const;
     LocalHostListModel* model() const { return model_; }
@@ -102,6 +116,11 @@ private:
     void cancelReload();
     // One slice of the group's read; true when it is over (merged or failed).
     bool reloadSlice(const QDeadlineTimer& deadline);
+    void cancelFill();
+    // One slice of a large group's first read and sort; true when the rows are in place.
+    bool fillSlice(const QDeadlineTimer& deadline);
+    // What follows a group's rows being put in place.
+    void doGroupShown(Database::ReadResult result);
 
     // The hosts of the list's selected, current and top rows, to be found again after a merge
     // that rebuilt the list at once.
@@ -124,6 +143,14 @@ private:
         bool read = false;
     };
 
+    // A large group's first read, page by page, into the model's fill.
+    struct Fill
+    {
+        qint64 after_id = 0;
+        bool read = false;
+        Database::ReadResult result = Database::ReadResult::OK;
+    };
+
     std::unique_ptr<Ui::LocalGroupWidget> ui;
     LocalHostListModel* model_ = nullptr;
     QString mime_type_;
@@ -135,6 +162,10 @@ private:
     // Hosts changed again while the group was being read.
     bool reload_again_ = false;
     SlicedRunner reload_runner_;
+    std::unique_ptr<Fill> fill_;
+    // Hosts changed while the group was being filled: read it again after.
+    bool reload_after_fill_ = false;
+    SlicedRunner fill_runner_;
 
     Q_DISABLE_COPY(LocalGroupWidget)
 };

@@ -85,7 +85,7 @@ protected:
     QStringList names() const
     {
         QStringList result;
-        for (const LocalHostConfig& host : page_->model()->hosts()) result.append(host.name);
+        for (const auto& host : page_->model()->hosts()) result.append(host.name);
         return result;
     }
     QPoint rowCenter(int row) const
@@ -312,7 +312,7 @@ TEST_F(LocalGroupWidgetTest, AMergeThatRebuildsTheListKeepsTheSelectionOnItsHost
     for (const LocalHostConfig& host : page_->selectedHosts()) selected.append(host.id);
     std::sort(selected.begin(), selected.end());
     EXPECT_EQ(selected, (QList<qint64>{ids[11], ids[13], ids[21]}));
-    const LocalHostConfig* current = page_->model()->hostAt(view()->currentIndex().row());
+    const auto* current = page_->model()->hostAt(view()->currentIndex().row());
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->id, ids[21]);
 }
@@ -362,7 +362,7 @@ TEST_F(LocalGroupWidgetTest, ConnectTimesDuringARereadLetItEnd)
     {
         LocalHostConfig stored;
         ASSERT_EQ(LocalHostStore(db()).find(ids[i], &stored), Database::FindResult::FOUND);
-        const LocalHostConfig* shown = page_->model()->hostAt(page_->model()->rowOf(ids[i]));
+        const auto* shown = page_->model()->hostAt(page_->model()->rowOf(ids[i]));
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->connect_time, stored.connect_time) << i;
     }

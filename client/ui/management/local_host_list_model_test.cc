@@ -49,7 +49,7 @@ protected:
     QList<qint64> ids() const
     {
         QList<qint64> result;
-        for (const LocalHostConfig& config : model_->hosts()) result.append(config.id);
+        for (const auto& config : model_->hosts()) result.append(config.id);
         return result;
     }
     QString iconName(int row) const
@@ -187,7 +187,7 @@ TEST_F(LocalHostListModelTest, StatusesDecideTextAndIconAndGoWithTheirHosts)
 
     model_->setOnlineStatus(2, OnlineStatus::SKIPPED);
     EXPECT_EQ(model_->index(model_->rowOf(2), 6).data().toString(), QStringLiteral("Skipped"));
-    model_->setHosts(model_->hosts());
+    model_->setHosts(model_->hostConfigs());
     EXPECT_TRUE(model_->index(model_->rowOf(2), 6).data().toString().isEmpty());
 }
 
@@ -353,6 +353,197 @@ TEST_F(LocalHostListModelTest, SingleHostChangesDoNotResort)
     EXPECT_TRUE(model_->removeHost(1));
     EXPECT_EQ(model_->rowOf(2), 0);
     EXPECT_EQ(model_->rowOf(1), -1);
+}
+
+}  // namespace
+
+namespace
+{
+
+// A list large enough to take many fill steps (several runs, so merges too), with ties in every
+// sort column, names whose numbers sort by value, and full records with secrets.
+QList<LocalHostConfig> tiedHosts(int count)
+{
+    QList<LocalHostConfig> hosts;
+    for (int i = 0; i < count; ++i)
+    {
+        LocalHostConfig config = host(
+            i + 1, (i % 3 == 0 ? QStringLiteral("Host%1") : QStringLiteral("host%1")).arg(i % 97),
+            QStringLiteral("10.0.%1.%2").arg(i % 5).arg(i % 11));
+        config.comment = QStringLiteral("rack\r\n%1").arg(i % 7);
+        config.create_time = 1700000000 + (i % 13);
+        config.modify_time = 1700000000 + (i % 17);
+        config.connect_time = i % 4 == 0 ? 0 : 1700000000 + (i % 19);
+        config.username = QStringLiteral("user");
+        config.password = SecureString(QStringLiteral("secret"));
+        config.guid = QStringLiteral("guid-%1").arg(i);
+        config.extra_fields = "extra";
+        hosts.append(config);
+    }
+    return hosts;
+}
+
+TEST_F(LocalHostListModelTest, FillInPiecesEndsLikeSetHostsInEveryOrder)
+{
+    const QList<LocalHostConfig> hosts = tiedHosts(40000);
+    struct Case
+    {
+        int column;
+        Qt::SortOrder order;
+    };
+    const Case cases[] = {
+        {-1, Qt::AscendingOrder},
+        {LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder},
+        {LocalHostListModel::COLUMN_NAME, Qt::DescendingOrder},
+        {LocalHostListModel::COLUMN_ADDRESS, Qt::AscendingOrder},
+        {LocalHostListModel::COLUMN_COMMENT, Qt::DescendingOrder},
+        {LocalHostListModel::COLUMN_CREATED, Qt::AscendingOrder},
+        {LocalHostListModel::COLUMN_LAST_CONNECT, Qt::DescendingOrder},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.column);
+        LocalHostListModel reference(nullptr);
+        reference.sort(c.column, c.order);
+        reference.setHosts(hosts);
+
+        model_ = std::make_unique<LocalHostListModel>(nullptr);
+        model_->sort(c.column, c.order);
+        model_->setHosts({host(99999, QStringLiteral("shown before"))});
+        QSignalSpy resets(model_.get(), &QAbstractItemModel::modelReset);
+        model_->beginFill();
+        for (qsizetype i = 0; i < hosts.size(); i += 1000) model_->appendToFill(hosts.mid(i, 1000));
+        int calls = 0;
+        // An expired deadline: one step a call.
+        while (!model_->continueFill(QDeadlineTimer(0)))
+        {
+            ++calls;
+            // The rows shown stay until the new ones are in place.
+            ASSERT_EQ(model_->rowCount(), 1);
+        }
+        EXPECT_GT(calls, 10);
+        EXPECT_EQ(resets.count(), 1);
+        EXPECT_FALSE(model_->isFilling());
+
+        ASSERT_EQ(model_->rowCount(), reference.rowCount());
+        bool same = true;
+        for (int row = 0; row < reference.rowCount() && same; ++row)
+            same = model_->hostAt(row)->id == reference.hostAt(row)->id;
+        EXPECT_TRUE(same);
+        for (qint64 id : {qint64{1}, qint64{20000}, qint64{40000}})
+            EXPECT_EQ(model_->rowOf(id), reference.rowOf(id)) << id;
+    }
+
+    // A row keeps what it shows; the records it gives back carry no secret of the host.
+    const QList<LocalHostConfig> given = model_->hostConfigs();
+    ASSERT_FALSE(given.isEmpty());
+    for (const LocalHostConfig& config : {given.first(), given.last()})
+    {
+        EXPECT_FALSE(config.name.isEmpty());
+        EXPECT_FALSE(config.address.isEmpty());
+        EXPECT_TRUE(config.username.isEmpty());
+        EXPECT_TRUE(config.password.isEmpty());
+        EXPECT_TRUE(config.guid.isEmpty());
+        EXPECT_TRUE(config.extra_fields.isEmpty());
+    }
+}
+
+TEST_F(LocalHostListModelTest, FillFollowsASortAskedForMeanwhileAndGivesWayToSetHosts)
+{
+    const QList<LocalHostConfig> hosts = tiedHosts(20000);
+    LocalHostListModel reference(nullptr);
+    reference.sort(LocalHostListModel::COLUMN_ADDRESS, Qt::DescendingOrder);
+    reference.setHosts(hosts);
+
+    model_->sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+    model_->beginFill();
+    model_->appendToFill(hosts);
+    for (int i = 0; i < 5; ++i) ASSERT_FALSE(model_->continueFill(QDeadlineTimer(0)));
+    model_->sort(LocalHostListModel::COLUMN_ADDRESS, Qt::DescendingOrder);
+    while (!model_->continueFill(QDeadlineTimer(0)))
+    {
+    }
+    ASSERT_EQ(model_->rowCount(), reference.rowCount());
+    bool same = true;
+    for (int row = 0; row < reference.rowCount() && same; ++row)
+        same = model_->hostAt(row)->id == reference.hostAt(row)->id;
+    EXPECT_TRUE(same);
+
+    // A new list set meanwhile wins: the fill is dropped.
+    model_->beginFill();
+    model_->appendToFill(hosts);
+    ASSERT_FALSE(model_->continueFill(QDeadlineTimer(0)));
+    model_->setHosts({host(1, QStringLiteral("only"))});
+    EXPECT_FALSE(model_->isFilling());
+    EXPECT_TRUE(model_->continueFill(QDeadlineTimer(0)));
+    EXPECT_EQ(model_->rowCount(), 1);
+}
+
+TEST_F(LocalHostListModelTest, ManyRowsLeaveAsBlocksOrInOneReset)
+{
+    QList<LocalHostConfig> hosts;
+    for (int i = 1; i <= 400; ++i)
+        hosts.append(host(i, QStringLiteral("h%1").arg(i, 3, 10, QLatin1Char('0'))));
+    struct Case
+    {
+        const char* what;
+        std::function<bool(int id)> goes;
+        int removals;
+        int resets;
+    };
+    const Case cases[] = {
+        {"one run", [](int id) { return id > 100 && id <= 300; }, 1, 0},
+        {"three runs", [](int id) { return id <= 10 || (id > 50 && id <= 60) || id > 390; }, 3, 0},
+        {"every other row", [](int id) { return id % 2 == 0; }, 0, 1},
+        {"none listed", [](int id) { return id > 1000; }, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        model_ = std::make_unique<LocalHostListModel>(nullptr);
+        model_->sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+        model_->setHosts(hosts);
+        model_->setOnlineStatus(2, OnlineStatus::ONLINE);
+        model_->setOnlineStatus(3, OnlineStatus::ONLINE);
+        QList<qint64> ids;
+        for (int id = 1; id <= 1100; ++id)
+        {
+            if (c.goes(id))
+                ids.append(id);
+        }
+        QSignalSpy removals(model_.get(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resets(model_.get(), &QAbstractItemModel::modelReset);
+        int first = -2;
+        const int removed = model_->removeHosts(ids, &first);
+
+        int expected_removed = 0;
+        int expected_first = -1;
+        for (int id = 1; id <= 400; ++id)
+        {
+            if (!c.goes(id))
+                continue;
+            if (expected_first == -1)
+                expected_first = id - 1;
+            ++expected_removed;
+        }
+        EXPECT_EQ(removed, expected_removed);
+        EXPECT_EQ(first, expected_first);
+        EXPECT_EQ(removals.count(), c.removals);
+        EXPECT_EQ(resets.count(), c.resets);
+        EXPECT_EQ(model_->rowCount(), 400 - expected_removed);
+        for (int id = 1; id <= 400; ++id) EXPECT_EQ(model_->rowOf(id) == -1, c.goes(id)) << id;
+        // A status goes with its host; another host's stays.
+        if (!c.goes(3))
+            EXPECT_EQ(model_->index(model_->rowOf(3), 6).data().toString(),
+                      QStringLiteral("Online"));
+        if (c.goes(2))
+        {
+            QList<LocalHostConfig> again = model_->hostConfigs();
+            again.append(host(2, QStringLiteral("h002")));
+            model_->updateHosts(again);
+            EXPECT_TRUE(model_->index(model_->rowOf(2), 6).data().toString().isEmpty());
+        }
+    }
 }
 
 }  // namespace

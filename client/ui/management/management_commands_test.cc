@@ -12,6 +12,7 @@
 #include "client/storage/local_host_store.h"
 #include "client/storage/router_store.h"
 #include "client/ui/management/local_group_widget.h"
+#include "client/ui/management/local_host_list_model.h"
 #include "client/ui/management/local_host_dialog.h"
 #include "client/ui/management/local_host_mime_data.h"
 #include "client/ui/management/router_password_rules.h"
@@ -20,6 +21,7 @@
 #include "client/ui/management/sidebar.h"
 #include "client/ui/management/sidebar_item.h"
 #include "client/ui/file_dialog.h"
+#include "client/ui/progress_runner.h"
 #include "client/ui/router_admin/access_log_list_model.h"
 #include "client/ui/router_admin/client_list_model.h"
 #include "client/ui/router_admin/router_access_log_widget.h"
@@ -29,7 +31,9 @@
 #include "client/ui/router_admin/router_hosts_widget.h"
 #include "client/ui/router_admin/router_workspace_dialog.h"
 #include "client/ui/router_admin/host_list_model.h"
+#include "base/sql/sql_transaction.h"
 #include "common/ui/date_edit.h"
+#include "common/ui/msg_box.h"
 #include "tests/peers/fake_router_monitor.h"
 #include "tests/peers/fake_router_spaces.h"
 #include "tests/peers/fake_router_users.h"
@@ -45,6 +49,7 @@
 #include "messages/router_admin.pb.h"
 #include "messages/router_constants.h"
 #include "tests/peers/totp.h"
+#include "tests/support/test_util.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,6 +79,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 
@@ -332,11 +338,265 @@ TEST_F(ManagementCommandsTest, DeletingThreeHostsWithOneFailingRemovesTheOthers)
 
     const QStringList texts = playModals([&]() { tab_->onRemoveHost(); }, {QMessageBox::Yes});
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Are you sure you want to delete 3 hosts?"),
-                                  QStringLiteral("Failed to delete 1 of the selected hosts.")}));
+                                  QStringLiteral("Failed to delete 1 of the selected hosts.\n"
+                                                 "2 of the selected hosts were deleted.")}));
     EXPECT_EQ(findHost(a), Database::FindResult::NOT_FOUND);
     EXPECT_EQ(findHost(b), Database::FindResult::FOUND);
     EXPECT_EQ(findHost(c), Database::FindResult::NOT_FOUND);
     EXPECT_EQ(listedHosts(), 1);
+}
+
+// Many hosts in one group, and the answers to the boxes the commands show, for the deletes and
+// moves that go behind a progress box.
+class ManyHostsTest : public ManagementCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        // The fixture's locale groups thousands.
+        ManagementCommandsTest::SetUp();
+        ProgressRunner::setDelayForTesting(std::chrono::milliseconds(0));
+        MsgBox::setAnswerForTesting(
+            [this](MsgBox* box)
+            {
+                texts_.append(box->text());
+                return box->standardButtons().testFlag(MsgBox::Yes) ? MsgBox::Yes : MsgBox::Ok;
+            });
+    }
+    void TearDown() override
+    {
+        MsgBox::setAnswerForTesting({});
+        ProgressRunner::setOperationStartForTesting({});
+        ProgressRunner::setDelayForTesting(ProgressRunner::kDelay);
+        ManagementCommandsTest::TearDown();
+    }
+
+    // |count| hosts "h00000" ... in |group|, in one transaction.
+    QList<qint64> addHosts(int count, qint64 group)
+    {
+        QList<qint64> ids;
+        SqlTransaction transaction(db().db());
+        EXPECT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+        LocalHostStore store(db());
+        for (int i = 0; i < count; ++i)
+        {
+            LocalHostConfig host;
+            host.name = QStringLiteral("h%1").arg(i, 5, 10, QLatin1Char('0'));
+            host.group_id = group;
+            host.address = QStringLiteral("10.0.%1.%2").arg(i / 256).arg(i % 256);
+            EXPECT_TRUE(store.add(host));
+            ids.append(host.id);
+        }
+        EXPECT_TRUE(transaction.commit());
+        return ids;
+    }
+    int liveHostsIn(qint64 group)
+    {
+        QList<std::pair<qint64, QString>> names;
+        EXPECT_TRUE(LocalHostStore(db()).listNames(group, &names));
+        return static_cast<int>(names.size());
+    }
+    // The group current in the sidebar and all its rows selected, once the page has them.
+    void showAndSelectAll(const QString& group, int rows)
+    {
+        select(group);
+        ASSERT_TRUE(test::waitFor([&]() { return !tab_->localGroupWidget()->isFilling(); },
+                                  std::chrono::seconds(60)));
+        ASSERT_EQ(listedHosts(), rows);
+        tab_->localGroupWidget()->treeView()->selectAll();
+    }
+    void dropOn(const QString& group, const QList<LocalHostConfig>& hosts)
+    {
+        LocalHostMimeData data;
+        data.setHosts(hosts, tab_->localGroupWidget()->mimeType());
+        QTreeWidget* tree = tab_->sidebar()->treeWidget();
+        QTreeWidgetItem* target = findText(group);
+        ASSERT_NE(target, nullptr);
+        tree->scrollToItem(target);
+        const QPoint pos = tree->visualItemRect(target).center();
+        QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &enter);
+        QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &move);
+        ASSERT_TRUE(move.isAccepted());
+        QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &drop);
+    }
+
+    QStringList texts_;
+};
+
+TEST_F(ManyHostsTest, DeletesGoInBatchesAndCountWhatFailed)
+{
+    struct Case
+    {
+        int hosts;
+        bool one_fails;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {2, false, {QStringLiteral("Are you sure you want to delete 2 hosts?")}},
+        {2,
+         true,
+         {QStringLiteral("Are you sure you want to delete 2 hosts?"),
+          QStringLiteral("Failed to delete 1 of the selected hosts.\n"
+                         "1 of the selected hosts were deleted.")}},
+        {20000, false, {QStringLiteral("Are you sure you want to delete 20,000 hosts?")}},
+        {20000,
+         true,
+         {QStringLiteral("Are you sure you want to delete 20,000 hosts?"),
+          QStringLiteral("Failed to delete 1 of the selected hosts.\n"
+                         "19,999 of the selected hosts were deleted.")}},
+    };
+    int round = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hosts);
+        texts_.clear();
+        const QString name = QStringLiteral("G%1").arg(round++);
+        const qint64 group = addGroup(name);
+        const QList<qint64> ids = addHosts(c.hosts, group);
+        ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER IF EXISTS keep_one")));
+        if (c.one_fails)
+        {
+            ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER keep_one BEFORE DELETE ON local_hosts "
+                                            "WHEN OLD.id = %1 BEGIN SELECT RAISE(ABORT, 'kept'); "
+                                            "END")
+                                 .arg(ids[ids.size() / 2])));
+        }
+        makeTab();
+        ASSERT_NO_FATAL_FAILURE(showAndSelectAll(name, c.hosts));
+
+        QList<int> removed_blocks;
+        QObject::connect(tab_->localGroupWidget()->model(), &QAbstractItemModel::rowsRemoved,
+                         tab_.get(),
+                         [&](const QModelIndex&, int first, int last)
+                         { removed_blocks.append(last - first + 1); });
+        tab_->onRemoveHost();
+
+        EXPECT_EQ(texts_, c.texts);
+        const int kept = c.one_fails ? 1 : 0;
+        EXPECT_EQ(liveHostsIn(group), kept);
+        EXPECT_EQ(listedHosts(), kept);
+        // The rows leave as blocks, a few thousand a slice: neither all at once nor one by one.
+        int removed = 0;
+        for (int block : removed_blocks)
+        {
+            EXPECT_LE(block, 4096);
+            removed += block;
+        }
+        EXPECT_EQ(removed, c.hosts - kept);
+        EXPECT_LE(removed_blocks.size(), (c.hosts + 4095) / 4096 + kept);
+    }
+}
+
+TEST_F(ManyHostsTest, CancelledDeleteSaysHowManyWentAndKeepsPageAndBookAlike)
+{
+    const qint64 group = addGroup(QStringLiteral("G"));
+    addHosts(20000, group);
+    makeTab();
+    ASSERT_NO_FATAL_FAILURE(showAndSelectAll(QStringLiteral("G"), 20000));
+
+    // Cancel as the box's button does, once a few batches are done.
+    std::atomic<ProgressRunner::Source*> source = nullptr;
+    ProgressRunner::setOperationStartForTesting([&](ProgressRunner::Source* job)
+                                                { source.store(job); });
+    QTimer cancel;
+    cancel.setInterval(2);
+    QObject::connect(&cancel, &QTimer::timeout,
+                     [&]()
+                     {
+                         ProgressRunner::Source* job = source.load();
+                         if (job && job->done() >= 2000)
+                         {
+                             job->cancel(false);
+                             cancel.stop();
+                         }
+                     });
+    cancel.start();
+    tab_->onRemoveHost();
+    source.store(nullptr);
+
+    const int left = liveHostsIn(group);
+    const int deleted = 20000 - left;
+    EXPECT_GE(deleted, 2000);
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(listedHosts(), left);
+    ASSERT_EQ(texts_.size(), 2);
+    EXPECT_EQ(texts_.at(1), QStringLiteral("The deletion was cancelled.\n%1 of the selected hosts "
+                                           "were deleted.")
+                                .arg(QLocale().toString(deleted)));
+
+    // What is left is deleted next time.
+    texts_.clear();
+    ProgressRunner::setOperationStartForTesting({});
+    tab_->localGroupWidget()->treeView()->selectAll();
+    tab_->onRemoveHost();
+    EXPECT_EQ(liveHostsIn(group), 0);
+    EXPECT_EQ(listedHosts(), 0);
+}
+
+TEST_F(ManyHostsTest, MovesGoInBatchesAndKeepTheNamesakeAndFailureRules)
+{
+    struct Case
+    {
+        int hosts;
+        bool namesake_and_failure;  // one host's name is in the target, another is refused
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {2, false, {}},
+        {2,
+         true,
+         {QStringLiteral("1 of the selected hosts were not moved because hosts with the same "
+                         "names already exist in the selected group.\nFailed to move 1 of the "
+                         "selected hosts.\n0 of the selected hosts were moved.")}},
+        {20000, false, {}},
+        {20000,
+         true,
+         {QStringLiteral("1 of the selected hosts were not moved because hosts with the same "
+                         "names already exist in the selected group.\nFailed to move 1 of the "
+                         "selected hosts.\n19,998 of the selected hosts were moved.")}},
+    };
+    int round = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.hosts);
+        texts_.clear();
+        const QString from = QStringLiteral("From%1").arg(round);
+        const QString to = QStringLiteral("To%1").arg(round++);
+        const qint64 source = addGroup(from);
+        const qint64 target = addGroup(to);
+        const QList<qint64> ids = addHosts(c.hosts, source);
+        ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse_move")));
+        if (c.namesake_and_failure)
+        {
+            addHost(QStringLiteral("h00000"), QStringLiteral("10.9.9.9"), target);
+            ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER refuse_move BEFORE UPDATE OF group_id "
+                                            "ON local_hosts WHEN OLD.id = %1 BEGIN SELECT "
+                                            "RAISE(ABORT, 'refused'); END")
+                                 .arg(ids.last())));
+        }
+        makeTab();
+        ASSERT_NO_FATAL_FAILURE(showAndSelectAll(from, c.hosts));
+        const QList<LocalHostConfig> dragged = tab_->localGroupWidget()->selectedHosts();
+        ASSERT_EQ(dragged.size(), c.hosts);
+        QSignalSpy dropped(tab_->sidebar(), &Sidebar::sig_itemDropped);
+
+        ASSERT_NO_FATAL_FAILURE(dropOn(to, dragged));
+        // The move runs after the drop.
+        EXPECT_EQ(liveHostsIn(source), c.hosts);
+        ASSERT_TRUE(test::waitFor([&]() { return !dropped.isEmpty() || !texts_.isEmpty(); },
+                                  std::chrono::seconds(60)));
+
+        EXPECT_EQ(texts_, c.texts);
+        const int stayed = c.namesake_and_failure ? 2 : 0;
+        EXPECT_EQ(liveHostsIn(source), stayed);
+        EXPECT_EQ(liveHostsIn(target), c.hosts - stayed + (c.namesake_and_failure ? 1 : 0));
+        EXPECT_EQ(dropped.count(), c.hosts - stayed > 0 ? 1 : 0);
+        // The page shows the group as it is now.
+        EXPECT_TRUE(test::waitFor([&]() { return listedHosts() == stayed; }));
+    }
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -967,7 +1227,8 @@ TEST_F(ManagementCommandsTest, AddGroupAndHostDropAndDoubleClickToConnect)
     ASSERT_TRUE(move.isAccepted());
     QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tree->viewport(), &drop);
-    EXPECT_EQ(listedHosts(), 0);
+    // The move runs once the drag has ended.
+    EXPECT_TRUE(test::waitFor([&]() { return listedHosts() == 0; }));
 
     // Double-clicked in its new group.
     select(QStringLiteral("Office"));

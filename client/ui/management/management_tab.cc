@@ -17,6 +17,7 @@
 #include "client/ui/management/local_host_dialog.h"
 #include "client/ui/management/search_widget.h"
 #include "client/ui/management/sidebar.h"
+#include "client/ui/progress_runner.h"
 #include "client/ui/router_admin/router_access_log_widget.h"
 #include "client/ui/router_admin/router_clients_widget.h"
 #include "client/ui/router_admin/router_group_widget.h"
@@ -30,6 +31,7 @@
 #include "ui_management_tab.h"
 
 #include <QActionGroup>
+#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 
@@ -43,6 +45,9 @@ namespace
 {
 
 const char kMenuOnlyProperty[] = "fyrelMenuOnly";
+
+// Rows a slice takes off the page after a delete: a block each, far below a pass's worth.
+constexpr qsizetype kRowsRemovedAtOnce = 4096;
 
 // A router host's search row as a session target; the row carries the host ID as the text of its
 // address.
@@ -515,6 +520,16 @@ void ManagementTab::removeItem(qint64 entry_id)
         search_widget_->removeItem(entry_id);
 }
 
+void ManagementTab::removeItems(const QList<qint64>& entry_ids)
+{
+    if (current_page_ == local_group_widget_)
+    {
+        local_group_widget_->removeItems(entry_ids);
+        return;
+    }
+    for (qint64 id : entry_ids) removeItem(id);
+}
+
 void ManagementTab::updateActionsState()
 {
     Rules::Inputs in;
@@ -934,7 +949,7 @@ void ManagementTab::onRemoveHost()
     const int count = static_cast<int>(hosts.size());
     const QString question =
         count == 1 ? tr("Are you sure you want to delete host \"%1\"?").arg(hosts.first().name)
-                   : tr("Are you sure you want to delete %n hosts?", nullptr, count);
+                   : tr("Are you sure you want to delete %Ln hosts?", nullptr, count);
     // Only an explicit Yes deletes: closing the box is no consent.
     if (MsgBox::question(this, question, MsgBox::Yes | MsgBox::No) != MsgBox::Yes)
     {
@@ -942,27 +957,87 @@ void ManagementTab::onRemoveHost()
         return;
     }
 
-    LocalHostStore store(Database::instance());
-    int failures = 0;
-    for (const LocalHostConfig& host : std::as_const(hosts))
-    {
-        if (store.remove(host.id))
-        {
-            removeItem(host.id);
-            continue;
-        }
-        LOG(LS_INFO) << "Unable to remove host with id" << host.id;
-        ++failures;
-    }
+    // The hosts go behind a progress box, a batch of them per transaction, on the runner's
+    // thread; their rows then leave the page as blocks, a few thousand a slice.
+    QList<qint64> ids;
+    ids.reserve(count);
+    for (const LocalHostConfig& host : std::as_const(hosts)) ids.append(host.id);
+    hosts.clear();
 
-    if (failures < count)
+    QList<qint64> deleted;
+    int failures = 0;
+    bool cancelled = false;
+    qsizetype removed_from_page = 0;
+    ProgressRunner runner(this, tr("Delete Hosts"),
+                          [](int, qint64 done, qint64 total)
+                          {
+                              return tr("Deleted %1 of %2 hosts...")
+                                  .arg(QLocale().toString(done), QLocale().toString(total));
+                          });
+    runner.setStages({0}, count);
+    runner.setThen(
+        [&](const QDeadlineTimer& deadline)
+        {
+            do
+            {
+                if (removed_from_page >= deleted.size())
+                    return true;
+                const QList<qint64> block = deleted.mid(removed_from_page, kRowsRemovedAtOnce);
+                removed_from_page += block.size();
+                removeItems(block);
+            } while (!deadline.hasExpired());
+            return removed_from_page >= deleted.size();
+        });
+    runner.run(
+        [&](Database& database, ProgressRunner::Progress* progress)
+        {
+            progress->setStage(0, count);
+            if (!progress->beginChanges(true))
+            {
+                cancelled = true;
+                return;
+            }
+            LocalHostStore store(database);
+            for (qsizetype next = 0; next < ids.size();
+                 next += LocalHostStore::kHostsPerTransaction)
+            {
+                const LocalHostStore::BatchResult result =
+                    store.removeMany(ids.mid(next, LocalHostStore::kHostsPerTransaction));
+                for (qint64 id : result.failed)
+                    LOG(LS_INFO) << "Unable to remove host with id" << id;
+                failures += static_cast<int>(result.failed.size());
+                deleted.append(result.done);
+                if (!progress->step(result.done.size() + result.failed.size()))
+                {
+                    cancelled = next + LocalHostStore::kHostsPerTransaction < ids.size();
+                    break;
+                }
+            }
+        });
+
+    if (!deleted.isEmpty())
         RouterController::startSyncRecordExchange();
+
+    QStringList messages;
+    if (cancelled)
+        messages.append(tr("The deletion was cancelled."));
     if (failures > 0)
     {
-        MsgBox::warning(this,
-                        count == 1
+        messages.append(count == 1
                             ? tr("Unable to remove host")
-                            : tr("Failed to delete %n of the selected hosts.", nullptr, failures),
-                        MsgBox::Ok);
+                            : tr("Failed to delete %n of the selected hosts.", nullptr, failures));
     }
+    if (!messages.isEmpty() && count > 1)
+    {
+        messages.append(tr("%Ln of the selected hosts were deleted.", nullptr,
+                           static_cast<int>(deleted.size())));
+    }
+    if (messages.isEmpty())
+        return;
+    if (runner.quitRequested())
+    {
+        LOG(LS_INFO) << messages.join(QLatin1Char(' '));
+        return;
+    }
+    MsgBox::warning(this, messages.join(QLatin1Char('\n')), MsgBox::Ok);
 }

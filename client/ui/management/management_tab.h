@@ -72,6 +72,8 @@ public:
     qint64 currentHostEntryId() const;
     void refreshItem(qint64 entry_id);
     void removeItem(qint64 entry_id);
+    // removeItem() of many hosts, their rows leaving the local group page as blocks.
+    void removeItems(const QList<qint64>& entry_ids);
     void updateActionsState();
 
     Sidebar* sidebar() const;

@@ -1,5 +1,6 @@
 #include "client/ui/management/management_tab.h"
 
+#include "base/sql/sql_transaction.h"
 #include "client/router/router_controller.h"
 #include "client/ui/client_ui_test.h"
 #include "client/settings/user_settings.h"
@@ -14,6 +15,7 @@
 #include "client/ui/file_dialog.h"
 #include "client/ui/management/search_widget.h"
 #include "common/ui/ui_test_util.h"
+#include "tests/support/test_util.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -164,6 +166,79 @@ TEST_F(ManagementTabTest, StateHasEveryKeyAndAnEmptyMapRestoresTheDefaults)
     auto* splitter = tab->findChild<QSplitter*>(QStringLiteral("splitter"));
     ASSERT_NE(splitter, nullptr);
     EXPECT_EQ(splitter->sizes().first(), 260);
+}
+
+TEST_F(ManagementTabTest, ALargeGroupIsShownOverManyPassesInTheOrderOfASmallOne)
+{
+    // More hosts than a group shown at once, with names whose numbers sort by value and ties.
+    const int count = LocalGroupWidget::kShowAtOnce * 2 + 321;
+    const qint64 big = addGroup(QStringLiteral("Big"));
+    const qint64 small = addGroup(QStringLiteral("Small"));
+    {
+        SqlTransaction transaction(db().db());
+        ASSERT_TRUE(transaction.begin(SqlDatabase::IMMEDIATE));
+        LocalHostStore store(db());
+        for (int i = 0; i < count; ++i)
+        {
+            LocalHostConfig host;
+            host.name = (i % 2 ? QStringLiteral("Node%1") : QStringLiteral("node%1")).arg(i % 500);
+            host.group_id = big;
+            host.address = QStringLiteral("127.0.%1.%2:1").arg(i / 250).arg(i % 250);
+            host.username = QStringLiteral("user");
+            host.password = SecureString(QStringLiteral("secret"));
+            ASSERT_TRUE(store.add(host));
+        }
+        ASSERT_TRUE(transaction.commit());
+    }
+    for (const char* name : {"b", "a", "c"}) addHost(QString::fromLatin1(name), small);
+
+    ManagementTab* tab = makeTab();
+    LocalGroupWidget* page = tab->localGroupWidget();
+    // One page of the read a pass.
+    page->setReloadSlice(std::chrono::milliseconds(0));
+    selectGroup(QStringLiteral("Small"));
+    ASSERT_EQ(page->model()->rowCount(), 3);
+
+    selectGroup(QStringLiteral("Big"));
+    EXPECT_TRUE(page->isFilling());
+    // The last group's rows are gone at once; the new ones come when read and sorted.
+    EXPECT_EQ(page->model()->rowCount(), 0);
+    // A host changed by synchronisation while the read runs is shown as it is now.
+    QList<std::pair<qint64, QString>> names;
+    ASSERT_TRUE(LocalHostStore(db()).listNames(big, &names));
+    const qint64 renamed = names.first().first;
+    ASSERT_TRUE(
+        exec(QStringLiteral("UPDATE local_hosts SET name='renamed' WHERE id=%1").arg(renamed)));
+    Q_EMIT RouterController::instance()->sig_localHostsChanged();
+    ASSERT_TRUE(test::waitFor([&]() { return !page->isFilling() && !page->isReloading(); },
+                              std::chrono::seconds(60)));
+
+    QList<LocalHostConfig> stored;
+    ASSERT_EQ(LocalHostStore(db()).list(big, &stored), Database::ReadResult::OK);
+    LocalHostListModel reference(nullptr);
+    reference.sort(LocalHostListModel::COLUMN_NAME, Qt::AscendingOrder);
+    reference.setHosts(stored);
+    ASSERT_EQ(page->model()->rowCount(), count);
+    QStringList shown, expected;
+    for (int row = 0; row < count; ++row)
+    {
+        shown.append(page->model()->hostAt(row)->name);
+        expected.append(reference.hostAt(row)->name);
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_NE(page->model()->rowOf(renamed), -1);
+    EXPECT_EQ(page->model()->hostAt(page->model()->rowOf(renamed))->name,
+              QStringLiteral("renamed"));
+
+    // Another group chosen while a large one is on its way: the read is dropped and the small
+    // group is there at once.
+    selectGroup(QStringLiteral("Small"));
+    selectGroup(QStringLiteral("Big"));
+    ASSERT_TRUE(page->isFilling());
+    selectGroup(QStringLiteral("Small"));
+    EXPECT_FALSE(page->isFilling());
+    ASSERT_EQ(page->model()->rowCount(), 3);
+    EXPECT_EQ(page->model()->hostAt(0)->name, QStringLiteral("a"));
 }
 
 TEST_F(ManagementTabTest, SidebarChoosesTheGroupAndSearchingEndsOnNavigation)

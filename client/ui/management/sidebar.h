@@ -153,6 +153,8 @@ private:
     void restoreDragEnterItem(QTreeWidgetItem* item);
     void dropLocalGroup(QDropEvent* event, QTreeWidgetItem* restore);
     void dropLocalHosts(QDropEvent* event, QTreeWidgetItem* restore);
+    // Moves |hosts| (ids and names) into the local group |target_id| behind a progress box.
+    void moveLocalHosts(const QList<std::pair<qint64, QString>>& hosts, qint64 target_id);
     void dropRouterGroup(QDropEvent* event, QTreeWidgetItem* restore);
     void dropRouterHosts(QDropEvent* event, QTreeWidgetItem* restore);
     QTreeWidgetItem* itemAt(const QPointF& pos) const;

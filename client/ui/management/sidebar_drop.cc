@@ -19,14 +19,18 @@
 #include "client/ui/management/sidebar_local_group.h"
 #include "client/ui/management/sidebar_router_group.h"
 #include "client/ui/management/sidebar_util.h"
+#include "client/ui/progress_runner.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHash>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -279,49 +283,123 @@ void Sidebar::dropLocalHosts(QDropEvent* event, QTreeWidgetItem* restore)
         return;
     }
 
-    LocalHostStore store(Database::instance());
-    QList<LocalHostConfig> present;
-    if (store.list(target_id, &present) == Database::ReadResult::FAILED)
-    {
-        LOG(LS_ERROR) << "Unable to read the hosts of the target group";
-        restoreDragEnterItem(restore);
-        warn(SidebarDropRules::localHostReadFailure(static_cast<int>(to_move.size())));
-        return;
-    }
+    // The move runs once the drag has ended, so that its picture does not stay on the screen
+    // for the length of it.
+    QList<std::pair<qint64, QString>> hosts;
+    hosts.reserve(to_move.size());
+    for (const LocalHostConfig& host : to_move) hosts.append({host.id, host.name});
+    restoreDragEnterItem(restore);
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this,
+                       [this, hosts = std::move(hosts), target_id]()
+                       { moveLocalHosts(hosts, target_id); });
+}
 
-    QSet<QString> names;
-    for (const LocalHostConfig& host : std::as_const(present)) names.insert(host.name);
-
+void Sidebar::moveLocalHosts(const QList<std::pair<qint64, QString>>& hosts, qint64 target_id)
+{
+    const int total = static_cast<int>(hosts.size());
+    bool read_failed = false;
     int moved = 0;
     int namesakes = 0;
     int failures = 0;
-    for (const LocalHostConfig& host : to_move)
+    bool cancelled = false;
+
+    ProgressRunner runner(this, tr("Move Hosts"),
+                          [](int, qint64 done, qint64 count) {
+                              return tr("Moved %1 of %2 hosts...")
+                                  .arg(QLocale().toString(done), QLocale().toString(count));
+                          });
+    runner.setStages({0}, total);
+    runner.run(
+        [&](Database& database, ProgressRunner::Progress* progress)
+        {
+            progress->setStage(0, total);
+            LocalHostStore store(database);
+            // The names alone: a large target group is not opened record by record for them.
+            QList<std::pair<qint64, QString>> present;
+            if (!store.listNames(target_id, &present))
+            {
+                read_failed = true;
+                return;
+            }
+            QSet<QString> names;
+            names.reserve(present.size());
+            for (const auto& [id, name] : std::as_const(present)) names.insert(name);
+            present.clear();
+            if (!progress->beginChanges(true))
+            {
+                cancelled = true;
+                return;
+            }
+
+            // A batch per transaction. A host whose name is in the group already stays; a name
+            // that a host of the batch under way brings ends the batch before the next host of
+            // that name, which is judged once the other's move is known to be done.
+            qsizetype next = 0;
+            while (next < hosts.size())
+            {
+                QList<qint64> batch;
+                QHash<qint64, QString> batch_names;
+                QSet<QString> pending;
+                const qsizetype first = next;
+                while (next < hosts.size() && batch.size() < LocalHostStore::kHostsPerTransaction)
+                {
+                    const auto& [id, name] = hosts[next];
+                    if (names.contains(name))
+                    {
+                        LOG(LS_INFO) << "Host" << id << "has a namesake in the target group";
+                        ++namesakes;
+                    }
+                    else if (pending.contains(name))
+                    {
+                        break;
+                    }
+                    else
+                    {
+                        batch.append(id);
+                        batch_names.insert(id, name);
+                        pending.insert(name);
+                    }
+                    ++next;
+                }
+                if (!batch.isEmpty())
+                {
+                    const LocalHostStore::BatchResult result = store.moveMany(batch, target_id);
+                    for (qint64 id : result.done) names.insert(batch_names.value(id));
+                    moved += static_cast<int>(result.done.size());
+                    failures += static_cast<int>(result.failed.size());
+                }
+                if (!progress->step(next - first))
+                {
+                    cancelled = next < hosts.size();
+                    break;
+                }
+            }
+        });
+
+    QStringList messages;
+    if (read_failed)
     {
-        if (names.contains(host.name))
-        {
-            LOG(LS_INFO) << "Host" << host.id << "has a namesake in the target group";
-            ++namesakes;
-        }
-        else if (store.move(host.id, target_id))
-        {
-            names.insert(host.name);
-            ++moved;
-        }
-        else
-        {
-            ++failures;
-        }
+        LOG(LS_ERROR) << "Unable to read the hosts of the target group";
+        messages.append(SidebarDropRules::localHostReadFailure(total));
     }
-
-    restoreDragEnterItem(restore);
-    const QStringList messages = SidebarDropRules::localHostMoveMessages(
-        static_cast<int>(to_move.size()), namesakes, failures);
+    else
+    {
+        messages = SidebarDropRules::localHostMoveMessages(total, namesakes, failures);
+        if (cancelled)
+            messages.prepend(tr("The move was cancelled."));
+        if (total > 1 && (cancelled || failures > 0))
+            messages.append(tr("%Ln of the selected hosts were moved.", nullptr, moved));
+    }
     if (!messages.isEmpty())
-        warn(messages.join(QLatin1Char('\n')));
-
+    {
+        if (runner.quitRequested())
+            LOG(LS_INFO) << messages.join(QLatin1Char(' '));
+        else
+            warn(messages.join(QLatin1Char('\n')));
+    }
     if (moved > 0)
     {
-        event->acceptProposedAction();
         RouterController::startSyncRecordExchange();
         Q_EMIT sig_itemDropped();
     }

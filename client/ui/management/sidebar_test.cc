@@ -760,10 +760,12 @@ TEST_F(SidebarTest, LocalHostDropMovesAllButNamesakesAndFailures)
     // "one" has a namesake in B, the second "two" follows the first, "stuck" is refused.
     LocalHostMimeData data;
     data.setHosts({host(one), host(two), host(twin), host(stuck)}, mime);
-    EXPECT_EQ(drop(&data, findText(QStringLiteral("B"))),
+    // The move runs after the drop, behind a progress box.
+    EXPECT_EQ(drop(&data, findText(QStringLiteral("B")), [&]() { return dropped.count() == 1; }),
               (QStringList{QStringLiteral("2 of the selected hosts were not moved because hosts "
                                           "with the same names already exist in the selected "
-                                          "group.\nFailed to move 1 of the selected hosts.")}));
+                                          "group.\nFailed to move 1 of the selected hosts.\n"
+                                          "1 of the selected hosts were moved.")}));
     EXPECT_EQ(host(one).group_id, a);
     EXPECT_EQ(host(two).group_id, b);
     EXPECT_EQ(host(twin).group_id, 0);
@@ -773,7 +775,9 @@ TEST_F(SidebarTest, LocalHostDropMovesAllButNamesakesAndFailures)
     // Nothing moves: no signal.
     LocalHostMimeData only_stuck;
     only_stuck.setHosts({host(stuck)}, mime);
-    EXPECT_EQ(drop(&only_stuck, findText(QStringLiteral("B"))),
+    const int answered = test::answeredMessageBoxes();
+    EXPECT_EQ(drop(&only_stuck, findText(QStringLiteral("B")),
+                   [&]() { return test::answeredMessageBoxes() > answered; }),
               QStringList{QStringLiteral("Failed to move the host to the selected group.")});
     EXPECT_EQ(dropped.count(), 1);
 }
