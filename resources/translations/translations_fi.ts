@@ -2921,6 +2921,17 @@ Korvatut tunnistetiedot: %2</translation>
     </message>
 </context>
 <context>
+    <name>ProgressRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Perutaan...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2921,6 +2921,17 @@ Påloggingsinformasjon erstattet: %2</translation>
     </message>
 </context>
 <context>
+    <name>ProgressRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Avbryter...</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
