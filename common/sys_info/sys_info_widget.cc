@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -258,13 +259,13 @@ QString SysInfoWidget::cutNotice() const
     if (cuts.lists == 1)
     {
         parts.append(tr("The host sent a list of more than %1 entries; only the first %1 are shown.")
-                         .arg(cuts.fewest_kept));
+                         .arg(QLocale().toString(cuts.fewest_kept)));
     }
     else if (cuts.lists > 1 && cuts.fewest_kept == cuts.most_kept)
     {
         parts.append(
             tr("The host sent lists of more than %1 entries; only the first %1 of each are shown.")
-                .arg(cuts.fewest_kept));
+                .arg(QLocale().toString(cuts.fewest_kept)));
     }
     else if (cuts.lists > 1)
     {
@@ -278,7 +279,7 @@ QString SysInfoWidget::cutNotice() const
     else if (cuts.texts > 1)
     {
         parts.append(tr("The host sent %1 texts longer than %2; only the start of each is shown.")
-                         .arg(cuts.texts)
+                         .arg(QLocale().toString(cuts.texts))
                          .arg(bound));
     }
     return parts.join(QLatin1Char(' '));

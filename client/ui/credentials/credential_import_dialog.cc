@@ -259,8 +259,8 @@ void CredentialImportDialog::onButtonBoxClicked(QAbstractButton* button)
     runner.setStages({0}, CredentialFile::kMaxRecords);
     runner.run(write_entries);
 
-    const QString added = QString::number(counts.added);
-    const QString replaced = QString::number(counts.replaced);
+    const QString added = QLocale().toString(counts.added);
+    const QString replaced = QLocale().toString(counts.replaced);
     if (counts.added + counts.replaced > 0 || end != CredentialStore::ImportEnd::CANCELLED)
         RouterController::startSyncRecordExchange();
 
