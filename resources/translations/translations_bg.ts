@@ -811,6 +811,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>Импортиране на идентификационните данни...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Импортиране на идентификационните данни: %1 от %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Импортирането беше отменено.
+Добавени идентификационни данни: %1
+Заменени идентификационни данни: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>Записване на файла...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Изтрити %1 от %2 хоста...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Изтриването беше отменено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln от избраните хостове беше изтрит.</numerusform>
+            <numerusform>%Ln от избраните хостове бяха изтрити.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>Отказване...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Завършване преди затварянето на приложението...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln резултата</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Търсене…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>повече от %L1 резултата</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Рутерът изпрати %1 групи на пространството „%2“; показани са само първите %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Преместване на хостове</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Преместени %1 от %2 хоста...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Преместването беше отменено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln от избраните хостове беше преместен.</numerusform>
+            <numerusform>%Ln от избраните хостове бяха преместени.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Пространствата на рутера съдържат общо повече от %1 групи; групите на %2 пространства не са показани изцяло.</translation>
     </message>
 </context>
 <context>

@@ -815,6 +815,18 @@ Nahrazené přihlašovací údaje: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Import přihlašovacích údajů...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Import přihlašovacích údajů: %1 z %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Import byl zrušen.
+Přidané přihlašovací údaje: %1
+Nahrazené přihlašovací údaje: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2594,6 +2606,22 @@ Nahrazené přihlašovací údaje: %2</translation>
         <source>Writing the file...</source>
         <translation>Zápis souboru...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Odstraněno %1 z %2 hostitelů...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Odstraňování bylo zrušeno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln z vybraných hostitelů byl odstraněn.</numerusform>
+            <numerusform>%Ln z vybraných hostitelů byli odstraněni.</numerusform>
+            <numerusform>%Ln z vybraných hostitelů bylo odstraněno.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2942,6 +2970,10 @@ Nahrazené přihlašovací údaje: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Rušení...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Dokončování před ukončením aplikace...</translation>
     </message>
 </context>
 <context>
@@ -4108,6 +4140,14 @@ Nahrazené přihlašovací údaje: %2</translation>
             <numerusform>%Ln výsledků</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Hledání…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>více než %L1 výsledků</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4654,6 +4694,30 @@ Nahrazené přihlašovací údaje: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Router poslal %1 skupin prostoru „%2“; zobrazeno je jen prvních %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Přesunout hostitele</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Přesunuto %1 z %2 hostitelů...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Přesun byl zrušen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln z vybraných hostitelů byl přesunut.</numerusform>
+            <numerusform>%Ln z vybraných hostitelů byli přesunuti.</numerusform>
+            <numerusform>%Ln z vybraných hostitelů bylo přesunuto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Prostory routeru obsahují celkem více než %1 skupin; skupiny %2 prostorů nejsou zobrazeny úplně.</translation>
     </message>
 </context>
 <context>

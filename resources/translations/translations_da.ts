@@ -811,6 +811,18 @@ Erstattede legitimationsoplysninger: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importerer legitimationsoplysningerne...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importerer legitimationsoplysningerne: %1 af %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Importen blev annulleret.
+Tilføjede legitimationsoplysninger: %1
+Erstattede legitimationsoplysninger: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Erstattede legitimationsoplysninger: %2</translation>
         <source>Writing the file...</source>
         <translation>Skriver filen...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Slettede %1 af %2 værter...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Sletningen blev annulleret.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln af de valgte værter blev slettet.</numerusform>
+            <numerusform>%Ln af de valgte værter blev slettet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Erstattede legitimationsoplysninger: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Annullerer...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Afslutter, før programmet lukkes...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Erstattede legitimationsoplysninger: %2</translation>
             <numerusform>%Ln resultater</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Søger…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>mere end %L1 resultater</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Erstattede legitimationsoplysninger: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Routeren sendte %1 grupper i området &quot;%2&quot;; kun de første %3 vises.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Flyt værter</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Flyttede %1 af %2 værter...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Flytningen blev annulleret.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln af de valgte værter blev flyttet.</numerusform>
+            <numerusform>%Ln af de valgte værter blev flyttet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Routerens områder indeholder i alt mere end %1 grupper; grupperne i %2 områder vises ikke fuldt ud.</translation>
     </message>
 </context>
 <context>

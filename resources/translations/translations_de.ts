@@ -811,6 +811,18 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Zugangsdaten werden importiert...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Zugangsdaten werden importiert: %1 von %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Der Import wurde abgebrochen.
+Hinzugefügte Zugangsdaten: %1
+Ersetzte Zugangsdaten: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Ersetzte Zugangsdaten: %2</translation>
         <source>Writing the file...</source>
         <translation>Datei wird geschrieben...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>%1 von %2 Hosts gelöscht...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Das Löschen wurde abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln der gewählten Hosts wurde gelöscht.</numerusform>
+            <numerusform>%Ln der gewählten Hosts wurden gelöscht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Wird vor dem Beenden der Anwendung abgeschlossen...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Ersetzte Zugangsdaten: %2</translation>
             <numerusform>%Ln Ergebnisse</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>mehr als %L1 Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Ersetzte Zugangsdaten: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Der Router hat %1 Gruppen des Bereichs &quot;%2&quot; gesendet; nur die ersten %3 werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Hosts verschieben</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>%1 von %2 Hosts verschoben...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Das Verschieben wurde abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln der gewählten Hosts wurde verschoben.</numerusform>
+            <numerusform>%Ln der gewählten Hosts wurden verschoben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Die Bereiche des Routers enthalten insgesamt mehr als %1 Gruppen; die Gruppen von %2 Bereichen werden nicht vollständig angezeigt.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>Εισαγωγή των διαπιστευτηρίων...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Εισαγωγή των διαπιστευτηρίων: %1 από %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Η εισαγωγή ακυρώθηκε.
+Διαπιστευτήρια που προστέθηκαν: %1
+Διαπιστευτήρια που αντικαταστάθηκαν: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>Εγγραφή του αρχείου...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Διαγράφηκαν %1 από %2 κεντρικούς υπολογιστές...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Η διαγραφή ακυρώθηκε.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln από τους επιλεγμένους κεντρικούς υπολογιστές διαγράφηκε.</numerusform>
+            <numerusform>%Ln από τους επιλεγμένους κεντρικούς υπολογιστές διαγράφηκαν.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>Ακύρωση...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Ολοκλήρωση πριν από τον τερματισμό της εφαρμογής...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln αποτελέσματα</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Αναζήτηση…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>περισσότερα από %L1 αποτελέσματα</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Ο δρομολογητής έστειλε %1 ομάδες του χώρου «%2»· εμφανίζονται μόνο οι πρώτες %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Μετακίνηση κεντρικών υπολογιστών</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Μετακινήθηκαν %1 από %2 κεντρικούς υπολογιστές...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Η μετακίνηση ακυρώθηκε.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln από τους επιλεγμένους κεντρικούς υπολογιστές μετακινήθηκε.</numerusform>
+            <numerusform>%Ln από τους επιλεγμένους κεντρικούς υπολογιστές μετακινήθηκαν.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Οι χώροι του δρομολογητή περιέχουν συνολικά περισσότερες από %1 ομάδες· οι ομάδες %2 χώρων δεν εμφανίζονται πλήρως.</translation>
     </message>
 </context>
 <context>

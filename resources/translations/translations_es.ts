@@ -811,6 +811,18 @@ Credenciales reemplazadas: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importando las credenciales...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importando las credenciales: %1 de %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>La importación se ha cancelado.
+Credenciales añadidas: %1
+Credenciales reemplazadas: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Credenciales reemplazadas: %2</translation>
         <source>Writing the file...</source>
         <translation>Escribiendo el archivo...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Eliminados %1 de %2 hosts...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>La eliminación se ha cancelado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>Se eliminó %Ln de los hosts seleccionados.</numerusform>
+            <numerusform>Se eliminaron %Ln de los hosts seleccionados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Credenciales reemplazadas: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Finalizando antes de que se cierre la aplicación...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Credenciales reemplazadas: %2</translation>
             <numerusform>%Ln resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>más de %L1 resultados</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Credenciales reemplazadas: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>El router envió %1 grupos del espacio &quot;%2&quot;; solo se muestran los primeros %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Mover hosts</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Movidos %1 de %2 hosts...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>El movimiento se ha cancelado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>Se movió %Ln de los hosts seleccionados.</numerusform>
+            <numerusform>Se movieron %Ln de los hosts seleccionados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Los espacios del router contienen en total más de %1 grupos; los grupos de %2 espacios no se muestran completos.</translation>
     </message>
 </context>
 <context>

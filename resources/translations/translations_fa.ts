@@ -807,6 +807,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>در حال درون‌ریزی اعتبارنامه‌ها...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>در حال درون‌ریزی اعتبارنامه‌ها: %1 از %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>درون‌ریزی لغو شد.
+اعتبارنامه‌های افزوده‌شده: %1
+اعتبارنامه‌های جایگزین‌شده: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2570,6 +2582,20 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>در حال نوشتن فایل...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>%1 از %2 میزبان حذف شد...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>حذف لغو شد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln مورد از میزبان‌های انتخاب‌شده حذف شد.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2916,6 +2942,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>در حال لغو...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>در حال پایان دادن پیش از بسته شدن برنامه...</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +4072,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln نتیجه</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>در حال جستجو…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>بیش از %L1 نتیجه</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4578,6 +4616,28 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>مسیریاب %1 گروه از فضای «%2» فرستاد؛ فقط %3 گروه نخست نشان داده می‌شوند.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>انتقال میزبان‌ها</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>%1 از %2 میزبان منتقل شد...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>انتقال لغو شد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln مورد از میزبان‌های انتخاب‌شده منتقل شد.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>فضاهای مسیریاب روی هم بیش از %1 گروه دارند؛ گروه‌های %2 فضا به‌طور کامل نشان داده نمی‌شوند.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Korvatut tunnistetiedot: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Tuodaan tunnistetietoja...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Tuodaan tunnistetietoja: %1 / %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Tuonti peruttiin.
+Lisätyt tunnistetiedot: %1
+Korvatut tunnistetiedot: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Korvatut tunnistetiedot: %2</translation>
         <source>Writing the file...</source>
         <translation>Kirjoitetaan tiedostoa...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Poistettu %1 / %2 isäntää...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Poisto peruttiin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln valituista isännistä poistettiin.</numerusform>
+            <numerusform>%Ln valituista isännistä poistettiin.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Korvatut tunnistetiedot: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Perutaan...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Viimeistellään ennen sovelluksen sulkemista...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Korvatut tunnistetiedot: %2</translation>
             <numerusform>%Ln tulosta</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Haetaan…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>yli %L1 tulosta</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Korvatut tunnistetiedot: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Reititin lähetti työtilan ”%2” %1 ryhmää; vain ensimmäiset %3 näytetään.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Siirrä isännät</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Siirretty %1 / %2 isäntää...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Siirto peruttiin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln valituista isännistä siirrettiin.</numerusform>
+            <numerusform>%Ln valituista isännistä siirrettiin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Reitittimen työtiloissa on yhteensä yli %1 ryhmää; %2 työtilan ryhmiä ei näytetä kokonaan.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Identifiants remplacés&#xa0;: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importation des identifiants...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importation des identifiants&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>L&apos;importation a été annulée.
+Identifiants ajoutés&#xa0;: %1
+Identifiants remplacés&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Identifiants remplacés&#xa0;: %2</translation>
         <source>Writing the file...</source>
         <translation>Écriture du fichier...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>%1 hôtes supprimés sur %2...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>La suppression a été annulée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln des hôtes sélectionnés a été supprimé.</numerusform>
+            <numerusform>%Ln des hôtes sélectionnés ont été supprimés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Identifiants remplacés&#xa0;: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Annulation...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Finalisation avant la fermeture de l&apos;application...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Identifiants remplacés&#xa0;: %2</translation>
             <numerusform>%Ln résultats</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>plus de %L1 résultats</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Identifiants remplacés&#xa0;: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Le routeur a envoyé %1 groupes de l&apos;espace «&#xa0;%2&#xa0;» ; seuls les %3 premiers sont affichés.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Déplacer les hôtes</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>%1 hôtes déplacés sur %2...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Le déplacement a été annulé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln des hôtes sélectionnés a été déplacé.</numerusform>
+            <numerusform>%Ln des hôtes sélectionnés ont été déplacés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Les espaces du routeur contiennent plus de %1 groupes au total&#xa0;; les groupes de %2 espaces ne sont pas affichés en entier.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>מייבא את האישורים...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>מייבא את האישורים: %1 מתוך %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>הייבוא בוטל.
+אישורים שנוספו: %1
+אישורים שהוחלפו: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>כותב את הקובץ...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>נמחקו %1 מתוך %2 מארחים...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>המחיקה בוטלה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln מהמארחים שנבחרו נמחק.</numerusform>
+            <numerusform>%Ln מהמארחים שנבחרו נמחקו.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>מבטל...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>מסיים לפני היציאה מהיישום...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln תוצאות</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>מחפש…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>יותר מ-%L1 תוצאות</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>הנתב שלח %1 קבוצות של המרחב &quot;%2&quot;; מוצגות רק %3 הראשונות.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>העברת מארחים</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>הועברו %1 מתוך %2 מארחים...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>ההעברה בוטלה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln מהמארחים שנבחרו הועבר.</numerusform>
+            <numerusform>%Ln מהמארחים שנבחרו הועברו.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>המרחבים של הנתב מכילים בסך הכול יותר מ-%1 קבוצות; הקבוצות של %2 מרחבים אינן מוצגות במלואן.</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,18 @@ Lecserélt hitelesítő adatok: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Hitelesítő adatok importálása...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Hitelesítő adatok importálása: %1 / %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Az importálás megszakítva.
+Hozzáadott hitelesítő adatok: %1
+Lecserélt hitelesítő adatok: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2570,6 +2582,20 @@ Lecserélt hitelesítő adatok: %2</translation>
         <source>Writing the file...</source>
         <translation>A fájl írása...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>%1 / %2 gazdagép törölve...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>A törlés megszakítva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>A kijelölt gazdagépek közül %Ln törölve.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2916,6 +2942,10 @@ Lecserélt hitelesítő adatok: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Megszakítás...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Befejezés az alkalmazás bezárása előtt...</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +4072,14 @@ Lecserélt hitelesítő adatok: %2</translation>
             <numerusform>%Ln találat</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Keresés…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>több mint %L1 találat</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4578,6 +4616,28 @@ Lecserélt hitelesítő adatok: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Az útválasztó %1 csoportot küldött a(z) „%2” térből; csak az első %3 látható.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Gazdagépek áthelyezése</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>%1 / %2 gazdagép áthelyezve...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Az áthelyezés megszakítva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>A kijelölt gazdagépek közül %Ln áthelyezve.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Az útválasztó terei összesen több mint %1 csoportot tartalmaznak; %2 tér csoportjai nem láthatók teljes egészében.</translation>
     </message>
 </context>
 <context>

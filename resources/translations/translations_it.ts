@@ -811,6 +811,18 @@ Credenziali sostituite: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importazione delle credenziali...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importazione delle credenziali: %1 di %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>L&apos;importazione è stata annullata.
+Credenziali aggiunte: %1
+Credenziali sostituite: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Credenziali sostituite: %2</translation>
         <source>Writing the file...</source>
         <translation>Scrittura del file...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Eliminati %1 di %2 host...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>L&apos;eliminazione è stata annullata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln degli host selezionati è stato eliminato.</numerusform>
+            <numerusform>%Ln degli host selezionati sono stati eliminati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Credenziali sostituite: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Annullamento...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Completamento prima della chiusura dell&apos;applicazione...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Credenziali sostituite: %2</translation>
             <numerusform>%Ln risultati</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>più di %L1 risultati</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Credenziali sostituite: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Il router ha inviato %1 gruppi dello spazio &quot;%2&quot;; vengono mostrati solo i primi %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Sposta host</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Spostati %1 di %2 host...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Lo spostamento è stato annullato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln degli host selezionati è stato spostato.</numerusform>
+            <numerusform>%Ln degli host selezionati sono stati spostati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Gli spazi del router contengono in totale più di %1 gruppi; i gruppi di %2 spazi non sono mostrati per intero.</translation>
     </message>
 </context>
 <context>

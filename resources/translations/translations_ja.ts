@@ -807,6 +807,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>資格情報をインポートしています...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>資格情報をインポートしています: %1 / %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>インポートはキャンセルされました。
+追加した資格情報: %1
+置き換えた資格情報: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2570,6 +2582,20 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>ファイルを書き込んでいます...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>%2 台中 %1 台のホストを削除しました...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>削除はキャンセルされました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>選択したホストのうち %Ln 台を削除しました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2916,6 +2942,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>キャンセルしています...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>アプリケーションの終了前に処理を完了しています...</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +4072,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln 件の結果</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索しています…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>%L1 件を超える結果</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4578,6 +4616,28 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>ルーターはスペース「%2」のグループを %1 個送信しました。最初の %3 個のみ表示します。</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>ホストの移動</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>%2 台中 %1 台のホストを移動しました...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>移動はキャンセルされました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>選択したホストのうち %Ln 台を移動しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>ルーターのスペースには合計 %1 個を超えるグループがあります。%2 個のスペースのグループは一部しか表示されません。</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>자격 증명을 가져오는 중...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>자격 증명을 가져오는 중: %1/%2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>가져오기가 취소되었습니다.
+추가된 자격 증명: %1
+대체된 자격 증명: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2570,6 +2582,20 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>파일을 쓰는 중...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>호스트 %2개 중 %1개 삭제됨...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>삭제가 취소되었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>선택한 호스트 중 %Ln개를 삭제했습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2916,6 +2942,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>취소하는 중...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>응용 프로그램을 종료하기 전에 마무리하는 중...</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +4072,14 @@ Credentials replaced: %2</source>
             <numerusform>결과 %Ln개</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>검색 중…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>%L1개가 넘는 결과</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4578,6 +4616,28 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>라우터가 공간 &quot;%2&quot;의 그룹 %1개를 보냈습니다. 처음 %3개만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>호스트 이동</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>호스트 %2개 중 %1개 이동됨...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>이동이 취소되었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>선택한 호스트 중 %Ln개를 이동했습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>라우터의 공간에 모두 합쳐 %1개가 넘는 그룹이 있습니다. 공간 %2개의 그룹은 전부 표시되지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Aanmeldgegevens vervangen: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Aanmeldgegevens importeren...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Aanmeldgegevens importeren: %1 van %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Het importeren is geannuleerd.
+Aanmeldgegevens toegevoegd: %1
+Aanmeldgegevens vervangen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Aanmeldgegevens vervangen: %2</translation>
         <source>Writing the file...</source>
         <translation>Bestand schrijven...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>%1 van %2 hosts verwijderd...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Het verwijderen is geannuleerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln van de geselecteerde hosts is verwijderd.</numerusform>
+            <numerusform>%Ln van de geselecteerde hosts zijn verwijderd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Aanmeldgegevens vervangen: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Bezig met annuleren...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Bezig met afronden voordat de toepassing wordt afgesloten...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Aanmeldgegevens vervangen: %2</translation>
             <numerusform>%Ln resultaten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Zoeken…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>meer dan %L1 resultaten</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Aanmeldgegevens vervangen: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>De router heeft %1 groepen van ruimte &quot;%2&quot; verzonden; alleen de eerste %3 worden getoond.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Hosts verplaatsen</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>%1 van %2 hosts verplaatst...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Het verplaatsen is geannuleerd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln van de geselecteerde hosts is verplaatst.</numerusform>
+            <numerusform>%Ln van de geselecteerde hosts zijn verplaatst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>De ruimten van de router bevatten in totaal meer dan %1 groepen; de groepen van %2 ruimten worden niet volledig getoond.</translation>
     </message>
 </context>
 <context>

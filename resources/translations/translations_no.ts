@@ -811,6 +811,18 @@ Påloggingsinformasjon erstattet: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importerer påloggingsinformasjonen...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importerer påloggingsinformasjonen: %1 av %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Importen ble avbrutt.
+Påloggingsinformasjon lagt til: %1
+Påloggingsinformasjon erstattet: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Påloggingsinformasjon erstattet: %2</translation>
         <source>Writing the file...</source>
         <translation>Skriver filen...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Slettet %1 av %2 verter...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Slettingen ble avbrutt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln av de valgte vertene ble slettet.</numerusform>
+            <numerusform>%Ln av de valgte vertene ble slettet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Påloggingsinformasjon erstattet: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Fullfører før programmet avsluttes...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Påloggingsinformasjon erstattet: %2</translation>
             <numerusform>%Ln resultater</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Søker…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>mer enn %L1 resultater</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Påloggingsinformasjon erstattet: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Ruteren sendte %1 grupper i området «%2»; bare de første %3 vises.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Flytt verter</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Flyttet %1 av %2 verter...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Flyttingen ble avbrutt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln av de valgte vertene ble flyttet.</numerusform>
+            <numerusform>%Ln av de valgte vertene ble flyttet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Ruterens områder inneholder til sammen mer enn %1 grupper; gruppene i %2 områder vises ikke fullstendig.</translation>
     </message>
 </context>
 <context>

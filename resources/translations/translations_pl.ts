@@ -815,6 +815,18 @@ Zastąpione poświadczenia: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importowanie poświadczeń...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importowanie poświadczeń: %1 z %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Import został anulowany.
+Dodane poświadczenia: %1
+Zastąpione poświadczenia: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2594,6 +2606,22 @@ Zastąpione poświadczenia: %2</translation>
         <source>Writing the file...</source>
         <translation>Zapisywanie pliku...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Usunięto %1 z %2 hostów...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Usuwanie zostało anulowane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>Usunięto %Ln z wybranych hostów.</numerusform>
+            <numerusform>Usunięto %Ln z wybranych hostów.</numerusform>
+            <numerusform>Usunięto %Ln z wybranych hostów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2942,6 +2970,10 @@ Zastąpione poświadczenia: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Anulowanie...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Kończenie pracy przed zamknięciem aplikacji...</translation>
     </message>
 </context>
 <context>
@@ -4108,6 +4140,14 @@ Zastąpione poświadczenia: %2</translation>
             <numerusform>%Ln wyników</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Wyszukiwanie…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>ponad %L1 wyników</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4654,6 +4694,30 @@ Zastąpione poświadczenia: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Router wysłał %1 grup przestrzeni „%2”; wyświetlane są tylko pierwsze %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Przenieś hosty</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Przeniesiono %1 z %2 hostów...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Przenoszenie zostało anulowane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>Przeniesiono %Ln z wybranych hostów.</numerusform>
+            <numerusform>Przeniesiono %Ln z wybranych hostów.</numerusform>
+            <numerusform>Przeniesiono %Ln z wybranych hostów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Przestrzenie routera zawierają łącznie ponad %1 grup; grupy %2 przestrzeni nie są wyświetlane w całości.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Credenciais substituídas: %2</translation>
         <source>Importing the credentials...</source>
         <translation>A importar as credenciais...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>A importar as credenciais: %1 de %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>A importação foi cancelada.
+Credenciais adicionadas: %1
+Credenciais substituídas: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Credenciais substituídas: %2</translation>
         <source>Writing the file...</source>
         <translation>A escrever o ficheiro...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Eliminados %1 de %2 anfitriões...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>A eliminação foi cancelada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>Foi eliminado %Ln dos anfitriões selecionados.</numerusform>
+            <numerusform>Foram eliminados %Ln dos anfitriões selecionados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>A cancelar...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>A concluir antes de a aplicação terminar...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Credenciais substituídas: %2</translation>
             <numerusform>%Ln resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>A pesquisar…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>mais de %L1 resultados</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>O router enviou %1 grupos do espaço &quot;%2&quot;; só são mostrados os primeiros %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Mover anfitriões</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Movidos %1 de %2 anfitriões...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>A movimentação foi cancelada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>Foi movido %Ln dos anfitriões selecionados.</numerusform>
+            <numerusform>Foram movidos %Ln dos anfitriões selecionados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Os espaços do router contêm, no total, mais de %1 grupos; os grupos de %2 espaços não são mostrados na íntegra.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Credenciais substituídas: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importando as credenciais...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importando as credenciais: %1 de %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>A importação foi cancelada.
+Credenciais adicionadas: %1
+Credenciais substituídas: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Credenciais substituídas: %2</translation>
         <source>Writing the file...</source>
         <translation>Gravando o arquivo...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Excluídos %1 de %2 hosts...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>A exclusão foi cancelada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln dos hosts selecionados foi excluído.</numerusform>
+            <numerusform>%Ln dos hosts selecionados foram excluídos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Concluindo antes de o aplicativo ser fechado...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Credenciais substituídas: %2</translation>
             <numerusform>%Ln resultados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Pesquisando…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>mais de %L1 resultados</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Credenciais substituídas: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>O roteador enviou %1 grupos do espaço &quot;%2&quot;; só os primeiros %3 são mostrados.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Mover hosts</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Movidos %1 de %2 hosts...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>A movimentação foi cancelada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln dos hosts selecionados foi movido.</numerusform>
+            <numerusform>%Ln dos hosts selecionados foram movidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Os espaços do roteador contêm, no total, mais de %1 grupos; os grupos de %2 espaços não são mostrados por completo.</translation>
     </message>
 </context>
 <context>

@@ -815,6 +815,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>Импорт учётных данных...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Импорт учётных данных: %1 из %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Импорт отменён.
+Добавлено учётных данных: %1
+Заменено учётных данных: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2594,6 +2606,22 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>Запись файла...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Удалено хостов: %1 из %2...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Удаление отменено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>Удалён %Ln из выбранных хостов.</numerusform>
+            <numerusform>Удалено %Ln из выбранных хостов.</numerusform>
+            <numerusform>Удалено %Ln из выбранных хостов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2942,6 +2970,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>Отмена операции...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Завершение работы перед выходом из приложения...</translation>
     </message>
 </context>
 <context>
@@ -4108,6 +4140,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln результатов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Поиск…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>более %L1 результатов</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4654,6 +4694,30 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Маршрутизатор прислал %1 групп пространства &quot;%2&quot;; показаны только первые %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Перемещение хостов</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Перемещено хостов: %1 из %2...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Перемещение отменено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>Перемещён %Ln из выбранных хостов.</numerusform>
+            <numerusform>Перемещено %Ln из выбранных хостов.</numerusform>
+            <numerusform>Перемещено %Ln из выбранных хостов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Пространства маршрутизатора содержат в сумме более %1 групп; группы %2 пространств показаны не полностью.</translation>
     </message>
 </context>
 <context>

@@ -811,6 +811,18 @@ Ersatta inloggningsuppgifter: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Importerar inloggningsuppgifterna...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Importerar inloggningsuppgifterna: %1 av %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Importen avbröts.
+Tillagda inloggningsuppgifter: %1
+Ersatta inloggningsuppgifter: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2582,6 +2594,21 @@ Ersatta inloggningsuppgifter: %2</translation>
         <source>Writing the file...</source>
         <translation>Skriver filen...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Tog bort %1 av %2 värdar...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Borttagningen avbröts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>%Ln av de valda värdarna togs bort.</numerusform>
+            <numerusform>%Ln av de valda värdarna togs bort.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2929,6 +2956,10 @@ Ersatta inloggningsuppgifter: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>Avbryter...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Slutför innan programmet avslutas...</translation>
     </message>
 </context>
 <context>
@@ -4075,6 +4106,14 @@ Ersatta inloggningsuppgifter: %2</translation>
             <numerusform>%Ln resultat</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Söker…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>fler än %L1 resultat</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4616,6 +4655,29 @@ Ersatta inloggningsuppgifter: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Routern skickade %1 grupper i utrymmet &quot;%2&quot;; bara de första %3 visas.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Flytta värdar</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Flyttade %1 av %2 värdar...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Flytten avbröts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>%Ln av de valda värdarna flyttades.</numerusform>
+            <numerusform>%Ln av de valda värdarna flyttades.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Routerns utrymmen innehåller sammanlagt fler än %1 grupper; grupperna i %2 utrymmen visas inte fullständigt.</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,18 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <source>Importing the credentials...</source>
         <translation>Kimlik bilgileri içe aktarılıyor...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Kimlik bilgileri içe aktarılıyor: %1 / %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>İçe aktarma iptal edildi.
+Eklenen kimlik bilgileri: %1
+Değiştirilen kimlik bilgileri: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2570,6 +2582,20 @@ Değiştirilen kimlik bilgileri: %2</translation>
         <source>Writing the file...</source>
         <translation>Dosya yazılıyor...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>%2 ana makineden %1 tanesi silindi...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Silme işlemi iptal edildi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>Seçili ana makinelerden %Ln tanesi silindi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2916,6 +2942,10 @@ Değiştirilen kimlik bilgileri: %2</translation>
     <message>
         <source>Cancelling...</source>
         <translation>İptal ediliyor...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Uygulama kapanmadan önce tamamlanıyor...</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +4072,14 @@ Değiştirilen kimlik bilgileri: %2</translation>
             <numerusform>%Ln sonuç</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Aranıyor…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>%L1 sonuçtan fazla</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4578,6 +4616,28 @@ Değiştirilen kimlik bilgileri: %2</translation>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Yönlendirici &quot;%2&quot; alanı için %1 grup gönderdi; yalnızca ilk %3 grup gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Ana Makineleri Taşı</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>%2 ana makineden %1 tanesi taşındı...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Taşıma işlemi iptal edildi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>Seçili ana makinelerden %Ln tanesi taşındı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Yönlendiricinin alanları toplamda %1 gruptan fazlasını içeriyor; %2 alanın grupları tam olarak gösterilmiyor.</translation>
     </message>
 </context>
 <context>

@@ -815,6 +815,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>Імпорт облікових даних...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>Імпорт облікових даних: %1 з %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>Імпорт скасовано.
+Додано облікових даних: %1
+Замінено облікових даних: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2594,6 +2606,22 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>Запис файлу...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>Видалено хостів: %1 з %2...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>Видалення скасовано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>Видалено %Ln з вибраних хостів.</numerusform>
+            <numerusform>Видалено %Ln з вибраних хостів.</numerusform>
+            <numerusform>Видалено %Ln з вибраних хостів.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2942,6 +2970,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>Скасування...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>Завершення перед виходом із програми...</translation>
     </message>
 </context>
 <context>
@@ -4108,6 +4140,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln результатів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Пошук…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>понад %L1 результатів</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4654,6 +4694,30 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>Маршрутизатор надіслав %1 груп простору «%2»; показано лише перші %3.</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>Переміщення хостів</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>Переміщено хостів: %1 з %2...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>Переміщення скасовано.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>Переміщено %Ln з вибраних хостів.</numerusform>
+            <numerusform>Переміщено %Ln з вибраних хостів.</numerusform>
+            <numerusform>Переміщено %Ln з вибраних хостів.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>Простори маршрутизатора містять загалом понад %1 груп; групи %2 просторів показано не повністю.</translation>
     </message>
 </context>
 <context>

@@ -807,6 +807,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>正在导入凭据...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>正在导入凭据: %1 / %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>导入已取消。
+已添加的凭据: %1
+已替换的凭据: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2570,6 +2582,20 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>正在写入文件...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>已删除 %1 / %2 个主机...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>删除已取消。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>已删除 %Ln 个所选主机。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2916,6 +2942,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>正在完成操作，然后退出应用程序...</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +4072,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln 个结果</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>超过 %L1 个结果</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4578,6 +4616,28 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>路由器为空间“%2”发送了 %1 个组；仅显示前 %3 个。</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>移动主机</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>已移动 %1 / %2 个主机...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>移动已取消。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>已移动 %Ln 个所选主机。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>路由器的空间共包含超过 %1 个组；%2 个空间的组未完整显示。</translation>
     </message>
 </context>
 <context>

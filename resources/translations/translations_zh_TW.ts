@@ -807,6 +807,18 @@ Credentials replaced: %2</source>
         <source>Importing the credentials...</source>
         <translation>正在匯入認證...</translation>
     </message>
+    <message>
+        <source>Importing the credentials: %1 of %2</source>
+        <translation>正在匯入認證: %1 / %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.
+Credentials added: %1
+Credentials replaced: %2</source>
+        <translation>匯入已取消。
+已新增的認證: %1
+已取代的認證: %2</translation>
+    </message>
 </context>
 <context>
     <name>CredentialListModel</name>
@@ -2570,6 +2582,20 @@ Credentials replaced: %2</source>
         <source>Writing the file...</source>
         <translation>正在寫入檔案...</translation>
     </message>
+    <message>
+        <source>Deleted %1 of %2 hosts...</source>
+        <translation>已刪除 %1 / %2 台主機...</translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled.</source>
+        <translation>刪除已取消。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were deleted.</source>
+        <translation>
+            <numerusform>已刪除 %Ln 台所選主機。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -2916,6 +2942,10 @@ Credentials replaced: %2</source>
     <message>
         <source>Cancelling...</source>
         <translation>正在取消...</translation>
+    </message>
+    <message>
+        <source>Finishing before the application quits...</source>
+        <translation>正在完成作業，然後結束應用程式...</translation>
     </message>
 </context>
 <context>
@@ -4042,6 +4072,14 @@ Credentials replaced: %2</source>
             <numerusform>%Ln 個結果</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>正在搜尋…</translation>
+    </message>
+    <message>
+        <source>more than %L1 results</source>
+        <translation>超過 %L1 個結果</translation>
+    </message>
 </context>
 <context>
     <name>SelectScreenAction</name>
@@ -4578,6 +4616,28 @@ Credentials replaced: %2</source>
     <message>
         <source>The router sent %1 groups of space &quot;%2&quot;; only the first %3 are shown.</source>
         <translation>路由器為空間「%2」傳送了 %1 個群組；僅顯示前 %3 個。</translation>
+    </message>
+    <message>
+        <source>Move Hosts</source>
+        <translation>移動主機</translation>
+    </message>
+    <message>
+        <source>Moved %1 of %2 hosts...</source>
+        <translation>已移動 %1 / %2 台主機...</translation>
+    </message>
+    <message>
+        <source>The move was cancelled.</source>
+        <translation>移動已取消。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln of the selected hosts were moved.</source>
+        <translation>
+            <numerusform>已移動 %Ln 台所選主機。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The spaces of the router hold more than %1 groups in all; the groups of %2 spaces are not shown in full.</source>
+        <translation>路由器的空間總共包含超過 %1 個群組；%2 個空間的群組未完整顯示。</translation>
     </message>
 </context>
 <context>
