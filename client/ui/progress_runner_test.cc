@@ -343,8 +343,14 @@ TEST_F(ProgressRunnerTest, ExitFromOutsideEndsTheRunWithoutSpinning)
                 outcome = runner.run(
                     [&](Database&, Progress* progress)
                     {
+                        // A job that may stop is stopped by the runner once it sees the exit;
+                        // the exit itself comes a moment before that.
                         EXPECT_TRUE(waitOnJob(
-                            [&]() { return exit_called.load() || progress->isCancelled(); }));
+                            [&]()
+                            {
+                                return c.cancel_allowed ? progress->isCancelled()
+                                                        : exit_called.load();
+                            }));
                         // A job that runs to its end takes a moment more.
                         if (!c.cancel_allowed)
                             std::this_thread::sleep_for(std::chrono::milliseconds(50));
