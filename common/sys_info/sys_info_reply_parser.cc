@@ -25,16 +25,17 @@ SysInfoReplyParser::~SysInfoReplyParser()
     // The thread is done: nothing else reaches the worker. Events still queued for the receiver
     // go with it.
     delete worker_;
-    // What was given and not handed over is done with all the same.
-    for (Payload& payload : payloads_)
-    {
-        if (payload.release)
-            payload.release();
-    }
+    // What was given and not handed over is done with all the same, in the order it was given:
+    // the parsed replies came from the older payloads.
     for (Parsed& parsed : replies_)
     {
         if (parsed.release)
             parsed.release();
+    }
+    for (Payload& payload : payloads_)
+    {
+        if (payload.release)
+            payload.release();
     }
 }
 
