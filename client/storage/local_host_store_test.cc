@@ -4,6 +4,8 @@
 #include "client/storage/local_host_store.h"
 #include "client/storage/storage_test_util.h"
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -312,8 +314,12 @@ TEST_F(LocalHostStoreTest, ManyHostsRemovedOrMovedInOneTransaction)
         QList<qint64> done, failed;
         for (int i : c.done) done.append(ids[i]);
         for (int i : c.failed) failed.append(ids[i]);
-        EXPECT_EQ(result.done, done);
-        EXPECT_EQ(result.failed, failed);
+        // Compared as vectors: Qt's list comparison hands memcmp a null pointer when one side
+        // is an empty list that never held anything.
+        const auto values = [](const QList<qint64>& list)
+        { return std::vector<qint64>(list.begin(), list.end()); };
+        EXPECT_EQ(values(result.done), values(done));
+        EXPECT_EQ(values(result.failed), values(failed));
 
         // What the database holds is exactly what the result says.
         for (int i = 0; i < 4; ++i)
